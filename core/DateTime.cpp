@@ -1,0 +1,118 @@
+#include "core/DateTime.h"
+
+#include "core/ConvertError.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QDate cEpoch(1899, 12, 30);
+
+// Whole days and milliseconds of the day after rounding to the millisecond.
+struct tSplit
+{
+    qint64 Days;
+    qint64 MSecs;
+};
+
+tSplit Split(tDateTime pValue)
+{
+    if (!std::isfinite(pValue))
+        return {0, 0};
+    double whole = std::trunc(pValue);
+    qint64 msecs = std::llround(std::fabs(pValue - whole) * cMSecsPerDay);
+    if (msecs >= static_cast<qint64>(cMSecsPerDay)) {
+        msecs = 0;
+        whole += pValue < 0 ? -1.0 : 1.0;
+    }
+    // Keep the day count inside what QDate can represent.
+    whole = std::clamp(whole, -3.0e6, 3.0e6);
+    return {static_cast<qint64>(whole), msecs};
+}
+
+} // namespace
+
+bool TryEncodeDate(int pYear, int pMonth, int pDay, tDateTime &pResult)
+{
+    if (pYear < 1 || pYear > 9999)
+        return false;
+    const QDate date(pYear, pMonth, pDay);
+    if (!date.isValid())
+        return false;
+    pResult = static_cast<double>(cEpoch.daysTo(date));
+    return true;
+}
+
+bool TryEncodeTime(int pHour, int pMinute, int pSecond, int pMSec, tDateTime &pResult)
+{
+    if (pHour < 0 || pHour > 23 || pMinute < 0 || pMinute > 59 || pSecond < 0 || pSecond > 59 || pMSec < 0
+        || pMSec > 999)
+        return false;
+    pResult = ((pHour * 3600.0 + pMinute * 60.0 + pSecond) * 1000.0 + pMSec) / cMSecsPerDay;
+    return true;
+}
+
+tDateTime EncodeDate(int pYear, int pMonth, int pDay)
+{
+    tDateTime result = 0;
+    if (!TryEncodeDate(pYear, pMonth, pDay, result))
+        throw eConvertError(QStringLiteral("Invalid argument to date encode"));
+    return result;
+}
+
+tDateTime EncodeTime(int pHour, int pMinute, int pSecond, int pMSec)
+{
+    tDateTime result = 0;
+    if (!TryEncodeTime(pHour, pMinute, pSecond, pMSec, result))
+        throw eConvertError(QStringLiteral("Invalid argument to time encode"));
+    return result;
+}
+
+tDateTime ComposeDateTime(tDateTime pDate, tDateTime pTime)
+{
+    const double date = std::trunc(pDate);
+    const double time = std::fabs(pTime - std::trunc(pTime));
+    return date < 0 ? date - time : date + time;
+}
+
+QDate DateOf(tDateTime pValue)
+{
+    return cEpoch.addDays(Split(pValue).Days);
+}
+
+QTime TimeOf(tDateTime pValue)
+{
+    return QTime::fromMSecsSinceStartOfDay(static_cast<int>(Split(pValue).MSecs));
+}
+
+tDateParts DecodeDate(tDateTime pValue)
+{
+    const QDate date = DateOf(pValue);
+    return {date.year(), date.month(), date.day(), date.dayOfWeek() % 7 + 1};
+}
+
+tTimeParts DecodeTime(tDateTime pValue)
+{
+    const QTime time = TimeOf(pValue);
+    return {time.hour(), time.minute(), time.second(), time.msec()};
+}
+
+QDateTime DateTimeToQDateTime(tDateTime pValue)
+{
+    return QDateTime(DateOf(pValue), TimeOf(pValue));
+}
+
+tDateTime QDateTimeToDateTime(const QDateTime &pValue)
+{
+    if (!pValue.isValid())
+        return 0;
+    const QDateTime local = pValue.toLocalTime();
+    const double date = static_cast<double>(cEpoch.daysTo(local.date()));
+    return ComposeDateTime(date, local.time().msecsSinceStartOfDay() / cMSecsPerDay);
+}
+
+tDateTime Now()
+{
+    return QDateTimeToDateTime(QDateTime::currentDateTime());
+}

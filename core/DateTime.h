@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDateTime>
+#include <cstdint>
+
+// Date-time values as the instruments and the log files count them: days since 30 December 1899, the fraction
+// being the time of day. A value before that day is negative; its fraction still counts forward from midnight,
+// so -1.25 is 29 December 1899, 06:00.
+using tDateTime = double;
+
+constexpr double cMSecsPerDay = 86400000.0;
+
+// Days of the date; false (and nothing written) when the date does not exist.
+bool TryEncodeDate(int pYear, int pMonth, int pDay, tDateTime &pResult);
+// Fraction of the day; false when a part is out of range (hour 0-23, minute and second 0-59, millisecond 0-999).
+bool TryEncodeTime(int pHour, int pMinute, int pSecond, int pMSec, tDateTime &pResult);
+
+// As above; an impossible date or time raises eConvertError.
+tDateTime EncodeDate(int pYear, int pMonth, int pDay);
+tDateTime EncodeTime(int pHour, int pMinute, int pSecond, int pMSec);
+
+// Joins a date (whole days) and a time of day (fraction) into one value, negative dates included.
+tDateTime ComposeDateTime(tDateTime pDate, tDateTime pTime);
+
+struct tDateParts
+{
+    int Year = 0, Month = 0, Day = 0;
+    int DayOfWeek = 0; // 1 = Sunday … 7 = Saturday
+};
+struct tTimeParts
+{
+    int Hour = 0, Minute = 0, Second = 0, MSec = 0;
+};
+
+// Splits a value into its parts, rounded to the millisecond; a time that rounds up to midnight belongs to the
+// next day.
+tDateParts DecodeDate(tDateTime pValue);
+tTimeParts DecodeTime(tDateTime pValue);
+
+// The value's date (whole days) and time of day (fraction) after the same rounding.
+QDate DateOf(tDateTime pValue);
+QTime TimeOf(tDateTime pValue);
+
+// Local date and time, both ways; an invalid QDateTime gives 0 (30.12.1899 00:00).
+QDateTime DateTimeToQDateTime(tDateTime pValue);
+tDateTime QDateTimeToDateTime(const QDateTime &pValue);
+
+// The current local date and time.
+tDateTime Now();
