@@ -22,13 +22,7 @@ struct tComProperties
 // Device path for a port number by the rule above; empty when the number maps to nothing.
 QString DevicePathForPortNumber(int pPortNumber);
 
-// The folder where a port link "comN" is published for this user (created on demand by PublishPort).
-QString UserPortFolder();
-
-// Publishes pDevicePath as port pPortNumber (a link comN in the user's port folder). False on failure.
-bool PublishPort(int pPortNumber, const QString &pDevicePath);
-// Removes the link of port pPortNumber if it points at pDevicePath.
-void UnpublishPort(int pPortNumber, const QString &pDevicePath);
+// Publishing a device under a port number: core/PortFolder.h.
 
 // The ports that exist, sorted by number (links first by the rule above, then the fixed blocks).
 QList<tComProperties> ListComPorts();

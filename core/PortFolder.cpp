@@ -1,0 +1,40 @@
+#include "core/PortFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+QStringList UserPortFolders()
+{
+    QStringList folders;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty())
+        folders << runtime + QStringLiteral("/velk-qvt/ports");
+    folders << QDir::homePath() + QStringLiteral("/.config/velk-qvt/ports");
+    return folders;
+}
+
+QString PortLinkName(int pPortNumber)
+{
+    return QStringLiteral("com%1").arg(pPortNumber);
+}
+
+bool PublishPort(int pPortNumber, const QString &pDevicePath)
+{
+    if (pPortNumber < 1 || pDevicePath.isEmpty())
+        return false;
+    const QString folder = UserPortFolders().constFirst();
+    if (!QDir().mkpath(folder))
+        return false;
+    const QString link = folder + QLatin1Char('/') + PortLinkName(pPortNumber);
+    QFile::remove(link);
+    return QFile::link(pDevicePath, link);
+}
+
+void UnpublishPort(int pPortNumber, const QString &pDevicePath)
+{
+    const QString link = UserPortFolders().constFirst() + QLatin1Char('/') + PortLinkName(pPortNumber);
+    if (QFileInfo(link).symLinkTarget() == QFileInfo(pDevicePath).absoluteFilePath())
+        QFile::remove(link);
+}
