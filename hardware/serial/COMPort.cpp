@@ -19,11 +19,6 @@
 namespace
 {
 
-QString Tr(const char *pText)
-{
-    return QCoreApplication::translate("tCOMPort", pText);
-}
-
 QString ErrnoText(int pErrno)
 {
     return QString::fromLocal8Bit(std::strerror(pErrno));
@@ -33,8 +28,7 @@ QString ErrnoText(int pErrno)
 
 tCOMPort::tCOMPort(std::uint16_t pComPort, std::uint32_t pBaudRate, std::uint8_t pDataBits, tStopBits pStopBits,
                    tParity pParity, bool pRTS)
-    : mBaudRate(pBaudRate), mComPort(pComPort), mDataBits(pDataBits), mStopBits(pStopBits), mParity(pParity),
-      mRTS(pRTS)
+    : mBaudRate(pBaudRate), mComPort(pComPort), mDataBits(pDataBits), mStopBits(pStopBits), mParity(pParity), mRTS(pRTS)
 {
 }
 
@@ -58,7 +52,7 @@ bool tCOMPort::Connect()
     const QString path = DevicePath();
     if (path.isEmpty())
     {
-        SetError(Tr("Der Anschluss %1 ist keinem Gerät zugeordnet.").arg(port));
+        SetError(QCoreApplication::translate("tCOMPort", "Der Anschluss %1 ist keinem Gerät zugeordnet.").arg(port));
         return false;
     }
 
@@ -68,15 +62,21 @@ bool tCOMPort::Connect()
     {
         const int error = errno;
         if (error == EACCES || error == EPERM)
-            SetError(Tr("Keine Berechtigung für den Anschluss %1 (%2). Der Benutzer muss Mitglied der Gruppe "
-                        "\"dialout\" sein; nach dem Aufnehmen in die Gruppe neu anmelden.")
+            SetError(QCoreApplication::translate(
+                         "tCOMPort",
+                         "Keine Berechtigung für den Anschluss %1 (%2). Der Benutzer muss Mitglied der Gruppe "
+                         "\"dialout\" sein; nach dem Aufnehmen in die Gruppe neu anmelden.")
                          .arg(port, path));
         else if (error == ENOENT || error == ENODEV || error == ENXIO)
-            SetError(Tr("Der Anschluss %1 (%2) ist nicht vorhanden.").arg(port, path));
+            SetError(
+                QCoreApplication::translate("tCOMPort", "Der Anschluss %1 (%2) ist nicht vorhanden.").arg(port, path));
         else if (error == EBUSY)
-            SetError(Tr("Der Anschluss %1 (%2) wird bereits von einem anderen Programm verwendet.").arg(port, path));
+            SetError(QCoreApplication::translate(
+                         "tCOMPort", "Der Anschluss %1 (%2) wird bereits von einem anderen Programm verwendet.")
+                         .arg(port, path));
         else
-            SetError(Tr("Der Anschluss %1 (%2) kann nicht geöffnet werden: %3").arg(port, path, ErrnoText(error)));
+            SetError(QCoreApplication::translate("tCOMPort", "Der Anschluss %1 (%2) kann nicht geöffnet werden: %3")
+                         .arg(port, path, ErrnoText(error)));
         return false;
     }
 
@@ -86,9 +86,12 @@ bool tCOMPort::Connect()
         const int error = errno;
         ::close(handle);
         if (error == EWOULDBLOCK)
-            SetError(Tr("Der Anschluss %1 (%2) wird bereits von einem anderen Programm verwendet.").arg(port, path));
+            SetError(QCoreApplication::translate(
+                         "tCOMPort", "Der Anschluss %1 (%2) wird bereits von einem anderen Programm verwendet.")
+                         .arg(port, path));
         else
-            SetError(Tr("Der Anschluss %1 (%2) kann nicht reserviert werden: %3").arg(port, path, ErrnoText(error)));
+            SetError(QCoreApplication::translate("tCOMPort", "Der Anschluss %1 (%2) kann nicht reserviert werden: %3")
+                         .arg(port, path, ErrnoText(error)));
         return false;
     }
 
@@ -96,7 +99,8 @@ bool tCOMPort::Connect()
     if (!Configure(handle, error))
     {
         ::close(handle);
-        SetError(Tr("Der Anschluss %1 (%2) kann nicht eingestellt werden: %3").arg(port, path, error));
+        SetError(QCoreApplication::translate("tCOMPort", "Der Anschluss %1 (%2) kann nicht eingestellt werden: %3")
+                     .arg(port, path, error));
         return false;
     }
 
@@ -131,7 +135,7 @@ bool tCOMPort::Configure(int pHandle, QString &pError) const
         const int error = errno;
         if (error != ENOTTY && error != EINVAL)
         {
-            pError = Tr("RTS kann nicht gesetzt werden: %1").arg(ErrnoText(error));
+            pError = QCoreApplication::translate("tCOMPort", "RTS kann nicht gesetzt werden: %1").arg(ErrnoText(error));
             return false;
         }
     }
@@ -185,21 +189,26 @@ bool tCOMPort::Write(const QByteArray &pData)
             continue;
         if (error != EAGAIN && error != EWOULDBLOCK)
         {
-            SetError(Tr("Schreiben auf COM%1 fehlgeschlagen: %2").arg(mComPort).arg(ErrnoText(error)));
+            SetError(QCoreApplication::translate("tCOMPort", "Schreiben auf COM%1 fehlgeschlagen: %2")
+                         .arg(mComPort)
+                         .arg(ErrnoText(error)));
             return false;
         }
         // The output buffer is full: wait until the port takes bytes again, but not forever.
         const tTickCount waited = TicksSince(lastProgress);
         if (waited >= static_cast<tTickCount>(mWriteStallTimeoutMs))
         {
-            SetError(Tr("Schreiben auf COM%1 fehlgeschlagen: der Anschluss nimmt keine Daten an").arg(mComPort));
+            SetError(QCoreApplication::translate(
+                         "tCOMPort", "Schreiben auf COM%1 fehlgeschlagen: der Anschluss nimmt keine Daten an")
+                         .arg(mComPort));
             return false;
         }
         pollfd wait{mHandle, POLLOUT, 0};
         const int ready = ::poll(&wait, 1, mWriteStallTimeoutMs - static_cast<int>(waited));
         if (ready > 0 && (wait.revents & (POLLERR | POLLHUP | POLLNVAL)) && !(wait.revents & POLLOUT))
         {
-            SetError(Tr("Schreiben auf COM%1 fehlgeschlagen: die Verbindung zum Gerät ist unterbrochen")
+            SetError(QCoreApplication::translate(
+                         "tCOMPort", "Schreiben auf COM%1 fehlgeschlagen: die Verbindung zum Gerät ist unterbrochen")
                          .arg(mComPort));
             return false;
         }
@@ -227,7 +236,9 @@ QByteArray tCOMPort::Read(std::uint32_t pNumberBytes)
         result = std::move(buffer);
     }
     else if (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
-        SetError(Tr("Lesen von COM%1 fehlgeschlagen: %2").arg(mComPort).arg(ErrnoText(errno)));
+        SetError(QCoreApplication::translate("tCOMPort", "Lesen von COM%1 fehlgeschlagen: %2")
+                     .arg(mComPort)
+                     .arg(ErrnoText(errno)));
     return result;
 }
 

@@ -5,11 +5,6 @@
 namespace
 {
 
-QString Tr(const char *pText)
-{
-    return QCoreApplication::translate("tCOMPort", pText);
-}
-
 struct tBaudRateCode
 {
     std::uint32_t Rate;
@@ -17,11 +12,11 @@ struct tBaudRateCode
 };
 
 constexpr tBaudRateCode BaudRateCodes[] = {
-    {50, B50},         {75, B75},         {110, B110},         {134, B134},         {150, B150},
-    {200, B200},       {300, B300},       {600, B600},         {1200, B1200},       {1800, B1800},
-    {2400, B2400},     {4800, B4800},     {9600, B9600},       {19200, B19200},     {38400, B38400},
-    {57600, B57600},   {115200, B115200}, {230400, B230400},   {460800, B460800},   {500000, B500000},
-    {576000, B576000}, {921600, B921600}, {1000000, B1000000}, {1152000, B1152000}, {1500000, B1500000},
+    {50, B50},           {75, B75},         {110, B110},         {134, B134},         {150, B150},
+    {200, B200},         {300, B300},       {600, B600},         {1200, B1200},       {1800, B1800},
+    {2400, B2400},       {4800, B4800},     {9600, B9600},       {19200, B19200},     {38400, B38400},
+    {57600, B57600},     {115200, B115200}, {230400, B230400},   {460800, B460800},   {500000, B500000},
+    {576000, B576000},   {921600, B921600}, {1000000, B1000000}, {1152000, B1152000}, {1500000, B1500000},
     {2000000, B2000000},
 };
 
@@ -44,7 +39,7 @@ bool ApplyLineSettings(termios &pSettings, std::uint32_t pBaudRate, std::uint8_t
     speed_t speed = 0;
     if (!BaudRateCode(pBaudRate, speed))
     {
-        pError = Tr("Baudrate %1 wird nicht unterstützt").arg(pBaudRate);
+        pError = QCoreApplication::translate("tCOMPort", "Baudrate %1 wird nicht unterstützt").arg(pBaudRate);
         return false;
     }
     ::cfsetispeed(&pSettings, speed);
@@ -57,7 +52,9 @@ bool ApplyLineSettings(termios &pSettings, std::uint32_t pBaudRate, std::uint8_t
     case 6: pSettings.c_cflag |= CS6; break;
     case 7: pSettings.c_cflag |= CS7; break;
     case 8: pSettings.c_cflag |= CS8; break;
-    default: pError = Tr("%1 Datenbits werden nicht unterstützt").arg(pDataBits); return false;
+    default:
+        pError = QCoreApplication::translate("tCOMPort", "%1 Datenbits werden nicht unterstützt").arg(pDataBits);
+        return false;
     }
 
     pSettings.c_cflag &= ~(PARENB | PARODD | CMSPAR);
@@ -68,7 +65,7 @@ bool ApplyLineSettings(termios &pSettings, std::uint32_t pBaudRate, std::uint8_t
     case tParity::Even: pSettings.c_cflag |= PARENB; break;
     case tParity::Mark: pSettings.c_cflag |= PARENB | CMSPAR | PARODD; break;
     case tParity::Space: pSettings.c_cflag |= PARENB | CMSPAR; break;
-    default: pError = Tr("Unbekannte Parität"); return false;
+    default: pError = QCoreApplication::translate("tCOMPort", "Unbekannte Parität"); return false;
     }
 
     switch (pStopBits)
@@ -79,12 +76,12 @@ bool ApplyLineSettings(termios &pSettings, std::uint32_t pBaudRate, std::uint8_t
         // A UART sends 1.5 stop bits only with 5-bit characters, where "two" means one and a half.
         if (pDataBits != 5)
         {
-            pError = Tr("1,5 Stoppbits nur mit 5 Datenbits möglich");
+            pError = QCoreApplication::translate("tCOMPort", "1,5 Stoppbits nur mit 5 Datenbits möglich");
             return false;
         }
         pSettings.c_cflag |= CSTOPB;
         break;
-    default: pError = Tr("Unbekannte Stoppbits"); return false;
+    default: pError = QCoreApplication::translate("tCOMPort", "Unbekannte Stoppbits"); return false;
     }
 
     // The line carries bytes, not text: answers end in a carriage return that must arrive as such, log data and

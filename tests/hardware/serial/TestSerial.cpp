@@ -14,6 +14,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -236,14 +237,45 @@ private slots:
 
     void permissionDenied()
     {
-        if (::geteuid() == 0)
-            QSKIP("the superuser opens every device");
+        // A device the user may not open (not in the "dialout" group). The superuser opens everything, so then the
+        // attempt is made by a child process that has given up its rights.
         tPtyPeer peer;
-        QVERIFY(::chmod(QFile::encodeName(peer.SlavePath()).constData(), 0) == 0);
-        const int number = Publish(peer);
-        tCOMPort port(number, 115200, 8, tStopBits::One, tParity::None, false);
-        QVERIFY(!port.Connect());
-        QVERIFY2(port.LastError().contains(QLatin1String("dialout")), qPrintable(port.LastError()));
+        QVERIFY(::chmod(QFile::encodeName(peer.SlavePath()).constData(), 0600) == 0);
+        QTemporaryDir runtime;
+        QVERIFY(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                          QFile::ReadOther | QFile::ExeOther));
+        const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        const auto restore = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", oldRuntime); });
+        QVERIFY(PublishPort(7, peer.SlavePath()));
+        QVERIFY(QFile::setPermissions(UserPortFolders().constFirst(), QFile::ReadOwner | QFile::WriteOwner |
+                                                                          QFile::ExeOwner | QFile::ReadOther |
+                                                                          QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(QFileInfo(UserPortFolders().constFirst()).path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                          QFile::ExeOther));
+
+        const auto attempt = [] {
+            tCOMPort port(7, 115200, 8, tStopBits::One, tParity::None, false);
+            return !port.Connect() && port.LastError().contains(QLatin1String("dialout"));
+        };
+        if (::geteuid() != 0)
+        {
+            QVERIFY(attempt());
+            return;
+        }
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0)
+        {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(2);
+            ::_exit(attempt() ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
     }
 
     void writeAndRead()
