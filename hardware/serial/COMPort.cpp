@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -18,6 +19,8 @@
 
 namespace
 {
+
+constexpr std::uint32_t MaxReadBytes = 65536;
 
 QString ErrnoText(int pErrno)
 {
@@ -225,10 +228,12 @@ QByteArray tCOMPort::Read(std::uint32_t pNumberBytes)
     if (pNumberBytes == 0)
         return result;
 
-    QByteArray buffer(static_cast<qsizetype>(pNumberBytes), Qt::Uninitialized);
+    // A terminal never hands over more than its input buffer in one read, so a huge request needs no huge buffer.
+    const std::uint32_t wanted = std::min<std::uint32_t>(pNumberBytes, MaxReadBytes);
+    QByteArray buffer(static_cast<qsizetype>(wanted), Qt::Uninitialized);
     ssize_t got;
     do
-        got = ::read(mHandle, buffer.data(), pNumberBytes);
+        got = ::read(mHandle, buffer.data(), wanted);
     while (got < 0 && errno == EINTR);
     if (got > 0)
     {

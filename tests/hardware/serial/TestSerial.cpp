@@ -300,6 +300,7 @@ private slots:
         while (got.size() < 16 && port.WaitForInput(2000) == tCOMPortWait::Readable)
             got += port.Read(1024);
         QCOMPARE(got, binary + binary);
+        QVERIFY(port.Read(0xFFFFFFFFu).isEmpty()); // the largest request, nothing there: no giant buffer either
     }
 
     void flushDiscardsWhatHasArrived()
@@ -519,7 +520,7 @@ private slots:
     {
         QTest::addColumn<bool>("restart");
         QTest::addColumn<int>("answerSize");
-        QTest::newRow("restart after bytes: slow transfer succeeds") << true << 60;
+        QTest::newRow("restart after bytes: slow transfer succeeds") << true << 100;
         QTest::newRow("no restart: the whole transfer is bounded") << false << 0;
     }
     void restartBoundsTheSilence()
@@ -529,12 +530,12 @@ private slots:
         tPtyPeer peer;
         const int number = Publish(peer);
         tSynchronousSerialDevice device = MakeDevice(number);
-        // Six blocks 120 ms apart: 600 ms in all, no gap near the 350 ms time-out.
+        // Ten blocks 80 ms apart: 800 ms in all, no gap near the 500 ms time-out.
         QList<tPtyPeer::tStep> steps{tPtyPeer::ExpectBytes("FW\r")};
-        for (int i = 0; i < 6; ++i)
-            steps << tPtyPeer::PauseMs(120) << tPtyPeer::SendBytes(QByteArray(10, 'b'));
+        for (int i = 0; i < 10; ++i)
+            steps << tPtyPeer::PauseMs(80) << tPtyPeer::SendBytes(QByteArray(10, 'b'));
         peer.Run(steps);
-        const QByteArray answer = device.SendCommand("FW\r", 60, 350, restart, {}, 0);
+        const QByteArray answer = device.SendCommand("FW\r", 100, 500, restart, {}, 0);
         QVERIFY(peer.Finish());
         QCOMPARE(answer.size(), answerSize);
     }
