@@ -3,10 +3,12 @@
 #include "hardware/protocol/AnswerChecks.h"
 #include "hardware/protocol/AnswerParsing.h"
 #include "hardware/protocol/AsciiText.h"
+#include "hardware/protocol/BinaryEncoding.h"
 #include "hardware/protocol/CommandTable.h"
 #include "hardware/protocol/DateTimeParsing.h"
 #include "hardware/protocol/LoggerSettings.h"
 #include "hardware/protocol/NumberParsing.h"
+#include "hardware/protocol/Protocol.h"
 #include "hardware/protocol/TesmoException.h"
 #include "hardware/protocol/TesmoSettings.h"
 #include "hardware/protocol/TesmoUnits.h"
@@ -110,6 +112,21 @@ private slots:
         QCOMPARE(ToAscii(QStringLiteral("Füllstand €")), QByteArray("F?llstand ?"));
         QCOMPARE(ToAscii(QString::fromUtf8("a\xF0\x9F\x98\x80" "b")), QByteArray("a?b"));
         QCOMPARE(FromAscii(QByteArray("A\xC4\0B", 4)), QString(QStringLiteral("A?") + QChar(0) + u'B'));
+    }
+
+    void binaryArguments()
+    {
+        QCOMPARE(BuildCommand(tCommand::SetSetTagName) + EncodeTagName(QStringLiteral("ABC")),
+                 QByteArray("SET.TAG;ABC") + QByteArray(13, '\0'));
+        QCOMPARE(EncodeTagName(QStringLiteral("Messstelle-Nord-17")), QByteArray("Messstelle-Nord-17"));
+        // The third block of a 300-byte image: offset 256, length 44.
+        const QByteArray block = EncodeTesmoFirmwareBlock(256, QByteArray(44, '\x5A'));
+        QCOMPARE(block.first(6), QByteArray("\x00\x01\x00\x00\x2C\x00", 6));
+        QCOMPARE(block.size(), 50);
+        QByteArray bytes;
+        AppendBigEndian32(bytes, 1000);
+        QCOMPARE(bytes, QByteArray("\x00\x00\x03\xE8", 4));
+        QVERIFY_THROWS_EXCEPTION(eConvertError, EncodeTesmoFirmwareBlock(0, QByteArray(0x10000, 0)));
     }
 
     void parseInteger_data()
