@@ -18,8 +18,11 @@ tDataDownload::tDataDownload(const tUpdateConnection &pConnection, QObject *pPar
 
 tDataDownload::~tDataDownload()
 {
-    if (mReply)
+    // A check still running ends silently: nobody is left to hear its answer.
+    if (mReply) {
+        mReply->disconnect(this);
         mReply->abort();
+    }
 }
 
 void tDataDownload::CheckVersion()

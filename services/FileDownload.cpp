@@ -14,9 +14,14 @@ tFileDownload::tFileDownload(const tUpdateConnection &pConnection, QObject *pPar
 
 tFileDownload::~tFileDownload()
 {
+    // Destroyed during a transfer: stop it and leave no half file behind.
     if (mReply) {
         mReply->disconnect(this);
         mReply->abort();
+    }
+    if (!mFinished && mFile.isOpen()) {
+        mFile.close();
+        mFile.remove();
     }
 }
 
@@ -116,10 +121,12 @@ void tFileDownload::Finish(tDownloadOutcome pOutcome)
     if (mFinished)
         return;
     mFinished = true;
+    const bool created = mFile.isOpen();
     mFile.close();
     if (pOutcome != tDownloadOutcome::Succeeded) {
         mSuccess = false;
-        mFile.remove();
+        if (created)
+            mFile.remove();
     }
     emit Finished(pOutcome);
 }
