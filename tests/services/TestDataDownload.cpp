@@ -179,7 +179,7 @@ private slots:
         mServer.start(QStringLiteral("python3"), arguments);
         QVERIFY(mServer.waitForStarted(5000));
         QList<int> ports;
-        while (ports.size() < 3) {
+        while (ports.size() < 4) {
             if (!mServer.canReadLine())
                 QVERIFY2(mServer.waitForReadyRead(10000), "the HTTPS server did not start");
             while (mServer.canReadLine())
@@ -299,9 +299,18 @@ private slots:
         QVERIFY(unreachable.VersionUpToDate());
     }
 
-    // Every request carries the user agent and no cookie, also after the server set some.
-    void userAgentAndNoCookies()
+    // Every request carries the user agent and no cookie, also after the server set some; redirects are followed,
+    // but never from HTTPS down to plain HTTP.
+    void requestHeadersAndRedirects()
     {
+        // A redirect from HTTPS down to plain HTTP is not followed: nothing reaches the plain port.
+        QFile::remove(mWww + QStringLiteral("/requests.log"));
+        SetVersionFile("v=2.3.1.16");
+        tDataDownload downgraded(Connection(QStringLiteral("downgrade")));
+        QVERIFY(Check(downgraded));
+        QVERIFY(downgraded.VersionUpToDate());
+        QCOMPARE(QString::fromUtf8(ReadFile(mWww + QStringLiteral("/requests.log"))).count(u'\n'), 1);
+
         QFile::remove(mWww + QStringLiteral("/requests.log"));
         SetVersionFile("v=2.3.1.16");
         for (const char *mode : {"ok", "ok", "redirect"}) {

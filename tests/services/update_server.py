@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Local HTTPS server for the update tests.
 
-Serves the files of a folder on 127.0.0.1, one listening port per certificate given (--listen CERT:KEY), and
-prints the ports, one a line, once it listens. The first element of a request's path chooses how it answers:
+Serves the files of a folder on 127.0.0.1, one listening port per certificate given (--listen CERT:KEY) and
+one plain HTTP port, and prints the ports, one a line (the plain one last), once it listens. The first element of a request's path chooses how it answers:
 
   /ok/<file>        the file with its length (and a cookie the client must not send back)
   /nolength/<file>  the file without length, in pieces, ended by closing the connection
   /slow/<file>      the file with its length, 1 KiB at a time with pauses
   /redirect/<file>  302 to /ok/<file> (with a cookie)
+  /downgrade/<file> 302 to the same file on the plain HTTP port (which the client must refuse)
   /404/<file>       status 404 with an HTML error page
   /silent/<file>    never answers
   /endless/<file>   status 200 without length and a body that never ends
@@ -22,6 +23,8 @@ import ssl
 import sys
 import threading
 import time
+
+PLAIN_PORT = 0
 
 
 def make_handler(root):
@@ -57,6 +60,10 @@ def make_handler(root):
                 return
             if mode == "redirect":
                 self.send_body(302, b"", extra=[("Location", "/ok/" + rest), ("Set-Cookie", "session=r")])
+                return
+            if mode == "downgrade":
+                location = "http://127.0.0.1:%d/ok/%s" % (PLAIN_PORT, rest)
+                self.send_body(302, b"", extra=[("Location", location)])
                 return
             if mode == "endless":
                 self.send_response(200)
@@ -105,10 +112,15 @@ def make_handler(root):
 
 
 def main():
+    global PLAIN_PORT
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", required=True)
     parser.add_argument("--listen", action="append", required=True, help="CERT:KEY")
     args = parser.parse_args()
+    plain = http.server.ThreadingHTTPServer(("127.0.0.1", 0), make_handler(args.root))
+    plain.daemon_threads = True
+    PLAIN_PORT = plain.server_address[1]
+    threading.Thread(target=plain.serve_forever, daemon=True).start()
     for pair in args.listen:
         cert, key = pair.split(":")
         server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), make_handler(args.root))
@@ -119,6 +131,7 @@ def main():
         server.socket = context.wrap_socket(server.socket, server_side=True)
         threading.Thread(target=server.serve_forever, daemon=True).start()
         print(server.server_address[1], flush=True)
+    print(PLAIN_PORT, flush=True)
     sys.stdin.read()
     os._exit(0)
 
