@@ -317,6 +317,10 @@ void tSimTesmo::tServer::Serve()
             const ssize_t n = ::read(mPty.MasterHandle(), buffer, sizeof buffer);
             if (n > 0)
                 mFramer.Append(QByteArray(buffer, n), NowMs());
+            else if (n == 0 || (errno != EAGAIN && errno != EINTR))
+                DoVanish(); // a broken line: never poll it again
+        } else if (count == 2 && (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL))) {
+            DoVanish();
         }
     }
 }

@@ -170,6 +170,21 @@ double tSimTesmoInstrument::TemperatureC() const
 
 void tSimTesmoInstrument::FollowRecording()
 {
+    // The daily auto-start: a recording begins when the wall clock has passed the start time since the last look.
+    if (mState.HasLogger && mState.LogAutoStartActive && !mState.LogRunning) {
+        const QDateTime wall = QDateTime::currentDateTime();
+        QDateTime at(wall.date(), mState.LogAutoStartTime);
+        if (at > wall)
+            at = at.addDays(-1);
+        if (mLastLookWall.isValid() && at > mLastLookWall) {
+            mState.LogRunning = true;
+            mRunStart = at;
+            mRunStartMs = mNowMs - at.msecsTo(wall);
+        }
+        mLastLookWall = wall;
+    } else {
+        mLastLookWall = QDateTime();
+    }
     if (mState.LogRunning && mState.LogDurationActive
         && mNowMs - mRunStartMs >= qint64(mState.LogDurationSeconds) * 1000)
         FinishRecording(mRunStartMs + qint64(mState.LogDurationSeconds) * 1000);

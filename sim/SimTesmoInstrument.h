@@ -54,6 +54,7 @@ private:
     qint64 mClockStartMs = -1;
     QDateTime mRunStart;
     qint64 mRunStartMs = 0;
+    QDateTime mLastLookWall;
 
     void BuildRows();
     const tRow *FindRow(const QByteArray &pHead) const;
@@ -73,6 +74,7 @@ private:
     double TemperatureC() const;
 
     // Logger and firmware
+    // Starts and ends a recording the way the auto-start time and the duration ask.
     void FollowRecording();
     void FinishRecording(qint64 pEndMs);
     tSimAnswer LogHeader(const tArgs &pArgs) const;
