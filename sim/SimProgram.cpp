@@ -2,8 +2,8 @@
 //
 //   velk-qvt-sim tesmo [--port N] [--logs 10,500,20000] [--no-logger] [--class 0.25] [--firmware 02.04.001]
 //
-// Prints "COM<N> <slave device>" once the instrument is served and published, then runs until SIGINT or SIGTERM
-// and unpublishes its port.
+// Prints "COM<N> <slave device>" once the instrument is served and published, then runs until SIGINT, SIGTERM or
+// SIGHUP and unpublishes its port. Without --port it takes the first free number from 200 upwards.
 
 #include "core/PortFolder.h"
 #include "sim/SimTesmo.h"
@@ -90,11 +90,13 @@ int RunTesmo(const QStringList &pArgs)
             return Usage("no free port number from 200 to 255");
     }
 
-    // SIGINT and SIGTERM are taken by sigwait below, never by a handler, in every thread.
+    // SIGINT, SIGTERM and SIGHUP (the terminal closed) are taken by sigwait below, never by a handler, in every
+    // thread, so the port is always unpublished.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     tSimTesmo sim(state);
