@@ -344,7 +344,7 @@ void tSimTesmo::Stop()
 bool tSimTesmo::IsRunning() const
 {
     std::lock_guard guard(mServer->mLock);
-    return mServer->mRunning;
+    return mServer->mRunning && !mServer->mVanished;
 }
 
 QString tSimTesmo::SlavePath() const

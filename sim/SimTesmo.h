@@ -41,6 +41,7 @@ public:
     bool Start();
     // Stops serving, closes the pseudo-terminal and unpublishes the port.
     void Stop();
+    // Serving a line: false before Start(), after Stop() and after the line vanished.
     bool IsRunning() const;
     // The device the program opens, "/dev/pts/7".
     QString SlavePath() const;

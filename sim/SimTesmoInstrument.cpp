@@ -68,6 +68,13 @@ double CelsiusTo(double pCelsius, int pCode)
     }
 }
 
+// The instrument's clock has whole seconds.
+QDateTime CurrentSecond()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return now.addMSecs(-now.time().msec());
+}
+
 tSimAnswer Text(const QByteArray &pText) { return tSimAnswer::Text(pText); }
 tSimAnswer Done(bool pTaken) { return tSimAnswer::Text(SimFormatBoolean(pTaken)); }
 tSimAnswer Error() { return tSimAnswer::Text("ERROR"); }
@@ -170,17 +177,19 @@ double tSimTesmoInstrument::TemperatureC() const
 
 void tSimTesmoInstrument::FollowRecording()
 {
+    // A recording switched on or off through the state (by a test) starts now or is forgotten.
+    if (mState.LogRunning && !mRunStart.isValid())
+        StartRecording(CurrentSecond(), mNowMs);
+    else if (!mState.LogRunning)
+        mRunStart = QDateTime();
     // The daily auto-start: a recording begins when the wall clock has passed the start time since the last look.
     if (mState.HasLogger && mState.LogAutoStartActive && !mState.LogRunning) {
         const QDateTime wall = QDateTime::currentDateTime();
         QDateTime at(wall.date(), mState.LogAutoStartTime);
         if (at > wall)
             at = at.addDays(-1);
-        if (mLastLookWall.isValid() && at > mLastLookWall) {
-            mState.LogRunning = true;
-            mRunStart = at;
-            mRunStartMs = mNowMs - at.msecsTo(wall);
-        }
+        if (mLastLookWall.isValid() && at > mLastLookWall)
+            StartRecording(at, mNowMs - at.msecsTo(wall));
         mLastLookWall = wall;
     } else {
         mLastLookWall = QDateTime();
@@ -190,12 +199,21 @@ void tSimTesmoInstrument::FollowRecording()
         FinishRecording(mRunStartMs + qint64(mState.LogDurationSeconds) * 1000);
 }
 
+void tSimTesmoInstrument::StartRecording(const QDateTime &pStart, qint64 pStartMs)
+{
+    mState.LogRunning = true;
+    mRunStart = pStart;
+    mRunStartMs = pStartMs;
+}
+
 void tSimTesmoInstrument::FinishRecording(qint64 pEndMs)
 {
     mState.LogRunning = false;
+    const QDateTime start = mRunStart;
+    mRunStart = QDateTime();
     const double interval = mState.LogInterval > 0 ? mState.LogInterval : 1.0;
     const auto rows = std::uint32_t(double(pEndMs - mRunStartMs) / 1000.0 / interval) + 1;
-    tSimTesmoLog log = tSimTesmoLog::Generated(mRunStart, 2 + rows + rows / 9, std::uint16_t(mState.LogInterval),
+    tSimTesmoLog log = tSimTesmoLog::Generated(start, 2 + rows + rows / 9, std::uint16_t(mState.LogInterval),
                                                "LOG" + QByteArray::number(mState.Logs.size() + 1));
     log.SampleRate = std::uint8_t(mState.SampleRate);
     log.PressureUnitCode = std::uint8_t(mState.MainUnitCode);
@@ -602,12 +620,8 @@ void tSimTesmoInstrument::BuildRows()
                + s.LogAutoStartTime.toString(QStringLiteral("HH:mm")).toLatin1();
     }, logger);
     set("LOG.RUN", [this](const tArgs &) {
-        if (!mState.LogRunning) {
-            mState.LogRunning = true;
-            mRunStart = QDateTime::currentDateTime();
-            mRunStart.setTime(QTime(mRunStart.time().hour(), mRunStart.time().minute(), mRunStart.time().second()));
-            mRunStartMs = mNowMs;
-        }
+        if (!mState.LogRunning)
+            StartRecording(CurrentSecond(), mNowMs);
         return true;
     }, logger);
     set("LOG.STOP", [this](const tArgs &) {

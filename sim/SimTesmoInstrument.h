@@ -76,6 +76,7 @@ private:
     // Logger and firmware
     // Starts and ends a recording the way the auto-start time and the duration ask.
     void FollowRecording();
+    void StartRecording(const QDateTime &pStart, qint64 pStartMs);
     void FinishRecording(qint64 pEndMs);
     tSimAnswer LogHeader(const tArgs &pArgs) const;
     tSimAnswer LogData(const tArgs &pArgs) const;

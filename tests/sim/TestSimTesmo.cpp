@@ -324,6 +324,15 @@ private slots:
         QCOMPARE(mClient->Ask("LOG.NUM?"), QByteArray("1\r"));
         QCOMPARE(mClient->Ask("LOG.CLR.ALL;TRUE"), QByteArray("TRUE\r"));
         QCOMPARE(mClient->Ask("LOG.NUM?"), QByteArray("0\r"));
+
+        // A recording switched on through the state starts with the next command and ends like any other.
+        mSim->UpdateState([](tSimTesmoState &pState) { pState.LogRunning = true; });
+        QCOMPARE(mClient->Ask("LOG.STOP"), QByteArray("TRUE\r"));
+        QVERIFY(mClient->Write("LOG.INFO;001"));
+        const QByteArray header = mClient->ReadCount(76);
+        QCOMPARE(header.size(), 76);
+        QCOMPARE(qFromLittleEndian<quint16>(header.constData()), quint16(QDate::currentDate().year()));
+        QVERIFY(qFromLittleEndian<quint32>(header.constData() + 14) < 10u);
     }
 
     void firmwareImageAssembled()
@@ -400,6 +409,7 @@ private slots:
         QCOMPARE(received.size(), 20000);
         QVERIFY(mClient->Closed);
         QVERIFY(mSim->Vanished());
+        QVERIFY(!mSim->IsRunning());
         QVERIFY(!QFileInfo(link).isSymLink()); // the port is gone like an unplugged instrument's
         // Plugged in again: a new line, served from the start.
         QVERIFY(mSim->Start());
