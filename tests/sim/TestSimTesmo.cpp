@@ -6,10 +6,12 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 #include <chrono>
+#include <clocale>
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
@@ -200,6 +202,31 @@ private slots:
         StartSim();
         QCOMPARE(mClient->Ask(set), setAnswer);
         QCOMPARE(mClient->Ask(query), queryAnswer);
+    }
+
+    void commandsMayEndWithCarriageReturn()
+    {
+        // As typed in a terminal program; the program itself writes its commands bare.
+        StartSim();
+        QCOMPARE(mClient->Ask("SET.LANG;2\r"), QByteArray("TRUE\r"));
+        QCOMPARE(mClient->Ask("SET.LANG?\r\n"), QByteArray("2\r"));
+        QCOMPARE(mSim->ReceivedCommands(), (QList<QByteArray>{"SET.LANG;2", "SET.LANG?"}));
+    }
+
+    void numbersIgnoreTheLocale()
+    {
+        // A German process: a decimal comma anywhere would break every real number on the line.
+        const QLocale saved;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        std::setlocale(LC_ALL, "de_DE.UTF-8");
+        const auto restore = qScopeGuard([&] {
+            std::setlocale(LC_ALL, "C");
+            QLocale::setDefault(saved);
+        });
+        StartSim();
+        QCOMPARE(mClient->Ask("MEAS.TARE;TRUE;1.250000E+00"), QByteArray("TRUE\r"));
+        QCOMPARE(mClient->Ask("MEAS.TARE?"), QByteArray("TRUE;1.250000E+00\r"));
+        QCOMPARE(mClient->Ask("MEAS.TARE;TRUE;1,5"), QByteArray("FALS\r"));
     }
 
     void accuracyClassLimitsUnits()
