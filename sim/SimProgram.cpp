@@ -8,7 +8,6 @@
 #include "core/PortFolder.h"
 #include "sim/SimTesmo.h"
 
-#include <QFileInfo>
 #include <QStringList>
 #include <csignal>
 #include <cstdio>
@@ -28,14 +27,6 @@ int Usage(const char *pMessage = nullptr)
                  "                          [--firmware VERSION]\n"
                  "       velk-qvt-sim vorla | vorlasf6   (not available yet)\n");
     return 2;
-}
-
-// A port number is free when no link of that number exists, or the link's device is gone (a simulator that did
-// not end cleanly).
-bool PortIsFree(int pPortNumber)
-{
-    const QFileInfo link(UserPortFolders().constFirst() + QLatin1Char('/') + PortLinkName(pPortNumber));
-    return !link.isSymLink() || !QFileInfo::exists(link.symLinkTarget());
 }
 
 int RunTesmo(const QStringList &pArgs)
@@ -82,14 +73,6 @@ int RunTesmo(const QStringList &pArgs)
     if (state.HasLogger)
         state.Logs = tSimTesmoState::SampleLogs(logs);
 
-    if (port == 0) {
-        for (int candidate = cFirstSimulatedPort; candidate <= cLastPort && port == 0; ++candidate)
-            if (PortIsFree(candidate))
-                port = candidate;
-        if (port == 0)
-            return Usage("no free port number from 200 to 255");
-    }
-
     // SIGINT, SIGTERM and SIGHUP (the terminal closed) are taken by sigwait below, never by a handler, in every
     // thread, so the port is always unpublished.
     sigset_t stopSignals;
@@ -104,9 +87,12 @@ int RunTesmo(const QStringList &pArgs)
         std::fprintf(stderr, "velk-qvt-sim: no pseudo-terminal: %s\n", qPrintable(sim.ErrorText()));
         return 1;
     }
-    if (!sim.Publish(port)) {
-        std::fprintf(stderr, "velk-qvt-sim: cannot publish COM%d in %s\n", port,
-                     qPrintable(UserPortFolders().constFirst()));
+    if (port == 0)
+        port = sim.PublishOnFreePort(cFirstSimulatedPort, cLastPort);
+    else if (!sim.Publish(port))
+        port = 0;
+    if (port == 0) {
+        std::fprintf(stderr, "velk-qvt-sim: cannot publish a port in %s\n", qPrintable(UserPortFolders().constFirst()));
         return 1;
     }
     std::printf("COM%d %s\n", port, qPrintable(sim.SlavePath()));

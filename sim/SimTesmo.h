@@ -49,6 +49,9 @@ public:
 
     // Publishes the slave device as COM port pPortNumber (core/PortFolder.h) until Stop() or until it vanishes.
     bool Publish(int pPortNumber);
+    // Publishes under the first free number from pFirst to pLast (a number is free when no link of it exists or its
+    // device is gone) and returns it; 0 when none is free.
+    int PublishOnFreePort(int pFirst = 200, int pLast = 255);
     int PublishedPort() const;
 
     // A copy of the instrument's state, and a change to it made under the instrument's lock.

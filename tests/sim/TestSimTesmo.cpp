@@ -438,8 +438,9 @@ private slots:
         QVERIFY(mSim->Vanished());
         QVERIFY(!mSim->IsRunning());
         QVERIFY(!QFileInfo(link).isSymLink()); // the port is gone like an unplugged instrument's
-        // Plugged in again: a new line, served from the start.
+        // Plugged in again: a new line, served from the start, under the number that is free again.
         QVERIFY(mSim->Start());
+        QCOMPARE(mSim->PublishOnFreePort(201), 201);
         tRawClient again(mSim->SlavePath());
         QCOMPARE(again.Ask("INFO.SN?"), QByteArray("41001234\r"));
     }
