@@ -24,6 +24,9 @@ class tSimTesmoInstrument
 {
 public:
     explicit tSimTesmoInstrument(const tSimTesmoState &pFactory);
+    // The command rows point into the instrument's own state.
+    tSimTesmoInstrument(const tSimTesmoInstrument &) = delete;
+    tSimTesmoInstrument &operator=(const tSimTesmoInstrument &) = delete;
 
     tSimTesmoState &State() { return mState; }
     const tSimTesmoState &State() const { return mState; }
