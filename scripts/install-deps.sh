@@ -17,6 +17,8 @@ packages=(
   imagemagick x11-apps
   # German and English number formats in the tests
   locales
+  # build: writes the firmware images the program carries (scripts/make_firmware.py)
+  python3
 )
 
 missing=()
