@@ -17,8 +17,8 @@ packages=(
   imagemagick x11-apps
   # German and English number formats in the tests
   locales
-  # build: writes the firmware images the program carries (scripts/make_firmware.py)
-  python3
+  # firmware images written at build time (scripts/make_firmware.py); German texts of Qt's standard dialogs
+  python3 qt6-translations-l10n
 )
 
 missing=()

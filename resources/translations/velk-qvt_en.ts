@@ -1,4 +1,174 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>ConfigFrames</name>
+    <message>
+        <source>COM%1, %2 Baud</source>
+        <translation>COM%1, %2 baud</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmConfigPending</name>
+    <message>
+        <source>Die Konfigurationsseiten für dieses Gerät folgen mit einer späteren Version des Programms.</source>
+        <translation>The configuration pages for this instrument follow with a later version of the program.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDeviceConfig</name>
+    <message>
+        <source>Soll der laufende Transfer wirklich abgebrochen werden?</source>
+        <translation>Do you really want to cancel the running transfer?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmInfo</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSprache</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie die Sprache der Programmoberfläche:</source>
+        <translation>Please choose the language of the program:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmStart</name>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Quvatra</source>
+        <translation>Quvatra</translation>
+    </message>
+    <message>
+        <source>Hier klicken, um das Update herunterzuladen</source>
+        <translation>Click here to download the update</translation>
+    </message>
+    <message>
+        <source>Neue Version %1 verfügbar</source>
+        <translation>New version %1 available</translation>
+    </message>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>Die Geräte %1 werden über Bluetooth verbunden. Die Bluetooth-Gerätefamilien folgen mit einer späteren Version des Programms.</source>
+        <translation>%1 instruments are connected over Bluetooth. The Bluetooth instrument families follow with a later version of the program.</translation>
+    </message>
+    <message>
+        <source>DE</source>
+        <translation>EN</translation>
+    </message>
+</context>
+<context>
+    <name>tAppUtils</name>
+    <message>
+        <source>(Keine Versionsinfo)</source>
+        <translation>(No version information)</translation>
+    </message>
+    <message>
+        <source>Der Bezeichner &quot;%1&quot; verstößt gegen die Namensregeln für Bezeichner. Das Programm wird beendet. Bitte wenden Sie sich an den Entwickler.</source>
+        <translation>The identifier "%1" breaks the naming rules for identifiers. The program will end. Please contact the developer.</translation>
+    </message>
+</context>
+<context>
+    <name>tSimulation</name>
+    <message>
+        <source>Die simulierten Geräte sind in dieser Version des Programms nicht enthalten.</source>
+        <translation>The simulated instruments are not part of this version of the program.</translation>
+    </message>
+</context>
+<context>
+    <name>tVerbindungsaufbau</name>
+    <message>
+        <source>Verbinden</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Kommunikation</source>
+        <translation>Communication</translation>
+    </message>
+    <message>
+        <source>COM-Port</source>
+        <translation>COM port</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Wireless</source>
+        <translation>Wireless</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Kein Gerät ausgewählt!</source>
+        <translation>No device selected!</translation>
+    </message>
+</context>
 </TS>
