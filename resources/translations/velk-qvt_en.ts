@@ -126,6 +126,88 @@
     </message>
 </context>
 <context>
+    <name>tCOMPort</name>
+    <message>
+        <source>Der Anschluss %1 ist keinem Gerät zugeordnet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung für den Anschluss %1 (%2). Der Benutzer muss Mitglied der Gruppe &quot;dialout&quot; sein; nach dem Aufnehmen in die Gruppe neu anmelden.</source>
+        <translation>No permission for port %1 (%2). The user must be a member of the group "dialout"; log in again after being added to the group.</translation>
+    </message>
+    <message>
+        <source>Der Anschluss %1 (%2) ist nicht vorhanden.</source>
+        <translation>Port %1 (%2) does not exist.</translation>
+    </message>
+    <message>
+        <source>Der Anschluss %1 (%2) wird bereits von einem anderen Programm verwendet.</source>
+        <translation>Port %1 (%2) is already in use by another program.</translation>
+    </message>
+    <message>
+        <source>Der Anschluss %1 (%2) kann nicht geöffnet werden: %3</source>
+        <translation>Port %1 (%2) cannot be opened: %3</translation>
+    </message>
+    <message>
+        <source>Der Anschluss %1 (%2) kann nicht reserviert werden: %3</source>
+        <translation>Port %1 (%2) cannot be reserved: %3</translation>
+    </message>
+    <message>
+        <source>Der Anschluss %1 (%2) kann nicht eingestellt werden: %3</source>
+        <translation>Port %1 (%2) cannot be configured: %3</translation>
+    </message>
+    <message>
+        <source>RTS kann nicht gesetzt werden: %1</source>
+        <translation>RTS cannot be set: %1</translation>
+    </message>
+    <message>
+        <source>Schreiben auf COM%1 fehlgeschlagen: %2</source>
+        <translation>Writing to COM%1 failed: %2</translation>
+    </message>
+    <message>
+        <source>Schreiben auf COM%1 fehlgeschlagen: der Anschluss nimmt keine Daten an</source>
+        <translation>Writing to COM%1 failed: the port accepts no data</translation>
+    </message>
+    <message>
+        <source>Schreiben auf COM%1 fehlgeschlagen: die Verbindung zum Gerät ist unterbrochen</source>
+        <translation>Writing to COM%1 failed: the connection to the device is broken</translation>
+    </message>
+    <message>
+        <source>Lesen von COM%1 fehlgeschlagen: %2</source>
+        <translation>Reading from COM%1 failed: %2</translation>
+    </message>
+    <message>
+        <source>Baudrate %1 wird nicht unterstützt</source>
+        <translation>Baud rate %1 is not supported</translation>
+    </message>
+    <message>
+        <source>%1 Datenbits werden nicht unterstützt</source>
+        <translation>%1 data bits are not supported</translation>
+    </message>
+    <message>
+        <source>Unbekannte Parität</source>
+        <translation>Unknown parity</translation>
+    </message>
+    <message>
+        <source>1,5 Stoppbits nur mit 5 Datenbits möglich</source>
+        <translation>1.5 stop bits are only possible with 5 data bits</translation>
+    </message>
+    <message>
+        <source>Unbekannte Stoppbits</source>
+        <translation>Unknown stop bits</translation>
+    </message>
+</context>
+<context>
+    <name>tComProperties</name>
+    <message>
+        <source>Pseudoterminal</source>
+        <translation>Pseudo-terminal</translation>
+    </message>
+    <message>
+        <source>Serielle Schnittstelle</source>
+        <translation>Serial port</translation>
+    </message>
+</context>
+<context>
     <name>tSimulation</name>
     <message>
         <source>Die simulierten Geräte sind in dieser Version des Programms nicht enthalten.</source>

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -295,6 +296,35 @@ private slots:
         QCOMPARE(combo.PortNumber(), 65);
     }
 
+    void portListFromPortFolder()
+    {
+        // Ports published as links in the user's port folder, the way simulated instruments appear.
+        const QString device = QStringLiteral("/dev/null");
+        for (int number : {100, 12, 7})
+            QVERIFY(PublishPort(number, device));
+        const auto unpublish = qScopeGuard([&device] {
+            for (int number : {100, 12, 7})
+                UnpublishPort(number, device);
+        });
+        tQnComboCOM combo;
+        combo.SetShowFriendlyName(true);
+        QStringList published;
+        for (int i = 0; i < combo.count(); ++i)
+            if (combo.itemText(i).contains(device))
+                published << combo.itemText(i).section(QLatin1Char(' '), 0, 0);
+        QCOMPARE(published, (QStringList{"COM7", "COM12", "COM100"}));
+
+        combo.SetPortNumber(12);
+        QCOMPARE(combo.PortNumber(), 12);
+        combo.showPopup();  // opening the list reads the ports again
+        combo.hidePopup();
+        QCOMPARE(combo.PortNumber(), 12);
+        UnpublishPort(12, device);
+        combo.RefreshPorts();
+        QVERIFY(combo.PortNumber() != 12);
+        QCOMPARE(combo.currentIndex(), 0);
+    }
+
     // --- connection dialog ----------------------------------------------------------------------------------
 
     void connectionDialogWithoutPort()
@@ -479,6 +509,8 @@ int main(int argc, char *argv[])
     // The language choice goes to a settings folder of the test's own.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    qputenv("XDG_RUNTIME_DIR", config.path().toUtf8());
+    QFile::setPermissions(config.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QApplication app(argc, argv);
     InitResources();
     TestUi test;
