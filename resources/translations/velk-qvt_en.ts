@@ -129,7 +129,7 @@
     <name>tCOMPort</name>
     <message>
         <source>Der Anschluss %1 ist keinem Gerät zugeordnet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port %1 is not assigned to any device.</translation>
     </message>
     <message>
         <source>Keine Berechtigung für den Anschluss %1 (%2). Der Benutzer muss Mitglied der Gruppe &quot;dialout&quot; sein; nach dem Aufnehmen in die Gruppe neu anmelden.</source>
