@@ -9,6 +9,11 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcStart, "velk.debug.start", QtWarningMsg)
 
 namespace {
 const QString cInstanceName = QStringLiteral("VELK_QVT");
@@ -16,7 +21,10 @@ const QString cInstanceName = QStringLiteral("VELK_QVT");
 
 int main(int argc, char *argv[])
 {
+    QElapsedTimer startTime;
+    startTime.start();
     QApplication app(argc, argv);
+    qCDebug(lcStart) << "application object after" << startTime.elapsed() << "ms";
     QApplication::setApplicationName(QStringLiteral("VELK-QVT"));
     QApplication::setOrganizationName(QStringLiteral("VELK"));
     QApplication::setApplicationVersion(QStringLiteral(VELKQVT_VERSION));
@@ -52,10 +60,16 @@ int main(int argc, char *argv[])
             ShowErrorBox(nullptr, error);
     }
 
+    qCDebug(lcStart) << "resources and language after" << startTime.elapsed() << "ms";
     TfrmStart frmStart;
     TfrmInfo frmInfo(appUtils);
     frmStart.SetInfoWindow(&frmInfo);
     QObject::connect(&appUtils, &tAppUtils::RestoreRequested, &frmStart, &TfrmStart::RestoreFromSecondStart);
     frmStart.show();
+    qCDebug(lcStart) << "start window shown after" << startTime.elapsed() << "ms";
+    // How long a technician waits for the window: logged once the first frame is painted.
+    QTimer::singleShot(0, &frmStart, [&startTime] {
+        qCDebug(lcStart) << "start window on screen after" << startTime.elapsed() << "ms";
+    });
     return app.exec();
 }

@@ -27,7 +27,7 @@ QList<tComProperties> SortedPorts()
 tQnComboCOM::tQnComboCOM(QWidget *pParent) : QComboBox(pParent)
 {
     setEditable(false);
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(this, &QComboBox::activated, this, [this] { emit Change(); });
     RefreshPorts();
 }
