@@ -3,6 +3,7 @@
 #include "ui/Language.h"
 #include "ui_FrmSprache.h"
 
+#include <QLayout>
 #include <QListWidgetItem>
 #include <QPushButton>
 
@@ -18,6 +19,7 @@ TfrmSprache::TfrmSprache(QWidget *pParent) : QDialog(pParent), ui(std::make_uniq
     connect(ui->btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->lstSprachen, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 TfrmSprache::~TfrmSprache() = default;

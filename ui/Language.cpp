@@ -69,6 +69,11 @@ QStringList tLanguage::AvailableLanguages()
 
 QString tLanguage::NativeName(const QString &pCode)
 {
+    // The language, not a country's variant of it ("English", not "American English").
+    if (pCode == QLatin1String("de"))
+        return QStringLiteral("Deutsch");
+    if (pCode == QLatin1String("en"))
+        return QStringLiteral("English");
     QString name = QLocale(pCode).nativeLanguageName();
     if (name.isEmpty())
         return pCode;
