@@ -207,6 +207,8 @@ void TfrmStart::RunFlow(F pFlow)
 void TfrmStart::RunTesmoFlow()
 {
     tVerbindungsaufbau dialog(tDevice::Tesmo);
+    if (mPreferredTesmoPort > 0)
+        dialog.SetComPort(mPreferredTesmoPort);
     if (!dialog.Execute())
         return;
     const QString model = DeviceModelNames[tDevice::Tesmo];

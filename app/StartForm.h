@@ -38,6 +38,9 @@ public:
     QString UpdateNoticeText() const;
     bool UpdateIconVisible() const;
 
+    // The port the connection dialog chooses in advance for the Tesmo (the simulated Tesmo of --simulate); 0: none.
+    void SetPreferredTesmoPort(int pPortNumber) { mPreferredTesmoPort = pPortNumber; }
+
     // A second start asked for this window: out of the minimised state and to the front.
     void RestoreFromSecondStart();
 
@@ -80,6 +83,7 @@ private:
     QMap<QString, QPixmap> mImageCollectionEnabled;
     QMap<QString, QPixmap> mImageCollectionHot;
     bool mShown = false;
+    int mPreferredTesmoPort = 0;
     bool mVersionUpToDate = true;
     QString mServerVersion;
 };

@@ -64,6 +64,7 @@ int main(int argc, char *argv[])
     TfrmStart frmStart;
     TfrmInfo frmInfo(appUtils);
     frmStart.SetInfoWindow(&frmInfo);
+    frmStart.SetPreferredTesmoPort(simulation.TesmoPort());
     QObject::connect(&appUtils, &tAppUtils::RestoreRequested, &frmStart, &TfrmStart::RestoreFromSecondStart);
     frmStart.show();
     qCDebug(lcStart) << "start window shown after" << startTime.elapsed() << "ms";

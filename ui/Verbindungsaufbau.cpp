@@ -34,6 +34,11 @@ void tVerbindungsaufbau::FillVerbindungsart()
     ui->cmbVerbindungsart->setCurrentIndex(0);
 }
 
+void tVerbindungsaufbau::SetComPort(int pPortNumber)
+{
+    ui->cmbComPort->SetPortNumber(pPortNumber);
+}
+
 bool tVerbindungsaufbau::Execute()
 {
     return exec() == QDialog::Accepted;

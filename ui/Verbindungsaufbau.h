@@ -31,6 +31,9 @@ public:
     explicit tVerbindungsaufbau(tDevice pDevice, QWidget *pParent = nullptr);
     ~tVerbindungsaufbau() override;
 
+    // Chooses a port in advance (the simulated instrument of --simulate); a port that is not listed changes nothing.
+    void SetComPort(int pPortNumber);
+
     // Shows the dialog modally; true when it closed with OK.
     bool Execute();
 

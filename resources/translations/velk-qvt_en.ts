@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Der Bezeichner &quot;%1&quot; verstößt gegen die Namensregeln für Bezeichner. Das Programm wird beendet. Bitte wenden Sie sich an den Entwickler.</source>
-        <translation>The identifier "%1" breaks the naming rules for identifiers. The program will end. Please contact the developer.</translation>
+        <translation>The identifier &quot;%1&quot; breaks the naming rules for identifiers. The program will end. Please contact the developer.</translation>
     </message>
 </context>
 <context>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Keine Berechtigung für den Anschluss %1 (%2). Der Benutzer muss Mitglied der Gruppe &quot;dialout&quot; sein; nach dem Aufnehmen in die Gruppe neu anmelden.</source>
-        <translation>No permission for port %1 (%2). The user must be a member of the group "dialout"; log in again after being added to the group.</translation>
+        <translation>No permission for port %1 (%2). The user must be a member of the group &quot;dialout&quot;; log in again after being added to the group.</translation>
     </message>
     <message>
         <source>Der Anschluss %1 (%2) ist nicht vorhanden.</source>
@@ -212,6 +212,14 @@
     <message>
         <source>Die simulierten Geräte sind in dieser Version des Programms nicht enthalten.</source>
         <translation>The simulated instruments are not part of this version of the program.</translation>
+    </message>
+    <message>
+        <source>Das simulierte Gerät %1 kann nicht gestartet werden: %2</source>
+        <translation>The simulated instrument %1 cannot be started: %2</translation>
+    </message>
+    <message>
+        <source>Für das simulierte Gerät %1 ist keine COM-Port-Nummer zwischen %2 und %3 frei.</source>
+        <translation>No COM port number between %2 and %3 is free for the simulated instrument %1.</translation>
     </message>
 </context>
 <context>

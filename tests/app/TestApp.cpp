@@ -2,6 +2,7 @@
 #include "app/ConfigFrames.h"
 #include "app/Customization.h"
 #include "app/Info.h"
+#include "app/Simulation.h"
 #include "app/StartForm.h"
 #include "core/Exception.h"
 #include "tests/ui/ModalHelper.h"
@@ -272,6 +273,37 @@ private slots:
         QVERIFY(window.isVisible());
         QVERIFY(window.isEnabled());
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void simulatedTesmoIsListedAndChosen()
+    {
+        if (!tSimulation::Available())
+            QSKIP("the simulated instruments are not part of this build");
+        tQnComboCOM::SetPortSource(nullptr);  // the real port list
+        tSimulation simulation;
+        QString error;
+        QVERIFY2(simulation.Start(error), qPrintable(error));
+        QVERIFY(simulation.TesmoPort() >= 200 && simulation.TesmoPort() <= 255);
+        bool listed = false;
+        for (const tComProperties &port : ListComPorts())
+            listed = listed || port.Number == simulation.TesmoPort();
+        QVERIFY(listed);
+
+        // Tesmo button, OK: the flow runs on the simulated port.
+        int port = 0;
+        SetConfigFrameFactoryTesmo([&port](int pComPort, quint32, const QString &pDeviceName) -> TfrmConfigBase * {
+            port = pComPort;
+            return new TfrmConfigPending(pDeviceName, QString());
+        });
+        TfrmStart window;
+        window.SetPreferredTesmoPort(simulation.TesmoPort());
+        window.show();
+        OnNextModal([](QWidget *dialog) {
+            OnNextModal([](QWidget *config) { config->close(); }, dialog);
+            dialog->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+        });
+        window.btnTesmoClick();
+        QCOMPARE(port, simulation.TesmoPort());
     }
 
     void bluetoothFamiliesSayLaterVersion()
