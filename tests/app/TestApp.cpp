@@ -1,9 +1,10 @@
 #include "app/AppUtils.h"
 #include "app/ConfigFrames.h"
 #include "app/Customization.h"
-#include "app/Info.h"
+#include "app/FrmInfo.h"
+#include "app/MakerInfo.h"
 #include "app/Simulation.h"
-#include "app/StartForm.h"
+#include "app/FrmStart.h"
 #include "core/Exception.h"
 #include "tests/ui/ModalHelper.h"
 #include "ui/FrmConfigPending.h"
@@ -14,6 +15,8 @@
 #include "ui/controls/QnComboCOM.h"
 
 #include <QDate>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
@@ -157,7 +160,23 @@ private slots:
         info.FillTexts(QStringLiteral("EN"));
         QVERIFY(Label(&info, "lblDisclaimer1").startsWith(QStringLiteral("This software from VELK")));
         QVERIFY(Label(&info, "lblCopyright").contains(QStringLiteral("All rights reserved")));
+
+        // The web address opens in the browser.
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openedUrl");
+        const auto restore = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
+        info.show();
+        QTest::mouseClick(info.findChild<QLabel *>(QStringLiteral("lblWebsite")), Qt::LeftButton);
+        QCOMPARE(mOpenedUrls.size(), 1);
+        QCOMPARE(mOpenedUrls.first().host(), QUrl(MakerInfo::WebAddress).host());
     }
+
+public slots:
+    void openedUrl(const QUrl &pUrl) { mOpenedUrls << pUrl; }
+
+private:
+    QList<QUrl> mOpenedUrls;
+
+private slots:
 
     void infoCommandPassesLanguageCode()
     {

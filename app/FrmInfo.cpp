@@ -1,9 +1,9 @@
-#include "app/Info.h"
+#include "app/FrmInfo.h"
 
 #include "app/AppUtils.h"
 #include "app/MakerInfo.h"
 #include "ui/WindowPlacement.h"
-#include "ui_Info.h"
+#include "ui_FrmInfo.h"
 
 #include <QDate>
 #include <QDesktopServices>

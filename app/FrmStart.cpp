@@ -1,15 +1,15 @@
-#include "app/StartForm.h"
+#include "app/FrmStart.h"
 
 #include "app/AppUtils.h"
 #include "app/ConfigFrames.h"
-#include "app/Info.h"
+#include "app/FrmInfo.h"
 #include "core/Exception.h"
 #include "ui/FrmConfigBase.h"
 #include "ui/FrmDeviceConfig.h"
 #include "ui/FrmSprache.h"
 #include "ui/MessageBoxes.h"
 #include "ui/Verbindungsaufbau.h"
-#include "ui_StartForm.h"
+#include "ui_FrmStart.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -294,6 +294,7 @@ void TfrmStart::changeEvent(QEvent *pEvent)
         if (mShown) {
             SetupFamilyButtons();
             SetSubtitle();
+            imgDownload->setToolTip(tr("Hier klicken, um das Update herunterzuladen"));
             if (!mUpdateText->text().isEmpty())
                 ShowUpdateInfo(true);
         }
