@@ -22,6 +22,10 @@ struct tComProperties
 // Device path for a port number by the rule above; empty when the number maps to nothing.
 QString DevicePathForPortNumber(int pPortNumber);
 
+// Number of the port that maps to pDevicePath (a published link first, then the fixed blocks); the device may be
+// named by any path that leads to it (a link, /dev/serial/by-id/…). 0 when no number maps to it.
+int PortNumberForDevicePath(const QString &pDevicePath);
+
 // Publishing a device under a port number: core/PortFolder.h.
 
 // The ports that exist, sorted by number (links first by the rule above, then the fixed blocks).

@@ -1,0 +1,296 @@
+#include "hardware/serial/COMPort.h"
+
+#include "core/TickCounter.h"
+#include "hardware/serial/LineSettings.h"
+#include "hardware/serial/SerialPortNames.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace
+{
+
+constexpr std::uint32_t MaxReadBytes = 65536;
+
+QString ErrnoText(int pErrno)
+{
+    return QString::fromLocal8Bit(std::strerror(pErrno));
+}
+
+} // namespace
+
+tCOMPort::tCOMPort(std::uint16_t pComPort, std::uint32_t pBaudRate, std::uint8_t pDataBits, tStopBits pStopBits,
+                   tParity pParity, bool pRTS)
+    : mBaudRate(pBaudRate), mComPort(pComPort), mDataBits(pDataBits), mStopBits(pStopBits), mParity(pParity), mRTS(pRTS)
+{
+}
+
+tCOMPort::~tCOMPort()
+{
+    Disconnect();
+}
+
+QString tCOMPort::DevicePath() const
+{
+    return DevicePathForPortNumber(mComPort);
+}
+
+bool tCOMPort::Connect()
+{
+    std::lock_guard lock(mCSHandle);
+    if (IsConnected())
+        return true;
+
+    const QString port = QStringLiteral("COM%1").arg(mComPort);
+    const QString path = DevicePath();
+    if (path.isEmpty())
+    {
+        SetError(QCoreApplication::translate("tCOMPort", "Der Anschluss %1 ist keinem Gerät zugeordnet.").arg(port));
+        return false;
+    }
+
+    // Non-blocking: the open must not wait for a carrier, and reads must return at once with what has arrived.
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+    {
+        const int error = errno;
+        if (error == EACCES || error == EPERM)
+            SetError(QCoreApplication::translate(
+                         "tCOMPort",
+                         "Keine Berechtigung für den Anschluss %1 (%2). Der Benutzer muss Mitglied der Gruppe "
+                         "\"dialout\" sein; nach dem Aufnehmen in die Gruppe neu anmelden.")
+                         .arg(port, path));
+        else if (error == ENOENT || error == ENODEV || error == ENXIO)
+            SetError(
+                QCoreApplication::translate("tCOMPort", "Der Anschluss %1 (%2) ist nicht vorhanden.").arg(port, path));
+        else if (error == EBUSY)
+            SetError(QCoreApplication::translate(
+                         "tCOMPort", "Der Anschluss %1 (%2) wird bereits von einem anderen Programm verwendet.")
+                         .arg(port, path));
+        else
+            SetError(QCoreApplication::translate("tCOMPort", "Der Anschluss %1 (%2) kann nicht geöffnet werden: %3")
+                         .arg(port, path, ErrnoText(error)));
+        return false;
+    }
+
+    // A port belongs to one program at a time: two programs talking to one instrument would mix their answers.
+    if (::flock(handle, LOCK_EX | LOCK_NB) != 0)
+    {
+        const int error = errno;
+        ::close(handle);
+        if (error == EWOULDBLOCK)
+            SetError(QCoreApplication::translate(
+                         "tCOMPort", "Der Anschluss %1 (%2) wird bereits von einem anderen Programm verwendet.")
+                         .arg(port, path));
+        else
+            SetError(QCoreApplication::translate("tCOMPort", "Der Anschluss %1 (%2) kann nicht reserviert werden: %3")
+                         .arg(port, path, ErrnoText(error)));
+        return false;
+    }
+
+    QString error;
+    if (!Configure(handle, error))
+    {
+        ::close(handle);
+        SetError(QCoreApplication::translate("tCOMPort", "Der Anschluss %1 (%2) kann nicht eingestellt werden: %3")
+                     .arg(port, path, error));
+        return false;
+    }
+
+    mHandle = handle;
+    mLastError.clear();
+    return true;
+}
+
+bool tCOMPort::Configure(int pHandle, QString &pError) const
+{
+    termios settings{};
+    if (::tcgetattr(pHandle, &settings) != 0)
+    {
+        pError = ErrnoText(errno);
+        return false;
+    }
+
+    if (!ApplyLineSettings(settings, mBaudRate, mDataBits, mStopBits, mParity, pError))
+        return false;
+    if (::tcsetattr(pHandle, TCSANOW, &settings) != 0)
+    {
+        pError = ErrnoText(errno);
+        return false;
+    }
+
+    const int rts = TIOCM_RTS;
+    if (::ioctl(pHandle, mRTS ? TIOCMBIS : TIOCMBIC, &rts) != 0)
+    {
+        // A pseudo-terminal (a simulated instrument, a network serial bridge) has no modem lines, and its driver
+        // refuses the request as not applicable; that is no reason to refuse the port. A real UART that fails here
+        // is broken, though.
+        const int error = errno;
+        if (error != ENOTTY && error != EINVAL)
+        {
+            pError = QCoreApplication::translate("tCOMPort", "RTS kann nicht gesetzt werden: %1").arg(ErrnoText(error));
+            return false;
+        }
+    }
+    return true;
+}
+
+void tCOMPort::Disconnect()
+{
+    std::lock_guard lock(mCSHandle);
+    if (IsConnected())
+        CloseHandle();
+}
+
+void tCOMPort::CloseHandle()
+{
+    ::close(mHandle); // also releases the exclusive lock
+    mHandle = InvalidHandle;
+}
+
+bool tCOMPort::IsConnected()
+{
+    int handle;
+    {
+        std::lock_guard lock(mCSHandle);
+        handle = mHandle;
+    }
+    return handle != InvalidHandle;
+}
+
+bool tCOMPort::Write(const QByteArray &pData)
+{
+    std::lock_guard lock(mCSHandle);
+    if (!IsConnected() && !Connect())
+        return false;
+
+    const char *data = pData.constData();
+    qsizetype left = pData.size();
+    tTickCount lastProgress = GetTickCount32();
+    while (left > 0)
+    {
+        const ssize_t written = ::write(mHandle, data, static_cast<size_t>(left));
+        if (written > 0)
+        {
+            data += written;
+            left -= written;
+            lastProgress = GetTickCount32();
+            continue;
+        }
+        const int error = written < 0 ? errno : EAGAIN;
+        if (error == EINTR)
+            continue;
+        if (error != EAGAIN && error != EWOULDBLOCK)
+        {
+            SetError(QCoreApplication::translate("tCOMPort", "Schreiben auf COM%1 fehlgeschlagen: %2")
+                         .arg(mComPort)
+                         .arg(ErrnoText(error)));
+            return false;
+        }
+        // The output buffer is full: wait until the port takes bytes again, but not forever.
+        const tTickCount waited = TicksSince(lastProgress);
+        if (waited >= static_cast<tTickCount>(mWriteStallTimeoutMs))
+        {
+            SetError(QCoreApplication::translate(
+                         "tCOMPort", "Schreiben auf COM%1 fehlgeschlagen: der Anschluss nimmt keine Daten an")
+                         .arg(mComPort));
+            return false;
+        }
+        pollfd wait{mHandle, POLLOUT, 0};
+        const int ready = ::poll(&wait, 1, mWriteStallTimeoutMs - static_cast<int>(waited));
+        if (ready > 0 && (wait.revents & (POLLERR | POLLHUP | POLLNVAL)) && !(wait.revents & POLLOUT))
+        {
+            SetError(QCoreApplication::translate(
+                         "tCOMPort", "Schreiben auf COM%1 fehlgeschlagen: die Verbindung zum Gerät ist unterbrochen")
+                         .arg(mComPort));
+            return false;
+        }
+    }
+    return true;
+}
+
+QByteArray tCOMPort::Read(std::uint32_t pNumberBytes)
+{
+    std::lock_guard lock(mCSHandle);
+    QByteArray result;
+    if (!IsConnected() && !Connect())
+        return result;
+    if (pNumberBytes == 0)
+        return result;
+
+    // A terminal never hands over more than its input buffer in one read, so a huge request needs no huge buffer.
+    const std::uint32_t wanted = std::min<std::uint32_t>(pNumberBytes, MaxReadBytes);
+    QByteArray buffer(static_cast<qsizetype>(wanted), Qt::Uninitialized);
+    ssize_t got;
+    do
+        got = ::read(mHandle, buffer.data(), wanted);
+    while (got < 0 && errno == EINTR);
+    if (got > 0)
+    {
+        buffer.truncate(got);
+        result = std::move(buffer);
+    }
+    else if (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+        SetError(QCoreApplication::translate("tCOMPort", "Lesen von COM%1 fehlgeschlagen: %2")
+                     .arg(mComPort)
+                     .arg(ErrnoText(errno)));
+    return result;
+}
+
+void tCOMPort::FlushInBuffer()
+{
+    std::lock_guard lock(mCSHandle);
+    while (Read(512).size() >= 512)
+    {
+    }
+}
+
+tCOMPortWait tCOMPort::WaitForInput(int pTimeoutMs)
+{
+    int handle;
+    {
+        std::lock_guard lock(mCSHandle);
+        handle = mHandle;
+    }
+    if (handle == InvalidHandle)
+        return tCOMPortWait::Gone;
+
+    pollfd wait{handle, POLLIN, 0};
+    int ready;
+    do
+        ready = ::poll(&wait, 1, pTimeoutMs < 0 ? 0 : pTimeoutMs);
+    while (ready < 0 && errno == EINTR);
+    if (ready == 0)
+        return tCOMPortWait::Timeout;
+    if (ready > 0 && (wait.revents & POLLIN))
+        return tCOMPortWait::Readable;
+    return tCOMPortWait::Gone;
+}
+
+QString tCOMPort::LastError() const
+{
+    std::lock_guard lock(mCSHandle);
+    return mLastError;
+}
+
+void tCOMPort::SetError(const QString &pText)
+{
+    std::lock_guard lock(mCSHandle);
+    mLastError = pText;
+}
+
+void tCOMPort::SetWriteStallTimeout(int pMilliseconds)
+{
+    std::lock_guard lock(mCSHandle);
+    mWriteStallTimeoutMs = pMilliseconds > 0 ? pMilliseconds : 1;
+}
