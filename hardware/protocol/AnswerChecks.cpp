@@ -1,0 +1,81 @@
+#include "hardware/protocol/AnswerChecks.h"
+
+#include "hardware/protocol/AsciiText.h"
+#include "hardware/protocol/NumberParsing.h"
+
+#include <QCoreApplication>
+
+namespace {
+constexpr char cTerminator = 13;
+}
+
+bool IsTrueAnswer(const QString &pAnswer)
+{
+    return pAnswer.startsWith(QLatin1String("true"), Qt::CaseInsensitive);
+}
+
+bool IsTrueAnswer(const QByteArray &pAnswer)
+{
+    return pAnswer.size() >= 4 && pAnswer.first(4).toLower() == "true";
+}
+
+bool VorlaSetAnswerComplete(const QByteArray &pReceived)
+{
+    const qsizetype first = pReceived.indexOf(cTerminator);
+    if (first < 0)
+        return false;
+    if (!pReceived.first(first).toLower().startsWith("fals"))
+        return true;
+    return pReceived.indexOf(cTerminator, first + 1) >= 0;
+}
+
+QString WrongDataLengthMessage(qsizetype pExpected, qsizetype pReceived)
+{
+    return QCoreApplication::translate("tTesmo", "Wrong data length (expected = %1, received = %2)")
+        .arg(pExpected)
+        .arg(pReceived);
+}
+
+void CheckAnswerBound(qsizetype pReceived, qsizetype pBound)
+{
+    if (pReceived > pBound)
+        throw eException(WrongDataLengthMessage(pBound, pReceived));
+}
+
+void CheckAnswerLength(qsizetype pReceived, qsizetype pExpected)
+{
+    if (pReceived != pExpected)
+        throw eException(WrongDataLengthMessage(pExpected, pReceived));
+}
+
+QString BoundedAnswer(const QByteArray &pAnswer, qsizetype pBound)
+{
+    CheckAnswerBound(pAnswer.size(), pBound);
+    return FromAscii(pAnswer);
+}
+
+bool EchoMatches(const QString &pAnswer, quint32 pSent)
+{
+    try {
+        return qint64(ParseInteger(pAnswer)) == qint64(pSent);
+    } catch (const eConvertError &) {
+        return false;
+    }
+}
+
+bool AnswerEquals(const QString &pAnswer, const QString &pExpected, Qt::CaseSensitivity pCase)
+{
+    return pAnswer.compare(pExpected, pCase) == 0;
+}
+
+bool ContainsErrorMarker(const QString &pAnswer)
+{
+    return pAnswer.contains(QLatin1String("ERROR"));
+}
+
+QString ErrorMessage(const QString &pErrorText, const QString &pAnswer)
+{
+    if (pErrorText.endsWith(u'('))
+        return pErrorText + pAnswer + u')';
+    return pErrorText;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/Exception.h"
+
+// A failed command of a Tesmo instrument: the instrument refused a setting, answered something unreadable or
+// echoed a different value. Carries the command's error text and nothing else.
+class eTesmoException : public eException
+{
+public:
+    using eException::eException;
+};
