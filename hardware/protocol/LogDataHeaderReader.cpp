@@ -1,6 +1,7 @@
 #include "hardware/protocol/LogDataHeaderReader.h"
 
 #include "core/ConvertError.h"
+#include "hardware/protocol/AsciiText.h"
 
 #include <cstring>
 
@@ -44,18 +45,7 @@ float tLogDataHeaderReader::Single(int pOffset) const
 QString tLogDataHeaderReader::Ascii(int pOffset, int pLength) const
 {
     Need(pOffset, pLength);
-    return AsciiText(mData.mid(pOffset, pLength));
-}
-
-QString tLogDataHeaderReader::AsciiText(const QByteArray &pData)
-{
-    QString text(pData.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < pData.size(); ++i)
-    {
-        const auto byte = std::uint8_t(pData.at(i));
-        text[i] = byte < 0x80 ? QChar(byte) : QChar(u'?');
-    }
-    return text;
+    return FromAscii(mData.mid(pOffset, pLength));
 }
 
 bool tLogDataHeaderReader::Date(int pOffset, tDateTime &pResult) const

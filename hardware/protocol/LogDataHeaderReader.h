@@ -51,9 +51,6 @@ public:
     // Date only (4 bytes); false when it cannot exist.
     bool Date(int pOffset, tDateTime &pResult) const;
 
-    // The whole answer as ASCII text, for error messages.
-    static QString AsciiText(const QByteArray &pData);
-
 private:
     void Need(int pOffset, int pLength) const;
 
