@@ -35,13 +35,15 @@ bool tTesmoSerialCommunicationLayer::Connect()
 
 QByteArray tTesmoSerialCommunicationLayer::SendCommand(const QByteArray &pCommand, std::uint32_t pTimeout_ms)
 {
-    return mSerialDevice->SendCommand(pCommand, QByteArray(1, cTerminator), Low16(pTimeout_ms));
+    DiscardStaleInput();
+    return Checked(mSerialDevice->SendCommand(pCommand, QByteArray(1, cTerminator), Low16(pTimeout_ms)));
 }
 
 QByteArray tTesmoSerialCommunicationLayer::SendCommand(const QByteArray &pCommand,
                                                        std::uint32_t pExpectedReturnBytes, std::uint16_t pTimeout_ms)
 {
-    return mSerialDevice->SendCommand(pCommand, pExpectedReturnBytes, pTimeout_ms);
+    DiscardStaleInput();
+    return Checked(mSerialDevice->SendCommand(pCommand, pExpectedReturnBytes, pTimeout_ms));
 }
 
 QByteArray tTesmoSerialCommunicationLayer::SendCommand(const QByteArray &pCommand,
@@ -57,10 +59,37 @@ QByteArray tTesmoSerialCommunicationLayer::SendCommand(const QByteArray &pComman
         ~tClearCallback() { Callback = nullptr; }
     } clear{mProgressCallback};
     mProgressCallback = pProgressEvent;
-    return mSerialDevice->SendCommand(
+    DiscardStaleInput();
+    return Checked(mSerialDevice->SendCommand(
         pCommand, pExpectedReturnBytes, Low16(pTimeout_ms), pResetTimeoutAfterBytesReceived,
         [this](std::uint32_t pReceived, std::uint32_t pExpected) { HandleProgress(pReceived, pExpected); },
-        pNotifyProgressAfterEachReceivedBytes);
+        pNotifyProgressAfterEachReceivedBytes));
+}
+
+void tTesmoSerialCommunicationLayer::DiscardStaleInput()
+{
+    // Whatever is waiting before a command is written cannot be its answer: the late answer of a command that
+    // timed out, or a byte after a counted transfer. Left in the input it would become the head of this answer,
+    // and every answer after it would belong to the command before.
+    if (mSerialDevice->COMPort().IsConnected())
+        mSerialDevice->FlushInBuffer();
+}
+
+QByteArray tTesmoSerialCommunicationLayer::Checked(const QByteArray &pAnswer)
+{
+    // A USB instrument that was unplugged, or a simulated one whose line closed, leaves the port's handle dead:
+    // every later command would fail on it. Closing the port lets the next command open the device anew, so the
+    // technician can plug the instrument in again and go on without reconnecting.
+    if (pAnswer.isEmpty())
+    {
+        tCOMPort &port = mSerialDevice->COMPort();
+        if (port.IsConnected() && port.WaitForInput(0) == tCOMPortWait::Gone)
+        {
+            port.Disconnect();
+            FConnected = false;
+        }
+    }
+    return pAnswer;
 }
 
 void tTesmoSerialCommunicationLayer::HandleProgress(std::uint32_t pReceivedBytes, std::uint32_t pExpectedReturnBytes)

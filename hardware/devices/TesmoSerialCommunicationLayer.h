@@ -29,6 +29,9 @@ public:
     tSynchronousSerialDevice &SerialDevice() { return *mSerialDevice; }
 
 private:
+    void DiscardStaleInput();
+    // Closes a port whose device has gone away after an exchange that failed.
+    QByteArray Checked(const QByteArray &pAnswer);
     void HandleProgress(std::uint32_t pReceivedBytes, std::uint32_t pExpectedReturnBytes);
 
     std::unique_ptr<tSynchronousSerialDevice> mSerialDevice;
