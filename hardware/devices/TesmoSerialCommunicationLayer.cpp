@@ -70,9 +70,9 @@ void tTesmoSerialCommunicationLayer::DiscardStaleInput()
 {
     // Whatever is waiting before a command is written cannot be its answer: the late answer of a command that
     // timed out, or a byte after a counted transfer. Left in the input it would become the head of this answer,
-    // and every answer after it would belong to the command before.
-    if (mSerialDevice->COMPort().IsConnected())
-        mSerialDevice->FlushInBuffer();
+    // and every answer after it would belong to the command before. (A closed port is opened here, as the write
+    // would do: bytes may wait in the device from before it was closed.)
+    mSerialDevice->FlushInBuffer();
 }
 
 QByteArray tTesmoSerialCommunicationLayer::Checked(const QByteArray &pAnswer)
@@ -83,7 +83,9 @@ QByteArray tTesmoSerialCommunicationLayer::Checked(const QByteArray &pAnswer)
     if (pAnswer.isEmpty())
     {
         tCOMPort &port = mSerialDevice->COMPort();
-        if (port.IsConnected() && port.WaitForInput(0) == tCOMPortWait::Gone)
+        // A dead handle either reports the hang-up or fails its reads and writes (a pseudo-terminal whose other
+        // side closed keeps saying "readable" and then fails the read).
+        if (port.IsConnected() && (port.WaitForInput(0) == tCOMPortWait::Gone || !port.LastError().isEmpty()))
         {
             port.Disconnect();
             FConnected = false;
