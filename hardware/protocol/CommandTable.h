@@ -14,6 +14,14 @@
 // looks its row up, builds the command with BuildCommand, runs the exchange its kind names, and raises its family's
 // exception with the row's error text on failure (checks in AnswerChecks.h, parsers in AnswerParsing.h).
 //
+// Rules a row cannot show by itself:
+// - The text queries of the INFO group are not checked on a Vorla (an empty answer is an empty text); on a Tesmo
+//   an answer holding "ERROR" raises the row's error text (ContainsErrorMarker).
+// - "SET.IDN?" raises "no IDN" only for an empty answer; the caller checks the model name in it.
+// - "INFO.ERR?" has no error text: an item that is not hexadecimal raises eConvertError to the caller.
+// - "SET.WPST?": the Tesmo reads the first two Booleans, the Vorla three or five.
+// - "SET.FLSH" (SetState): a refusal is returned, not raised; only a wrong answer length raises.
+// - Echo rows compare the number sent (unit code, ordinal, digit count) with the answer read as an integer.
 // Service commands (PROT., PROD.) and the firmware transfers of the Vorla are not in this table.
 
 // How a command's answer is judged.

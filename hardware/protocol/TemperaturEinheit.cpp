@@ -15,27 +15,18 @@ const std::array<QString, 3> cSymbols{QStringLiteral("°C"), QStringLiteral("°F
     throw eException(QCoreApplication::translate("tTemperaturEinheit", "Umrechnung nicht implementiert!"));
 }
 
-long double ToCelsius(long double pValue, tTemperaturEinheiten pUnit)
+bool IsKnown(tTemperaturEinheiten pEinheit)
 {
-    switch (pUnit) {
-    case tTemperaturEinheiten::gradC:
-        return pValue;
-    case tTemperaturEinheiten::gradF:
-        return (pValue - 32.0L) / 1.8L;
-    case tTemperaturEinheiten::Kelvin:
-        return pValue - 273.15L;
-    }
-    NotImplemented();
+    return static_cast<std::size_t>(pEinheit) < cSymbols.size();
 }
 
 } // namespace
 
 QString tTemperaturEinheit::Einheit(tTemperaturEinheiten pEinheit)
 {
-    const auto index = static_cast<std::size_t>(pEinheit);
-    if (index >= cSymbols.size())
+    if (!IsKnown(pEinheit))
         NotImplemented();
-    return cSymbols[index];
+    return cSymbols[static_cast<std::size_t>(pEinheit)];
 }
 
 tTemperaturEinheiten tTemperaturEinheit::Einheit(const QString &pEinheit)
@@ -51,10 +42,10 @@ tTemperaturEinheiten tTemperaturEinheit::Einheit(const QString &pEinheit)
 long double tTemperaturEinheit::Umrechnen(long double pIstWert, tTemperaturEinheiten pIstEinheit,
                                          tTemperaturEinheiten pZielEinheit)
 {
-    if (pIstEinheit == pZielEinheit) {
-        ToCelsius(pIstWert, pIstEinheit); // still refuses a unit outside the three
+    if (!IsKnown(pIstEinheit) || !IsKnown(pZielEinheit))
+        NotImplemented();
+    if (pIstEinheit == pZielEinheit)
         return pIstWert;
-    }
     // The direct formulas keep the exact results technicians check by hand (100 °C = 212 °F, 0 K = -459.67 °F).
     switch (pIstEinheit) {
     case tTemperaturEinheiten::gradC:

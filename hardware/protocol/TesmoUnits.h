@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hardware/protocol/TemperaturEinheit.h"
 #include "hardware/protocol/UnitTable.h"
 
 // The units of the Tesmo instruments. Device codes follow one numbering shared with the Vorla family: a code found
@@ -50,3 +51,17 @@ inline constexpr auto TesmoUnitFactors = TesmoUnits.Factors();
 inline constexpr tTesmoUnit TesmoDefaultPressureUnit = tTesmoUnit::bar;
 inline constexpr tTesmoUnit TesmoDefaultDensityUnit = tTesmoUnit::kg_dm3;
 inline constexpr tTesmoUnit TesmoDefaultTemperatureUnit = tTesmoUnit::DegC;
+
+// The temperature unit a value is shown in: "°F" and "K" as such, every other unit as "°C" (the logger page converts
+// the stored °C values with tTemperaturEinheit::Umrechnen to it).
+constexpr tTemperaturEinheiten TesmoTemperaturEinheit(tTesmoUnit pUnit)
+{
+    switch (pUnit) {
+    case tTesmoUnit::DegF:
+        return tTemperaturEinheiten::gradF;
+    case tTesmoUnit::Kelvin:
+        return tTemperaturEinheiten::Kelvin;
+    default:
+        return tTemperaturEinheiten::gradC;
+    }
+}

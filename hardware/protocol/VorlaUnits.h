@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hardware/protocol/TemperaturEinheit.h"
 #include "hardware/protocol/UnitTable.h"
 
 // The units of the Vorla and VorlaSF6 instruments. Device codes follow one numbering shared with the Tesmo family:
@@ -75,3 +76,17 @@ inline constexpr auto VorlaUnitFactors = VorlaUnits.Factors();
 inline constexpr tVorlaUnit VorlaDefaultPressureUnit = tVorlaUnit::bar;
 inline constexpr tVorlaUnit VorlaDefaultDensityUnit = tVorlaUnit::kg_dm3;
 inline constexpr tVorlaUnit VorlaDefaultTemperatureUnit = tVorlaUnit::DegC;
+
+// The temperature unit a value is shown in: "°F" and "K" as such, every other unit as "°C" (the logger page converts
+// the stored °C values with tTemperaturEinheit::Umrechnen to it).
+constexpr tTemperaturEinheiten VorlaTemperaturEinheit(tVorlaUnit pUnit)
+{
+    switch (pUnit) {
+    case tVorlaUnit::DegF:
+        return tTemperaturEinheiten::gradF;
+    case tVorlaUnit::Kelvin:
+        return tTemperaturEinheiten::Kelvin;
+    default:
+        return tTemperaturEinheiten::gradC;
+    }
+}

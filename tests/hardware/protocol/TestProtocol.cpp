@@ -18,12 +18,14 @@
 #include "hardware/protocol/VorlaUnits.h"
 
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
 #include <clocale>
 #include <cstdio>
+#include <functional>
 #include <limits>
 
 // Every test runs in a German process locale (decimal comma), where a careless number conversion would write
@@ -325,6 +327,43 @@ private slots:
         for (const char *bad : {"TRUE;10;TRUE;0001:30:05;FALS", "TRUE;x;TRUE;0001:30:05;FALS;14:05",
                                 "TRUE;10;TRUE;0001:30;FALS;14:05", "TRUE;10;TRUE;0001:30:05;FALS;25:00", ""})
             QVERIFY_THROWS_EXCEPTION(eConvertError, ParseLoggerSettings(QString::fromLatin1(bad)));
+    }
+
+    // Whatever a confused instrument or a noisy line delivers, every parser either reads it or raises
+    // eConvertError: no crash, no other exception.
+    void garbageAnswersRaiseOnlyConversionErrors()
+    {
+        const QString alphabet = QStringLiteral("0123456789;:.,-+$xXeEaAbsrelTRUEFALStrue /\u00C4");
+        QRandomGenerator random(4711);
+        const std::function<void(const QString &)> parsers[] = {
+            [](const QString &a) { ParseInteger(a); },
+            [](const QString &a) { ParseReal(a); },
+            [](const QString &a) { ParseValueWithUnit(a, TesmoUnits, TesmoDefaultPressureUnit); },
+            [](const QString &a) { ParseRateValue<tVorlaRateUnit>(a, VorlaUnits, VorlaDefaultPressureUnit); },
+            [](const QString &a) { ParseTare(a); },
+            [](const QString &a) { ParseUserUnit(a); },
+            [](const QString &a) { ParseBooleans(a, 5); },
+            [](const QString &a) { ParsePressureType<tTesmoPType>(a); },
+            [](const QString &a) { ParseOrdinal<tVorlaLanguage>(a); },
+            [](const QString &a) { QList<quint8> codes; AppendErrorCodes(a, codes); },
+            [](const QString &a) { ParseOperationHours(a); },
+            [](const QString &a) { ParseTime(a); },
+            [](const QString &a) { ParseDotDate(a); },
+            [](const QString &a) { ParseVorlaDate(a); },
+            [](const QString &a) { ParseLoggerSettings(a); },
+        };
+        for (int round = 0; round < 3000; ++round) {
+            QString answer;
+            const int length = random.bounded(40);
+            for (int i = 0; i < length; ++i)
+                answer.append(alphabet.at(random.bounded(alphabet.size())));
+            for (const auto &parse : parsers) {
+                try {
+                    parse(answer);
+                } catch (const eConvertError &) {
+                }
+            }
+        }
     }
 
     void setAnswers_data()

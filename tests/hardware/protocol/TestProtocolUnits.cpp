@@ -197,6 +197,15 @@ private slots:
         QVERIFY2(std::fabs(static_cast<double>(result) - expected) < 1e-9, qPrintable(QString::number(double(result))));
     }
 
+    void temperatureUnitOfAUnit()
+    {
+        QCOMPARE(VorlaTemperaturEinheit(tVorlaUnit::DegF), tTemperaturEinheiten::gradF);
+        QCOMPARE(VorlaTemperaturEinheit(tVorlaUnit::Kelvin), tTemperaturEinheiten::Kelvin);
+        QCOMPARE(VorlaTemperaturEinheit(tVorlaUnit::DegC), tTemperaturEinheiten::gradC);
+        QCOMPARE(TesmoTemperaturEinheit(tTesmoUnit::Kelvin), tTemperaturEinheiten::Kelvin);
+        QCOMPARE(TesmoTemperaturEinheit(tTesmoUnit::bar), tTemperaturEinheiten::gradC);
+    }
+
     void temperatureSymbols()
     {
         QCOMPARE(tTemperaturEinheit::Einheit(tTemperaturEinheiten::gradC), QStringLiteral("°C"));
