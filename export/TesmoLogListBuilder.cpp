@@ -15,6 +15,13 @@ bool IsUserUnit(tTesmoUnit pUnit)
     return pUnit == tTesmoUnit::UserUnit1 || pUnit == tTesmoUnit::UserUnit2;
 }
 
+// Texts of the header are padded with zero bytes; what follows the first one is not shown.
+QString Text(const QString &pStored)
+{
+    const qsizetype end = pStored.indexOf(QChar(u'\0'));
+    return end < 0 ? pStored : pStored.left(end);
+}
+
 QString UnitName(tTesmoUnit pUnit)
 {
     return TesmoUnits.Contains(pUnit) ? TesmoUnits.Name(pUnit) : QString();
@@ -40,7 +47,7 @@ void tTesmoLogListBuilder::PrepareLists(const tTesmoLogDataHeader &pHeader, tLog
     pLists.PressureUnitName = UnitName(pHeader.PressureUnit());
     pLists.TemperatureUnitName = UnitName(pHeader.TemperatureUnit());
     pLists.PressureCaption =
-        IsUserUnit(pHeader.PressureUnit()) ? pHeader.CustomUnitName() : pLists.PressureUnitName;
+        IsUserUnit(pHeader.PressureUnit()) ? Text(pHeader.CustomUnitName()) : pLists.PressureUnitName;
 }
 
 void tTesmoLogListBuilder::Build(const tTesmoLogDataHeader &pHeader, const tTesmoLogValueList &pValues,
@@ -112,7 +119,7 @@ tLogHeaderInfo tTesmoLogListBuilder::HeaderInfo(const tTesmoLogDataHeader &pHead
     info.TimestampStop = pHeader.TimestampStop();
     info.ValueCount = pHeader.ValueCount();
     info.Errorcode = pHeader.Errorcode();
-    info.Serial = pHeader.Serial();
+    info.Serial = Text(pHeader.Serial());
     info.CalDate = pHeader.CalDate();
     info.TareValue = pHeader.TareValue();
     info.DensityValue = pHeader.DensityValue();
@@ -123,7 +130,7 @@ tLogHeaderInfo tTesmoLogListBuilder::HeaderInfo(const tTesmoLogDataHeader &pHead
     info.TemperatureUnitName = UnitName(pHeader.TemperatureUnit());
     info.MeasurandName = MeasurandName(pHeader.Measurand());
     info.CustomUnitFactorToBar = pHeader.CustomUnitFactorToBar();
-    info.CustomUnitName = pHeader.CustomUnitName();
-    info.Name = pHeader.LogName();
+    info.CustomUnitName = Text(pHeader.CustomUnitName());
+    info.Name = Text(pHeader.LogName());
     return info;
 }
