@@ -241,8 +241,8 @@ private slots:
         QCOMPARE(custom.PressureUnitName, QString("User unit 2"));
 
         // The header's texts are padded with zero bytes, which are not shown.
-        tTesmoLogDataHeader padded = Header(tTesmoUnit::UserUnit1, tTesmoUnit::DegC, 1, 0, 1.0f, QString("Hub\0\0", 5));
-        padded.SetLogName(QString("KESSEL\0\0\0", 9));
+        tTesmoLogDataHeader padded = Header(tTesmoUnit::UserUnit1, tTesmoUnit::DegC, 1, 0, 1.0f, QString::fromLatin1("Hub\0\0", 5));
+        padded.SetLogName(QString::fromLatin1("KESSEL\0\0\0", 9));
         QCOMPARE(tTesmoLogListBuilder::HeaderInfo(padded).Name, QString("KESSEL"));
         QCOMPARE(tTesmoLogListBuilder::HeaderInfo(padded).CustomUnitName, QString("Hub"));
         QCOMPARE(Build(padded, "Z0 T1 P1").PressureCaption, QString("Hub"));
