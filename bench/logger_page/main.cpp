@@ -15,6 +15,7 @@
 #include "sim/SimTesmo.h"
 #include "ui/FrmLoggerPage.h"
 #include "ui/Language.h"
+#include "ui/Resources.h"
 #include "ui/LogChart.h"
 #include "ui/TesmoLoggerPageDevice.h"
 
@@ -92,6 +93,8 @@ int main(int argc, char **argv)
     tTesmoLoggerPageDevice device(tesmo);
 
     if (show) {
+        InitResources();
+        app.setStyleSheet(StyleSheet());
         tLanguage::SetLanguage(args.contains("--lang") ? args.value(args.indexOf("--lang") + 1) : "de", false);
         TfrmLoggerPage page;
         page.setWindowTitle("HTM4100 - Logger");
