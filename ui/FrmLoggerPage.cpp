@@ -30,7 +30,16 @@
 
 namespace
 {
-constexpr int cListColumnWidth = 100;
+constexpr int cListColumnWidth = 110;
+
+// The locale's short date pattern with a four-digit year, for the header's date fields.
+QString ShortDatePattern()
+{
+    QString pattern = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!pattern.contains(QStringLiteral("yyyy")))
+        pattern.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return pattern;
+}
 
 QString ExceptionText(const std::exception &pError)
 {
@@ -692,6 +701,10 @@ void TfrmLoggerPage::CopySelectedRows()
 
 void TfrmLoggerPage::RetranslateDynamic()
 {
+    const QString date = ShortDatePattern();
+    ui->dtpLogHeaderCalDate->setDisplayFormat(date);
+    ui->dtpLogHeaderStart->setDisplayFormat(date + QStringLiteral(" HH:mm:ss"));
+    ui->dtpLogHeaderStop->setDisplayFormat(date + QStringLiteral(" HH:mm:ss"));
     const bool vorla = mDevice && mDevice->Family() != tLoggerFamily::Tesmo;
     ui->lblLogHeaderName->setText(vorla ? tr("Messstellen-Nr.") : tr("Log-Name"));
     for (QWidget *widget : {static_cast<QWidget *>(ui->lblLogHeaderStart), static_cast<QWidget *>(ui->dtpLogHeaderStart),
@@ -712,6 +725,7 @@ void TfrmLoggerPage::changeEvent(QEvent *pEvent)
         RetranslateDynamic();
     } else if (pEvent->type() == QEvent::LocaleChange) {
         mModel->LocaleChanged();
+        RetranslateDynamic();
     }
     QWidget::changeEvent(pEvent);
 }
