@@ -2,6 +2,7 @@
 // private D-Bus that stands in for the system bus.
 
 #include "hardware/bluetooth/BluetoothDiscovery.h"
+#include "hardware/bluetooth/BluetoothGattClient.h"
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/bluetooth/BluetoothRfCommClient.h"
 #include "hardware/bluetooth/stack/BluetoothRadio.h"
@@ -55,6 +56,7 @@ private slots:
     void pairing_data();
     void pairing();
     void rfcommCommandEndToEnd();
+    void gattCommandEndToEnd();
 
 private:
     QProcess mBus;
@@ -196,6 +198,30 @@ void TestBluetoothBluez::rfcommCommandEndToEnd()
     QCOMPARE(client.SendCommand("DROP"), QByteArray("PART"));
     QVERIFY(!client.IsConnected());
     client.Disconnect();
+}
+
+void TestBluetoothBluez::gattCommandEndToEnd()
+{
+    const QString address = QStringLiteral("00:11:22:33:44:41");
+    const QString path = AddInstrument(address, QStringLiteral("HTM4400 LE"), false, true);
+    const tDiscoveredDeviceInfo info = tDiscoveredDeviceInfo::Create(Radio(), BluetoothAddressFromText(address));
+    QCOMPARE(info.DeviceType, dtBle);
+    tBluetoothGattClient client(info, "\r", QByteArray(), 5000,
+                                tComparableGattUuid::FromText(QStringLiteral("6E400002-B5A3-F393-E0A9-E50E24DCCA9E")),
+                                tComparableGattUuid::FromText(QStringLiteral("6E400003-B5A3-F393-E0A9-E50E24DCCA9E")));
+    QVERIFY(client.Connect(20000));
+    QVERIFY(client.IsConnected());
+
+    tGattCharacteristicValue number;
+    QVERIFY(client.ReadCharacteristicValue(tComparableGattUuid::FromText(QStringLiteral("6E400005-B5A3-F393-E0A9-E50E24DCCA9E")), number));
+    QCOMPARE(number, QByteArray::fromHex("40E20100"));
+    QVERIFY(client.WriteCharacteristicValue(tComparableGattUuid::FromText(QStringLiteral("6E400004-B5A3-F393-E0A9-E50E24DCCA9E")), number));
+    QCOMPARE(MockCall(QStringLiteral("ConfirmedPairingNumber"), {path}).arguments().value(0).toByteArray(), number);
+
+    QCOMPARE(client.SendCommand("INFO.SN?"), QByteArray("ECHO INFO.SN?"));
+    QCOMPARE(client.SendCommand("P.MAIN?"), QByteArray("ECHO P.MAIN?"));
+    client.Disconnect();
+    QVERIFY(!client.IsConnected());
 }
 
 QTEST_GUILESS_MAIN(TestBluetoothBluez)

@@ -5,6 +5,8 @@ Extends python-dbusmock's bluez5 template with what the program needs from BlueZ
 - instruments added with AddInstrument (classic with the serial port service, or Low Energy with a random
   address), which answer a discovery when they are in range;
 - Device1.Pair asking the program's pairing agent (RequestConfirmation) for the instrument's number;
+- Low Energy instruments with the UART service (send, notifying response, pairing confirm, pairing number) whose
+  send characteristic answers "ECHO <command>" as two notifications of the response characteristic;
 - Device1.ConnectProfile handing one end of a socket pair to the program's registered profile
   (Profile1.NewConnection) and serving the other end as an instrument that answers "ECHO <command>" in two
   pieces, and drops the link on the command "DROP".
@@ -117,6 +119,104 @@ def _disconnect_profile(device, _uuid):
     device.sockets = []
 
 
+GATT_SERVICE_IFACE = 'org.bluez.GattService1'
+GATT_CHARACTERISTIC_IFACE = 'org.bluez.GattCharacteristic1'
+GATT_DESCRIPTOR_IFACE = 'org.bluez.GattDescriptor1'
+UART = '6e40{:04x}-b5a3-f393-e0a9-e50e24dcca9e'
+CLIENT_CONFIGURATION_UUID = '00002902-0000-1000-8000-00805f9b34fb'
+
+
+def _le_connection_changed(device, connected):
+    value = dbus.Boolean(connected, variant_level=1)
+    device.props[DEVICE_IFACE]['Connected'] = value
+    device.props[DEVICE_IFACE]['ServicesResolved'] = value
+    _properties_changed(device, DEVICE_IFACE, {'Connected': value, 'ServicesResolved': value})
+
+
+def _le_connect(device):
+    _le_connection_changed(device, True)
+
+
+def _le_disconnect(device):
+    for characteristic in device.characteristics.values():
+        characteristic.props[GATT_CHARACTERISTIC_IFACE]['Notifying'] = dbus.Boolean(False, variant_level=1)
+    _le_connection_changed(device, False)
+
+
+def _read_value(obj, _options):
+    interface = GATT_CHARACTERISTIC_IFACE if GATT_CHARACTERISTIC_IFACE in obj.props else GATT_DESCRIPTOR_IFACE
+    return dbus.ByteArray(bytes(obj.props[interface]['Value']))
+
+
+def _notify(characteristic, value):
+    if characteristic.props[GATT_CHARACTERISTIC_IFACE]['Notifying']:
+        characteristic.props[GATT_CHARACTERISTIC_IFACE]['Value'] = dbus.ByteArray(value)
+        _properties_changed(characteristic, GATT_CHARACTERISTIC_IFACE,
+                            {'Value': dbus.Array([dbus.Byte(b) for b in value], signature='y', variant_level=1)})
+
+
+def _write_value(characteristic, value, _options):
+    value = bytes(value)
+    characteristic.props[GATT_CHARACTERISTIC_IFACE]['Value'] = dbus.ByteArray(value)
+    device = characteristic.device
+    if characteristic.uuid == UART.format(2):
+        device.commands.append(value)
+        answer = b'ECHO ' + value + b'\r'
+        response = device.characteristics[UART.format(3)]
+        # Two notifications, so the program has to join them.
+        _notify(response, answer[:4])
+        _notify(response, answer[4:])
+    elif characteristic.uuid == UART.format(4):
+        device.confirmed = value
+
+
+def _start_notify(characteristic):
+    characteristic.props[GATT_CHARACTERISTIC_IFACE]['Notifying'] = dbus.Boolean(True, variant_level=1)
+
+
+def _stop_notify(characteristic):
+    characteristic.props[GATT_CHARACTERISTIC_IFACE]['Notifying'] = dbus.Boolean(False, variant_level=1)
+
+
+def _add_uart_service(mock, device):
+    service_path = device.path + '/service0010'
+    mock.AddObject(service_path, GATT_SERVICE_IFACE, {
+        'UUID': dbus.String(UART.format(1), variant_level=1),
+        'Device': dbus.ObjectPath(device.path, variant_level=1),
+        'Primary': dbus.Boolean(True, variant_level=1),
+    }, [])
+    device.characteristics = {}
+    table = [(2, 0x11, ['write'], b''), (3, 0x13, ['notify'], b''), (4, 0x16, ['write'], b''),
+             (5, 0x18, ['read'], bytes.fromhex('40E20100'))]
+    for number, handle, flags, value in table:
+        path = service_path + f'/char{handle:04x}'
+        mock.AddObject(path, GATT_CHARACTERISTIC_IFACE, {
+            'UUID': dbus.String(UART.format(number), variant_level=1),
+            'Service': dbus.ObjectPath(service_path, variant_level=1),
+            'Value': dbus.ByteArray(value),
+            'Flags': dbus.Array(flags, signature='s', variant_level=1),
+            'Notifying': dbus.Boolean(False, variant_level=1),
+        }, [
+            ('ReadValue', 'a{sv}', 'ay', _read_value),
+            ('WriteValue', 'aya{sv}', '', _write_value),
+            ('StartNotify', '', '', _start_notify),
+            ('StopNotify', '', '', _stop_notify),
+        ])
+        characteristic = mockobject.objects[path]
+        characteristic.uuid = UART.format(number)
+        characteristic.device = device
+        device.characteristics[characteristic.uuid] = characteristic
+        if 'notify' in flags:
+            mock.AddObject(path + f'/desc{handle + 2:04x}', GATT_DESCRIPTOR_IFACE, {
+                'UUID': dbus.String(CLIENT_CONFIGURATION_UUID, variant_level=1),
+                'Characteristic': dbus.ObjectPath(path, variant_level=1),
+                'Value': dbus.ByteArray(b'\x00\x00'),
+            }, [
+                ('ReadValue', 'a{sv}', 'ay', _read_value),
+                ('WriteValue', 'aya{sv}', '', ''),
+            ])
+
+
 def load(mock, parameters):
     bluez5.load(mock, parameters)
     manager = mockobject.objects['/org/bluez']
@@ -145,6 +245,8 @@ def AddInstrument(self, address, name, classic, in_range, pairing_number):
         device.props[DEVICE_IFACE]['UUIDs'] = dbus.Array([SERIAL_PORT_UUID], signature='s', variant_level=1)
     else:
         device.props[DEVICE_IFACE]['AddressType'] = dbus.String('random', variant_level=1)
+        _add_uart_service(self, device)
+        device.AddMethods(DEVICE_IFACE, [('Connect', '', '', _le_connect), ('Disconnect', '', '', _le_disconnect)])
     device.in_range = bool(in_range)
     device.pairing_number = int(pairing_number)
     device.sockets = []
@@ -160,5 +262,11 @@ def AddInstrument(self, address, name, classic, in_range, pairing_number):
 
 @dbus.service.method(VELK_MOCK_IFACE, in_signature='s', out_signature='as')
 def Commands(self, path):
-    '''The commands an instrument received over its classic link.'''
+    '''The commands an instrument received.'''
     return [c.decode('latin-1') for c in mockobject.objects[path].commands]
+
+
+@dbus.service.method(VELK_MOCK_IFACE, in_signature='s', out_signature='ay')
+def ConfirmedPairingNumber(self, path):
+    '''What the program wrote to the pairing confirmation characteristic.'''
+    return dbus.ByteArray(getattr(mockobject.objects[path], 'confirmed', b''))
