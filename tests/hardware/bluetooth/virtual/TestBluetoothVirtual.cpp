@@ -80,6 +80,7 @@ private slots:
     void completionTestMovesTheDeadline();
     void timeoutZeroWaitsWithoutDeadline();
     void sendFromAnotherThreadIsRefused();
+    void disconnectFromAnotherThreadDoesNotHang();
     void disconnectDuringCommandEndsTheWait_data();
     void disconnectDuringCommandEndsTheWait();
     void partialWriteFails();
@@ -284,6 +285,17 @@ void TestBluetoothVirtual::sendFromAnotherThreadIsRefused()
     QVERIFY(link.Device->Commands().isEmpty());
     // The connecting thread still exchanges normally.
     QCOMPARE(link.Client->SendCommand("INFO.SN?"), QByteArray("OK"));
+}
+
+void TestBluetoothVirtual::disconnectFromAnotherThreadDoesNotHang()
+{
+    // The disconnect event goes to the connecting thread; another thread must not wait for it for ever.
+    tLinkFixture link(false);
+    QVERIFY(link.Client->Connect(2000));
+    std::thread worker([&] { link.Client->Disconnect(); });
+    worker.join();
+    QVERIFY(!link.Client->IsConnected());
+    QTRY_COMPARE(link.Device->LinkClosedCount(), 1);
 }
 
 void TestBluetoothVirtual::disconnectDuringCommandEndsTheWait_data()
