@@ -101,6 +101,9 @@ private slots:
         QTest::newRow("float typed exponent refused") << f << "de_DE" << 0.0 << 0.0 << "" << -1 << "type:1E" << "1";
         QTest::newRow("float exponent inserted") << f << "de_DE" << 0.0 << 0.0 << "15" << 1 << "type:e" << "1E5";
         QTest::newRow("float delete that breaks") << f << "de_DE" << 0.0 << 0.0 << "1E5" << 0 << "key:delete" << "1E5";
+        QTest::newRow("float selection delete that breaks") << f << "de_DE" << 0.0 << 0.0 << "1E5" << -1 << "seldel:1"
+                                                            << "1E5";
+        QTest::newRow("float selection delete") << f << "de_DE" << 0.0 << 0.0 << "1,25" << -1 << "seldel:2" << "25";
         QTest::newRow("float backspace") << f << "de_DE" << 0.0 << 0.0 << "1E5" << 2 << "key:backspace" << "15";
         QTest::newRow("float paste overflow ignored") << f << "de_DE" << 0.0 << 0.0 << "1" << -1 << "paste:e999" << "1";
         QTest::newRow("float step shows 15 digits") << f << "de_DE" << 0.0 << 0.0 << "0,2" << -1 << "key:up" << "1,2";
@@ -150,6 +153,9 @@ private slots:
         } else if (verb == QLatin1String("paste")) {
             QApplication::clipboard()->setText(arg);
             QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        } else if (verb == QLatin1String("seldel")) {
+            edit.setSelection(0, arg.toInt());
+            QTest::keyClick(&edit, Qt::Key_Delete);
         } else if (verb == QLatin1String("set")) {
             if (arg.contains(QLatin1Char('.')))
                 edit.SetValue(arg.toDouble());
