@@ -1,4 +1,5 @@
 #include "tests/ui/ModalHelper.h"
+#include "ui/DmImages.h"
 #include "ui/FrmConfigBase.h"
 #include "ui/FrmDeviceConfig.h"
 #include "ui/Language.h"
@@ -506,7 +507,10 @@ private slots:
         QVERIFY(records.last().startsWith(":00000001FF"));
         QVERIFY(!QPixmap(QStringLiteral(":/images/OEM_Logo")).isNull());
         QVERIFY(!QPixmap(QStringLiteral(":/images/OEM_ProductImage_Tesmo_Hot")).isNull());
-        QVERIFY(!QPixmap(QStringLiteral(":/images/Refresh_VELKblue_outline")).isNull());
+        QCOMPARE(TdmImages::Names().size(), 13);
+        for (const QString &name : TdmImages::Names())
+            QVERIFY2(!TdmImages::Icon(name).pixmap(32, 32).isNull(), qPrintable(name));
+        QVERIFY(TdmImages::Icon(QStringLiteral("NoSuchPicture")).isNull());
     }
 };
 
