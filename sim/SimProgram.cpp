@@ -1,6 +1,9 @@
 // velk-qvt-sim: a simulated instrument as a process of its own, for trying the program without hardware.
 //
-//   velk-qvt-sim tesmo [--port N] [--logs 10,500,20000] [--no-logger] [--class 0.25] [--firmware 02.04.001]
+//   velk-qvt-sim tesmo [--port N] [--logs 10,500,20000] [--min-max] [--no-logger] [--class 0.25]
+//                      [--firmware 02.04.001]
+//
+// --logs gives the number of records of each stored log, --min-max adds minimum and maximum records to them.
 //
 // Prints "COM<N> <slave device>" once the instrument is served and published, then runs until SIGINT, SIGTERM or
 // SIGHUP and unpublishes its port. Without --port it takes the first free number from 200 upwards.
@@ -23,8 +26,8 @@ int Usage(const char *pMessage = nullptr)
     if (pMessage)
         std::fprintf(stderr, "velk-qvt-sim: %s\n", pMessage);
     std::fprintf(stderr,
-                 "usage: velk-qvt-sim tesmo [--port N] [--logs COUNT,COUNT,...] [--no-logger] [--class 0.25|0.1|0.5|1]\n"
-                 "                          [--firmware VERSION]\n"
+                 "usage: velk-qvt-sim tesmo [--port N] [--logs COUNT,COUNT,...] [--min-max] [--no-logger]\n"
+                 "                          [--class 0.25|0.1|0.5|1] [--firmware VERSION]\n"
                  "       velk-qvt-sim vorla | vorlasf6   (not available yet)\n");
     return 2;
 }
@@ -34,6 +37,7 @@ int RunTesmo(const QStringList &pArgs)
     tSimTesmoState state;
     QList<std::uint32_t> logs {10, 500, 20000};
     int port = 0;
+    bool minMax = false;
     for (qsizetype i = 0; i < pArgs.size(); ++i) {
         const QString &arg = pArgs[i];
         auto value = [&]() -> QString { return i + 1 < pArgs.size() ? pArgs[++i] : QString(); };
@@ -52,6 +56,8 @@ int RunTesmo(const QStringList &pArgs)
                     return Usage("--logs needs value counts from 2 to 10000000, separated by commas");
                 logs << count;
             }
+        } else if (arg == QLatin1String("--min-max")) {
+            minMax = true;
         } else if (arg == QLatin1String("--no-logger")) {
             state.HasLogger = false;
         } else if (arg == QLatin1String("--class")) {
@@ -72,6 +78,8 @@ int RunTesmo(const QStringList &pArgs)
     }
     if (state.HasLogger)
         state.Logs = tSimTesmoState::SampleLogs(logs);
+    for (tSimTesmoLog &log : state.Logs)
+        log.MinMax = minMax;
 
     // SIGINT, SIGTERM and SIGHUP (the terminal closed) are taken by sigwait below, never by a handler, in every
     // thread, so the port is always unpublished.

@@ -289,7 +289,9 @@ private slots:
         known.LogName = "TANK 7";
         known.Records = tSimTesmoLog::RecordBytes(0x10, 0.0f) + tSimTesmoLog::RecordBytes(0x20, 21.5f)
                         + tSimTesmoLog::RecordBytes(0x40, 1.0f) + tSimTesmoLog::RecordBytes(0xC0, 0.0f);
-        state.Logs = {known, tSimTesmoLog::Generated(QDateTime(QDate(2026, 3, 2), QTime(8, 0)), 25, 10, "LOG2")};
+        tSimTesmoLog withPeaks = tSimTesmoLog::Generated(QDateTime(QDate(2026, 3, 2), QTime(8, 0)), 25, 10, "LOG2");
+        withPeaks.MinMax = true;
+        state.Logs = {known, withPeaks};
         StartSim(state);
 
         QCOMPARE(mClient->Ask("LOG.NUM?"), QByteArray("2\r"));
@@ -314,10 +316,12 @@ private slots:
         QCOMPARE(values.size(), 125);
         for (int i = 0; i < 25; ++i) {
             const quint8 kind = quint8(values[i * 5]);
-            const quint8 expected = i == 0 ? 0x10 : i == 1 ? 0x20 : (i - 2) % 10 == 9 ? 0x20 : 0x40;
+            static const quint8 block[10] = {0x40, 0x40, 0x40, 0x40, 0x40, 0x40, 0x40, 0x08, 0x04, 0x20};
+            const quint8 expected = i == 0 ? 0x10 : i == 1 ? 0x20 : block[(i - 2) % 10];
             QCOMPARE(kind, expected);
         }
         QCOMPARE(FloatAt(values, 2 * 5 + 1), 2.0f); // first pressure: the base of the sine
+        QVERIFY(FloatAt(values, 9 * 5 + 1) < FloatAt(values, 10 * 5 + 1)); // minimum below maximum
         QCOMPARE(mClient->Ask("LOG.INFO;003"), QByteArray("ERROR\r"));
     }
 
