@@ -2,6 +2,7 @@
 #include "ui/DmImages.h"
 #include "ui/FrmConfigBase.h"
 #include "ui/FrmDeviceConfig.h"
+#include "ui/FrmSprache.h"
 #include "ui/Language.h"
 #include "ui/Resources.h"
 #include "ui/Verbindungsaufbau.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -480,6 +482,27 @@ private slots:
         QCOMPARE(label->text(), QStringLiteral("Kommunikation"));
         QVERIFY(!tLanguage::SetLanguage(QStringLiteral("xx"), false));
         QCOMPARE(tLanguage::CurrentLanguage(), QStringLiteral("de"));
+    }
+
+    void languageDialogOffersSourceLanguage()
+    {
+        TfrmSprache dialog;
+        auto *list = dialog.findChild<QListWidget *>(QStringLiteral("lstSprachen"));
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i)
+            names << list->item(i)->text();
+        QCOMPARE(names, (QStringList{"Deutsch", "English"}));
+        QCOMPARE(dialog.SelectedLanguage(), tLanguage::CurrentLanguage());
+
+        dialog.SelectLanguage(QStringLiteral("en"));
+        QMetaObject::invokeMethod(&dialog, [&dialog] {
+            dialog.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+        }, Qt::QueuedConnection);
+        QVERIFY(dialog.Execute());
+        QCOMPARE(tLanguage::CurrentLanguage(), QStringLiteral("en"));
+        QCOMPARE(tLanguage::RememberedLanguage(), QStringLiteral("en"));
+        QTRY_COMPARE(dialog.windowTitle(), QStringLiteral("Language"));
+        QVERIFY(tLanguage::SetLanguage(QStringLiteral("de")));
     }
 
     void languageChoiceRemembered()
