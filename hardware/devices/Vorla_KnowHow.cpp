@@ -104,7 +104,10 @@ QByteArray EncodeServiceDate(tDateTime pDate)
 QByteArray tVorla_KnowHow::ServiceAccessCode()
 {
     constexpr quint16 code = VELKQVT_SERVICE_ACCESS_CODE;
-    return QByteArray{char(quint8(code >> 8)), char(quint8(code))};
+    QByteArray bytes;
+    bytes.append(char(quint8(code >> 8)));
+    bytes.append(char(quint8(code)));
+    return bytes;
 }
 
 bool tVorla_KnowHow::EnableProtectedAccess()
