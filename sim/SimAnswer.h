@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <algorithm>
 #include <functional>
 
 // What a simulated instrument sends back for one command: a head, an optional stream that is produced piece by

@@ -24,6 +24,9 @@ class tSimTesmoInstrument
 {
 public:
     explicit tSimTesmoInstrument(const tSimTesmoState &pFactory);
+    // The command rows point into the instrument's own state.
+    tSimTesmoInstrument(const tSimTesmoInstrument &) = delete;
+    tSimTesmoInstrument &operator=(const tSimTesmoInstrument &) = delete;
 
     tSimTesmoState &State() { return mState; }
     const tSimTesmoState &State() const { return mState; }
@@ -54,6 +57,7 @@ private:
     qint64 mClockStartMs = -1;
     QDateTime mRunStart;
     qint64 mRunStartMs = 0;
+    QDateTime mLastLookWall;
 
     void BuildRows();
     const tRow *FindRow(const QByteArray &pHead) const;
@@ -73,7 +77,9 @@ private:
     double TemperatureC() const;
 
     // Logger and firmware
+    // Starts and ends a recording the way the auto-start time and the duration ask.
     void FollowRecording();
+    void StartRecording(const QDateTime &pStart, qint64 pStartMs);
     void FinishRecording(qint64 pEndMs);
     tSimAnswer LogHeader(const tArgs &pArgs) const;
     tSimAnswer LogData(const tArgs &pArgs) const;

@@ -70,8 +70,12 @@ void tTesmoSerialCommunicationLayer::DiscardStaleInput()
 {
     // Whatever is waiting before a command is written cannot be its answer: the late answer of a command that
     // timed out, or a byte after a counted transfer. Left in the input it would become the head of this answer,
-    // and every answer after it would belong to the command before.
-    if (mSerialDevice->COMPort().IsConnected())
+    // and every answer after it would belong to the command before. The port is opened here, as the write would
+    // do, since bytes may wait in the device from before. A look costs one poll; only what is there is read.
+    tCOMPort &port = mSerialDevice->COMPort();
+    if (!port.IsConnected() && !port.Connect())
+        return; // the write will fail the same way and give the empty answer
+    if (port.WaitForInput(0) == tCOMPortWait::Readable)
         mSerialDevice->FlushInBuffer();
 }
 
@@ -83,7 +87,9 @@ QByteArray tTesmoSerialCommunicationLayer::Checked(const QByteArray &pAnswer)
     if (pAnswer.isEmpty())
     {
         tCOMPort &port = mSerialDevice->COMPort();
-        if (port.IsConnected() && port.WaitForInput(0) == tCOMPortWait::Gone)
+        // A dead handle either reports the hang-up or fails its reads and writes (a pseudo-terminal whose other
+        // side closed keeps saying "readable" and then fails the read).
+        if (port.IsConnected() && (port.WaitForInput(0) == tCOMPortWait::Gone || !port.LastError().isEmpty()))
         {
             port.Disconnect();
             FConnected = false;

@@ -50,8 +50,10 @@ template <class tValue>
 void AppendLogValues(const QByteArray &pData, QList<tValue> &pValues)
 {
     const qsizetype count = pData.size() / tLogValue::cRecordSize;
-    pValues.reserve(pValues.size() + count);
+    const qsizetype first = pValues.size();
+    pValues.resize(first + count);
+    tValue *value = pValues.data() + first;
     const char *record = pData.constData();
     for (qsizetype i = 0; i < count; ++i, record += tLogValue::cRecordSize)
-        pValues.append(tValue(tLogValue::FromRecord(record, std::uint32_t(pValues.size() + 1))));
+        value[i] = tValue(tLogValue::FromRecord(record, std::uint32_t(first + i + 1)));
 }
