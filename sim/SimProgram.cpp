@@ -1,12 +1,14 @@
 // velk-qvt-sim: a simulated instrument as a process of its own, for trying the program without hardware.
 //
 //   velk-qvt-sim tesmo [--port N] [--logs 10,500,20000] [--no-logger] [--class 0.25] [--firmware 02.04.001]
+//   velk-qvt-sim vorla | vorla-le | vorlasf6 [...]   a Vorla on standard input and output (sim/SimVorlaConsole.h)
 //
 // Prints "COM<N> <slave device>" once the instrument is served and published, then runs until SIGINT, SIGTERM or
 // SIGHUP and unpublishes its port. Without --port it takes the first free number from 200 upwards.
 
 #include "core/PortFolder.h"
 #include "sim/SimTesmo.h"
+#include "sim/SimVorlaConsole.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -25,8 +27,8 @@ int Usage(const char *pMessage = nullptr)
         std::fprintf(stderr, "velk-qvt-sim: %s\n", pMessage);
     std::fprintf(stderr,
                  "usage: velk-qvt-sim tesmo [--port N] [--logs COUNT,COUNT,...] [--no-logger] [--class 0.25|0.1|0.5|1]\n"
-                 "                          [--firmware VERSION]\n"
-                 "       velk-qvt-sim vorla | vorlasf6   (not available yet)\n");
+                 "                          [--firmware VERSION]\n");
+    tSimVorlaConsole::PrintUsage(stderr);
     return 2;
 }
 
@@ -130,10 +132,8 @@ int main(int argc, char *argv[])
     const QString family = args.takeFirst();
     if (family == QLatin1String("tesmo"))
         return RunTesmo(args);
-    if (family == QLatin1String("vorla") || family == QLatin1String("vorlasf6")) {
-        std::fprintf(stderr, "velk-qvt-sim: the simulated %s is not available yet\n", qPrintable(family));
-        return 3;
-    }
+    if (family == QLatin1String("vorla") || family == QLatin1String("vorla-le") || family == QLatin1String("vorlasf6"))
+        return tSimVorlaConsole::Run(family, args, stdin, stdout);
     if (family == QLatin1String("--help") || family == QLatin1String("-h"))
         return Usage();
     return Usage(qPrintable(QStringLiteral("unknown instrument %1").arg(family)));
