@@ -80,6 +80,7 @@ private slots:
     void completionTestMovesTheDeadline();
     void timeoutZeroWaitsWithoutDeadline();
     void sendFromAnotherThreadIsRefused();
+    void disconnectFromAnotherThreadDoesNotHang();
     void disconnectDuringCommandEndsTheWait_data();
     void disconnectDuringCommandEndsTheWait();
     void partialWriteFails();
@@ -108,11 +109,19 @@ private slots:
     void legacyInquiry();
     void inquiryThatFindsNothingStillReports();
     void noAvailableRadio();
+    void noAdapterMeansNoRadio();
 };
 
 void TestBluetoothVirtual::initTestCase()
 {
+    // Without a choice by the program, the environment decides; BlueZ otherwise.
+    qunsetenv("VELKQVT_BLUETOOTH");
+    QCOMPARE(tBluetoothStack::Backend(), tBluetoothBackend::Bluez);
+    qputenv("VELKQVT_BLUETOOTH", "virtual");
+    QCOMPARE(tBluetoothStack::Backend(), tBluetoothBackend::Virtual);
+    qunsetenv("VELKQVT_BLUETOOTH");
     tBluetoothStack::SetBackend(tBluetoothBackend::Virtual);
+    QCOMPARE(tBluetoothStack::Backend(), tBluetoothBackend::Virtual);
     // Inquiries and discoveries run at a hundredth of their real length.
     tVirtualAir::Instance().SetTimeScale(0.01);
     QVERIFY(tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio() != nullptr);
@@ -284,6 +293,17 @@ void TestBluetoothVirtual::sendFromAnotherThreadIsRefused()
     QVERIFY(link.Device->Commands().isEmpty());
     // The connecting thread still exchanges normally.
     QCOMPARE(link.Client->SendCommand("INFO.SN?"), QByteArray("OK"));
+}
+
+void TestBluetoothVirtual::disconnectFromAnotherThreadDoesNotHang()
+{
+    // The disconnect event goes to the connecting thread; another thread must not wait for it for ever.
+    tLinkFixture link(false);
+    QVERIFY(link.Client->Connect(2000));
+    std::thread worker([&] { link.Client->Disconnect(); });
+    worker.join();
+    QVERIFY(!link.Client->IsConnected());
+    QTRY_COMPARE(link.Device->LinkClosedCount(), 1);
 }
 
 void TestBluetoothVirtual::disconnectDuringCommandEndsTheWait_data()
@@ -703,6 +723,20 @@ void TestBluetoothVirtual::noAvailableRadio()
     }, 5);
     inquiry.WaitFor();
     QCOMPARE(reports, 1);
+}
+
+void TestBluetoothVirtual::noAdapterMeansNoRadio()
+{
+    // A computer without an adapter: the manager has no radio, and every list stays empty.
+    tVirtualAir::Instance().SetAdapterPresent(false);
+    tBluetoothManagerThread::DestroyInstance();
+    QCOMPARE(tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio(), nullptr);
+    tVirtualAir::Instance().AddDevice(std::make_shared<tVirtualDevice>(ClassicAddress, QStringLiteral("HTM4400"), dtClassic));
+    QVERIFY(tBluetoothDiscovery::DiscoverDevices(dkClassic, nullptr, 1, {}).isEmpty());
+    QVERIFY(tBluetoothDiscovery::DiscoverLegacyClassicDevices(nullptr, 1).isEmpty());
+    tVirtualAir::Instance().SetAdapterPresent(true);
+    tBluetoothManagerThread::DestroyInstance();
+    QVERIFY(tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio() != nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestBluetoothVirtual)
