@@ -1,7 +1,10 @@
 // velk-qvt-sim: a simulated instrument as a process of its own, for trying the program without hardware.
 //
-//   velk-qvt-sim tesmo [--port N] [--logs 10,500,20000] [--no-logger] [--class 0.25] [--firmware 02.04.001]
+//   velk-qvt-sim tesmo [--port N] [--logs 10,500,20000] [--min-max] [--no-logger] [--class 0.25]
+//                      [--firmware 02.04.001]
 //   velk-qvt-sim vorla | vorla-le | vorlasf6 [...]   a Vorla on standard input and output (sim/SimVorlaConsole.h)
+//
+// --logs gives the number of records of each stored log, --min-max adds minimum and maximum records to them.
 //
 // Prints "COM<N> <slave device>" once the instrument is served and published, then runs until SIGINT, SIGTERM or
 // SIGHUP and unpublishes its port. Without --port it takes the first free number from 200 upwards.
@@ -10,7 +13,6 @@
 #include "sim/SimTesmo.h"
 #include "sim/SimVorlaConsole.h"
 
-#include <QFileInfo>
 #include <QStringList>
 #include <csignal>
 #include <cstdio>
@@ -26,18 +28,10 @@ int Usage(const char *pMessage = nullptr)
     if (pMessage)
         std::fprintf(stderr, "velk-qvt-sim: %s\n", pMessage);
     std::fprintf(stderr,
-                 "usage: velk-qvt-sim tesmo [--port N] [--logs COUNT,COUNT,...] [--no-logger] [--class 0.25|0.1|0.5|1]\n"
-                 "                          [--firmware VERSION]\n");
+                 "usage: velk-qvt-sim tesmo [--port N] [--logs COUNT,COUNT,...] [--min-max] [--no-logger]\n"
+                 "                          [--class 0.25|0.1|0.5|1] [--firmware VERSION]\n");
     tSimVorlaConsole::PrintUsage(stderr);
     return 2;
-}
-
-// A port number is free when no link of that number exists, or the link's device is gone (a simulator that did
-// not end cleanly).
-bool PortIsFree(int pPortNumber)
-{
-    const QFileInfo link(UserPortFolders().constFirst() + QLatin1Char('/') + PortLinkName(pPortNumber));
-    return !link.isSymLink() || !QFileInfo::exists(link.symLinkTarget());
 }
 
 int RunTesmo(const QStringList &pArgs)
@@ -45,6 +39,7 @@ int RunTesmo(const QStringList &pArgs)
     tSimTesmoState state;
     QList<std::uint32_t> logs {10, 500, 20000};
     int port = 0;
+    bool minMax = false;
     for (qsizetype i = 0; i < pArgs.size(); ++i) {
         const QString &arg = pArgs[i];
         auto value = [&]() -> QString { return i + 1 < pArgs.size() ? pArgs[++i] : QString(); };
@@ -63,6 +58,8 @@ int RunTesmo(const QStringList &pArgs)
                     return Usage("--logs needs value counts from 2 to 10000000, separated by commas");
                 logs << count;
             }
+        } else if (arg == QLatin1String("--min-max")) {
+            minMax = true;
         } else if (arg == QLatin1String("--no-logger")) {
             state.HasLogger = false;
         } else if (arg == QLatin1String("--class")) {
@@ -83,14 +80,8 @@ int RunTesmo(const QStringList &pArgs)
     }
     if (state.HasLogger)
         state.Logs = tSimTesmoState::SampleLogs(logs);
-
-    if (port == 0) {
-        for (int candidate = cFirstSimulatedPort; candidate <= cLastPort && port == 0; ++candidate)
-            if (PortIsFree(candidate))
-                port = candidate;
-        if (port == 0)
-            return Usage("no free port number from 200 to 255");
-    }
+    for (tSimTesmoLog &log : state.Logs)
+        log.MinMax = minMax;
 
     // SIGINT, SIGTERM and SIGHUP (the terminal closed) are taken by sigwait below, never by a handler, in every
     // thread, so the port is always unpublished.
@@ -106,9 +97,12 @@ int RunTesmo(const QStringList &pArgs)
         std::fprintf(stderr, "velk-qvt-sim: no pseudo-terminal: %s\n", qPrintable(sim.ErrorText()));
         return 1;
     }
-    if (!sim.Publish(port)) {
-        std::fprintf(stderr, "velk-qvt-sim: cannot publish COM%d in %s\n", port,
-                     qPrintable(UserPortFolders().constFirst()));
+    if (port == 0)
+        port = sim.PublishOnFreePort(cFirstSimulatedPort, cLastPort);
+    else if (!sim.Publish(port))
+        port = 0;
+    if (port == 0) {
+        std::fprintf(stderr, "velk-qvt-sim: cannot publish a port in %s\n", qPrintable(UserPortFolders().constFirst()));
         return 1;
     }
     std::printf("COM%d %s\n", port, qPrintable(sim.SlavePath()));

@@ -5,6 +5,7 @@
 #include "sim/SimCommandFramer.h"
 #include "sim/SimTesmoInstrument.h"
 
+#include <QFileInfo>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -344,7 +345,7 @@ void tSimTesmo::Stop()
 bool tSimTesmo::IsRunning() const
 {
     std::lock_guard guard(mServer->mLock);
-    return mServer->mRunning;
+    return mServer->mRunning && !mServer->mVanished;
 }
 
 QString tSimTesmo::SlavePath() const
@@ -372,6 +373,16 @@ bool tSimTesmo::Publish(int pPortNumber)
     }
     mServer->mPublishedPort = pPortNumber;
     return true;
+}
+
+int tSimTesmo::PublishOnFreePort(int pFirst, int pLast)
+{
+    for (int port = std::max(1, pFirst); port <= pLast; ++port) {
+        const QFileInfo link(UserPortFolders().constFirst() + QLatin1Char('/') + PortLinkName(port));
+        if ((!link.isSymLink() || !QFileInfo::exists(link.symLinkTarget())) && Publish(port))
+            return port;
+    }
+    return 0;
 }
 
 int tSimTesmo::PublishedPort() const

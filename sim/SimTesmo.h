@@ -8,12 +8,15 @@
 //   state.Logs = tSimTesmoState::SampleLogs({10, 1000000});
 //   tSimTesmo sim(state);
 //   sim.Start();                                // serves on its own thread
-//   sim.Publish(200);                           // port COM200 -> sim.SlavePath()
+//   sim.Publish(200);                           // port COM200 -> sim.SlavePath(); or PublishOnFreePort()
 //   … the program opens COM200 …
 //   sim.ReceivedCommands();                     // what reached the instrument, in order
 //   sim.Refuse("UNIT.MAIN;");                   // answered as the instrument refuses that kind of command
 //   sim.InjectFault(tSimTesmoFaults::VanishAfter(100000).For("LOG.READ;")); // sim/SimTesmoFaults.h
 //   sim.State().FirmwareReceived;               // the firmware image assembled from the blocks
+//   sim.UpdateState([](tSimTesmoState &s) { s.AccuracyClass = "0.5"; });
+//   sim.WaitForCommands(3, 2000);               // blocks until three commands have been carried out
+//   sim.Vanish();                               // the cable is pulled now
 //   sim.Stop();                                 // also done by the destructor; unpublishes the port
 //
 // How each command is answered: sim/SimTesmoInstrument.h. How commands are told apart without a terminator:
@@ -41,6 +44,7 @@ public:
     bool Start();
     // Stops serving, closes the pseudo-terminal and unpublishes the port.
     void Stop();
+    // Serving a line: false before Start(), after Stop() and after the line vanished.
     bool IsRunning() const;
     // The device the program opens, "/dev/pts/7".
     QString SlavePath() const;
@@ -48,6 +52,9 @@ public:
 
     // Publishes the slave device as COM port pPortNumber (core/PortFolder.h) until Stop() or until it vanishes.
     bool Publish(int pPortNumber);
+    // Publishes under the first free number from pFirst to pLast (a number is free when no link of it exists or its
+    // device is gone) and returns it; 0 when none is free.
+    int PublishOnFreePort(int pFirst = 200, int pLast = 255);
     int PublishedPort() const;
 
     // A copy of the instrument's state, and a change to it made under the instrument's lock.

@@ -68,6 +68,13 @@ double CelsiusTo(double pCelsius, int pCode)
     }
 }
 
+// The instrument's clock has whole seconds.
+QDateTime CurrentSecond()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return now.addMSecs(-now.time().msec());
+}
+
 tSimAnswer Text(const QByteArray &pText) { return tSimAnswer::Text(pText); }
 tSimAnswer Done(bool pTaken) { return tSimAnswer::Text(SimFormatBoolean(pTaken)); }
 tSimAnswer Error() { return tSimAnswer::Text("ERROR"); }
@@ -170,17 +177,19 @@ double tSimTesmoInstrument::TemperatureC() const
 
 void tSimTesmoInstrument::FollowRecording()
 {
+    // A recording switched on or off through the state (by a test) starts now or is forgotten.
+    if (mState.LogRunning && !mRunStart.isValid())
+        StartRecording(CurrentSecond(), mNowMs);
+    else if (!mState.LogRunning)
+        mRunStart = QDateTime();
     // The daily auto-start: a recording begins when the wall clock has passed the start time since the last look.
     if (mState.HasLogger && mState.LogAutoStartActive && !mState.LogRunning) {
         const QDateTime wall = QDateTime::currentDateTime();
         QDateTime at(wall.date(), mState.LogAutoStartTime);
         if (at > wall)
             at = at.addDays(-1);
-        if (mLastLookWall.isValid() && at > mLastLookWall) {
-            mState.LogRunning = true;
-            mRunStart = at;
-            mRunStartMs = mNowMs - at.msecsTo(wall);
-        }
+        if (mLastLookWall.isValid() && at > mLastLookWall)
+            StartRecording(at, mNowMs - at.msecsTo(wall));
         mLastLookWall = wall;
     } else {
         mLastLookWall = QDateTime();
@@ -190,12 +199,21 @@ void tSimTesmoInstrument::FollowRecording()
         FinishRecording(mRunStartMs + qint64(mState.LogDurationSeconds) * 1000);
 }
 
+void tSimTesmoInstrument::StartRecording(const QDateTime &pStart, qint64 pStartMs)
+{
+    mState.LogRunning = true;
+    mRunStart = pStart;
+    mRunStartMs = pStartMs;
+}
+
 void tSimTesmoInstrument::FinishRecording(qint64 pEndMs)
 {
     mState.LogRunning = false;
+    const QDateTime start = mRunStart;
+    mRunStart = QDateTime();
     const double interval = mState.LogInterval > 0 ? mState.LogInterval : 1.0;
     const auto rows = std::uint32_t(double(pEndMs - mRunStartMs) / 1000.0 / interval) + 1;
-    tSimTesmoLog log = tSimTesmoLog::Generated(mRunStart, 2 + rows + rows / 9, std::uint16_t(mState.LogInterval),
+    tSimTesmoLog log = tSimTesmoLog::Generated(start, 2 + rows + rows / 9, std::uint16_t(mState.LogInterval),
                                                "LOG" + QByteArray::number(mState.Logs.size() + 1));
     log.SampleRate = std::uint8_t(mState.SampleRate);
     log.PressureUnitCode = std::uint8_t(mState.MainUnitCode);
@@ -309,7 +327,7 @@ tSimAnswer tSimTesmoInstrument::Execute(const QByteArray &pCommand, qint64 pNowM
 
 void tSimTesmoInstrument::BuildRows()
 {
-    auto &s = mState;
+    tSimTesmoState *const s = &mState; // captured by value: the rows live as long as the state
     auto query = [this](const char *pHead, std::function<QByteArray()> pValue, bool pLogger = false) {
         mRows.push_back({pHead, tKind::Query, pLogger, [pValue](const tArgs &) { return Text(pValue()); }, {}});
     };
@@ -325,20 +343,20 @@ void tSimTesmoInstrument::BuildRows()
                          },
                          pQuery});
     };
-    auto ordinal = [this](const char *pHead, int &pField, int pMax) {
+    auto ordinal = [this](const char *pHead, int *pField, int pMax) {
         mRows.push_back({pHead, tKind::Set, false,
-                         [&pField, pMax](const tArgs &a) {
+                         [pField, pMax](const tArgs &a) {
                              const auto n = Ordinal(a, pMax);
                              if (n)
-                                 pField = *n;
+                                 *pField = *n;
                              return Done(n.has_value());
                          },
                          {}});
     };
-    auto echoOrdinal = [&](const char *pHead, const char *pQuery, int &pField, int pMax) {
-        echo(pHead, pQuery, [&pField, pMax](const tArgs &a) {
+    auto echoOrdinal = [&](const char *pHead, const char *pQuery, int *pField, int pMax) {
+        echo(pHead, pQuery, [pField, pMax](const tArgs &a) {
             if (const auto n = Ordinal(a, pMax))
-                pField = *n;
+                *pField = *n;
         });
     };
     // A value with its unit code: taken when the unit is one the setting understands.
@@ -357,40 +375,40 @@ void tSimTesmoInstrument::BuildRows()
     };
 
     // INFO
-    query("INFO.SN?", [&s] { return QByteArray::number(s.SerialNumber); });
-    query("INFO.MANU?", [&s] { return s.Manufacturer; });
-    query("INFO.DVNA?", [&s] { return s.DeviceName; });
-    query("INFO.MODL?", [&s] { return s.Model; });
-    query("INFO.HWVA?", [&s] { return s.HardwareVersion; });
-    query("INFO.FWVA?", [&s] { return s.FirmwareVersion; });
-    query("INFO.SNAW?", [&s] { return s.SerialNumberBoard; });
-    query("INFO.SNSE?", [&s] { return s.SerialNumberSensor; });
-    query("INFO.DOM?", [&s] { return SimFormatDate(s.DateOfManufacture); });
-    query("INFO.OPHR?", [&s] {
-        const unsigned h = s.OperationHours;
+    query("INFO.SN?", [s] { return QByteArray::number(s->SerialNumber); });
+    query("INFO.MANU?", [s] { return s->Manufacturer; });
+    query("INFO.DVNA?", [s] { return s->DeviceName; });
+    query("INFO.MODL?", [s] { return s->Model; });
+    query("INFO.HWVA?", [s] { return s->HardwareVersion; });
+    query("INFO.FWVA?", [s] { return s->FirmwareVersion; });
+    query("INFO.SNAW?", [s] { return s->SerialNumberBoard; });
+    query("INFO.SNSE?", [s] { return s->SerialNumberSensor; });
+    query("INFO.DOM?", [s] { return SimFormatDate(s->DateOfManufacture); });
+    query("INFO.OPHR?", [s] {
+        const unsigned h = s->OperationHours;
         return SimFormatPadded(h / 8760, 2) + ':' + SimFormatPadded(h % 8760 / 24, 3) + ':'
                + SimFormatPadded(h % 24, 2);
     });
-    set("INFO.OPHR;", [&s](const tArgs &a) {
+    set("INFO.OPHR;", [s](const tArgs &a) {
         const QByteArrayList parts = a.size() == 1 ? a[0].split(':') : QByteArrayList();
         if (parts.size() != 3)
             return false;
         const auto y = SimParseUnsigned(parts[0]), d = SimParseUnsigned(parts[1]), h = SimParseUnsigned(parts[2]);
         if (!y || !d || !h || *d > 364 || *h > 23 || *y > 99)
             return false;
-        s.OperationHours = *y * 8760 + *d * 24 + *h;
+        s->OperationHours = *y * 8760 + *d * 24 + *h;
         return true;
     });
-    query("INFO.BATT?", [&s] { return QByteArray::number(s.BatteryPercent); });
-    query("INFO.ERR?", [&s] {
+    query("INFO.BATT?", [s] { return QByteArray::number(s->BatteryPercent); });
+    query("INFO.ERR?", [s] {
         QByteArrayList items;
-        for (std::uint8_t code : s.ErrorCodes)
+        for (std::uint8_t code : s->ErrorCodes)
             items << QByteArray::number(code, 16).toUpper().rightJustified(2, '0');
         return items.join(';');
     });
 
     // SET
-    query("SET.IDN?", [&s] { return s.IdentificationText(); });
+    query("SET.IDN?", [s] { return s->IdentificationText(); });
     mRows.push_back({"SET.RST;", tKind::Equality, false,
                      [this](const tArgs &a) {
                          if (a != tArgs{"TRUE"})
@@ -400,80 +418,80 @@ void tSimTesmoInstrument::BuildRows()
                          return Done(true);
                      },
                      {}});
-    set("SET.PWOF;", [&s](const tArgs &a) {
+    set("SET.PWOF;", [s](const tArgs &a) {
         if (a != tArgs{"TRUE"})
             return false;
-        ++s.SwitchOffCount;
+        ++s->SwitchOffCount;
         return true;
     });
-    query("SET.LANG?", [&s] { return QByteArray::number(s.Language); });
-    ordinal("SET.LANG;", s.Language, 6);
-    query("SET.AOFT?", [&s] { return QByteArray::number(s.AutoOff); });
-    ordinal("SET.AOFT;", s.AutoOff, 1);
-    query("SET.LOFT?", [&s] { return QByteArray::number(s.LightOff); });
-    ordinal("SET.LOFT;", s.LightOff, 1);
+    query("SET.LANG?", [s] { return QByteArray::number(s->Language); });
+    ordinal("SET.LANG;", &s->Language, 6);
+    query("SET.AOFT?", [s] { return QByteArray::number(s->AutoOff); });
+    ordinal("SET.AOFT;", &s->AutoOff, 1);
+    query("SET.LOFT?", [s] { return QByteArray::number(s->LightOff); });
+    ordinal("SET.LOFT;", &s->LightOff, 1);
     mRows.push_back({"SET.PIN;", tKind::Equality, false,
-                     [&s](const tArgs &a) {
+                     [s](const tArgs &a) {
                          // The new PIN: one to four printable characters.
-                         if (a.size() != 2 || a[0] != s.Pin || a[1].isEmpty() || a[1].size() > 4)
+                         if (a.size() != 2 || a[0] != s->Pin || a[1].isEmpty() || a[1].size() > 4)
                              return Done(false);
                          for (char c : a[1])
                              if (c <= ' ' || c > '~')
                                  return Done(false);
-                         s.Pin = a[1];
-                         return Text(s.Pin);
+                         s->Pin = a[1];
+                         return Text(s->Pin);
                      },
                      {}});
-    auto lock = [&](const char *pHead, bool &pField) {
-        set(pHead, [&s, &pField](const tArgs &a) {
+    auto lock = [&](const char *pHead, bool *pField) {
+        set(pHead, [s, pField](const tArgs &a) {
             const auto on = a.size() == 2 ? SimParseBoolean(a[0]) : std::nullopt;
-            if (!on || a[1] != s.Pin)
+            if (!on || a[1] != s->Pin)
                 return false;
-            pField = *on;
+            *pField = *on;
             return true;
         });
     };
-    lock("SET.WPZR;", s.LockZero);
-    lock("SET.WPMU;", s.LockMenu);
-    query("SET.WPST?", [&s] { return SimFormatBoolean(s.LockZero) + ';' + SimFormatBoolean(s.LockMenu); });
-    query("SET.BTLE?", [&s] { return SimFormatBoolean(s.BluetoothLowEnergy); });
-    set("SET.BTLE;", [&s](const tArgs &a) {
+    lock("SET.WPZR;", &s->LockZero);
+    lock("SET.WPMU;", &s->LockMenu);
+    query("SET.WPST?", [s] { return SimFormatBoolean(s->LockZero) + ';' + SimFormatBoolean(s->LockMenu); });
+    query("SET.BTLE?", [s] { return SimFormatBoolean(s->BluetoothLowEnergy); });
+    set("SET.BTLE;", [s](const tArgs &a) {
         const auto on = a.size() == 1 ? SimParseBoolean(a[0]) : std::nullopt;
         if (on)
-            s.BluetoothLowEnergy = *on;
+            s->BluetoothLowEnergy = *on;
         return on.has_value();
     });
-    set("SET.FLSH", [&s](const tArgs &) {
-        if (s.FirmwareReceived.isEmpty())
+    set("SET.FLSH", [s](const tArgs &) {
+        if (s->FirmwareReceived.isEmpty())
             return false;
         // The new firmware takes over; the logger memory does not survive it.
-        s.FirmwareFlashed = s.FirmwareReceived;
-        s.FirmwareReceived.clear();
-        ++s.FlashCount;
-        if (!s.FirmwareVersionAfterFlash.isEmpty())
-            s.FirmwareVersion = s.FirmwareVersionAfterFlash;
-        s.Logs.clear();
-        s.LogRunning = false;
+        s->FirmwareFlashed = s->FirmwareReceived;
+        s->FirmwareReceived.clear();
+        ++s->FlashCount;
+        if (!s->FirmwareVersionAfterFlash.isEmpty())
+            s->FirmwareVersion = s->FirmwareVersionAfterFlash;
+        s->Logs.clear();
+        s->LogRunning = false;
         return true;
     });
     mRows.push_back({"SET.HEX;", tKind::Set, false, [](const tArgs &) { return Done(false); }, {}});
 
     // UNIT
     auto code = [](int pCode) { return SimFormatPadded(unsigned(pCode), 3); };
-    query("UNIT.MAIN?", [&s, code] { return code(s.MainUnitCode); });
+    query("UNIT.MAIN?", [s, code] { return code(s->MainUnitCode); });
     echo("UNIT.MAIN;", "UNIT.MAIN?", [this](const tArgs &a) {
         const auto n = a.size() == 1 ? SimParseUnsigned(a[0]) : std::nullopt;
         if (n && MainUnitAllowed(int(*n)))
             mState.MainUnitCode = int(*n);
     });
-    query("UNIT.DENS?", [&s, code] { return code(s.DensityUnitCode); });
+    query("UNIT.DENS?", [s, code] { return code(s->DensityUnitCode); });
     echo("UNIT.DENS;", "UNIT.DENS?", [this](const tArgs &a) {
         const auto n = a.size() == 1 ? SimParseUnsigned(a[0]) : std::nullopt;
         const tUnit *unit = n ? FindUnit(int(*n)) : nullptr;
         if (unit && unit->Category == tCategory::Density && FullClass())
             mState.DensityUnitCode = unit->Code;
     });
-    query("UNIT.TEMP?", [&s, code] { return code(s.TemperatureUnitCode); });
+    query("UNIT.TEMP?", [s, code] { return code(s->TemperatureUnitCode); });
     echo("UNIT.TEMP;", "UNIT.TEMP?", [this](const tArgs &a) {
         const auto n = a.size() == 1 ? SimParseUnsigned(a[0]) : std::nullopt;
         const tUnit *unit = n ? FindUnit(int(*n)) : nullptr;
@@ -533,14 +551,14 @@ void tSimTesmoInstrument::BuildRows()
         ShownBar();
         return PressureAnswer(mState.PeakHighBar);
     });
-    set("MEAS.PKCL", [&s](const tArgs &) {
-        s.PeaksValid = false;
+    set("MEAS.PKCL", [s](const tArgs &) {
+        s->PeaksValid = false;
         return true;
     });
     query("MEAS.ALLO?", [this] { return PressureAnswer(mState.AlarmLowBar); });
-    pressureSet("MEAS.ALLO;", [&s](double pBar) { s.AlarmLowBar = pBar; });
+    pressureSet("MEAS.ALLO;", [s](double pBar) { s->AlarmLowBar = pBar; });
     query("MEAS.ALHI?", [this] { return PressureAnswer(mState.AlarmHighBar); });
-    pressureSet("MEAS.ALHI;", [&s](double pBar) { s.AlarmHighBar = pBar; });
+    pressureSet("MEAS.ALHI;", [s](double pBar) { s->AlarmHighBar = pBar; });
     query("MEAS.TARE?", [this] {
         return SimFormatBoolean(mState.TareActive) + ';' + SimFormatReal(FromBar(mState.TareBar, mState.MainUnitCode));
     });
@@ -557,57 +575,53 @@ void tSimTesmoInstrument::BuildRows()
     });
 
     // SENS
-    query("SENS.MODE?", [&s] { return s.Absolute ? QByteArray("abs") : QByteArray("rel"); });
+    query("SENS.MODE?", [s] { return s->Absolute ? QByteArray("abs") : QByteArray("rel"); });
     query("SENS.LOW?", [this] { return PressureAnswer(mState.RangeLowBar); });
     query("SENS.UPP?", [this] { return PressureAnswer(mState.RangeHighBar); });
     query("SENS.OFST?", [this] { return PressureAnswer(mState.OffsetBar); });
-    pressureSet("SENS.OFST;", [&s](double pBar) { s.OffsetBar = pBar; });
+    pressureSet("SENS.OFST;", [s](double pBar) { s->OffsetBar = pBar; });
     // Zero: the pressure measured now (tare aside) becomes the value given.
     pressureSet("SENS.ZERO;", [this](double pBar) { mState.ZeroBar += MeasuredBar() - pBar; });
-    query("SENS.SPAN?", [&s] { return SimFormatReal(s.Span); });
-    set("SENS.SPAN;", [&s](const tArgs &a) {
+    query("SENS.SPAN?", [s] { return SimFormatReal(s->Span); });
+    set("SENS.SPAN;", [s](const tArgs &a) {
         const auto span = a.size() == 1 ? SimParseReal(a[0]) : std::nullopt;
         if (!span || *span < 0.5 || *span > 2.0)
             return false;
-        s.Span = *span;
+        s->Span = *span;
         return true;
     });
-    query("SENS.RATE?", [&s] { return QByteArray::number(s.SampleRate); });
-    echoOrdinal("SENS.RATE;", "SENS.RATE?", s.SampleRate, 4);
-    query("SENS.ACC?", [&s] { return s.AccuracyClass; });
-    query("SENS.DOC?", [&s] { return SimFormatDate(s.DateOfCalibration); });
+    query("SENS.RATE?", [s] { return QByteArray::number(s->SampleRate); });
+    echoOrdinal("SENS.RATE;", "SENS.RATE?", &s->SampleRate, 4);
+    query("SENS.ACC?", [s] { return s->AccuracyClass; });
+    query("SENS.DOC?", [s] { return SimFormatDate(s->DateOfCalibration); });
 
     // DISP
-    query("DISP.FILT?", [&s] { return QByteArray::number(s.DisplayFilter); });
-    echoOrdinal("DISP.FILT;", "DISP.FILT?", s.DisplayFilter, 3);
-    query("DISP.SEC?", [&s] { return QByteArray::number(s.SecondDisplay); });
-    echoOrdinal("DISP.SEC;", "DISP.SEC?", s.SecondDisplay, 3);
+    query("DISP.FILT?", [s] { return QByteArray::number(s->DisplayFilter); });
+    echoOrdinal("DISP.FILT;", "DISP.FILT?", &s->DisplayFilter, 3);
+    query("DISP.SEC?", [s] { return QByteArray::number(s->SecondDisplay); });
+    echoOrdinal("DISP.SEC;", "DISP.SEC?", &s->SecondDisplay, 3);
 
     // LOG
     constexpr bool logger = true;
-    query("LOG.NUM?", [&s] { return QByteArray::number(s.Logs.size()); }, logger);
-    query("LOG.MEM?", [&s] {
+    query("LOG.NUM?", [s] { return QByteArray::number(s->Logs.size()); }, logger);
+    query("LOG.MEM?", [s] {
         qint64 used = 0;
-        for (const tSimTesmoLog &log : s.Logs)
+        for (const tSimTesmoLog &log : s->Logs)
             used += tSimTesmoLog::cHeaderSize + log.DataLength();
-        const qint64 capacity = std::max<qint64>(s.LogMemoryBytes, 1);
+        const qint64 capacity = std::max<qint64>(s->LogMemoryBytes, 1);
         return QByteArray::number(std::min<qint64>(100, (used * 100 + capacity - 1) / capacity));
     }, logger);
-    query("LOG.SETG?", [&s] {
-        const unsigned d = unsigned(s.LogDurationSeconds);
-        return SimFormatBoolean(s.LogRunning) + ';' + SimFormatPadded(unsigned(s.LogInterval), 4) + ';'
-               + SimFormatBoolean(s.LogDurationActive) + ';' + SimFormatPadded(d / 3600, 4) + ':'
+    query("LOG.SETG?", [s] {
+        const unsigned d = unsigned(s->LogDurationSeconds);
+        return SimFormatBoolean(s->LogRunning) + ';' + SimFormatPadded(unsigned(s->LogInterval), 4) + ';'
+               + SimFormatBoolean(s->LogDurationActive) + ';' + SimFormatPadded(d / 3600, 4) + ':'
                + SimFormatPadded(d % 3600 / 60, 2) + ':' + SimFormatPadded(d % 60, 2) + ';'
-               + SimFormatBoolean(s.LogAutoStartActive) + ';'
-               + s.LogAutoStartTime.toString(QStringLiteral("HH:mm")).toLatin1();
+               + SimFormatBoolean(s->LogAutoStartActive) + ';'
+               + s->LogAutoStartTime.toString(QStringLiteral("HH:mm")).toLatin1();
     }, logger);
     set("LOG.RUN", [this](const tArgs &) {
-        if (!mState.LogRunning) {
-            mState.LogRunning = true;
-            mRunStart = QDateTime::currentDateTime();
-            mRunStart.setTime(QTime(mRunStart.time().hour(), mRunStart.time().minute(), mRunStart.time().second()));
-            mRunStartMs = mNowMs;
-        }
+        if (!mState.LogRunning)
+            StartRecording(CurrentSecond(), mNowMs);
         return true;
     }, logger);
     set("LOG.STOP", [this](const tArgs &) {
@@ -615,14 +629,14 @@ void tSimTesmoInstrument::BuildRows()
             FinishRecording(mNowMs);
         return true;
     }, logger);
-    set("LOG.RATE;", [&s](const tArgs &a) {
+    set("LOG.RATE;", [s](const tArgs &a) {
         const auto n = a.size() == 1 ? SimParseUnsigned(a[0]) : std::nullopt;
         if (!n || *n > 9999)
             return false;
-        s.LogInterval = int(*n);
+        s->LogInterval = int(*n);
         return true;
     }, logger);
-    set("LOG.DURA;", [&s](const tArgs &a) {
+    set("LOG.DURA;", [s](const tArgs &a) {
         const auto on = a.size() == 2 ? SimParseBoolean(a[0]) : std::nullopt;
         const QByteArrayList parts = a.size() == 2 ? a[1].split(':') : QByteArrayList();
         if (!on || parts.size() != 3)
@@ -630,30 +644,30 @@ void tSimTesmoInstrument::BuildRows()
         const auto h = SimParseUnsigned(parts[0]), m = SimParseUnsigned(parts[1]), sec = SimParseUnsigned(parts[2]);
         if (!h || !m || !sec || *h > 9999 || *m > 59 || *sec > 59)
             return false;
-        s.LogDurationActive = *on;
-        s.LogDurationSeconds = int(*h * 3600 + *m * 60 + *sec);
+        s->LogDurationActive = *on;
+        s->LogDurationSeconds = int(*h * 3600 + *m * 60 + *sec);
         return true;
     }, logger);
-    set("LOG.STTI;", [&s](const tArgs &a) {
+    set("LOG.STTI;", [s](const tArgs &a) {
         const auto on = a.size() == 2 ? SimParseBoolean(a[0]) : std::nullopt;
         const auto time = a.size() == 2 ? SimParseTimeOfDay(a[1]) : std::nullopt;
         if (!on || !time)
             return false;
-        s.LogAutoStartActive = *on;
-        s.LogAutoStartTime = QTime(time->hour(), time->minute());
+        s->LogAutoStartActive = *on;
+        s->LogAutoStartTime = QTime(time->hour(), time->minute());
         return true;
     }, logger);
-    set("LOG.CLR.LAST;", [&s](const tArgs &a) {
-        if (a != tArgs{"TRUE"} || s.LogRunning)
+    set("LOG.CLR.LAST;", [s](const tArgs &a) {
+        if (a != tArgs{"TRUE"} || s->LogRunning)
             return false;
-        if (!s.Logs.isEmpty())
-            s.Logs.removeLast();
+        if (!s->Logs.isEmpty())
+            s->Logs.removeLast();
         return true;
     }, logger);
-    set("LOG.CLR.ALL;", [&s](const tArgs &a) {
-        if (a != tArgs{"TRUE"} || s.LogRunning)
+    set("LOG.CLR.ALL;", [s](const tArgs &a) {
+        if (a != tArgs{"TRUE"} || s->LogRunning)
             return false;
-        s.Logs.clear();
+        s->Logs.clear();
         return true;
     }, logger);
     mRows.push_back({"LOG.INFO;", tKind::Binary, logger, [this](const tArgs &a) { return LogHeader(a); }, {}});

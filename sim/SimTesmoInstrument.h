@@ -24,6 +24,9 @@ class tSimTesmoInstrument
 {
 public:
     explicit tSimTesmoInstrument(const tSimTesmoState &pFactory);
+    // The command rows point into the instrument's own state.
+    tSimTesmoInstrument(const tSimTesmoInstrument &) = delete;
+    tSimTesmoInstrument &operator=(const tSimTesmoInstrument &) = delete;
 
     tSimTesmoState &State() { return mState; }
     const tSimTesmoState &State() const { return mState; }
@@ -76,6 +79,7 @@ private:
     // Logger and firmware
     // Starts and ends a recording the way the auto-start time and the duration ask.
     void FollowRecording();
+    void StartRecording(const QDateTime &pStart, qint64 pStartMs);
     void FinishRecording(qint64 pEndMs);
     tSimAnswer LogHeader(const tArgs &pArgs) const;
     tSimAnswer LogData(const tArgs &pArgs) const;

@@ -64,7 +64,8 @@ QDateTime tSimTesmoLog::Stop() const
     std::uint32_t rows = 0;
     if (Records.isEmpty()) {
         const std::uint32_t data = ValueCount > 2 ? ValueCount - 2 : 0;
-        rows = data - data / 10;
+        const std::uint32_t perTen = MinMax ? 7 : 9;
+        rows = data / 10 * perTen + std::min(data % 10, perTen);
     } else {
         for (std::uint32_t i = 0; i < RecordCount(); ++i)
             rows += (Kind(i) & 0x7F) == 0x40;
@@ -108,7 +109,12 @@ std::uint8_t tSimTesmoLog::Kind(std::uint32_t pIndex) const
         return 0x10;
     if (pIndex == 1)
         return 0x20;
-    return (pIndex - 2) % 10 == 9 ? 0x20 : 0x40;
+    switch ((pIndex - 2) % 10) {
+    case 9: return 0x20;
+    case 8: return MinMax ? 0x04 : 0x40;
+    case 7: return MinMax ? 0x08 : 0x40;
+    default: return 0x40;
+    }
 }
 
 float tSimTesmoLog::Value(std::uint32_t pIndex) const
@@ -123,9 +129,11 @@ float tSimTesmoLog::Value(std::uint32_t pIndex) const
     if (pIndex == 0)
         return ZeroValue;
     const double j = pIndex == 1 ? 0.0 : double(pIndex - 2);
-    if (Kind(pIndex) == 0x20)
+    const std::uint8_t kind = Kind(pIndex);
+    if (kind == 0x20)
         return static_cast<float>(TemperatureBaseC + 0.5 * std::sin(twoPi * j / 3600.0));
-    return static_cast<float>(PressureBaseBar + PressureSwingBar * std::sin(twoPi * j / 600.0));
+    const double pressure = PressureBaseBar + PressureSwingBar * std::sin(twoPi * j / 600.0);
+    return static_cast<float>(kind == 0x08 ? pressure - 0.01 : kind == 0x04 ? pressure + 0.01 : pressure);
 }
 
 QByteArray tSimTesmoLog::Data(qint64 pOffset, qint64 pMaxBytes) const

@@ -12,6 +12,8 @@
 //   record 1:  kind 20 hex (temperature), Temperature(0) in °C;
 //   record i (i >= 2), j = i - 2: every tenth (j % 10 == 9) kind 20 hex with Temperature(j),
 //              all others kind 40 hex (pressure) with Pressure(j) in bar;
+//              with MinMax, j % 10 == 7 is kind 08 hex (minimum) with Pressure(j) - 0.01 and j % 10 == 8 kind 04
+//              hex (maximum) with Pressure(j) + 0.01 instead of pressures;
 //   Pressure(j)    = PressureBaseBar + PressureSwingBar * sin(2 pi j / 600),
 //   Temperature(j) = TemperatureBaseC + 0.5 * sin(2 pi j / 3600).
 // A log with explicit Records (whole 5-byte records) sends those instead, and ValueCount is their number.
@@ -38,6 +40,7 @@ public:
     double PressureBaseBar = 2.0;
     double PressureSwingBar = 0.5;
     double TemperatureBaseC = 21.0;
+    bool MinMax = false;           // computed records include minimum and maximum records
     QByteArray Records;            // explicit records; empty: computed from the index
 
     // A computed log of pValueCount records starting at pStart.

@@ -6,10 +6,12 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 #include <chrono>
+#include <clocale>
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
@@ -202,6 +204,31 @@ private slots:
         QCOMPARE(mClient->Ask(query), queryAnswer);
     }
 
+    void commandsMayEndWithCarriageReturn()
+    {
+        // As typed in a terminal program; the program itself writes its commands bare.
+        StartSim();
+        QCOMPARE(mClient->Ask("SET.LANG;2\r"), QByteArray("TRUE\r"));
+        QCOMPARE(mClient->Ask("SET.LANG?\r\n"), QByteArray("2\r"));
+        QCOMPARE(mSim->ReceivedCommands(), (QList<QByteArray>{"SET.LANG;2", "SET.LANG?"}));
+    }
+
+    void numbersIgnoreTheLocale()
+    {
+        // A German process: a decimal comma anywhere would break every real number on the line.
+        const QLocale saved;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        std::setlocale(LC_ALL, "de_DE.UTF-8");
+        const auto restore = qScopeGuard([&] {
+            std::setlocale(LC_ALL, "C");
+            QLocale::setDefault(saved);
+        });
+        StartSim();
+        QCOMPARE(mClient->Ask("MEAS.TARE;TRUE;1.250000E+00"), QByteArray("TRUE\r"));
+        QCOMPARE(mClient->Ask("MEAS.TARE?"), QByteArray("TRUE;1.250000E+00\r"));
+        QCOMPARE(mClient->Ask("MEAS.TARE;TRUE;1,5"), QByteArray("FALS\r"));
+    }
+
     void accuracyClassLimitsUnits()
     {
         tSimTesmoState state;
@@ -262,7 +289,9 @@ private slots:
         known.LogName = "TANK 7";
         known.Records = tSimTesmoLog::RecordBytes(0x10, 0.0f) + tSimTesmoLog::RecordBytes(0x20, 21.5f)
                         + tSimTesmoLog::RecordBytes(0x40, 1.0f) + tSimTesmoLog::RecordBytes(0xC0, 0.0f);
-        state.Logs = {known, tSimTesmoLog::Generated(QDateTime(QDate(2026, 3, 2), QTime(8, 0)), 25, 10, "LOG2")};
+        tSimTesmoLog withPeaks = tSimTesmoLog::Generated(QDateTime(QDate(2026, 3, 2), QTime(8, 0)), 25, 10, "LOG2");
+        withPeaks.MinMax = true;
+        state.Logs = {known, withPeaks};
         StartSim(state);
 
         QCOMPARE(mClient->Ask("LOG.NUM?"), QByteArray("2\r"));
@@ -287,10 +316,12 @@ private slots:
         QCOMPARE(values.size(), 125);
         for (int i = 0; i < 25; ++i) {
             const quint8 kind = quint8(values[i * 5]);
-            const quint8 expected = i == 0 ? 0x10 : i == 1 ? 0x20 : (i - 2) % 10 == 9 ? 0x20 : 0x40;
+            static const quint8 block[10] = {0x40, 0x40, 0x40, 0x40, 0x40, 0x40, 0x40, 0x08, 0x04, 0x20};
+            const quint8 expected = i == 0 ? 0x10 : i == 1 ? 0x20 : block[(i - 2) % 10];
             QCOMPARE(kind, expected);
         }
         QCOMPARE(FloatAt(values, 2 * 5 + 1), 2.0f); // first pressure: the base of the sine
+        QVERIFY(FloatAt(values, 9 * 5 + 1) < FloatAt(values, 10 * 5 + 1)); // minimum below maximum
         QCOMPARE(mClient->Ask("LOG.INFO;003"), QByteArray("ERROR\r"));
     }
 
@@ -324,6 +355,15 @@ private slots:
         QCOMPARE(mClient->Ask("LOG.NUM?"), QByteArray("1\r"));
         QCOMPARE(mClient->Ask("LOG.CLR.ALL;TRUE"), QByteArray("TRUE\r"));
         QCOMPARE(mClient->Ask("LOG.NUM?"), QByteArray("0\r"));
+
+        // A recording switched on through the state starts with the next command and ends like any other.
+        mSim->UpdateState([](tSimTesmoState &pState) { pState.LogRunning = true; });
+        QCOMPARE(mClient->Ask("LOG.STOP"), QByteArray("TRUE\r"));
+        QVERIFY(mClient->Write("LOG.INFO;001"));
+        const QByteArray header = mClient->ReadCount(76);
+        QCOMPARE(header.size(), 76);
+        QCOMPARE(qFromLittleEndian<quint16>(header.constData()), quint16(QDate::currentDate().year()));
+        QVERIFY(qFromLittleEndian<quint32>(header.constData() + 14) < 10u);
     }
 
     void firmwareImageAssembled()
@@ -400,9 +440,11 @@ private slots:
         QCOMPARE(received.size(), 20000);
         QVERIFY(mClient->Closed);
         QVERIFY(mSim->Vanished());
+        QVERIFY(!mSim->IsRunning());
         QVERIFY(!QFileInfo(link).isSymLink()); // the port is gone like an unplugged instrument's
-        // Plugged in again: a new line, served from the start.
+        // Plugged in again: a new line, served from the start, under the number that is free again.
         QVERIFY(mSim->Start());
+        QCOMPARE(mSim->PublishOnFreePort(201), 201);
         tRawClient again(mSim->SlavePath());
         QCOMPARE(again.Ask("INFO.SN?"), QByteArray("41001234\r"));
     }
