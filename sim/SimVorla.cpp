@@ -60,6 +60,14 @@ struct tSimVorla::tPrivate
     mutable std::condition_variable Changed;
     tSimVorlaInstrument Instrument;
     QList<tSimVorlaFaults> Faults;
+    struct tReplacement
+    {
+        QByteArray Prefix;
+        QByteArray Bytes;
+        int Left;
+    };
+    QList<tReplacement> Replacements;
+    bool SwitchOffDropsLink = true;
     QList<QByteArray> Commands;
     int AnswersSent = 0;
     bool RequireConfirm = true;
@@ -151,6 +159,19 @@ void tSimVorla::ClearRefusals()
 {
     std::lock_guard guard(d->Lock);
     d->Instrument.ClearRefusals();
+}
+
+void tSimVorla::ReplaceAnswer(const QByteArray &pCommandPrefix, const QByteArray &pBytes, int pTimes)
+{
+    std::lock_guard guard(d->Lock);
+    if (pTimes != 0)
+        d->Replacements << tPrivate::tReplacement{pCommandPrefix, pBytes, pTimes};
+}
+
+void tSimVorla::SetSwitchOffDropsLink(bool pDrops)
+{
+    std::lock_guard guard(d->Lock);
+    d->SwitchOffDropsLink = pDrops;
 }
 
 void tSimVorla::InjectFault(const tSimVorlaFaults &pFault)
@@ -307,6 +328,7 @@ void tSimVorla::Handle(const QByteArray &pCommand, bool pFromGatt)
 {
     tSimAnswer answer;
     std::optional<tSimVorlaFaults> fault;
+    bool switchOff = false;
     {
         std::lock_guard guard(d->Lock);
         if (pFromGatt && d->RequireConfirm && !d->Confirmed) {
@@ -315,7 +337,21 @@ void tSimVorla::Handle(const QByteArray &pCommand, bool pFromGatt)
             d->Changed.notify_all();
             return;
         }
-        answer = d->Instrument.Execute(pCommand, NowMs());
+        bool replaced = false;
+        for (qsizetype i = 0; i < d->Replacements.size() && !replaced; ++i) {
+            tPrivate::tReplacement &replacement = d->Replacements[i];
+            if (pCommand.startsWith(replacement.Prefix)) {
+                answer = tSimAnswer::Binary(replacement.Bytes);
+                replaced = true;
+                if (replacement.Left > 0 && --replacement.Left == 0)
+                    d->Replacements.removeAt(i);
+            }
+        }
+        if (!replaced) {
+            const int switchOffs = d->Instrument.State().SwitchOffCount;
+            answer = d->Instrument.Execute(pCommand, NowMs());
+            switchOff = d->SwitchOffDropsLink && d->Instrument.State().SwitchOffCount != switchOffs;
+        }
         for (qsizetype i = 0; i < d->Faults.size(); ++i) {
             if (pCommand.startsWith(d->Faults[i].CommandPrefix)) {
                 fault = d->Faults[i];
@@ -354,6 +390,9 @@ void tSimVorla::Handle(const QByteArray &pCommand, bool pFromGatt)
             answer.Head.prepend(*d->Held);
             d->Held.reset();
         }
+        // The instrument switches itself off once the answer is out.
+        if (switchOff && out.VanishAt < 0)
+            out.VanishAt = answer.Length();
         out.Answer = std::move(answer);
         d->Out.push_back(std::move(out));
         SchedulePump(0);

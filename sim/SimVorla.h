@@ -67,6 +67,11 @@ public:
     void Refuse(const QByteArray &pCommandPrefix, int pTimes = -1);
     void ClearRefusals();
 
+    // The next pTimes commands that begin with pCommandPrefix (all when negative) are not carried out but answered
+    // with exactly pBytes, for answers no well-behaved instrument gives: "FALS" without its reason line, "true" in
+    // lower case, a header of 80 bytes, an error list with an item that is not hexadecimal …
+    void ReplaceAnswer(const QByteArray &pCommandPrefix, const QByteArray &pBytes, int pTimes = 1);
+
     // Faults in the answers (sim/SimVorlaFaults.h); one-shot faults are used up in the order they were given.
     void InjectFault(const tSimVorlaFaults &pFault);
     void ClearFaults();
@@ -78,6 +83,9 @@ public:
     bool PairingConfirmed() const;
     QList<QByteArray> PairingConfirmations() const;
     void SetRequirePairingConfirm(bool pRequire);
+    // Whether "SET.PWOF;TRUE" ends the link once its answer is out, as the instrument switches itself off
+    // (default true; it stays in range and can be connected again at once).
+    void SetSwitchOffDropsLink(bool pDrops);
 
     // Size of one delivery of an answer: RFCOMM data and GATT notifications (defaults 1008 and 244 bytes), and a
     // transfer rate in bytes per second for long answers (0: as fast as the air takes them).

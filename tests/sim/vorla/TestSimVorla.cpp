@@ -141,6 +141,7 @@ private slots:
     void faults_data();
     void faults();
     void linkDropsMidLog();
+    void replacedAnswersAndSwitchOff();
     void simulateModeInstruments();
     void console();
 };
@@ -468,6 +469,19 @@ void TestSimVorla::linkDropsMidLog()
     // Still in range: the program can connect again and carry on.
     QVERIFY(f.Client->Connect(5000));
     QCOMPARE(f.Query("LOG.NUM?"), QByteArray("3"));
+}
+
+void TestSimVorla::replacedAnswersAndSwitchOff()
+{
+    tFixture f(true, Fresh());
+    QVERIFY(f.Connected);
+    f.Sim->ReplaceAnswer("SET.WPST?", "TRUE;true;FALS\r");
+    QCOMPARE(f.Query("SET.WPST?"), QByteArray("TRUE;true;FALS"));
+    QCOMPARE(f.Query("SET.WPST?"), QByteArray("FALS;FALS;FALS;FALS;FALS"));
+
+    QCOMPARE(f.Query("SET.PWOF;TRUE"), QByteArray("TRUE"));
+    QTRY_VERIFY(!f.Client->IsConnected());
+    QCOMPARE(f.Sim->State().SwitchOffCount, 1);
 }
 
 void TestSimVorla::simulateModeInstruments()
