@@ -8,6 +8,7 @@
 #include "hardware/bluetooth/stack/virtual/VirtualAir.h"
 #include "sim/SimBluetoothInstruments.h"
 #include "sim/SimVorla.h"
+#include "sim/SimVorlaCommandFramer.h"
 #include "sim/SimVorlaService.h"
 
 #include <QElapsedTimer>
@@ -125,6 +126,8 @@ class TestSimVorla : public QObject
 private slots:
     void initTestCase();
 
+    void framer_data();
+    void framer();
     void identification_data();
     void identification();
     void setThenQuery_data();
@@ -150,6 +153,49 @@ void TestSimVorla::initTestCase()
 {
     tBluetoothStack::SetBackend(tBluetoothBackend::Virtual);
     QVERIFY(tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio() != nullptr);
+}
+
+void TestSimVorla::framer_data()
+{
+    // Pieces as they arrive over RFCOMM (the program's terminator included), and the commands cut from them.
+    QTest::addColumn<QList<QByteArray>>("pieces");
+    QTest::addColumn<QList<QByteArray>>("commands");
+    const QByteArray block = HexBlock(0, QByteArray("\r\r\0\r", 4));
+    QTest::newRow("two commands in one piece") << QList<QByteArray>{"INFO.SN?\rSET.LANG;2\r"}
+                                               << QList<QByteArray>{"INFO.SN?", "SET.LANG;2"};
+    QTest::newRow("a command in single bytes") << QList<QByteArray>{"L", "O", "G.NUM?", "\r"}
+                                               << QList<QByteArray>{"LOG.NUM?"};
+    QTest::newRow("firmware block full of carriage returns, split")
+        << QList<QByteArray>{block.left(11), block.mid(11, 6), block.mid(17) + "\rINFO.SN?\r"}
+        << QList<QByteArray>{block, "INFO.SN?"};
+    QTest::newRow("access code holding a carriage return")
+        << QList<QByteArray>{QByteArray("PROT.WREN;\r\r\r", 13)} << QList<QByteArray>{QByteArray("PROT.WREN;\r\r", 12)};
+    QTest::newRow("tag padded with zero bytes") << QList<QByteArray>{QByteArray("SET.TAG;AB").append(QByteArray(14, '\0')) + "\r"}
+                                                << QList<QByteArray>{QByteArray("SET.TAG;AB").append(QByteArray(14, '\0'))};
+    QTest::newRow("list of reals with a carriage return inside")
+        << QList<QByteArray>{QByteArray("PROT.COEF\0\0\r\0\0\0\x80\x3F\r", 18), "PROT.COEF?\r"}
+        << QList<QByteArray>{QByteArray("PROT.COEF\0\0\r\0\0\0\x80\x3F", 17), "PROT.COEF?"};
+    QTest::newRow("unfinished block taken after the wait")
+        << QList<QByteArray>{HexBlock(0, QByteArray(16, 'A')).left(16)} << QList<QByteArray>{HexBlock(0, QByteArray(16, 'A')).left(16)};
+}
+
+void TestSimVorla::framer()
+{
+    QFETCH(QList<QByteArray>, pieces);
+    QFETCH(QList<QByteArray>, commands);
+    tSimVorlaCommandFramer framer;
+    QList<QByteArray> cut;
+    qint64 now = 0;
+    for (const QByteArray &piece : pieces) {
+        framer.Append(piece, ++now);
+        while (const auto command = framer.Next(now))
+            cut << *command;
+    }
+    // What is still held goes out once the binary wait has passed.
+    if (framer.Deadline() >= 0)
+        while (const auto command = framer.Next(framer.Deadline()))
+            cut << *command;
+    QCOMPARE(cut, commands);
 }
 
 void TestSimVorla::identification_data()
