@@ -2,70 +2,13 @@
 
 #include "sim/SimText.h"
 #include "sim/SimVorlaAnswers.h"
+#include "sim/SimVorlaUnits.h"
 
 #include <cmath>
 #include <memory>
 #include <numbers>
 
 namespace {
-
-enum class tCategory { Pressure, Height, Density, Sf6Density, Sf6Pressure, Temperature, User };
-
-// The units the instrument knows, by device code. Factor: size of one unit in bar (pressure), metre (height)
-// or kg/dm³ (density).
-struct tUnit
-{
-    int Code;
-    double Factor;
-    tCategory Category;
-};
-
-const tUnit cUnits[] = {
-    {7, 1.0, tCategory::Pressure},              {8, 0.001, tCategory::Pressure},
-    {6, 0.06894757, tCategory::Pressure},       {10, 0.980665, tCategory::Pressure},
-    {11, 0.00001, tCategory::Pressure},         {12, 0.01, tCategory::Pressure},
-    {174, 0.001, tCategory::Pressure},          {237, 10.0, tCategory::Pressure},
-    {239, 0.0000980665, tCategory::Pressure},   {171, 0.0980665, tCategory::Pressure},
-    {1, 0.002490889, tCategory::Pressure},      {238, 0.00249082, tCategory::Pressure},
-    {145, 0.002491365, tCategory::Pressure},    {247, 0.0024864, tCategory::Pressure},
-    {177, 0.02989067, tCategory::Pressure},     {5, 0.001333224, tCategory::Pressure},
-    {172, 0.01333224, tCategory::Pressure},     {244, 0.03386389, tCategory::Pressure},
-    {2, 0.0338638, tCategory::Pressure},        {243, 0.0337685, tCategory::Pressure},
-    {245, 0.980665, tCategory::Pressure},       {173, 0.000478803, tCategory::Pressure},
-    {176, 0.01, tCategory::Pressure},           {14, 1.01325, tCategory::Pressure},
-    {13, 0.001333224, tCategory::Pressure},     {246, 0.000001333224, tCategory::Pressure},
-    {45, 1.0, tCategory::Height},               {48, 0.01, tCategory::Height},
-    {49, 0.001, tCategory::Height},             {44, 0.3048, tCategory::Height},
-    {47, 0.0254, tCategory::Height},            {96, 1.0, tCategory::Density},
-    {94, 0.01601846, tCategory::Density},       {92, 0.001, tCategory::Density},
-    {97, 1.0, tCategory::Sf6Density},           {248, 1.0, tCategory::Sf6Density},
-    {105, 1.0, tCategory::Sf6Pressure},         {106, 10.0, tCategory::Sf6Pressure},
-    {107, 0.01, tCategory::Sf6Pressure},        {108, 0.06894757, tCategory::Sf6Pressure},
-    {109, 1.0, tCategory::Sf6Pressure},         {110, 10.0, tCategory::Sf6Pressure},
-    {111, 0.01, tCategory::Sf6Pressure},        {112, 0.06894757, tCategory::Sf6Pressure},
-    {32, 1.0, tCategory::Temperature},          {33, 1.0, tCategory::Temperature},
-    {35, 1.0, tCategory::Temperature},          {240, 1.0, tCategory::User},
-    {241, 1.0, tCategory::User},                {242, 1.0, tCategory::User},
-};
-
-const tUnit *FindUnit(int pCode)
-{
-    for (const tUnit &unit : cUnits)
-        if (unit.Code == pCode)
-            return &unit;
-    return nullptr;
-}
-
-constexpr double cAtmosphereBar = 1.01325;
-
-double CelsiusTo(double pCelsius, int pCode)
-{
-    switch (pCode) {
-    case 33: return pCelsius * 1.8 + 32.0;
-    case 35: return pCelsius + 273.15;
-    default: return pCelsius;
-    }
-}
 
 // Date patterns of the date-format codes 0 to 3.
 const char *const cDatePatterns[] = {"dd.MM.yyyy", "dd/MM/yyyy", "MM/dd/yyyy", "yyyy-MM-dd"};
@@ -139,82 +82,22 @@ void tSimVorlaInstrument::SessionEnded()
 
 bool tSimVorlaInstrument::PressureLike(int pCode) const
 {
-    const tUnit *unit = FindUnit(pCode);
-    if (!unit)
-        return false;
-    switch (unit->Category) {
-    case tCategory::Pressure:
-    case tCategory::User:
-        return true;
-    case tCategory::Sf6Density:
-    case tCategory::Sf6Pressure:
-        return mState.Family == tSimVorlaState::VorlaSF6;
-    default:
-        return false;
-    }
+    return tSimVorlaUnits::PressureLike(mState, pCode);
 }
 
 bool tSimVorlaInstrument::MainUnitAllowed(int pCode) const
 {
-    return PressureLike(pCode);
+    return tSimVorlaUnits::PressureLike(mState, pCode);
 }
 
 bool tSimVorlaInstrument::ToBar(double pValue, int pCode, double &pBar) const
 {
-    const tUnit *unit = FindUnit(pCode);
-    if (!unit || !PressureLike(pCode))
-        return false;
-    switch (unit->Category) {
-    case tCategory::User: {
-        const double factor = mState.UserUnits[pCode - 240].FactorFromBar;
-        if (factor == 0.0)
-            return false;
-        pBar = pValue / factor;
-        return true;
-    }
-    case tCategory::Sf6Density:
-        // The gas density follows the pressure in proportion at the reference temperature.
-        if (mState.Sf6DensityBase == 0.0)
-            return false;
-        pBar = pValue * mState.PressureBaseBar / mState.Sf6DensityBase;
-        return true;
-    case tCategory::Sf6Pressure:
-        // Absolute units (105 to 108) count from vacuum, relative ones from the atmosphere.
-        pBar = pValue * unit->Factor;
-        if (pCode <= 108 && !mState.Absolute)
-            pBar -= cAtmosphereBar;
-        else if (pCode > 108 && mState.Absolute)
-            pBar += cAtmosphereBar;
-        return true;
-    default:
-        pBar = pValue * unit->Factor;
-        return true;
-    }
+    return tSimVorlaUnits::ToBar(mState, pValue, pCode, pBar);
 }
 
 double tSimVorlaInstrument::FromBar(double pBar, int pCode) const
 {
-    const tUnit *unit = FindUnit(pCode);
-    if (!unit)
-        return pBar;
-    switch (unit->Category) {
-    case tCategory::User:
-        return pBar * mState.UserUnits[pCode - 240].FactorFromBar;
-    case tCategory::Sf6Density:
-        return mState.PressureBaseBar == 0.0 ? 0.0 : pBar * mState.Sf6DensityBase / mState.PressureBaseBar;
-    case tCategory::Sf6Pressure: {
-        double bar = pBar;
-        if (pCode <= 108 && !mState.Absolute)
-            bar += cAtmosphereBar;
-        else if (pCode > 108 && mState.Absolute)
-            bar -= cAtmosphereBar;
-        return bar / unit->Factor;
-    }
-    case tCategory::Pressure:
-        return pBar / unit->Factor;
-    default:
-        return pBar;
-    }
+    return tSimVorlaUnits::FromBar(mState, pBar, pCode);
 }
 
 QByteArray tSimVorlaInstrument::PressureAnswer(double pBar) const
@@ -313,9 +196,9 @@ void tSimVorlaInstrument::FinishRecording(qint64 pEndMs)
         log.Measurand = 7;
         log.CustomUnitFactor = float(user.FactorFromBar);
         log.CustomUnitName = user.Name.left(10);
-    } else if (const tUnit *unit = FindUnit(mState.MainUnitCode); unit && unit->Category == tCategory::Sf6Density) {
+    } else if (tSimVorlaUnits::Category(mState.MainUnitCode) == tSimVorlaUnits::Sf6Density) {
         log.Measurand = 6;
-    } else if (unit && unit->Category == tCategory::Sf6Pressure) {
+    } else if (tSimVorlaUnits::Category(mState.MainUnitCode) == tSimVorlaUnits::Sf6Pressure) {
         log.Measurand = mState.MainUnitCode <= 108 ? 8 : 9;
     }
     log.TareValue = float(mState.TareActive ? mState.TareBar : 0.0);
@@ -643,16 +526,14 @@ void tSimVorlaInstrument::BuildMeasuringRows()
     query("UNIT.DENS?", [&s, code] { return code(s.DensityUnitCode); });
     echo("UNIT.DENS;", "UNIT.DENS?", [this](const tArgs &a) {
         const auto n = a.size() == 1 && a[0].size() == 3 ? SimParseUnsigned(a[0]) : std::nullopt;
-        const tUnit *unit = n ? FindUnit(int(*n)) : nullptr;
-        if (unit && unit->Category == tCategory::Density)
-            mState.DensityUnitCode = unit->Code;
+        if (n && tSimVorlaUnits::Category(int(*n)) == tSimVorlaUnits::Density)
+            mState.DensityUnitCode = int(*n);
     });
     query("UNIT.TEMP?", [&s, code] { return code(s.TemperatureUnitCode); });
     echo("UNIT.TEMP;", "UNIT.TEMP?", [this](const tArgs &a) {
         const auto n = a.size() == 1 && a[0].size() == 3 ? SimParseUnsigned(a[0]) : std::nullopt;
-        const tUnit *unit = n ? FindUnit(int(*n)) : nullptr;
-        if (unit && unit->Category == tCategory::Temperature)
-            mState.TemperatureUnitCode = unit->Code;
+        if (n && tSimVorlaUnits::Category(int(*n)) == tSimVorlaUnits::Temperature)
+            mState.TemperatureUnitCode = int(*n);
     });
     for (int index = 1; index <= 3; ++index) {
         const QByteArray name = "UNIT.CS" + QByteArray::number(index);
@@ -676,21 +557,19 @@ void tSimVorlaInstrument::BuildMeasuringRows()
     // MEAS
     query("MEAS.PRES?", [this] { return PressureAnswer(ShownBar()); });
     query("MEAS.TEMP?", [this] {
-        return SimFormatReal(CelsiusTo(TemperatureC(), mState.TemperatureUnitCode)) + ';'
+        return SimFormatReal(tSimVorlaUnits::CelsiusTo(TemperatureC(), mState.TemperatureUnitCode)) + ';'
                + SimFormatPadded(unsigned(mState.TemperatureUnitCode), 3);
     });
     query("MEAS.DENS?", [this] {
-        const tUnit *unit = FindUnit(mState.DensityUnitCode);
-        return SimFormatReal(mState.DensityKgDm3 / (unit ? unit->Factor : 1.0)) + ';'
+        return SimFormatReal(mState.DensityKgDm3 / tSimVorlaUnits::Factor(mState.DensityUnitCode)) + ';'
                + SimFormatPadded(unsigned(mState.DensityUnitCode), 3);
     });
     set("MEAS.DENS;", [this](const tArgs &a) {
         const auto value = a.size() == 2 ? SimParseReal(a[0]) : std::nullopt;
-        const auto n = a.size() == 2 ? SimParseUnsigned(a[1]) : std::nullopt;
-        const tUnit *unit = n ? FindUnit(int(*n)) : nullptr;
-        if (!value || *value <= 0.0 || !unit || unit->Category != tCategory::Density)
+        const int code = a.size() == 2 ? int(SimParseUnsigned(a[1]).value_or(0)) : 0;
+        if (!value || *value <= 0.0 || tSimVorlaUnits::Category(code) != tSimVorlaUnits::Density)
             return false;
-        mState.DensityKgDm3 = *value * unit->Factor;
+        mState.DensityKgDm3 = *value * tSimVorlaUnits::Factor(code);
         return true;
     });
     query("MEAS.PKLO?", [this] {
