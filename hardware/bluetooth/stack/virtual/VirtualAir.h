@@ -1,7 +1,21 @@
 #pragma once
 
 // Device side of the virtual Bluetooth backend: the air that simulated instruments are put into. Together with
-// VirtualDevice.h it is all a simulator needs.
+// VirtualDevice.h it is all a simulator needs (library velk_bluetooth_air).
+//
+// A simulated instrument derives from tVirtualDevice, answers in its hooks and is put into the air:
+//
+//     class tMyVorla : public tVirtualDevice
+//     {
+//     public:
+//         tMyVorla() : tVirtualDevice(0x0012A0000001, QStringLiteral("HTM4400 0815"), dtClassic) {}
+//     protected:
+//         void RfCommDataReceived(const QByteArray &pCommand) override { Send("1.0234\r"); }
+//     };
+//     tVirtualAir::Instance().AddDevice(std::make_shared<tMyVorla>());
+//
+// The program uses the virtual backend when tBluetoothStack::SetBackend(tBluetoothBackend::Virtual) was called
+// (or VELKQVT_BLUETOOTH=virtual is set) before the Bluetooth manager thread starts.
 
 #include "hardware/bluetooth/stack/BluetoothTypes.h"
 
