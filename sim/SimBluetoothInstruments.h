@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/SimVorla.h"
+#include "sim/SimVorlaService.h"
 
 #include <QByteArray>
 #include <memory>
@@ -13,7 +14,8 @@
 //   Vorla (Low Energy)  "HTM4400 44005678"  00:12:A0:44:00:02  firmware 01.01.007, pairing number 123456
 //   VorlaSF6 (classic)  "RXD700M 70001234"  00:12:A0:70:00:01  firmware 01.01.007, SF6 logs
 //
-// pAccessCode is the program's two-byte service access code, the one "PROT.WREN;" carries.
+// pAccessCode is the two-byte service access code that "PROT.WREN;" must carry; by default the one of this build
+// (tSimVorlaService::BuildAccessCode()).
 struct tSimBluetoothInstruments
 {
     std::shared_ptr<tSimVorla> VorlaClassic;
@@ -21,6 +23,6 @@ struct tSimBluetoothInstruments
     std::shared_ptr<tSimVorla> VorlaSF6;
 };
 
-tSimBluetoothInstruments StartSimulatedBluetoothInstruments(const QByteArray &pAccessCode);
+tSimBluetoothInstruments StartSimulatedBluetoothInstruments(const QByteArray &pAccessCode = tSimVorlaService::BuildAccessCode());
 // Takes them out of range again; a connected program sees its link drop.
 void StopSimulatedBluetoothInstruments(tSimBluetoothInstruments &pInstruments);

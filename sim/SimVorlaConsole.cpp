@@ -6,10 +6,6 @@
 
 namespace {
 
-// The simulator's own service access code; the program's is a setting of its build (give it with --access-code
-// to try the service commands as the program sends them).
-const char cDefaultAccessCode[] = "5AC3";
-
 qint64 NowMs()
 {
     using namespace std::chrono;
@@ -29,7 +25,7 @@ void tSimVorlaConsole::PrintUsage(std::FILE *pTo)
 {
     std::fprintf(pTo,
                  "       velk-qvt-sim vorla | vorla-le | vorlasf6 [--firmware 01.01.007] [--no-logger]\n"
-                 "                          [--logs COUNT,COUNT,...] [--access-code HHHH]\n"
+                 "                          [--logs COUNT,COUNT,...] [--access-code HHHH (default: the build's)]\n"
                  "           a simulated Vorla (HTM4400) or VorlaSF6 (RXD-700-M) on standard input and output: one\n"
                  "           command a line, \\xHH for binary bytes; answers are printed with the same escapes.\n"
                  "           Over Bluetooth the simulated Vorla instruments run inside 'velk-qvt --simulate', since\n"
@@ -90,7 +86,7 @@ int tSimVorlaConsole::Run(const QString &pFamily, const QStringList &pArgs, std:
     const bool lowEnergy = pFamily == QLatin1String("vorla-le");
     tSimVorlaState state = tSimVorlaState::Factory(sf6 ? tSimVorlaState::VorlaSF6 : tSimVorlaState::Vorla);
     QList<std::uint32_t> logs {100};
-    QByteArray accessCode = QByteArray::fromHex(cDefaultAccessCode);
+    QByteArray accessCode = tSimVorlaService::BuildAccessCode();
     for (qsizetype i = 0; i < pArgs.size(); ++i) {
         const QString &arg = pArgs[i];
         auto value = [&]() -> QString { return i + 1 < pArgs.size() ? pArgs[++i] : QString(); };

@@ -111,6 +111,13 @@ const QByteArray cSmu = "PROT.SMU;";
 
 tSimVorlaService::tSimVorlaService(const QByteArray &pAccessCode) : mAccessCode(pAccessCode) {}
 
+QByteArray tSimVorlaService::BuildAccessCode()
+{
+    // Two bytes, the high byte of the 16-bit build setting first.
+    constexpr quint16 code = VELK_SIM_ACCESS_CODE;
+    return QByteArray() + char(quint8(code >> 8)) + char(quint8(code));
+}
+
 bool tSimVorlaService::IsServiceCommand(const QByteArray &pCommand)
 {
     return pCommand.startsWith("PROT.") || pCommand.startsWith("PROD.");
@@ -276,7 +283,8 @@ tSimAnswer tSimVorlaService::Set(tSimVorlaState &pState, const QByteArray &pComm
     }
     if (!known)
         return SimVorlaError();
-    if (!mProtectedAccess)
+    // The production commands ("PROD.") are open; the protected ones need the access code first.
+    if (!mProtectedAccess && head.startsWith("PROT."))
         return SimVorlaRefused("ACCESS DENIED");
 
     const char *a = args.constData();
@@ -449,9 +457,7 @@ QByteArray tSimVorlaService::TunnelPayload(tSimVorlaState &pState, quint8 pId, c
     case 1: {
         if (!expect(0))
             return {};
-        QByteArray counter(2, '\0');
-        qToLittleEndian<quint16>(++mSmuCounter, counter.data());
-        return Real(float(mLastBar)) + Real(float(mLastC)) + char(0) + counter;
+        return Real(float(mLastBar)) + Real(float(mLastC)) + char(0) + char(++mSmuCounter);
     }
     case 3:
         expect(0);
@@ -485,20 +491,22 @@ QByteArray tSimVorlaService::TunnelPayload(tSimVorlaState &pState, quint8 pId, c
     case 26:
         return expect(0) ? QByteArray(1, char(s.SmuLinearisation ? 1 : 0)) : QByteArray();
     case 27: {
-        const qsizetype pairs = pPayload.size() / 8;
-        if (pPayload.size() % 8 != 0 || pairs < 2 || pairs > 11) {
-            pError = 3;
+        const int pairs = pPayload.isEmpty() ? 0 : quint8(p[0]);
+        if (pairs < 2 || pairs > 11) {
+            pError = 4;
             return {};
         }
+        if (!expect(1 + pairs * 8))
+            return {};
         s.SmuLinearisationTable.clear();
-        for (qsizetype i = 0; i < pairs; ++i)
-            s.SmuLinearisationTable.append({ReadReal(p + i * 8), ReadReal(p + i * 8 + 4)});
+        for (int i = 0; i < pairs; ++i)
+            s.SmuLinearisationTable.append({ReadReal(p + 1 + i * 8), ReadReal(p + 5 + i * 8)});
         return {};
     }
     case 28: {
         if (!expect(0))
             return {};
-        QByteArray table;
+        QByteArray table(1, char(s.SmuLinearisationTable.size()));
         for (const auto &pair : s.SmuLinearisationTable)
             table += Real(pair[0]) + Real(pair[1]);
         return table;

@@ -411,6 +411,9 @@ void TestSimVorla::serviceAccessAndTunnel()
     QVERIFY(f.Connected);
     QCOMPARE(f.Set("PROT.OPHR;" + QByteArray::fromHex("000003E8")), QByteArray("FALS\rACCESS DENIED\r"));
     QCOMPARE(f.Query("PROT.PIN?"), QByteArray("ERROR"));
+    // Production commands are open.
+    QCOMPARE(f.Set("PROD.HWVA;" + QByteArray::fromHex("010D03")), QByteArray("TRUE\r"));
+    QCOMPARE(f.Query("INFO.HWVA?"), QByteArray("01.13.003"));
     QCOMPARE(f.Set("PROT.WREN;" + AccessCode), QByteArray("TRUE\r"));
     QCOMPARE(f.Set("PROT.OPHR;" + QByteArray::fromHex("0000270F")), QByteArray("TRUE\r"));
     QCOMPARE(f.Query("PROT.OPHR?"), QByteArray::fromHex("0F270000"));
@@ -532,7 +535,7 @@ void TestSimVorla::replacedAnswersAndSwitchOff()
 
 void TestSimVorla::simulateModeInstruments()
 {
-    tSimBluetoothInstruments instruments = StartSimulatedBluetoothInstruments(AccessCode);
+    tSimBluetoothInstruments instruments = StartSimulatedBluetoothInstruments();
     const QList<std::shared_ptr<tVirtualDevice>> inRange = tVirtualAir::Instance().Devices();
     QVERIFY(inRange.contains(instruments.VorlaClassic));
     QVERIFY(inRange.contains(instruments.VorlaLowEnergy));
