@@ -5,7 +5,8 @@
 // program's encoders or parsers), so a fault in one cannot hide a fault in the other.
 //
 //   auto vorla = tSimVorla::Create(0x0012A0440001, "HTM4400 44001234", dtClassic,
-//                                  tSimVorlaState::Factory(tSimVorlaState::Vorla), QByteArray("\x5A\xC3", 2));
+//                                  tSimVorlaState::Factory(tSimVorlaState::Vorla),
+//                                  tSimVorlaService::BuildAccessCode());
 //   vorla->Attach();                             // in range of the virtual adapter
 //   … the program discovers, pairs and connects …
 //   vorla->ReceivedCommands();                   // what reached the instrument, in order
