@@ -19,6 +19,10 @@ tSimBluetoothInstruments StartSimulatedBluetoothInstruments(const QByteArray &pA
     instruments.VorlaSF6 = tSimVorla::Create(0x0012A0700001, QStringLiteral("RXD700M 70001234"), dtClassic,
                                              tSimVorlaState::Factory(tSimVorlaState::VorlaSF6), pAccessCode);
 
+    // Long transfers at a pace a person can watch: the 100,000-value log takes about five seconds.
+    instruments.VorlaClassic->SetTransferRate(100000);
+    instruments.VorlaLowEnergy->SetTransferRate(40000);
+    instruments.VorlaSF6->SetTransferRate(100000);
     for (const auto &instrument : {instruments.VorlaClassic, instruments.VorlaLowEnergy, instruments.VorlaSF6})
         instrument->Attach();
     return instruments;

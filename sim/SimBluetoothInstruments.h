@@ -13,6 +13,8 @@
 //                       tried), logs of 120 and 100,000 values besides the Interval-0 and mixed logs
 //   Vorla (Low Energy)  "HTM4400 44005678"  00:12:A0:44:00:02  firmware 01.01.007, pairing number 123456
 //   VorlaSF6 (classic)  "RXD700M 70001234"  00:12:A0:70:00:01  firmware 01.01.007, SF6 logs
+// Long answers go out at about 100 kB/s (40 kB/s over Low Energy), so a log download shows its progress. The
+// classic instruments are not paired yet; pairing asks for the number 123456.
 //
 // pAccessCode is the two-byte service access code that "PROT.WREN;" must carry; by default the one of this build
 // (tSimVorlaService::BuildAccessCode()).
