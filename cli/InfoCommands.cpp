@@ -25,6 +25,7 @@ QString Text(const QJsonValue &pValue)
 void Info(tCliContext &pContext)
 {
     tCliTesmo &tesmo = pContext.Tesmo();
+    tesmo.Device(); // identified first
     QList<tInfoField> fields;
     auto add = [&](const QString &pKey, const QString &pLabel, const QJsonValue &pValue) {
         fields.append({pKey, pLabel, pValue});

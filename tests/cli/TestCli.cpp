@@ -1,6 +1,12 @@
 // velk-qvt-cli as a user runs it: a separate process against the simulated Tesmo published on a pseudo-terminal.
 
 #include "CliRunner.h"
+#include "export/CsvExportSettings.h"
+#include "export/CsvWriter.h"
+#include "export/TesmoLogListBuilder.h"
+#include "hardware/devices/Tesmo.h"
+#include "hardware/devices/TesmoSerialCommunicationLayer.h"
+#include "hardware/protocol/TesmoLogDataHeader.h"
 #include "sim/SimTesmo.h"
 
 #include <QTemporaryDir>
@@ -39,8 +45,18 @@ private slots:
     void notATesmo();
     void scanWithoutInstrumentsInRange();
     void simulateStartsItsOwnTesmo();
+    void downloadWritesWhatTheExportWrites_data();
+    void downloadWritesWhatTheExportWrites();
+    void downloadToStandardOutput();
+    void downloadAll();
+    void downloadOfALogThatDoesNotExist();
+    void downloadCutOffLeavesNoFile();
 
 private:
+    // The CSV file the export code writes for log pLogNumber with pSettings, downloaded in this process as the
+    // logger page downloads it.
+    QByteArray ExportedByTheProgram(int pLogNumber, const tCsvExportSettings &pSettings) const;
+
     tCliRun Run(const QStringList &pArguments) const { return mRunner->Run(pArguments); }
     static QStringList Device() { return {QStringLiteral("--port"), cPortText}; }
 
@@ -54,6 +70,8 @@ void TestCli::initTestCase()
     QVERIFY(mRuntime.isValid());
     qputenv("XDG_RUNTIME_DIR", mRuntime.path().toUtf8());
     mRunner = std::make_unique<tCliRunner>(mRuntime.path());
+    // The locale the program runs with (tCliRunner), so the export defaults here are the same.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
 
 void TestCli::init()
@@ -77,8 +95,8 @@ void TestCli::helpOfEveryCommand_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("expected");
     QTest::newRow("program") << QStringList{"--help"} << "Commands:";
-    for (const char *command : {"ports", "scan", "info", "get", "set", "logs", "start-log", "stop-log", "clear-last",
-                                "clear-all"})
+    for (const char *command : {"ports", "scan", "info", "get", "set", "logs", "download", "start-log", "stop-log",
+                                "clear-last", "clear-all"})
         QTest::newRow(command) << QStringList{command, "--help"} << QStringLiteral("velk-qvt-cli %1").arg(command);
 }
 
@@ -116,6 +134,11 @@ void TestCli::wrongUsage_data()
                               << "is not off or H:MM:SS";
     QTest::newRow("Vorla setting") << QStringList{"get", "tag", "--port", port} << "tag is a setting of the Vorla";
     QTest::newRow("clear-all without --yes") << QStringList{"clear-all", "--port", port} << "add --yes";
+    QTest::newRow("download without a log") << QStringList{"download", "--port", port} << "missing argument";
+    QTest::newRow("download, log and --all") << QStringList{"download", "1", "--all", "--port", port}
+                                             << "give no log number";
+    QTest::newRow("download, decimal of two characters")
+        << QStringList{"download", "1", "--decimal", ",,", "--port", port} << "--decimal: \",,\" is not one character";
     QTest::newRow("clear-last without --yes") << QStringList{"clear-last", "--port", port} << "add --yes";
     QTest::newRow("two devices") << QStringList{"info", "--port", port, "--address", "00:12:A0:44:00:01"}
                                  << "not both";
@@ -164,6 +187,7 @@ void TestCli::info()
     QCOMPARE(json.ExitCode, 0);
     const QJsonObject object = QJsonDocument::fromJson(json.Out).object();
     QCOMPARE(object.value("port").toString(), QStringLiteral("COM150"));
+    QVERIFY(object.value("identification").toString().contains(QStringLiteral("HTM4100")));
     QCOMPARE(object.value("serialNumber").toString(), QStringLiteral("41001234"));
     QCOMPARE(object.value("model").toString(), QStringLiteral("HTM4100-0016-REL"));
     QCOMPARE(object.value("firmwareVersion").toString(), QStringLiteral("02.04.001"));
@@ -304,6 +328,117 @@ void TestCli::simulateStartsItsOwnTesmo()
     QVERIFY2(get.ExitCode == 0, get.Err.constData());
     QCOMPARE(get.Out.trimmed(), QByteArray("bar"));
     QVERIFY(mSim->ReceivedCommands().isEmpty());
+}
+
+QByteArray TestCli::ExportedByTheProgram(int pLogNumber, const tCsvExportSettings &pSettings) const
+{
+    tTesmo tesmo(std::make_shared<tTesmoSerialCommunicationLayer>(cPort, 115200, false));
+    tTesmoLogDataHeader header;
+    tesmo.GetLogHeader(pLogNumber, &header);
+    tTesmoLogValueList values;
+    tesmo.GetLogValues(pLogNumber, header.ValueCount(), header.ValueCount() / 20, &values);
+    tLogValueLists lists;
+    tTesmoLogListBuilder::Build(header, values, lists);
+    return tCsvWriter::Bytes(lists, pSettings);
+}
+
+void TestCli::downloadWritesWhatTheExportWrites_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("dialogTexts"); // decimal, column separator, time format, date format
+    QTest::addColumn<QByteArray>("firstRow");
+    QTest::newRow("defaults of the locale") << QStringList{} << QStringList{",", ";", "hh:mm:ss.zzz", "dd.MM.yyyy"}
+                                            << QByteArray("00:00:00.000;2,00000;21,00000;");
+    QTest::newRow("English style") << QStringList{"--decimal", ".", "--separator", ","}
+                                   << QStringList{".", ",", "hh:mm:ss.zzz", "dd.MM.yyyy"}
+                                   << QByteArray("00:00:00.000,2.00000,21.00000,");
+    QTest::newRow("several characters, minutes only")
+        << QStringList{"--separator", " | ", "--time-format", "hh:mm", "--date-format", "yyyy-mm-dd"}
+        << QStringList{",", " | ", "hh:mm", "yyyy-mm-dd"} << QByteArray("00:00 | 2,00000 | 21,00000 | ");
+    QTest::newRow("no separator") << QStringList{"--separator="} << QStringList{",", "", "hh:mm:ss.zzz", "dd.MM.yyyy"}
+                                  << QByteArray("00:00:00.0002,0000021,00000");
+}
+
+void TestCli::downloadWritesWhatTheExportWrites()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, dialogTexts);
+    QFETCH(QByteArray, firstRow);
+    // The dialog shows the locale's date pattern with its separator written out.
+    if (dialogTexts[3] == u"dd.MM.yyyy")
+        dialogTexts[3] = tCsvExportSettings::ShownDateFormat();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("Log 2.csv"));
+    const tCliRun run = Run(QStringList{"download", "2", "--csv", file} + options + Device());
+    QVERIFY2(run.ExitCode == 0, run.Err.constData());
+    QVERIFY(QString::fromUtf8(run.Out).contains(QRegularExpression(QStringLiteral("^Values: +500$"),
+                                                                   QRegularExpression::MultilineOption)));
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QCOMPARE(bytes.split('\n').value(1), firstRow + '\r');
+
+    const tCsvExportSettings settings =
+        tCsvExportSettings::FromTexts(dialogTexts[0], dialogTexts[1], dialogTexts[2], dialogTexts[3]);
+    QCOMPARE(bytes, ExportedByTheProgram(2, settings));
+}
+
+void TestCli::downloadToStandardOutput()
+{
+    const tCliRun onlyCsv = Run(QStringList{"download", "1", "--csv", "-"} + Device());
+    QVERIFY2(onlyCsv.ExitCode == 0, onlyCsv.Err.constData());
+    QCOMPARE(onlyCsv.Out, ExportedByTheProgram(1, tCsvExportSettings::Defaults()));
+
+    const tCliRun withHeader = Run(QStringList{"download", "1"} + Device());
+    QVERIFY2(withHeader.ExitCode == 0, withHeader.Err.constData());
+    QVERIFY(withHeader.Out.startsWith("Log:"));
+    QVERIFY(withHeader.Out.endsWith("\n\n" + onlyCsv.Out));
+    // Not a terminal: no progress bar.
+    QVERIFY(withHeader.Err.isEmpty());
+}
+
+void TestCli::downloadAll()
+{
+    QTemporaryDir folder;
+    const tCliRun run = Run(QStringList{"download", "--all", "--csv", folder.path()} + Device());
+    QVERIFY2(run.ExitCode == 0, run.Err.constData());
+    QCOMPARE(run.Out.count('\n'), 3);
+    for (int log = 1; log <= 3; ++log) {
+        QFile file(folder.filePath(QStringLiteral("Log %1.csv").arg(log)));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        QCOMPARE(file.readAll(), ExportedByTheProgram(log, tCsvExportSettings::Defaults()));
+    }
+}
+
+void TestCli::downloadOfALogThatDoesNotExist()
+{
+    const tCliRun run = Run(QStringList{"download", "4"} + Device());
+    QCOMPARE(run.ExitCode, 2);
+    QCOMPARE(run.ErrorLine(), QStringLiteral("velk-qvt-cli: log 4 does not exist: the instrument holds 3 log(s)"));
+}
+
+void TestCli::downloadCutOffLeavesNoFile()
+{
+    // The cable is pulled in the middle of the values: the old file stays as it was, and no temporary file is left.
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("log.csv"));
+    {
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old\r\n");
+    }
+    mSim->InjectFault(tSimTesmoFaults::VanishAfter(1000).For("LOG.READ;"));
+    const tCliRun run = Run(QStringList{"download", "2", "--csv", file} + Device());
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(run.ErrorLine().startsWith(QStringLiteral("velk-qvt-cli: COM150")) ||
+                 run.ErrorLine().contains(QStringLiteral("no answer from COM150")),
+             run.Err.constData());
+    QCOMPARE(run.ErrorLine().count(u'\n'), 0);
+    QVERIFY(run.Out.isEmpty());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"log.csv"});
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestCli)
