@@ -23,7 +23,7 @@ QList<tCliOption> DeviceOptions()
     return {
         {QStringLiteral("port"), QStringLiteral("N"), QStringLiteral("Tesmo (HTM4100) on COM port N")},
         {QStringLiteral("address"), QStringLiteral("AA:BB:CC:DD:EE:FF"),
-         QStringLiteral("Vorla instrument with this Bluetooth address")},
+         QStringLiteral("Vorla instrument with this Bluetooth address (not in this build yet)")},
         {QStringLiteral("family"), QStringLiteral("vorla|vorlasf6"), QStringLiteral("family of the Vorla instrument")},
         {QStringLiteral("accept-pairing"), QStringLiteral("NNNNNN"),
          QStringLiteral("confirm a pairing that shows this number without asking")},
