@@ -4,6 +4,8 @@
 #include <QLoggingCategory>
 
 #ifdef VELKQVT_HAVE_SIM
+#include "hardware/bluetooth/stack/BluetoothStack.h"
+#include "sim/SimBluetoothInstruments.h"
 #include "sim/SimTesmo.h"
 #include "sim/SimTesmoState.h"
 #endif
@@ -20,13 +22,20 @@ struct tSimulation::tPrivate
 {
 #ifdef VELKQVT_HAVE_SIM
     std::unique_ptr<tSimTesmo> Tesmo;
+    tSimBluetoothInstruments Bluetooth;
 #endif
     int TesmoPort = 0;
 };
 
 tSimulation::tSimulation() : d(std::make_unique<tPrivate>()) {}
 
-tSimulation::~tSimulation() = default;
+tSimulation::~tSimulation()
+{
+#ifdef VELKQVT_HAVE_SIM
+    if (d->Bluetooth.VorlaClassic || d->Bluetooth.VorlaLowEnergy || d->Bluetooth.VorlaSF6)
+        StopSimulatedBluetoothInstruments(d->Bluetooth);
+#endif
+}
 
 bool tSimulation::Available()
 {
@@ -61,8 +70,10 @@ bool tSimulation::Start(QString &pError)
         return false;
     }
     qCDebug(lcSimulation) << "simulated HTM4100 on COM" << d->TesmoPort << d->Tesmo->SlavePath();
-    // SIMULATION HOOK: switch Bluetooth to the virtual backend with a Vorla (classic), a Vorla (Low Energy) and a
-    // VorlaSF6 here once that backend exists.
+    // The Vorla families: the virtual radio instead of BlueZ, with a Vorla (classic), a Vorla (Low Energy) and a
+    // VorlaSF6 in range. This must happen before anything starts the Bluetooth manager thread.
+    tBluetoothStack::SetBackend(tBluetoothBackend::Virtual);
+    d->Bluetooth = StartSimulatedBluetoothInstruments();
     return true;
 #else
     pError = QCoreApplication::translate("tSimulation", "Die simulierten Geräte sind in dieser Version des Programms "

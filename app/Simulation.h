@@ -6,8 +6,8 @@
 
 // "--simulate": instruments simulated inside the program, so a person without instruments can try every page.
 // The simulated Tesmo is served on a pseudo-terminal and published as a COM port, so the connection dialog lists
-// it like an instrument on USB (COM200 or the next free number up to COM255). The Vorla families join once the
-// virtual Bluetooth backend exists: SIMULATION HOOK in Simulation.cpp.
+// it like an instrument on USB (COM200 or the next free number up to COM255). The Vorla families are reached through
+// the virtual Bluetooth radio, with a Vorla (classic), a Vorla (Low Energy) and a VorlaSF6 in range.
 class tSimulation
 {
 public:

@@ -3,7 +3,7 @@
 // same command and only moves the bytes through the pseudo-terminal. Also the peak memory of the download above the
 // process's level before it (VmHWM against VmRSS from /proc/self/status).
 //
-//   bench_tesmo_log_download [values, default 1000000] [rounds, default 3]
+//   bench_tesmo_log_download [values, default 1000000] [rounds, default 9]
 
 #include "hardware/devices/Tesmo.h"
 #include "hardware/devices/TesmoSerialCommunicationLayer.h"
@@ -26,6 +26,14 @@ namespace
 {
 constexpr int cPort = 252;
 
+// CPU time of the calling thread (the reader), seconds: tells the reader's own work from waiting for the line.
+double ThreadCpu()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 // A field of /proc/self/status in kB ("VmRSS", "VmHWM").
 long StatusKb(const char *pField)
 {
@@ -40,7 +48,7 @@ long StatusKb(const char *pField)
 }
 
 // Sends the command and moves pBytes bytes out of the pseudo-terminal; the seconds it took, or -1.
-double PlainRead(const QString &pPath, const QByteArray &pCommand, qint64 pBytes)
+double PlainRead(const QString &pPath, const QByteArray &pCommand, qint64 pBytes, double &pCpuSeconds)
 {
     const int fd = ::open(QFile::encodeName(pPath).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
@@ -48,6 +56,7 @@ double PlainRead(const QString &pPath, const QByteArray &pCommand, qint64 pBytes
     static char buffer[65536];
     QElapsedTimer timer;
     timer.start();
+    const double cpu = ThreadCpu();
     qint64 got = 0;
     if (::write(fd, pCommand.constData(), size_t(pCommand.size())) == pCommand.size())
         while (got < pBytes)
@@ -62,6 +71,7 @@ double PlainRead(const QString &pPath, const QByteArray &pCommand, qint64 pBytes
                 break;
         }
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    pCpuSeconds = ThreadCpu() - cpu;
     ::close(fd);
     return got == pBytes ? seconds : -1;
 }
@@ -70,7 +80,7 @@ double PlainRead(const QString &pPath, const QByteArray &pCommand, qint64 pBytes
 int main(int argc, char **argv)
 {
     const auto valueCount = std::uint32_t(argc > 1 ? std::atol(argv[1]) : 1000000);
-    const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 9;
 
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
@@ -101,6 +111,8 @@ int main(int argc, char **argv)
     tesmo.SetOnProgress([&progressCalls](int) { ++progressCalls; });
 
     double bestTesmo = 1e9, bestPlain = 1e9, sumTesmo = 0, sumPlain = 0;
+    QList<double> tesmoTimes, plainTimes;
+    double tesmoCpu = 0, plainCpu = 0;
     long baselineKb = 0, peakAboveKb = 0;
     for (int round = 0; round < rounds; ++round)
     {
@@ -110,6 +122,7 @@ int main(int argc, char **argv)
                 baselineKb = StatusKb("VmRSS");
             QElapsedTimer timer;
             timer.start();
+            const double cpu = ThreadCpu();
             try
             {
                 tesmo.GetLogValues(1, header.ValueCount(), 50000, &values);
@@ -120,6 +133,7 @@ int main(int argc, char **argv)
                 return 1;
             }
             const double seconds = double(timer.nsecsElapsed()) / 1e9;
+            tesmoCpu += ThreadCpu() - cpu;
             if (round == 0)
                 peakAboveKb = StatusKb("VmHWM") - baselineKb;
             if (values.size() != qsizetype(header.ValueCount()) || values.last().Number() != header.ValueCount())
@@ -128,17 +142,21 @@ int main(int argc, char **argv)
                 return 1;
             }
             bestTesmo = std::min(bestTesmo, seconds);
+            tesmoTimes << seconds;
             sumTesmo += seconds;
         }
         // The port is handed back so the plain reader is the only one on the line.
         layer->SerialDevice().Disconnect();
-        const double plain = PlainRead(sim.SlavePath(), "LOG.READ;001", bytes);
+        double cpu = 0;
+        const double plain = PlainRead(sim.SlavePath(), "LOG.READ;001", bytes, cpu);
+        plainCpu += cpu;
         if (plain < 0)
         {
             std::fprintf(stderr, "plain reader failed\n");
             return 1;
         }
         bestPlain = std::min(bestPlain, plain);
+        plainTimes << plain;
         sumPlain += plain;
     }
 
@@ -159,8 +177,15 @@ int main(int argc, char **argv)
                 double(bytes) / bestTesmo / 1e6);
     std::printf("plain reader:             best %.3f s, mean %.3f s (%.1f MB/s)\n", bestPlain, sumPlain / rounds,
                 double(bytes) / bestPlain / 1e6);
-    std::printf("ratio tTesmo/plain:       %.2f best, %.2f mean (target <= 1.5)\n", bestTesmo / bestPlain,
-                sumTesmo / sumPlain);
+    std::sort(tesmoTimes.begin(), tesmoTimes.end());
+    std::sort(plainTimes.begin(), plainTimes.end());
+    const double medianTesmo = tesmoTimes[tesmoTimes.size() / 2];
+    const double medianPlain = plainTimes[plainTimes.size() / 2];
+    std::printf("median:                   tTesmo %.3f s, plain %.3f s\n", medianTesmo, medianPlain);
+    std::printf("ratio tTesmo/plain:       %.2f median, %.2f best, %.2f mean (target <= 1.5)\n",
+                medianTesmo / medianPlain, bestTesmo / bestPlain, sumTesmo / sumPlain);
+    std::printf("reader thread CPU:        tTesmo %.3f s, plain %.3f s per download\n", tesmoCpu / rounds,
+                plainCpu / rounds);
     std::printf("of which decoding:        %.3f s (%lld values)\n", decodeSeconds,
                 static_cast<long long>(decoded.size()));
     std::printf("progress calls per run:   %d\n", progressCalls / rounds);

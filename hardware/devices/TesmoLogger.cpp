@@ -4,7 +4,6 @@
 #include "hardware/protocol/AnswerChecks.h"
 #include "hardware/protocol/AnswerParsing.h"
 #include "hardware/protocol/AsciiText.h"
-#include "hardware/protocol/DateTimeParsing.h"
 #include "hardware/protocol/LogDataHeaderReader.h"
 #include "hardware/protocol/LoggerSettings.h"
 #include "hardware/protocol/TesmoException.h"

@@ -70,9 +70,13 @@ void tTesmoSerialCommunicationLayer::DiscardStaleInput()
 {
     // Whatever is waiting before a command is written cannot be its answer: the late answer of a command that
     // timed out, or a byte after a counted transfer. Left in the input it would become the head of this answer,
-    // and every answer after it would belong to the command before. (A closed port is opened here, as the write
-    // would do: bytes may wait in the device from before it was closed.)
-    mSerialDevice->FlushInBuffer();
+    // and every answer after it would belong to the command before. The port is opened here, as the write would
+    // do, since bytes may wait in the device from before. A look costs one poll; only what is there is read.
+    tCOMPort &port = mSerialDevice->COMPort();
+    if (!port.IsConnected() && !port.Connect())
+        return; // the write will fail the same way and give the empty answer
+    if (port.WaitForInput(0) == tCOMPortWait::Readable)
+        mSerialDevice->FlushInBuffer();
 }
 
 QByteArray tTesmoSerialCommunicationLayer::Checked(const QByteArray &pAnswer)

@@ -401,6 +401,22 @@ private slots:
             QCOMPARE(received, operation.Commands);
     }
 
+    void connectAndAMissingPort()
+    {
+        QVERIFY(mLayer->Connect());
+        QVERIFY(mLayer->Connected());
+
+        // A port number nothing is published under: no wait, the usual first symptoms.
+        auto missing = std::make_shared<tTesmoSerialCommunicationLayer>(cPort - 1, 115200, false);
+        QVERIFY(!missing->Connect());
+        QVERIFY(!missing->Connected());
+        tTesmo tesmo(missing);
+        QCOMPARE(Failure([&] { tesmo.IDN(); }), "tesmo: no IDN");
+        QCOMPARE(Failure([&] { tesmo.SetLanguage(tTesmoLanguage::laGB); }),
+                 "general: Wrong data length (expected = 4, received = 0)");
+        QVERIFY(mSim->ReceivedCommands().isEmpty());
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QByteArray>("prefix");

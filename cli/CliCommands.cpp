@@ -1,0 +1,6 @@
+#include "cli/CliCommand.h"
+
+QList<tCliCommand> CliCommands()
+{
+    return PortCommands() + InfoCommands() + SettingCommands() + LoggerCommands() + DownloadCommands();
+}

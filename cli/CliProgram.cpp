@@ -1,0 +1,128 @@
+#include "cli/CliProgram.h"
+
+#include "cli/CliCommand.h"
+#include "cli/CliContext.h"
+#include "cli/CliOutput.h"
+#include "cli/CliUsageError.h"
+
+#include <QCoreApplication>
+
+namespace {
+const QString cProgram = QStringLiteral("velk-qvt-cli");
+
+QList<tCliOption> CommonOptions()
+{
+    return {
+        {QStringLiteral("simulate"), {}, QStringLiteral("start the simulated instruments first (as velk-qvt --simulate)")},
+        {QStringLiteral("help"), {}, QStringLiteral("show this help")},
+    };
+}
+
+QList<tCliOption> DeviceOptions()
+{
+    return {
+        {QStringLiteral("port"), QStringLiteral("N"), QStringLiteral("Tesmo (HTM4100) on COM port N")},
+        {QStringLiteral("address"), QStringLiteral("AA:BB:CC:DD:EE:FF"),
+         QStringLiteral("Vorla instrument with this Bluetooth address (not in this build yet)")},
+        {QStringLiteral("family"), QStringLiteral("vorla|vorlasf6"), QStringLiteral("family of the Vorla instrument")},
+        {QStringLiteral("accept-pairing"), QStringLiteral("NNNNNN"),
+         QStringLiteral("confirm a pairing that shows this number without asking")},
+    };
+}
+
+QList<tCliOption> OptionsOf(const tCliCommand &pCommand)
+{
+    QList<tCliOption> options = pCommand.Options;
+    if (pCommand.UsesDevice)
+        options += DeviceOptions();
+    options += CommonOptions();
+    return options;
+}
+
+QString CommandHelp(const tCliCommand &pCommand)
+{
+    QString text = QStringLiteral("Usage: %1 %2%3%4 [options]\n\n%5\n")
+                       .arg(cProgram, pCommand.Name, pCommand.UsesDevice ? QStringLiteral(" DEVICE") : QString(),
+                            pCommand.Arguments.isEmpty() ? QString() : u' ' + pCommand.Arguments, pCommand.Summary);
+    if (!pCommand.Details.isEmpty())
+        text += u'\n' + pCommand.Details + u'\n';
+    if (pCommand.UsesDevice)
+        text += QStringLiteral("\nDEVICE is --port N (Tesmo), or --address AA:BB:CC:DD:EE:FF --family vorla|vorlasf6.\n");
+    text += QStringLiteral("\nOptions:\n");
+    for (const tCliOption &option : OptionsOf(pCommand)) {
+        const QString name = QStringLiteral("--") + option.Name +
+                             (option.ValueName.isEmpty() ? QString() : u' ' + option.ValueName);
+        text += QStringLiteral("  %1 %2\n").arg(name, -30).arg(option.Help);
+    }
+    return text;
+}
+
+const tCliCommand *FindCommand(const QList<tCliCommand> &pCommands, const QString &pName)
+{
+    for (const tCliCommand &command : pCommands)
+        if (command.Name == pName)
+            return &command;
+    return nullptr;
+}
+
+int RunCommand(const tCliCommand &pCommand, const QStringList &pWords)
+{
+    tCliContext context(pCommand.Name, tCliArguments::Parse(pWords, OptionsOf(pCommand)));
+    if (context.Arguments().IsSet(QStringLiteral("help"))) {
+        tCliOutput::Raw(CommandHelp(pCommand).toUtf8());
+        return 0;
+    }
+    const qsizetype count = context.Positional().size();
+    if (count < pCommand.MinArguments)
+        throw eCliUsageError(QStringLiteral("%1: missing argument (%1 %2)").arg(pCommand.Name, pCommand.Arguments));
+    if (count > pCommand.MaxArguments)
+        throw eCliUsageError(QStringLiteral("%1: surplus argument \"%2\"")
+                                 .arg(pCommand.Name, context.Positional().at(pCommand.MaxArguments)));
+    context.StartSimulation();
+    pCommand.Run(context);
+    tCliOutput::ProgressDone();
+    return 0;
+}
+}
+
+QString tCliProgram::ProgramHelp()
+{
+    QString text = QStringLiteral("Usage: %1 COMMAND [DEVICE] [ARGUMENTS] [options]\n\n"
+                                  "Reads out, sets and downloads the logs of VELK pressure gauges without windows.\n\n"
+                                  "Commands:\n")
+                       .arg(cProgram);
+    for (const tCliCommand &command : CliCommands())
+        text += QStringLiteral("  %1 %2\n").arg(command.Name, -12).arg(command.Summary);
+    text += QStringLiteral("\nDEVICE is --port N (Tesmo), or --address AA:BB:CC:DD:EE:FF --family vorla|vorlasf6.\n"
+                           "\"%1 COMMAND --help\" describes a command. Exit status: 0 done, 1 the instrument, "
+                           "its link or a file failed, 2 wrong usage.\n")
+                .arg(cProgram);
+    return text;
+}
+
+int tCliProgram::Run(const QStringList &pArguments)
+{
+    const QStringList words = pArguments.mid(1);
+    const QList<tCliCommand> commands = CliCommands();
+    try {
+        if (words.isEmpty())
+            throw eCliUsageError(QStringLiteral("no command given (see %1 --help)").arg(cProgram));
+        if (words.first() == u"--help" || words.first() == u"-h" || words.first() == u"help") {
+            tCliOutput::Raw(ProgramHelp().toUtf8());
+            return 0;
+        }
+        const tCliCommand *command = FindCommand(commands, words.first());
+        if (command == nullptr)
+            throw eCliUsageError(QStringLiteral("unknown command \"%1\" (see %2 --help)").arg(words.first(), cProgram));
+        return RunCommand(*command, words.mid(1));
+    } catch (const eCliUsageError &error) {
+        tCliOutput::ErrorLine(QStringLiteral("%1: %2").arg(cProgram, error.Message()));
+        return cExitUsage;
+    } catch (const eException &error) {
+        tCliOutput::ErrorLine(QStringLiteral("%1: %2").arg(cProgram, error.Message()));
+        return cExitFailure;
+    } catch (const std::exception &error) {
+        tCliOutput::ErrorLine(QStringLiteral("%1: %2").arg(cProgram, QString::fromUtf8(error.what())));
+        return cExitFailure;
+    }
+}

@@ -1,0 +1,94 @@
+#include "cli/CliTesmo.h"
+
+#include "app/Customization.h"
+#include "hardware/devices/TesmoSerialCommunicationLayer.h"
+#include "hardware/serial/COMPort.h"
+#include "hardware/serial/SerialPortNames.h"
+#include "hardware/serial/SynchronousSerialDevice.h"
+
+namespace {
+// The command as a person reads it: binary parts (log numbers of LOG.READ are text, firmware blocks are not)
+// shown as hexadecimal escapes.
+QString Printable(const QByteArray &pBytes)
+{
+    QString result;
+    for (const char c : pBytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F)
+            result += QChar(byte);
+        else
+            result += QStringLiteral("\\x%1").arg(byte, 2, 16, QChar(u'0'));
+    }
+    return result;
+}
+}
+
+tCliTesmo::tCliTesmo(int pPortNumber) : mPortNumber(pPortNumber) {}
+
+tCliTesmo::~tCliTesmo() = default;
+
+QString tCliTesmo::PortName() const
+{
+    return QStringLiteral("COM%1").arg(mPortNumber);
+}
+
+tTesmo &tCliTesmo::Device()
+{
+    if (!mDevice)
+        Open();
+    return *mDevice;
+}
+
+void tCliTesmo::Open()
+{
+    if (DevicePathForPortNumber(mPortNumber).isEmpty())
+        throw eException(QStringLiteral("%1 does not exist on this computer").arg(PortName()));
+    mLayer = std::make_shared<tTesmoSerialCommunicationLayer>(std::uint16_t(mPortNumber), cBaudrate, false);
+    auto device = std::make_unique<tTesmo>(mLayer);
+    try {
+        mIdentification = device->IDN();
+    } catch (const eException &error) {
+        mDevice = std::move(device);
+        const QString message = Explain(error.Message());
+        mDevice.reset();
+        throw eException(message);
+    }
+    const QString model = DeviceModelNames[tDevice::Tesmo];
+    if (!mIdentification.contains(model))
+        throw eException(QStringLiteral("the instrument on %1 is no %2 (it answers \"%3\")")
+                             .arg(PortName(), model, mIdentification));
+    mDevice = std::move(device);
+}
+
+QString tCliTesmo::Text(QString (tTesmo::*pQuery)())
+{
+    const QString answer = Call([&](tTesmo &pDevice) { return (pDevice.*pQuery)(); });
+    QByteArray sent, received;
+    mDevice->GetDataSentReceived(sent, received);
+    if (received.isEmpty())
+        throw eException(Explain(QString()));
+    return answer;
+}
+
+QString tCliTesmo::Explain(const QString &pMessage) const
+{
+    QByteArray sent, received;
+    if (mDevice)
+        mDevice->GetDataSentReceived(sent, received);
+    if (sent.isEmpty())
+        return QStringLiteral("%1: %2").arg(PortName(), pMessage);
+    const QString command = Printable(sent);
+    if (received.isEmpty()) {
+        const QString portError = mLayer ? mLayer->SerialDevice().COMPort().LastError() : QString();
+        if (!portError.isEmpty())
+            return QStringLiteral("%1: %2").arg(PortName(), portError);
+        return QStringLiteral("no answer from %1 within %2 ms (command %3)")
+            .arg(PortName())
+            .arg(tTesmo::cTimeoutMs)
+            .arg(command);
+    }
+    const QByteArray answer = received.trimmed().toUpper();
+    if (answer.startsWith("FALS") || answer.contains("ERROR"))
+        return QStringLiteral("instrument refused %1").arg(command);
+    return QStringLiteral("%1: %2 (answer to %3)").arg(PortName(), pMessage, command);
+}

@@ -1,0 +1,184 @@
+// download: a log's header and values, written as the logger page's CSV export writes them.
+
+#include "cli/CliCommand.h"
+#include "cli/CliContext.h"
+#include "cli/CliOutput.h"
+#include "cli/CliTesmo.h"
+#include "cli/CliUsageError.h"
+#include "cli/CliValues.h"
+#include "export/CsvExportSettings.h"
+#include "export/CsvWriter.h"
+#include "export/TesmoLogListBuilder.h"
+#include "hardware/protocol/TesmoLogDataHeader.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+// The export dialog's settings: its defaults from the user's locale, each replaced by the option that is given.
+tCsvExportSettings ExportSettings(const tCliArguments &pArguments)
+{
+    const tCsvExportSettings defaults = tCsvExportSettings::Defaults();
+    const QString decimal = pArguments.Value(QStringLiteral("decimal"), QString(defaults.DecimalSeparator));
+    if (decimal.size() != 1)
+        throw eCliUsageError(QStringLiteral("--decimal: \"%1\" is not one character").arg(decimal));
+    const QString timeFormat = pArguments.Value(QStringLiteral("time-format"), defaults.TimeFormat);
+    const QString dateFormat = pArguments.Value(QStringLiteral("date-format"), tCsvExportSettings::ShownDateFormat());
+    if (timeFormat.isEmpty() || dateFormat.isEmpty())
+        throw eCliUsageError(QStringLiteral("--time-format and --date-format need a pattern"));
+    return tCsvExportSettings::FromTexts(decimal, pArguments.Value(QStringLiteral("separator"), defaults.ColumnSeparator),
+                                         timeFormat, dateFormat);
+}
+
+// One log, downloaded as the logger page downloads it: header, values with progress, measured-value lists.
+struct tDownloadedLog
+{
+    tTesmoLogDataHeader Header;
+    tLogValueLists Lists;
+};
+
+tDownloadedLog Download(tCliTesmo &pTesmo, int pLogNumber)
+{
+    tDownloadedLog log;
+    pTesmo.Call([&](tTesmo &d) { d.GetLogHeader(pLogNumber, &log.Header); });
+    const QString label = QStringLiteral("Log %1").arg(pLogNumber);
+    tTesmoLogValueList values;
+    pTesmo.Call([&](tTesmo &d) {
+        struct tProgressGuard
+        {
+            tTesmo &Device;
+            ~tProgressGuard() { Device.SetOnProgress({}); }
+        } guard{d};
+        d.SetOnProgress([&](int pPercent) { tCliOutput::Progress(label, pPercent); });
+        tCliOutput::Progress(label, 0);
+        const std::uint32_t valueCount = log.Header.ValueCount();
+        d.GetLogValues(pLogNumber, valueCount, valueCount / 20, &values);
+    });
+    tCliOutput::ProgressDone();
+    try {
+        tTesmoLogListBuilder::Build(log.Header, values, log.Lists);
+    } catch (const eException &error) {
+        throw eException(QStringLiteral("log %1 cannot be read: %2").arg(pLogNumber).arg(error.Message()));
+    }
+    return log;
+}
+
+// A name field of the header as a person reads it: the instrument pads with zero bytes or blanks.
+QString NameText(QString pText)
+{
+    pText.replace(QChar(u'\0'), QChar(u' '));
+    return pText.trimmed();
+}
+
+QList<std::pair<QString, QString>> HeaderFields(int pLogNumber, const tTesmoLogDataHeader &pHeader,
+                                                const tLogValueLists &pLists)
+{
+    const tLogHeaderInfo info = tTesmoLogListBuilder::HeaderInfo(pHeader);
+    QList<std::pair<QString, QString>> fields{
+        {QStringLiteral("Log"), QString::number(pLogNumber)},
+        {QStringLiteral("Log name"), NameText(info.Name)},
+        {QStringLiteral("Values"), QString::number(info.ValueCount)},
+        {QStringLiteral("Rows"), QString::number(pLists.RowCount())},
+        {QStringLiteral("Interval (s)"), QString::number(info.Interval)},
+        {QStringLiteral("Sample rate"), info.SampleRateName},
+        {QStringLiteral("Measurand"), info.MeasurandName},
+        {QStringLiteral("Pressure unit"), info.PressureUnitName},
+        {QStringLiteral("Temperature unit"), info.TemperatureUnitName},
+        {QStringLiteral("Serial number"), NameText(info.Serial)},
+        {QStringLiteral("Calibration date"), tCliValues::Date(info.CalDate)},
+        {QStringLiteral("Tare"), tCliValues::Number(info.TareValue)},
+        {QStringLiteral("Density"), tCliValues::Number(info.DensityValue)},
+        {QStringLiteral("Zero"), tCliValues::Number(info.ZeroValue)},
+        {QStringLiteral("Error code"), QString::number(info.Errorcode)},
+    };
+    // The name and factor of a user-defined pressure unit, as "get user-unit-N" shows them.
+    if (pHeader.PressureUnit() == tTesmoUnit::UserUnit1 || pHeader.PressureUnit() == tTesmoUnit::UserUnit2)
+        fields.append({QStringLiteral("User unit"), QStringLiteral("%1:%2").arg(NameText(info.CustomUnitName),
+                                                                                tCliValues::Number(info.CustomUnitFactorToBar))});
+    return fields;
+}
+
+void DownloadOne(tCliContext &pContext, const tCsvExportSettings &pSettings, int pLogNumber, int pLogCount)
+{
+    const int logNumber = pLogNumber;
+    if (logNumber > pLogCount)
+        throw eCliUsageError(QStringLiteral("log %1 does not exist: the instrument holds %2 log(s)")
+                                 .arg(logNumber)
+                                 .arg(pLogCount));
+    const tDownloadedLog log = Download(pContext.Tesmo(), logNumber);
+    // The file is complete before anything is shown, so a failure leaves no partial output behind.
+    const QByteArray csv = tCsvWriter::Bytes(log.Lists, pSettings);
+    const QString file = pContext.Arguments().Value(QStringLiteral("csv"));
+    if (file == u"-") {
+        tCliOutput::Raw(csv);
+        return;
+    }
+    if (!file.isEmpty())
+        tCsvWriter::WriteFile(file, csv);
+    tCliOutput::Fields(HeaderFields(logNumber, log.Header, log.Lists));
+    if (file.isEmpty()) {
+        tCliOutput::Line(QString());
+        tCliOutput::Raw(csv);
+    }
+}
+
+void DownloadAll(tCliContext &pContext, const tCsvExportSettings &pSettings, int pLogCount)
+{
+    const QString folder = pContext.Arguments().Value(QStringLiteral("csv"), QStringLiteral("."));
+    if (folder == u"-" || !QFileInfo(folder).isDir())
+        throw eCliUsageError(QStringLiteral("with --all, --csv names an existing folder (\"%1\" is none)").arg(folder));
+    for (int logNumber = 1; logNumber <= pLogCount; ++logNumber) {
+        const tDownloadedLog log = Download(pContext.Tesmo(), logNumber);
+        // Named as the save dialog proposes it.
+        const QString file = QDir(folder).filePath(QStringLiteral("Log %1.csv").arg(logNumber));
+        tCsvWriter::WriteFile(file, tCsvWriter::Bytes(log.Lists, pSettings));
+        tCliOutput::Line(QStringLiteral("%1\t%2").arg(QDir::toNativeSeparators(file)).arg(log.Lists.RowCount()));
+    }
+}
+
+void RunDownload(tCliContext &pContext)
+{
+    const tCliArguments &arguments = pContext.Arguments();
+    const tCsvExportSettings settings = ExportSettings(arguments);
+    const bool all = arguments.IsSet(QStringLiteral("all"));
+    if (!all && pContext.Positional().isEmpty())
+        throw eCliUsageError(QStringLiteral("download: missing argument (download N, or --all)"));
+    if (all && !pContext.Positional().isEmpty())
+        throw eCliUsageError(QStringLiteral("--all downloads every log: give no log number"));
+    const int logNumber =
+        all ? 0 : tCliArguments::ToInt(pContext.Positional().at(0), 1, 999, QStringLiteral("log number"));
+    tCliTesmo &tesmo = pContext.Tesmo();
+    const int logCount = tesmo.Call([](tTesmo &d) { return d.GetLogCount(); });
+    if (all)
+        DownloadAll(pContext, settings, logCount);
+    else
+        DownloadOne(pContext, settings, logNumber, logCount);
+}
+}
+
+QList<tCliCommand> DownloadCommands()
+{
+    tCliCommand download;
+    download.Name = QStringLiteral("download");
+    download.Arguments = QStringLiteral("N");
+    download.Summary = QStringLiteral("download log N: its header, and its values as the CSV export writes them");
+    download.Details = QStringLiteral(
+        "The header goes to standard output, the values to the CSV file (--csv FILE; \"-\" writes only the CSV to\n"
+        "standard output; without --csv it follows the header). The file is the logger page's CSV export: the same\n"
+        "defaults as its export dialog (decimal separator and date pattern of the locale, \";\", hh:mm:ss.zzz).\n"
+        "It is written in full or not at all. With --all every log goes into a file of its own, \"Log N.csv\" in\n"
+        "the folder --csv names (default: the current folder).");
+    download.Options = {
+        {QStringLiteral("csv"), QStringLiteral("FILE"), QStringLiteral("write the values to this CSV file")},
+        {QStringLiteral("decimal"), QStringLiteral("C"), QStringLiteral("decimal separator (default: the locale's)")},
+        {QStringLiteral("separator"), QStringLiteral("S"), QStringLiteral("column separator, any text (default \";\")")},
+        {QStringLiteral("time-format"), QStringLiteral("P"), QStringLiteral("time pattern (default hh:mm:ss.zzz)")},
+        {QStringLiteral("date-format"), QStringLiteral("P"), QStringLiteral("date pattern (default: the locale's)")},
+        {QStringLiteral("all"), {}, QStringLiteral("download every log, one file each")},
+    };
+    download.MinArguments = 0;
+    download.MaxArguments = 1;
+    download.UsesDevice = true;
+    download.Run = RunDownload;
+    return {download};
+}

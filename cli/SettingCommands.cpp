@@ -1,0 +1,65 @@
+// get, set: the settings of tCliSetting by name.
+
+#include "cli/CliCommand.h"
+#include "cli/CliContext.h"
+#include "cli/CliOutput.h"
+#include "cli/CliSettings.h"
+#include "cli/CliTesmo.h"
+#include "cli/CliUsageError.h"
+
+namespace {
+const tCliSetting &SettingOf(tCliContext &pContext)
+{
+    const tCliSetting &setting = tCliSetting::Find(pContext.Positional().at(0));
+    pContext.Tesmo();
+    if (!setting.Get)
+        throw eCliUsageError(QStringLiteral("%1 is a setting of the Vorla families; a Tesmo has none").arg(setting.Name));
+    return setting;
+}
+
+void Get(tCliContext &pContext)
+{
+    const tCliSetting &setting = SettingOf(pContext);
+    tCliOutput::Line(setting.Get(pContext.Tesmo()));
+}
+
+void Set(tCliContext &pContext)
+{
+    const tCliSetting &setting = SettingOf(pContext);
+    setting.Set(pContext.Tesmo(), pContext.Positional().at(1));
+    // Read back, as the configuration pages do: what the instrument holds now.
+    tCliOutput::Line(setting.Get(pContext.Tesmo()));
+}
+
+QString SettingList()
+{
+    QString text = QStringLiteral("Settings:\n");
+    for (const tCliSetting &setting : tCliSetting::All())
+        text += QStringLiteral("  %1 %2\n").arg(setting.Name, -17).arg(setting.Values);
+    text.chop(1);
+    return text;
+}
+}
+
+QList<tCliCommand> SettingCommands()
+{
+    tCliCommand get;
+    get.Name = QStringLiteral("get");
+    get.Arguments = QStringLiteral("NAME");
+    get.Summary = QStringLiteral("read one setting of the instrument");
+    get.Details = SettingList();
+    get.MinArguments = get.MaxArguments = 1;
+    get.UsesDevice = true;
+    get.Run = Get;
+
+    tCliCommand set;
+    set.Name = QStringLiteral("set");
+    set.Arguments = QStringLiteral("NAME VALUE");
+    set.Summary = QStringLiteral("change one setting of the instrument and show what it holds then");
+    set.Details = SettingList() + QStringLiteral("\nValues are the display texts of the configuration window "
+                                                 "(\"psi\", \"15min\"); numbers with a point.");
+    set.MinArguments = set.MaxArguments = 2;
+    set.UsesDevice = true;
+    set.Run = Set;
+    return {get, set};
+}

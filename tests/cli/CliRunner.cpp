@@ -1,0 +1,34 @@
+#include "CliRunner.h"
+
+#include <QProcess>
+
+tCliRunner::tCliRunner(const QString &pRuntimeFolder) : mEnvironment(QProcessEnvironment::systemEnvironment())
+{
+    mEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), pRuntimeFolder);
+    // A fixed locale, so the CSV defaults (decimal comma, dd.mm.yyyy) are known.
+    mEnvironment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    mEnvironment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    // The in-process radio: no computer's Bluetooth is touched.
+    mEnvironment.insert(QStringLiteral("VELKQVT_BLUETOOTH"), QStringLiteral("virtual"));
+}
+
+tCliRun tCliRunner::Run(const QStringList &pArguments, const QStringList &pExtraEnvironment) const
+{
+    QProcess process;
+    QProcessEnvironment environment = mEnvironment;
+    for (const QString &entry : pExtraEnvironment)
+        environment.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VELKQVT_CLI_PATH), pArguments);
+    tCliRun run;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        run.Err = "did not end within 60 s";
+        return run;
+    }
+    run.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.Out = process.readAllStandardOutput();
+    run.Err = process.readAllStandardError();
+    return run;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+// One run of velk-qvt-cli: its exit status and what it wrote.
+struct tCliRun
+{
+    int ExitCode = -1;
+    QByteArray Out;
+    QByteArray Err;
+    // Standard error without its line end; the program writes at most one line there.
+    QString ErrorLine() const { return QString::fromUtf8(Err).trimmed(); }
+};
+
+// Runs the built program with the runtime folder of the test (where the simulated Tesmo is published), so both
+// see the same port numbers.
+class tCliRunner
+{
+public:
+    explicit tCliRunner(const QString &pRuntimeFolder);
+
+    tCliRun Run(const QStringList &pArguments, const QStringList &pExtraEnvironment = {}) const;
+
+private:
+    QProcessEnvironment mEnvironment;
+};

@@ -1,0 +1,445 @@
+// velk-qvt-cli as a user runs it: a separate process against the simulated Tesmo published on a pseudo-terminal.
+
+#include "CliRunner.h"
+#include "export/CsvExportSettings.h"
+#include "export/CsvWriter.h"
+#include "export/TesmoLogListBuilder.h"
+#include "hardware/devices/Tesmo.h"
+#include "hardware/devices/TesmoSerialCommunicationLayer.h"
+#include "hardware/protocol/TesmoLogDataHeader.h"
+#include "sim/SimTesmo.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+constexpr int cPort = 150;
+const QString cPortText = QString::number(cPort);
+}
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void helpOfEveryCommand_data();
+    void helpOfEveryCommand();
+    void wrongUsage_data();
+    void wrongUsage();
+    void portsListsThePublishedTesmo();
+    void info();
+    void setAndGet_data();
+    void setAndGet();
+    void refusedSettingNamesTheCommand();
+    void logs();
+    void loggerActions_data();
+    void loggerActions();
+    void instrumentThatStopsAnswering();
+    void portThatDoesNotExist();
+    void notATesmo();
+    void scanWithoutInstrumentsInRange();
+    void simulateStartsItsOwnTesmo();
+    void downloadWritesWhatTheExportWrites_data();
+    void downloadWritesWhatTheExportWrites();
+    void downloadToStandardOutput();
+    void downloadAll();
+    void downloadOfALogThatDoesNotExist();
+    void downloadCutOffLeavesNoFile();
+
+private:
+    // The CSV file the export code writes for log pLogNumber with pSettings, downloaded in this process as the
+    // logger page downloads it.
+    QByteArray ExportedByTheProgram(int pLogNumber, const tCsvExportSettings &pSettings) const;
+
+    tCliRun Run(const QStringList &pArguments) const { return mRunner->Run(pArguments); }
+    static QStringList Device() { return {QStringLiteral("--port"), cPortText}; }
+
+    QTemporaryDir mRuntime;
+    std::unique_ptr<tCliRunner> mRunner;
+    std::unique_ptr<tSimTesmo> mSim;
+};
+
+void TestCli::initTestCase()
+{
+    QVERIFY(mRuntime.isValid());
+    qputenv("XDG_RUNTIME_DIR", mRuntime.path().toUtf8());
+    mRunner = std::make_unique<tCliRunner>(mRuntime.path());
+    // The locale the program runs with (tCliRunner), so the export defaults here are the same.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+void TestCli::init()
+{
+    // A fresh instrument for every test: settings and logs as they left the factory.
+    mSim.reset();
+    tSimTesmoState state;
+    state.Logs = tSimTesmoState::SampleLogs({10, 500, 40});
+    mSim = std::make_unique<tSimTesmo>(state);
+    QVERIFY2(mSim->Start(), qPrintable(mSim->ErrorText()));
+    QVERIFY(mSim->Publish(cPort));
+}
+
+void TestCli::cleanupTestCase()
+{
+    mSim.reset();
+}
+
+void TestCli::helpOfEveryCommand_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("program") << QStringList{"--help"} << "Commands:";
+    for (const char *command : {"ports", "scan", "info", "get", "set", "logs", "download", "start-log", "stop-log",
+                                "clear-last", "clear-all"})
+        QTest::newRow(command) << QStringList{command, "--help"} << QStringLiteral("velk-qvt-cli %1").arg(command);
+}
+
+void TestCli::helpOfEveryCommand()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    const tCliRun run = Run(arguments);
+    QCOMPARE(run.ExitCode, 0);
+    QVERIFY2(QString::fromUtf8(run.Out).contains(expected), run.Out.constData());
+    QVERIFY(run.Err.isEmpty());
+    QVERIFY(mSim->ReceivedCommands().isEmpty());
+}
+
+void TestCli::wrongUsage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    const QString port = cPortText;
+    QTest::newRow("no command") << QStringList{} << "no command given";
+    QTest::newRow("unknown command") << QStringList{"frobnicate"} << "unknown command \"frobnicate\"";
+    QTest::newRow("unknown option") << QStringList{"info", "--port", port, "--colour"} << "unknown option --colour";
+    QTest::newRow("option without value") << QStringList{"info", "--port"} << "option --port needs a value";
+    QTest::newRow("port not a number") << QStringList{"info", "--port", "x1"} << "--port: \"x1\" is not a whole number";
+    QTest::newRow("no device") << QStringList{"info"} << "no instrument given";
+    QTest::newRow("missing name") << QStringList{"get", "--port", port} << "missing argument";
+    QTest::newRow("surplus argument") << QStringList{"logs", "--port", port, "7"} << "surplus argument \"7\"";
+    QTest::newRow("unknown setting") << QStringList{"get", "colour", "--port", port} << "setting: \"colour\" is not one of";
+    QTest::newRow("value not offered") << QStringList{"set", "language", "XX", "--port", port}
+                                       << "language: \"XX\" is not one of DE, EN, ES, FR, IT, RU, PL";
+    QTest::newRow("no main unit") << QStringList{"set", "unit-main", "°C", "--port", port} << "unit-main: \"°C\"";
+    QTest::newRow("interval too long") << QStringList{"set", "log-interval", "10000", "--port", port}
+                                       << "is not a whole number from 0 to 9999";
+    QTest::newRow("duration") << QStringList{"set", "log-duration", "5 hours", "--port", port}
+                              << "is not off or H:MM:SS";
+    QTest::newRow("Vorla setting") << QStringList{"get", "tag", "--port", port} << "tag is a setting of the Vorla";
+    QTest::newRow("clear-all without --yes") << QStringList{"clear-all", "--port", port} << "add --yes";
+    QTest::newRow("download without a log") << QStringList{"download", "--port", port} << "missing argument";
+    QTest::newRow("download, log and --all") << QStringList{"download", "1", "--all", "--port", port}
+                                             << "give no log number";
+    QTest::newRow("download, decimal of two characters")
+        << QStringList{"download", "1", "--decimal", ",,", "--port", port} << "--decimal: \",,\" is not one character";
+    QTest::newRow("clear-last without --yes") << QStringList{"clear-last", "--port", port} << "add --yes";
+    QTest::newRow("two devices") << QStringList{"info", "--port", port, "--address", "00:12:A0:44:00:01"}
+                                 << "not both";
+    QTest::newRow("family unknown") << QStringList{"info", "--address", "00:12:A0:44:00:01", "--family", "tesmo"}
+                                    << "--family: \"tesmo\"";
+    QTest::newRow("Vorla device") << QStringList{"info", "--address", "00:12:A0:44:00:01", "--family", "vorla"}
+                                  << "not available in this build yet";
+}
+
+void TestCli::wrongUsage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const tCliRun run = Run(arguments);
+    QCOMPARE(run.ExitCode, 2);
+    QVERIFY2(run.ErrorLine().contains(message), run.Err.constData());
+    QCOMPARE(run.ErrorLine().count(u'\n'), 0);
+    QVERIFY(run.Out.isEmpty());
+    // Nothing reached the instrument: wrong usage is found before a command is sent.
+    QVERIFY(mSim->ReceivedCommands().isEmpty());
+}
+
+void TestCli::portsListsThePublishedTesmo()
+{
+    const tCliRun run = Run({"ports"});
+    QCOMPARE(run.ExitCode, 0);
+    const QStringList lines = QString::fromUtf8(run.Out).split(u'\n', Qt::SkipEmptyParts);
+    const auto line = std::find_if(lines.cbegin(), lines.cend(),
+                                   [](const QString &pLine) { return pLine.startsWith(u"COM150\t"); });
+    QVERIFY2(line != lines.cend(), run.Out.constData());
+    QCOMPARE(line->section(u'\t', 1, 1), mSim->SlavePath());
+}
+
+void TestCli::info()
+{
+    const tCliRun text = Run(QStringList{"info"} + Device());
+    QCOMPARE(text.ExitCode, 0);
+    const QString out = QString::fromUtf8(text.Out);
+    QVERIFY2(out.contains(QRegularExpression(QStringLiteral("^Serial number: +41001234$"),
+                                             QRegularExpression::MultilineOption)),
+             text.Out.constData());
+    QVERIFY(out.contains(QStringLiteral("Date of manufacture:")));
+    QVERIFY(out.contains(QStringLiteral("2024-03-15")));
+
+    const tCliRun json = Run(QStringList{"info", "--json"} + Device());
+    QCOMPARE(json.ExitCode, 0);
+    const QJsonObject object = QJsonDocument::fromJson(json.Out).object();
+    QCOMPARE(object.value("port").toString(), QStringLiteral("COM150"));
+    QVERIFY(object.value("identification").toString().contains(QStringLiteral("HTM4100")));
+    QCOMPARE(object.value("serialNumber").toString(), QStringLiteral("41001234"));
+    QCOMPARE(object.value("model").toString(), QStringLiteral("HTM4100-0016-REL"));
+    QCOMPARE(object.value("firmwareVersion").toString(), QStringLiteral("02.04.001"));
+    QCOMPARE(object.value("battery").toInt(), 87);
+    QCOMPARE(object.value("language").toString(), QStringLiteral("DE"));
+    QCOMPARE(object.value("autoOff").toString(), QStringLiteral("15min"));
+    QCOMPARE(object.value("operatingHours").toInt(), 10000);
+}
+
+void TestCli::setAndGet_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("language") << "language" << "EN" << "DE" << "EN";
+    QTest::newRow("language, any case") << "language" << "fr" << "DE" << "FR";
+    QTest::newRow("auto-off") << "auto-off" << "Off" << "15min" << "Off";
+    QTest::newRow("display light") << "display-light" << "Off" << "30sec" << "Off";
+    QTest::newRow("main unit") << "unit-main" << "psi" << "bar" << "psi";
+    QTest::newRow("main unit, user unit") << "unit-main" << "User unit 2" << "bar" << "User unit 2";
+    QTest::newRow("temperature unit") << "unit-temperature" << "°F" << "°C" << "°F";
+    QTest::newRow("density unit") << "unit-density" << "kg/m³" << "kg/dm³" << "kg/m³";
+    QTest::newRow("user unit") << "user-unit-1" << "inWC:401.5" << "USER1:1" << "inWC:401.5";
+    QTest::newRow("alarm low in the main unit") << "alarm-low" << "1.5" << "0.5 bar" << "1.5 bar";
+    QTest::newRow("alarm high with unit") << "alarm-high" << "2000 mbar" << "10 bar" << "2 bar";
+    QTest::newRow("tare with value") << "tare" << "0,25" << "off 0" << "on 0.25";
+    QTest::newRow("density") << "density" << "1.25" << "1 kg/dm³" << "1.25 kg/dm³";
+    QTest::newRow("sample rate") << "sample-rate" << "Log Rate" << "1Hz" << "Log Rate";
+    QTest::newRow("log interval") << "log-interval" << "60" << "10" << "60";
+    QTest::newRow("log duration") << "log-duration" << "2:30:00" << "off" << "2:30:00";
+    QTest::newRow("log auto-start") << "log-auto-start" << "06:15" << "off" << "06:15:00";
+}
+
+void TestCli::setAndGet()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    const tCliRun get = Run(QStringList{"get", name} + Device());
+    QCOMPARE(get.ExitCode, 0);
+    QCOMPARE(QString::fromUtf8(get.Out).trimmed(), before);
+    // set answers with what the instrument holds afterwards, and a later get reads the same.
+    const tCliRun set = Run(QStringList{"set", name, value} + Device());
+    QVERIFY2(set.ExitCode == 0, set.Err.constData());
+    QCOMPARE(QString::fromUtf8(set.Out).trimmed(), after);
+    QCOMPARE(QString::fromUtf8(Run(QStringList{"get", name} + Device()).Out).trimmed(), after);
+}
+
+void TestCli::refusedSettingNamesTheCommand()
+{
+    mSim->Refuse("SET.LANG;");
+    const tCliRun run = Run(QStringList{"set", "language", "ES"} + Device());
+    QCOMPARE(run.ExitCode, 1);
+    QCOMPARE(run.ErrorLine(), QStringLiteral("velk-qvt-cli: instrument refused SET.LANG;2"));
+    QVERIFY(run.Out.isEmpty());
+    QCOMPARE(mSim->State().Language, 0);
+}
+
+void TestCli::logs()
+{
+    const tCliRun run = Run(QStringList{"logs"} + Device());
+    QCOMPARE(run.ExitCode, 0);
+    const QString out = QString::fromUtf8(run.Out);
+    QVERIFY2(out.contains(QRegularExpression(QStringLiteral("^Logs: +3$"), QRegularExpression::MultilineOption)),
+             run.Out.constData());
+    QVERIFY(out.contains(QRegularExpression(QStringLiteral("^Logging: +stopped$"), QRegularExpression::MultilineOption)));
+    QVERIFY(out.contains(QRegularExpression(QStringLiteral("^log-interval: +10$"), QRegularExpression::MultilineOption)));
+    QVERIFY(out.contains(QStringLiteral("Memory used (%):")));
+}
+
+void TestCli::loggerActions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<int>("logsAfter");
+    QTest::addColumn<bool>("runningAfter");
+    QTest::newRow("start") << QStringList{"start-log"} << QByteArray("LOG.RUN") << 3 << true;
+    QTest::newRow("stop") << QStringList{"stop-log"} << QByteArray("LOG.STOP") << 3 << false;
+    QTest::newRow("clear last") << QStringList{"clear-last", "--yes"} << QByteArray("LOG.CLR.LAST;TRUE") << 2 << false;
+    QTest::newRow("clear all") << QStringList{"clear-all", "--yes"} << QByteArray("LOG.CLR.ALL;TRUE") << 0 << false;
+}
+
+void TestCli::loggerActions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, command);
+    QFETCH(int, logsAfter);
+    QFETCH(bool, runningAfter);
+    const tCliRun run = Run(arguments + Device());
+    QVERIFY2(run.ExitCode == 0, run.Err.constData());
+    QVERIFY(mSim->ReceivedCommands().contains(command));
+    QCOMPARE(mSim->State().Logs.size(), logsAfter);
+    QCOMPARE(mSim->State().LogRunning, runningAfter);
+}
+
+void TestCli::instrumentThatStopsAnswering()
+{
+    // Identified, then silent: the first question after the identification is never answered.
+    mSim->InjectFault(tSimTesmoFaults::Silence().For("INFO.SN?"));
+    const tCliRun run = Run(QStringList{"info"} + Device());
+    QCOMPARE(run.ExitCode, 1);
+    QCOMPARE(run.ErrorLine(),
+             QStringLiteral("velk-qvt-cli: no answer from COM150 within 5000 ms (command INFO.SN?)"));
+    QVERIFY(run.Out.isEmpty());
+}
+
+void TestCli::portThatDoesNotExist()
+{
+    const tCliRun run = Run({"info", "--port", "254"});
+    QCOMPARE(run.ExitCode, 1);
+    QCOMPARE(run.ErrorLine(), QStringLiteral("velk-qvt-cli: COM254 does not exist on this computer"));
+}
+
+void TestCli::notATesmo()
+{
+    mSim->UpdateState([](tSimTesmoState &pState) { pState.Identification = "VELK,HTM4400,44001234,01.01.007"; });
+    const tCliRun run = Run(QStringList{"info"} + Device());
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(run.ErrorLine().contains(QStringLiteral("the instrument on COM150 is no HTM4100")), run.Err.constData());
+}
+
+void TestCli::scanWithoutInstrumentsInRange()
+{
+    const tCliRun run = Run({"scan", "--seconds", "1", "--family", "vorla"});
+    QVERIFY2(run.ExitCode == 0, run.Err.constData());
+    QVERIFY(run.Out.isEmpty());
+}
+
+void TestCli::simulateStartsItsOwnTesmo()
+{
+    // --simulate publishes the program's own simulated Tesmo from COM200 on and uses it when no DEVICE is given.
+    const tCliRun ports = Run({"ports", "--simulate"});
+    QCOMPARE(ports.ExitCode, 0);
+    QVERIFY2(ports.Out.contains("COM200\t"), ports.Out.constData());
+    const tCliRun get = Run({"get", "unit-main", "--simulate"});
+    QVERIFY2(get.ExitCode == 0, get.Err.constData());
+    QCOMPARE(get.Out.trimmed(), QByteArray("bar"));
+    QVERIFY(mSim->ReceivedCommands().isEmpty());
+}
+
+QByteArray TestCli::ExportedByTheProgram(int pLogNumber, const tCsvExportSettings &pSettings) const
+{
+    tTesmo tesmo(std::make_shared<tTesmoSerialCommunicationLayer>(cPort, 115200, false));
+    tTesmoLogDataHeader header;
+    tesmo.GetLogHeader(pLogNumber, &header);
+    tTesmoLogValueList values;
+    tesmo.GetLogValues(pLogNumber, header.ValueCount(), header.ValueCount() / 20, &values);
+    tLogValueLists lists;
+    tTesmoLogListBuilder::Build(header, values, lists);
+    return tCsvWriter::Bytes(lists, pSettings);
+}
+
+void TestCli::downloadWritesWhatTheExportWrites_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("dialogTexts"); // decimal, column separator, time format, date format
+    QTest::addColumn<QByteArray>("firstRow");
+    QTest::newRow("defaults of the locale") << QStringList{} << QStringList{",", ";", "hh:mm:ss.zzz", "dd.MM.yyyy"}
+                                            << QByteArray("00:00:00.000;2,00000;21,00000;");
+    QTest::newRow("English style") << QStringList{"--decimal", ".", "--separator", ","}
+                                   << QStringList{".", ",", "hh:mm:ss.zzz", "dd.MM.yyyy"}
+                                   << QByteArray("00:00:00.000,2.00000,21.00000,");
+    QTest::newRow("several characters, minutes only")
+        << QStringList{"--separator", " | ", "--time-format", "hh:mm", "--date-format", "yyyy-mm-dd"}
+        << QStringList{",", " | ", "hh:mm", "yyyy-mm-dd"} << QByteArray("00:00 | 2,00000 | 21,00000 | ");
+    QTest::newRow("no separator") << QStringList{"--separator="} << QStringList{",", "", "hh:mm:ss.zzz", "dd.MM.yyyy"}
+                                  << QByteArray("00:00:00.0002,0000021,00000");
+}
+
+void TestCli::downloadWritesWhatTheExportWrites()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, dialogTexts);
+    QFETCH(QByteArray, firstRow);
+    // The dialog shows the locale's date pattern with its separator written out.
+    if (dialogTexts[3] == u"dd.MM.yyyy")
+        dialogTexts[3] = tCsvExportSettings::ShownDateFormat();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("Log 2.csv"));
+    const tCliRun run = Run(QStringList{"download", "2", "--csv", file} + options + Device());
+    QVERIFY2(run.ExitCode == 0, run.Err.constData());
+    QVERIFY(QString::fromUtf8(run.Out).contains(QRegularExpression(QStringLiteral("^Values: +500$"),
+                                                                   QRegularExpression::MultilineOption)));
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QCOMPARE(bytes.split('\n').value(1), firstRow + '\r');
+
+    const tCsvExportSettings settings =
+        tCsvExportSettings::FromTexts(dialogTexts[0], dialogTexts[1], dialogTexts[2], dialogTexts[3]);
+    QCOMPARE(bytes, ExportedByTheProgram(2, settings));
+}
+
+void TestCli::downloadToStandardOutput()
+{
+    const tCliRun onlyCsv = Run(QStringList{"download", "1", "--csv", "-"} + Device());
+    QVERIFY2(onlyCsv.ExitCode == 0, onlyCsv.Err.constData());
+    QCOMPARE(onlyCsv.Out, ExportedByTheProgram(1, tCsvExportSettings::Defaults()));
+
+    const tCliRun withHeader = Run(QStringList{"download", "1"} + Device());
+    QVERIFY2(withHeader.ExitCode == 0, withHeader.Err.constData());
+    QVERIFY(withHeader.Out.startsWith("Log:"));
+    QVERIFY(withHeader.Out.endsWith("\n\n" + onlyCsv.Out));
+    // Not a terminal: no progress bar.
+    QVERIFY(withHeader.Err.isEmpty());
+}
+
+void TestCli::downloadAll()
+{
+    QTemporaryDir folder;
+    const tCliRun run = Run(QStringList{"download", "--all", "--csv", folder.path()} + Device());
+    QVERIFY2(run.ExitCode == 0, run.Err.constData());
+    QCOMPARE(run.Out.count('\n'), 3);
+    for (int log = 1; log <= 3; ++log) {
+        QFile file(folder.filePath(QStringLiteral("Log %1.csv").arg(log)));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        QCOMPARE(file.readAll(), ExportedByTheProgram(log, tCsvExportSettings::Defaults()));
+    }
+}
+
+void TestCli::downloadOfALogThatDoesNotExist()
+{
+    const tCliRun run = Run(QStringList{"download", "4"} + Device());
+    QCOMPARE(run.ExitCode, 2);
+    QCOMPARE(run.ErrorLine(), QStringLiteral("velk-qvt-cli: log 4 does not exist: the instrument holds 3 log(s)"));
+}
+
+void TestCli::downloadCutOffLeavesNoFile()
+{
+    // The cable is pulled in the middle of the values: the old file stays as it was, and no temporary file is left.
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("log.csv"));
+    {
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old\r\n");
+    }
+    mSim->InjectFault(tSimTesmoFaults::VanishAfter(1000).For("LOG.READ;"));
+    const tCliRun run = Run(QStringList{"download", "2", "--csv", file} + Device());
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(run.ErrorLine().startsWith(QStringLiteral("velk-qvt-cli: COM150")) ||
+                 run.ErrorLine().contains(QStringLiteral("no answer from COM150")),
+             run.Err.constData());
+    QCOMPARE(run.ErrorLine().count(u'\n'), 0);
+    QVERIFY(run.Out.isEmpty());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"log.csv"});
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old\r\n"));
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "TestCli.moc"
