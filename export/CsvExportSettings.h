@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/DateTimeFormat.h"
+
+#include <QChar>
+#include <QLocale>
+#include <QString>
+
+// What the user chooses for one CSV export: separators and the time and date patterns. Nothing survives an
+// export; every export starts from Defaults of the user's locale.
+struct tCsvExportSettings
+{
+    QChar DecimalSeparator = u'.';
+    QString ColumnSeparator = QStringLiteral(";"); // as typed: any length, also empty
+    QString TimeFormat = QStringLiteral("hh:mm:ss.zzz");
+    QChar TimeSeparator = u':';
+    QString DateFormat = QStringLiteral("dd/mm/yyyy"); // "/" stands for DateSeparator
+    QChar DateSeparator = u'.';
+
+    // The defaults of the settings dialog for pLocale.
+    static tCsvExportSettings Defaults(const QLocale &pLocale = QLocale());
+    // The settings from the dialog's texts: the separators derived as the dialog derives them.
+    static tCsvExportSettings FromTexts(const QString &pDecimalSeparator, const QString &pColumnSeparator,
+                                        const QString &pTimeFormat, const QString &pDateFormat);
+
+    // The first character left after removing every h, n, s and z (either case); ":" when none is left.
+    static QChar DeriveTimeSeparator(const QString &pTimeFormat);
+    // The first character left after removing every d, m and y (either case); "." when none is left.
+    static QChar DeriveDateSeparator(const QString &pDateFormatText);
+    // The date pattern as the dialog shows it: the locale's short date pattern with its separator written out.
+    static QString ShownDateFormat(const QLocale &pLocale = QLocale());
+
+    // The locale's formatting record with the five chosen fields put in.
+    tFormatSettings FormatSettings(const QLocale &pLocale = QLocale()) const;
+};

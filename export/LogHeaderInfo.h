@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/DateTime.h"
+
+#include <QString>
+#include <cstdint>
+
+// The header of a downloaded log as the logger page shows it, the same for every family: names are already taken
+// from the family's tables, numbers are kept as the instrument stored them.
+struct tLogHeaderInfo
+{
+    bool HasStartStop = false; // the Vorla families store start and stop; a Tesmo log does not
+    tDateTime TimestampStart = 0;
+    tDateTime TimestampStop = 0;
+    std::uint32_t ValueCount = 0;
+    int Errorcode = 0;
+    QString Serial;
+    tDateTime CalDate = 0;
+    float TareValue = 0;
+    float DensityValue = 0;
+    float ZeroValue = 0;
+    int Interval = 0;
+    QString SampleRateName;
+    QString PressureUnitName;    // table name, also "User unit 1" for a user-defined unit
+    QString TemperatureUnitName;
+    QString MeasurandName;
+    float CustomUnitFactorToBar = 0;
+    QString CustomUnitName;
+    QString Name;                // Tesmo: the log name; Vorla families: the tag number
+};

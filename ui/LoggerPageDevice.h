@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/DateTime.h"
+#include "export/LogHeaderInfo.h"
+#include "export/LogValueLists.h"
+
+#include <cstdint>
+#include <functional>
+
+// Which family's logger the page looks after; the few differences of the page follow it.
+enum class tLoggerFamily { Tesmo, Vorla, VorlaSF6 };
+
+// Progress of a log download: pDone of pTotal (a Tesmo reports percent, so pTotal is 100 there).
+using tLogDownloadProgress = std::function<void(std::uint32_t pDone, std::uint32_t pTotal)>;
+
+// What the logger page asks of an instrument. Each operation is one or more synchronous command exchanges and
+// raises an eException (or a subclass) with a short message on failure. tTesmoLoggerPageDevice adapts tTesmo.
+class iLoggerPageDevice
+{
+public:
+    virtual ~iLoggerPageDevice() = default;
+
+    virtual tLoggerFamily Family() const = 0;
+
+    virtual int GetLogCount() = 0;
+    virtual int GetLogMemoryUsage() = 0;
+    virtual void GetLogSettings(bool &pIsRunning, int &pInterval, bool &pDurationOn, bool &pAutoStartOn,
+                                int &pDurationHours, int &pDurationMinutes, int &pDurationSeconds,
+                                tDateTime &pAutoStartTime) = 0;
+    virtual void SetLogInterval(std::uint32_t pValue) = 0;
+    virtual void SetLogDuration(bool pActive, std::uint32_t pHours, std::uint32_t pMinutes,
+                                std::uint32_t pSeconds) = 0;
+    virtual void SetLogAutoStartTime(bool pActive, tDateTime pTime) = 0;
+    virtual void StartLog() = 0;
+    virtual void StopLog() = 0;
+    virtual void ClearLastLog() = 0;
+    virtual void ClearAllLogs() = 0;
+
+    // The header of log pLogNumber (1-based). The device side keeps the header as this read left it (also after a
+    // failure) for the value download that follows.
+    virtual void GetLogHeader(int pLogNumber, tLogHeaderInfo &pHeader) = 0;
+    // The values of log pLogNumber, turned into pLists (emptied first); pProgress during the transfer. On failure
+    // pLists hold what was built before it.
+    virtual void GetLogValues(int pLogNumber, tLogValueLists &pLists, const tLogDownloadProgress &pProgress) = 0;
+};
