@@ -8,6 +8,10 @@
 #include "hardware/protocol/EnumNames.h"
 #include "ui/ChoiceList.h"
 #include "ui/ClickHandlerGuard.h"
+#ifdef VELK_LOGGER_PAGE
+#include "ui/FrmLoggerPage.h"
+#include "ui/TesmoLoggerPageDevice.h"
+#endif
 #include "ui/LocaleNumber.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PageReading.h"
@@ -69,15 +73,51 @@ void WaitAfterWrite()
 
 }  // namespace
 
-// The Logger page the frame hosts in tbshtLogger.
+// The Logger page the frame hosts in tbshtLogger, built once the start-up probe found a logger. The frame owns the
+// page's view of the instrument; the page only borrows it.
 struct TfrmConfigTesmo::tLoggerHost
 {
-    explicit tLoggerHost(QWidget *pPage) : Page(pPage) {}
-    void Attach(tTesmo &, TfrmConfigTesmo *) {}
-    void Read() {}
-    void Retranslate() {}
+    explicit tLoggerHost(QWidget *pTab) : Tab(pTab) {}
+    ~tLoggerHost()
+    {
+#ifdef VELK_LOGGER_PAGE
+        // The page goes before the device view it borrows.
+        delete Page;
+#endif
+    }
 
-    QWidget *Page;
+    void Attach(tTesmo &pDevice, TfrmConfigTesmo *pFrame)
+    {
+#ifdef VELK_LOGGER_PAGE
+        if (Page)
+            return;
+        Device = std::make_unique<tTesmoLoggerPageDevice>(pDevice);
+        Page = new TfrmLoggerPage(Tab);
+        Tab->layout()->addWidget(Page);
+        Page->SetDevice(Device.get());
+        QObject::connect(Page, &TfrmLoggerPage::BusyChanged, pFrame,
+                         [pFrame](bool pBusy) { pFrame->EnablePages(!pBusy); });
+        QObject::connect(Page, &TfrmLoggerPage::StatusChanged, pFrame,
+                         [pFrame](bool pShow, int pStatus) { pFrame->ReportProgress(pShow, pStatus); });
+#else
+        Q_UNUSED(pDevice);
+        Q_UNUSED(pFrame);
+#endif
+    }
+
+    void Read()
+    {
+#ifdef VELK_LOGGER_PAGE
+        if (Page)
+            Page->ReadLoggerPage();
+#endif
+    }
+
+    QWidget *Tab;
+#ifdef VELK_LOGGER_PAGE
+    std::unique_ptr<tTesmoLoggerPageDevice> Device;
+    TfrmLoggerPage *Page = nullptr;
+#endif
 };
 
 TfrmConfigTesmo::TfrmConfigTesmo(int pComPort, quint32 pBaudrate, const QString &pDeviceName, QWidget *pParent)
@@ -85,6 +125,9 @@ TfrmConfigTesmo::TfrmConfigTesmo(int pComPort, quint32 pBaudrate, const QString 
 {
     ui->setupUi(this);
     ui->btnSwitchOff->raise();
+    // Values that only inform are disabled, yet must stay readable.
+    setStyleSheet(QStringLiteral("QLineEdit:disabled, QDateEdit:disabled { color: rgb(64, 64, 64); }"));
+    ShowDateFormats();
     ui->tbshtLogger->setAutoFillBackground(true);
 
     tmrMessung = new QTimer(this);
@@ -573,12 +616,21 @@ void TfrmConfigTesmo::resizeEvent(QResizeEvent *pEvent)
     PlaceSwitchOffButton();
 }
 
+void TfrmConfigTesmo::ShowDateFormats()
+{
+    // Dates as the language writes them, always with the full year.
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    ui->dtpProdDate->setDisplayFormat(format);
+    ui->dtpSensCalDate->setDisplayFormat(format);
+}
+
 void TfrmConfigTesmo::changeEvent(QEvent *pEvent)
 {
     if (pEvent->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-        if (mLogger)
-            mLogger->Retranslate();
+        ShowDateFormats();
     }
     TfrmConfigBase::changeEvent(pEvent);
 }

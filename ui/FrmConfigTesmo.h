@@ -81,6 +81,7 @@ private:
     void SetUpPatterns();
     void SetUpLoggerPage();
     void PlaceSwitchOffButton();
+    void ShowDateFormats();
     void PageChanged(int pIndex);
     std::unique_ptr<tPageReading> BeginReading(int pSteps);
 
