@@ -98,8 +98,10 @@ bool tPendingEdit::eventFilter(QObject *pWatched, QEvent *pEvent)
             if (!ChangesNothing(key) && !mEdit->isReadOnly())
                 SetPending(true);
         } else if (pEvent->type() == QEvent::FocusOut) {
-            // A box that opens a popup of its own (context menu) has not been left.
-            if (static_cast<QFocusEvent *>(pEvent)->reason() != Qt::PopupFocusReason)
+            // A box whose popup opens (context menu), or whose window gives way to another one (a message box),
+            // has not been left.
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(pEvent)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
                 Exit();
         }
     }

@@ -4,6 +4,7 @@
 #include "sim/SimTesmo.h"
 #include "ui/FrmConfigTesmo.h"
 #include "ui/FrmDeviceConfig.h"
+#include "ui/Language.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PendingEdit.h"
 #include "ui/Resources.h"
@@ -17,6 +18,7 @@
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -573,6 +575,22 @@ private slots:
         QVERIFY(f.Frame->IsMeasuring());
     }
 
+    void closingWithPendingEditSendsNothing()
+    {
+        tFixture f;
+        QVERIFY(f.Open());
+        f.ShowPage("tbshtSensor");
+        f.Window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.Window.get()));
+        f.Get<QLineEdit>("edtAlarmLowValue")->setFocus();
+        QTRY_VERIFY(f.Get<QLineEdit>("edtAlarmLowValue")->hasFocus());
+        f.Type("edtAlarmLowValue", QStringLiteral("7"), false);
+        QVERIFY(f.IsRed("edtAlarmLowValue"));
+        f.Commands();
+        f.Window.reset();
+        QVERIFY(!f.Sent("MEAS.ALLO;"));
+    }
+
     void tareCheckBox()
     {
         tFixture f(StateWith([](tSimTesmoState &s) {
@@ -679,13 +697,21 @@ private slots:
         QToolButton *cancel = f.Get<QToolButton>("btnCancelUpdateFirmware");
         QVERIFY(update->isEnabled());
         QString statusDuringUpload;
-        // The upload lets events through: the cancel click arrives after the first block.
+        bool transferShown = false;
+        bool tabsLocked = false;
+        // The upload lets events through: the cancel click arrives after the first block. Meanwhile the window
+        // knows a transfer runs (it asks before closing) and no other page can start commands.
         QTimer::singleShot(0, cancel, [&] {
             statusDuringUpload = f.Get<QStatusBar>("StatusBar1")->currentMessage();
+            transferShown = f.Window->TransferRunning();
+            tabsLocked = !f.Get<QTabWidget>("pcTabs")->tabBar()->isEnabled();
             cancel->click();
         });
         update->click();
         QVERIFY2(statusDuringUpload.startsWith(QStringLiteral("Upload ... ")), qPrintable(statusDuringUpload));
+        QVERIFY(transferShown);
+        QVERIFY(tabsLocked);
+        QVERIFY(f.Get<QTabWidget>("pcTabs")->tabBar()->isEnabled());
         QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("Firmware upload cancelled")});
         QVERIFY(f.Get<QStatusBar>("StatusBar1")->currentMessage().isEmpty());
         QVERIFY(update->isEnabled());
@@ -725,6 +751,24 @@ private slots:
         tabs->setCurrentIndex(3);
         QCOMPARE(tabs->currentWidget(), f.Get<QWidget>("tbshtFirmware"));
         QCOMPARE(f.Text("edtCurrentFirmwareVersion"), QStringLiteral("02.04.001"));
+
+        // Switching the language retranslates the pages that are there.
+        tLanguage::SetLanguage(QStringLiteral("en"), false);
+        QTRY_COMPARE(tabs->tabText(0), QStringLiteral("General"));
+        QCOMPARE(tabs->count(), 4);
+        tLanguage::SetLanguage(QStringLiteral("de"), false);
+        QTRY_COMPARE(tabs->tabText(0), QStringLiteral("Allgemein"));
+    }
+
+    void accuracyUnreadableStopsStartUp()
+    {
+        tFixture f;
+        f.Sim.Refuse("SENS.ACC?");
+        QVERIFY(f.Open(false));
+        QTRY_COMPARE(gBoxes.Texts.size(), 1);
+        QVERIFY(!gBoxes.Texts.first().isEmpty());
+        QVERIFY(!f.Sent("INFO.SN?"));
+        QVERIFY(f.Window->isVisible());
     }
 
     void switchOff()
