@@ -8,10 +8,8 @@
 #include "hardware/protocol/EnumNames.h"
 #include "ui/ChoiceList.h"
 #include "ui/ClickHandlerGuard.h"
-#ifdef VELK_LOGGER_PAGE
 #include "ui/FrmLoggerPage.h"
 #include "ui/TesmoLoggerPageDevice.h"
-#endif
 #include "ui/LocaleNumber.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PageReading.h"
@@ -21,6 +19,7 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -80,15 +79,12 @@ struct TfrmConfigTesmo::tLoggerHost
     explicit tLoggerHost(QWidget *pTab) : Tab(pTab) {}
     ~tLoggerHost()
     {
-#ifdef VELK_LOGGER_PAGE
         // The page goes before the device view it borrows.
         delete Page;
-#endif
     }
 
     void Attach(tTesmo &pDevice, TfrmConfigTesmo *pFrame)
     {
-#ifdef VELK_LOGGER_PAGE
         if (Page)
             return;
         Device = std::make_unique<tTesmoLoggerPageDevice>(pDevice);
@@ -99,25 +95,17 @@ struct TfrmConfigTesmo::tLoggerHost
                          [pFrame](bool pBusy) { pFrame->EnablePages(!pBusy); });
         QObject::connect(Page, &TfrmLoggerPage::StatusChanged, pFrame,
                          [pFrame](bool pShow, int pStatus) { pFrame->ReportProgress(pShow, pStatus); });
-#else
-        Q_UNUSED(pDevice);
-        Q_UNUSED(pFrame);
-#endif
     }
 
     void Read()
     {
-#ifdef VELK_LOGGER_PAGE
         if (Page)
             Page->ReadLoggerPage();
-#endif
     }
 
     QWidget *Tab;
-#ifdef VELK_LOGGER_PAGE
     std::unique_ptr<tTesmoLoggerPageDevice> Device;
-    TfrmLoggerPage *Page = nullptr;
-#endif
+    QPointer<TfrmLoggerPage> Page;
 };
 
 TfrmConfigTesmo::TfrmConfigTesmo(int pComPort, quint32 pBaudrate, const QString &pDeviceName, QWidget *pParent)

@@ -37,6 +37,7 @@ int main(int argc, char *argv[])
 
     tSimTesmoState state;
     state.HasLogger = !withoutLogger;
+    state.Logs = tSimTesmoState::SampleLogs({120, 3600});
     tSimTesmo sim(state);
     if (!sim.Start())
         return 1;

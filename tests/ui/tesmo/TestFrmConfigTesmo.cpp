@@ -4,6 +4,7 @@
 #include "sim/SimTesmo.h"
 #include "ui/FrmConfigTesmo.h"
 #include "ui/FrmDeviceConfig.h"
+#include "ui/FrmLoggerPage.h"
 #include "ui/Language.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PendingEdit.h"
@@ -734,6 +735,18 @@ private slots:
         QVERIFY(image.open(QIODevice::ReadOnly));
         QCOMPARE(f.Sim.State().FirmwareFlashed, image.readAll());
         QVERIFY(!f.Window->TransferRunning());
+    }
+
+    void loggerPageHosted()
+    {
+        tFixture f;
+        QVERIFY(f.Open());
+        QVERIFY(f.Get<QWidget>("tbshtLogger")->findChild<TfrmLoggerPage *>());
+        f.Commands();
+        f.ShowPage("tbshtLogger");
+        QVERIFY(f.Sent("LOG."));
+        QVERIFY(f.Get<QTabWidget>("pcTabs")->isEnabled());
+        QVERIFY(!f.Frame->IsMeasuring());
     }
 
     void instrumentWithoutLogger()
