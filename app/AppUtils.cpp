@@ -77,7 +77,14 @@ bool tAppUtils::IsFirstInstance(const QString &pName)
     mLock = std::make_unique<QLockFile>(base + QStringLiteral(".lock"));
     // The lock lasts as long as the first instance runs; only a lock left by a process that is gone is stale.
     mLock->setStaleLockTime(0);
-    if (!mLock->tryLock(0)) {
+    if (!mLock->tryLock(0) && mLock->error() != QLockFile::LockFailedError) {
+        // The runtime folder cannot take the lock file: better a program without the guard than no program.
+        qCWarning(lcApp) << "single instance: no lock file in" << RuntimeFolder() << "- starting without the check";
+        mLock.reset();
+        setObjectName(pName);
+        return true;
+    }
+    if (!mLock->isLocked()) {
         mLock.reset();
         // Ask the first instance to show its window. It may still be starting: try for a moment.
         QLocalSocket socket;

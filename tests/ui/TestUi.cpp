@@ -1,6 +1,8 @@
 #include "tests/ui/ModalHelper.h"
+#include "ui/DmImages.h"
 #include "ui/FrmConfigBase.h"
 #include "ui/FrmDeviceConfig.h"
+#include "ui/FrmSprache.h"
 #include "ui/Language.h"
 #include "ui/Resources.h"
 #include "ui/Verbindungsaufbau.h"
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -101,6 +104,9 @@ private slots:
         QTest::newRow("float typed exponent refused") << f << "de_DE" << 0.0 << 0.0 << "" << -1 << "type:1E" << "1";
         QTest::newRow("float exponent inserted") << f << "de_DE" << 0.0 << 0.0 << "15" << 1 << "type:e" << "1E5";
         QTest::newRow("float delete that breaks") << f << "de_DE" << 0.0 << 0.0 << "1E5" << 0 << "key:delete" << "1E5";
+        QTest::newRow("float selection delete that breaks") << f << "de_DE" << 0.0 << 0.0 << "1E5" << -1 << "seldel:1"
+                                                            << "1E5";
+        QTest::newRow("float selection delete") << f << "de_DE" << 0.0 << 0.0 << "1,25" << -1 << "seldel:2" << "25";
         QTest::newRow("float backspace") << f << "de_DE" << 0.0 << 0.0 << "1E5" << 2 << "key:backspace" << "15";
         QTest::newRow("float paste overflow ignored") << f << "de_DE" << 0.0 << 0.0 << "1" << -1 << "paste:e999" << "1";
         QTest::newRow("float step shows 15 digits") << f << "de_DE" << 0.0 << 0.0 << "0,2" << -1 << "key:up" << "1,2";
@@ -150,6 +156,9 @@ private slots:
         } else if (verb == QLatin1String("paste")) {
             QApplication::clipboard()->setText(arg);
             QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        } else if (verb == QLatin1String("seldel")) {
+            edit.setSelection(0, arg.toInt());
+            QTest::keyClick(&edit, Qt::Key_Delete);
         } else if (verb == QLatin1String("set")) {
             if (arg.contains(QLatin1Char('.')))
                 edit.SetValue(arg.toDouble());
@@ -475,6 +484,27 @@ private slots:
         QCOMPARE(tLanguage::CurrentLanguage(), QStringLiteral("de"));
     }
 
+    void languageDialogOffersSourceLanguage()
+    {
+        TfrmSprache dialog;
+        auto *list = dialog.findChild<QListWidget *>(QStringLiteral("lstSprachen"));
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i)
+            names << list->item(i)->text();
+        QCOMPARE(names, (QStringList{"Deutsch", "English"}));
+        QCOMPARE(dialog.SelectedLanguage(), tLanguage::CurrentLanguage());
+
+        dialog.SelectLanguage(QStringLiteral("en"));
+        QMetaObject::invokeMethod(&dialog, [&dialog] {
+            dialog.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+        }, Qt::QueuedConnection);
+        QVERIFY(dialog.Execute());
+        QCOMPARE(tLanguage::CurrentLanguage(), QStringLiteral("en"));
+        QCOMPARE(tLanguage::RememberedLanguage(), QStringLiteral("en"));
+        QTRY_COMPARE(dialog.windowTitle(), QStringLiteral("Language"));
+        QVERIFY(tLanguage::SetLanguage(QStringLiteral("de")));
+    }
+
     void languageChoiceRemembered()
     {
         QVERIFY(tLanguage::SetLanguage(QStringLiteral("en")));
@@ -500,7 +530,10 @@ private slots:
         QVERIFY(records.last().startsWith(":00000001FF"));
         QVERIFY(!QPixmap(QStringLiteral(":/images/OEM_Logo")).isNull());
         QVERIFY(!QPixmap(QStringLiteral(":/images/OEM_ProductImage_Tesmo_Hot")).isNull());
-        QVERIFY(!QPixmap(QStringLiteral(":/images/Refresh_VELKblue_outline")).isNull());
+        QCOMPARE(TdmImages::Names().size(), 13);
+        for (const QString &name : TdmImages::Names())
+            QVERIFY2(!TdmImages::Icon(name).pixmap(32, 32).isNull(), qPrintable(name));
+        QVERIFY(TdmImages::Icon(QStringLiteral("NoSuchPicture")).isNull());
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLocale>
@@ -223,6 +224,27 @@ QString tQnNumberEdit::TextWithSelectionReplaced(const QString &pInsert) const
     return t;
 }
 
+QString tQnNumberEdit::TextAfterStandardKey(const QKeyEvent *pEvent) const
+{
+    QLineEdit copy;
+    copy.setText(text());
+    copy.setMaxLength(maxLength());
+    if (hasSelectedText()) {
+        const int start = selectionStart(), length = selectedText().length();
+        // Keep the direction of the selection: the caret is where the user left it.
+        if (cursorPosition() == start)
+            copy.setSelection(start + length, -length);
+        else
+            copy.setSelection(start, length);
+    } else {
+        copy.setCursorPosition(cursorPosition());
+    }
+    QKeyEvent event(pEvent->type(), pEvent->key(), pEvent->modifiers(), pEvent->text(), pEvent->isAutoRepeat(),
+                    pEvent->count());
+    QCoreApplication::sendEvent(&copy, &event);
+    return copy.text();
+}
+
 void tQnNumberEdit::Step(int pDirection)
 {
     const QVariant value = Value();
@@ -255,18 +277,9 @@ void tQnNumberEdit::keyPressEvent(QKeyEvent *pEvent)
         pEvent->accept();
         return;
     }
-    // Deleting: the text that would remain must still be a number. A selection goes as a whole.
-    if (pEvent->key() == Qt::Key_Delete || pEvent->key() == Qt::Key_Backspace || pEvent->matches(QKeySequence::Cut)) {
-        QString candidate;
-        if (hasSelectedText())
-            candidate = TextWithout(selectionStart(), selectedText().length());
-        else if (pEvent->key() == Qt::Key_Delete)
-            candidate = TextWithout(cursorPosition(), 1);
-        else if (pEvent->key() == Qt::Key_Backspace)
-            candidate = cursorPosition() > 0 ? TextWithout(cursorPosition() - 1, 1) : text();
-        else
-            candidate = text();
-        if (!IsValidText(candidate)) {
+    // Cutting: the text without the selection must still be a number.
+    if (pEvent->matches(QKeySequence::Cut)) {
+        if (hasSelectedText() && !IsValidText(TextWithout(selectionStart(), selectedText().length()))) {
             pEvent->accept();
             return;
         }
@@ -277,7 +290,12 @@ void tQnNumberEdit::keyPressEvent(QKeyEvent *pEvent)
     const QString typed = pEvent->text();
     const bool command = pEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (typed.size() != 1 || typed.at(0).unicode() < 0x20 || typed.at(0).unicode() == 0x7F || command) {
-        // Navigation, Enter, Escape, Tab, select all, copy, undo: the standard handling.
+        // Deleting keys (Delete, Backspace, word and line deletion) and everything else that is no character: the
+        // standard handling, but only when the text it leaves still reads as a number. It is tried on a copy.
+        if (!IsValidText(TextAfterStandardKey(pEvent))) {
+            pEvent->accept();
+            return;
+        }
         QLineEdit::keyPressEvent(pEvent);
         return;
     }

@@ -64,6 +64,8 @@ protected:
 private:
     QString TextWithout(int pStart, int pLength) const;
     QString TextWithSelectionReplaced(const QString &pInsert) const;
+    // The text the standard handling of a key would leave, tried on a copy of the box.
+    QString TextAfterStandardKey(const QKeyEvent *pEvent) const;
     void Step(int pDirection);
     QString DecimalSeparator() const;
 
