@@ -8,6 +8,7 @@
 #include "hardware/protocol/EnumNames.h"
 #include "ui/ChoiceList.h"
 #include "ui/ClickHandlerGuard.h"
+#include "ui/DmImages.h"
 #include "ui/FrmLoggerPage.h"
 #include "ui/TesmoLoggerPageDevice.h"
 #include "ui/LocaleNumber.h"
@@ -24,6 +25,7 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QThread>
+#include <QToolButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -116,6 +118,17 @@ TfrmConfigTesmo::TfrmConfigTesmo(int pComPort, quint32 pBaudrate, const QString 
     // Values that only inform are disabled, yet must stay readable.
     setStyleSheet(QStringLiteral("QLineEdit:disabled, QDateEdit:disabled { color: rgb(64, 64, 64); }"));
     ShowDateFormats();
+    // Button pictures from the image collection of the configuration pages.
+    const std::pair<QToolButton *, const char *> icons[] = {
+        {ui->btnSwitchOff, "OnOff_VELKblue"},
+        {ui->btnEditUserPIN, "Upload_VELKblue_outline"},
+        {ui->btnZero, "ResetZero_LittlePicture"},
+        {ui->btnClearPeak, "Reset_Spitzenwerte_VELKblue"},
+        {ui->btnUpdateFirmware, "FirmwareUpdate_VELKblue"},
+        {ui->btnCancelUpdateFirmware, "Cancel_VELKblue"},
+    };
+    for (const auto &[button, name] : icons)
+        button->setIcon(TdmImages::Icon(QString::fromLatin1(name)));
     ui->tbshtLogger->setAutoFillBackground(true);
 
     tmrMessung = new QTimer(this);
