@@ -12,6 +12,9 @@
 #include "ui_FrmLoggerPage.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QShortcut>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -22,11 +25,21 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
 {
-constexpr int cListColumnWidth = 100;
+constexpr int cListColumnWidth = 110;
+
+// The locale's short date pattern with a four-digit year, for the header's date fields.
+QString ShortDatePattern()
+{
+    QString pattern = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!pattern.contains(QStringLiteral("yyyy")))
+        pattern.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return pattern;
+}
 
 QString ExceptionText(const std::exception &pError)
 {
@@ -97,8 +110,23 @@ TfrmLoggerPage::TfrmLoggerPage(QWidget *pParent) : QWidget(pParent), ui(std::mak
     ui->lvwLogValues->setColumnWidth(2, cListColumnWidth);
     ui->lvwLogValues->setColumnWidth(3, cListColumnWidth);
     ui->lvwLogValues->viewport()->installEventFilter(this);
-    ui->splLogValues->setStretchFactor(0, 2);
-    ui->splLogValues->setStretchFactor(1, 3);
+    // "Rechtsklick für Optionen": copy the selected rows, or export the log.
+    ui->lvwLogValues->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui->lvwLogValues->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    connect(ui->lvwLogValues, &QTableView::customContextMenuRequested, this, [this](const QPoint &pPosition) {
+        QMenu menu(this);
+        QAction *copy = menu.addAction(tr("Kopieren"), this, &TfrmLoggerPage::CopySelectedRows);
+        copy->setEnabled(ui->lvwLogValues->selectionModel()->hasSelection());
+        QAction *exportCsv = menu.addAction(tr("CSV-Export"), this, &TfrmLoggerPage::btnCSVExportClick);
+        exportCsv->setEnabled(ui->btnCSVExport->isEnabled());
+        menu.exec(ui->lvwLogValues->viewport()->mapToGlobal(pPosition));
+    });
+    auto *copyShortcut = new QShortcut(QKeySequence::Copy, ui->lvwLogValues, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(copyShortcut, &QShortcut::activated, this, &TfrmLoggerPage::CopySelectedRows);
+    // Time, pressure and temperature stay readable side by side; the chart takes the rest.
+    ui->lvwLogValues->setMinimumWidth(cListColumnWidth * 3 + 40 + ui->lvwLogValues->verticalScrollBar()->sizeHint().width());
+    ui->splLogValues->setStretchFactor(0, 0);
+    ui->splLogValues->setStretchFactor(1, 1);
 
     // The percentage labels sit inside their bars.
     for (QProgressBar *bar : {ui->pgbLogMemoryUsage, ui->pgbLogDownloadStatus})
@@ -656,8 +684,27 @@ void TfrmLoggerPage::btnCSVExportClick()
         ShowMessage(this, error);
 }
 
+void TfrmLoggerPage::CopySelectedRows()
+{
+    // Rows as the list shows them, tab-separated, for a spreadsheet or a report.
+    QModelIndexList rows = ui->lvwLogValues->selectionModel()->selectedRows(1);
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    QString text;
+    for (const QModelIndex &row : rows) {
+        for (int column = 1; column <= 3; ++column) {
+            text += mModel->CellText(row.row(), column);
+            text += column < 3 ? u'\t' : u'\n';
+        }
+    }
+    QGuiApplication::clipboard()->setText(text);
+}
+
 void TfrmLoggerPage::RetranslateDynamic()
 {
+    const QString date = ShortDatePattern();
+    ui->dtpLogHeaderCalDate->setDisplayFormat(date);
+    ui->dtpLogHeaderStart->setDisplayFormat(date + QStringLiteral(" HH:mm:ss"));
+    ui->dtpLogHeaderStop->setDisplayFormat(date + QStringLiteral(" HH:mm:ss"));
     const bool vorla = mDevice && mDevice->Family() != tLoggerFamily::Tesmo;
     ui->lblLogHeaderName->setText(vorla ? tr("Messstellen-Nr.") : tr("Log-Name"));
     for (QWidget *widget : {static_cast<QWidget *>(ui->lblLogHeaderStart), static_cast<QWidget *>(ui->dtpLogHeaderStart),
@@ -678,6 +725,7 @@ void TfrmLoggerPage::changeEvent(QEvent *pEvent)
         RetranslateDynamic();
     } else if (pEvent->type() == QEvent::LocaleChange) {
         mModel->LocaleChanged();
+        RetranslateDynamic();
     }
     QWidget::changeEvent(pEvent);
 }

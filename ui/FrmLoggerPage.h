@@ -88,6 +88,7 @@ private:
     void dtpLogAutostartTimeExit();
     void cmbLogSelectionChange();
     void btnCSVExportClick();
+    void CopySelectedRows();
 
     void SetBusy(bool pBusy);
     void SetPending(QLineEdit *pEdit, bool pPending);

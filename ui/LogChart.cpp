@@ -5,7 +5,6 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -249,36 +248,44 @@ void tLogChart::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(plot.adjusted(0, 0, -1, -1));
 
-    // Curves: each column a vertical stroke from its smallest to its largest value, joined to its neighbour.
+    // Curves: each column a vertical stroke from its smallest to its largest value, joined to its neighbour. A thin
+    // cosmetic pen keeps the stroke cheap however dense the log is.
     auto drawCurve = [&](bool pTemperature, const QColor &pColour, double pLow, double pHigh) {
-        QPainterPath path;
+        QPolygonF line;
+        line.reserve(2 * mColumns.size());
         const double scale = double(plot.width()) / mColumns.size();
-        bool started = false;
+        auto flush = [&] {
+            if (line.size() == 1)
+                painter.drawPoint(line.first());
+            else if (line.size() > 1)
+                painter.drawPolyline(line);
+            line.clear();
+        };
         for (int c = 0; c < mColumns.size(); ++c) {
-            const tColumn &column = mColumns[c];
+            const tColumn &column = mColumns.at(c);
             const float low = pTemperature ? column.TemperatureMin : column.PressureMin;
             const float high = pTemperature ? column.TemperatureMax : column.PressureMax;
             if (!std::isfinite(low) || !std::isfinite(high)) {
-                started = false;
+                flush();
                 continue;
             }
             const double x = plot.left() + (c + 0.5) * scale;
-            const double y1 = yOf(low, pLow, pHigh), y2 = yOf(high, pLow, pHigh);
-            if (!started) {
-                path.moveTo(x, y1);
-                started = true;
-            } else {
-                path.lineTo(x, y1);
-            }
-            if (y2 != y1)
-                path.lineTo(x, y2);
+            const double yLow = yOf(low, pLow, pHigh), yHigh = yOf(high, pLow, pHigh);
+            // Enter the column at the end nearer to where the curve comes from.
+            const bool downFirst = line.isEmpty() || std::abs(line.last().y() - yHigh) < std::abs(line.last().y() - yLow);
+            line.append(QPointF(x, downFirst ? yHigh : yLow));
+            if (yHigh != yLow)
+                line.append(QPointF(x, downFirst ? yLow : yHigh));
         }
-        painter.setPen(QPen(pColour, 1.2));
-        painter.drawPath(path);
+        QPen pen(pColour, 1);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        flush();
     };
     painter.save();
     painter.setClipRect(plot);
-    painter.setRenderHint(QPainter::Antialiasing, mColumns.size() < 4000);
+    // Smooth curves while every row has its own column; a reduced log is drawn pixel-exact.
+    painter.setRenderHint(QPainter::Antialiasing, mRows <= plot.width());
     if (mTemperature)
         drawCurve(true, cTemperatureColour, mTemperatureLow, mTemperatureHigh);
     drawCurve(false, cPressureColour, mPressureLow, mPressureHigh);

@@ -337,6 +337,37 @@
     </message>
 </context>
 <context>
+    <name>TfrmExportSettings</name>
+    <message>
+        <source>Export-Einstellungen</source>
+        <translation>Export settings</translation>
+    </message>
+    <message>
+        <source>Dezimaltrennzeichen</source>
+        <translation>Decimal separator</translation>
+    </message>
+    <message>
+        <source>Spaltentrennzeichen</source>
+        <translation>Column separator</translation>
+    </message>
+    <message>
+        <source>Zeitformat</source>
+        <translation>Time format</translation>
+    </message>
+    <message>
+        <source>Datumsformat</source>
+        <translation>Date format</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>TfrmInfo</name>
     <message>
         <source>Info</source>
@@ -345,6 +376,187 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLoggerPage</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Anzahl Logs</source>
+        <translation>Number of logs</translation>
+    </message>
+    <message>
+        <source>Logger-Speicher</source>
+        <translation>Logger memory</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Log-Intervall (s)</source>
+        <translation>Log interval (s)</translation>
+    </message>
+    <message>
+        <source>Log-Dauer</source>
+        <translation>Log duration</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Log-Startzeit</source>
+        <translation>Log start time</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Letzten Log löschen</source>
+        <translation>Delete last log</translation>
+    </message>
+    <message>
+        <source>Alle Logs löschen</source>
+        <translation>Delete all logs</translation>
+    </message>
+    <message>
+        <source>Log-Daten</source>
+        <translation>Log data</translation>
+    </message>
+    <message>
+        <source>Log-Auswahl</source>
+        <translation>Log selection</translation>
+    </message>
+    <message>
+        <source>CSV-Export</source>
+        <translation>CSV export</translation>
+    </message>
+    <message>
+        <source>Startzeit</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>Stopzeit</source>
+        <translation>Stop time</translation>
+    </message>
+    <message>
+        <source>Anzahl Werte</source>
+        <translation>Number of values</translation>
+    </message>
+    <message>
+        <source>Fehlercode</source>
+        <translation>Error code</translation>
+    </message>
+    <message>
+        <source>Interne Seriennummer</source>
+        <translation>Internal serial number</translation>
+    </message>
+    <message>
+        <source>Kalibrierdatum</source>
+        <translation>Calibration date</translation>
+    </message>
+    <message>
+        <source>Tara zu Beginn</source>
+        <translation>Tare at start</translation>
+    </message>
+    <message>
+        <source>Dichte zu Beginn</source>
+        <translation>Density at start</translation>
+    </message>
+    <message>
+        <source>Zero zu Beginn</source>
+        <translation>Zero at start</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Sample rate</translation>
+    </message>
+    <message>
+        <source>Druckeinheit</source>
+        <translation>Pressure unit</translation>
+    </message>
+    <message>
+        <source>Temperatureinheit</source>
+        <translation>Temperature unit</translation>
+    </message>
+    <message>
+        <source>Messgröße</source>
+        <translation>Measurand</translation>
+    </message>
+    <message>
+        <source>Umrechnungsfaktor benutzerdef. Einheit</source>
+        <translation>Conversion factor of user unit</translation>
+    </message>
+    <message>
+        <source>Name benutzerdef. Einheit</source>
+        <translation>Name of user unit</translation>
+    </message>
+    <message>
+        <source>Log-Name</source>
+        <translation>Log name</translation>
+    </message>
+    <message>
+        <source>Rechtsklick für Optionen</source>
+        <translation>Right-click for options</translation>
+    </message>
+    <message>
+        <source>Fehler beim Ausführen des Befehls</source>
+        <translation>Error executing the command</translation>
+    </message>
+    <message>
+        <source>Letzten Log löschen?</source>
+        <translation>Delete last log?</translation>
+    </message>
+    <message>
+        <source>Alle Logs löschen?</source>
+        <translation>Delete all logs?</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Zeit: %1</source>
+        <translation>Time: %1</translation>
+    </message>
+    <message>
+        <source>Verbleibend: %1</source>
+        <translation>Remaining: %1</translation>
+    </message>
+    <message>
+        <source>Fehler beim Auslesen des Log-Headers</source>
+        <translation>Error reading the log header</translation>
+    </message>
+    <message>
+        <source>Fehler beim Auslesen der Log-Werte</source>
+        <translation>Error reading the log values</translation>
+    </message>
+    <message>
+        <source>%1 existiert bereits.
+Soll die Datei ersetzt werden?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Messstellen-Nr.</source>
+        <translation>Measuring point no.</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
     </message>
 </context>
 <context>
@@ -514,6 +726,24 @@
     </message>
 </context>
 <context>
+    <name>tLogChart</name>
+    <message>
+        <source>Keine Werte</source>
+        <translation>No values</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
+    <name>tLogValueListModel</name>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
     <name>tSimulation</name>
     <message>
         <source>Die simulierten Geräte sind in dieser Version des Programms nicht enthalten.</source>
@@ -526,6 +756,28 @@
     <message>
         <source>Für das simulierte Gerät %1 ist keine COM-Port-Nummer zwischen %2 und %3 frei.</source>
         <translation>No COM port number between %2 and %3 is free for the simulated instrument %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tTemperaturEinheit</name>
+    <message>
+        <source>Umrechnung nicht implementiert!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einheit %1 nicht unterstützt!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tTesmo</name>
+    <message>
+        <source>Firmware upload cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong data length (expected = %1, received = %2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

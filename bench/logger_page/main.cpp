@@ -1,0 +1,169 @@
+// The logger page with a large log from the simulated Tesmo on a pseudo-terminal:
+//  - download: from choosing the log to the first painted rows of the list (transfer, decoding, list building);
+//  - memory of the measured-value lists and of the raw records, and the process's growth (VmRSS);
+//  - CSV export: time and bytes per second, file written through the temporary file;
+//  - painting one screen of the value list (at the top, in the middle, at the end) and the chart (first paint with
+//    the per-column reduction, and a repaint).
+//
+//   bench_logger_page [values, default 1000000]
+//   bench_logger_page --show [--lang en] [--values N]    opens the page on the simulated Tesmo for a look
+
+#include "export/CsvExportSettings.h"
+#include "export/CsvWriter.h"
+#include "hardware/devices/Tesmo.h"
+#include "hardware/devices/TesmoSerialCommunicationLayer.h"
+#include "sim/SimTesmo.h"
+#include "ui/FrmLoggerPage.h"
+#include "ui/Language.h"
+#include "ui/Resources.h"
+#include "ui/LogChart.h"
+#include "ui/TesmoLoggerPageDevice.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace
+{
+constexpr int cPort = 253;
+
+long StatusKb(const char *pField)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(pField) + ':';
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+template <class tList>
+double MiB(const tList &pList)
+{
+    return double(pList.capacity()) * sizeof(typename tList::value_type) / (1024.0 * 1024.0);
+}
+
+double PaintMs(QWidget *pWidget, int pRounds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < pRounds; ++i)
+        pWidget->repaint();
+    return timer.nsecsElapsed() / 1e6 / pRounds;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const bool show = args.contains("--show");
+    std::uint32_t values = 1000000;
+    if (show)
+        values = args.contains("--values") ? args.value(args.indexOf("--values") + 1).toUInt() : 20000;
+    else if (args.size() > 1)
+        values = args[1].toUInt();
+
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    tSimTesmoState state;
+    const QDateTime start(QDate(2025, 6, 2), QTime(8, 0));
+    tSimTesmoLog big = tSimTesmoLog::Generated(start, values, 1, "KESSELHAUS");
+    big.MinMax = show;
+    state.Logs = {tSimTesmoLog::Generated(start.addDays(-1), 1200, 10, "PUMPE 2"), big};
+    state.LogInterval = 10;
+    state.LogDurationActive = true;
+    tSimTesmo sim(state);
+    if (!sim.Start() || !sim.Publish(cPort)) {
+        std::fprintf(stderr, "simulated Tesmo: %s\n", qPrintable(sim.ErrorText()));
+        return 1;
+    }
+    auto layer = std::make_shared<tTesmoSerialCommunicationLayer>(cPort, 115200, false);
+    tTesmo tesmo(layer);
+    tTesmoLoggerPageDevice device(tesmo);
+
+    if (show) {
+        InitResources();
+        app.setStyleSheet(StyleSheet());
+        tLanguage::SetLanguage(args.contains("--lang") ? args.value(args.indexOf("--lang") + 1) : "de", false);
+        TfrmLoggerPage page;
+        page.setWindowTitle("HTM4100 - Logger");
+        page.SetDevice(&device);
+        page.resize(1180, 760);
+        page.show();
+        QTimer::singleShot(100, &page, [&] {
+            page.ReadLoggerPage();
+            auto *combo = page.findChild<QComboBox *>("cmbLogSelection");
+            combo->setCurrentIndex(1);
+            emit combo->activated(1);
+        });
+        return app.exec();
+    }
+
+    TfrmLoggerPage page;
+    page.SetDevice(&device);
+    page.resize(1180, 760);
+    page.show();
+    app.processEvents();
+    page.ReadLoggerPage();
+    auto *combo = page.findChild<QComboBox *>("cmbLogSelection");
+    auto *list = page.findChild<QTableView *>("lvwLogValues");
+    auto *chart = page.findChild<tLogChart *>("chtLogValues");
+
+    const long rssBefore = StatusKb("VmRSS");
+    QElapsedTimer timer;
+    timer.start();
+    combo->setCurrentIndex(1);
+    emit combo->activated(1);
+    list->viewport()->repaint();
+    const double downloadMs = timer.nsecsElapsed() / 1e6;
+    const long rssAfter = StatusKb("VmRSS");
+
+    const tLogValueLists &lists = page.LogValueLists();
+    const double listsMiB = MiB(lists.mMesswertlisteZeit) + MiB(lists.mMesswertlisteDruck) +
+                            MiB(lists.mMesswertlisteTemperatur) + MiB(lists.mMesswertlisteDruckMin) +
+                            MiB(lists.mMesswertlisteDruckMax);
+    const double rawMiB = MiB(device.Messwertliste());
+
+    std::printf("log: %u values, %lld rows\n", values, (long long)lists.RowCount());
+    std::printf("download to first painted rows: %.0f ms\n", downloadMs);
+    std::printf("memory: lists %.1f MiB, raw records %.1f MiB; process grew by %.1f MiB (VmRSS)\n", listsMiB, rawMiB,
+                (rssAfter - rssBefore) / 1024.0);
+
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath("Log 2.csv");
+    const tCsvExportSettings settings = tCsvExportSettings::Defaults(QLocale(QLocale::German, QLocale::Germany));
+    timer.restart();
+    tCsvWriter::Export(fileName, lists, settings, QLocale(QLocale::German, QLocale::Germany));
+    const double exportS = timer.nsecsElapsed() / 1e9;
+    const qint64 bytes = QFileInfo(fileName).size();
+    std::printf("CSV export: %.2f s, %lld bytes, %.1f MB/s\n", exportS, (long long)bytes, bytes / exportS / 1e6);
+
+    list->scrollToTop();
+    const double top = PaintMs(list->viewport(), 50);
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum() / 2);
+    const double middle = PaintMs(list->viewport(), 50);
+    list->scrollToBottom();
+    const double end = PaintMs(list->viewport(), 50);
+    std::printf("list, one screen (%d x %d px): top %.2f ms, middle %.2f ms, end %.2f ms\n", list->viewport()->width(),
+                list->viewport()->height(), top, middle, end);
+
+    timer.restart();
+    chart->SetLists(&lists, "Druck / bar", QString::fromUtf8("Temperatur / °C")); // ranges and reduction anew
+    chart->repaint();
+    const double chartFirst = timer.nsecsElapsed() / 1e6;
+    const double chartAgain = PaintMs(chart, 20);
+    std::printf("chart (%d x %d px): new lists (ranges, reduction, paint) %.1f ms, repaint %.2f ms\n", chart->width(),
+                chart->height(), chartFirst, chartAgain);
+    return 0;
+}
