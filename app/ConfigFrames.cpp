@@ -1,8 +1,7 @@
 #include "app/ConfigFrames.h"
 
-#include "ui/FrmConfigPending.h"
+#include "ui/FrmConfigTesmo.h"
 
-#include <QCoreApplication>
 
 namespace {
 
@@ -23,7 +22,5 @@ TfrmConfigBase *CreateConfigFrameTesmo(int pComPort, quint32 pBaudrate, const QS
 {
     if (FactoryTesmo())
         return FactoryTesmo()(pComPort, pBaudrate, pDeviceName);
-    // The Tesmo frame takes this place: new TfrmConfigTesmo(pComPort, pBaudrate, pDeviceName).
-    const QString connection = QCoreApplication::translate("ConfigFrames", "COM%1, %2 Baud").arg(pComPort).arg(pBaudrate);
-    return new TfrmConfigPending(pDeviceName, connection);
+    return new TfrmConfigTesmo(pComPort, pBaudrate, pDeviceName);
 }

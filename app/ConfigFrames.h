@@ -6,8 +6,7 @@
 
 class TfrmConfigBase;
 
-// Builds the Tesmo configuration frame for the chosen port. Until the Tesmo frame is part of the program, a frame
-// that says so stands in its place.
+// Builds the Tesmo configuration frame for the chosen port; it connects while it is built.
 TfrmConfigBase *CreateConfigFrameTesmo(int pComPort, quint32 pBaudrate, const QString &pDeviceName);
 
 // Tests put their own frame builder in (a frame that fails while it is built, for instance); nullptr restores

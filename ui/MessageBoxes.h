@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // The program's message boxes. The captions are the program's title; the button texts are our own translatable
@@ -15,3 +17,20 @@ void ShowErrorBox(QWidget *pParent, const QString &pText);
 
 // A question with the buttons Yes and No; pDefaultYes chooses the default button. True for Yes.
 bool AskYesNo(QWidget *pParent, const QString &pText, bool pDefaultYes);
+
+// A text input box with OK and Cancel; pMasked shows "*" for every typed character. The typed text, or an empty
+// text when the box was cancelled.
+QString InputText(QWidget *pParent, const QString &pCaption, const QString &pPrompt, bool pMasked);
+
+// Tests answer the boxes above without showing them. The hook gets the kind of box and its text; for a question
+// its result is the answer Yes, for an input box pInput is what was typed and the result says OK. Without a hook
+// (nullptr, the default) the boxes are shown.
+enum class tMessageBoxKind
+{
+    Message,
+    Error,
+    Question,
+    Input,
+};
+using tMessageBoxHook = std::function<bool(tMessageBoxKind pKind, const QString &pText, QString &pInput)>;
+void SetMessageBoxHook(tMessageBoxHook pHook);

@@ -10,6 +10,7 @@
 #include "ui/FrmConfigPending.h"
 #include "ui/FrmDeviceConfig.h"
 #include "ui/Language.h"
+#include "ui/MessageBoxes.h"
 #include "ui/Resources.h"
 #include "ui/Verbindungsaufbau.h"
 #include "ui/controls/QnComboCOM.h"
@@ -248,23 +249,21 @@ private slots:
 
     void tesmoFlowReachesConfigurationWindow()
     {
+        // No instrument on the chosen port: the Tesmo frame says so, and its window closes itself after appearing.
+        QStringList messages;
+        SetMessageBoxHook([&](tMessageBoxKind, const QString &pText, QString &) {
+            messages << pText;
+            return true;
+        });
+        const auto restore = qScopeGuard([] { SetMessageBoxHook(nullptr); });
         TfrmStart window;
         window.show();
-        QString caption;
-        bool pendingFrame = false;
         OnNextModal([&](QWidget *dialog) {
             QVERIFY(qobject_cast<tVerbindungsaufbau *>(dialog));
-            OnNextModal([&](QWidget *config) {
-                auto *frmConfig = qobject_cast<TfrmDeviceConfig *>(config);
-                caption = config->windowTitle();
-                pendingFrame = frmConfig && qobject_cast<TfrmConfigPending *>(frmConfig->ConfigFrame());
-                config->close();
-            }, dialog);
             dialog->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
         });
         QTest::mouseClick(window.FamilyButton(tDevice::Tesmo), Qt::LeftButton);
-        QCOMPARE(caption, QStringLiteral("HTM4100"));
-        QVERIFY(pendingFrame);
+        QCOMPARE(messages, QStringList{QStringLiteral("Fehler beim Verbinden.")});
         QVERIFY(window.isVisible());
         QVERIFY(!QApplication::activeModalWidget());
     }

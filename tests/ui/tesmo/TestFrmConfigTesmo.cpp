@@ -1,0 +1,815 @@
+// The Tesmo configuration frame driven against the simulated Tesmo on a pseudo-terminal.
+
+#include "hardware/devices/Tesmo.h"
+#include "sim/SimTesmo.h"
+#include "ui/FrmConfigTesmo.h"
+#include "ui/FrmDeviceConfig.h"
+#include "ui/FrmLoggerPage.h"
+#include "ui/Language.h"
+#include "ui/MessageBoxes.h"
+#include "ui/PendingEdit.h"
+#include "ui/Resources.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// What the frame's message boxes said, and what the next input box is answered with.
+struct tBoxes
+{
+    QStringList Texts;
+    QString Input;
+    bool InputOk = true;
+};
+tBoxes gBoxes;
+
+// One simulated instrument, the configuration window and the frame in it, started as the start window does.
+class tFixture
+{
+public:
+    explicit tFixture(const tSimTesmoState &pState = tSimTesmoState()) : Sim(pState) {}
+
+    bool Open(bool pWaitForStartUp = true)
+    {
+        if (!Sim.Start() || (Port = Sim.PublishOnFreePort()) == 0)
+            return false;
+        gBoxes = tBoxes();
+        Window = std::make_unique<TfrmDeviceConfig>(QStringLiteral("HTM4100"));
+        Frame = new TfrmConfigTesmo(Port, 115200, QStringLiteral("HTM4100"));
+        Window->SetConfigFrame(Frame);
+        TfrmDeviceConfig *window = Window.get();
+        Frame->SetOnStatus([this, window](TfrmConfigBase *pSender, bool pShow, int pStatus) {
+            Status << qMakePair(pShow, pStatus);
+            window->FrameStatus(pSender, pShow, pStatus);
+        });
+        Window->show();
+        if (!pWaitForStartUp)
+            return true;
+        // The start-up ends with the General page read: the last field read is the lock state.
+        return QTest::qWaitFor([this] { return !Status.isEmpty() && Status.last() == qMakePair(false, 0); }, 5000);
+    }
+
+    template <class T>
+    T *Get(const char *pName) const
+    {
+        T *widget = Frame->findChild<T *>(QString::fromLatin1(pName));
+        if (!widget)
+            qFatal("no widget %s", pName);
+        return widget;
+    }
+    QString Text(const char *pName) const { return Get<QLineEdit>(pName)->text(); }
+    QComboBox *Combo(const char *pName) const { return Get<QComboBox>(pName); }
+    bool IsRed(const char *pName) const { return tPendingEdit::Of(Get<QLineEdit>(pName))->IsPending(); }
+
+    void ShowPage(const char *pName)
+    {
+        Get<QTabWidget>("pcTabs")->setCurrentWidget(Get<QWidget>(pName));
+    }
+    // Types into an edit box as the user does; pEnter ends the input with Enter.
+    void Type(const char *pName, const QString &pText, bool pEnter)
+    {
+        QLineEdit *edit = Get<QLineEdit>(pName);
+        edit->selectAll();
+        QTest::keyClicks(edit, pText);
+        if (pEnter)
+            QTest::keyClick(edit, Qt::Key_Return);
+    }
+    void Leave(const char *pName) { tPendingEdit::Of(Get<QLineEdit>(pName))->Exit(); }
+    // The user picks the entry with the text pEntry.
+    void Choose(const char *pName, const QString &pEntry)
+    {
+        QComboBox *box = Combo(pName);
+        const int index = box->findText(pEntry);
+        QVERIFY2(index >= 0, qPrintable(pEntry));
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+    // Commands received since the last call.
+    QList<QByteArray> Commands()
+    {
+        const QList<QByteArray> commands = Sim.ReceivedCommands();
+        Sim.ClearReceivedCommands();
+        return commands;
+    }
+    bool Sent(const QByteArray &pPrefix)
+    {
+        for (const QByteArray &command : Sim.ReceivedCommands())
+            if (command.startsWith(pPrefix))
+                return true;
+        return false;
+    }
+
+    tSimTesmo Sim;
+    int Port = 0;
+    std::unique_ptr<TfrmDeviceConfig> Window;
+    TfrmConfigTesmo *Frame = nullptr;
+    QList<QPair<bool, int>> Status;
+};
+
+// A small image of our own, newer than the one the program carries, so that an update is offered.
+const QString cTestImages = QStringLiteral(":/testfirmware");
+
+tSimTesmoState StateWith(const std::function<void(tSimTesmoState &)> &pChange)
+{
+    tSimTesmoState state;
+    pChange(state);
+    return state;
+}
+
+QList<QPair<bool, int>> Progress(int pSteps)
+{
+    QList<QPair<bool, int>> progress;
+    for (int step = 1; step <= pSteps; ++step)
+        progress << qMakePair(true, step * (1000 / pSteps));
+    progress << qMakePair(false, 0);
+    return progress;
+}
+
+}  // namespace
+
+class TestFrmConfigTesmo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        gBoxes = tBoxes();
+        SetMessageBoxHook([](tMessageBoxKind pKind, const QString &pText, QString &pInput) {
+            gBoxes.Texts << pText;
+            if (pKind == tMessageBoxKind::Input) {
+                pInput = gBoxes.Input;
+                return gBoxes.InputOk;
+            }
+            return true;
+        });
+    }
+    void cleanup() { SetMessageBoxHook(nullptr); }
+    void initTestCase() { TfrmConfigTesmo::SetFirmwareSearchFolder(cTestImages); }
+
+    void connectionFailureClosesWindow_data()
+    {
+        QTest::addColumn<QByteArray>("identification");
+        QTest::addColumn<QByteArray>("refused");
+        QTest::newRow("identification of another family") << QByteArray("VELK,HTM4400,1,02.04.001") << QByteArray();
+        QTest::newRow("firmware version unreadable") << QByteArray() << QByteArray("INFO.FWVA?");
+        QTest::newRow("model name in lower case") << QByteArray("VELK,htm4100,1,02.04.001") << QByteArray();
+    }
+    void connectionFailureClosesWindow()
+    {
+        QFETCH(QByteArray, identification);
+        QFETCH(QByteArray, refused);
+        tFixture f(StateWith([&](tSimTesmoState &s) { s.Identification = identification; }));
+        if (!refused.isEmpty())
+            f.Sim.Refuse(refused);
+        QVERIFY(f.Open(false));
+        QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("Fehler beim Verbinden.")});
+        QVERIFY(f.Frame->ConnectError());
+        QTRY_VERIFY(!f.Window->isVisible());
+        // Nothing is asked after the failed connection.
+        QVERIFY(!f.Sent("INFO.SN?"));
+    }
+
+    void noInstrumentOnPort()
+    {
+        TfrmDeviceConfig window(QStringLiteral("HTM4100"));
+        auto *frame = new TfrmConfigTesmo(254, 115200, QStringLiteral("HTM4100"));
+        window.SetConfigFrame(frame);
+        QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("Fehler beim Verbinden.")});
+        window.show();
+        QTRY_VERIFY(!window.isVisible());
+    }
+
+    void startUpFollowsAccuracyClass_data()
+    {
+        QTest::addColumn<QByteArray>("accuracy");
+        QTest::addColumn<int>("mainUnits");
+        QTest::addColumn<bool>("classUnits");
+        QTest::newRow("class 0.25") << QByteArray("0.25") << 16 << true;
+        QTest::newRow("class 0.5") << QByteArray("0.5") << 6 << false;
+    }
+    void startUpFollowsAccuracyClass()
+    {
+        QFETCH(QByteArray, accuracy);
+        QFETCH(int, mainUnits);
+        QFETCH(bool, classUnits);
+        tFixture f(StateWith([&](tSimTesmoState &s) { s.AccuracyClass = accuracy; }));
+        QVERIFY(f.Open());
+        QCOMPARE(f.Combo("cmbUnitMain")->count(), mainUnits);
+        QCOMPARE(f.Combo("cmbUnitMain")->itemText(4), QStringLiteral("MPa"));
+        QCOMPARE(f.Combo("cmbUnitMain")->itemText(mainUnits - 1),
+                 classUnits ? QStringLiteral("User unit 2") : QStringLiteral("User unit 1"));
+        QCOMPARE(f.Combo("cmbUnitDens")->count(), classUnits ? 3 : 0);
+        QCOMPARE(!f.Combo("cmbUnitDens")->isHidden(), classUnits);
+        QCOMPARE(!f.Get<QLabel>("lblUnitDens")->isHidden(), classUnits);
+        QCOMPARE(!f.Get<QLineEdit>("edtUserUnit2Name")->isHidden(), classUnits);
+        QCOMPARE(!f.Get<QLineEdit>("edtUserUnit2Factor")->isHidden(), classUnits);
+        QCOMPARE(!f.Get<QLabel>("lblUnit2")->isHidden(), classUnits);
+        QCOMPARE(f.Combo("cmbLanguage")->count(), 7);
+        QCOMPARE(f.Combo("cmbSampleRate")->count(), 5);
+        QVERIFY(f.Frame->HasLoggerPage());
+        QCOMPARE(f.Get<QTabWidget>("pcTabs")->currentWidget(), f.Get<QWidget>("tbshtGeneral"));
+    }
+
+    void generalPageFilledFromInstrument()
+    {
+        tFixture f(StateWith([](tSimTesmoState &s) {
+            s.Language = 3;
+            s.AutoOff = 0;
+            s.LightOff = 1;
+            s.LockMenu = true;
+            s.BatteryPercent = 64;
+        }));
+        QVERIFY(f.Open());
+        QCOMPARE(f.Status, Progress(14));
+        QCOMPARE(f.Text("edtSN"), QStringLiteral("41001234"));
+        QCOMPARE(f.Text("edtManufacturer"), QStringLiteral("VELK"));
+        QCOMPARE(f.Text("edtDeviceName"), QStringLiteral("HTM4100"));
+        QCOMPARE(f.Text("edtModel"), QStringLiteral("HTM4100-0016-REL"));
+        QCOMPARE(f.Get<QDateEdit>("dtpProdDate")->date(), QDate(2024, 3, 15));
+        QCOMPARE(f.Get<QProgressBar>("pgbBattery")->value(), 64);
+        QCOMPARE(f.Get<QLabel>("lblBatterylevel")->text(), QStringLiteral("64%"));
+        QCOMPARE(f.Text("edtOpTime"), QStringLiteral("10000"));
+        QCOMPARE(f.Text("edtFWVersion"), QStringLiteral("02.04.001"));
+        QCOMPARE(f.Text("edtHWVersion"), QStringLiteral("01.00.003"));
+        QCOMPARE(f.Text("edtSNIntern"), QStringLiteral("A0412345"));
+        QCOMPARE(f.Combo("cmbLanguage")->currentText(), QStringLiteral("FR"));
+        QCOMPARE(f.Combo("cmbAutoOff")->currentText(), QStringLiteral("Off"));
+        QCOMPARE(f.Combo("cmbDisplayLightOff")->currentText(), QStringLiteral("30sec"));
+        QVERIFY(!f.Get<QCheckBox>("chkWPZero")->isChecked());
+        QVERIFY(f.Get<QCheckBox>("chkWPMenu")->isChecked());
+        // Reading sets the boxes without writing anything back.
+        QVERIFY(!f.Sent("SET.WPMU;"));
+        QVERIFY(!f.Sent("SET.LANG;"));
+        QVERIFY(gBoxes.Texts.isEmpty());
+        QVERIFY(!f.Window->TransferRunning());
+    }
+
+    void pageReadFailingAtSerialNumberLeavesPage()
+    {
+        tFixture f;
+        QVERIFY(f.Open());
+        f.Sim.UpdateState([](tSimTesmoState &s) {
+            s.Manufacturer = "OTHER";
+            s.BatteryPercent = 10;
+            s.Language = 4;
+        });
+        f.Sim.Refuse("INFO.SN?");
+        f.Status.clear();
+        f.Frame->Refresh();
+        QCOMPARE(f.Text("edtSN"), QStringLiteral("41001234"));
+        QCOMPARE(f.Text("edtManufacturer"), QStringLiteral("VELK"));
+        QCOMPARE(f.Get<QProgressBar>("pgbBattery")->value(), 87);
+        QCOMPARE(f.Combo("cmbLanguage")->currentText(), QStringLiteral("DE"));
+        QCOMPARE(f.Status, (QList<QPair<bool, int>>{qMakePair(false, 0)}));
+        QVERIFY(f.Get<QTabWidget>("pcTabs")->isEnabled());
+        QVERIFY(f.Get<QWidget>("tbshtGeneral")->isEnabled());
+        QVERIFY(!f.Window->TransferRunning());
+        QVERIFY(gBoxes.Texts.isEmpty());
+    }
+
+    void guardedFieldsShowFallbacks()
+    {
+        tFixture f;
+        QVERIFY(f.Open());
+        for (const char *command : {"INFO.DOM?", "INFO.BATT?", "INFO.OPHR?", "SET.LANG?", "SET.WPST?"})
+            f.Sim.Refuse(command);
+        f.Frame->Refresh();
+        QCOMPARE(f.Get<QDateEdit>("dtpProdDate")->date(), QDate(1899, 12, 30));
+        QCOMPARE(f.Get<QLabel>("lblBatterylevel")->text(), QStringLiteral("0%"));
+        QVERIFY(f.Text("edtOpTime").isEmpty());
+        QCOMPARE(f.Combo("cmbLanguage")->currentIndex(), -1);
+        QCOMPARE(f.Combo("cmbAutoOff")->currentText(), QStringLiteral("15min"));
+        // The reading went on to the end.
+        QCOMPARE(f.Text("edtSNIntern"), QStringLiteral("A0412345"));
+    }
+
+    void unitsPageFilledWithProgress()
+    {
+        tFixture f(StateWith([](tSimTesmoState &s) {
+            s.MainUnitCode = 6;
+            s.TemperatureUnitCode = 33;
+            s.DensityUnitCode = 92;
+        }));
+        QVERIFY(f.Open());
+        f.Status.clear();
+        f.ShowPage("tbshtUnits");
+        QCOMPARE(f.Status, Progress(5));
+        QCOMPARE(f.Combo("cmbUnitMain")->currentText(), QStringLiteral("psi"));
+        QCOMPARE(f.Combo("cmbUnitTemp")->currentText(), QStringLiteral("°F"));
+        QCOMPARE(f.Combo("cmbUnitDens")->currentText(), QStringLiteral("kg/m³"));
+        QCOMPARE(f.Text("edtUserUnit1Name").trimmed(), QStringLiteral("USER1"));
+        QCOMPARE(f.Text("edtUserUnit1Factor"), QStringLiteral("1"));
+        QCOMPARE(f.Text("edtUserUnit2Name").trimmed(), QStringLiteral("PSI2"));
+        // The factor as the instrument gives it, in the German number format.
+        QCOMPARE(f.Text("edtUserUnit2Factor"), QStringLiteral("14,50377"));
+        QVERIFY(!f.Sent("UNIT.MAIN;"));
+    }
+
+    void choiceListWrites_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QByteArray>("box");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<QString>("before");
+        QTest::newRow("language") << QByteArray("tbshtGeneral") << QByteArray("cmbLanguage") << "ES"
+                                  << QByteArray("SET.LANG;2") << "DE";
+        QTest::newRow("auto-off") << QByteArray("tbshtGeneral") << QByteArray("cmbAutoOff") << "Off"
+                                  << QByteArray("SET.AOFT;0") << "15min";
+        QTest::newRow("main unit") << QByteArray("tbshtUnits") << QByteArray("cmbUnitMain") << "psi"
+                                   << QByteArray("UNIT.MAIN;006") << "bar";
+        QTest::newRow("density unit") << QByteArray("tbshtUnits") << QByteArray("cmbUnitDens") << "lb/ft³"
+                                      << QByteArray("UNIT.DENS;094") << "kg/dm³";
+        QTest::newRow("sample rate") << QByteArray("tbshtSensor") << QByteArray("cmbSampleRate") << "10Hz"
+                                     << QByteArray("SENS.RATE;0") << "1Hz";
+    }
+    void choiceListWrites()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QByteArray, box);
+        QFETCH(QString, entry);
+        QFETCH(QByteArray, command);
+        QFETCH(QString, before);
+        tFixture f;
+        QVERIFY(f.Open());
+        f.ShowPage(page.constData());
+        QCOMPARE(f.Combo(box.constData())->currentText(), before);
+
+        // Refused: the message, then the list shows the instrument's value again.
+        const QByteArray kind = command.left(command.indexOf(';') + 1);
+        f.Sim.Refuse(kind);
+        f.Commands();
+        f.Choose(box.constData(), entry);
+        QCOMPARE(gBoxes.Texts.size(), 1);
+        QVERIFY2(gBoxes.Texts.first().startsWith(QStringLiteral("Fehler beim Ausführen des Befehls\n")),
+                 qPrintable(gBoxes.Texts.first()));
+        QVERIFY(gBoxes.Texts.first().size() > QStringLiteral("Fehler beim Ausführen des Befehls\n").size());
+        QCOMPARE(f.Combo(box.constData())->currentText(), before);
+
+        // Accepted: sent once, nothing shown, nothing read back.
+        f.Sim.ClearRefusals();
+        gBoxes.Texts.clear();
+        f.Commands();
+        f.Choose(box.constData(), entry);
+        const QList<QByteArray> sent = f.Commands();
+        QVERIFY2(sent.contains(command), sent.join(' ').constData());
+        QCOMPARE(std::count_if(sent.begin(), sent.end(), [&](const QByteArray &c) { return c.startsWith(kind); }), 1);
+        QVERIFY(gBoxes.Texts.isEmpty());
+        QCOMPARE(f.Combo(box.constData())->currentText(), entry);
+    }
+
+    void userUnitEditSentOnEnter()
+    {
+        tFixture f;
+        QVERIFY(f.Open());
+        f.ShowPage("tbshtUnits");
+        f.Type("edtUserUnit1Name", QStringLiteral("KPA"), false);
+        QVERIFY(f.IsRed("edtUserUnit1Name"));
+        f.Commands();
+        QTest::keyClick(f.Get<QLineEdit>("edtUserUnit1Name"), Qt::Key_Return);
+        QVERIFY(!f.IsRed("edtUserUnit1Name"));
+        QCOMPARE(f.Sim.State().UserUnits[0].Name.trimmed(), QByteArray("KPA"));
+        QVERIFY(f.Commands().first().startsWith("UNIT.CS1;"));
+
+        // A factor in the German format reaches the instrument as a number.
+        f.Type("edtUserUnit1Factor", QStringLiteral("2,5"), true);
+        QVERIFY(!f.IsRed("edtUserUnit1Factor"));
+        QCOMPARE(f.Sim.State().UserUnits[0].FactorFromBar, 2.5);
+        QCOMPARE(f.Text("edtUserUnit1Factor"), QStringLiteral("2,5"));
+
+        // Refused: the box stays red without a message.
+        f.Sim.Refuse("UNIT.CS1;");
+        f.Type("edtUserUnit1Name", QStringLiteral("XX"), true);
+        QVERIFY(f.IsRed("edtUserUnit1Name"));
+        QVERIFY(gBoxes.Texts.isEmpty());
+    }
+
+    void userUnitWithoutFactorShowsConversionError()
+    {
+        tFixture f;
+        QVERIFY(f.Open());
+        f.ShowPage("tbshtUnits");
+        f.Get<QLineEdit>("edtUserUnit2Factor")->clear();
+        f.Commands();
+        // Leaving the factor box, changed or not, converts it first: nothing is sent.
+        f.Leave("edtUserUnit2Factor");
+        QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("'' is not a valid floating point value")});
+        f.Type("edtUserUnit2Name", QStringLiteral("ABC"), true);
+        QCOMPARE(gBoxes.Texts.size(), 2);
+        QVERIFY(f.IsRed("edtUserUnit2Name"));
+        QVERIFY(!f.Sent("UNIT.CS2;"));
+    }
+
+    void lockCheckBoxes()
+    {
+        tFixture f(StateWith([](tSimTesmoState &s) {
+            s.LockZero = true;
+            s.Pin = "1234";
+        }));
+        QVERIFY(f.Open());
+        QCheckBox *zero = f.Get<QCheckBox>("chkWPZero");
+        QVERIFY(zero->isChecked());
+
+        // A wrong PIN: the box is cleared without a message; the next read shows the real state.
+        f.Get<QLineEdit>("edtUserPIN")->setText(QStringLiteral("9999"));
+        f.Commands();
+        zero->click();
+        QCOMPARE(f.Commands(), QList<QByteArray>{"SET.WPZR;FALS;9999"});
+        QVERIFY(!zero->isChecked());
+        QVERIFY(gBoxes.Texts.isEmpty());
+        QVERIFY(f.Sim.State().LockZero);
+        f.Frame->Refresh();
+        QVERIFY(zero->isChecked());
+        QVERIFY(!f.Sent("SET.WPZR;"));
+
+        // The right PIN unlocks, and the menu key locks.
+        f.Get<QLineEdit>("edtUserPIN")->setText(QStringLiteral("1234"));
+        zero->click();
+        QVERIFY(!f.Sim.State().LockZero);
+        f.Get<QCheckBox>("chkWPMenu")->click();
+        QVERIFY(f.Sim.State().LockMenu);
+        QVERIFY(f.Get<QCheckBox>("chkWPMenu")->isChecked());
+    }
+
+    void pinChange_data()
+    {
+        QTest::addColumn<QString>("oldPin");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("inputOk");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QByteArray>("pinAfter");
+        const QString prompt = QStringLiteral("Bitte einen neuen PIN-Code eingeben:");
+        QTest::newRow("no old PIN") << QString() << "5678" << true << QStringList() << QByteArray("0000");
+        QTest::newRow("changed") << "0000" << "5678" << true
+                                 << QStringList{prompt, QStringLiteral("PIN-Code wurde geändert.")}
+                                 << QByteArray("5678");
+        QTest::newRow("wrong old PIN") << "1111" << "5678" << true
+                                       << QStringList{prompt, QStringLiteral("Änderung des PIN-Codes fehlgeschlagen.")}
+                                       << QByteArray("0000");
+        QTest::newRow("empty new PIN") << "0000" << QString() << true
+                                       << QStringList{prompt, QStringLiteral("Kein PIN-Code eingegeben.")}
+                                       << QByteArray("0000");
+        QTest::newRow("cancelled") << "0000" << "5678" << false
+                                   << QStringList{prompt, QStringLiteral("Kein PIN-Code eingegeben.")}
+                                   << QByteArray("0000");
+    }
+    void pinChange()
+    {
+        QFETCH(QString, oldPin);
+        QFETCH(QString, input);
+        QFETCH(bool, inputOk);
+        QFETCH(QStringList, texts);
+        QFETCH(QByteArray, pinAfter);
+        tFixture f;
+        QVERIFY(f.Open());
+        QCOMPARE(f.Get<QLineEdit>("edtUserPIN")->echoMode(), QLineEdit::Password);
+        f.Get<QLineEdit>("edtUserPIN")->setText(oldPin);
+        gBoxes.Input = input;
+        gBoxes.InputOk = inputOk;
+        f.Commands();
+        f.Get<QToolButton>("btnEditUserPIN")->click();
+        QCOMPARE(gBoxes.Texts, texts);
+        QCOMPARE(f.Sim.State().Pin, pinAfter);
+        if (texts.isEmpty())
+            QVERIFY(f.Commands().isEmpty());
+    }
+
+    void sensorPageLiveValues()
+    {
+        tFixture f(StateWith([](tSimTesmoState &s) {
+            s.PressureSwingBar = 0;
+            s.TemperatureSwingC = 0;
+            s.PressureBaseBar = 2.5;
+            s.TemperatureBaseC = 22.0;
+            s.AlarmLowBar = 0.5;
+            s.Span = 1.0;
+        }));
+        QVERIFY(f.Open());
+        f.Status.clear();
+        f.ShowPage("tbshtSensor");
+        QCOMPARE(f.Status, Progress(10));
+        QCOMPARE(f.Text("edtSensorRange"), QStringLiteral("0...16 bar rel"));
+        QCOMPARE(f.Text("edtSensAccuracy"), QStringLiteral("0,25"));
+        QCOMPARE(f.Text("edtAlarmLowValue"), QStringLiteral("0,5"));
+        QCOMPARE(f.Text("edtAlarmUpValue"), QStringLiteral("10"));
+        QCOMPARE(f.Text("edtSpan"), QStringLiteral("1"));
+        QCOMPARE(f.Combo("cmbSampleRate")->currentText(), QStringLiteral("1Hz"));
+        QCOMPARE(f.Get<QDateEdit>("dtpSensCalDate")->date(), QDate(2025, 1, 20));
+        QVERIFY(f.Frame->IsMeasuring());
+        // The first display used no decimals yet; the next tick shows the range's 4.
+        QTRY_COMPARE(f.Text("edtPressure"), QStringLiteral("2,5000 bar"));
+        QCOMPARE(f.Text("edtTemp"), QStringLiteral("22,00 °C"));
+
+        // A value that cannot be read shows "---", and polling goes on.
+        f.Sim.Refuse("MEAS.TEMP?");
+        QTRY_COMPARE(f.Text("edtTemp"), QStringLiteral("---"));
+        QVERIFY(f.Frame->IsMeasuring());
+
+        // Polling only while the page is shown.
+        f.ShowPage("tbshtUnits");
+        QVERIFY(!f.Frame->IsMeasuring());
+    }
+
+    void sensorNumericEdits_data()
+    {
+        QTest::addColumn<QByteArray>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("red");
+        QTest::newRow("alarm low") << QByteArray("edtAlarmLowValue") << "1,5" << QByteArray("MEAS.ALLO;") << false
+                                   << "1,5" << false;
+        QTest::newRow("alarm low, letters") << QByteArray("edtAlarmLowValue") << "abc" << QByteArray() << false
+                                            << "0,5" << false;
+        QTest::newRow("alarm low, refused") << QByteArray("edtAlarmLowValue") << "1,5" << QByteArray("MEAS.ALLO;")
+                                            << true << "1,5" << true;
+        QTest::newRow("density") << QByteArray("edtDensity") << "1,2" << QByteArray("MEAS.DENS;") << false << "1,2"
+                                 << false;
+        QTest::newRow("span") << QByteArray("edtSpan") << "1,001" << QByteArray("SENS.SPAN;") << false << "1,001"
+                              << false;
+        QTest::newRow("offset") << QByteArray("edtOffset") << "0,25" << QByteArray("SENS.OFST;") << false << "0,25"
+                                << false;
+    }
+    void sensorNumericEdits()
+    {
+        QFETCH(QByteArray, box);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, command);
+        QFETCH(bool, refused);
+        QFETCH(QString, shown);
+        QFETCH(bool, red);
+        tFixture f;
+        QVERIFY(f.Open());
+        f.ShowPage("tbshtSensor");
+        if (refused)
+            f.Sim.Refuse(command);
+        f.Commands();
+        f.Type(box.constData(), text, true);
+        QCOMPARE(f.IsRed(box.constData()), red);
+        QCOMPARE(f.Text(box.constData()), shown);
+        if (command.isEmpty()) {
+            for (const QByteArray &sent : f.Commands())
+                QVERIFY2(!sent.contains(';'), sent.constData());
+        } else {
+            QVERIFY(f.Sent(command));
+        }
+        QVERIFY(gBoxes.Texts.isEmpty());
+        QVERIFY(f.Frame->IsMeasuring());
+    }
+
+    void closingWithPendingEditSendsNothing()
+    {
+        tFixture f;
+        QVERIFY(f.Open());
+        f.ShowPage("tbshtSensor");
+        f.Window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.Window.get()));
+        f.Get<QLineEdit>("edtAlarmLowValue")->setFocus();
+        QTRY_VERIFY(f.Get<QLineEdit>("edtAlarmLowValue")->hasFocus());
+        f.Type("edtAlarmLowValue", QStringLiteral("7"), false);
+        QVERIFY(f.IsRed("edtAlarmLowValue"));
+        f.Commands();
+        f.Window.reset();
+        QVERIFY(!f.Sent("MEAS.ALLO;"));
+    }
+
+    void tareCheckBox()
+    {
+        tFixture f(StateWith([](tSimTesmoState &s) {
+            s.TareActive = true;
+            s.TareBar = 0.75;
+        }));
+        QVERIFY(f.Open());
+        f.ShowPage("tbshtSensor");
+        QCheckBox *tare = f.Get<QCheckBox>("chkTare");
+        QVERIFY(tare->isChecked());
+        QCOMPARE(f.Text("edtTareValue"), QStringLiteral("0,75"));
+
+        // An empty tare box sends nothing, but the state is read back.
+        f.Get<QLineEdit>("edtTareValue")->clear();
+        f.Commands();
+        tare->click();
+        QVERIFY(!f.Sent("MEAS.TARE;"));
+        QVERIFY(tare->isChecked());
+        QCOMPARE(f.Text("edtTareValue"), QStringLiteral("0,75"));
+
+        // With a value the new state is sent.
+        tare->click();
+        QVERIFY(f.Sent("MEAS.TARE;"));
+        QVERIFY(!f.Sim.State().TareActive);
+        QVERIFY(!tare->isChecked());
+
+        // Refused on ticking: the box is emptied and the state read back once more.
+        f.Sim.Refuse("MEAS.TARE;");
+        tare->click();
+        QVERIFY(!tare->isChecked());
+        QCOMPARE(f.Text("edtTareValue"), QStringLiteral("0,75"));
+        QVERIFY(gBoxes.Texts.isEmpty());
+    }
+
+    void zeroAndPeaks()
+    {
+        tFixture f;
+        QVERIFY(f.Open());
+        f.ShowPage("tbshtSensor");
+        f.Commands();
+        f.Get<QToolButton>("btnZero")->click();
+        QVERIFY(f.Sent("SENS.ZERO;"));
+        f.Get<QToolButton>("btnClearPeak")->click();
+        QVERIFY(f.Sent("MEAS.PKCL"));
+        QVERIFY(gBoxes.Texts.isEmpty());
+
+        f.Sim.Refuse("SENS.ZERO;");
+        f.Get<QToolButton>("btnZero")->click();
+        QCOMPARE(gBoxes.Texts.size(), 1);
+        QVERIFY(gBoxes.Texts.first().startsWith(QStringLiteral("Fehler beim Ausführen des Befehls\n")));
+        QVERIFY(f.Get<QToolButton>("btnZero")->isEnabled());
+        QVERIFY(f.Frame->IsMeasuring());
+    }
+
+    void firmwareVersionChecks_data()
+    {
+        QTest::addColumn<QByteArray>("firmware");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("updateOffered");
+        QTest::newRow("older than the minimum")
+            << QByteArray("02.03.010")
+            << QStringLiteral("Firmware-Update wird erst ab Version 02.04.002 unterstützt. Bitte wenden Sie sich "
+                              "hierfür an Ihren Vertriebspartner.")
+            << false;
+        QTest::newRow("same as carried") << QByteArray("02.05.000") << QStringLiteral("Firmware ist auf dem aktuellen Stand.")
+                                         << false;
+        QTest::newRow("newer than carried") << QByteArray("03.00.000")
+                                            << QStringLiteral("Firmware ist auf dem aktuellen Stand.") << false;
+        QTest::newRow("other component count") << QByteArray("02.04") << QStringLiteral("Incompatible version no.")
+                                               << false;
+    }
+    void firmwareVersionChecks()
+    {
+        QFETCH(QByteArray, firmware);
+        QFETCH(QString, message);
+        QFETCH(bool, updateOffered);
+        tFixture f(StateWith([&](tSimTesmoState &s) { s.FirmwareVersion = firmware; }));
+        QVERIFY(f.Open());
+        f.ShowPage("tbshtFirmware");
+        QCOMPARE(f.Text("edtCurrentFirmwareVersion"), QString::fromLatin1(firmware));
+        QCOMPARE(f.Text("edtLatestFirmwareVersion"), QStringLiteral("02.05.000"));
+        QCOMPARE(gBoxes.Texts, QStringList{message});
+        QCOMPARE(f.Get<QToolButton>("btnUpdateFirmware")->isEnabled(), updateOffered);
+        QVERIFY(f.Get<QTabWidget>("pcTabs")->isEnabled());
+    }
+
+    void carriedImageFoundByName()
+    {
+        TfrmConfigTesmo::SetFirmwareSearchFolder(QString());
+        tFixture f;
+        QVERIFY(f.Open());
+        QCOMPARE(f.Frame->FirmwareResource(), QStringLiteral(":/firmware/FW_TESMO_02_04_002"));
+        TfrmConfigTesmo::SetFirmwareSearchFolder(cTestImages);
+    }
+
+    void firmwareUploadCancelled()
+    {
+        tFixture f(StateWith([](tSimTesmoState &s) { s.FirmwareVersion = "02.04.005"; }));
+        QVERIFY(f.Open());
+        QCOMPARE(f.Frame->FirmwareResource(), cTestImages + QStringLiteral("/FW_TESMO_02_05_000"));
+        f.ShowPage("tbshtFirmware");
+        QVERIFY(gBoxes.Texts.isEmpty());
+        QToolButton *update = f.Get<QToolButton>("btnUpdateFirmware");
+        QToolButton *cancel = f.Get<QToolButton>("btnCancelUpdateFirmware");
+        QVERIFY(update->isEnabled());
+        QString statusDuringUpload;
+        bool transferShown = false;
+        bool tabsLocked = false;
+        // The upload lets events through: the cancel click arrives after the first block. Meanwhile the window
+        // knows a transfer runs (it asks before closing) and no other page can start commands.
+        QTimer::singleShot(0, cancel, [&] {
+            statusDuringUpload = f.Get<QStatusBar>("StatusBar1")->currentMessage();
+            transferShown = f.Window->TransferRunning();
+            tabsLocked = !f.Get<QTabWidget>("pcTabs")->tabBar()->isEnabled();
+            cancel->click();
+        });
+        update->click();
+        QVERIFY2(statusDuringUpload.startsWith(QStringLiteral("Upload ... ")), qPrintable(statusDuringUpload));
+        QVERIFY(transferShown);
+        QVERIFY(tabsLocked);
+        QVERIFY(f.Get<QTabWidget>("pcTabs")->tabBar()->isEnabled());
+        QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("Firmware upload cancelled")});
+        QVERIFY(f.Get<QStatusBar>("StatusBar1")->currentMessage().isEmpty());
+        QVERIFY(update->isEnabled());
+        QVERIFY(!cancel->isEnabled());
+        QCOMPARE(f.Sim.State().FlashCount, 0);
+        QVERIFY(!f.Window->TransferRunning());
+    }
+
+    void firmwareUploadAndFlash()
+    {
+        tFixture f(StateWith([](tSimTesmoState &s) { s.FirmwareVersion = "02.04.005"; }));
+        QVERIFY(f.Open());
+        f.ShowPage("tbshtFirmware");
+        f.Get<QToolButton>("btnUpdateFirmware")->click();
+        QVERIFY2(gBoxes.Texts.isEmpty(), qPrintable(gBoxes.Texts.join('|')));
+        QCOMPARE(f.Get<QStatusBar>("StatusBar1")->currentMessage(),
+                 QStringLiteral("Bitte Gerät nach Update neu starten und verbinden."));
+        QCOMPARE(f.Sim.State().FlashCount, 1);
+        QFile image(f.Frame->FirmwareResource());
+        QVERIFY(image.open(QIODevice::ReadOnly));
+        QCOMPARE(f.Sim.State().FirmwareFlashed, image.readAll());
+        QVERIFY(!f.Window->TransferRunning());
+    }
+
+    void loggerPageHosted()
+    {
+        tFixture f;
+        QVERIFY(f.Open());
+        QVERIFY(f.Get<QWidget>("tbshtLogger")->findChild<TfrmLoggerPage *>());
+        f.Commands();
+        f.ShowPage("tbshtLogger");
+        QVERIFY(f.Sent("LOG."));
+        QVERIFY(f.Get<QTabWidget>("pcTabs")->isEnabled());
+        QVERIFY(!f.Frame->IsMeasuring());
+    }
+
+    void instrumentWithoutLogger()
+    {
+        tFixture f(StateWith([](tSimTesmoState &s) { s.HasLogger = false; }));
+        QVERIFY(f.Open());
+        QVERIFY(!f.Frame->HasLoggerPage());
+        auto *tabs = f.Get<QTabWidget>("pcTabs");
+        QCOMPARE(tabs->count(), 4);
+        for (int i = 0; i < tabs->count(); ++i)
+            QVERIFY(tabs->tabText(i) != QStringLiteral("Logger"));
+        QVERIFY(f.Combo("cmbSampleRate")->isHidden());
+        QVERIFY(f.Get<QLabel>("lblSampleRate")->isHidden());
+        // The pages still switch by what they are.
+        tabs->setCurrentIndex(3);
+        QCOMPARE(tabs->currentWidget(), f.Get<QWidget>("tbshtFirmware"));
+        QCOMPARE(f.Text("edtCurrentFirmwareVersion"), QStringLiteral("02.04.001"));
+
+        // Switching the language retranslates the pages that are there.
+        tLanguage::SetLanguage(QStringLiteral("en"), false);
+        QTRY_COMPARE(tabs->tabText(0), QStringLiteral("General"));
+        QCOMPARE(tabs->count(), 4);
+        tLanguage::SetLanguage(QStringLiteral("de"), false);
+        QTRY_COMPARE(tabs->tabText(0), QStringLiteral("Allgemein"));
+    }
+
+    void accuracyUnreadableStopsStartUp()
+    {
+        tFixture f;
+        f.Sim.Refuse("SENS.ACC?");
+        QVERIFY(f.Open(false));
+        QTRY_COMPARE(gBoxes.Texts.size(), 1);
+        QVERIFY(!gBoxes.Texts.first().isEmpty());
+        QVERIFY(!f.Sent("INFO.SN?"));
+        QVERIFY(f.Window->isVisible());
+    }
+
+    void switchOff()
+    {
+        tFixture f;
+        QVERIFY(f.Open());
+        f.Sim.Refuse("SET.PWOF");
+        f.Get<QToolButton>("btnSwitchOff")->click();
+        QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("Fehler beim Ausschalten.")});
+        QVERIFY(f.Window->isVisible());
+        f.Sim.ClearRefusals();
+        f.Get<QToolButton>("btnSwitchOff")->click();
+        QCOMPARE(f.Sim.State().SwitchOffCount, 1);
+        QTRY_VERIFY(!f.Window->isVisible());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // The simulated instruments publish their ports in a runtime folder of this test alone.
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QApplication app(argc, argv);
+    InitResources();
+    TestFrmConfigTesmo test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestFrmConfigTesmo.moc"

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QComboBox;
+
+// A drop-down list of fixed choices whose change goes to the instrument at once. Each entry carries its value (the
+// ordinal of the enumeration) which is what is sent and what a read value is looked up by. Only a choice of the
+// user is sent: selecting from code (Select) never counts as a change. When the instrument refuses, the user sees
+// "Fehler beim Ausführen des Befehls", a line break and the error's message, and the list shows the instrument's
+// value again (no entry when that read fails too).
+class tChoiceList : public QObject
+{
+    Q_OBJECT
+
+public:
+    using tEntries = QList<QPair<QString, int>>;
+    using tWrite = std::function<void(int pValue)>;
+    using tRead = std::function<int()>;
+    using tAround = std::function<void()>;
+
+    // Lives as long as pBox (a child of it).
+    tChoiceList(QComboBox *pBox, tWrite pWrite, tRead pRead);
+
+    // Hooks run before and after a user's change (a page stops its live values around its commands).
+    void SetAround(tAround pBefore, tAround pAfter);
+
+    QComboBox *Box() const { return mBox; }
+    void Fill(const tEntries &pEntries);
+    void Clear();
+    // Selects the entry with pValue, none when no entry has it; never sends.
+    void Select(int pValue);
+    void SelectNone();
+    std::optional<int> Value() const;
+
+    // What happens when the user chooses pIndex (also for tests).
+    void UserChoice(int pIndex);
+
+    // Selects the read value, none when the read fails; never sends. False on failure.
+    bool ReadBack();
+
+private:
+    QComboBox *mBox;
+    tWrite mWrite;
+    tRead mRead;
+    tAround mBefore;
+    tAround mAfter;
+};
