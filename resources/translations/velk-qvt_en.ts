@@ -38,6 +38,33 @@
     </message>
 </context>
 <context>
+    <name>TfrmFileDownload</name>
+    <message>
+        <source>Datei wird heruntergeladen...</source>
+        <translation>Downloading file...</translation>
+    </message>
+    <message>
+        <source>Die neue Version liegt im Ordner %1</source>
+        <translation>The new version is in the folder %1</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Download fehlgeschlagen</source>
+        <translation>Download failed</translation>
+    </message>
+    <message>
+        <source>Download wird gestartet...</source>
+        <translation>Starting download...</translation>
+    </message>
+    <message>
+        <source>Entpacken der heruntergeladenen Datei fehlgeschlagen</source>
+        <translation>Unpacking the downloaded file failed</translation>
+    </message>
+</context>
+<context>
     <name>TfrmInfo</name>
     <message>
         <source>Info</source>
@@ -205,6 +232,17 @@
     <message>
         <source>Serielle Schnittstelle</source>
         <translation>Serial port</translation>
+    </message>
+</context>
+<context>
+    <name>tFileDownload</name>
+    <message>
+        <source>Die Datei ist zu groß</source>
+        <translation>The file is too large</translation>
+    </message>
+    <message>
+        <source>Unbekannt (%1)</source>
+        <translation>Unknown (%1)</translation>
     </message>
 </context>
 <context>
