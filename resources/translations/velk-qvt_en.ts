@@ -237,6 +237,10 @@
 <context>
     <name>tFileDownload</name>
     <message>
+        <source>Der Server antwortet nicht (Zeitüberschreitung)</source>
+        <translation>The server does not answer (time-out)</translation>
+    </message>
+    <message>
         <source>Die Datei ist zu groß</source>
         <translation>The file is too large</translation>
     </message>

@@ -428,14 +428,17 @@ private slots:
     {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<int>("server");
-        QTest::newRow("untrusted certificate") << "ok" << int(Untrusted);
-        QTest::newRow("nobody listening") << "ok" << int(Closed);
-        QTest::newRow("server never answers") << "silent" << int(Good);
+        QTest::addColumn<QString>("reason"); // empty: whatever the system says
+        QTest::newRow("untrusted certificate") << "ok" << int(Untrusted) << "";
+        QTest::newRow("nobody listening") << "ok" << int(Closed) << "";
+        QTest::newRow("server never answers") << "silent" << int(Good)
+                                              << "Der Server antwortet nicht (Zeitüberschreitung)";
     }
     void failedTransferEndsTheDialog()
     {
         QFETCH(QString, mode);
         QFETCH(int, server);
+        QFETCH(QString, reason);
         QVERIFY(MakeZip(ServedArchive(), {{"setup.sh", "x"}}));
         const tRun run = Download(Connection(mode, tServer(server), 500));
         QVERIFY(!run.TimedOut);
@@ -443,6 +446,8 @@ private slots:
         QVERIFY(run.DialogGoneAtMessage);
         QVERIFY2(run.Message.startsWith(QStringLiteral("Download fehlgeschlagen\n")), qPrintable(run.Message));
         QVERIFY(run.Message.size() > QStringLiteral("Download fehlgeschlagen\n").size()); // the reason
+        if (!reason.isEmpty())
+            QCOMPARE(run.Message.section(u'\n', 1), reason);
         QVERIFY(mOpened.Urls.isEmpty());
         QVERIFY(!QFileInfo::exists(tDataDownload::ArchivePath()));
     }
