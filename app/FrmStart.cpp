@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
@@ -163,8 +164,10 @@ void TfrmStart::VersionChecked(bool pVersionUpToDate, const QString &pServerVers
 
 void TfrmStart::imgDownloadClick()
 {
-    if (!mDataDownload || mVersionUpToDate)
+    // A second click that was queued while the first download ran starts no second one.
+    if (!mDataDownload || mVersionUpToDate || mDownloading)
         return;
+    const QScopedValueRollback<bool> downloading(mDownloading, true);
     RunFlow([this] { TfrmFileDownload::DownloadNewVersion(*mDataDownload, this); });
 }
 

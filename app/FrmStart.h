@@ -98,4 +98,5 @@ private:
     QString mServerVersion;
     tUpdateConnection mUpdateConnection;
     tDataDownload *mDataDownload = nullptr;
+    bool mDownloading = false;
 };

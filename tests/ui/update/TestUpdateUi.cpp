@@ -355,6 +355,8 @@ private slots:
             OnNextModalWhile(
                 &watch, [&](QWidget *pBox) { message = AnswerMessageBox(pBox, QMessageBox::AcceptRole); }, pModal);
         });
+        // A double click: the second click comes while the first download runs and starts none.
+        QTest::mouseClick(window.findChild<QLabel *>(QStringLiteral("imgDownload")), Qt::LeftButton);
         QTest::mouseClick(window.findChild<QLabel *>(QStringLiteral("imgDownload")), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(mOpened.Urls.size(), 1, 20000);
         QCOMPARE(caption, QStringLiteral("Download"));
