@@ -124,8 +124,7 @@ void TfrmStart::SetupFamilyButtons()
         const QString hot = cProductImage + DeviceCodeNames[device] + QStringLiteral("_Hot");
         if (!mImageCollectionEnabled.contains(enabled))
             mImageCollectionEnabled.insert(enabled, QPixmap(enabled));
-        if (!mImageCollectionHot.contains(hot))
-            mImageCollectionHot.insert(hot, QPixmap(hot));
+        // The hot picture is drawn when the mouse first comes over the button; the window shows sooner.
         button->setIcon(QIcon(mImageCollectionEnabled.value(enabled)));
         button->setProperty("imageEnabled", enabled);
         button->setProperty("imageHot", hot);
@@ -339,8 +338,11 @@ bool TfrmStart::eventFilter(QObject *pWatched, QEvent *pEvent)
     if (auto *button = qobject_cast<QToolButton *>(pWatched)) {
         const QString enabled = button->property("imageEnabled").toString();
         const QString hot = button->property("imageHot").toString();
-        if (pEvent->type() == QEvent::Enter && mImageCollectionHot.contains(hot))
+        if (pEvent->type() == QEvent::Enter && !hot.isEmpty()) {
+            if (!mImageCollectionHot.contains(hot))
+                mImageCollectionHot.insert(hot, QPixmap(hot));
             button->setIcon(QIcon(mImageCollectionHot.value(hot)));
+        }
         else if (pEvent->type() == QEvent::Leave && mImageCollectionEnabled.contains(enabled))
             button->setIcon(QIcon(mImageCollectionEnabled.value(enabled)));
     }

@@ -1,6 +1,8 @@
 #include "tests/ui/ModalHelper.h"
+#include "ui/DmImages.h"
 #include "ui/FrmConfigBase.h"
 #include "ui/FrmDeviceConfig.h"
+#include "ui/FrmSprache.h"
 #include "ui/Language.h"
 #include "ui/Resources.h"
 #include "ui/Verbindungsaufbau.h"
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -481,6 +484,27 @@ private slots:
         QCOMPARE(tLanguage::CurrentLanguage(), QStringLiteral("de"));
     }
 
+    void languageDialogOffersSourceLanguage()
+    {
+        TfrmSprache dialog;
+        auto *list = dialog.findChild<QListWidget *>(QStringLiteral("lstSprachen"));
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i)
+            names << list->item(i)->text();
+        QCOMPARE(names, (QStringList{"Deutsch", "English"}));
+        QCOMPARE(dialog.SelectedLanguage(), tLanguage::CurrentLanguage());
+
+        dialog.SelectLanguage(QStringLiteral("en"));
+        QMetaObject::invokeMethod(&dialog, [&dialog] {
+            dialog.findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+        }, Qt::QueuedConnection);
+        QVERIFY(dialog.Execute());
+        QCOMPARE(tLanguage::CurrentLanguage(), QStringLiteral("en"));
+        QCOMPARE(tLanguage::RememberedLanguage(), QStringLiteral("en"));
+        QTRY_COMPARE(dialog.windowTitle(), QStringLiteral("Language"));
+        QVERIFY(tLanguage::SetLanguage(QStringLiteral("de")));
+    }
+
     void languageChoiceRemembered()
     {
         QVERIFY(tLanguage::SetLanguage(QStringLiteral("en")));
@@ -506,7 +530,10 @@ private slots:
         QVERIFY(records.last().startsWith(":00000001FF"));
         QVERIFY(!QPixmap(QStringLiteral(":/images/OEM_Logo")).isNull());
         QVERIFY(!QPixmap(QStringLiteral(":/images/OEM_ProductImage_Tesmo_Hot")).isNull());
-        QVERIFY(!QPixmap(QStringLiteral(":/images/Refresh_VELKblue_outline")).isNull());
+        QCOMPARE(TdmImages::Names().size(), 13);
+        for (const QString &name : TdmImages::Names())
+            QVERIFY2(!TdmImages::Icon(name).pixmap(32, 32).isNull(), qPrintable(name));
+        QVERIFY(TdmImages::Icon(QStringLiteral("NoSuchPicture")).isNull());
     }
 };
 
