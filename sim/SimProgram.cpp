@@ -2,6 +2,7 @@
 //
 //   velk-qvt-sim tesmo [--port N] [--logs 10,500,20000] [--min-max] [--no-logger] [--class 0.25]
 //                      [--firmware 02.04.001]
+//   velk-qvt-sim vorla | vorla-le | vorlasf6 [...]   a Vorla on standard input and output (sim/SimVorlaConsole.h)
 //
 // --logs gives the number of records of each stored log, --min-max adds minimum and maximum records to them.
 //
@@ -10,6 +11,7 @@
 
 #include "core/PortFolder.h"
 #include "sim/SimTesmo.h"
+#include "sim/SimVorlaConsole.h"
 
 #include <QStringList>
 #include <csignal>
@@ -27,8 +29,8 @@ int Usage(const char *pMessage = nullptr)
         std::fprintf(stderr, "velk-qvt-sim: %s\n", pMessage);
     std::fprintf(stderr,
                  "usage: velk-qvt-sim tesmo [--port N] [--logs COUNT,COUNT,...] [--min-max] [--no-logger]\n"
-                 "                          [--class 0.25|0.1|0.5|1] [--firmware VERSION]\n"
-                 "       velk-qvt-sim vorla | vorlasf6   (not available yet)\n");
+                 "                          [--class 0.25|0.1|0.5|1] [--firmware VERSION]\n");
+    tSimVorlaConsole::PrintUsage(stderr);
     return 2;
 }
 
@@ -124,10 +126,8 @@ int main(int argc, char *argv[])
     const QString family = args.takeFirst();
     if (family == QLatin1String("tesmo"))
         return RunTesmo(args);
-    if (family == QLatin1String("vorla") || family == QLatin1String("vorlasf6")) {
-        std::fprintf(stderr, "velk-qvt-sim: the simulated %s is not available yet\n", qPrintable(family));
-        return 3;
-    }
+    if (family == QLatin1String("vorla") || family == QLatin1String("vorla-le") || family == QLatin1String("vorlasf6"))
+        return tSimVorlaConsole::Run(family, args, stdin, stdout);
     if (family == QLatin1String("--help") || family == QLatin1String("-h"))
         return Usage();
     return Usage(qPrintable(QStringLiteral("unknown instrument %1").arg(family)));

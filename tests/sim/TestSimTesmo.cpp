@@ -480,10 +480,10 @@ private slots:
         QVERIFY(!QFileInfo(link).isSymLink());
 
         QProcess later;
-        later.start(QStringLiteral(VELK_SIM_PROGRAM), {QStringLiteral("vorla")});
+        later.start(QStringLiteral(VELK_SIM_PROGRAM), {QStringLiteral("tesla")});
         QVERIFY(later.waitForFinished(5000));
         QVERIFY(later.exitCode() != 0);
-        QVERIFY(later.readAllStandardError().contains("not available yet"));
+        QVERIFY(later.readAllStandardError().contains("unknown instrument"));
     }
 };
 

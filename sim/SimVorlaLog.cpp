@@ -1,0 +1,223 @@
+#include "sim/SimVorlaLog.h"
+
+#include <QtEndian>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+namespace {
+
+void PutFloat(char *pTo, float pValue)
+{
+    std::uint32_t bits;
+    std::memcpy(&bits, &pValue, sizeof bits);
+    qToLittleEndian<std::uint32_t>(bits, pTo);
+}
+
+void PutDateTime(char *pTo, const QDate &pDate, const QTime &pTime)
+{
+    qToLittleEndian<std::uint16_t>(static_cast<std::uint16_t>(pDate.year()), pTo);
+    pTo[2] = static_cast<char>(pDate.month());
+    pTo[3] = static_cast<char>(pDate.day());
+    pTo[4] = static_cast<char>(pTime.hour());
+    pTo[5] = static_cast<char>(pTime.minute());
+    pTo[6] = static_cast<char>(pTime.second());
+}
+
+void PutText(char *pTo, const QByteArray &pText, int pSize)
+{
+    std::memcpy(pTo, pText.constData(), static_cast<size_t>(std::min<qsizetype>(pText.size(), pSize)));
+}
+
+// Seconds between two rows when the log takes every sample.
+double SamplePeriod(std::uint8_t pSampleRate)
+{
+    switch (pSampleRate) {
+    case 0: return 0.02;
+    case 1: return 0.1;
+    case 2: return 1.0 / 3.0;
+    default: return 1.0;
+    }
+}
+
+} // namespace
+
+QByteArray tSimVorlaLog::PressureCycle()
+{
+    return QByteArray(1, char(kTemperature)) + QByteArray(9, char(kPressure));
+}
+
+QByteArray tSimVorlaLog::Sf6Cycle()
+{
+    QByteArray cycle = QByteArray(1, char(kTemperature)) + QByteArray(9, char(kSF6));
+    cycle[6] = char(kSF6 | kError);
+    return cycle;
+}
+
+QByteArray tSimVorlaLog::MixedCycle()
+{
+    const char p = char(kPressure), mn = char(kMin), mx = char(kMax);
+    QByteArray cycle;
+    cycle += char(kTemperature);
+    for (int i = 0; i < 4; ++i)
+        cycle += QByteArray() + p + mn + mx;
+    cycle += char(kMarker);
+    cycle += QByteArray() + char(kPressure | kError) + char(kMin | kError) + char(kMax | kError);
+    cycle += QByteArray() + p + mn + mx;
+    cycle += char(kTemperature | kError);
+    return cycle;
+}
+
+int tSimVorlaLog::RowsPerSecond(std::uint8_t pSampleRate)
+{
+    switch (pSampleRate) {
+    case 0: return 50;
+    case 1: return 10;
+    case 2: return 3;
+    default: return 1;
+    }
+}
+
+QByteArray tSimVorlaLog::EverySampleCycle(std::uint8_t pSampleRate, std::uint8_t pRowKind)
+{
+    return QByteArray(1, char(kTemperature)) + QByteArray(RowsPerSecond(pSampleRate), char(pRowKind));
+}
+
+QByteArray tSimVorlaLog::EffectiveCycle() const
+{
+    return Cycle.isEmpty() ? PressureCycle() : Cycle;
+}
+
+bool tSimVorlaLog::IsRow(std::uint8_t pKind) const
+{
+    const std::uint8_t plain = pKind & ~std::uint8_t(kError);
+    return plain == kPressure || plain == kSF6;
+}
+
+std::uint32_t tSimVorlaLog::RecordCount() const
+{
+    return Records.isEmpty() ? ValueCount : static_cast<std::uint32_t>(Records.size() / cRecordSize);
+}
+
+std::uint32_t tSimVorlaLog::RowsBefore(std::uint32_t pCount) const
+{
+    if (!Records.isEmpty()) {
+        std::uint32_t rows = 0;
+        for (std::uint32_t i = 0; i < std::min(pCount, RecordCount()); ++i)
+            rows += IsRow(Kind(i));
+        return rows;
+    }
+    const QByteArray cycle = EffectiveCycle();
+    std::uint32_t perCycle = 0;
+    for (char kind : cycle)
+        perCycle += IsRow(std::uint8_t(kind));
+    const std::uint32_t size = std::uint32_t(cycle.size());
+    std::uint32_t rows = pCount / size * perCycle;
+    for (std::uint32_t i = 0; i < pCount % size; ++i)
+        rows += IsRow(std::uint8_t(cycle[i]));
+    return rows;
+}
+
+QDateTime tSimVorlaLog::Stop() const
+{
+    const std::uint32_t rows = RowsBefore(RecordCount());
+    const double period = IntervalSeconds ? IntervalSeconds : SamplePeriod(SampleRate);
+    return Start.addSecs(rows ? static_cast<qint64>(std::floor((rows - 1) * period)) : 0);
+}
+
+QByteArray tSimVorlaLog::Header(std::uint32_t pSerialNumber, const QDate &pCalibrationDate) const
+{
+    QByteArray h(cHeaderSize, '\0');
+    char *d = h.data();
+    PutDateTime(d + 0, Start.date(), Start.time());
+    const QDateTime stop = Stop();
+    PutDateTime(d + 7, stop.date(), stop.time());
+    qToLittleEndian<std::uint32_t>(RecordCount(), d + 14);
+    d[18] = static_cast<char>(ErrorCode);
+    qToLittleEndian<std::uint32_t>(pSerialNumber, d + 19);
+    qToLittleEndian<std::uint16_t>(static_cast<std::uint16_t>(pCalibrationDate.year()), d + 23);
+    d[25] = static_cast<char>(pCalibrationDate.month());
+    d[26] = static_cast<char>(pCalibrationDate.day());
+    PutFloat(d + 27, TareValue);
+    PutFloat(d + 31, DensityValue);
+    PutFloat(d + 35, ZeroValue);
+    qToLittleEndian<std::uint16_t>(IntervalSeconds, d + 39);
+    d[41] = static_cast<char>(SampleRate);
+    d[42] = static_cast<char>(PressureUnitCode);
+    d[43] = static_cast<char>(TemperatureUnitCode);
+    d[44] = static_cast<char>(Measurand);
+    PutFloat(d + 45, CustomUnitFactor);
+    PutText(d + 49, CustomUnitName, 10);
+    PutText(d + 59, TagName, 16);
+    return h;
+}
+
+std::uint8_t tSimVorlaLog::Kind(std::uint32_t pIndex) const
+{
+    if (!Records.isEmpty())
+        return static_cast<std::uint8_t>(Records.at(qsizetype(pIndex) * cRecordSize));
+    const QByteArray cycle = EffectiveCycle();
+    return static_cast<std::uint8_t>(cycle[qsizetype(pIndex % std::uint32_t(cycle.size()))]);
+}
+
+float tSimVorlaLog::Value(std::uint32_t pIndex) const
+{
+    if (!Records.isEmpty()) {
+        float value;
+        const std::uint32_t bits =
+            qFromLittleEndian<std::uint32_t>(Records.constData() + qsizetype(pIndex) * cRecordSize + 1);
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+    constexpr double twoPi = 2.0 * std::numbers::pi;
+    const std::uint8_t kind = Kind(pIndex);
+    if (kind & kError)
+        return 0.0f;
+    const double pressure = PressureBaseBar + PressureSwingBar * std::sin(twoPi * pIndex / 600.0);
+    const std::uint32_t cycleSize = std::uint32_t(EffectiveCycle().size());
+    switch (kind) {
+    case kPressure: return static_cast<float>(pressure);
+    case kMin: return static_cast<float>(pressure - MinMaxSpreadBar);
+    case kMax: return static_cast<float>(pressure + MinMaxSpreadBar);
+    case kTemperature:
+        return static_cast<float>(TemperatureBaseC + 0.5 * std::sin(twoPi * (pIndex / cycleSize) / 360.0));
+    case kSF6: return static_cast<float>(Sf6Base + Sf6Swing * std::sin(twoPi * pIndex / 600.0));
+    case kZero: return ZeroValue;
+    case kMarker: {
+        const QByteArray cycle = EffectiveCycle();
+        const std::uint32_t perCycle = std::uint32_t(cycle.count(char(kMarker)));
+        std::uint32_t before = pIndex / cycleSize * perCycle;
+        for (std::uint32_t i = 0; i < pIndex % cycleSize; ++i)
+            before += cycle[i] == char(kMarker);
+        return static_cast<float>(before + 1);
+    }
+    default: return 0.0f;
+    }
+}
+
+QByteArray tSimVorlaLog::Data(qint64 pOffset, qint64 pMaxBytes) const
+{
+    const qint64 end = std::min(DataLength(), pOffset + std::max<qint64>(pMaxBytes, 0));
+    if (pOffset >= end)
+        return {};
+    if (!Records.isEmpty())
+        return Records.mid(pOffset, end - pOffset);
+    const std::uint32_t first = static_cast<std::uint32_t>(pOffset / cRecordSize);
+    const std::uint32_t last = static_cast<std::uint32_t>((end - 1) / cRecordSize);
+    QByteArray bytes(qsizetype(last - first + 1) * cRecordSize, '\0');
+    char *to = bytes.data();
+    for (std::uint32_t i = first; i <= last; ++i, to += cRecordSize) {
+        to[0] = static_cast<char>(Kind(i));
+        PutFloat(to + 1, Value(i));
+    }
+    const qint64 skip = pOffset - qint64(first) * cRecordSize;
+    return bytes.mid(skip, end - pOffset);
+}
+
+QByteArray tSimVorlaLog::RecordBytes(std::uint8_t pKind, float pValue)
+{
+    QByteArray record(cRecordSize, '\0');
+    record[0] = static_cast<char>(pKind);
+    PutFloat(record.data() + 1, pValue);
+    return record;
+}
