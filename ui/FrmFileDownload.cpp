@@ -79,6 +79,8 @@ void TfrmFileDownload::TransferProgress(qint64 pReceived, qint64 pTotal)
     mTotal = pTotal;
     ShowStep();
     ShowProgress();
+    if (mClose && mTransferring)
+        HTTPClient->Abort();
 }
 
 void TfrmFileDownload::TransferFinished(tDownloadOutcome pOutcome)
