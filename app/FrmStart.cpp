@@ -4,8 +4,11 @@
 #include "app/ConfigFrames.h"
 #include "app/FrmInfo.h"
 #include "core/Exception.h"
+#include "services/DataDownload.h"
+#include "services/VersionNumber.h"
 #include "ui/FrmConfigBase.h"
 #include "ui/FrmDeviceConfig.h"
+#include "ui/FrmFileDownload.h"
 #include "ui/FrmSprache.h"
 #include "ui/MessageBoxes.h"
 #include "ui/Verbindungsaufbau.h"
@@ -13,8 +16,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QMouseEvent>
-#include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolButton>
@@ -27,22 +31,19 @@ const QString cProductImage = QStringLiteral(":/images/OEM_ProductImage_");
 constexpr int cClientWidth = 794;
 constexpr int cClientHeight = 515;
 
-// The short form of a version the server announces: all parts but the last (2.3.1.16 gives 2.3.1). Empty when the
-// text is no version number; the notice then shows the text as it came.
-QString ShortVersion(const QString &pVersion)
+// The short form of a version the server announces (2.3.1.16 gives 2.3.1); the text as it came when it is no
+// version number.
+QString NoticeVersion(const QString &pVersion)
 {
-    const QStringList parts = pVersion.trimmed().split(QRegularExpression(QStringLiteral("[.\\x01-\\x20]+")));
-    QStringList numbers;
-    for (const QString &part : parts) {
-        bool ok = false;
-        const int n = part.toInt(&ok);
-        if (!ok)
-            return QString();
-        numbers << QString::number(n);
+    try {
+        return tVersionNumber(pVersion).VersionShort();
+    } catch (...) {
+        return pVersion;
     }
-    numbers.removeLast();
-    return numbers.join(QLatin1Char('.'));
 }
+
+// The notice begins with room for the download icon, which lies over the start of the panel.
+const QString cIconRoom = QStringLiteral("      ");
 
 }  // namespace
 
@@ -65,9 +66,15 @@ TfrmStart::TfrmStart(QWidget *pParent) : QMainWindow(pParent), ui(std::make_uniq
     imgDownload->hide();
     mUpdateText = new QLabel(ui->StatusBar);
     mUpdateText->setObjectName(QStringLiteral("lblUpdateInfo"));
-    ui->StatusBar->addWidget(imgDownload);
     ui->StatusBar->addWidget(mUpdateText, 1);
+    imgDownload->setParent(mUpdateText);
+    auto *iconPlace = new QHBoxLayout(mUpdateText);
+    iconPlace->setContentsMargins(0, 0, 0, 0);
+    iconPlace->addWidget(imgDownload, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    iconPlace->addStretch(1);
     imgDownload->hide();
+    // Queued: the download dialog does not run inside the icon's mouse event.
+    connect(this, &TfrmStart::DownloadRequested, this, &TfrmStart::imgDownloadClick, Qt::QueuedConnection);
 
     connect(ui->btnVorla, &QToolButton::clicked, this, &TfrmStart::btnVorlaClick);
     connect(ui->btnTesmo, &QToolButton::clicked, this, &TfrmStart::btnTesmoClick);
@@ -138,7 +145,29 @@ void TfrmStart::FormShow()
 
 void TfrmStart::CheckVersion()
 {
-    // The software update's check of the server version runs here and reports through SetUpdateState.
+    // In the background: a technician without network must not wait for the server's time-outs at every start.
+    // The window shows at once; the notice follows when the answer is in.
+    if (!mDataDownload) {
+        mDataDownload = new tDataDownload(mUpdateConnection, this);
+        connect(mDataDownload, &tDataDownload::VersionChecked, this, &TfrmStart::VersionChecked);
+    }
+    mDataDownload->CheckVersion();
+}
+
+void TfrmStart::VersionChecked(bool pVersionUpToDate, const QString &pServerVersion)
+{
+    SetUpdateState(pVersionUpToDate, pServerVersion);
+    if (isVisible())
+        ShowUpdateInfo(true);
+}
+
+void TfrmStart::imgDownloadClick()
+{
+    // A second click that was queued while the first download ran starts no second one.
+    if (!mDataDownload || mVersionUpToDate || mDownloading)
+        return;
+    const QScopedValueRollback<bool> downloading(mDownloading, true);
+    RunFlow([this] { TfrmFileDownload::DownloadNewVersion(*mDataDownload, this); });
 }
 
 void TfrmStart::SetUpdateState(bool pVersionUpToDate, const QString &pServerVersion)
@@ -158,10 +187,7 @@ void TfrmStart::ShowUpdateInfo(bool pShow)
         imgDownload->hide();
         return;
     }
-    QString version = ShortVersion(mServerVersion);
-    if (version.isEmpty())
-        version = mServerVersion;
-    mUpdateText->setText(tr("Neue Version %1 verfügbar").arg(version));
+    mUpdateText->setText(cIconRoom + tr("Neue Version %1 verfügbar").arg(NoticeVersion(mServerVersion)));
     imgDownload->show();
 }
 

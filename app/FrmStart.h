@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Customization.h"
+#include "services/UpdateConnection.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -14,6 +15,7 @@ class TfrmStart;
 class QLabel;
 class QToolButton;
 class TfrmInfo;
+class tDataDownload;
 
 // The start window: one large button per device family, the menu (exit, language, info) and a status bar that
 // announces a newer program version. A family button runs that family's flow: connection dialog, then the
@@ -37,6 +39,13 @@ public:
     void ShowUpdateInfo(bool pShow);
     QString UpdateNoticeText() const;
     bool UpdateIconVisible() const;
+    // How the update check reaches the server (tests point it at their own); the built-in server by default.
+    // Set before the window is first shown.
+    void SetUpdateConnection(const tUpdateConnection &pConnection) { mUpdateConnection = pConnection; }
+    // The update check, created when the window is first shown; nullptr before.
+    tDataDownload *DataDownload() const { return mDataDownload; }
+    // Click on the download icon: downloads, unpacks and opens the new version.
+    void imgDownloadClick();
 
     // The port the connection dialog chooses in advance for the Tesmo (the simulated Tesmo of --simulate); 0: none.
     void SetPreferredTesmoPort(int pPortNumber) { mPreferredTesmoPort = pPortNumber; }
@@ -69,6 +78,7 @@ private:
     void SetSubtitle();
     void SetupFamilyButtons();
     void CheckVersion();
+    void VersionChecked(bool pVersionUpToDate, const QString &pServerVersion);
     void RunTesmoFlow();
     void ShowBluetoothNotYet(tDevice pDevice);
     // Runs a flow; an error that escapes it shows the application's error box, and the window stays usable.
@@ -86,4 +96,7 @@ private:
     int mPreferredTesmoPort = 0;
     bool mVersionUpToDate = true;
     QString mServerVersion;
+    tUpdateConnection mUpdateConnection;
+    tDataDownload *mDataDownload = nullptr;
+    bool mDownloading = false;
 };

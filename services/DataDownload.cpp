@@ -29,6 +29,20 @@ void tDataDownload::CheckVersion()
 {
     if (mReply)
         return;
+    const QString host = mConnection.BaseUrl().host();
+    if (host.compare(QStringLiteral("invalid"), Qt::CaseInsensitive) == 0
+        || host.endsWith(QStringLiteral(".invalid"), Qt::CaseInsensitive)) {
+        // The reserved .invalid domain names no server (a build without a configured update server): not even a
+        // name look-up goes out. Reported like every other check, after CheckVersion has returned.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                mVersionUpToDate = true;
+                emit VersionChecked(mVersionUpToDate, mServerVersion);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     mReply = mNetwork->get(mConnection.Request(tUpdateConnection::cVersionPath));
     QNetworkReply *reply = mReply;
     connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 pReceived, qint64) {

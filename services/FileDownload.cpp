@@ -92,6 +92,9 @@ void tFileDownload::ReplyFinished()
                              || (answered && error >= QNetworkReply::InternalServerError);
     if (!mErrorText.isEmpty())
         Fail(mErrorText);
+    else if (error == QNetworkReply::OperationCanceledError)
+        // Nobody here cancelled it: the transfer time-out did ("Operation canceled" would puzzle the user).
+        Fail(tr("Der Server antwortet nicht (Zeitüberschreitung)"));
     else if (!transferred)
         Fail(reply->errorString());
     else if (!mFile.flush())

@@ -368,6 +368,33 @@
     </message>
 </context>
 <context>
+    <name>TfrmFileDownload</name>
+    <message>
+        <source>Datei wird heruntergeladen...</source>
+        <translation>Downloading file...</translation>
+    </message>
+    <message>
+        <source>Die neue Version liegt im Ordner %1</source>
+        <translation>The new version is in the folder %1</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Download fehlgeschlagen</source>
+        <translation>Download failed</translation>
+    </message>
+    <message>
+        <source>Download wird gestartet...</source>
+        <translation>Starting download...</translation>
+    </message>
+    <message>
+        <source>Entpacken der heruntergeladenen Datei fehlgeschlagen</source>
+        <translation>Unpacking the downloaded file failed</translation>
+    </message>
+</context>
+<context>
     <name>TfrmInfo</name>
     <message>
         <source>Info</source>
@@ -741,6 +768,21 @@ Do you want to replace it?</translation>
     <message>
         <source>Zeit</source>
         <translation>Time</translation>
+    </message>
+</context>
+<context>
+    <name>tFileDownload</name>
+    <message>
+        <source>Der Server antwortet nicht (Zeitüberschreitung)</source>
+        <translation>The server does not answer (time-out)</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß</source>
+        <translation>The file is too large</translation>
+    </message>
+    <message>
+        <source>Unbekannt (%1)</source>
+        <translation>Unknown (%1)</translation>
     </message>
 </context>
 <context>

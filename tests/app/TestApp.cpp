@@ -6,6 +6,7 @@
 #include "app/Simulation.h"
 #include "app/FrmStart.h"
 #include "core/Exception.h"
+#include "services/DataDownload.h"
 #include "tests/ui/ModalHelper.h"
 #include "ui/FrmConfigPending.h"
 #include "ui/FrmDeviceConfig.h"
@@ -23,6 +24,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -222,23 +224,27 @@ private slots:
     {
         TfrmStart window;
         window.show();
+        // The window's own check (the unconfigured server: up to date) is in before the states below are set.
+        QSignalSpy checked(window.DataDownload(), &tDataDownload::VersionChecked);
+        QVERIFY(checked.wait(5000));
         // Up to date: neither text nor icon.
         QVERIFY(window.UpdateNoticeText().isEmpty());
         QVERIFY(!window.UpdateIconVisible());
 
+        // Six blanks leave room for the icon, which lies over the start of the notice.
         window.SetUpdateState(false, QStringLiteral("2.3.1.16"));
         window.ShowUpdateInfo(true);
-        QCOMPARE(window.UpdateNoticeText(), QStringLiteral("Neue Version 2.3.1 verfügbar"));
+        QCOMPARE(window.UpdateNoticeText(), QStringLiteral("      Neue Version 2.3.1 verfügbar"));
         QVERIFY(window.UpdateIconVisible());
 
         // A version that cannot be read is shown as it came.
         window.SetUpdateState(false, QStringLiteral("2.x"));
         window.ShowUpdateInfo(true);
-        QCOMPARE(window.UpdateNoticeText(), QStringLiteral("Neue Version 2.x verfügbar"));
+        QCOMPARE(window.UpdateNoticeText(), QStringLiteral("      Neue Version 2.x verfügbar"));
 
         // The notice and the subtitle follow the language; the family captions do not.
         tLanguage::SetLanguage(QStringLiteral("en"), false);
-        QTRY_COMPARE(window.UpdateNoticeText(), QStringLiteral("New version 2.x available"));
+        QTRY_COMPARE(window.UpdateNoticeText(), QStringLiteral("      New version 2.x available"));
         QCOMPARE(window.menuBar()->actions().first()->text(), QStringLiteral("File"));
         QCOMPARE(window.FamilyButton(tDevice::Vorla)->text(), QStringLiteral("HTM4400"));
 

@@ -273,6 +273,20 @@ private slots:
         QCOMPARE(download.NoticeVersion(), notice);
     }
 
+    // A build without a configured server (the default under .invalid) asks nobody, not even the name service.
+    void unconfiguredServerAsksNobody()
+    {
+        tUpdateConnection unconfigured(cOwnVersion);
+        unconfigured.SetBaseUrl(QUrl(QStringLiteral("https://update.velk-qvt.invalid")));
+        tDataDownload download(unconfigured);
+        QSignalSpy checked(&download, &tDataDownload::VersionChecked);
+        download.CheckVersion();
+        QVERIFY(!download.Checking()); // no request went out
+        QVERIFY(checked.isEmpty());    // reported after the call, like every answer
+        QVERIFY(checked.wait(1000));
+        QVERIFY(download.VersionUpToDate());
+    }
+
     // The check never holds up its caller: it returns at once, and a server that does not answer ends in
     // "up to date" after the time-out; an unreachable one at once.
     void checkDoesNotBlock()
