@@ -5,6 +5,7 @@
 #include "core/Exception.h"
 #include "fuzz/FuzzInput.h"
 #include "hardware/protocol/AnswerChecks.h"
+#include "hardware/protocol/AsciiText.h"
 #include "hardware/protocol/TesmoException.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *pData, std::size_t pSize)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "hardware/protocol/AsciiText.h"
-
 #include <QByteArray>
 #include <QString>
 
@@ -25,10 +23,10 @@ public:
     std::uint8_t Selector() const { return mSelector; }
     const QByteArray &Bytes() const { return mBytes; }
 
-    // The answer as the device classes see it: bytes above 127 turned into "?" (FromAscii). With the selector's
-    // top bit set, the bytes are read as UTF-8 instead, so the parsers also meet characters beyond ASCII that a
-    // caller could hand them from elsewhere (a user's text, a file).
-    QString Text() const { return (mSelector & 0x80) ? QString::fromUtf8(mBytes) : FromAscii(mBytes); }
+    // The bytes as text: one character per byte (Latin-1, a superset of what the device classes make of an
+    // answer), or with the selector's top bit set read as UTF-8, so the parsers also meet characters beyond
+    // ASCII and broken sequences that a caller could hand them from elsewhere (a user's text, a file).
+    QString Text() const { return (mSelector & 0x80) ? QString::fromUtf8(mBytes) : QString::fromLatin1(mBytes); }
 
 private:
     std::uint8_t mSelector;
