@@ -7,7 +7,12 @@
 
 namespace {
 
-const QDate cEpoch(1899, 12, 30);
+// A function, not a global object: other globals may encode dates while the program's globals are still being
+// set up.
+QDate Epoch()
+{
+    return QDate(1899, 12, 30);
+}
 
 // Whole days and milliseconds of the day after rounding to the millisecond.
 struct tSplit
@@ -40,7 +45,7 @@ bool TryEncodeDate(int pYear, int pMonth, int pDay, tDateTime &pResult)
     const QDate date(pYear, pMonth, pDay);
     if (!date.isValid())
         return false;
-    pResult = static_cast<double>(cEpoch.daysTo(date));
+    pResult = static_cast<double>(Epoch().daysTo(date));
     return true;
 }
 
@@ -78,7 +83,7 @@ tDateTime ComposeDateTime(tDateTime pDate, tDateTime pTime)
 
 QDate DateOf(tDateTime pValue)
 {
-    return cEpoch.addDays(Split(pValue).Days);
+    return Epoch().addDays(Split(pValue).Days);
 }
 
 QTime TimeOf(tDateTime pValue)
@@ -108,7 +113,7 @@ tDateTime QDateTimeToDateTime(const QDateTime &pValue)
     if (!pValue.isValid())
         return 0;
     const QDateTime local = pValue.toLocalTime();
-    const double date = static_cast<double>(cEpoch.daysTo(local.date()));
+    const double date = static_cast<double>(Epoch().daysTo(local.date()));
     return ComposeDateTime(date, local.time().msecsSinceStartOfDay() / cMSecsPerDay);
 }
 

@@ -15,6 +15,7 @@ packages=(
   libzip-dev
   # tests: headless display, fake system bus for the BlueZ agent, local HTTPS server
   xvfb xauth dbus python3-dbusmock openssl
+  python3  # runs the local HTTPS server of the update tests (tests/services/update_server.py)
   # screenshots of the running program
   imagemagick x11-apps
   # German and English number formats in the tests

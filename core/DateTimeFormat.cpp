@@ -1,0 +1,479 @@
+#include "core/DateTimeFormat.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr int cMaxAppendLevel = 2; // the given pattern, and the patterns it names; no deeper
+
+char16_t Upper(QChar pChar)
+{
+    const char16_t c = pChar.unicode();
+    return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c;
+}
+
+bool IsAsciiLetter(QChar pChar)
+{
+    const char16_t c = Upper(pChar);
+    return c >= u'A' && c <= u'Z';
+}
+
+bool StartsWithIgnoringCase(QStringView pText, qsizetype pPos, QStringView pWhat)
+{
+    return pText.size() - pPos >= pWhat.size() && pText.mid(pPos, pWhat.size()).compare(pWhat, Qt::CaseInsensitive) == 0;
+}
+
+// The length of an am/pm marker starting at pPos (am/pm 5, ampm 4, a/p 3), 0 if there is none.
+qsizetype AmPmMarkerLength(QStringView pPattern, qsizetype pPos)
+{
+    if (StartsWithIgnoringCase(pPattern, pPos, u"am/pm"))
+        return 5;
+    if (StartsWithIgnoringCase(pPattern, pPos, u"ampm"))
+        return 4;
+    if (StartsWithIgnoringCase(pPattern, pPos, u"a/p"))
+        return 3;
+    return 0;
+}
+
+// For every position: does an am/pm marker come before the next hour specifier, looking only outside quotes?
+// This is the run-time library's look-ahead after an hour specifier (the first "a" outside quotes decides),
+// computed backwards in one pass so that a pattern of many hour specifiers stays linear.
+std::vector<bool> TwelveHourLookAhead(QStringView pPattern)
+{
+    // State while scanning forwards: 0 outside quotes, 1 inside "…", 2 inside '…'.
+    const qsizetype n = pPattern.size();
+    std::vector<std::array<bool, 3>> result(static_cast<size_t>(n) + 1, {false, false, false});
+    for (qsizetype i = n - 1; i >= 0; --i) {
+        const char16_t c = pPattern[i].unicode();
+        const auto &next = result[static_cast<size_t>(i) + 1];
+        auto &here = result[static_cast<size_t>(i)];
+        here[1] = c == u'"' ? next[0] : next[1];
+        here[2] = c == u'\'' ? next[0] : next[2];
+        switch (Upper(pPattern[i])) {
+        case u'H':
+            here[0] = false;
+            break;
+        case u'A':
+            here[0] = AmPmMarkerLength(pPattern, i) > 0;
+            break;
+        case u'"':
+            here[0] = next[1];
+            break;
+        case u'\'':
+            here[0] = next[2];
+            break;
+        default:
+            here[0] = next[0];
+        }
+    }
+    std::vector<bool> outside(static_cast<size_t>(n) + 1);
+    for (qsizetype i = 0; i <= n; ++i)
+        outside[static_cast<size_t>(i)] = result[static_cast<size_t>(i)][0];
+    return outside;
+}
+
+class tFormatter
+{
+public:
+    tFormatter(tDateTime pValue, const tFormatSettings &pSettings) : mValue(pValue), mSettings(pSettings) {}
+
+    QString Result() const { return mResult; }
+
+    void AppendFormat(QStringView pPattern)
+    {
+        if (mLevel >= cMaxAppendLevel || Full())
+            return;
+        ++mLevel;
+        AppendPattern(pPattern);
+        --mLevel;
+    }
+
+private:
+    bool Full() const { return mResult.size() >= cMaxFormattedLength; }
+
+    void AppendText(QStringView pText)
+    {
+        const qsizetype room = cMaxFormattedLength - mResult.size();
+        if (room > 0)
+            mResult.append(pText.left(room));
+    }
+
+    void AppendNumber(int pNumber, int pDigits)
+    {
+        QString digits = QString::number(std::abs(static_cast<qint64>(pNumber)));
+        if (digits.size() < pDigits)
+            digits.prepend(QString(pDigits - digits.size(), u'0'));
+        if (pNumber < 0)
+            digits.prepend(u'-');
+        AppendText(digits);
+    }
+
+    static QString Name(const QStringList &pNames, int pIndex)
+    {
+        return pIndex >= 0 && pIndex < pNames.size() ? pNames[pIndex] : QString();
+    }
+
+    const tDateParts &Date()
+    {
+        if (!mDate)
+            mDate = DecodeDate(mValue);
+        return *mDate;
+    }
+    const tTimeParts &Time()
+    {
+        if (!mTime)
+            mTime = DecodeTime(mValue);
+        return *mTime;
+    }
+
+    void AppendPattern(QStringView pPattern)
+    {
+        const qsizetype n = pPattern.size();
+        std::vector<bool> amPmFollows; // computed on the first hour specifier only
+        bool use12HourClock = false;
+        char16_t lastToken = 0;
+        qsizetype p = 0;
+        while (p < n && !Full()) {
+            const QChar starter = pPattern[p];
+            char16_t token = Upper(starter);
+            if (IsAsciiLetter(starter)) {
+                if (token == u'M' && lastToken == u'H')
+                    token = u'N';
+                lastToken = token;
+            }
+            // A run of the same character (exact case, as the library counts it) is one specifier.
+            auto count = [&]() {
+                qsizetype end = p + 1;
+                while (end < n && pPattern[end] == starter)
+                    ++end;
+                const qsizetype c = end - p;
+                p = end;
+                return c;
+            };
+            switch (token) {
+            case u'Y': {
+                const qsizetype c = count();
+                if (c <= 2)
+                    AppendNumber(Date().Year % 100, 2);
+                else
+                    AppendNumber(Date().Year, 4);
+                break;
+            }
+            case u'M': {
+                const qsizetype c = count();
+                if (c <= 2)
+                    AppendNumber(Date().Month, static_cast<int>(c));
+                else if (c == 3)
+                    AppendText(Name(mSettings.ShortMonthNames, Date().Month - 1));
+                else
+                    AppendText(Name(mSettings.LongMonthNames, Date().Month - 1));
+                break;
+            }
+            case u'D': {
+                const qsizetype c = count();
+                if (c <= 2)
+                    AppendNumber(Date().Day, static_cast<int>(c));
+                else if (c == 3)
+                    AppendText(Name(mSettings.ShortDayNames, Date().DayOfWeek - 1));
+                else if (c == 4)
+                    AppendText(Name(mSettings.LongDayNames, Date().DayOfWeek - 1));
+                else if (c == 5)
+                    AppendFormat(mSettings.ShortDateFormat);
+                else
+                    AppendFormat(mSettings.LongDateFormat);
+                break;
+            }
+            case u'H': {
+                const qsizetype c = count();
+                if (amPmFollows.empty())
+                    amPmFollows = TwelveHourLookAhead(pPattern);
+                if (amPmFollows[static_cast<size_t>(p)])
+                    use12HourClock = true;
+                int hour = Time().Hour;
+                if (use12HourClock) {
+                    if (hour == 0)
+                        hour = 12;
+                    else if (hour > 12)
+                        hour -= 12;
+                }
+                AppendNumber(hour, c > 2 ? 2 : static_cast<int>(c));
+                break;
+            }
+            case u'N': {
+                const qsizetype c = count();
+                AppendNumber(Time().Minute, c > 2 ? 2 : static_cast<int>(c));
+                break;
+            }
+            case u'S': {
+                const qsizetype c = count();
+                AppendNumber(Time().Second, c > 2 ? 2 : static_cast<int>(c));
+                break;
+            }
+            case u'Z': {
+                const qsizetype c = count();
+                AppendNumber(Time().MSec, c > 3 ? 3 : static_cast<int>(c));
+                break;
+            }
+            case u'T': {
+                const qsizetype c = count();
+                AppendFormat(c == 1 ? mSettings.ShortTimeFormat : mSettings.LongTimeFormat);
+                break;
+            }
+            case u'C': {
+                count();
+                AppendFormat(mSettings.ShortDateFormat);
+                const tTimeParts &t = Time();
+                if (t.Hour != 0 || t.Minute != 0 || t.Second != 0 || t.MSec != 0) {
+                    AppendText(u" ");
+                    AppendFormat(mSettings.LongTimeFormat);
+                }
+                break;
+            }
+            case u'A': {
+                const bool pm = Time().Hour >= 12;
+                if (StartsWithIgnoringCase(pPattern, p, u"am/pm")) {
+                    AppendText(pPattern.mid(pm ? p + 3 : p, 2));
+                    p += 5;
+                    use12HourClock = true;
+                } else if (StartsWithIgnoringCase(pPattern, p, u"a/p")) {
+                    AppendText(pPattern.mid(pm ? p + 2 : p, 1));
+                    p += 3;
+                    use12HourClock = true;
+                } else if (StartsWithIgnoringCase(pPattern, p, u"ampm")) {
+                    AppendText(pm ? mSettings.TimePMString : mSettings.TimeAMString);
+                    p += 4;
+                    use12HourClock = true;
+                } else if (StartsWithIgnoringCase(pPattern, p, u"aaaa")) {
+                    AppendText(Name(mSettings.LongDayNames, Date().DayOfWeek - 1));
+                    p += 4;
+                } else if (StartsWithIgnoringCase(pPattern, p, u"aaa")) {
+                    AppendText(Name(mSettings.ShortDayNames, Date().DayOfWeek - 1));
+                    p += 3;
+                } else {
+                    AppendText(pPattern.mid(p, 1));
+                    ++p;
+                }
+                break;
+            }
+            case u'/':
+                if (!mSettings.DateSeparator.isNull())
+                    AppendText(QStringView(&mSettings.DateSeparator, 1));
+                ++p;
+                break;
+            case u':':
+                if (!mSettings.TimeSeparator.isNull())
+                    AppendText(QStringView(&mSettings.TimeSeparator, 1));
+                ++p;
+                break;
+            case u'"':
+            case u'\'': {
+                // Quoted text up to the same quote character, or to the end of the pattern.
+                qsizetype end = pPattern.indexOf(starter, p + 1);
+                if (end < 0)
+                    end = n;
+                AppendText(pPattern.mid(p + 1, end - p - 1));
+                p = end + 1;
+                break;
+            }
+            default:
+                AppendText(pPattern.mid(p, 1));
+                ++p;
+            }
+        }
+    }
+
+    const tDateTime mValue;
+    const tFormatSettings &mSettings;
+    std::optional<tDateParts> mDate;
+    std::optional<tTimeParts> mTime;
+    QString mResult;
+    int mLevel = 0;
+};
+
+// --- Qt's locale patterns turned into the pattern language above -------------------------------------------
+
+// Appends literal text so that FormatDateTime copies it unchanged: quoted when it holds a character that the
+// pattern language would read (letters, separators, quotes).
+void AppendLiteral(QString &pOut, const QString &pText)
+{
+    if (pText.isEmpty())
+        return;
+    const bool plain = std::none_of(pText.begin(), pText.end(), [](QChar c) {
+        return c.isLetter() || c == u'/' || c == u':' || c == u'"' || c == u'\'';
+    });
+    if (plain) {
+        pOut += pText;
+    } else if (!pText.contains(u'"')) {
+        pOut += u'"' + pText + u'"';
+    } else if (!pText.contains(u'\'')) {
+        pOut += u'\'' + pText + u'\'';
+    } else {
+        for (const QChar c : pText)
+            pOut += c == u'"' ? QStringLiteral("'\"'") : u'"' + QString(c) + u'"';
+    }
+}
+
+// The first separator between two fields of a Qt pattern: neither a letter, nor white space, nor a quote.
+QChar FirstSeparator(const QString &pQtPattern, QChar pDefault)
+{
+    bool quoted = false;
+    for (const QChar c : pQtPattern) {
+        if (c == u'\'')
+            quoted = !quoted;
+        else if (!quoted && !c.isLetter() && !c.isSpace())
+            return c;
+    }
+    return pDefault;
+}
+
+// pSeparator is the locale's date separator (in a date pattern) or time separator (in a time pattern); it
+// becomes the placeholder "/" or ":" of the pattern language.
+QString FromQtPattern(const QString &pQt, QChar pSeparator, char16_t pPlaceholder)
+{
+    QString out;
+    QString literal;
+    const qsizetype n = pQt.size();
+    qsizetype p = 0;
+    auto flush = [&]() {
+        AppendLiteral(out, literal);
+        literal.clear();
+    };
+    while (p < n) {
+        const QChar c = pQt[p];
+        if (c == u'\'') {
+            // '' is a quote character; '…' is literal text in which '' again stands for a quote.
+            if (p + 1 < n && pQt[p + 1] == u'\'') {
+                literal += u'\'';
+                p += 2;
+                continue;
+            }
+            ++p;
+            while (p < n) {
+                if (pQt[p] == u'\'') {
+                    if (p + 1 < n && pQt[p + 1] == u'\'') {
+                        literal += u'\'';
+                        p += 2;
+                        continue;
+                    }
+                    ++p;
+                    break;
+                }
+                literal += pQt[p++];
+            }
+            continue;
+        }
+        qsizetype end = p + 1;
+        while (end < n && pQt[end] == c)
+            ++end;
+        const qsizetype run = end - p;
+        QString field;
+        switch (c.unicode()) {
+        case u'd':
+            field = QString(qMin<qsizetype>(run, 4), u'd');
+            break;
+        case u'M':
+            field = QString(qMin<qsizetype>(run, 4), u'm');
+            break;
+        case u'y':
+            field = QStringLiteral("yyyy");
+            break;
+        case u'h':
+        case u'H':
+            field = QString(qMin<qsizetype>(run, 2), u'h');
+            break;
+        case u'm':
+            field = QString(qMin<qsizetype>(run, 2), u'n');
+            break;
+        case u's':
+            field = QString(qMin<qsizetype>(run, 2), u's');
+            break;
+        case u'z':
+            field = QStringLiteral("zzz");
+            break;
+        case u'A':
+            // "AP" or "A": the locale's marker texts.
+            field = QStringLiteral("ampm");
+            if (end < n && (pQt[end] == u'P' || pQt[end] == u'p'))
+                ++end;
+            break;
+        case u'a':
+            field = QStringLiteral("am/pm");
+            if (end < n && (pQt[end] == u'P' || pQt[end] == u'p'))
+                ++end;
+            break;
+        case u't':
+            // The time zone: the values carry none; drop it with the blanks before it.
+            while (!literal.isEmpty() && literal.back().isSpace())
+                literal.chop(1);
+            p = end;
+            continue;
+        default:
+            if (c == pSeparator) {
+                flush();
+                out += QString(run, QChar(pPlaceholder));
+            } else {
+                literal += pQt.mid(p, run);
+            }
+            p = end;
+            continue;
+        }
+        flush();
+        out += field;
+        p = end;
+    }
+    flush();
+    return out;
+}
+
+} // namespace
+
+tFormatSettings tFormatSettings::FromLocale(const QLocale &pLocale)
+{
+    tFormatSettings s;
+    const QString decimal = pLocale.decimalPoint();
+    const QString group = pLocale.groupSeparator();
+    s.DecimalSeparator = decimal.isEmpty() ? QChar(u'.') : decimal.front();
+    s.ThousandSeparator = group.isEmpty() ? QChar() : group.front();
+
+    const QString shortDate = pLocale.dateFormat(QLocale::ShortFormat);
+    const QString shortTime = pLocale.timeFormat(QLocale::ShortFormat);
+    s.DateSeparator = FirstSeparator(shortDate, u'/');
+    s.TimeSeparator = FirstSeparator(shortTime, u':');
+    s.ShortDateFormat = FromQtPattern(shortDate, s.DateSeparator, u'/');
+    s.LongDateFormat = FromQtPattern(pLocale.dateFormat(QLocale::LongFormat), s.DateSeparator, u'/');
+    s.ShortTimeFormat = FromQtPattern(shortTime, s.TimeSeparator, u':');
+    s.LongTimeFormat = FromQtPattern(pLocale.timeFormat(QLocale::LongFormat), s.TimeSeparator, u':');
+    s.TimeAMString = pLocale.amText();
+    s.TimePMString = pLocale.pmText();
+
+    s.ShortMonthNames.clear();
+    s.LongMonthNames.clear();
+    for (int month = 1; month <= 12; ++month) {
+        s.ShortMonthNames << pLocale.monthName(month, QLocale::ShortFormat);
+        s.LongMonthNames << pLocale.monthName(month, QLocale::LongFormat);
+    }
+    // Qt counts Monday = 1 … Sunday = 7; the settings count from Sunday.
+    s.ShortDayNames.clear();
+    s.LongDayNames.clear();
+    for (int day : {7, 1, 2, 3, 4, 5, 6}) {
+        s.ShortDayNames << pLocale.dayName(day, QLocale::ShortFormat);
+        s.LongDayNames << pLocale.dayName(day, QLocale::LongFormat);
+    }
+    return s;
+}
+
+QString FormatDateTime(const QString &pPattern, tDateTime pValue, const tFormatSettings &pSettings)
+{
+    tFormatter formatter(pValue, pSettings);
+    formatter.AppendFormat(pPattern.isEmpty() ? QStringView(u"c") : QStringView(pPattern));
+    return formatter.Result();
+}
+
+QString FormatDateTime(const QString &pPattern, tDateTime pValue, const QLocale &pLocale)
+{
+    return FormatDateTime(pPattern, pValue, tFormatSettings::FromLocale(pLocale));
+}

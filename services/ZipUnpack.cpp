@@ -1,0 +1,161 @@
+#include "services/ZipUnpack.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct tZipCloser
+{
+    void operator()(zip_t *pArchive) const { zip_discard(pArchive); }
+};
+struct tZipFileCloser
+{
+    void operator()(zip_file_t *pFile) const { zip_fclose(pFile); }
+};
+
+struct tEntry
+{
+    zip_uint64_t Index;
+    QStringList Path; // components below the folder
+    bool Folder;
+    bool Executable;
+};
+
+QString Tr(const char *pText)
+{
+    return QCoreApplication::translate("UnpackZip", pText);
+}
+
+// The entry's path below the target folder; empty when it would leave the folder.
+QStringList SafeComponents(const QString &pName)
+{
+    QString name = pName;
+    name.replace(u'\\', u'/');
+    if (name.startsWith(u'/'))
+        return {};
+    if (name.size() >= 2 && name[1] == u':') // a drive
+        return {};
+    QStringList components;
+    for (const QString &part : name.split(u'/', Qt::SkipEmptyParts)) {
+        if (part == QStringLiteral("."))
+            continue;
+        if (part == QStringLiteral(".."))
+            return {};
+        components << part;
+    }
+    return components;
+}
+
+// No symbolic link on the way from the folder to the entry: following one could lead out of the folder.
+bool NoLinkOnTheWay(const QString &pFolder, const QStringList &pComponents)
+{
+    QString path = pFolder;
+    for (const QString &part : pComponents) {
+        path += u'/' + part;
+        if (QFileInfo(path).isSymLink())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool UnpackZip(const QString &pArchive, const QString &pFolder, QString *pError)
+{
+    auto fail = [pError](const QString &pText) {
+        if (pError)
+            *pError = pText;
+        return false;
+    };
+
+    int code = 0;
+    std::unique_ptr<zip_t, tZipCloser> archive(
+        zip_open(QFile::encodeName(pArchive).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+    if (!archive) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        const QString text = QString::fromLocal8Bit(zip_error_strerror(&error));
+        zip_error_fini(&error);
+        return fail(text);
+    }
+
+    // Check the whole archive first.
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    if (count < 0 || count > cMaxZipEntries)
+        return fail(Tr("Zu viele Einträge im Archiv"));
+    std::vector<tEntry> entries;
+    long long total = 0;
+    for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive.get(), i, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
+            return fail(QString::fromLocal8Bit(zip_strerror(archive.get())));
+        const QString name = QString::fromUtf8(stat.name);
+        const QStringList components = SafeComponents(name);
+        if (components.isEmpty())
+            return fail(Tr("Unzulässiger Pfad im Archiv: %1").arg(name));
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        zip_file_get_external_attributes(archive.get(), i, 0, &system, &attributes);
+        const mode_t mode = system == ZIP_OPSYS_UNIX ? static_cast<mode_t>(attributes >> 16) : 0;
+        if (S_ISLNK(mode))
+            return fail(Tr("Symbolischer Verweis im Archiv: %1").arg(name));
+        if (stat.valid & ZIP_STAT_SIZE)
+            total += static_cast<long long>(stat.size);
+        if (total > cMaxZipBytes)
+            return fail(Tr("Das Archiv ist zu groß"));
+        const bool folder = name.endsWith(u'/') || name.endsWith(u'\\') || S_ISDIR(mode);
+        entries.push_back({i, components, folder, (mode & 0111) != 0});
+    }
+
+    const QString folder = QDir::cleanPath(pFolder);
+    if (!QDir().mkpath(folder))
+        return fail(Tr("Kann %1 nicht anlegen").arg(folder));
+    long long written = 0;
+    for (const tEntry &entry : entries) {
+        if (!NoLinkOnTheWay(folder, entry.Path))
+            return fail(Tr("Symbolischer Verweis im Zielordner: %1").arg(entry.Path.join(u'/')));
+        const QString target = folder + u'/' + entry.Path.join(u'/');
+        if (entry.Folder) {
+            if (!QDir().mkpath(target))
+                return fail(Tr("Kann %1 nicht anlegen").arg(target));
+            continue;
+        }
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+            return fail(Tr("Kann %1 nicht anlegen").arg(QFileInfo(target).absolutePath()));
+        std::unique_ptr<zip_file_t, tZipFileCloser> source(zip_fopen_index(archive.get(), entry.Index, 0));
+        if (!source)
+            return fail(QString::fromLocal8Bit(zip_strerror(archive.get())));
+        QSaveFile file(target);
+        if (!file.open(QIODevice::WriteOnly))
+            return fail(file.errorString());
+        std::vector<char> buffer(64 * 1024);
+        for (;;) {
+            const zip_int64_t n = zip_fread(source.get(), buffer.data(), buffer.size());
+            if (n < 0) // also a wrong checksum at the end
+                return fail(QString::fromLocal8Bit(zip_file_strerror(source.get())));
+            if (n == 0)
+                break;
+            written += n;
+            if (written > cMaxZipBytes)
+                return fail(Tr("Das Archiv ist zu groß"));
+            if (file.write(buffer.data(), n) != n)
+                return fail(file.errorString());
+        }
+        if (entry.Executable)
+            file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeGroup
+                                | QFileDevice::ExeOther);
+        if (!file.commit())
+            return fail(file.errorString());
+    }
+    return true;
+}

@@ -1,0 +1,134 @@
+// velk-qvt-sim: a simulated instrument as a process of its own, for trying the program without hardware.
+//
+//   velk-qvt-sim tesmo [--port N] [--logs 10,500,20000] [--min-max] [--no-logger] [--class 0.25]
+//                      [--firmware 02.04.001]
+//
+// --logs gives the number of records of each stored log, --min-max adds minimum and maximum records to them.
+//
+// Prints "COM<N> <slave device>" once the instrument is served and published, then runs until SIGINT, SIGTERM or
+// SIGHUP and unpublishes its port. Without --port it takes the first free number from 200 upwards.
+
+#include "core/PortFolder.h"
+#include "sim/SimTesmo.h"
+
+#include <QStringList>
+#include <csignal>
+#include <cstdio>
+#include <pthread.h>
+
+namespace {
+
+constexpr int cFirstSimulatedPort = 200;
+constexpr int cLastPort = 255;
+
+int Usage(const char *pMessage = nullptr)
+{
+    if (pMessage)
+        std::fprintf(stderr, "velk-qvt-sim: %s\n", pMessage);
+    std::fprintf(stderr,
+                 "usage: velk-qvt-sim tesmo [--port N] [--logs COUNT,COUNT,...] [--min-max] [--no-logger]\n"
+                 "                          [--class 0.25|0.1|0.5|1] [--firmware VERSION]\n"
+                 "       velk-qvt-sim vorla | vorlasf6   (not available yet)\n");
+    return 2;
+}
+
+int RunTesmo(const QStringList &pArgs)
+{
+    tSimTesmoState state;
+    QList<std::uint32_t> logs {10, 500, 20000};
+    int port = 0;
+    bool minMax = false;
+    for (qsizetype i = 0; i < pArgs.size(); ++i) {
+        const QString &arg = pArgs[i];
+        auto value = [&]() -> QString { return i + 1 < pArgs.size() ? pArgs[++i] : QString(); };
+        if (arg == QLatin1String("--port")) {
+            bool ok = false;
+            port = value().toInt(&ok);
+            if (!ok || port < 1 || port > cLastPort)
+                return Usage("--port needs a number from 1 to 255");
+        } else if (arg == QLatin1String("--logs")) {
+            logs.clear();
+            const QString list = value();
+            for (const QString &item : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                bool ok = false;
+                const uint count = item.toUInt(&ok);
+                if (!ok || count < 2 || count > 10000000)
+                    return Usage("--logs needs value counts from 2 to 10000000, separated by commas");
+                logs << count;
+            }
+        } else if (arg == QLatin1String("--min-max")) {
+            minMax = true;
+        } else if (arg == QLatin1String("--no-logger")) {
+            state.HasLogger = false;
+        } else if (arg == QLatin1String("--class")) {
+            bool ok = false;
+            const QString accuracy = value();
+            accuracy.toDouble(&ok);
+            if (!ok || accuracy.size() > 5)
+                return Usage("--class needs a number such as 0.25");
+            state.AccuracyClass = accuracy.toLatin1();
+        } else if (arg == QLatin1String("--firmware")) {
+            const QString version = value();
+            if (version.size() != 9)
+                return Usage("--firmware needs a version such as 02.04.001");
+            state.FirmwareVersion = version.toLatin1();
+        } else {
+            return Usage(qPrintable(QStringLiteral("unknown argument %1").arg(arg)));
+        }
+    }
+    if (state.HasLogger)
+        state.Logs = tSimTesmoState::SampleLogs(logs);
+    for (tSimTesmoLog &log : state.Logs)
+        log.MinMax = minMax;
+
+    // SIGINT, SIGTERM and SIGHUP (the terminal closed) are taken by sigwait below, never by a handler, in every
+    // thread, so the port is always unpublished.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGHUP);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    tSimTesmo sim(state);
+    if (!sim.Start()) {
+        std::fprintf(stderr, "velk-qvt-sim: no pseudo-terminal: %s\n", qPrintable(sim.ErrorText()));
+        return 1;
+    }
+    if (port == 0)
+        port = sim.PublishOnFreePort(cFirstSimulatedPort, cLastPort);
+    else if (!sim.Publish(port))
+        port = 0;
+    if (port == 0) {
+        std::fprintf(stderr, "velk-qvt-sim: cannot publish a port in %s\n", qPrintable(UserPortFolders().constFirst()));
+        return 1;
+    }
+    std::printf("COM%d %s\n", port, qPrintable(sim.SlavePath()));
+    std::fflush(stdout);
+
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    sim.Stop();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (args.isEmpty())
+        return Usage();
+    const QString family = args.takeFirst();
+    if (family == QLatin1String("tesmo"))
+        return RunTesmo(args);
+    if (family == QLatin1String("vorla") || family == QLatin1String("vorlasf6")) {
+        std::fprintf(stderr, "velk-qvt-sim: the simulated %s is not available yet\n", qPrintable(family));
+        return 3;
+    }
+    if (family == QLatin1String("--help") || family == QLatin1String("-h"))
+        return Usage();
+    return Usage(qPrintable(QStringLiteral("unknown instrument %1").arg(family)));
+}

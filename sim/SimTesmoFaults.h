@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+
+// A fault the simulated Tesmo puts into its answers, set from a test with tSimTesmo::InjectFault().
+// Several kinds may be combined in one fault. It applies to the next answer to a command that begins with
+// CommandPrefix (every command when empty); a one-shot fault is used up by that answer, a persistent one stays
+// until tSimTesmo::ClearFaults().
+//
+//   sim.InjectFault(tSimTesmoFaults::VanishAfter(100000).For("LOG.READ;"));
+//   sim.InjectFault(tSimTesmoFaults::Split(1, 5).Always());
+struct tSimTesmoFaults
+{
+    QByteArray CommandPrefix;     // "LOG.READ;", "INFO.SN?" …; empty: any command
+    bool Persistent = false;
+
+    int DelayMs = 0;              // the answer starts this late
+    bool Silent = false;          // the command is carried out but never answered
+    int ChunkBytes = 0;           // > 0: the answer goes out in pieces of this many bytes …
+    int ChunkGapMs = 0;           // … with this pause between them
+    bool MergeWithNext = false;   // held back and sent in one piece with the next answer
+    QByteArray Garbage;           // bytes sent just before the answer
+    int OverlongBy = 0;           // this many extra bytes: "0" before the terminator of a text answer, zero bytes
+                                  // after a binary one
+    qint64 VanishAfterBytes = -1; // >= 0: the link disappears (the pseudo-terminal closes) after this many bytes
+                                  // of the answer have gone out
+
+    static tSimTesmoFaults Delay(int pMs) { tSimTesmoFaults f; f.DelayMs = pMs; return f; }
+    static tSimTesmoFaults Silence() { tSimTesmoFaults f; f.Silent = true; return f; }
+    static tSimTesmoFaults Split(int pChunkBytes, int pGapMs) { tSimTesmoFaults f; f.ChunkBytes = pChunkBytes; f.ChunkGapMs = pGapMs; return f; }
+    static tSimTesmoFaults Merge() { tSimTesmoFaults f; f.MergeWithNext = true; return f; }
+    static tSimTesmoFaults GarbageFirst(const QByteArray &pBytes) { tSimTesmoFaults f; f.Garbage = pBytes; return f; }
+    static tSimTesmoFaults Overlong(int pExtraBytes) { tSimTesmoFaults f; f.OverlongBy = pExtraBytes; return f; }
+    static tSimTesmoFaults VanishAfter(qint64 pBytes) { tSimTesmoFaults f; f.VanishAfterBytes = pBytes; return f; }
+
+    // Only for commands that begin with pCommandPrefix.
+    tSimTesmoFaults For(const QByteArray &pCommandPrefix) const { tSimTesmoFaults f = *this; f.CommandPrefix = pCommandPrefix; return f; }
+    // Until ClearFaults() instead of once.
+    tSimTesmoFaults Always() const { tSimTesmoFaults f = *this; f.Persistent = true; return f; }
+};
