@@ -1,0 +1,110 @@
+#pragma once
+
+#include "core/TickCounter.h"
+#include "hardware/bluetooth/DiscoveredDeviceInfo.h"
+#include "hardware/bluetooth/PairingNumberComparisonNotification.h"
+
+#include <QByteArray>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+class tBluetoothAbstractAPCClient;
+class tBluetoothRadio;
+
+// A caller's completion test for one answer: pInputBuffer holds every byte received for the command so far;
+// true when the answer is complete. A value above 0 put into pNewWaitOperationTimeoutMilliseconds (preset to 0)
+// moves the deadline of the running wait to now plus that many milliseconds.
+using tResponseCompleteCallback =
+    std::function<bool(const QByteArray &pInputBuffer, quint32 &pNewWaitOperationTimeoutMilliseconds)>;
+
+// Raised inside an exchange, with the client as sender.
+using tBluetoothNotifyEvent = std::function<void(tBluetoothAbstractAPCClient *pSender)>;
+
+// Turns a Bluetooth byte link into the command/answer channel of the Vorla instruments: a command gets the write
+// terminator appended and is written; the bytes the link delivers are gathered until the answer is complete (the
+// read terminator has arrived, or the caller's completion test says so) or the time-out has passed.
+//
+// The link's events are delivered to the thread that connected, and only while that thread is inside one of this
+// client's waits; a delivery ends the wait at once. Hence a command can only be exchanged on the connecting
+// thread. Nothing is raised for a failure: the results are false or empty.
+class tBluetoothAbstractAPCClient
+{
+public:
+    tBluetoothAbstractAPCClient(const tDiscoveredDeviceInfo &pDiscoveredDevice,
+                                const QByteArray &pMessageTerminatorRead, const QByteArray &pMessageTerminatorWrite,
+                                quint32 pCommandTimeoutMilliseconds);
+    // Does not disconnect: the owner disconnects first. Freeing the link closes a connection still open.
+    virtual ~tBluetoothAbstractAPCClient();
+
+    tBluetoothAbstractAPCClient(const tBluetoothAbstractAPCClient &) = delete;
+    tBluetoothAbstractAPCClient &operator=(const tBluetoothAbstractAPCClient &) = delete;
+
+    // Index of the first occurrence of pBytesToFind in pSearchInBytes, or -1. An empty pattern matches at 0.
+    static int FindByteArray(const QByteArray &pBytesToFind, const QByteArray &pSearchInBytes);
+
+    // Connects the link and waits for the outcome without a deadline of its own (the link's time-out ends a
+    // connect that gets no answer). A numeric comparison raised meanwhile reaches pPairingCallback, and when
+    // called on the main thread the wait runs the calls handed to it, so the prompt can appear.
+    bool Connect(quint32 pTimeoutMilliseconds, const tPairingNumberComparisonNotification &pPairingCallback = {});
+    void Disconnect();
+    bool IsConnected();
+
+    // One exchange with the command time-out and the read terminator: the answer without the terminator, empty
+    // after a time-out.
+    QByteArray SendCommand(const QByteArray &pCommand);
+    // One exchange; with a completion test the answer is every byte received until the test said complete.
+    // A time-out of 0 waits without a deadline.
+    QByteArray SendCommand(const QByteArray &pCommand, quint32 pTimeoutMilliseconds,
+                           const tResponseCompleteCallback &pResponseCompleteCallback);
+
+    const tBluetoothNotifyEvent &OnBeforeSendCommand() const { return FOnBeforeSendCommand; }
+    void SetOnBeforeSendCommand(tBluetoothNotifyEvent pEvent) { FOnBeforeSendCommand = std::move(pEvent); }
+    const tBluetoothNotifyEvent &OnAfterSendCommand() const { return FOnAfterSendCommand; }
+    void SetOnAfterSendCommand(tBluetoothNotifyEvent pEvent) { FOnAfterSendCommand = std::move(pEvent); }
+
+    const QByteArray &MessageTerminatorRead() const { return FMessageTerminatorRead; }
+    const QByteArray &MessageTerminatorWrite() const { return FMessageTerminatorWrite; }
+
+protected:
+    // The link reports the connected state.
+    virtual bool DoIsConnected() = 0;
+    // Hands the bytes to the link; true when it took all of them.
+    virtual bool DoWrite(const QByteArray &pData) = 0;
+    // Starts the link's connect; true when started.
+    virtual bool DoConnect(quint32 pTimeoutMilliseconds) = 0;
+    // Starts the link's disconnect; true when started.
+    virtual bool DoDisconnect() = 0;
+    // Step after a completed connect.
+    virtual bool DoAfterConnect(quint32 pTimeoutMilliseconds);
+    // Further condition of IsConnected.
+    virtual bool DoCheckConnection();
+    // Preparation of the link after the connect.
+    virtual bool DoInitializeConnection();
+
+    // Handlers for the link's events; the error or reason is not looked at: the state is asked afterwards.
+    void HandleConnect();
+    void HandleDisconnect();
+    // Gathers the delivered bytes of the running command; run by the subclass's data handler.
+    void AppendReceivedData(const QByteArray &pData);
+
+    std::recursive_mutex mCriticalSection;
+    tBluetoothRadio *mRadio;
+    tBluetoothAddress mDeviceAddress;
+
+private:
+    void WaitForOperation(bool pProcessSynchronize, quint32 pTimeoutMilliseconds);
+    static tTickCount DeadlineIn(quint32 pMilliseconds);
+
+    QByteArray mInputBuffer;
+    tResponseCompleteCallback mResponseCompleteCallback;
+    quint32 mCommandTimeoutMilliseconds;
+    // Deadline of the running wait as an absolute tick count; 0 = none.
+    tTickCount mWaitOperationTimeoutMilliseconds = 0;
+    tBluetoothNotifyEvent FOnBeforeSendCommand;
+    tBluetoothNotifyEvent FOnAfterSendCommand;
+    QByteArray FMessageTerminatorRead;
+    QByteArray FMessageTerminatorWrite;
+    bool mOpCompleted = false;
+    std::thread::id FThreadIdConnect;
+};

@@ -1,0 +1,70 @@
+#include "hardware/bluetooth/BluetoothDiscovery.h"
+
+#include "hardware/bluetooth/BluetoothManagerThread.h"
+#include "hardware/bluetooth/stack/BluetoothRadio.h"
+#include "hardware/bluetooth/stack/DeliveryQueue.h"
+#include "hardware/bluetooth/stack/MainThreadCallQueue.h"
+
+#include <mutex>
+
+namespace {
+
+// Unregisters the found-device callback on every way out.
+class tDeviceFoundRegistration
+{
+public:
+    explicit tDeviceFoundRegistration(const tDeviceFoundNotification &pCallback)
+    {
+        tBluetoothManagerThread::GetInstance()->SetDeviceFoundCallback(pCallback);
+    }
+    ~tDeviceFoundRegistration() { tBluetoothManagerThread::GetInstance()->SetDeviceFoundCallback({}); }
+};
+
+// Longest step of a wait for the end of a discovery; the radio wakes the waiter at the end anyway.
+constexpr int MaxWaitStepMs = 1000;
+
+} // namespace
+
+tDiscoveredDeviceInfos tBluetoothDiscovery::DiscoverLegacyClassicDevices(tBluetoothRadio *pRadio,
+                                                                         quint8 pTimeoutSeconds)
+{
+    std::lock_guard<std::mutex> lock(tBluetoothManagerThread::DiscoveryLock());
+    tDiscoveredDeviceInfos result;
+    if (pRadio == nullptr)
+        return result;
+    QList<tBluetoothAddress> addresses;
+    if (pRadio->InquireClassic(pTimeoutSeconds, addresses) != tBluetoothResult::Ok)
+        return result;
+    for (const tBluetoothAddress address : addresses)
+        result.append(tDiscoveredDeviceInfo::Create(pRadio, address, false));
+    return result;
+}
+
+tDiscoveredDeviceInfos tBluetoothDiscovery::DiscoverDevices(tBluetoothDiscoverKind pDiscoverKind,
+                                                            tBluetoothRadio *pRadio, quint8 pTimeoutSeconds,
+                                                            const tDeviceFoundNotification &pDeviceFoundCallback)
+{
+    std::lock_guard<std::mutex> lock(tBluetoothManagerThread::DiscoveryLock());
+    tDeviceFoundRegistration registration(pDeviceFoundCallback);
+    if (pRadio == nullptr)
+        return {};
+
+    tBluetoothManagerThread *manager = tBluetoothManagerThread::GetInstance();
+    const std::shared_ptr<tDeliveryQueue> queue = tDeliveryQueue::ForCurrentThread();
+    tRadioWaiterGuard waiter(pRadio, queue);
+    if (!pRadio->IsDiscovering()) {
+        manager->BeforeDiscover();
+        if (pRadio->Discover(pTimeoutSeconds, pDiscoverKind) != tBluetoothResult::Ok)
+            return {};
+    }
+    // Block in the OS until the radio reports the end; the main thread meanwhile runs the found-device reports.
+    const bool mainThread = tMainThreadCallQueue::IsMainThread();
+    while (pRadio->IsDiscovering()) {
+        if (mainThread)
+            tMainThreadCallQueue::Instance().RunPending();
+        queue->WaitForWake(MaxWaitStepMs);
+    }
+    if (mainThread)
+        tMainThreadCallQueue::Instance().RunPending();
+    return manager->DiscoveredDevices();
+}

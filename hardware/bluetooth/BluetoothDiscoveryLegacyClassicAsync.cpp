@@ -1,0 +1,60 @@
+#include "hardware/bluetooth/BluetoothDiscoveryLegacyClassicAsync.h"
+
+#include "hardware/bluetooth/BluetoothDiscovery.h"
+#include "hardware/bluetooth/stack/DeliveryQueue.h"
+#include "hardware/bluetooth/stack/MainThreadCallQueue.h"
+
+#include <mutex>
+
+namespace {
+std::mutex WaiterMutex;
+}
+
+tBluetoothDiscoveryLegacyClassicAsync::tBluetoothDiscoveryLegacyClassicAsync(
+    tBluetoothRadio *pRadio, tDiscoveryResultNotification pResultNotification, quint8 pTimeoutSeconds)
+    : mRadio(pRadio), mResultNotification(std::move(pResultNotification)), mTimeoutSeconds(pTimeoutSeconds)
+{
+    setObjectName(QStringLiteral("Bluetooth inquiry"));
+    start();
+}
+
+tBluetoothDiscoveryLegacyClassicAsync::~tBluetoothDiscoveryLegacyClassicAsync()
+{
+    WaitFor();
+    wait();
+}
+
+void tBluetoothDiscoveryLegacyClassicAsync::run()
+{
+    const tDiscoveredDeviceInfos devices = tBluetoothDiscovery::DiscoverLegacyClassicDevices(mRadio, mTimeoutSeconds);
+    if (mResultNotification)
+        tMainThreadCallQueue::Instance().Call([&] { mResultNotification(devices); });
+    std::shared_ptr<tDeliveryQueue> waiter;
+    {
+        std::lock_guard<std::mutex> lock(WaiterMutex);
+        mDone = true;
+        waiter = mWaiter;
+    }
+    if (waiter)
+        waiter->Wake();
+}
+
+void tBluetoothDiscoveryLegacyClassicAsync::WaitFor()
+{
+    const std::shared_ptr<tDeliveryQueue> queue = tDeliveryQueue::ForCurrentThread();
+    {
+        std::lock_guard<std::mutex> lock(WaiterMutex);
+        if (mDone)
+            return;
+        mWaiter = queue;
+    }
+    const bool mainThread = tMainThreadCallQueue::IsMainThread();
+    while (!mDone) {
+        if (mainThread)
+            tMainThreadCallQueue::Instance().RunPending();
+        // Woken by the result report (a main-thread call) or by the end of the thread.
+        queue->WaitForWake(1000);
+    }
+    std::lock_guard<std::mutex> lock(WaiterMutex);
+    mWaiter.reset();
+}

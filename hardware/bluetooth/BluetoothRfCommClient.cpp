@@ -1,0 +1,124 @@
+#include "hardware/bluetooth/BluetoothRfCommClient.h"
+
+#include "hardware/bluetooth/BluetoothManagerThread.h"
+#include "hardware/bluetooth/stack/BluetoothRadio.h"
+#include "hardware/bluetooth/stack/DeliveryQueue.h"
+#include "hardware/bluetooth/stack/MainThreadCallQueue.h"
+#include "hardware/bluetooth/stack/RfCommLink.h"
+
+const QUuid tBluetoothRfCommClient::SerialPortServiceUuid(QStringLiteral("{00001101-0000-1000-8000-00805F9B34FB}"));
+
+namespace {
+// Longest step of the pairing wait; the radio wakes the waiter when the pairing ends anyway.
+constexpr int MaxPairingWaitStepMs = 1000;
+}
+
+tBluetoothRfCommClient::tBluetoothRfCommClient(const tDiscoveredDeviceInfo &pDiscoveredDevice,
+                                               const QByteArray &pMessageTerminatorRead,
+                                               const QByteArray &pMessageTerminatorWrite,
+                                               quint32 pCommandTimeoutMilliseconds)
+    : tBluetoothRfCommClient(pDiscoveredDevice, SerialPortServiceUuid, pMessageTerminatorRead,
+                             pMessageTerminatorWrite, pCommandTimeoutMilliseconds)
+{
+}
+
+tBluetoothRfCommClient::tBluetoothRfCommClient(const tDiscoveredDeviceInfo &pDiscoveredDevice,
+                                               const QUuid &pServiceUuid, const QByteArray &pMessageTerminatorRead,
+                                               const QByteArray &pMessageTerminatorWrite,
+                                               quint32 pCommandTimeoutMilliseconds)
+    : tBluetoothAbstractAPCClient(pDiscoveredDevice, pMessageTerminatorRead, pMessageTerminatorWrite,
+                                  pCommandTimeoutMilliseconds)
+{
+    if (mRadio == nullptr)
+        return;
+    mClient = mRadio->CreateRfCommLink();
+    mClient->SetAddress(pDiscoveredDevice.DeviceAddress);
+    mClient->SetServiceUuid(pServiceUuid);
+    mClient->SetAuthentication(true);
+    mClient->OnConnect = [this](tBluetoothResult) { HandleConnect(); };
+    mClient->OnDisconnect = [this](tBluetoothResult) { HandleDisconnect(); };
+    mClient->OnData = [this](const QByteArray &pData) { HandleData(pData); };
+}
+
+tBluetoothRfCommClient::~tBluetoothRfCommClient() = default;
+
+void tBluetoothRfCommClient::HandleData(const QByteArray &pData)
+{
+    AppendReceivedData(pData);
+}
+
+bool tBluetoothRfCommClient::DoIsConnected()
+{
+    return mClient && mClient->IsConnected();
+}
+
+bool tBluetoothRfCommClient::DoWrite(const QByteArray &pData)
+{
+    if (!mClient)
+        return false;
+    qint64 written = 0;
+    return mClient->Write(pData, written) == tBluetoothResult::Ok && written == pData.size();
+}
+
+bool tBluetoothRfCommClient::DoConnect(quint32 pTimeoutMilliseconds)
+{
+    if (!mClient)
+        return false;
+    mClient->SetTimeout(pTimeoutMilliseconds);
+    return mClient->Connect(mRadio) == tBluetoothResult::Ok;
+}
+
+bool tBluetoothRfCommClient::DoDisconnect()
+{
+    return mClient && mClient->Disconnect() == tBluetoothResult::Ok;
+}
+
+bool tBluetoothRfCommClient::IsPaired()
+{
+    if (mRadio == nullptr)
+        return false;
+    bool paired = false;
+    return mRadio->GetPaired(mDeviceAddress, paired) == tBluetoothResult::Ok && paired;
+}
+
+bool tBluetoothRfCommClient::PairDevice(const tPairingNumberComparisonNotification &pPairingCallback)
+{
+    if (mRadio == nullptr)
+        return false;
+    std::lock_guard<std::recursive_mutex> lock(mCriticalSection);
+    tBluetoothManagerThread *manager = tBluetoothManagerThread::GetInstance();
+    manager->SetNumericComparisonCallback(pPairingCallback);
+    struct tUnregister
+    {
+        tBluetoothManagerThread *Manager;
+        ~tUnregister() { Manager->SetNumericComparisonCallback({}); }
+    } unregister{manager};
+
+    const std::shared_ptr<tDeliveryQueue> queue = tDeliveryQueue::ForCurrentThread();
+    tRadioWaiterGuard waiter(mRadio, queue);
+    const tBluetoothResult started = mRadio->Pair(mDeviceAddress);
+    if (started == tBluetoothResult::AlreadyPaired)
+        return true;
+    if (started != tBluetoothResult::Ok)
+        return false;
+
+    // Blocks in the OS until the pairing ends; on the main thread the prompt handed over by the manager thread
+    // is run from here.
+    const bool mainThread = tMainThreadCallQueue::IsMainThread();
+    while (mRadio->IsPairingInProgress()) {
+        if (mainThread)
+            tMainThreadCallQueue::Instance().RunPending();
+        if (!mRadio->IsPairingInProgress())
+            break;
+        queue->WaitForWake(MaxPairingWaitStepMs);
+    }
+    bool paired = false;
+    return mRadio->GetPaired(mDeviceAddress, paired) == tBluetoothResult::Ok && paired;
+}
+
+bool tBluetoothRfCommClient::UnpairDevice()
+{
+    if (mRadio == nullptr)
+        return false;
+    return mRadio->Unpair(mDeviceAddress) == tBluetoothResult::Ok;
+}

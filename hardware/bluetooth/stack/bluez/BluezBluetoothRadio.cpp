@@ -1,0 +1,231 @@
+#include "hardware/bluetooth/stack/bluez/BluezBluetoothRadio.h"
+
+#include "hardware/bluetooth/stack/bluez/BluezBluetoothManager.h"
+#include "hardware/bluetooth/stack/bluez/BluezDBus.h"
+#include "hardware/bluetooth/stack/bluez/BluezDiscoveryRun.h"
+#include "hardware/bluetooth/stack/bluez/BluezGattLink.h"
+#include "hardware/bluetooth/stack/bluez/BluezRfCommLink.h"
+
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QObject>
+#include <QUuid>
+#include <condition_variable>
+#include <mutex>
+
+tBluezBluetoothRadio::tBluezBluetoothRadio(tBluezBluetoothManager *pManager, const QString &pAdapterPath,
+                                           tBluetoothAddress pAddress, const QString &pName)
+    : mManager(pManager), mAdapterPath(pAdapterPath), mAddress(pAddress), mName(pName), mContext(new QObject())
+{
+}
+
+tBluezBluetoothRadio::~tBluezBluetoothRadio() = default;
+
+QString tBluezBluetoothRadio::Name() const
+{
+    return mName;
+}
+
+tBluetoothAddress tBluezBluetoothRadio::Address() const
+{
+    return mAddress;
+}
+
+bool tBluezBluetoothRadio::Available() const
+{
+    QVariantMap properties;
+    return BluezDBus::GetAll(mAdapterPath, BluezDBus::AdapterInterface, properties) == tBluetoothResult::Ok
+        && properties.value(QStringLiteral("Powered")).toBool();
+}
+
+tBluetoothResult tBluezBluetoothRadio::Discover(quint8 pTimeoutSeconds, tBluetoothDiscoverKind pKind)
+{
+    if (!Available())
+        return tBluetoothResult::NoRadio;
+    if (mDiscovering.exchange(true))
+        return tBluetoothResult::Busy;
+    QMetaObject::invokeMethod(
+        mContext.get(),
+        [this, pTimeoutSeconds, pKind] {
+            auto *run = new tBluezDiscoveryRun(
+                mAdapterPath, pKind, pTimeoutSeconds * 1000,
+                [this](tBluetoothAddress pAddress) { mManager->RaiseDeviceFound(this, pAddress); },
+                [this] {
+                    mDiscovering = false;
+                    NotifyWaiters();
+                });
+            run->Start();
+        },
+        Qt::QueuedConnection);
+    return tBluetoothResult::Ok;
+}
+
+bool tBluezBluetoothRadio::IsDiscovering() const
+{
+    return mDiscovering;
+}
+
+tBluetoothResult tBluezBluetoothRadio::InquireClassic(quint8 pLength, QList<tBluetoothAddress> &pAddresses)
+{
+    pAddresses.clear();
+    if (!Available())
+        return tBluetoothResult::NoRadio;
+    struct tInquiry
+    {
+        std::mutex Mutex;
+        std::condition_variable Ended;
+        bool Done = false;
+        QList<tBluetoothAddress> Found;
+    };
+    auto inquiry = std::make_shared<tInquiry>();
+    const int durationMs = pLength * 1280;
+    QMetaObject::invokeMethod(
+        mContext.get(),
+        [this, inquiry, durationMs] {
+            auto *run = new tBluezDiscoveryRun(
+                mAdapterPath, dkClassic, durationMs,
+                [inquiry](tBluetoothAddress pAddress) {
+                    std::lock_guard<std::mutex> lock(inquiry->Mutex);
+                    inquiry->Found.append(pAddress);
+                },
+                [inquiry] {
+                    {
+                        std::lock_guard<std::mutex> lock(inquiry->Mutex);
+                        inquiry->Done = true;
+                    }
+                    inquiry->Ended.notify_all();
+                });
+            run->Start();
+        },
+        Qt::QueuedConnection);
+    // The inquiry ends by its time; the margin only guards against a manager thread that no longer runs.
+    std::unique_lock<std::mutex> lock(inquiry->Mutex);
+    inquiry->Ended.wait_for(lock, std::chrono::milliseconds(durationMs + 15000), [&] { return inquiry->Done; });
+    pAddresses = inquiry->Found;
+    return inquiry->Done ? tBluetoothResult::Ok : tBluetoothResult::Timeout;
+}
+
+tBluetoothResult tBluezBluetoothRadio::DeviceProperties(tBluetoothAddress pAddress, QVariantMap &pProperties) const
+{
+    return BluezDBus::GetAll(BluezDBus::DevicePath(mAdapterPath, pAddress), BluezDBus::DeviceInterface, pProperties);
+}
+
+tBluetoothResult tBluezBluetoothRadio::GetRemoteName(tBluetoothAddress pAddress, QString &pName)
+{
+    pName.clear();
+    QVariantMap properties;
+    const tBluetoothResult result = DeviceProperties(pAddress, properties);
+    if (result != tBluetoothResult::Ok)
+        return result;
+    // Only the name the device told; BlueZ's alias falls back to the address, which is no name.
+    if (!properties.contains(QStringLiteral("Name")))
+        return tBluetoothResult::Failed;
+    pName = properties.value(QStringLiteral("Name")).toString();
+    return pName.isEmpty() ? tBluetoothResult::Failed : tBluetoothResult::Ok;
+}
+
+tBluetoothResult tBluezBluetoothRadio::GetRemoteDeviceType(tBluetoothAddress pAddress, tBluetoothDeviceType &pType)
+{
+    pType = dtUnknown;
+    QVariantMap properties;
+    const tBluetoothResult result = DeviceProperties(pAddress, properties);
+    if (result != tBluetoothResult::Ok)
+        return result;
+    pType = tBluezDiscoveryRun::TypeFromProperties(properties);
+    return pType == dtUnknown ? tBluetoothResult::Failed : tBluetoothResult::Ok;
+}
+
+tBluetoothResult tBluezBluetoothRadio::GetRemoteServices(tBluetoothAddress pAddress, tBluetoothServices &pServices)
+{
+    pServices.clear();
+    QVariantMap properties;
+    const tBluetoothResult result = DeviceProperties(pAddress, properties);
+    if (result != tBluetoothResult::Ok)
+        return result;
+    for (const QString &uuid : properties.value(QStringLiteral("UUIDs")).toStringList())
+        pServices.append(tBluetoothService{QUuid::fromString(uuid), QString(), 0});
+    return tBluetoothResult::Ok;
+}
+
+tBluetoothResult tBluezBluetoothRadio::GetRemoteClassOfDevice(tBluetoothAddress pAddress, quint32 &pClassOfDevice)
+{
+    pClassOfDevice = 0;
+    QVariantMap properties;
+    const tBluetoothResult result = DeviceProperties(pAddress, properties);
+    if (result != tBluetoothResult::Ok)
+        return result;
+    if (!properties.contains(QStringLiteral("Class")))
+        return tBluetoothResult::Failed;
+    pClassOfDevice = properties.value(QStringLiteral("Class")).toUInt();
+    return tBluetoothResult::Ok;
+}
+
+tBluetoothResult tBluezBluetoothRadio::GetPaired(tBluetoothAddress pAddress, bool &pPaired)
+{
+    pPaired = false;
+    QVariantMap properties;
+    const tBluetoothResult result = DeviceProperties(pAddress, properties);
+    if (result != tBluetoothResult::Ok)
+        return result;
+    pPaired = properties.value(QStringLiteral("Paired")).toBool();
+    return tBluetoothResult::Ok;
+}
+
+tBluetoothResult tBluezBluetoothRadio::Pair(tBluetoothAddress pAddress)
+{
+    if (!Available())
+        return tBluetoothResult::NoRadio;
+    bool paired = false;
+    // A device BlueZ no longer knows has to be discovered again first.
+    const tBluetoothResult known = GetPaired(pAddress, paired);
+    if (known != tBluetoothResult::Ok)
+        return known;
+    if (paired)
+        return tBluetoothResult::AlreadyPaired;
+    if (mPairing.exchange(true))
+        return tBluetoothResult::Busy;
+    const QString path = BluezDBus::DevicePath(mAdapterPath, pAddress);
+    // Pair is called on the connection that the agent is registered on, and waits longer than BlueZ does.
+    QMetaObject::invokeMethod(
+        mContext.get(),
+        [this, path] {
+            QDBusMessage call =
+                QDBusMessage::createMethodCall(BluezDBus::Service, path, BluezDBus::DeviceInterface, QStringLiteral("Pair"));
+            auto *watcher = new QDBusPendingCallWatcher(BluezDBus::Bus().asyncCall(call, PairingCallTimeoutMs), mContext.get());
+            QObject::connect(watcher, &QDBusPendingCallWatcher::finished, mContext.get(), [this](QDBusPendingCallWatcher *pWatcher) {
+                pWatcher->deleteLater();
+                mPairing = false;
+                NotifyWaiters();
+            });
+        },
+        Qt::QueuedConnection);
+    return tBluetoothResult::Ok;
+}
+
+bool tBluezBluetoothRadio::IsPairingInProgress() const
+{
+    return mPairing;
+}
+
+tBluetoothResult tBluezBluetoothRadio::Unpair(tBluetoothAddress pAddress)
+{
+    bool paired = false;
+    const tBluetoothResult known = GetPaired(pAddress, paired);
+    if (known != tBluetoothResult::Ok)
+        return known;
+    if (!paired)
+        return tBluetoothResult::NotFound;
+    // Removing the device is how BlueZ forgets a pairing; the device must be discovered again afterwards.
+    return BluezDBus::Call(mAdapterPath, BluezDBus::AdapterInterface, QStringLiteral("RemoveDevice"),
+                           {QVariant::fromValue(QDBusObjectPath(BluezDBus::DevicePath(mAdapterPath, pAddress)))}, 10000);
+}
+
+std::unique_ptr<tRfCommLink> tBluezBluetoothRadio::CreateRfCommLink()
+{
+    return std::make_unique<tBluezRfCommLink>(this);
+}
+
+std::unique_ptr<tGattLink> tBluezBluetoothRadio::CreateGattLink()
+{
+    return std::make_unique<tBluezGattLink>(this);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "hardware/bluetooth/stack/BluetoothRadio.h"
+
+#include <QString>
+#include <atomic>
+#include <memory>
+
+class QObject;
+class tBluezBluetoothManager;
+
+// One BlueZ adapter. Queries go straight to BlueZ over the system bus from the calling thread; discoveries and
+// pairings run on the manager thread, where their answers arrive.
+class tBluezBluetoothRadio : public tBluetoothRadio
+{
+public:
+    tBluezBluetoothRadio(tBluezBluetoothManager *pManager, const QString &pAdapterPath, tBluetoothAddress pAddress,
+                         const QString &pName);
+    ~tBluezBluetoothRadio() override;
+
+    const QString &AdapterPath() const { return mAdapterPath; }
+    // An object living on the manager thread, for running work there.
+    QObject *Context() const { return mContext.get(); }
+
+    QString Name() const override;
+    tBluetoothAddress Address() const override;
+    bool Available() const override;
+
+    tBluetoothResult Discover(quint8 pTimeoutSeconds, tBluetoothDiscoverKind pKind) override;
+    bool IsDiscovering() const override;
+    tBluetoothResult InquireClassic(quint8 pLength, QList<tBluetoothAddress> &pAddresses) override;
+
+    tBluetoothResult GetRemoteName(tBluetoothAddress pAddress, QString &pName) override;
+    tBluetoothResult GetRemoteDeviceType(tBluetoothAddress pAddress, tBluetoothDeviceType &pType) override;
+    tBluetoothResult GetRemoteServices(tBluetoothAddress pAddress, tBluetoothServices &pServices) override;
+    tBluetoothResult GetRemoteClassOfDevice(tBluetoothAddress pAddress, quint32 &pClassOfDevice) override;
+
+    tBluetoothResult GetPaired(tBluetoothAddress pAddress, bool &pPaired) override;
+    tBluetoothResult Pair(tBluetoothAddress pAddress) override;
+    bool IsPairingInProgress() const override;
+    tBluetoothResult Unpair(tBluetoothAddress pAddress) override;
+
+    std::unique_ptr<tRfCommLink> CreateRfCommLink() override;
+    std::unique_ptr<tGattLink> CreateGattLink() override;
+
+    // BlueZ waits 60 s for the user's answer; the pairing call waits a little longer so BlueZ decides.
+    static constexpr int PairingCallTimeoutMs = 70000;
+
+private:
+    tBluetoothResult DeviceProperties(tBluetoothAddress pAddress, QVariantMap &pProperties) const;
+
+    tBluezBluetoothManager *mManager;
+    QString mAdapterPath;
+    tBluetoothAddress mAddress;
+    QString mName;
+    std::unique_ptr<QObject> mContext;
+    std::atomic<bool> mDiscovering{false};
+    std::atomic<bool> mPairing{false};
+};

@@ -1,0 +1,106 @@
+#include "hardware/bluetooth/stack/bluez/BluezDBus.h"
+
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusReply>
+#include <QObject>
+#include <QThread>
+
+namespace BluezDBus {
+
+QDBusConnection Bus()
+{
+    return QDBusConnection::systemBus();
+}
+
+void RegisterTypes()
+{
+    static const bool registered = [] {
+        qDBusRegisterMetaType<tInterfaceMap>();
+        qDBusRegisterMetaType<tManagedObjects>();
+        return true;
+    }();
+    (void)registered;
+}
+
+bool ManagedObjects(tManagedObjects &pObjects)
+{
+    RegisterTypes();
+    pObjects.clear();
+    QDBusMessage call = QDBusMessage::createMethodCall(Service, QStringLiteral("/"), ObjectManagerInterface,
+                                                       QStringLiteral("GetManagedObjects"));
+    const QDBusReply<tManagedObjects> reply = Bus().call(call, QDBus::Block, 5000);
+    if (!reply.isValid())
+        return false;
+    pObjects = reply.value();
+    return true;
+}
+
+QString DevicePath(const QString &pAdapterPath, tBluetoothAddress pAddress)
+{
+    return pAdapterPath + QStringLiteral("/dev_") + BluetoothAddressToText(pAddress).replace(QLatin1Char(':'), QLatin1Char('_'));
+}
+
+tBluetoothAddress AddressFromDevicePath(const QString &pPath)
+{
+    const int at = pPath.lastIndexOf(QStringLiteral("/dev_"));
+    if (at < 0)
+        return -1;
+    QString text = pPath.mid(at + 5);
+    return BluetoothAddressFromText(text.replace(QLatin1Char('_'), QLatin1Char(':')));
+}
+
+tBluetoothResult ResultFromError(const QString &pErrorName)
+{
+    if (pErrorName == QLatin1String("org.freedesktop.DBus.Error.UnknownObject")
+        || pErrorName == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod")
+        || pErrorName == QLatin1String("org.bluez.Error.DoesNotExist"))
+        return tBluetoothResult::NotFound;
+    if (pErrorName == QLatin1String("org.bluez.Error.AlreadyExists"))
+        return tBluetoothResult::AlreadyPaired;
+    if (pErrorName == QLatin1String("org.bluez.Error.AuthenticationRejected")
+        || pErrorName == QLatin1String("org.bluez.Error.AuthenticationCanceled")
+        || pErrorName == QLatin1String("org.bluez.Error.Rejected"))
+        return tBluetoothResult::Refused;
+    if (pErrorName == QLatin1String("org.freedesktop.DBus.Error.NoReply")
+        || pErrorName == QLatin1String("org.bluez.Error.AuthenticationTimeout"))
+        return tBluetoothResult::Timeout;
+    if (pErrorName == QLatin1String("org.bluez.Error.InProgress"))
+        return tBluetoothResult::Busy;
+    return tBluetoothResult::Failed;
+}
+
+tBluetoothResult GetAll(const QString &pPath, const QString &pInterface, QVariantMap &pProperties)
+{
+    pProperties.clear();
+    QDBusMessage call = QDBusMessage::createMethodCall(Service, pPath, PropertiesInterface, QStringLiteral("GetAll"));
+    call << pInterface;
+    const QDBusReply<QVariantMap> reply = Bus().call(call, QDBus::Block, 5000);
+    if (!reply.isValid())
+        return ResultFromError(reply.error().name());
+    pProperties = reply.value();
+    return tBluetoothResult::Ok;
+}
+
+tBluetoothResult Call(const QString &pPath, const QString &pInterface, const QString &pMethod,
+                      const QVariantList &pArguments, int pTimeoutMs)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(Service, pPath, pInterface, pMethod);
+    call.setArguments(pArguments);
+    const QDBusMessage reply = Bus().call(call, QDBus::Block, pTimeoutMs);
+    if (reply.type() == QDBusMessage::ErrorMessage)
+        return ResultFromError(reply.errorName());
+    return tBluetoothResult::Ok;
+}
+
+void RunOn(QObject *pContext, const std::function<void()> &pCall)
+{
+    if (pContext == nullptr || QThread::currentThread() == pContext->thread()) {
+        pCall();
+        return;
+    }
+    QMetaObject::invokeMethod(pContext, pCall, Qt::BlockingQueuedConnection);
+}
+
+} // namespace BluezDBus

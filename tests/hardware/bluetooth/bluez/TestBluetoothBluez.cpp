@@ -1,0 +1,228 @@
+// The BlueZ backend against a mocked BlueZ (python-dbusmock's bluez5 template extended by velk_bluez.py) on a
+// private D-Bus that stands in for the system bus.
+
+#include "hardware/bluetooth/BluetoothDiscovery.h"
+#include "hardware/bluetooth/BluetoothGattClient.h"
+#include "hardware/bluetooth/BluetoothManagerThread.h"
+#include "hardware/bluetooth/BluetoothRfCommClient.h"
+#include "hardware/bluetooth/stack/BluetoothRadio.h"
+#include "hardware/bluetooth/stack/BluetoothStack.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusServiceWatcher>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QString MockInterface = QStringLiteral("org.velkqvt.BluezMock");
+
+QDBusMessage MockCall(const QString &pMethod, const QVariantList &pArguments)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.bluez"), QStringLiteral("/"), MockInterface, pMethod);
+    call.setArguments(pArguments);
+    return QDBusConnection::systemBus().call(call, QDBus::Block, 10000);
+}
+
+// Puts an instrument into the mocked BlueZ; returns its object path.
+QString AddInstrument(const QString &pAddress, const QString &pName, bool pClassic, bool pInRange, quint32 pNumber = 123456)
+{
+    const QDBusMessage reply = MockCall(QStringLiteral("AddInstrument"), {pAddress, pName, pClassic, pInRange, pNumber});
+    return reply.arguments().value(0).toString();
+}
+
+tBluetoothRadio *Radio()
+{
+    return tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio();
+}
+
+} // namespace
+
+class TestBluetoothBluez : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void adapterIsFound();
+    void inquiryReportsOnlyDevicesSeenNow();
+    void lowEnergyDiscovery();
+    void pairing_data();
+    void pairing();
+    void rfcommCommandEndToEnd();
+    void gattCommandEndToEnd();
+
+private:
+    QProcess mBus;
+    QProcess mBluez;
+};
+
+void TestBluetoothBluez::initTestCase()
+{
+    mBus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                               QStringLiteral("--print-address=1")});
+    QVERIFY2(mBus.waitForStarted(5000), "dbus-daemon does not start");
+    QVERIFY(mBus.waitForReadyRead(5000));
+    const QByteArray address = mBus.readLine().trimmed();
+    QVERIFY(!address.isEmpty());
+    // The program's system bus is the private bus from here on.
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", address);
+    qputenv("BLUETOOTH_FORCE_DBUS_LE_VERSION", "5.66");
+
+    QDBusServiceWatcher watcher(QStringLiteral("org.bluez"), QDBusConnection::systemBus(),
+                                QDBusServiceWatcher::WatchForRegistration);
+    QSignalSpy registered(&watcher, &QDBusServiceWatcher::serviceRegistered);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QString::fromUtf8(address));
+    mBluez.setProcessEnvironment(environment);
+    mBluez.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    mBluez.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--template"),
+                  QStringLiteral(VELK_BLUEZ_TEMPLATE)});
+    QVERIFY2(mBluez.waitForStarted(5000), "python3-dbusmock does not start");
+    if (!QDBusConnection::systemBus().interface()->isServiceRegistered(QStringLiteral("org.bluez")))
+        QVERIFY(registered.wait(15000));
+    QVERIFY(MockCall(QStringLiteral("Prepare"), {QDBusConnection::systemBus().baseService()}).type()
+            != QDBusMessage::ErrorMessage);
+
+    tBluetoothStack::SetBackend(tBluetoothBackend::Bluez);
+    QVERIFY(Radio() != nullptr);
+}
+
+void TestBluetoothBluez::cleanupTestCase()
+{
+    tBluetoothManagerThread::DestroyInstance();
+    mBluez.kill();
+    mBluez.waitForFinished(5000);
+    mBus.kill();
+    mBus.waitForFinished(5000);
+}
+
+void TestBluetoothBluez::adapterIsFound()
+{
+    tBluetoothRadio *radio = Radio();
+    QCOMPARE(radio->Name(), QStringLiteral("velk test adapter"));
+    QVERIFY(radio->Available());
+}
+
+void TestBluetoothBluez::inquiryReportsOnlyDevicesSeenNow()
+{
+    AddInstrument(QStringLiteral("00:11:22:33:44:01"), QStringLiteral("HTM4400 near"), true, true);
+    // Known to BlueZ from earlier, but silent now.
+    AddInstrument(QStringLiteral("00:11:22:33:44:02"), QStringLiteral("HTM4400 cached"), true, false);
+    AddInstrument(QStringLiteral("00:11:22:33:44:03"), QStringLiteral("HTM4400 BLE"), false, true);
+
+    const tDiscoveredDeviceInfos found = tBluetoothDiscovery::DiscoverLegacyClassicDevices(Radio(), 1);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found.first().DeviceAddress, tBluetoothAddress(0x001122334401));
+    QCOMPARE(found.first().DeviceName, QStringLiteral("HTM4400 near"));
+    QCOMPARE(found.first().DeviceType, dtClassic);
+    QCOMPARE(int(found.first().ClassOfDevice.MajorClass), 31);
+}
+
+void TestBluetoothBluez::lowEnergyDiscovery()
+{
+    AddInstrument(QStringLiteral("00:11:22:33:44:13"), QStringLiteral("HTM4400 LE"), false, true);
+    int reports = 0;
+    const tDiscoveredDeviceInfos found = tBluetoothDiscovery::DiscoverDevices(
+        dkBle, Radio(), 1, [&](const tDiscoveredDeviceInfo &) { ++reports; });
+    QVERIFY(reports >= 1);
+    bool seen = false;
+    for (const tDiscoveredDeviceInfo &device : found) {
+        QCOMPARE(device.DeviceType, dtBle);
+        seen = seen || device.DeviceAddress == 0x001122334413;
+    }
+    QVERIFY(seen);
+}
+
+void TestBluetoothBluez::pairing_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("accepted") << QStringLiteral("00:11:22:33:44:21") << true;
+    QTest::newRow("refused") << QStringLiteral("00:11:22:33:44:22") << false;
+}
+
+void TestBluetoothBluez::pairing()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, accept);
+    AddInstrument(address, QStringLiteral("HTM4400 pair"), true, true, 4711);
+    const tDiscoveredDeviceInfo info = tDiscoveredDeviceInfo::Create(Radio(), BluetoothAddressFromText(address));
+    tBluetoothRfCommClient client(info, "\r", "\r", 5000);
+    QVERIFY(!client.IsPaired());
+
+    int prompts = 0;
+    const auto prompt = [&](quint32 pNumber, bool &pAccepted) {
+        ++prompts;
+        QCOMPARE(pNumber, quint32(4711));
+        QCOMPARE(QThread::currentThread(), qApp->thread());
+        pAccepted = accept;
+    };
+    QCOMPARE(client.PairDevice(prompt), accept);
+    QCOMPARE(prompts, 1);
+    QCOMPARE(client.IsPaired(), accept);
+    if (!accept) {
+        QVERIFY(!client.UnpairDevice());
+        return;
+    }
+    // Already paired: true at once, without a prompt.
+    QVERIFY(client.PairDevice(prompt));
+    QCOMPARE(prompts, 1);
+    // Unpairing makes BlueZ forget the device.
+    QVERIFY(client.UnpairDevice());
+    QVERIFY(!client.IsPaired());
+    QVERIFY(!client.PairDevice(prompt));
+}
+
+void TestBluetoothBluez::rfcommCommandEndToEnd()
+{
+    const QString address = QStringLiteral("00:11:22:33:44:31");
+    AddInstrument(address, QStringLiteral("HTM4400 SPP"), true, true);
+    const tDiscoveredDeviceInfo info = tDiscoveredDeviceInfo::Create(Radio(), BluetoothAddressFromText(address));
+    QCOMPARE(info.DeviceType, dtClassic);
+    tBluetoothRfCommClient client(info, "\r", "\r", 5000);
+    QVERIFY(client.PairDevice([](quint32, bool &pAccepted) { pAccepted = true; }));
+
+    QVERIFY(client.Connect(10000));
+    QVERIFY(client.IsConnected());
+    QCOMPARE(client.SendCommand("INFO.SN?"), QByteArray("ECHO INFO.SN?"));
+    QCOMPARE(client.SendCommand("P.MAIN?"), QByteArray("ECHO P.MAIN?"));
+    // The instrument drops the link in the middle of its answer.
+    QCOMPARE(client.SendCommand("DROP"), QByteArray("PART"));
+    QVERIFY(!client.IsConnected());
+    client.Disconnect();
+}
+
+void TestBluetoothBluez::gattCommandEndToEnd()
+{
+    const QString address = QStringLiteral("00:11:22:33:44:41");
+    const QString path = AddInstrument(address, QStringLiteral("HTM4400 LE"), false, true);
+    const tDiscoveredDeviceInfo info = tDiscoveredDeviceInfo::Create(Radio(), BluetoothAddressFromText(address));
+    QCOMPARE(info.DeviceType, dtBle);
+    tBluetoothGattClient client(info, "\r", QByteArray(), 5000,
+                                tComparableGattUuid::FromText(QStringLiteral("6E400002-B5A3-F393-E0A9-E50E24DCCA9E")),
+                                tComparableGattUuid::FromText(QStringLiteral("6E400003-B5A3-F393-E0A9-E50E24DCCA9E")));
+    QVERIFY(client.Connect(20000));
+    QVERIFY(client.IsConnected());
+
+    tGattCharacteristicValue number;
+    QVERIFY(client.ReadCharacteristicValue(tComparableGattUuid::FromText(QStringLiteral("6E400005-B5A3-F393-E0A9-E50E24DCCA9E")), number));
+    QCOMPARE(number, QByteArray::fromHex("40E20100"));
+    QVERIFY(client.WriteCharacteristicValue(tComparableGattUuid::FromText(QStringLiteral("6E400004-B5A3-F393-E0A9-E50E24DCCA9E")), number));
+    QCOMPARE(MockCall(QStringLiteral("ConfirmedPairingNumber"), {path}).arguments().value(0).toByteArray(), number);
+
+    QCOMPARE(client.SendCommand("INFO.SN?"), QByteArray("ECHO INFO.SN?"));
+    QCOMPARE(client.SendCommand("P.MAIN?"), QByteArray("ECHO P.MAIN?"));
+    client.Disconnect();
+    QVERIFY(!client.IsConnected());
+}
+
+QTEST_GUILESS_MAIN(TestBluetoothBluez)
+#include "TestBluetoothBluez.moc"
