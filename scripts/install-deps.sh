@@ -20,6 +20,8 @@ packages=(
   imagemagick x11-apps
   # German and English number formats in the tests
   locales
+  # firmware images written at build time (scripts/make_firmware.py); German texts of Qt's standard dialogs
+  python3 qt6-translations-l10n
 )
 
 # Only for the fuzz build: clang 14 and its runtimes (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer);

@@ -1,0 +1,135 @@
+#include "app/AppUtils.h"
+
+#include "core/Exception.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+
+Q_LOGGING_CATEGORY(lcApp, "velk.debug", QtWarningMsg)
+
+#ifndef VELKQVT_VERSION
+#define VELKQVT_VERSION ""
+#endif
+
+namespace {
+// A restore request: message, first and second parameter, each 32 bits.
+constexpr int cRequestSize = 12;
+}
+
+tAppUtils::tAppUtils()
+{
+    ReadVersionInformation();
+}
+
+tAppUtils::~tAppUtils()
+{
+    if (mServer)
+        mServer->close();
+    if (mLock)
+        mLock->unlock();
+}
+
+void tAppUtils::ReadVersionInformation()
+{
+    const QFileInfo file(QCoreApplication::applicationFilePath());
+    if (file.exists()) {
+        QDateTime modified = file.lastModified().toLocalTime();
+        // The classic file date keeps two seconds.
+        const QTime t = modified.time();
+        modified.setTime(QTime(t.hour(), t.minute(), t.second() - t.second() % 2));
+        FBuildDate = QDateTimeToDateTime(modified);
+    }
+    FVersionText = QStringLiteral(VELKQVT_VERSION);
+    if (FVersionText.isEmpty())
+        FVersionText = tr("(Keine Versionsinfo)");
+}
+
+QString tAppUtils::RuntimeFolder()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    return folder;
+}
+
+bool tAppUtils::IsValidIdentifier(const QString &pName)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return identifier.match(pName).hasMatch();
+}
+
+bool tAppUtils::IsFirstInstance(const QString &pName)
+{
+    if (!IsValidIdentifier(pName))
+        throw eException(tr("Der Bezeichner \"%1\" verstößt gegen die Namensregeln für Bezeichner. Das Programm wird "
+                            "beendet. Bitte wenden Sie sich an den Entwickler.")
+                             .arg(pName));
+
+    const QString base = RuntimeFolder() + QLatin1Char('/') + pName;
+    mLock = std::make_unique<QLockFile>(base + QStringLiteral(".lock"));
+    // The lock lasts as long as the first instance runs; only a lock left by a process that is gone is stale.
+    mLock->setStaleLockTime(0);
+    if (!mLock->tryLock(0) && mLock->error() != QLockFile::LockFailedError) {
+        // The runtime folder cannot take the lock file: better a program without the guard than no program.
+        qCWarning(lcApp) << "single instance: no lock file in" << RuntimeFolder() << "- starting without the check";
+        mLock.reset();
+        setObjectName(pName);
+        return true;
+    }
+    if (!mLock->isLocked()) {
+        mLock.reset();
+        // Ask the first instance to show its window. It may still be starting: try for a moment.
+        QLocalSocket socket;
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            socket.connectToServer(base);
+            if (socket.waitForConnected(100))
+                break;
+            socket.abort();
+            QThread::msleep(50);
+        }
+        if (socket.state() == QLocalSocket::ConnectedState) {
+            QByteArray request;
+            QDataStream out(&request, QIODevice::WriteOnly);
+            out << WM_RESTORE_REQUEST << SC_RESTORE << quint32(0);
+            socket.write(request);
+            socket.waitForBytesWritten(1000);
+            socket.disconnectFromServer();
+            qCDebug(lcApp) << "second start: restore request sent to the first instance";
+        } else {
+            qCDebug(lcApp) << "second start: the first instance did not answer";
+        }
+        return false;
+    }
+
+    mServer = new QLocalServer(this);
+    mServer->setSocketOptions(QLocalServer::UserAccessOption);
+    QLocalServer::removeServer(base);  // a socket left behind by a program that ended abnormally
+    if (!mServer->listen(base))
+        qCWarning(lcApp) << "single instance: cannot listen on" << base << mServer->errorString();
+    connect(mServer, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket *client = mServer->nextPendingConnection()) {
+            connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+            connect(client, &QLocalSocket::readyRead, this, [this, client] {
+                while (client->bytesAvailable() >= cRequestSize) {
+                    QDataStream in(client->read(cRequestSize));
+                    quint32 message = 0, wParam = 0, lParam = 0;
+                    in >> message >> wParam >> lParam;
+                    if (message == WM_RESTORE_REQUEST && wParam == SC_RESTORE) {
+                        qCDebug(lcApp) << "restore request from a second start";
+                        emit RestoreRequested();
+                    }
+                }
+            });
+        }
+    });
+    setObjectName(pName);
+    return true;
+}

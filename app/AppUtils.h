@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/DateTime.h"
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QLocalServer;
+
+// The application's utility object: one instance for the whole run. It knows the program's version and build
+// date, and it holds the single-instance lock, so that a technician who starts the program a second time gets the
+// window that is already open instead of a second one fighting for the same COM port.
+class tAppUtils : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The restore request a second start sends to the first: message 0x463 with the system command "restore".
+    static constexpr quint32 WM_RESTORE_REQUEST = 0x463;
+    static constexpr quint32 SC_RESTORE = 0xF120;
+
+    tAppUtils();
+    ~tAppUtils() override;
+
+    // Single-instance check. The first instance of pName takes the lock (a lock file in the user's runtime folder)
+    // and listens for restore requests; a later one sends the first its restore request and gets false.
+    // A name that is no identifier (letter or underscore, then letters, digits, underscores) throws eException.
+    bool IsFirstInstance(const QString &pName);
+
+    // File version of the program, "1.0.0.0"; "(Keine Versionsinfo)" when the build carries none.
+    QString VersionText() const { return FVersionText; }
+    // Last modification of the executable, local time, to two seconds; 0 when the file cannot be found.
+    tDateTime BuildDate() const { return FBuildDate; }
+
+    // Folder of the lock file and the rendezvous socket: $XDG_RUNTIME_DIR (or Qt's fallback for it).
+    static QString RuntimeFolder();
+
+    static bool IsValidIdentifier(const QString &pName);
+
+signals:
+    // A second start asked for the window: restore it from the minimised state and bring it to the front.
+    void RestoreRequested();
+
+private:
+    void ReadVersionInformation();
+
+    QString FVersionText;
+    tDateTime FBuildDate = 0;
+    std::unique_ptr<QLockFile> mLock;
+    QLocalServer *mServer = nullptr;
+};

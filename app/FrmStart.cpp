@@ -1,0 +1,324 @@
+#include "app/FrmStart.h"
+
+#include "app/AppUtils.h"
+#include "app/ConfigFrames.h"
+#include "app/FrmInfo.h"
+#include "core/Exception.h"
+#include "ui/FrmConfigBase.h"
+#include "ui/FrmDeviceConfig.h"
+#include "ui/FrmSprache.h"
+#include "ui/MessageBoxes.h"
+#include "ui/Verbindungsaufbau.h"
+#include "ui_FrmStart.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include <exception>
+
+namespace {
+
+const QString cProductImage = QStringLiteral(":/images/OEM_ProductImage_");
+constexpr int cClientWidth = 794;
+constexpr int cClientHeight = 515;
+
+// The short form of a version the server announces: all parts but the last (2.3.1.16 gives 2.3.1). Empty when the
+// text is no version number; the notice then shows the text as it came.
+QString ShortVersion(const QString &pVersion)
+{
+    const QStringList parts = pVersion.trimmed().split(QRegularExpression(QStringLiteral("[.\\x01-\\x20]+")));
+    QStringList numbers;
+    for (const QString &part : parts) {
+        bool ok = false;
+        const int n = part.toInt(&ok);
+        if (!ok)
+            return QString();
+        numbers << QString::number(n);
+    }
+    numbers.removeLast();
+    return numbers.join(QLatin1Char('.'));
+}
+
+}  // namespace
+
+TfrmStart::TfrmStart(QWidget *pParent) : QMainWindow(pParent), ui(std::make_unique<Ui::TfrmStart>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmStart"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    // The update notice: the download icon and the text beside it, in the first panel of the status bar.
+    imgDownload = new QLabel(ui->StatusBar);
+    imgDownload->setObjectName(QStringLiteral("imgDownload"));
+    imgDownload->setFixedSize(20, 17);
+    imgDownload->setScaledContents(false);
+    imgDownload->setPixmap(QPixmap(QStringLiteral(":/images/Download_VELKblue_outline"))
+                               .scaled(20, 17, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    imgDownload->setCursor(Qt::PointingHandCursor);
+    imgDownload->installEventFilter(this);
+    imgDownload->hide();
+    mUpdateText = new QLabel(ui->StatusBar);
+    mUpdateText->setObjectName(QStringLiteral("lblUpdateInfo"));
+    ui->StatusBar->addWidget(imgDownload);
+    ui->StatusBar->addWidget(mUpdateText, 1);
+    imgDownload->hide();
+
+    connect(ui->btnVorla, &QToolButton::clicked, this, &TfrmStart::btnVorlaClick);
+    connect(ui->btnTesmo, &QToolButton::clicked, this, &TfrmStart::btnTesmoClick);
+    connect(ui->btnVorlaSF6, &QToolButton::clicked, this, &TfrmStart::btnVorlaSF6Click);
+    connect(ui->miBeenden, &QAction::triggered, this, &TfrmStart::miBeendenClick);
+    connect(ui->miSprache, &QAction::triggered, this, &TfrmStart::miSpracheClick);
+    connect(ui->miInfo, &QAction::triggered, this, &TfrmStart::miInfoClick);
+    for (tDevice device : AllDevices)
+        FamilyButton(device)->installEventFilter(this);
+
+    // Client area 794 by 515 below the menu, not resizable.
+    ui->StatusBar->setFixedHeight(22);
+    setFixedSize(cClientWidth, cClientHeight + ui->AdvMainMenu1->sizeHint().height());
+}
+
+TfrmStart::~TfrmStart() = default;
+
+QToolButton *TfrmStart::FamilyButton(tDevice pDevice) const
+{
+    switch (pDevice) {
+    case tDevice::Vorla:
+        return ui->btnVorla;
+    case tDevice::Tesmo:
+        return ui->btnTesmo;
+    case tDevice::VorlaSF6:
+        return ui->btnVorlaSF6;
+    }
+    return nullptr;
+}
+
+void TfrmStart::SetSubtitle()
+{
+    ui->lblSubtitle->setText(QStringLiteral("VELK-QVT – ") + tr("Quvatra"));
+}
+
+void TfrmStart::SetupFamilyButtons()
+{
+    for (tDevice device : AllDevices) {
+        QToolButton *button = FamilyButton(device);
+        if (!EnabledDevices.Contains(device)) {
+            button->hide();
+            continue;
+        }
+        button->setVisible(true);
+        button->setText(DeviceModelNames[device]);
+        const QString enabled = cProductImage + DeviceCodeNames[device] + QStringLiteral("_Enabled");
+        const QString hot = cProductImage + DeviceCodeNames[device] + QStringLiteral("_Hot");
+        if (!mImageCollectionEnabled.contains(enabled))
+            mImageCollectionEnabled.insert(enabled, QPixmap(enabled));
+        // The hot picture is drawn when the mouse first comes over the button; the window shows sooner.
+        button->setIcon(QIcon(mImageCollectionEnabled.value(enabled)));
+        button->setProperty("imageEnabled", enabled);
+        button->setProperty("imageHot", hot);
+    }
+}
+
+void TfrmStart::FormShow()
+{
+    setWindowTitle(QStringLiteral("VELK-QVT"));
+    SetSubtitle();
+    ui->imgLogo->setPixmap(QPixmap(QStringLiteral(":/images/OEM_Logo")));
+    SetupFamilyButtons();
+    CheckVersion();
+    imgDownload->hide();
+    imgDownload->setToolTip(tr("Hier klicken, um das Update herunterzuladen"));
+    ShowUpdateInfo(true);
+}
+
+void TfrmStart::CheckVersion()
+{
+    // The software update's check of the server version runs here and reports through SetUpdateState.
+}
+
+void TfrmStart::SetUpdateState(bool pVersionUpToDate, const QString &pServerVersion)
+{
+    mVersionUpToDate = pVersionUpToDate;
+    mServerVersion = pServerVersion;
+}
+
+void TfrmStart::ShowUpdateInfo(bool pShow)
+{
+    if (!pShow) {
+        mUpdateText->clear();
+        imgDownload->hide();
+        return;
+    }
+    if (mVersionUpToDate) {
+        imgDownload->hide();
+        return;
+    }
+    QString version = ShortVersion(mServerVersion);
+    if (version.isEmpty())
+        version = mServerVersion;
+    mUpdateText->setText(tr("Neue Version %1 verfügbar").arg(version));
+    imgDownload->show();
+}
+
+QString TfrmStart::UpdateNoticeText() const
+{
+    return mUpdateText->text();
+}
+
+bool TfrmStart::UpdateIconVisible() const
+{
+    return !imgDownload->isHidden();
+}
+
+void TfrmStart::RestoreFromSecondStart()
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+    // A configuration window in front of the start window comes along.
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        modal->setWindowState(modal->windowState() & ~Qt::WindowMinimized);
+        modal->raise();
+        modal->activateWindow();
+    }
+}
+
+template <typename F>
+void TfrmStart::RunFlow(F pFlow)
+{
+    try {
+        pFlow();
+    } catch (const eException &e) {
+        ShowErrorBox(this, e.Message());
+    } catch (const std::exception &e) {
+        ShowErrorBox(this, QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        ShowErrorBox(this, tr("Unbekannter Fehler"));
+    }
+}
+
+void TfrmStart::RunTesmoFlow()
+{
+    tVerbindungsaufbau dialog(tDevice::Tesmo);
+    if (mPreferredTesmoPort > 0)
+        dialog.SetComPort(mPreferredTesmoPort);
+    if (!dialog.Execute())
+        return;
+    const QString model = DeviceModelNames[tDevice::Tesmo];
+    TfrmDeviceConfig window(model);
+    window.SetConfigFrame(CreateConfigFrameTesmo(dialog.ComPort(), dialog.Baudrate(), model));
+    window.exec();
+}
+
+void TfrmStart::ShowBluetoothNotYet(tDevice pDevice)
+{
+    ShowMessage(this, tr("Die Geräte %1 werden über Bluetooth verbunden. Die Bluetooth-Gerätefamilien folgen mit "
+                         "einer späteren Version des Programms.")
+                          .arg(DeviceModelNames[pDevice]));
+}
+
+void TfrmStart::btnTesmoClick()
+{
+    RunFlow([this] { RunTesmoFlow(); });
+}
+
+void TfrmStart::btnVorlaClick()
+{
+    RunFlow([this] { ShowBluetoothNotYet(tDevice::Vorla); });
+}
+
+void TfrmStart::btnVorlaSF6Click()
+{
+    RunFlow([this] { ShowBluetoothNotYet(tDevice::VorlaSF6); });
+}
+
+void TfrmStart::miBeendenClick()
+{
+    close();
+}
+
+void TfrmStart::miSpracheClick()
+{
+    {
+        TfrmSprache dialog(this);
+        dialog.Execute();
+    }
+    ShowUpdateInfo(true);
+    SetSubtitle();
+}
+
+void TfrmStart::miInfoClick()
+{
+    if (!mInfo) {
+        static tAppUtils appUtils;
+        mOwnInfo = std::make_unique<TfrmInfo>(appUtils);
+        mInfo = mOwnInfo.get();
+    }
+    // Each interface language names its own code here; German is DE, every other gets the English legal texts.
+    mInfo->ShowSprache(tr("DE"));
+}
+
+void TfrmStart::showEvent(QShowEvent *pEvent)
+{
+    if (!mShown) {
+        mShown = true;
+        FormShow();
+        if (QScreen *screen = this->screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QMainWindow::showEvent(pEvent);
+}
+
+void TfrmStart::closeEvent(QCloseEvent *pEvent)
+{
+    ShowUpdateInfo(false);
+    QMainWindow::closeEvent(pEvent);
+}
+
+void TfrmStart::changeEvent(QEvent *pEvent)
+{
+    if (pEvent->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        setWindowTitle(QStringLiteral("VELK-QVT"));
+        // The captions are model names and stay; the texts built in code follow the language.
+        if (mShown) {
+            SetupFamilyButtons();
+            SetSubtitle();
+            imgDownload->setToolTip(tr("Hier klicken, um das Update herunterzuladen"));
+            if (!mUpdateText->text().isEmpty())
+                ShowUpdateInfo(true);
+        }
+    }
+    QMainWindow::changeEvent(pEvent);
+}
+
+bool TfrmStart::eventFilter(QObject *pWatched, QEvent *pEvent)
+{
+    if (pWatched == imgDownload && pEvent->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(pEvent)->button() == Qt::LeftButton) {
+        emit DownloadRequested();
+        return true;
+    }
+    // The hot picture shows while the mouse is over a family button.
+    if (auto *button = qobject_cast<QToolButton *>(pWatched)) {
+        const QString enabled = button->property("imageEnabled").toString();
+        const QString hot = button->property("imageHot").toString();
+        if (pEvent->type() == QEvent::Enter && !hot.isEmpty()) {
+            if (!mImageCollectionHot.contains(hot))
+                mImageCollectionHot.insert(hot, QPixmap(hot));
+            button->setIcon(QIcon(mImageCollectionHot.value(hot)));
+        }
+        else if (pEvent->type() == QEvent::Leave && mImageCollectionEnabled.contains(enabled))
+            button->setIcon(QIcon(mImageCollectionEnabled.value(enabled)));
+    }
+    return QMainWindow::eventFilter(pWatched, pEvent);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+// "--simulate": instruments simulated inside the program, so a person without instruments can try every page.
+// The simulated Tesmo is served on a pseudo-terminal and published as a COM port, so the connection dialog lists
+// it like an instrument on USB (COM200 or the next free number up to COM255). The Vorla families join once the
+// virtual Bluetooth backend exists: SIMULATION HOOK in Simulation.cpp.
+class tSimulation
+{
+public:
+    tSimulation();
+    ~tSimulation();
+
+    // Starts the simulated instruments; false with pError set when they cannot be started.
+    bool Start(QString &pError);
+
+    // Whether this build carries the simulated instruments.
+    static bool Available();
+
+    // The port the simulated Tesmo is published on, 0 while none runs.
+    int TesmoPort() const;
+
+private:
+    struct tPrivate;
+    std::unique_ptr<tPrivate> d;
+};

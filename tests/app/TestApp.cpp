@@ -1,0 +1,352 @@
+#include "app/AppUtils.h"
+#include "app/ConfigFrames.h"
+#include "app/Customization.h"
+#include "app/FrmInfo.h"
+#include "app/MakerInfo.h"
+#include "app/Simulation.h"
+#include "app/FrmStart.h"
+#include "core/Exception.h"
+#include "tests/ui/ModalHelper.h"
+#include "ui/FrmConfigPending.h"
+#include "ui/FrmDeviceConfig.h"
+#include "ui/Language.h"
+#include "ui/Resources.h"
+#include "ui/Verbindungsaufbau.h"
+#include "ui/controls/QnComboCOM.h"
+
+#include <QDate>
+#include <QDesktopServices>
+#include <QUrl>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStatusBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+tComProperties Port(int pNumber)
+{
+    tComProperties port;
+    port.Number = pNumber;
+    port.Port = QStringLiteral("COM%1").arg(pNumber);
+    port.FriendlyName = QStringLiteral("HTM4100 (/dev/ttyACM0)");
+    return port;
+}
+
+QString Label(QWidget *pWindow, const char *pName)
+{
+    return pWindow->findChild<QLabel *>(QLatin1String(pName))->text();
+}
+
+}  // namespace
+
+class TestApp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        tLanguage::SetLanguage(QStringLiteral("de"), false);
+        tQnComboCOM::SetPortSource([] { return QList<tComProperties>{Port(65)}; });
+        SetConfigFrameFactoryTesmo(nullptr);
+    }
+
+    void familyTables()
+    {
+        QCOMPARE(DeviceCodeNames[tDevice::VorlaSF6], QStringLiteral("VorlaSF6"));
+        QCOMPARE(DeviceModelNames[tDevice::Tesmo], QStringLiteral("HTM4100"));
+        QCOMPARE(DeviceBluetoothNames[tDevice::VorlaSF6], QStringLiteral("RXD700M"));
+        QVERIFY(DeviceBluetoothNames[tDevice::Tesmo].isEmpty());
+        for (tDevice device : AllDevices)
+            QVERIFY(EnabledDevices.Contains(device));
+    }
+
+    // --- single instance ------------------------------------------------------------------------------------
+
+    void secondInstanceRestoresMinimisedWindow()
+    {
+        tAppUtils first;
+        QVERIFY(first.IsFirstInstance(QStringLiteral("VELK_QVT_TEST")));
+        TfrmStart window;
+        connect(&first, &tAppUtils::RestoreRequested, &window, &TfrmStart::RestoreFromSecondStart);
+        window.showMinimized();
+        QVERIFY(window.isMinimized());
+
+        tAppUtils second;
+        QVERIFY(!second.IsFirstInstance(QStringLiteral("VELK_QVT_TEST")));
+        QTRY_VERIFY(!window.isMinimized());
+        QVERIFY(window.isVisible());
+    }
+
+    void instanceNameMustBeIdentifier()
+    {
+        tAppUtils utils;
+        QVERIFY_THROWS_EXCEPTION(eException, utils.IsFirstInstance(QStringLiteral("VELK-QVT")));
+        QVERIFY(tAppUtils::IsValidIdentifier(QStringLiteral("_V1")));
+        QVERIFY(!tAppUtils::IsValidIdentifier(QStringLiteral("1V")));
+    }
+
+    void secondProcessEndsAfterRestoringTheFirst()
+    {
+        QTemporaryDir runtime;
+        QVERIFY(QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), runtime.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("velk.debug.debug=true"));
+
+        QProcess first;
+        first.setProcessEnvironment(env);
+        first.start(QStringLiteral(VELKQVT_EXECUTABLE), {});
+        QVERIFY(first.waitForStarted());
+        const auto stopFirst = qScopeGuard([&first] {
+            first.kill();
+            first.waitForFinished(15000);
+        });
+        // The first instance is ready once its rendezvous socket exists.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(runtime.path() + QStringLiteral("/VELK_QVT")), 15000);
+
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(QStringLiteral(VELKQVT_EXECUTABLE), {});
+        QVERIFY(second.waitForFinished(15000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(second.readAllStandardError().contains("restore request sent"));
+
+        QByteArray log;
+        QTRY_VERIFY_WITH_TIMEOUT((log += first.readAllStandardError()).contains("restore request from a second start"),
+                                 15000);
+        QCOMPARE(first.state(), QProcess::Running);
+    }
+
+    // --- info dialog ----------------------------------------------------------------------------------------
+
+    void versionLine_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("four parts") << "2.3.1.15" << "Version: 2.3.1 (Build 15)";
+        QTest::newRow("program") << "1.0.0.0" << "Version: 1.0.0 (Build 0)";
+        QTest::newRow("three parts") << "2.3.1" << "Version: 2.3.1 (Build )";
+        QTest::newRow("no version information") << "(Keine Versionsinfo)" << "Version: (Keine.Versionsinfo) (Build )";
+    }
+    void versionLine()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, expected);
+        QCOMPARE(TfrmInfo::VersionLine(version), expected);
+    }
+
+    void infoTextsByLanguageCode()
+    {
+        tAppUtils utils;
+        QCOMPARE(utils.VersionText(), QStringLiteral(VELKQVT_VERSION_FOR_TEST));
+        QVERIFY(utils.BuildDate() > 0);
+        TfrmInfo info(utils);
+        info.FillTexts(QStringLiteral("DE"));
+        QVERIFY(Label(&info, "lblDisclaimer1").startsWith(QStringLiteral("Diese Software von VELK")));
+        QVERIFY(Label(&info, "lblDisclaimer2").endsWith(QStringLiteral("Mehr finden Sie unter:")));
+        QVERIFY(Label(&info, "lblCopyright").contains(QString::number(QDate::currentDate().year())));
+        QCOMPARE(Label(&info, "lblDate"), QLocale().toString(DateOf(utils.BuildDate()), QLocale::ShortFormat));
+        info.FillTexts(QStringLiteral("EN"));
+        QVERIFY(Label(&info, "lblDisclaimer1").startsWith(QStringLiteral("This software from VELK")));
+        QVERIFY(Label(&info, "lblCopyright").contains(QStringLiteral("All rights reserved")));
+
+        // The web address opens in the browser.
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openedUrl");
+        const auto restore = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
+        info.show();
+        QTest::mouseClick(info.findChild<QLabel *>(QStringLiteral("lblWebsite")), Qt::LeftButton);
+        QCOMPARE(mOpenedUrls.size(), 1);
+        QCOMPARE(mOpenedUrls.first().host(), QUrl(MakerInfo::WebAddress).host());
+    }
+
+public slots:
+    void openedUrl(const QUrl &pUrl) { mOpenedUrls << pUrl; }
+
+private:
+    QList<QUrl> mOpenedUrls;
+
+private slots:
+
+    void infoCommandPassesLanguageCode()
+    {
+        TfrmStart window;
+        window.show();
+        QString disclaimer;
+        auto readInfo = [&disclaimer](QWidget *dialog) {
+            disclaimer = Label(dialog, "lblDisclaimer1");
+            dialog->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+        };
+        OnNextModal(readInfo);
+        window.miInfoClick();
+        QVERIFY(disclaimer.startsWith(QStringLiteral("Diese Software")));
+
+        tLanguage::SetLanguage(QStringLiteral("en"), false);
+        OnNextModal(readInfo);
+        window.miInfoClick();
+        QVERIFY(disclaimer.startsWith(QStringLiteral("This software")));
+    }
+
+    // --- start window ---------------------------------------------------------------------------------------
+
+    void startWindowShowsFamilies()
+    {
+        TfrmStart window;
+        window.show();
+        QCOMPARE(window.windowTitle(), QStringLiteral("VELK-QVT"));
+        QCOMPARE(Label(&window, "lblSubtitle"), QStringLiteral("VELK-QVT \u2013 Quvatra"));
+        QVERIFY(!window.findChild<QLabel *>(QStringLiteral("imgLogo"))->pixmap().isNull());
+        QCOMPARE(window.centralWidget()->size(), QSize(794, 515 - window.statusBar()->height()));
+        for (tDevice device : AllDevices) {
+            QToolButton *button = window.FamilyButton(device);
+            QVERIFY(button->isVisible());
+            QCOMPARE(button->text(), DeviceModelNames[device]);
+            QVERIFY(!button->icon().isNull());
+            QCOMPARE(button->size(), QSize(206, 245));
+        }
+        QCOMPARE(window.FamilyButton(tDevice::Tesmo)->pos(), QPoint(294, 119));
+    }
+
+    void updateNotice()
+    {
+        TfrmStart window;
+        window.show();
+        // Up to date: neither text nor icon.
+        QVERIFY(window.UpdateNoticeText().isEmpty());
+        QVERIFY(!window.UpdateIconVisible());
+
+        window.SetUpdateState(false, QStringLiteral("2.3.1.16"));
+        window.ShowUpdateInfo(true);
+        QCOMPARE(window.UpdateNoticeText(), QStringLiteral("Neue Version 2.3.1 verfügbar"));
+        QVERIFY(window.UpdateIconVisible());
+
+        // A version that cannot be read is shown as it came.
+        window.SetUpdateState(false, QStringLiteral("2.x"));
+        window.ShowUpdateInfo(true);
+        QCOMPARE(window.UpdateNoticeText(), QStringLiteral("Neue Version 2.x verfügbar"));
+
+        // The notice and the subtitle follow the language; the family captions do not.
+        tLanguage::SetLanguage(QStringLiteral("en"), false);
+        QTRY_COMPARE(window.UpdateNoticeText(), QStringLiteral("New version 2.x available"));
+        QCOMPARE(window.menuBar()->actions().first()->text(), QStringLiteral("File"));
+        QCOMPARE(window.FamilyButton(tDevice::Vorla)->text(), QStringLiteral("HTM4400"));
+
+        window.close();
+        QVERIFY(window.UpdateNoticeText().isEmpty());
+        QVERIFY(!window.UpdateIconVisible());
+    }
+
+    void tesmoFlowReachesConfigurationWindow()
+    {
+        TfrmStart window;
+        window.show();
+        QString caption;
+        bool pendingFrame = false;
+        OnNextModal([&](QWidget *dialog) {
+            QVERIFY(qobject_cast<tVerbindungsaufbau *>(dialog));
+            OnNextModal([&](QWidget *config) {
+                auto *frmConfig = qobject_cast<TfrmDeviceConfig *>(config);
+                caption = config->windowTitle();
+                pendingFrame = frmConfig && qobject_cast<TfrmConfigPending *>(frmConfig->ConfigFrame());
+                config->close();
+            }, dialog);
+            dialog->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+        });
+        QTest::mouseClick(window.FamilyButton(tDevice::Tesmo), Qt::LeftButton);
+        QCOMPARE(caption, QStringLiteral("HTM4100"));
+        QVERIFY(pendingFrame);
+        QVERIFY(window.isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void errorInFlowShowsErrorBox()
+    {
+        int port = 0;
+        quint32 baud = 0;
+        SetConfigFrameFactoryTesmo([&](int pComPort, quint32 pBaudrate, const QString &) -> TfrmConfigBase * {
+            port = pComPort;
+            baud = pBaudrate;
+            throw eException(QStringLiteral("Port COM65 kann nicht geöffnet werden"));
+        });
+        TfrmStart window;
+        window.show();
+        QString error;
+        OnNextModal([&](QWidget *dialog) {
+            OnNextModal([&](QWidget *box) { error = AnswerMessageBox(box, QMessageBox::AcceptRole); }, dialog);
+            dialog->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+        });
+        window.btnTesmoClick();
+        QCOMPARE(port, 65);
+        QCOMPARE(baud, 115200u);
+        QCOMPARE(error, QStringLiteral("Port COM65 kann nicht geöffnet werden"));
+        QVERIFY(window.isVisible());
+        QVERIFY(window.isEnabled());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void simulatedTesmoIsListedAndChosen()
+    {
+        if (!tSimulation::Available())
+            QSKIP("the simulated instruments are not part of this build");
+        tQnComboCOM::SetPortSource(nullptr);  // the real port list
+        tSimulation simulation;
+        QString error;
+        QVERIFY2(simulation.Start(error), qPrintable(error));
+        QVERIFY(simulation.TesmoPort() >= 200 && simulation.TesmoPort() <= 255);
+        bool listed = false;
+        for (const tComProperties &port : ListComPorts())
+            listed = listed || port.Number == simulation.TesmoPort();
+        QVERIFY(listed);
+
+        // Tesmo button, OK: the flow runs on the simulated port.
+        int port = 0;
+        SetConfigFrameFactoryTesmo([&port](int pComPort, quint32, const QString &pDeviceName) -> TfrmConfigBase * {
+            port = pComPort;
+            return new TfrmConfigPending(pDeviceName, QString());
+        });
+        TfrmStart window;
+        window.SetPreferredTesmoPort(simulation.TesmoPort());
+        window.show();
+        OnNextModal([](QWidget *dialog) {
+            OnNextModal([](QWidget *config) { config->close(); }, dialog);
+            dialog->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+        });
+        window.btnTesmoClick();
+        QCOMPARE(port, simulation.TesmoPort());
+    }
+
+    void bluetoothFamiliesSayLaterVersion()
+    {
+        TfrmStart window;
+        window.show();
+        QString message;
+        OnNextModal([&](QWidget *box) { message = AnswerMessageBox(box, QMessageBox::AcceptRole); });
+        window.btnVorlaSF6Click();
+        QVERIFY(message.contains(QStringLiteral("RXD-700-M")));
+        QVERIFY(message.contains(QStringLiteral("späteren Version")));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir folder;
+    qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
+    qputenv("XDG_RUNTIME_DIR", folder.path().toUtf8());
+    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QApplication app(argc, argv);
+    InitResources();
+    TestApp test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestApp.moc"
