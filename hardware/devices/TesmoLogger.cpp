@@ -1,0 +1,124 @@
+// The logger operations of tTesmo: settings, start, stop, delete and the download of a stored log.
+#include "hardware/devices/Tesmo.h"
+
+#include "hardware/protocol/AnswerChecks.h"
+#include "hardware/protocol/AnswerParsing.h"
+#include "hardware/protocol/AsciiText.h"
+#include "hardware/protocol/LogDataHeaderReader.h"
+#include "hardware/protocol/LoggerSettings.h"
+#include "hardware/protocol/TesmoException.h"
+#include "hardware/protocol/TesmoLogDataHeader.h"
+#include "hardware/protocol/ValueEncoding.h"
+
+#include <limits>
+
+using enum tCommand;
+
+namespace
+{
+// Log numbers count from 1 and travel as three digits; a negative number is no log of this instrument.
+std::uint32_t LogNumber(int pLogNumber)
+{
+    if (pLogNumber < 0)
+        throw eTesmoException(QStringLiteral("invalid log number %1").arg(pLogNumber));
+    return std::uint32_t(pLogNumber);
+}
+} // namespace
+
+int tTesmo::GetLogCount() { return Parsed(LogCount, ParseInteger); }
+
+int tTesmo::GetLogMemoryUsage() { return Parsed(LogMemoryUsage, ParseInteger); }
+
+void tTesmo::GetLogSettings(bool &pIsRunning, int &pInterval, bool &pDurationOn, bool &pAutoStartOn,
+                            int &pDurationHours, int &pDurationMinutes, int &pDurationSeconds,
+                            tDateTime &pAutoStartTime)
+{
+    const tLoggerSettings settings = Parsed(LogSettings, ParseLoggerSettings);
+    pIsRunning = settings.IsRunning;
+    pInterval = settings.Interval;
+    pDurationOn = settings.DurationOn;
+    pAutoStartOn = settings.AutoStartOn;
+    pDurationHours = settings.DurationHours;
+    pDurationMinutes = settings.DurationMinutes;
+    pDurationSeconds = settings.DurationSeconds;
+    pAutoStartTime = settings.AutoStartTime;
+}
+
+void tTesmo::StartLog() { Set(LogStart); }
+
+void tTesmo::StopLog() { Set(LogStop); }
+
+void tTesmo::SetLogInterval(std::uint32_t pValue) { Set(LogInterval, {pValue}); }
+
+void tTesmo::SetLogDuration(bool pActive, std::uint32_t pHours, std::uint32_t pMinutes, std::uint32_t pSeconds)
+{
+    Set(LogDuration, {EncodeBoolean(pActive), pHours, pMinutes, pSeconds});
+}
+
+void tTesmo::SetLogAutoStartTime(bool pActive, tDateTime pTime)
+{
+    // The locale's short time with ":" and 24-hour hours: the instrument's clock knows no AM/PM.
+    Set(LogAutoStartTime, {EncodeBoolean(pActive), EncodeShortTime(pTime)});
+}
+
+void tTesmo::ClearLastLog() { Set(LogClearLast); }
+
+void tTesmo::ClearAllLogs() { Set(LogClearAll); }
+
+void tTesmo::GetLogHeader(int pLogNumber, tTesmoLogDataHeader *pData)
+{
+    if (!pData)
+        Refuse(LogHeader);
+    const QByteArray answer = CountedExchange(BuildCommand(LogHeader, {LogNumber(pLogNumber)}),
+                                              tLogDataHeaderReader::cHeaderSize);
+    try
+    {
+        pData->Decode(answer);
+    }
+    catch (const std::exception &)
+    {
+        Fail(LogHeader, FromAscii(answer));
+    }
+}
+
+void tTesmo::GetLogValues(int pLogNumber, std::uint32_t pValueCount, std::uint32_t pNotifyProgressAfterEachReceivedBytes,
+                          tTesmoLogValueList *pValues)
+{
+    if (!pValues)
+        Refuse(LogValues);
+    pValues->clear();
+
+    // A count from a damaged header must not wrap around to a small byte count.
+    const std::uint64_t expected = std::uint64_t(pValueCount) * tLogValue::cRecordSize;
+    if (expected > std::numeric_limits<std::uint32_t>::max())
+        throw eException(WrongDataLengthMessage(qsizetype(expected), 0));
+    // An empty log has nothing to transfer: asking for it would only wait out the time-out.
+    if (pValueCount == 0)
+        return;
+
+    struct tDownloadState
+    {
+        tTesmo &Tesmo;
+        ~tDownloadState()
+        {
+            Tesmo.mExpectedLogdataLength = 0;
+            Tesmo.mLogdataStatusEvent = nullptr;
+        }
+    } state{*this};
+    mExpectedLogdataLength = std::uint32_t(expected);
+
+    const QByteArray command = BuildCommand(LogValues, {LogNumber(pLogNumber)});
+    FBytesSent = command;
+    FBytesReceived.clear();
+    FBytesReceived = mCommunicationLayer->SendCommand(command, mExpectedLogdataLength, cTimeoutMs, true, FOnProgress,
+                                                      pNotifyProgressAfterEachReceivedBytes);
+    CheckAnswerLength(FBytesReceived.size(), mExpectedLogdataLength);
+    try
+    {
+        AppendLogValues(FBytesReceived, *pValues);
+    }
+    catch (const std::exception &)
+    {
+        Fail(LogValues);
+    }
+}

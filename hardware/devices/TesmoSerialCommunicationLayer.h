@@ -1,0 +1,40 @@
+#pragma once
+
+#include "hardware/devices/CommunicationLayer.h"
+
+#include <cstdint>
+#include <memory>
+
+class tSynchronousSerialDevice;
+
+// The Tesmo's link: a USB virtual COM port, 8 data bits, one stop bit, no parity. Answers to text commands end in
+// a carriage return; log data and firmware transfers are counted. The port is opened by the first command.
+class tTesmoSerialCommunicationLayer : public iCommunicationLayer
+{
+public:
+    // Opens nothing.
+    tTesmoSerialCommunicationLayer(std::uint16_t pCOMNumber, std::int32_t pBaudrate, bool pRTS);
+    ~tTesmoSerialCommunicationLayer() override;
+
+    // Opens the port now; any failure on the way counts as false. The result is kept in Connected.
+    bool Connect() override;
+    QByteArray SendCommand(const QByteArray &pCommand, std::uint32_t pTimeout_ms) override;
+    QByteArray SendCommand(const QByteArray &pCommand, std::uint32_t pExpectedReturnBytes,
+                           std::uint16_t pTimeout_ms) override;
+    QByteArray SendCommand(const QByteArray &pCommand, std::uint32_t pExpectedReturnBytes, std::uint32_t pTimeout_ms,
+                           bool pResetTimeoutAfterBytesReceived, const tOnProgress &pProgressEvent,
+                           std::uint32_t pNotifyProgressAfterEachReceivedBytes) override;
+    bool GetConnected() override { return FConnected; }
+
+    tSynchronousSerialDevice &SerialDevice() { return *mSerialDevice; }
+
+private:
+    void DiscardStaleInput();
+    // Closes a port whose device has gone away after an exchange that failed.
+    QByteArray Checked(const QByteArray &pAnswer);
+    void HandleProgress(std::uint32_t pReceivedBytes, std::uint32_t pExpectedReturnBytes);
+
+    std::unique_ptr<tSynchronousSerialDevice> mSerialDevice;
+    tOnProgress mProgressCallback;
+    bool FConnected = false;
+};

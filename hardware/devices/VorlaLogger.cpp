@@ -1,0 +1,120 @@
+// The logger operations of tVorla: settings, start, stop, delete and the download of a stored log.
+#include "hardware/devices/Vorla.h"
+
+#include "hardware/protocol/AnswerChecks.h"
+#include "hardware/protocol/AnswerParsing.h"
+#include "hardware/protocol/AsciiText.h"
+#include "hardware/protocol/LoggerSettings.h"
+#include "hardware/protocol/ValueEncoding.h"
+#include "hardware/protocol/VorlaException.h"
+#include "hardware/protocol/VorlaLogDataHeader.h"
+
+#include <limits>
+
+using enum tCommand;
+
+namespace
+{
+// Log numbers count from 1 and travel as three digits; a negative number is no log of this instrument.
+std::uint32_t LogNumber(int pLogNumber)
+{
+    if (pLogNumber < 0)
+        throw eVorlaException(QStringLiteral("invalid log number %1").arg(pLogNumber));
+    return std::uint32_t(pLogNumber);
+}
+} // namespace
+
+int tVorla::GetLogCount() { return Parsed(LogCount, ParseInteger); }
+
+int tVorla::GetLogMemoryUsage() { return Parsed(LogMemoryUsage, ParseInteger); }
+
+void tVorla::GetLogSettings(bool &pIsRunning, int &pInterval, bool &pDurationOn, bool &pAutoStartOn,
+                            int &pDurationHours, int &pDurationMinutes, int &pDurationSeconds,
+                            tDateTime &pAutoStartTime)
+{
+    const tLoggerSettings settings = Parsed(LogSettings, ParseLoggerSettings);
+    pIsRunning = settings.IsRunning;
+    pInterval = settings.Interval;
+    pDurationOn = settings.DurationOn;
+    pAutoStartOn = settings.AutoStartOn;
+    pDurationHours = settings.DurationHours;
+    pDurationMinutes = settings.DurationMinutes;
+    pDurationSeconds = settings.DurationSeconds;
+    pAutoStartTime = settings.AutoStartTime;
+}
+
+void tVorla::StartLog() { Set(LogStart); }
+
+void tVorla::StopLog() { Set(LogStop); }
+
+void tVorla::SetLogInterval(std::uint32_t pValue) { Set(LogInterval, {pValue}); }
+
+void tVorla::SetLogDuration(bool pActive, std::uint32_t pHours, std::uint32_t pMinutes, std::uint32_t pSeconds)
+{
+    Set(LogDuration, {EncodeBoolean(pActive), pHours, pMinutes, pSeconds});
+}
+
+void tVorla::SetLogAutoStartTime(bool pActive, tDateTime pTime)
+{
+    Set(LogAutoStartTime, {EncodeBoolean(pActive), EncodeTime(pTime)});
+}
+
+void tVorla::ClearLastLog() { Set(LogClearLast); }
+
+void tVorla::ClearAllLogs() { Set(LogClearAll); }
+
+void tVorla::GetLogHeader(int pLogNumber, tVorlaLogDataHeader *pData)
+{
+    if (!pData)
+        Refuse(LogHeader);
+    const QByteArray answer = Exchange(BuildCommand(LogHeader, {LogNumber(pLogNumber)}), cLogTimeoutMs,
+                                       [](const QByteArray &pReceived, quint32 &) {
+                                           return pReceived.size() >= cLogHeaderSize;
+                                       });
+    try {
+        pData->Decode(answer);
+    } catch (const std::exception &) {
+        Fail(LogHeader, FromAscii(answer));
+    }
+}
+
+void tVorla::GetLogValues(int pLogNumber, tVorlaLogValueList *pValues, std::uint32_t pValueCount,
+                          const tVorlaLogValuesStatusEvent &pStatusEvent)
+{
+    if (!pValues)
+        Refuse(LogValues);
+    pValues->clear();
+
+    // A count from a damaged header must not wrap around to a small byte count.
+    const std::uint64_t expected = std::uint64_t(pValueCount) * tLogValue::cRecordSize;
+    if (expected > std::numeric_limits<std::uint32_t>::max())
+        Fail(LogValues);
+    // An empty log has nothing to transfer: asking for it would only wait out the silence limit and fail.
+    if (pValueCount == 0)
+        return;
+
+    const QByteArray command = BuildCommand(LogValues, {LogNumber(pLogNumber)});
+    struct tDownloadState
+    {
+        tVorla &Vorla;
+        ~tDownloadState()
+        {
+            Vorla.mExpectedLogdataLength = 0;
+            Vorla.mLogdataStatusEvent = nullptr;
+        }
+    } state{*this};
+    mExpectedLogdataLength = std::uint32_t(expected);
+    mLogdataStatusEvent = pStatusEvent;
+
+    const QByteArray answer =
+        Exchange(command, cLogTimeoutMs, [this](const QByteArray &pReceived, quint32 &pNewTimeoutMs) {
+            // The limit is the silence between chunks, not the length of the whole transfer.
+            pNewTimeoutMs = cLogTimeoutMs;
+            if (mLogdataStatusEvent)
+                mLogdataStatusEvent(std::uint32_t(pReceived.size()), mExpectedLogdataLength);
+            return std::uint64_t(pReceived.size()) >= mExpectedLogdataLength;
+        });
+    if (answer.isEmpty())
+        Fail(LogValues);
+    AppendLogValues(answer, *pValues);
+}
