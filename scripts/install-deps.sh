@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, running and testing VELK-QVT needs.
 # Checks first: when everything is present it does nothing (no apt-get update, no network).
+#   scripts/install-deps.sh          what the normal build, the program and the tests need
+#   scripts/install-deps.sh --fuzz   that, and clang with the libFuzzer runtime for the fuzz build (scripts/fuzz.sh)
 set -euo pipefail
 
 packages=(
@@ -21,6 +23,16 @@ packages=(
   # firmware images written at build time (scripts/make_firmware.py); German texts of Qt's standard dialogs
   python3 qt6-translations-l10n
 )
+
+# Only for the fuzz build: clang 14 and its runtimes (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer);
+# llvm-symbolizer (from llvm-14, which clang-14 pulls in) turns sanitizer reports into file and line.
+fuzz_packages=(
+  clang-14 libclang-rt-14-dev llvm-14
+)
+
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=("${fuzz_packages[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do
