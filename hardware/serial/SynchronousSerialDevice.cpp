@@ -51,21 +51,20 @@ QByteArray tSynchronousSerialDevice::Exchange(const QByteArray &pCommand, std::u
     tTickCount elapsed = 0;
     while (!complete && (elapsed = TicksSince(start)) < pTimeoutMs)
     {
+        // Sleep in the system until bytes arrive or the time is up; bytes already waiting (a late answer, the rest
+        // of a split one) return at once. Asking first saves a read that would only find nothing on every exchange.
+        const tCOMPortWait wait = mCOMPort->WaitForInput(static_cast<int>(pTimeoutMs - elapsed));
+        if (wait == tCOMPortWait::Gone)
+            break; // unplugged or closed: nothing more will come, and waiting on would only delay the failure
+        if (wait == tCOMPortWait::Timeout)
+            continue;
         const QByteArray chunk = mCOMPort->Read(ReadChunk);
         if (chunk.isEmpty())
         {
-            // Nothing there yet: sleep in the system until bytes arrive or the time is up, instead of asking the
-            // port again and again.
-            const tCOMPortWait wait = mCOMPort->WaitForInput(static_cast<int>(pTimeoutMs - elapsed));
-            if (wait == tCOMPortWait::Gone)
-                break; // unplugged or closed: nothing more will come, and waiting on would only delay the failure
-            if (wait == tCOMPortWait::Readable)
-            {
-                // The system said there is input, yet the read brought nothing twice in a row: the port is failing.
-                if (emptyAfterReadable)
-                    break;
-                emptyAfterReadable = true;
-            }
+            // The system said there is input, yet the read brought nothing twice in a row: the port is failing.
+            if (emptyAfterReadable)
+                break;
+            emptyAfterReadable = true;
             continue;
         }
         emptyAfterReadable = false;
