@@ -60,24 +60,38 @@ void tDataDownload::VersionReplyFinished()
         return;
     reply->deleteLater();
     bool upToDate = true;
-    try {
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() == QNetworkReply::NoError && status == 200) {
-            // A byte-order mark in front is dropped by the decoder.
-            QString text = QStringDecoder(QStringConverter::Utf8).decode(reply->read(cMaxVersionFileBytes));
-            const qsizetype prefix = text.indexOf(QStringLiteral("v="), 0, Qt::CaseInsensitive);
-            if (prefix >= 0)
-                text.remove(prefix, 2);
-            const tVersionNumber server(text);
-            const tVersionNumber own(mConnection.OwnVersion());
-            mServerVersion = text;
-            upToDate = own.CompareTo(server) != -1;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() == QNetworkReply::NoError && status == 200) {
+        if (const auto server = ReadVersionFile(reply->read(cMaxVersionFileBytes), mConnection.OwnVersion())) {
+            mServerVersion = server->Text;
+            upToDate = !server->Newer;
         }
-    } catch (...) {
-        upToDate = true;
     }
     mVersionUpToDate = upToDate;
     emit VersionChecked(mVersionUpToDate, mServerVersion);
+}
+
+std::optional<tDataDownload::tServerVersion> tDataDownload::ReadVersionFile(const QByteArray &pBody,
+                                                                           const QString &pOwnVersion)
+{
+    try {
+        // A byte-order mark in front is dropped by the decoder.
+        QString text = QStringDecoder(QStringConverter::Utf8).decode(pBody.first(qMin(pBody.size(), cMaxVersionFileBytes)));
+        const qsizetype prefix = text.indexOf(QStringLiteral("v="), 0, Qt::CaseInsensitive);
+        if (prefix >= 0)
+            text.remove(prefix, 2);
+        const tVersionNumber server(text);
+        const tVersionNumber own(pOwnVersion);
+        tServerVersion result{text, false};
+        try {
+            result.Newer = own.CompareTo(server) == -1;
+        } catch (...) {
+            // Another number of components: the text is shown as it stands, the check counts as up to date.
+        }
+        return result;
+    } catch (...) {
+        return std::nullopt;
+    }
 }
 
 QString tDataDownload::NoticeVersion() const

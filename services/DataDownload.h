@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+
 class QNetworkAccessManager;
 class QNetworkReply;
 class tFileDownload;
@@ -56,6 +58,16 @@ public:
     // Unpacks the archive into the work folder and deletes it. false (the archive stays) when it cannot be
     // unpacked, pError then tells why.
     static bool UnpackNewVersion(QString *pError = nullptr);
+
+    // The server's version file read against the program's own version: the version text (without a byte-order
+    // mark and the first "v=") and whether it is newer than pOwnVersion (never when the two have different numbers
+    // of components). Empty when the file or pOwnVersion holds no version number. Never raises.
+    struct tServerVersion
+    {
+        QString Text;
+        bool Newer = false;
+    };
+    static std::optional<tServerVersion> ReadVersionFile(const QByteArray &pBody, const QString &pOwnVersion);
 
 signals:
     // The check is done: VersionUpToDate and ServerVersion hold its result.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hardware/devices/Vorla.h"
+#include "hardware/protocol/SMUFrame.h"
 
 #include <QByteArray>
 #include <QFlags>
@@ -36,13 +37,6 @@ struct tVorlaSMURange
     float Minimum = 0;
     float Maximum = 0;
     quint8 UnitCode = 0;
-};
-
-// One point of the sensor module's linearisation table.
-struct tSMULinearisationPoint
-{
-    float Raw = 0;
-    float Corrected = 0;
 };
 
 // The service level of the Vorla and VorlaSF6 instruments: protected access, the firmware update from an Intel HEX
