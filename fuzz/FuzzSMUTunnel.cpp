@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *pData, std::size_t pSi
 
     // The exchange ends at the first length the completion rule accepts; the decoder sees exactly that much.
     qsizetype end = 0;
-    while (end < bytes.size() && !SMUFrame::AnswerComplete(bytes.first(end), terminatorLength))
+    while (end < bytes.size()
+           && !SMUFrame::AnswerComplete(QByteArray::fromRawData(bytes.constData(), end), terminatorLength))
         ++end;
     const QByteArray answer = bytes.first(end);
 
