@@ -71,11 +71,13 @@ void tTesmoSerialCommunicationLayer::DiscardStaleInput()
     // Whatever is waiting before a command is written cannot be its answer: the late answer of a command that
     // timed out, or a byte after a counted transfer. Left in the input it would become the head of this answer,
     // and every answer after it would belong to the command before. The port is opened here, as the write would
-    // do, since bytes may wait in the device from before. A look costs one poll; only what is there is read.
+    // do, since bytes may wait in the device from before. The look asks the driver for its byte count: a zero-time
+    // poll would make the kernel finish handing over input still in transit first, which costs more than the
+    // exchange itself on a fast line. Only what is there is read.
     tCOMPort &port = mSerialDevice->COMPort();
     if (!port.IsConnected() && !port.Connect())
         return; // the write will fail the same way and give the empty answer
-    if (port.WaitForInput(0) == tCOMPortWait::Readable)
+    if (port.InputWaiting() > 0)
         mSerialDevice->FlushInBuffer();
 }
 

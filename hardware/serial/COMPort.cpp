@@ -277,6 +277,15 @@ tCOMPortWait tCOMPort::WaitForInput(int pTimeoutMs)
     return tCOMPortWait::Gone;
 }
 
+std::uint32_t tCOMPort::InputWaiting()
+{
+    std::lock_guard lock(mCSHandle);
+    int waiting = 0;
+    if (mHandle == InvalidHandle || ::ioctl(mHandle, FIONREAD, &waiting) != 0 || waiting < 0)
+        return 0;
+    return std::uint32_t(waiting);
+}
+
 QString tCOMPort::LastError() const
 {
     std::lock_guard lock(mCSHandle);

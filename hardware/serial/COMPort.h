@@ -75,6 +75,10 @@ public:
     // Blocks in the operating system until input arrives, pTimeoutMs passes or the port goes away. Does not hold the
     // lock while it waits and does not open a closed port (a closed port is Gone).
     tCOMPortWait WaitForInput(int pTimeoutMs);
+    // How many received bytes wait to be read (0 for a closed port or on failure). Asks the driver for its count
+    // only: unlike a zero-time poll or read it never waits for the kernel to hand over input still in transit, so
+    // it is the cheap look before a command.
+    std::uint32_t InputWaiting();
 
     // Text of the last failure (open, settings, read, write); empty after a success of Connect.
     QString LastError() const;

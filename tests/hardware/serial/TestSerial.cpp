@@ -308,12 +308,16 @@ private slots:
         tPtyPeer peer;
         const int number = Publish(peer);
         tCOMPort port(number, 115200, 8, tStopBits::One, tParity::None, false);
+        QCOMPARE(port.InputWaiting(), 0u); // closed
         QVERIFY(port.Connect());
+        QCOMPARE(port.InputWaiting(), 0u);
         // 1536 bytes: three full reads of 512, then the short one that ends the flush.
         const QByteArray junk(1536, 'j');
         QCOMPARE(::write(peer.Master(), junk.constData(), junk.size()), junk.size());
         QCOMPARE(port.WaitForInput(2000), tCOMPortWait::Readable);
+        QTRY_COMPARE_WITH_TIMEOUT(port.InputWaiting(), 1536u, 2000);
         port.FlushInBuffer();
+        QCOMPARE(port.InputWaiting(), 0u);
         QVERIFY(port.Read(1024).isEmpty());
         QCOMPARE(::write(peer.Master(), "OK", 2), 2);
         QCOMPARE(port.WaitForInput(2000), tCOMPortWait::Readable);
