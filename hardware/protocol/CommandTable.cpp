@@ -6,6 +6,7 @@
 #include "hardware/protocol/ValueEncoding.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -245,5 +246,9 @@ QString FormatCommand(const char *pFormat, std::initializer_list<tCommandArgumen
 
 QByteArray BuildCommand(tCommand pCommand, std::initializer_list<tCommandArgument> pArguments)
 {
-    return ToAscii(FormatCommand(CommandRow(pCommand).Format, pArguments));
+    const char *format = CommandRow(pCommand).Format;
+    // Most commands are fixed texts ("INFO.SN?"): sent as they stand, without building a text first.
+    if (pArguments.size() == 0 && !std::strchr(format, '%'))
+        return QByteArray(format);
+    return ToAscii(FormatCommand(format, pArguments));
 }
