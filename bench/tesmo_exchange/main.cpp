@@ -1,7 +1,8 @@
 // Exchange rate: "INFO.SN?" round trips per second through the whole Tesmo path (tTesmo → communication layer →
 // synchronous serial device → tCOMPort) against the simulated Tesmo on a pseudo-terminal, and the same exchanges
 // by a minimal reference client (plain write, poll and read on the same device) against the same simulator.
-// Both run in alternating rounds in one process, so a busy machine slows both alike.
+// Both run in alternating rounds in one process, so a busy machine slows both alike; each side goes first in every
+// other round.
 //
 // The rounds are short, so a burst of load from elsewhere hits both sides of a round alike; the median of the
 // per-round ratios is the figure to go by on a busy machine.
@@ -109,30 +110,38 @@ int main(int argc, char **argv)
     qint64 referenceCpuNs = 0;
     QElapsedTimer timer;
     QList<double> ratios;
-    for (int round = 0; round < rounds; ++round)
-    {
-        const qint64 referenceBefore = referenceNs, tesmoBefore = tesmoNs;
-        qint64 cpu = ThreadCpuNs();
+    // One side's exchanges of a round, timed in wall and thread CPU time; false if an exchange failed.
+    const auto runReference = [&] {
+        const qint64 cpu = ThreadCpuNs();
         timer.start();
         for (int i = 0; i < perRound; ++i)
             if (!reference.Exchange("INFO.SN?", 8, answer) || answer != expected.toLatin1())
-            {
-                std::fprintf(stderr, "reference exchange failed\n");
-                return 1;
-            }
+                return false;
         referenceNs += timer.nsecsElapsed();
         referenceCpuNs += ThreadCpuNs() - cpu;
-
-        cpu = ThreadCpuNs();
+        return true;
+    };
+    const auto runTesmo = [&] {
+        const qint64 cpu = ThreadCpuNs();
         timer.start();
         for (int i = 0; i < perRound; ++i)
             if (tesmo.GetSerialnumber() != expected)
-            {
-                std::fprintf(stderr, "tTesmo exchange failed\n");
-                return 1;
-            }
+                return false;
         tesmoNs += timer.nsecsElapsed();
         tesmoCpuNs += ThreadCpuNs() - cpu;
+        return true;
+    };
+    for (int round = 0; round < rounds; ++round)
+    {
+        const qint64 referenceBefore = referenceNs, tesmoBefore = tesmoNs;
+        // The side that goes second in a round finds the simulator and the scheduler warmed up by the first; taking
+        // turns at going first keeps that from favouring either side.
+        const bool referenceFirst = round % 2 == 0;
+        if (!(referenceFirst ? runReference() && runTesmo() : runTesmo() && runReference()))
+        {
+            std::fprintf(stderr, "exchange failed\n");
+            return 1;
+        }
         // Rate of tTesmo over rate of the reference in this round.
         ratios << double(referenceNs - referenceBefore) / double(tesmoNs - tesmoBefore);
     }
