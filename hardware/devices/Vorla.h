@@ -72,6 +72,9 @@ public:
     bool IsPaired();
 
     bool IsLowEnergy() const { return mGatt != nullptr; }
+    // The bytes of the last exchange: the command as sent (without terminator) and every byte the instrument
+    // answered to it (empty after a time-out), for error messages that name what failed.
+    void GetDataSentReceived(QByteArray &pSent, QByteArray &pReceived) const;
     // The error of the last sensor-module tunnel request.
     const QString &SMUError() const { return FSMUError; }
 
@@ -237,6 +240,8 @@ private:
     // Millisecond tick count at the end of the last exchange, none before the first one.
     std::optional<std::chrono::steady_clock::time_point> mLastCommandTimestamp;
     std::uint32_t mExpectedLogdataLength = 0;
+    QByteArray FBytesSent;
+    QByteArray FBytesReceived;
     tVorlaLogValuesStatusEvent mLogdataStatusEvent;
     std::unique_ptr<tBluetoothAbstractAPCClient> mDevice;
     tBluetoothRfCommClient *mRfComm = nullptr; // mDevice when it is the classic link
