@@ -132,7 +132,6 @@ void TestCli::wrongUsage_data()
                                        << "is not a whole number from 0 to 9999";
     QTest::newRow("duration") << QStringList{"set", "log-duration", "5 hours", "--port", port}
                               << "is not off or H:MM:SS";
-    QTest::newRow("Vorla setting") << QStringList{"get", "tag", "--port", port} << "tag is a setting of the Vorla";
     QTest::newRow("clear-all without --yes") << QStringList{"clear-all", "--port", port} << "add --yes";
     QTest::newRow("download without a log") << QStringList{"download", "--port", port} << "missing argument";
     QTest::newRow("download, log and --all") << QStringList{"download", "1", "--all", "--port", port}
@@ -144,8 +143,23 @@ void TestCli::wrongUsage_data()
                                  << "not both";
     QTest::newRow("family unknown") << QStringList{"info", "--address", "00:12:A0:44:00:01", "--family", "tesmo"}
                                     << "--family: \"tesmo\"";
-    QTest::newRow("Vorla device") << QStringList{"info", "--address", "00:12:A0:44:00:01", "--family", "vorla"}
-                                  << "not available in this build yet";
+    QTest::newRow("address without family") << QStringList{"info", "--address", "00:12:A0:44:00:01"}
+                                            << "needs both --address and --family";
+    QTest::newRow("family without address") << QStringList{"logs", "--family", "vorla"}
+                                            << "needs both --address and --family";
+    QTest::newRow("bad address") << QStringList{"info", "--address", "00:12:A0:44:00", "--family", "vorla"}
+                                 << "--address: \"00:12:A0:44:00\" is not a Bluetooth address";
+    QTest::newRow("bad pairing code") << QStringList{"info", "--address", "00:12:A0:44:00:01", "--family", "vorla",
+                                                     "--accept-pairing", "12a456"}
+                                      << "--accept-pairing: \"12a456\"";
+    QTest::newRow("pairing code for a Tesmo") << QStringList{"info", "--port", port, "--accept-pairing", "123456"}
+                                              << "--accept-pairing belongs to a Vorla";
+    QTest::newRow("Vorla setting on a Tesmo") << QStringList{"get", "tag", "--port", port}
+                                              << "tag is a setting of the Vorla";
+    // Checked before the instrument is looked for: no Vorla is in range here.
+    QTest::newRow("Vorla date that does not exist")
+        << QStringList{"set", "date", "2025-02-30", "--address", "00:12:A0:44:00:01", "--family", "vorla"}
+        << "date: \"2025-02-30\" is not a date yyyy-mm-dd";
 }
 
 void TestCli::wrongUsage()
