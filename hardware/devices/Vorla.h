@@ -199,7 +199,8 @@ public:
     void GetLogHeader(int pLogNumber, tVorlaLogDataHeader *pData);
     // The pValueCount values of log pLogNumber into pValues (cleared first). The transfer may take any time as
     // long as data keeps flowing: 5000 ms of silence end it. pStatusEvent sees every chunk. Only complete 5-byte
-    // records become values; a trailing terminator or a torn last record adds none.
+    // records become values; a trailing terminator or a torn last record adds none. A transfer that ends short of
+    // the expected bytes (the link dropped) raises "invalid data" after the values that did arrive.
     void GetLogValues(int pLogNumber, tVorlaLogValueList *pValues, std::uint32_t pValueCount,
                       const tVorlaLogValuesStatusEvent &pStatusEvent = {});
 
