@@ -7,8 +7,15 @@
 #include <unistd.h>
 
 namespace {
+QByteArray *gCapturedOut = nullptr;
+QByteArray *gCapturedErr = nullptr;
+
 void Write(FILE *pStream, const QByteArray &pBytes)
 {
+    if (QByteArray *captured = pStream == stdout ? gCapturedOut : gCapturedErr) {
+        captured->append(pBytes);
+        return;
+    }
     std::fwrite(pBytes.constData(), 1, size_t(pBytes.size()), pStream);
     std::fflush(pStream);
 }
@@ -65,4 +72,10 @@ void tCliOutput::ProgressDone()
         return;
     gProgressOpen = false;
     Write(stderr, "\n");
+}
+
+void tCliOutput::CaptureInto(QByteArray *pOut, QByteArray *pErr)
+{
+    gCapturedOut = pOut;
+    gCapturedErr = pErr;
 }

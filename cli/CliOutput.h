@@ -18,4 +18,8 @@ public:
     static bool ProgressShown();
     static void Progress(const QString &pLabel, int pPercent);
     static void ProgressDone();
+
+    // Tests that run commands inside their own process collect what a run writes here instead (nullptr: the
+    // streams again).
+    static void CaptureInto(QByteArray *pOut, QByteArray *pErr);
 };
