@@ -60,6 +60,13 @@ void tCliOutput::Progress(const QString &pLabel, int pPercent)
         return;
     constexpr int cWidth = 40;
     const int percent = std::clamp(pPercent, 0, 100);
+    // A Vorla reports every chunk of a transfer: the bar is drawn again only when it changes.
+    static QString lastLabel;
+    static int lastPercent = -1;
+    if (gProgressOpen && pLabel == lastLabel && percent == lastPercent)
+        return;
+    lastLabel = pLabel;
+    lastPercent = percent;
     const int filled = percent * cWidth / 100;
     const QString bar = QString(filled, u'#') + QString(cWidth - filled, u' ');
     Write(stderr, QStringLiteral("\r%1 [%2] %3%").arg(pLabel, bar).arg(percent, 3).toUtf8());
