@@ -51,7 +51,8 @@ QString CommandHelp(const tCliCommand &pCommand)
             "\nDEVICE is --port N (Tesmo), or --address AA:BB:CC:DD:EE:FF --family vorla|vorlasf6 (Vorla families,\n"
             "over Bluetooth; \"scan\" lists them). A Vorla instrument is paired first: a classic one shows a code to\n"
             "compare, asked on the terminal or confirmed ahead with --accept-pairing NNNNNN; a Low Energy one is\n"
-            "confirmed when connecting (with --accept-pairing only when it shows that code).\n");
+            "confirmed on connecting, unasked as in the program, or only when its code is the one --accept-pairing\n"
+            "names.\n");
     text += QStringLiteral("\nOptions:\n");
     for (const tCliOption &option : OptionsOf(pCommand)) {
         const QString name = QStringLiteral("--") + option.Name +

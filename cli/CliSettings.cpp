@@ -322,7 +322,8 @@ tCliFamilySetting<tCliVorla> VorlaTag()
             [](tCliVorla &pVorla, const QString &pValue) {
                 static const QRegularExpression printable(QStringLiteral("^[\\x20-\\x7E]{0,16}$"));
                 if (!printable.match(pValue).hasMatch())
-                    throw eCliUsageError(QStringLiteral("tag: \"%1\" must have at most 16 characters (ASCII)").arg(pValue));
+                    throw eCliUsageError(
+                        QStringLiteral("tag: \"%1\" must have at most 16 characters (ASCII)").arg(pValue));
                 pVorla.Call([&](tVorla &d) { d.SetTagName(pValue); });
             }};
 }
@@ -364,14 +365,16 @@ const QList<tCliSetting> &tCliSetting::All()
                                                        "characters) and the size of 1 bar in it"),
          UserUnit<tT>(1, 6), UserUnit<tV>(1, 10)},
         {QStringLiteral("user-unit-2"), QStringLiteral("as user-unit-1"), UserUnit<tT>(2, 6), UserUnit<tV>(2, 10)},
-        {QStringLiteral("user-unit-3"), QStringLiteral("as user-unit-1 (Vorla families only)"), {}, UserUnit<tV>(3, 10)},
+        {QStringLiteral("user-unit-3"), QStringLiteral("as user-unit-1 (Vorla families only)"), {},
+         UserUnit<tV>(3, 10)},
         {QStringLiteral("alarm-low"), QStringLiteral("VALUE [UNIT], the unit by default the main unit"),
          Alarm<tT>(QStringLiteral("alarm-low"), &tTesmo::GetAlarmLow, &tTesmo::SetAlarmLow),
          Alarm<tV>(QStringLiteral("alarm-low"), &tVorla::GetAlarmLow, &tVorla::SetAlarmLow)},
         {QStringLiteral("alarm-high"), QStringLiteral("VALUE [UNIT], the unit by default the main unit"),
          Alarm<tT>(QStringLiteral("alarm-high"), &tTesmo::GetAlarmHigh, &tTesmo::SetAlarmHigh),
          Alarm<tV>(QStringLiteral("alarm-high"), &tVorla::GetAlarmHigh, &tVorla::SetAlarmHigh)},
-        {QStringLiteral("tare"), QStringLiteral("off, on, VALUE or on VALUE (in the main unit)"), Tare<tT>(), Tare<tV>()},
+        {QStringLiteral("tare"), QStringLiteral("off, on, VALUE or on VALUE (in the main unit)"), Tare<tT>(),
+         Tare<tV>()},
         {QStringLiteral("density"), QStringLiteral("VALUE [UNIT], the unit by default the density unit"),
          Density<tT>(), Density<tV>()},
         {QStringLiteral("sample-rate"), ChoiceValues(TesmoSampleRateNames) + QStringLiteral("; Vorla: ") +

@@ -64,7 +64,8 @@ void tCliVorla::Open()
     // The name filter of the wireless monitor: a device of another family is not paired by mistake.
     const QString filter = DeviceBluetoothNames[mFamily];
     if (!info.DeviceName.isEmpty() && !info.DeviceName.contains(filter, Qt::CaseInsensitive))
-        throw eException(QStringLiteral("%1 is \"%2\", no %3").arg(LinkName(), info.DeviceName, DeviceModelNames[mFamily]));
+        throw eException(
+            QStringLiteral("%1 is \"%2\", no %3").arg(LinkName(), info.DeviceName, DeviceModelNames[mFamily]));
 
     mDevice = std::make_unique<tVorla>(info);
     const tPairingNumberComparisonNotification confirm = [this](quint32 pNumber, bool &pAccepted) {
@@ -121,7 +122,8 @@ QString tCliVorla::PairingFailure(const QString &pWhat) const
         return QStringLiteral("pairing with %1 refused: it shows the code %2, not %3 (--accept-pairing)")
             .arg(LinkName(), PairingCode(*mRefusedNumber), PairingCode(*mAcceptPairing));
     if (mRefusedNumber)
-        return QStringLiteral("pairing with %1 refused: code %2 not confirmed").arg(LinkName(), PairingCode(*mRefusedNumber));
+        return QStringLiteral("pairing with %1 refused: code %2 not confirmed")
+            .arg(LinkName(), PairingCode(*mRefusedNumber));
     return pWhat;
 }
 

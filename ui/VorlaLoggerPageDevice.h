@@ -13,7 +13,10 @@ public:
     // pVorla must outlive this object.
     tVorlaLoggerPageDevice(tVorla &pVorla, bool pSF6);
 
-    tLoggerFamily Family() const override { return mDownload.IsSF6() ? tLoggerFamily::VorlaSF6 : tLoggerFamily::Vorla; }
+    tLoggerFamily Family() const override
+    {
+        return mDownload.IsSF6() ? tLoggerFamily::VorlaSF6 : tLoggerFamily::Vorla;
+    }
     int GetLogCount() override;
     int GetLogMemoryUsage() override;
     void GetLogSettings(bool &pIsRunning, int &pInterval, bool &pDurationOn, bool &pAutoStartOn, int &pDurationHours,

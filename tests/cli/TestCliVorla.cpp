@@ -67,7 +67,8 @@ void TestCliVorla::init()
     mVorla = tSimVorla::Create(cVorla, QStringLiteral("HTM4400 44009901"), dtClassic,
                                tSimVorlaState::Factory(tSimVorlaState::Vorla), tSimVorlaService::BuildAccessCode());
     mVorlaSF6 = tSimVorla::Create(cVorlaSF6, QStringLiteral("RXD700M 70009901"), dtClassic,
-                                  tSimVorlaState::Factory(tSimVorlaState::VorlaSF6), tSimVorlaService::BuildAccessCode());
+                                  tSimVorlaState::Factory(tSimVorlaState::VorlaSF6),
+                                  tSimVorlaService::BuildAccessCode());
     mVorla->Attach();
     mVorlaSF6->Attach();
 }

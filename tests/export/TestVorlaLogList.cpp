@@ -98,9 +98,10 @@ private slots:
         tVorlaLogListBuilder::Build(header, Records(records), sf6, lists);
 
         QCOMPARE(lists.RowCount(), seconds.size());
-        for (qsizetype i = 0; i < seconds.size(); ++i)
-            QVERIFY2(std::abs((lists.mMesswertlisteZeit[i] - cStart) * 86400 - seconds[i]) < 1e-6,
-                     qPrintable(QStringLiteral("row %1: %2 s").arg(i).arg(double((lists.mMesswertlisteZeit[i] - cStart) * 86400))));
+        for (qsizetype i = 0; i < seconds.size(); ++i) {
+            const double after = (lists.mMesswertlisteZeit[i] - cStart) * 86400;
+            QVERIFY2(std::abs(after - seconds[i]) < 1e-6, qPrintable(QStringLiteral("row %1: %2 s").arg(i).arg(after)));
+        }
         const auto asDoubles = [](const QList<tExtended> &pList) {
             QList<double> result;
             for (tExtended value : pList)
