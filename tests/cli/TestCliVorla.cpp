@@ -40,6 +40,7 @@ private slots:
 
     void instrumentThatStopsAnswering_data();
     void instrumentThatStopsAnswering();
+    void refusedSettingNamesTheCommand();
     void downloadWritesWhatTheLoggerPageExports_data();
     void downloadWritesWhatTheLoggerPageExports();
 
@@ -125,6 +126,16 @@ void TestCliVorla::instrumentThatStopsAnswering()
     QVERIFY(run.Out.isEmpty());
     // Neither the file nor a temporary one is left behind.
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+}
+
+void TestCliVorla::refusedSettingNamesTheCommand()
+{
+    mVorlaSF6->Refuse("SET.LANG;");
+    const tCliRun run = Run(QStringList{"set", "language", "FR"} + Device(true));
+    QCOMPARE(run.ExitCode, 1);
+    QCOMPARE(run.ErrorLine(), QStringLiteral("velk-qvt-cli: instrument refused SET.LANG;3"));
+    QVERIFY(run.Out.isEmpty());
+    QCOMPARE(mVorlaSF6->State().Language, 0);
 }
 
 QByteArray TestCliVorla::ExportedByTheLoggerPage(bool pSF6, int pLogNumber, const tCsvExportSettings &pSettings)
