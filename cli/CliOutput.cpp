@@ -36,7 +36,17 @@ void tCliOutput::Raw(const QByteArray &pBytes)
 void tCliOutput::ErrorLine(const QString &pText)
 {
     ProgressDone();
-    Write(stderr, (pText + u'\n').toUtf8());
+    // An error may quote an instrument's answer, which can hold any byte: control characters are written as
+    // escapes, so the message stays one line.
+    QString line;
+    line.reserve(pText.size());
+    for (const QChar c : pText) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            line += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'));
+        else
+            line += c;
+    }
+    Write(stderr, (line + u'\n').toUtf8());
 }
 
 void tCliOutput::Fields(const QList<std::pair<QString, QString>> &pFields)

@@ -41,6 +41,7 @@ private slots:
     void instrumentThatStopsAnswering_data();
     void instrumentThatStopsAnswering();
     void refusedSettingNamesTheCommand();
+    void damagedHeaderIsOneLine();
     void downloadWritesWhatTheLoggerPageExports_data();
     void downloadWritesWhatTheLoggerPageExports();
 
@@ -136,6 +137,23 @@ void TestCliVorla::refusedSettingNamesTheCommand()
     QCOMPARE(run.ErrorLine(), QStringLiteral("velk-qvt-cli: instrument refused SET.LANG;3"));
     QVERIFY(run.Out.isEmpty());
     QCOMPARE(mVorlaSF6->State().Language, 0);
+}
+
+void TestCliVorla::damagedHeaderIsOneLine()
+{
+    // 76 bytes with a month 13 and line ends among them: the error quotes the answer on one line.
+    QByteArray header(76, 'A');
+    header[2] = 13;
+    header[20] = '\n';
+    header[21] = '\r';
+    mVorla->ReplaceAnswer("LOG.INFO;", header);
+    const tCliRun run = Run(QStringList{"download", "1"} + Device(false));
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(run.ErrorLine().startsWith(QStringLiteral("velk-qvt-cli: %1: invalid data (AA\\x0d").arg(cVorlaText)),
+             run.Err.constData());
+    QVERIFY(run.ErrorLine().contains(QStringLiteral("\\x0a\\x0d")));
+    QCOMPARE(run.Err.count('\n'), 1);
+    QVERIFY(run.Out.isEmpty());
 }
 
 QByteArray TestCliVorla::ExportedByTheLoggerPage(bool pSF6, int pLogNumber, const tCsvExportSettings &pSettings)
