@@ -76,13 +76,12 @@ void tCliVorla::Open()
     if (!mDevice->PairDevice(confirm))
         throw eException(PairingFailure(QStringLiteral("pairing with %1 failed").arg(LinkName())));
     // A Low Energy instrument's number is written back unasked as the frames do, unless the user named the number
-    // to expect: then a different one refuses the connection.
-    const bool confirmOnConnect = mDevice->IsLowEnergy() && mAcceptPairing.has_value();
+    // to expect: then a different one refuses the connection. A classic link that asks again while connecting gets
+    // the same prompt as the pairing.
+    const bool confirmOnConnect = !mDevice->IsLowEnergy() || mAcceptPairing.has_value();
     if (!mDevice->Connect(cConnectTimeoutMs, confirmOnConnect ? confirm : tPairingNumberComparisonNotification()))
-        throw eException(PairingFailure(QStringLiteral("no connection to %1 within %2 ms (is the instrument's "
-                                                       "wireless on and the instrument in range?)")
-                                            .arg(LinkName())
-                                            .arg(cConnectTimeoutMs)));
+        throw eException(PairingFailure(QStringLiteral("no connection to %1 (is the instrument's wireless on and the "
+                                                       "instrument in range?)").arg(LinkName())));
     mConnected = true;
     try {
         mIdentification = mDevice->IDN();
