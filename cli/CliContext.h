@@ -6,7 +6,9 @@
 
 #include <memory>
 
+class iLogDownload;
 class tCliTesmo;
+class tCliVorla;
 class tSimulation;
 
 // What a command runs with: its parsed words, the simulated instruments of --simulate and the instrument named by
@@ -26,13 +28,31 @@ public:
     // The port of the simulated Tesmo, 0 without --simulate.
     int SimulatedTesmoPort() const;
 
+    // Checks DEVICE (eCliUsageError for a wrong one, before anything is sent) and tells whether it names a Vorla
+    // instrument (--address with --family) rather than a Tesmo (--port, or the simulated one).
+    bool IsVorla();
     // The Tesmo named by --port (with --simulate and no DEVICE: the simulated one). A Vorla DEVICE or none at all
     // raises eCliUsageError.
     tCliTesmo &Tesmo();
+    // The Vorla or VorlaSF6 named by --address and --family. A Tesmo DEVICE raises eCliUsageError.
+    tCliVorla &Vorla();
+    // The log download of the DEVICE's family, the one the logger page runs (opens the instrument).
+    iLogDownload &LogDownload();
+
+    // Runs pAction with the DEVICE's instrument: tCliTesmo or tCliVorla.
+    template <class tAction>
+    decltype(auto) WithDevice(tAction &&pAction)
+    {
+        if (IsVorla())
+            return pAction(Vorla());
+        return pAction(Tesmo());
+    }
 
 private:
     QString mCommandName;
     tCliArguments mArguments;
     std::unique_ptr<tSimulation> mSimulation;
     std::unique_ptr<tCliTesmo> mTesmo;
+    std::unique_ptr<tCliVorla> mVorla;
+    std::unique_ptr<iLogDownload> mLogDownload;
 };

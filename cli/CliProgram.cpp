@@ -23,10 +23,10 @@ QList<tCliOption> DeviceOptions()
     return {
         {QStringLiteral("port"), QStringLiteral("N"), QStringLiteral("Tesmo (HTM4100) on COM port N")},
         {QStringLiteral("address"), QStringLiteral("AA:BB:CC:DD:EE:FF"),
-         QStringLiteral("Vorla instrument with this Bluetooth address (not in this build yet)")},
+         QStringLiteral("Vorla (HTM4400) or VorlaSF6 (RXD-700-M) with this Bluetooth address")},
         {QStringLiteral("family"), QStringLiteral("vorla|vorlasf6"), QStringLiteral("family of the Vorla instrument")},
         {QStringLiteral("accept-pairing"), QStringLiteral("NNNNNN"),
-         QStringLiteral("confirm a pairing that shows this number without asking")},
+         QStringLiteral("confirm the pairing code the instrument shows without asking")},
     };
 }
 
@@ -47,7 +47,12 @@ QString CommandHelp(const tCliCommand &pCommand)
     if (!pCommand.Details.isEmpty())
         text += u'\n' + pCommand.Details + u'\n';
     if (pCommand.UsesDevice)
-        text += QStringLiteral("\nDEVICE is --port N (Tesmo), or --address AA:BB:CC:DD:EE:FF --family vorla|vorlasf6.\n");
+        text += QStringLiteral(
+            "\nDEVICE is --port N (Tesmo), or --address AA:BB:CC:DD:EE:FF --family vorla|vorlasf6 (Vorla families,\n"
+            "over Bluetooth; \"scan\" lists them). A Vorla instrument is paired first: a classic one shows a code to\n"
+            "compare, asked on the terminal or confirmed ahead with --accept-pairing NNNNNN; a Low Energy one is\n"
+            "confirmed on connecting, unasked as in the program, or only when its code is the one --accept-pairing\n"
+            "names.\n");
     text += QStringLiteral("\nOptions:\n");
     for (const tCliOption &option : OptionsOf(pCommand)) {
         const QString name = QStringLiteral("--") + option.Name +

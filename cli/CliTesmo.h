@@ -17,6 +17,10 @@ class tTesmoSerialCommunicationLayer;
 class tCliTesmo
 {
 public:
+    using tDeviceClass = tTesmo;
+    using tUnit = tTesmoUnit;
+    static const auto &Units() { return TesmoUnits; }
+
     static constexpr int cBaudrate = 115200;
 
     explicit tCliTesmo(int pPortNumber);

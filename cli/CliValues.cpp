@@ -27,6 +27,17 @@ QString tCliValues::Date(tDateTime pValue)
     return DateOf(pValue).toString(QStringLiteral("yyyy-MM-dd"));
 }
 
+tDateTime tCliValues::ParseDate(const QString &pText, const QString &pWhat)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
+    const QRegularExpressionMatch match = pattern.match(pText.trimmed());
+    tDateTime result = 0;
+    if (!match.hasMatch() ||
+        !TryEncodeDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(), result))
+        throw eCliUsageError(QStringLiteral("%1: \"%2\" is not a date yyyy-mm-dd").arg(pWhat, pText));
+    return result;
+}
+
 QString tCliValues::TimeOfDay(tDateTime pValue)
 {
     return TimeOf(pValue).toString(QStringLiteral("HH:mm:ss"));

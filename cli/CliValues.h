@@ -19,6 +19,8 @@ public:
     static QString Number(long double pValue);
     static long double ParseNumber(const QString &pText, const QString &pWhat);
     static QString Date(tDateTime pValue);
+    // "yyyy-mm-dd", a date that exists.
+    static tDateTime ParseDate(const QString &pText, const QString &pWhat);
     static QString TimeOfDay(tDateTime pValue);
     // "hh:mm" or "hh:mm:ss", a time of day.
     static tDateTime ParseTimeOfDay(const QString &pText, const QString &pWhat);

@@ -4,12 +4,12 @@
 #include "cli/CliContext.h"
 #include "cli/CliOutput.h"
 #include "cli/CliTesmo.h"
+#include "cli/CliVorla.h"
 #include "cli/CliUsageError.h"
 #include "cli/CliValues.h"
 #include "export/CsvExportSettings.h"
 #include "export/CsvWriter.h"
-#include "export/TesmoLogListBuilder.h"
-#include "hardware/protocol/TesmoLogDataHeader.h"
+#include "export/LogDownload.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,36 +30,29 @@ tCsvExportSettings ExportSettings(const tCliArguments &pArguments)
                                          timeFormat, dateFormat);
 }
 
-// One log, downloaded as the logger page downloads it: header, values with progress, measured-value lists.
+// One log, downloaded as the logger page downloads it (the same code): header, values with progress,
+// measured-value lists.
 struct tDownloadedLog
 {
-    tTesmoLogDataHeader Header;
+    tLogHeaderInfo Header;
     tLogValueLists Lists;
 };
 
-tDownloadedLog Download(tCliTesmo &pTesmo, int pLogNumber)
+tDownloadedLog Download(tCliContext &pContext, int pLogNumber)
 {
     tDownloadedLog log;
-    pTesmo.Call([&](tTesmo &d) { d.GetLogHeader(pLogNumber, &log.Header); });
+    iLogDownload &download = pContext.LogDownload();
     const QString label = QStringLiteral("Log %1").arg(pLogNumber);
-    tTesmoLogValueList values;
-    pTesmo.Call([&](tTesmo &d) {
-        struct tProgressGuard
-        {
-            tTesmo &Device;
-            ~tProgressGuard() { Device.SetOnProgress({}); }
-        } guard{d};
-        d.SetOnProgress([&](int pPercent) { tCliOutput::Progress(label, pPercent); });
+    pContext.WithDevice([&](auto &pInstrument) {
+        pInstrument.Call([&](auto &) { download.GetLogHeader(pLogNumber, log.Header); });
         tCliOutput::Progress(label, 0);
-        const std::uint32_t valueCount = log.Header.ValueCount();
-        d.GetLogValues(pLogNumber, valueCount, valueCount / 20, &values);
+        pInstrument.Call([&](auto &) {
+            download.GetLogValues(pLogNumber, log.Lists, [&](std::uint32_t pDone, std::uint32_t pTotal) {
+                tCliOutput::Progress(label, pTotal == 0 ? 100 : int(std::uint64_t(pDone) * 100 / pTotal));
+            });
+        });
     });
     tCliOutput::ProgressDone();
-    try {
-        tTesmoLogListBuilder::Build(log.Header, values, log.Lists);
-    } catch (const eException &error) {
-        throw eException(QStringLiteral("log %1 cannot be read: %2").arg(pLogNumber).arg(error.Message()));
-    }
     return log;
 }
 
@@ -70,31 +63,41 @@ QString NameText(QString pText)
     return pText.trimmed();
 }
 
-QList<std::pair<QString, QString>> HeaderFields(int pLogNumber, const tTesmoLogDataHeader &pHeader,
+QString DateTimeText(tDateTime pValue)
+{
+    return DateTimeToQDateTime(pValue).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QList<std::pair<QString, QString>> HeaderFields(int pLogNumber, const tLogHeaderInfo &pInfo,
                                                 const tLogValueLists &pLists)
 {
-    const tLogHeaderInfo info = tTesmoLogListBuilder::HeaderInfo(pHeader);
-    QList<std::pair<QString, QString>> fields{
-        {QStringLiteral("Log"), QString::number(pLogNumber)},
-        {QStringLiteral("Log name"), NameText(info.Name)},
-        {QStringLiteral("Values"), QString::number(info.ValueCount)},
+    QList<std::pair<QString, QString>> fields{{QStringLiteral("Log"), QString::number(pLogNumber)}};
+    // A Vorla log carries its start and stop and the measuring point's tag, a Tesmo log a name.
+    if (pInfo.HasStartStop)
+        fields += {{QStringLiteral("Start"), DateTimeText(pInfo.TimestampStart)},
+                   {QStringLiteral("Stop"), DateTimeText(pInfo.TimestampStop)},
+                   {QStringLiteral("Tag"), NameText(pInfo.Name)}};
+    else
+        fields += {{QStringLiteral("Log name"), NameText(pInfo.Name)}};
+    fields += {
+        {QStringLiteral("Values"), QString::number(pInfo.ValueCount)},
         {QStringLiteral("Rows"), QString::number(pLists.RowCount())},
-        {QStringLiteral("Interval (s)"), QString::number(info.Interval)},
-        {QStringLiteral("Sample rate"), info.SampleRateName},
-        {QStringLiteral("Measurand"), info.MeasurandName},
-        {QStringLiteral("Pressure unit"), info.PressureUnitName},
-        {QStringLiteral("Temperature unit"), info.TemperatureUnitName},
-        {QStringLiteral("Serial number"), NameText(info.Serial)},
-        {QStringLiteral("Calibration date"), tCliValues::Date(info.CalDate)},
-        {QStringLiteral("Tare"), tCliValues::Number(info.TareValue)},
-        {QStringLiteral("Density"), tCliValues::Number(info.DensityValue)},
-        {QStringLiteral("Zero"), tCliValues::Number(info.ZeroValue)},
-        {QStringLiteral("Error code"), QString::number(info.Errorcode)},
+        {QStringLiteral("Interval (s)"), QString::number(pInfo.Interval)},
+        {QStringLiteral("Sample rate"), pInfo.SampleRateName},
+        {QStringLiteral("Measurand"), pInfo.MeasurandName},
+        {QStringLiteral("Pressure unit"), pInfo.PressureUnitName},
+        {QStringLiteral("Temperature unit"), pInfo.TemperatureUnitName},
+        {QStringLiteral("Serial number"), NameText(pInfo.Serial)},
+        {QStringLiteral("Calibration date"), tCliValues::Date(pInfo.CalDate)},
+        {QStringLiteral("Tare"), tCliValues::Number(pInfo.TareValue)},
+        {QStringLiteral("Density"), tCliValues::Number(pInfo.DensityValue)},
+        {QStringLiteral("Zero"), tCliValues::Number(pInfo.ZeroValue)},
+        {QStringLiteral("Error code"), QString::number(pInfo.Errorcode)},
     };
     // The name and factor of a user-defined pressure unit, as "get user-unit-N" shows them.
-    if (pHeader.PressureUnit() == tTesmoUnit::UserUnit1 || pHeader.PressureUnit() == tTesmoUnit::UserUnit2)
-        fields.append({QStringLiteral("User unit"), QStringLiteral("%1:%2").arg(NameText(info.CustomUnitName),
-                                                                                tCliValues::Number(info.CustomUnitFactorToBar))});
+    if (pInfo.PressureUnitName.startsWith(QStringLiteral("User unit")))
+        fields.append({QStringLiteral("User unit"), QStringLiteral("%1:%2").arg(NameText(pInfo.CustomUnitName),
+                                                                                tCliValues::Number(pInfo.CustomUnitFactorToBar))});
     return fields;
 }
 
@@ -105,7 +108,7 @@ void DownloadOne(tCliContext &pContext, const tCsvExportSettings &pSettings, int
         throw eCliUsageError(QStringLiteral("log %1 does not exist: the instrument holds %2 log(s)")
                                  .arg(logNumber)
                                  .arg(pLogCount));
-    const tDownloadedLog log = Download(pContext.Tesmo(), logNumber);
+    const tDownloadedLog log = Download(pContext, logNumber);
     // The file is complete before anything is shown, so a failure leaves no partial output behind.
     const QByteArray csv = tCsvWriter::Bytes(log.Lists, pSettings);
     const QString file = pContext.Arguments().Value(QStringLiteral("csv"));
@@ -128,7 +131,7 @@ void DownloadAll(tCliContext &pContext, const tCsvExportSettings &pSettings, int
     if (folder == u"-" || !QFileInfo(folder).isDir())
         throw eCliUsageError(QStringLiteral("with --all, --csv names an existing folder (\"%1\" is none)").arg(folder));
     for (int logNumber = 1; logNumber <= pLogCount; ++logNumber) {
-        const tDownloadedLog log = Download(pContext.Tesmo(), logNumber);
+        const tDownloadedLog log = Download(pContext, logNumber);
         // Named as the save dialog proposes it.
         const QString file = QDir(folder).filePath(QStringLiteral("Log %1.csv").arg(logNumber));
         tCsvWriter::WriteFile(file, tCsvWriter::Bytes(log.Lists, pSettings));
@@ -147,8 +150,8 @@ void RunDownload(tCliContext &pContext)
         throw eCliUsageError(QStringLiteral("--all downloads every log: give no log number"));
     const int logNumber =
         all ? 0 : tCliArguments::ToInt(pContext.Positional().at(0), 1, 999, QStringLiteral("log number"));
-    tCliTesmo &tesmo = pContext.Tesmo();
-    const int logCount = tesmo.Call([](tTesmo &d) { return d.GetLogCount(); });
+    const int logCount = pContext.WithDevice(
+        [](auto &pInstrument) { return pInstrument.Call([](auto &d) { return d.GetLogCount(); }); });
     if (all)
         DownloadAll(pContext, settings, logCount);
     else

@@ -3,7 +3,9 @@
 #include "cli/CliCommand.h"
 #include "cli/CliContext.h"
 #include "cli/CliOutput.h"
+#include "cli/CliSettings.h"
 #include "cli/CliTesmo.h"
+#include "cli/CliVorla.h"
 #include "cli/CliValues.h"
 
 #include <QJsonDocument>
@@ -22,9 +24,8 @@ QString Text(const QJsonValue &pValue)
     return pValue.isDouble() ? QString::number(pValue.toDouble()) : pValue.toString();
 }
 
-void Info(tCliContext &pContext)
+QList<tInfoField> TesmoFields(tCliTesmo &tesmo)
 {
-    tCliTesmo &tesmo = pContext.Tesmo();
     tesmo.Device(); // identified first
     QList<tInfoField> fields;
     auto add = [&](const QString &pKey, const QString &pLabel, const QJsonValue &pValue) {
@@ -53,7 +54,56 @@ void Info(tCliContext &pContext)
             EnumName(TesmoLightOffNames, d.GetLightOffTime()));
         add(QStringLiteral("operatingHours"), QStringLiteral("Operating hours"), double(d.GetOperationHours()));
     });
+    return fields;
+}
 
+// The General page of the Vorla frames: identification, versions of instrument and sensor module, settings.
+QList<tInfoField> VorlaFields(tCliVorla &vorla)
+{
+    tVorla &device = vorla.Device(); // paired, connected and identified first
+    QList<tInfoField> fields;
+    auto add = [&](const QString &pKey, const QString &pLabel, const QJsonValue &pValue) {
+        fields.append({pKey, pLabel, pValue});
+    };
+    auto call = [&](auto pOperation) { return vorla.Call(pOperation); };
+    auto text = [&](QString (tVorla::*pQuery)()) { return vorla.Text(pQuery); };
+    add(QStringLiteral("address"), QStringLiteral("Address"), vorla.LinkName());
+    add(QStringLiteral("link"), QStringLiteral("Link"),
+        device.IsLowEnergy() ? QStringLiteral("low-energy") : QStringLiteral("classic"));
+    add(QStringLiteral("identification"), QStringLiteral("Identification"), vorla.Identification());
+    add(QStringLiteral("serialNumber"), QStringLiteral("Serial number"), text(&tVorla::GetSerialnumber));
+    add(QStringLiteral("manufacturer"), QStringLiteral("Manufacturer"), text(&tVorla::GetManufacturer));
+    add(QStringLiteral("deviceName"), QStringLiteral("Device name"), text(&tVorla::GetDeviceName));
+    add(QStringLiteral("model"), QStringLiteral("Model"), text(&tVorla::GetModel));
+    tVorlaDateFormat format{};
+    add(QStringLiteral("dateOfManufacture"), QStringLiteral("Date of manufacture"),
+        tCliValues::Date(call([&](tVorla &d) { return d.GetDateOfManufacture(format); })));
+    add(QStringLiteral("firmwareVersion"), QStringLiteral("Firmware version"), text(&tVorla::GetFWVersionAWE));
+    add(QStringLiteral("hardwareVersion"), QStringLiteral("Hardware version"), text(&tVorla::GetHWVersionAWE));
+    add(QStringLiteral("serialNumberBoard"), QStringLiteral("Serial number board"), text(&tVorla::GetSerialnumberAWE));
+    add(QStringLiteral("serialNumberSensor"), QStringLiteral("Serial number sensor"),
+        text(&tVorla::GetSerialnumberSMU));
+    add(QStringLiteral("firmwareVersionSensor"), QStringLiteral("Firmware version sensor"),
+        text(&tVorla::GetFWVersionSMU));
+    add(QStringLiteral("hardwareVersionSensor"), QStringLiteral("Hardware version sensor"),
+        text(&tVorla::GetHWVersionSMU));
+    call([&](tVorla &d) {
+        add(QStringLiteral("battery"), QStringLiteral("Battery (%)"), d.GetBatteryState());
+        add(QStringLiteral("language"), QStringLiteral("Language"), EnumName(VorlaLanguageNames, d.GetLanguage()));
+        add(QStringLiteral("autoOff"), QStringLiteral("Auto-off"), EnumName(VorlaAutoOffNames, d.GetAutoOffTime()));
+        add(QStringLiteral("displayLight"), QStringLiteral("Display light"),
+            EnumName(VorlaLightOffNames, d.GetLightOffTime()));
+        add(QStringLiteral("date"), QStringLiteral("Date"), tCliValues::Date(d.GetDate(format)));
+        add(QStringLiteral("time"), QStringLiteral("Time"), tCliValues::TimeOfDay(d.GetTime()));
+        add(QStringLiteral("operatingHours"), QStringLiteral("Operating hours"), double(d.GetOperationHours()));
+    });
+    add(QStringLiteral("tag"), QStringLiteral("Tag"), tCliSetting::Find(QStringLiteral("tag")).Vorla.Get(vorla));
+    return fields;
+}
+
+void Info(tCliContext &pContext)
+{
+    const QList<tInfoField> fields = pContext.IsVorla() ? VorlaFields(pContext.Vorla()) : TesmoFields(pContext.Tesmo());
     if (pContext.Arguments().IsSet(QStringLiteral("json"))) {
         QJsonObject object;
         for (const tInfoField &field : fields)

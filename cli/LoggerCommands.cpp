@@ -5,15 +5,16 @@
 #include "cli/CliOutput.h"
 #include "cli/CliSettings.h"
 #include "cli/CliTesmo.h"
+#include "cli/CliVorla.h"
 #include "cli/CliUsageError.h"
 
 namespace {
-void Logs(tCliContext &pContext)
+template <class tCli>
+void Logs(tCli &pInstrument)
 {
-    tCliTesmo &tesmo = pContext.Tesmo();
     bool running = false;
     QList<std::pair<QString, QString>> lines;
-    tesmo.Call([&](tTesmo &d) {
+    pInstrument.Call([&](auto &d) {
         lines.append({QStringLiteral("Logs"), QString::number(d.GetLogCount())});
         lines.append({QStringLiteral("Memory used (%)"), QString::number(d.GetLogMemoryUsage())});
         bool durationOn = false, autoStartOn = false;
@@ -25,11 +26,25 @@ void Logs(tCliContext &pContext)
     // The logger settings as "get" shows them.
     for (const QString &name : {QStringLiteral("log-interval"), QStringLiteral("log-duration"),
                                QStringLiteral("log-auto-start")})
-        lines.append({name, tCliSetting::Find(name).Get(tesmo)});
+        lines.append({name, tCliSetting::Find(name).Of(pInstrument).Get(pInstrument)});
     tCliOutput::Fields(lines);
 }
 
-tCliCommand Action(const QString &pName, const QString &pSummary, void (tTesmo::*pAction)(), bool pConfirm)
+// The recording commands of both families' device classes.
+enum class tLoggerAction { Start, Stop, ClearLast, ClearAll };
+
+template <class tDevice>
+void RunAction(tDevice &pDevice, tLoggerAction pAction)
+{
+    switch (pAction) {
+    case tLoggerAction::Start: pDevice.StartLog(); break;
+    case tLoggerAction::Stop: pDevice.StopLog(); break;
+    case tLoggerAction::ClearLast: pDevice.ClearLastLog(); break;
+    case tLoggerAction::ClearAll: pDevice.ClearAllLogs(); break;
+    }
+}
+
+tCliCommand Action(const QString &pName, const QString &pSummary, tLoggerAction pAction, bool pConfirm)
 {
     tCliCommand command;
     command.Name = pName;
@@ -42,7 +57,7 @@ tCliCommand Action(const QString &pName, const QString &pSummary, void (tTesmo::
     command.Run = [=](tCliContext &pContext) {
         if (pConfirm && !pContext.Arguments().IsSet(QStringLiteral("yes")))
             throw eCliUsageError(QStringLiteral("%1 deletes logs for good: add --yes to go ahead").arg(pName));
-        pContext.Tesmo().Call([&](tTesmo &d) { (d.*pAction)(); });
+        pContext.WithDevice([&](auto &pInstrument) { pInstrument.Call([&](auto &d) { RunAction(d, pAction); }); });
     };
     return command;
 }
@@ -54,12 +69,12 @@ QList<tCliCommand> LoggerCommands()
     logs.Name = QStringLiteral("logs");
     logs.Summary = QStringLiteral("show the number of logs, the memory use and the logger settings");
     logs.UsesDevice = true;
-    logs.Run = Logs;
+    logs.Run = [](tCliContext &pContext) { pContext.WithDevice([](auto &pInstrument) { Logs(pInstrument); }); };
     return {logs,
-            Action(QStringLiteral("start-log"), QStringLiteral("start logging"), &tTesmo::StartLog, false),
-            Action(QStringLiteral("stop-log"), QStringLiteral("stop logging"), &tTesmo::StopLog, false),
+            Action(QStringLiteral("start-log"), QStringLiteral("start logging"), tLoggerAction::Start, false),
+            Action(QStringLiteral("stop-log"), QStringLiteral("stop logging"), tLoggerAction::Stop, false),
             Action(QStringLiteral("clear-last"), QStringLiteral("delete the last log (needs --yes)"),
-                   &tTesmo::ClearLastLog, true),
+                   tLoggerAction::ClearLast, true),
             Action(QStringLiteral("clear-all"), QStringLiteral("delete every log (needs --yes)"),
-                   &tTesmo::ClearAllLogs, true)};
+                   tLoggerAction::ClearAll, true)};
 }

@@ -5,30 +5,24 @@
 #include "cli/CliOutput.h"
 #include "cli/CliSettings.h"
 #include "cli/CliTesmo.h"
-#include "cli/CliUsageError.h"
+#include "cli/CliVorla.h"
 
 namespace {
-const tCliSetting &SettingOf(tCliContext &pContext)
-{
-    const tCliSetting &setting = tCliSetting::Find(pContext.Positional().at(0));
-    pContext.Tesmo();
-    if (!setting.Get)
-        throw eCliUsageError(QStringLiteral("%1 is a setting of the Vorla families; a Tesmo has none").arg(setting.Name));
-    return setting;
-}
-
 void Get(tCliContext &pContext)
 {
-    const tCliSetting &setting = SettingOf(pContext);
-    tCliOutput::Line(setting.Get(pContext.Tesmo()));
+    const tCliSetting &setting = tCliSetting::Find(pContext.Positional().at(0));
+    pContext.WithDevice([&](auto &pInstrument) { tCliOutput::Line(setting.Of(pInstrument).Get(pInstrument)); });
 }
 
 void Set(tCliContext &pContext)
 {
-    const tCliSetting &setting = SettingOf(pContext);
-    setting.Set(pContext.Tesmo(), pContext.Positional().at(1));
-    // Read back, as the configuration pages do: what the instrument holds now.
-    tCliOutput::Line(setting.Get(pContext.Tesmo()));
+    const tCliSetting &setting = tCliSetting::Find(pContext.Positional().at(0));
+    pContext.WithDevice([&](auto &pInstrument) {
+        const auto &family = setting.Of(pInstrument);
+        family.Set(pInstrument, pContext.Positional().at(1));
+        // Read back, as the configuration pages do: what the instrument holds now.
+        tCliOutput::Line(family.Get(pInstrument));
+    });
 }
 
 QString SettingList()

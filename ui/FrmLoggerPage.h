@@ -6,6 +6,7 @@
 // Hosting it in a frame (the frame owns the device adapter; the page only borrows it):
 //
 //   mLoggerDevice = std::make_unique<tTesmoLoggerPageDevice>(*mTesmo);     // ui/TesmoLoggerPageDevice.h
+//   (a Vorla frame: std::make_unique<tVorlaLoggerPageDevice>(*mVorla, sf6), ui/VorlaLoggerPageDevice.h)
 //   mLoggerPage = new TfrmLoggerPage(ui->tbshtLogger);
 //   ui->tbshtLogger->layout()->addWidget(mLoggerPage);                     // or a promoted widget in the .ui
 //   mLoggerPage->SetDevice(mLoggerDevice.get());

@@ -1,20 +1,17 @@
 #pragma once
 
 #include "core/DateTime.h"
-#include "export/LogHeaderInfo.h"
-#include "export/LogValueLists.h"
+#include "export/LogDownload.h"
 
 #include <cstdint>
-#include <functional>
 
 // Which family's logger the page looks after; the few differences of the page follow it.
 enum class tLoggerFamily { Tesmo, Vorla, VorlaSF6 };
 
-// Progress of a log download: pDone of pTotal (a Tesmo reports percent, so pTotal is 100 there).
-using tLogDownloadProgress = std::function<void(std::uint32_t pDone, std::uint32_t pTotal)>;
-
 // What the logger page asks of an instrument. Each operation is one or more synchronous command exchanges and
-// raises an eException (or a subclass) with a short message on failure. tTesmoLoggerPageDevice adapts tTesmo.
+// raises an eException (or a subclass) with a short message on failure. tTesmoLoggerPageDevice adapts tTesmo,
+// tVorlaLoggerPageDevice tVorla; the log download itself is the export module's (export/LogDownload.h), the same
+// code the command line runs.
 class iLoggerPageDevice
 {
 public:

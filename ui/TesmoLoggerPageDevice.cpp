@@ -1,9 +1,8 @@
 #include "ui/TesmoLoggerPageDevice.h"
 
-#include "export/TesmoLogListBuilder.h"
 #include "hardware/devices/Tesmo.h"
 
-tTesmoLoggerPageDevice::tTesmoLoggerPageDevice(tTesmo &pTesmo) : mTesmo(pTesmo)
+tTesmoLoggerPageDevice::tTesmoLoggerPageDevice(tTesmo &pTesmo) : mTesmo(pTesmo), mDownload(pTesmo)
 {
 }
 
@@ -63,27 +62,11 @@ void tTesmoLoggerPageDevice::ClearAllLogs()
 
 void tTesmoLoggerPageDevice::GetLogHeader(int pLogNumber, tLogHeaderInfo &pHeader)
 {
-    mTesmo.GetLogHeader(pLogNumber, &mLogHeader);
-    pHeader = tTesmoLogListBuilder::HeaderInfo(mLogHeader);
+    mDownload.GetLogHeader(pLogNumber, pHeader);
 }
 
 void tTesmoLoggerPageDevice::GetLogValues(int pLogNumber, tLogValueLists &pLists,
                                           const tLogDownloadProgress &pProgress)
 {
-    pLists.Clear();
-    tTesmoLogListBuilder::PrepareLists(mLogHeader, pLists);
-    // The progress handler is the page's only while this download runs.
-    struct tProgressGuard
-    {
-        tTesmo &Tesmo;
-        tOnProgress Previous;
-        ~tProgressGuard() { Tesmo.SetOnProgress(Previous); }
-    } guard{mTesmo, mTesmo.OnProgress()};
-    mTesmo.SetOnProgress([pProgress](int pPercent) {
-        if (pProgress)
-            pProgress(std::uint32_t(qBound(0, pPercent, 100)), 100);
-    });
-    const std::uint32_t valueCount = mLogHeader.ValueCount();
-    mTesmo.GetLogValues(pLogNumber, valueCount, valueCount / 20, &mMesswertliste);
-    tTesmoLogListBuilder::Build(mLogHeader, mMesswertliste, pLists);
+    mDownload.GetLogValues(pLogNumber, pLists, pProgress);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "hardware/protocol/TesmoLogDataHeader.h"
-#include "hardware/protocol/TesmoLogValue.h"
+#include "export/TesmoLogDownload.h"
 #include "ui/LoggerPageDevice.h"
 
 class tTesmo;
@@ -28,11 +27,10 @@ public:
     void GetLogHeader(int pLogNumber, tLogHeaderInfo &pHeader) override;
     void GetLogValues(int pLogNumber, tLogValueLists &pLists, const tLogDownloadProgress &pProgress) override;
 
-    const tTesmoLogDataHeader &LogHeader() const { return mLogHeader; }
-    const tTesmoLogValueList &Messwertliste() const { return mMesswertliste; }
+    const tTesmoLogDataHeader &LogHeader() const { return mDownload.LogHeader(); }
+    const tTesmoLogValueList &Messwertliste() const { return mDownload.Messwertliste(); }
 
 private:
     tTesmo &mTesmo;
-    tTesmoLogDataHeader mLogHeader;
-    tTesmoLogValueList mMesswertliste;
+    tTesmoLogDownload mDownload;
 };

@@ -103,7 +103,19 @@ void tVorla::NoteCommandTime() { mLastCommandTimestamp = std::chrono::steady_clo
 
 // --- exchanges -----------------------------------------------------------------------------------------------------
 
-QByteArray tVorla::QueryExchange(const QByteArray &pCommand) { return mDevice->SendCommand(pCommand); }
+void tVorla::GetDataSentReceived(QByteArray &pSent, QByteArray &pReceived) const
+{
+    pSent = FBytesSent;
+    pReceived = FBytesReceived;
+}
+
+QByteArray tVorla::QueryExchange(const QByteArray &pCommand)
+{
+    FBytesSent = pCommand;
+    FBytesReceived.clear();
+    FBytesReceived = mDevice->SendCommand(pCommand);
+    return FBytesReceived;
+}
 
 bool tVorla::SetExchange(const QByteArray &pCommand, std::uint32_t pTimeoutMs)
 {
@@ -115,7 +127,10 @@ bool tVorla::SetExchange(const QByteArray &pCommand, std::uint32_t pTimeoutMs)
 QByteArray tVorla::Exchange(const QByteArray &pCommand, std::uint32_t pTimeoutMs,
                             const tResponseCompleteCallback &pResponseComplete)
 {
-    return mDevice->SendCommand(pCommand, pTimeoutMs, pResponseComplete);
+    FBytesSent = pCommand;
+    FBytesReceived.clear();
+    FBytesReceived = mDevice->SendCommand(pCommand, pTimeoutMs, pResponseComplete);
+    return FBytesReceived;
 }
 
 QString tVorla::Query(tCommand pCommand, tArguments pArguments)

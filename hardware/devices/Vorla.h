@@ -72,6 +72,9 @@ public:
     bool IsPaired();
 
     bool IsLowEnergy() const { return mGatt != nullptr; }
+    // The bytes of the last exchange: the command as sent (without terminator) and every byte the instrument
+    // answered to it (empty after a time-out), for error messages that name what failed.
+    void GetDataSentReceived(QByteArray &pSent, QByteArray &pReceived) const;
     // The error of the last sensor-module tunnel request.
     const QString &SMUError() const { return FSMUError; }
 
@@ -196,7 +199,8 @@ public:
     void GetLogHeader(int pLogNumber, tVorlaLogDataHeader *pData);
     // The pValueCount values of log pLogNumber into pValues (cleared first). The transfer may take any time as
     // long as data keeps flowing: 5000 ms of silence end it. pStatusEvent sees every chunk. Only complete 5-byte
-    // records become values; a trailing terminator or a torn last record adds none.
+    // records become values; a trailing terminator or a torn last record adds none. A transfer that ends short of
+    // the expected bytes (the link dropped) raises "invalid data" after the values that did arrive.
     void GetLogValues(int pLogNumber, tVorlaLogValueList *pValues, std::uint32_t pValueCount,
                       const tVorlaLogValuesStatusEvent &pStatusEvent = {});
 
@@ -237,6 +241,8 @@ private:
     // Millisecond tick count at the end of the last exchange, none before the first one.
     std::optional<std::chrono::steady_clock::time_point> mLastCommandTimestamp;
     std::uint32_t mExpectedLogdataLength = 0;
+    QByteArray FBytesSent;
+    QByteArray FBytesReceived;
     tVorlaLogValuesStatusEvent mLogdataStatusEvent;
     std::unique_ptr<tBluetoothAbstractAPCClient> mDevice;
     tBluetoothRfCommClient *mRfComm = nullptr; // mDevice when it is the classic link

@@ -117,4 +117,7 @@ void tVorla::GetLogValues(int pLogNumber, tVorlaLogValueList *pValues, std::uint
     if (answer.isEmpty())
         Fail(LogValues);
     AppendLogValues(answer, *pValues);
+    // A link that drops in the middle ends the exchange with what had arrived: a log cut short is no log.
+    if (std::uint64_t(answer.size()) < expected)
+        Fail(LogValues);
 }

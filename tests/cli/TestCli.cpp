@@ -51,6 +51,12 @@ private slots:
     void downloadAll();
     void downloadOfALogThatDoesNotExist();
     void downloadCutOffLeavesNoFile();
+    void vorlaCommands_data();
+    void vorlaCommands();
+    void vorlaDownloadAll();
+    void vorlaPairingRefused_data();
+    void vorlaPairingRefused();
+    void scanListsTheSimulatedInstruments();
 
 private:
     // The CSV file the export code writes for log pLogNumber with pSettings, downloaded in this process as the
@@ -98,6 +104,8 @@ void TestCli::helpOfEveryCommand_data()
     for (const char *command : {"ports", "scan", "info", "get", "set", "logs", "download", "start-log", "stop-log",
                                 "clear-last", "clear-all"})
         QTest::newRow(command) << QStringList{command, "--help"} << QStringLiteral("velk-qvt-cli %1").arg(command);
+    QTest::newRow("Vorla form") << QStringList{"download", "--help"}
+                                << "--address AA:BB:CC:DD:EE:FF --family vorla|vorlasf6";
 }
 
 void TestCli::helpOfEveryCommand()
@@ -132,7 +140,6 @@ void TestCli::wrongUsage_data()
                                        << "is not a whole number from 0 to 9999";
     QTest::newRow("duration") << QStringList{"set", "log-duration", "5 hours", "--port", port}
                               << "is not off or H:MM:SS";
-    QTest::newRow("Vorla setting") << QStringList{"get", "tag", "--port", port} << "tag is a setting of the Vorla";
     QTest::newRow("clear-all without --yes") << QStringList{"clear-all", "--port", port} << "add --yes";
     QTest::newRow("download without a log") << QStringList{"download", "--port", port} << "missing argument";
     QTest::newRow("download, log and --all") << QStringList{"download", "1", "--all", "--port", port}
@@ -144,8 +151,23 @@ void TestCli::wrongUsage_data()
                                  << "not both";
     QTest::newRow("family unknown") << QStringList{"info", "--address", "00:12:A0:44:00:01", "--family", "tesmo"}
                                     << "--family: \"tesmo\"";
-    QTest::newRow("Vorla device") << QStringList{"info", "--address", "00:12:A0:44:00:01", "--family", "vorla"}
-                                  << "not available in this build yet";
+    QTest::newRow("address without family") << QStringList{"info", "--address", "00:12:A0:44:00:01"}
+                                            << "needs both --address and --family";
+    QTest::newRow("family without address") << QStringList{"logs", "--family", "vorla"}
+                                            << "needs both --address and --family";
+    QTest::newRow("bad address") << QStringList{"info", "--address", "00:12:A0:44:00", "--family", "vorla"}
+                                 << "--address: \"00:12:A0:44:00\" is not a Bluetooth address";
+    QTest::newRow("bad pairing code") << QStringList{"info", "--address", "00:12:A0:44:00:01", "--family", "vorla",
+                                                     "--accept-pairing", "12a456"}
+                                      << "--accept-pairing: \"12a456\"";
+    QTest::newRow("pairing code for a Tesmo") << QStringList{"info", "--port", port, "--accept-pairing", "123456"}
+                                              << "--accept-pairing belongs to a Vorla";
+    QTest::newRow("Vorla setting on a Tesmo") << QStringList{"get", "tag", "--port", port}
+                                              << "tag is a setting of the Vorla";
+    // Checked before the instrument is looked for: no Vorla is in range here.
+    QTest::newRow("Vorla date that does not exist")
+        << QStringList{"set", "date", "2025-02-30", "--address", "00:12:A0:44:00:01", "--family", "vorla"}
+        << "date: \"2025-02-30\" is not a date yyyy-mm-dd";
 }
 
 void TestCli::wrongUsage()
@@ -439,6 +461,114 @@ void TestCli::downloadCutOffLeavesNoFile()
     QFile old(file);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("old\r\n"));
+}
+
+namespace {
+// The simulated instruments of --simulate (app/Simulation.h): a classic Vorla that is not paired yet, a Low Energy
+// Vorla and a classic VorlaSF6; each shows the pairing code 123456.
+QStringList SimulatedVorla(const char *pKind)
+{
+    const QString kind = QString::fromLatin1(pKind);
+    if (kind == u"le")
+        return {"--simulate", "--address", "00:12:A0:44:00:02", "--family", "vorla"};
+    if (kind == u"sf6")
+        return {"--simulate", "--address", "00:12:A0:70:00:01", "--family", "vorlasf6", "--accept-pairing", "123456"};
+    return {"--simulate", "--address", "00:12:A0:44:00:01", "--family", "vorla", "--accept-pairing", "123456"};
+}
+}
+
+void TestCli::vorlaCommands_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("output"); // a pattern standard output must match, line by line
+    const auto row = [](const char *pName, const char *pKind, const QStringList &pArguments, const char *pOutput) {
+        QTest::newRow(pName) << pArguments + SimulatedVorla(pKind) << QString::fromUtf8(pOutput);
+    };
+    row("info, classic", "classic", {"info"}, "^Identification: +VELK,HTM4400,44001234,");
+    row("info, Low Energy, confirmed unasked", "le", {"info", "--json"}, "\"link\": \"low-energy\"");
+    row("info, VorlaSF6", "sf6", {"info"}, "^Model: +RXD-700-M-0016-REL$");
+    row("get date", "classic", {"get", "date"}, "^\\d{4}-\\d{2}-\\d{2}$");
+    row("set date", "classic", {"set", "date", "2025-06-30"}, "^2025-06-30$");
+    // The instrument's clock runs on meanwhile.
+    row("set time", "le", {"set", "time", "06:15"}, "^06:15:0\\d$");
+    row("set tag", "classic", {"set", "tag", "KESSEL-7"}, "^KESSEL-7$");
+    row("set language", "classic", {"set", "language", "en"}, "^EN$");
+    row("set third user unit", "classic", {"set", "user-unit-3", "inWC:401.5"}, "^inWC:401.5$");
+    row("set SF6 main unit", "sf6", {"set", "unit-main", "g/l SF6"}, "^g/l SF6$");
+    row("logs", "classic", {"logs"}, "^Logs: +4$");
+    row("start-log", "classic", {"start-log"}, "^$");
+    row("stop-log", "sf6", {"stop-log"}, "^$");
+    row("clear-last", "classic", {"clear-last", "--yes"}, "^$");
+    row("clear-all", "sf6", {"clear-all", "--yes"}, "^$");
+    row("download with header", "le", {"download", "1"}, "^Tag: +TAG-0815$");
+    row("download SF6 values", "sf6", {"download", "1", "--csv", "-"}, "^Timestamp;Pressure / g/l SF6;Temperature / ");
+}
+
+void TestCli::vorlaCommands()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+    const tCliRun run = Run(arguments);
+    QVERIFY2(run.ExitCode == 0, run.Err.constData());
+    QVERIFY2(run.Err.isEmpty(), run.Err.constData());
+    // Latin-1, so the code page bytes of a CSV file read as characters too.
+    const QString out = QString::fromLatin1(run.Out).trimmed();
+    QVERIFY2(out.contains(QRegularExpression(output, QRegularExpression::MultilineOption)), run.Out.constData());
+}
+
+void TestCli::vorlaDownloadAll()
+{
+    QTemporaryDir folder;
+    const tCliRun run = Run(QStringList{"download", "--all", "--csv", folder.path()} + SimulatedVorla("sf6"));
+    QVERIFY2(run.ExitCode == 0, run.Err.constData());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), (QStringList{"Log 1.csv", "Log 2.csv", "Log 3.csv"}));
+    // The log of every kind of record: SF6 rows with minimum and maximum.
+    QFile file(folder.filePath(QStringLiteral("Log 3.csv")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readLine().startsWith("Timestamp;Pressure / g/l SF6;Temperature / \xB0" "C;Pressure Min / g/l SF6;"));
+}
+
+void TestCli::vorlaPairingRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("classic, wrong code")
+        << QStringList{"--simulate", "--address", "00:12:A0:44:00:01", "--family", "vorla", "--accept-pairing", "654321"}
+        << "pairing with 00:12:A0:44:00:01 refused: it shows the code 123456, not 654321 (--accept-pairing)";
+    QTest::newRow("Low Energy, wrong code")
+        << QStringList{"--simulate", "--address", "00:12:A0:44:00:02", "--family", "vorla", "--accept-pairing", "1"}
+        << "pairing with 00:12:A0:44:00:02 refused: it shows the code 123456, not 000001 (--accept-pairing)";
+    QTest::newRow("classic, nobody to ask")
+        << QStringList{"--simulate", "--address", "00:12:A0:44:00:01", "--family", "vorla"}
+        << "pairing with 00:12:A0:44:00:01 needs the code the instrument shows confirmed";
+    QTest::newRow("instrument of the other family")
+        << QStringList{"--simulate", "--address", "00:12:A0:70:00:01", "--family", "vorla"}
+        << "00:12:A0:70:00:01 is \"RXD700M 70001234\", no HTM4400";
+    QTest::newRow("nothing at that address")
+        << QStringList{"--simulate", "--address", "00:12:A0:44:00:99", "--family", "vorla"}
+        << "00:12:A0:44:00:99 is not known to the Bluetooth adapter";
+}
+
+void TestCli::vorlaPairingRefused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const tCliRun run = Run(QStringList{"info"} + arguments);
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(run.ErrorLine().startsWith(QStringLiteral("velk-qvt-cli: ") + message), run.Err.constData());
+    QCOMPARE(run.ErrorLine().count(u'\n'), 0);
+    QVERIFY(run.Out.isEmpty());
+}
+
+void TestCli::scanListsTheSimulatedInstruments()
+{
+    const tCliRun all = Run({"scan", "--simulate", "--seconds", "1"});
+    QVERIFY2(all.ExitCode == 0, all.Err.constData());
+    QVERIFY2(all.Out.contains("00:12:A0:44:00:01\tHTM4400 44001234\tclassic\n"), all.Out.constData());
+    QVERIFY(all.Out.contains("00:12:A0:70:00:01\tRXD700M 70001234\tclassic\n"));
+    const tCliRun sf6 = Run({"scan", "--simulate", "--seconds", "1", "--family", "vorlasf6"});
+    QVERIFY2(sf6.ExitCode == 0, sf6.Err.constData());
+    QCOMPARE(sf6.Out, QByteArray("00:12:A0:70:00:01\tRXD700M 70001234\tclassic\n"));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

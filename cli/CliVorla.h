@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/Customization.h"
+#include "core/Exception.h"
+#include "hardware/bluetooth/stack/BluetoothTypes.h"
+#include "hardware/devices/Vorla.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+// A Vorla or VorlaSF6 over Bluetooth for one run of the command line, reached as the configuration frames reach
+// it: paired first (a classic instrument puts a number to compare to the user: on the terminal, or answered ahead
+// with --accept-pairing), connected within 20000 ms, identified. Every operation runs through Call, which turns the
+// device layer's exceptions into one line that names what failed:
+//   "no answer from 00:12:A0:44:00:01 within 2000 ms (command INFO.SN?)", "instrument refused SET.LANG;2".
+class tCliVorla
+{
+public:
+    using tDeviceClass = tVorla;
+    using tUnit = tVorlaUnit;
+    static const auto &Units() { return VorlaUnits; }
+
+    static constexpr std::uint32_t cConnectTimeoutMs = 20000;
+
+    // pAcceptPairing: the pairing number the user confirms ahead; none asks on the terminal.
+    tCliVorla(tBluetoothAddress pAddress, tDevice pFamily, std::optional<quint32> pAcceptPairing);
+    ~tCliVorla();
+
+    // "00:12:A0:44:00:01"
+    QString LinkName() const;
+    tDevice Family() const { return mFamily; }
+    bool IsSF6() const { return mFamily == tDevice::VorlaSF6; }
+    // The identified instrument; the first call pairs, connects and checks the identification.
+    tVorla &Device();
+    const QString &Identification() const { return mIdentification; }
+
+    // Runs pOperation on the device; any failure raises eException with a message that names it.
+    template <class tOperation>
+    auto Call(tOperation &&pOperation) -> decltype(pOperation(std::declval<tVorla &>()))
+    {
+        tVorla &device = Device();
+        try {
+            return pOperation(device);
+        } catch (const eException &error) {
+            throw eException(Explain(error.Message()));
+        }
+    }
+
+    // A text query the device class leaves unchecked: an answer that never came raises as the missing answer.
+    QString Text(QString (tVorla::*pQuery)());
+
+private:
+    void Open();
+    void ConfirmPairingNumber(quint32 pNumber, bool &pAccepted);
+    QString PairingFailure(const QString &pWhat) const;
+    QString Explain(const QString &pMessage) const;
+
+    tBluetoothAddress mAddress;
+    tDevice mFamily;
+    std::optional<quint32> mAcceptPairing;
+    std::optional<quint32> mRefusedNumber;  // a number the user (or --accept-pairing) did not confirm
+    bool mPairingUnanswered = false;        // a number was asked for where nobody can answer
+    std::unique_ptr<tVorla> mDevice;
+    bool mConnected = false;
+    QString mIdentification;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "export/LogDownload.h"
+#include "hardware/protocol/TesmoLogDataHeader.h"
+#include "hardware/protocol/TesmoLogValue.h"
+
+class tTesmo;
+
+// A Tesmo log download. Holds the header and the raw records of the log last downloaded.
+class tTesmoLogDownload : public iLogDownload
+{
+public:
+    // pTesmo must outlive this object.
+    explicit tTesmoLogDownload(tTesmo &pTesmo) : mTesmo(pTesmo) {}
+
+    void GetLogHeader(int pLogNumber, tLogHeaderInfo &pHeader) override;
+    void GetLogValues(int pLogNumber, tLogValueLists &pLists, const tLogDownloadProgress &pProgress) override;
+
+    const tTesmoLogDataHeader &LogHeader() const { return mLogHeader; }
+    const tTesmoLogValueList &Messwertliste() const { return mMesswertliste; }
+
+private:
+    tTesmo &mTesmo;
+    tTesmoLogDataHeader mLogHeader;
+    tTesmoLogValueList mMesswertliste;
+};

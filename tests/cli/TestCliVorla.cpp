@@ -1,0 +1,222 @@
+// velk-qvt-cli's commands run inside this process against simulated Vorla instruments on the virtual radio, where
+// a test can put faults into them, and the logger page of the program beside it: what "download" writes must be
+// byte for byte what the page's CSV export writes.
+
+#include "CliRunner.h"
+#include "cli/CliOutput.h"
+#include "cli/CliProgram.h"
+#include "export/CsvExportSettings.h"
+#include "hardware/bluetooth/BluetoothManagerThread.h"
+#include "hardware/bluetooth/stack/BluetoothStack.h"
+#include "hardware/devices/Vorla.h"
+#include "sim/SimVorla.h"
+#include "sim/SimVorlaService.h"
+#include "ui/FrmLoggerPage.h"
+#include "ui/VorlaLoggerPageDevice.h"
+
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(tSimVorlaFaults)
+
+namespace {
+constexpr tBluetoothAddress cVorla = 0x0012A0449901;
+constexpr tBluetoothAddress cVorlaSF6 = 0x0012A0709901;
+const QString cVorlaText = QStringLiteral("00:12:A0:44:99:01");
+const QString cVorlaSF6Text = QStringLiteral("00:12:A0:70:99:01");
+}
+
+class TestCliVorla : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void instrumentThatStopsAnswering_data();
+    void instrumentThatStopsAnswering();
+    void refusedSettingNamesTheCommand();
+    void damagedHeaderIsOneLine();
+    void downloadWritesWhatTheLoggerPageExports_data();
+    void downloadWritesWhatTheLoggerPageExports();
+
+private:
+    // One run of the command line in this process.
+    static tCliRun Run(const QStringList &pArguments);
+    static QStringList Device(bool pSF6);
+    // The file the logger page's CSV export writes for log pLogNumber, downloaded by the page.
+    QByteArray ExportedByTheLoggerPage(bool pSF6, int pLogNumber, const tCsvExportSettings &pSettings);
+
+    std::shared_ptr<tSimVorla> mVorla;
+    std::shared_ptr<tSimVorla> mVorlaSF6;
+};
+
+void TestCliVorla::initTestCase()
+{
+    tBluetoothStack::SetBackend(tBluetoothBackend::Virtual);
+    // The locale decides the CSV defaults of both the command line and the page.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+void TestCliVorla::init()
+{
+    // Fresh instruments for every test, not paired yet: the command line pairs them.
+    mVorla = tSimVorla::Create(cVorla, QStringLiteral("HTM4400 44009901"), dtClassic,
+                               tSimVorlaState::Factory(tSimVorlaState::Vorla), tSimVorlaService::BuildAccessCode());
+    mVorlaSF6 = tSimVorla::Create(cVorlaSF6, QStringLiteral("RXD700M 70009901"), dtClassic,
+                                  tSimVorlaState::Factory(tSimVorlaState::VorlaSF6),
+                                  tSimVorlaService::BuildAccessCode());
+    mVorla->Attach();
+    mVorlaSF6->Attach();
+}
+
+void TestCliVorla::cleanup()
+{
+    mVorla->Detach();
+    mVorlaSF6->Detach();
+    mVorla.reset();
+    mVorlaSF6.reset();
+}
+
+tCliRun TestCliVorla::Run(const QStringList &pArguments)
+{
+    tCliRun run;
+    tCliOutput::CaptureInto(&run.Out, &run.Err);
+    run.ExitCode = tCliProgram::Run(QStringList{QStringLiteral("velk-qvt-cli")} + pArguments);
+    tCliOutput::CaptureInto(nullptr, nullptr);
+    return run;
+}
+
+QStringList TestCliVorla::Device(bool pSF6)
+{
+    return {QStringLiteral("--address"), pSF6 ? cVorlaSF6Text : cVorlaText, QStringLiteral("--family"),
+            pSF6 ? QStringLiteral("vorlasf6") : QStringLiteral("vorla"), QStringLiteral("--accept-pairing"),
+            QStringLiteral("123456")};
+}
+
+void TestCliVorla::instrumentThatStopsAnswering_data()
+{
+    QTest::addColumn<tSimVorlaFaults>("fault");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("silent after the identification")
+        << tSimVorlaFaults::Silence().For("INFO.SN?") << QStringList{"info"}
+        << QStringLiteral("no answer from %1 within 2000 ms (command INFO.SN?)").arg(cVorlaText);
+    QTest::newRow("link gone in the middle of a download")
+        << tSimVorlaFaults::VanishAfter(1000).For("LOG.READ;") << QStringList{"download", "2", "--csv", "FILE"}
+        << QStringLiteral("the link to %1 dropped (command LOG.READ;002)").arg(cVorlaText);
+}
+
+void TestCliVorla::instrumentThatStopsAnswering()
+{
+    QFETCH(tSimVorlaFaults, fault);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("log.csv"));
+    mVorla->InjectFault(fault);
+    arguments.replaceInStrings(QStringLiteral("FILE"), file);
+    const tCliRun run = Run(arguments + Device(false));
+    QCOMPARE(run.ExitCode, 1);
+    QCOMPARE(run.ErrorLine(), QStringLiteral("velk-qvt-cli: ") + message);
+    QVERIFY(run.Out.isEmpty());
+    // Neither the file nor a temporary one is left behind.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+}
+
+void TestCliVorla::refusedSettingNamesTheCommand()
+{
+    mVorlaSF6->Refuse("SET.LANG;");
+    const tCliRun run = Run(QStringList{"set", "language", "FR"} + Device(true));
+    QCOMPARE(run.ExitCode, 1);
+    QCOMPARE(run.ErrorLine(), QStringLiteral("velk-qvt-cli: instrument refused SET.LANG;3"));
+    QVERIFY(run.Out.isEmpty());
+    QCOMPARE(mVorlaSF6->State().Language, 0);
+}
+
+void TestCliVorla::damagedHeaderIsOneLine()
+{
+    // 76 bytes with a month 13 and line ends among them: the error quotes the answer on one line.
+    QByteArray header(76, 'A');
+    header[2] = 13;
+    header[20] = '\n';
+    header[21] = '\r';
+    mVorla->ReplaceAnswer("LOG.INFO;", header);
+    const tCliRun run = Run(QStringList{"download", "1"} + Device(false));
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(run.ErrorLine().startsWith(QStringLiteral("velk-qvt-cli: %1: invalid data (AA\\x0d").arg(cVorlaText)),
+             run.Err.constData());
+    QVERIFY(run.ErrorLine().contains(QStringLiteral("\\x0a\\x0d")));
+    QCOMPARE(run.Err.count('\n'), 1);
+    QVERIFY(run.Out.isEmpty());
+}
+
+QByteArray TestCliVorla::ExportedByTheLoggerPage(bool pSF6, int pLogNumber, const tCsvExportSettings &pSettings)
+{
+    tVorla vorla(tDiscoveredDeviceInfo::Create(tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio(),
+                                               pSF6 ? cVorlaSF6 : cVorla));
+    if (!vorla.PairDevice([](quint32, bool &pAccepted) { pAccepted = true; }) || !vorla.Connect(20000))
+        return "no connection";
+    tVorlaLoggerPageDevice device(vorla, pSF6);
+    TfrmLoggerPage page;
+    page.SetDevice(&device);
+    page.show();
+    page.ReadLoggerPage();
+    auto *combo = page.findChild<QComboBox *>(QStringLiteral("cmbLogSelection"));
+    combo->setCurrentIndex(pLogNumber - 1);
+    emit combo->activated(pLogNumber - 1);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("page.csv"));
+    QString error;
+    if (!page.ExportCsv(file, pSettings, error))
+        return error.toUtf8();
+    vorla.Disconnect();
+    QFile written(file);
+    return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray("not written");
+}
+
+void TestCliVorla::downloadWritesWhatTheLoggerPageExports_data()
+{
+    QTest::addColumn<bool>("sf6");
+    QTest::addColumn<int>("log");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("dialogTexts"); // decimal, column separator, time format, date format
+    const QString localeDate = tCsvExportSettings::ShownDateFormat();
+    // The factory logs: 1 at 10 s, 2 every sample at 50 Hz (interval 0), 3 every kind of record.
+    QTest::newRow("Vorla, interval 0, defaults of the locale")
+        << false << 2 << QStringList{} << QStringList{",", ";", "hh:mm:ss.zzz", localeDate};
+    QTest::newRow("Vorla, minimum, maximum and errors, English style")
+        << false << 3 << QStringList{"--decimal", ".", "--separator", ","}
+        << QStringList{".", ",", "hh:mm:ss.zzz", localeDate};
+    QTest::newRow("VorlaSF6, SF6 rows, patterns of its own")
+        << true << 1 << QStringList{"--separator", " | ", "--time-format", "hh:mm", "--date-format", "yyyy-mm-dd"}
+        << QStringList{",", " | ", "hh:mm", "yyyy-mm-dd"};
+}
+
+void TestCliVorla::downloadWritesWhatTheLoggerPageExports()
+{
+    QFETCH(bool, sf6);
+    QFETCH(int, log);
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, dialogTexts);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("Log.csv"));
+    const tCliRun run = Run(QStringList{"download", QString::number(log), "--csv", file} + options + Device(sf6));
+    QVERIFY2(run.ExitCode == 0, run.Err.constData());
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QVERIFY2(bytes.count('\n') > 20, bytes.constData());
+
+    const tCsvExportSettings settings =
+        tCsvExportSettings::FromTexts(dialogTexts[0], dialogTexts[1], dialogTexts[2], dialogTexts[3]);
+    QCOMPARE(bytes, ExportedByTheLoggerPage(sf6, log, settings));
+}
+
+QTEST_MAIN(TestCliVorla)
+#include "TestCliVorla.moc"
