@@ -36,7 +36,8 @@ bool tTesmoSerialCommunicationLayer::Connect()
 QByteArray tTesmoSerialCommunicationLayer::SendCommand(const QByteArray &pCommand, std::uint32_t pTimeout_ms)
 {
     DiscardStaleInput();
-    return Checked(mSerialDevice->SendCommand(pCommand, QByteArray(1, cTerminator), Low16(pTimeout_ms)));
+    static const QByteArray terminator(1, cTerminator);
+    return Checked(mSerialDevice->SendCommand(pCommand, terminator, Low16(pTimeout_ms)));
 }
 
 QByteArray tTesmoSerialCommunicationLayer::SendCommand(const QByteArray &pCommand,

@@ -247,8 +247,9 @@ QString FormatCommand(const char *pFormat, std::initializer_list<tCommandArgumen
 QByteArray BuildCommand(tCommand pCommand, std::initializer_list<tCommandArgument> pArguments)
 {
     const char *format = CommandRow(pCommand).Format;
-    // Most commands are fixed texts ("INFO.SN?"): sent as they stand, without building a text first.
+    // Most commands are fixed texts ("INFO.SN?"): sent as they stand, without building a text first. The table's
+    // texts live as long as the program, so the bytes can be used where they are (a change would copy them).
     if (pArguments.size() == 0 && !std::strchr(format, '%'))
-        return QByteArray(format);
+        return QByteArray::fromRawData(format, qsizetype(std::strlen(format)));
     return ToAscii(FormatCommand(format, pArguments));
 }

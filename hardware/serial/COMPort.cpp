@@ -21,6 +21,7 @@ namespace
 {
 
 constexpr std::uint32_t MaxReadBytes = 65536;
+constexpr std::uint32_t SmallReadBytes = 4096;
 
 QString ErrnoText(int pErrno)
 {
@@ -171,7 +172,7 @@ bool tCOMPort::IsConnected()
 bool tCOMPort::Write(const QByteArray &pData)
 {
     std::lock_guard lock(mCSHandle);
-    if (!IsConnected() && !Connect())
+    if (mHandle == InvalidHandle && !Connect())
         return false;
 
     const char *data = pData.constData();
@@ -223,24 +224,38 @@ QByteArray tCOMPort::Read(std::uint32_t pNumberBytes)
 {
     std::lock_guard lock(mCSHandle);
     QByteArray result;
-    if (!IsConnected() && !Connect())
+    if (mHandle == InvalidHandle && !Connect())
         return result;
     if (pNumberBytes == 0)
         return result;
 
     // A terminal never hands over more than its input buffer in one read, so a huge request needs no huge buffer.
+    // Small reads (every exchange's) go through the stack, so the answer's bytes get an allocation of their own
+    // size instead of a large one cut down.
     const std::uint32_t wanted = std::min<std::uint32_t>(pNumberBytes, MaxReadBytes);
-    QByteArray buffer(static_cast<qsizetype>(wanted), Qt::Uninitialized);
     ssize_t got;
-    do
-        got = ::read(mHandle, buffer.data(), wanted);
-    while (got < 0 && errno == EINTR);
-    if (got > 0)
+    if (wanted <= SmallReadBytes)
     {
-        buffer.truncate(got);
-        result = std::move(buffer);
+        char buffer[SmallReadBytes];
+        do
+            got = ::read(mHandle, buffer, wanted);
+        while (got < 0 && errno == EINTR);
+        if (got > 0)
+            result = QByteArray(buffer, static_cast<qsizetype>(got));
     }
-    else if (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+    else
+    {
+        QByteArray buffer(static_cast<qsizetype>(wanted), Qt::Uninitialized);
+        do
+            got = ::read(mHandle, buffer.data(), wanted);
+        while (got < 0 && errno == EINTR);
+        if (got > 0)
+        {
+            buffer.truncate(got);
+            result = std::move(buffer);
+        }
+    }
+    if (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
         SetError(QCoreApplication::translate("tCOMPort", "Lesen von COM%1 fehlgeschlagen: %2")
                      .arg(mComPort)
                      .arg(ErrnoText(errno)));
