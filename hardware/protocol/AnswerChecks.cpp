@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <string_view>
+
 namespace {
 constexpr char cTerminator = 13;
 }
@@ -70,7 +72,9 @@ bool AnswerEquals(const QString &pAnswer, const QString &pExpected, Qt::CaseSens
 
 bool ContainsErrorMarker(const QString &pAnswer)
 {
-    return pAnswer.contains(QLatin1String("ERROR"));
+    // Answers are a few characters long: a plain search beats the general one, which prepares its pattern first.
+    return std::u16string_view(reinterpret_cast<const char16_t *>(pAnswer.utf16()), std::size_t(pAnswer.size()))
+               .find(u"ERROR") != std::u16string_view::npos;
 }
 
 QString ErrorMessage(const QString &pErrorText, const QString &pAnswer)
