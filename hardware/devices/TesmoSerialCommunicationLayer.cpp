@@ -36,7 +36,13 @@ bool tTesmoSerialCommunicationLayer::Connect()
 QByteArray tTesmoSerialCommunicationLayer::SendCommand(const QByteArray &pCommand, std::uint32_t pTimeout_ms)
 {
     DiscardStaleInput();
-    return Checked(mSerialDevice->SendCommand(pCommand, QByteArray(1, cTerminator), Low16(pTimeout_ms)));
+    QByteArray answer = Checked(mSerialDevice->SendCommand(pCommand, QByteArray(1, cTerminator), Low16(pTimeout_ms)));
+    // A text answer is one line. Lines before it in the same read are late answers of commands that timed out,
+    // sent on together with this one; taken as part of it, they would hand this command the answer of another.
+    const qsizetype earlierLine = answer.lastIndexOf(cTerminator);
+    if (earlierLine >= 0)
+        answer.remove(0, earlierLine + 1);
+    return answer;
 }
 
 QByteArray tTesmoSerialCommunicationLayer::SendCommand(const QByteArray &pCommand,
