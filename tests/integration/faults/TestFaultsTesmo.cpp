@@ -166,7 +166,8 @@ class TestFaultsTesmo : public QObject
         if (header.ValueCount() != log.ValueCount || values.size() != qsizetype(log.ValueCount))
             throw eException(QStringLiteral("wrong value count %1").arg(values.size()));
         for (qsizetype i = 0; i < values.size(); ++i)
-            if (values[i].Value() != log.Value(std::uint32_t(i)))
+            if (values[i].Value() != log.Value(std::uint32_t(i)) ||
+                values[i].ValueKind() != LogValueKindFromByte(log.Kind(std::uint32_t(i))))
                 throw eException(QStringLiteral("wrong value %1").arg(i + 1));
         tLogValueLists lists;
         tTesmoLogListBuilder::Build(header, values, lists);
