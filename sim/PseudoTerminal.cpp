@@ -70,9 +70,11 @@ void tPseudoTerminal::DiscardUnread()
 void tPseudoTerminal::WaitUntilRead(int pTimeoutMs)
 {
     // There is no event for "the other side has read it", so look every 2 ms. Bytes may still be on their way
-    // from the master into the slave's queue, so the queue must be seen empty twice in a row.
+    // from the master into the slave's queue: the kernel moves them in a worker of its own, which on a busy
+    // machine can lag for several milliseconds. So the queue must be seen empty for 20 ms in a row.
+    constexpr int cEmptyLooks = 10;
     int emptySeen = 0;
-    for (int waited = 0; mSlave >= 0 && waited < pTimeoutMs && emptySeen < 2; waited += 2) {
+    for (int waited = 0; mSlave >= 0 && waited < pTimeoutMs && emptySeen < cEmptyLooks; waited += 2) {
         int unread = 0;
         if (ioctl(mSlave, FIONREAD, &unread) != 0)
             return;

@@ -124,17 +124,26 @@ void tBluetoothAbstractAPCClient::AppendReceivedData(const QByteArray &pData)
     mInputBuffer.append(pData);
     if (mResponseCompleteCallback) {
         quint32 newTimeout = 0;
-        mOpCompleted = mResponseCompleteCallback(mInputBuffer, newTimeout);
+        mOpCompleted = mAnswerComplete = mResponseCompleteCallback(mInputBuffer, newTimeout);
         if (newTimeout > 0)
             mWaitOperationTimeoutMilliseconds = DeadlineIn(newTimeout);
         return;
     }
     const int position = FindByteArray(FMessageTerminatorRead, mInputBuffer);
-    if (position >= 0) {
+    if (position < 0)
+        return;
+    if (mAnswerOverdue) {
+        // The command before got no answer in time; the instrument may send it now, together with this one's.
+        // The last complete line is this command's answer, and whatever precedes it is the late one.
+        const qsizetype end = mInputBuffer.lastIndexOf(FMessageTerminatorRead);
+        const qsizetype before = end > 0 ? mInputBuffer.lastIndexOf(FMessageTerminatorRead, end - 1) : -1;
+        const qsizetype start = before >= 0 ? before + FMessageTerminatorRead.size() : 0;
+        mInputBuffer = mInputBuffer.mid(start, end - start);
+    } else {
         // The terminator and everything after it in this delivery are dropped.
         mInputBuffer.truncate(position);
-        mOpCompleted = true;
     }
+    mOpCompleted = mAnswerComplete = true;
 }
 
 QByteArray tBluetoothAbstractAPCClient::SendCommand(const QByteArray &pCommand)
@@ -155,10 +164,14 @@ QByteArray tBluetoothAbstractAPCClient::SendCommand(const QByteArray &pCommand, 
     // Only the connecting thread receives the link's deliveries; any other thread would wait for nothing.
     if (FThreadIdConnect != std::thread::id() && FThreadIdConnect == std::this_thread::get_id()) {
         const QByteArray bytes = pCommand + FMessageTerminatorWrite;
-        mOpCompleted = false;
+        mOpCompleted = mAnswerComplete = false;
         if (DoWrite(bytes)) {
             WaitForOperation(false, pTimeoutMilliseconds);
-            result = mInputBuffer;
+            // A link that drops ends the wait with at most a part of the answer: that is no answer. Only a wait
+            // that ran out leaves an answer that may still come.
+            if (mAnswerComplete)
+                result = mInputBuffer;
+            mAnswerOverdue = !mOpCompleted;
         } else {
             mOpCompleted = true;
         }
@@ -183,6 +196,7 @@ bool tBluetoothAbstractAPCClient::Connect(quint32 pTimeoutMilliseconds,
         return false;
     }
     FThreadIdConnect = std::this_thread::get_id();
+    mAnswerOverdue = false; // a new connection carries no answer of the one before
     WaitForOperation(true, 0);
     registration.Release();
     return DoIsConnected() && DoAfterConnect(pTimeoutMilliseconds) && DoInitializeConnection();

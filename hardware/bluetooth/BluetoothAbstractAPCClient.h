@@ -51,7 +51,9 @@ public:
     bool IsConnected();
 
     // One exchange with the command time-out and the read terminator: the answer without the terminator, empty
-    // after a time-out.
+    // after a time-out or when the link drops before the answer is complete. After a command that timed out, an
+    // answer delivered together with lines before it is its last complete line (the lines before are the late
+    // answer).
     QByteArray SendCommand(const QByteArray &pCommand);
     // One exchange; with a completion test the answer is every byte received until the test said complete.
     // A time-out of 0 waits without a deadline.
@@ -106,5 +108,9 @@ private:
     QByteArray FMessageTerminatorRead;
     QByteArray FMessageTerminatorWrite;
     bool mOpCompleted = false;
+    // The running command's answer is complete by its rule (a link that drops ends the wait without it).
+    bool mAnswerComplete = false;
+    // The last command timed out: its answer may still come, in one delivery with the next command's.
+    bool mAnswerOverdue = false;
     std::thread::id FThreadIdConnect;
 };

@@ -37,7 +37,13 @@ QByteArray tTesmoSerialCommunicationLayer::SendCommand(const QByteArray &pComman
 {
     DiscardStaleInput();
     static const QByteArray terminator(1, cTerminator);
-    return Checked(mSerialDevice->SendCommand(pCommand, terminator, Low16(pTimeout_ms)));
+    QByteArray answer = Checked(mSerialDevice->SendCommand(pCommand, terminator, Low16(pTimeout_ms)));
+    // A text answer is one line. Lines before it in the same read are late answers of commands that timed out,
+    // sent on together with this one; taken as part of it, they would hand this command the answer of another.
+    const qsizetype earlierLine = answer.lastIndexOf(cTerminator);
+    if (earlierLine >= 0)
+        answer.remove(0, earlierLine + 1);
+    return answer;
 }
 
 QByteArray tTesmoSerialCommunicationLayer::SendCommand(const QByteArray &pCommand,

@@ -45,7 +45,7 @@ private:
 };
 
 // Appends the complete 5-byte records of pData to pValues, numbered on from the list's current size + 1.
-// Bytes after the last complete record (a line terminator, a torn record) are not read.
+// Bytes after the last complete record (a line terminator) are not read.
 template <class tValue>
 void AppendLogValues(const QByteArray &pData, QList<tValue> &pValues)
 {

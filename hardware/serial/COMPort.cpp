@@ -287,6 +287,17 @@ tCOMPortWait tCOMPort::WaitForInput(int pTimeoutMs)
     while (ready < 0 && errno == EINTR);
     if (ready == 0)
         return tCOMPortWait::Timeout;
+    if (ready > 0 && (wait.revents & (POLLHUP | POLLERR | POLLNVAL)))
+    {
+        // A hung-up terminal (unplugged adapter, pseudo-terminal whose other side closed) also says "readable",
+        // and its reads then give nothing for ever. Bytes that arrived before the hang-up are still handed out;
+        // after them the port is gone, so a caller closes it and opens the device anew instead of using a dead
+        // handle once more.
+        int waiting = 0;
+        if ((wait.revents & POLLIN) && ::ioctl(handle, FIONREAD, &waiting) == 0 && waiting > 0)
+            return tCOMPortWait::Readable;
+        return tCOMPortWait::Gone;
+    }
     if (ready > 0 && (wait.revents & POLLIN))
         return tCOMPortWait::Readable;
     return tCOMPortWait::Gone;

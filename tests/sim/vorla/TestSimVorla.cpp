@@ -482,9 +482,9 @@ void TestSimVorla::faults_data()
                              << QByteArray("01.01.007") << 0;
         row("over-long") << tSimVorlaFaults::Overlong(3) << QByteArray("44001234000") << QByteArray("01.01.007")
                          << 0;
-        // The held answer goes out with the next one: the first command times out, the second gets the first's
-        // answer (what follows its terminator is dropped by the client).
-        row("merged with the next") << tSimVorlaFaults::Merge() << QByteArray() << QByteArray("44001234") << 300;
+        // The held answer goes out with the next one: the first command times out, and the client, knowing an
+        // answer overdue, takes the second command's own answer from behind the first's.
+        row("merged with the next") << tSimVorlaFaults::Merge() << QByteArray() << QByteArray("01.01.007") << 300;
     }
 }
 

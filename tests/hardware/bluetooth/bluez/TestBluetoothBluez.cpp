@@ -194,8 +194,8 @@ void TestBluetoothBluez::rfcommCommandEndToEnd()
     QVERIFY(client.IsConnected());
     QCOMPARE(client.SendCommand("INFO.SN?"), QByteArray("ECHO INFO.SN?"));
     QCOMPARE(client.SendCommand("P.MAIN?"), QByteArray("ECHO P.MAIN?"));
-    // The instrument drops the link in the middle of its answer.
-    QCOMPARE(client.SendCommand("DROP"), QByteArray("PART"));
+    // The instrument drops the link in the middle of its answer: a part of an answer is no answer.
+    QCOMPARE(client.SendCommand("DROP"), QByteArray());
     QVERIFY(!client.IsConnected());
     client.Disconnect();
 }

@@ -322,8 +322,9 @@ void TestBluetoothVirtual::disconnectDuringCommandEndsTheWait()
     QVERIFY(link.Client->Connect(2000));
     QElapsedTimer timer;
     timer.start();
-    // What came before the drop is the answer, without terminator processing; the wait does not run out.
-    QCOMPARE(link.Client->SendCommand("LOG.DATA?"), QByteArray("PAR"));
+    // What came before the drop is only a part of the answer: the answer is empty, at once, without waiting out
+    // the time-out.
+    QCOMPARE(link.Client->SendCommand("LOG.DATA?"), QByteArray());
     QVERIFY(timer.elapsed() < 30000);
     QVERIFY(!link.Client->IsConnected());
     QCOMPARE(link.Client->SendCommand("INFO.SN?"), QByteArray());

@@ -470,8 +470,14 @@ void TestVorla::logValues_data()
         const char *link = lowEnergy ? "GATT" : "RFCOMM";
         QTest::addRow("%s exact", link) << lowEnergy << QList<QByteArray>{ThreeValues} << 3;
         QTest::addRow("%s trailing terminator", link) << lowEnergy << QList<QByteArray>{ThreeValues + CR} << 3;
+        // Bytes beyond the records and their line end: nothing tells whether they came after the records or in
+        // front of them, shifting every record, so the answer is refused.
         QTest::addRow("%s torn record after the last", link)
-            << lowEnergy << QList<QByteArray>{ThreeValues.left(7), ThreeValues.mid(7) + "\x40\x00\x00"} << 3;
+            << lowEnergy << QList<QByteArray>{ThreeValues.left(7), ThreeValues.mid(7) + "\x40\x00\x00"} << 0;
+        QTest::addRow("%s stray bytes in front", link)
+            << lowEnergy << QList<QByteArray>{"\x01\x02" + ThreeValues} << 0;
+        QTest::addRow("%s a record more than asked for", link)
+            << lowEnergy << QList<QByteArray>{ThreeValues + ThreeValues.left(5)} << 0;
         QTest::addRow("%s one byte per chunk", link) << lowEnergy << [] {
             QList<QByteArray> bytes;
             for (const char byte : ThreeValues)
@@ -491,10 +497,18 @@ void TestVorla::logValues()
     fixture.Script({{deliveries, 2}});
     tVorlaLogValueList values{tVorlaLogValue(99, vkMarker, 9)};
     QList<std::pair<std::uint32_t, std::uint32_t>> status;
-    fixture.Vorla->GetLogValues(12, &values, 3,
-                                [&](std::uint32_t pDone, std::uint32_t pLength) { status.append({pDone, pLength}); });
+    const QString failure = Failure([&] {
+        fixture.Vorla->GetLogValues(12, &values, 3, [&](std::uint32_t pDone, std::uint32_t pLength) {
+            status.append({pDone, pLength});
+        });
+    });
     QCOMPARE(fixture.Commands(), QList<QByteArray>{"LOG.READ;012"});
     QCOMPARE(values.size(), count);
+    if (count == 0) {
+        QCOMPARE(failure, QStringLiteral("vorla: invalid data"));
+        return;
+    }
+    QCOMPARE(failure, QStringLiteral("none"));
     QCOMPARE(values.at(0).Number(), 1u);
     QCOMPARE(values.at(0).ValueKind(), vkPressure);
     QCOMPARE(values.at(0).Value(), 1.0f);

@@ -1,0 +1,120 @@
+#include "FaultMatrix.h"
+
+#include "core/ConvertError.h"
+#include "core/Exception.h"
+#include "hardware/protocol/TesmoException.h"
+#include "hardware/protocol/VorlaException.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace
+{
+const QByteArray cOldContent("old\r\n");
+// Room for a busy machine on top of the described waits; a hang shows up as many times this.
+constexpr qint64 cSlackMs = 4000;
+} // namespace
+
+const char *FaultName(tFault pFault)
+{
+    switch (pFault) {
+    case tFault::Silence: return "silence";
+    case tFault::Split: return "split byte by byte";
+    case tFault::Merge: return "merged with the next";
+    case tFault::Garbage: return "garbage first";
+    case tFault::Overlong: return "over-long";
+    case tFault::Refusal: return "refusal";
+    case tFault::Vanish: return "link vanishes";
+    }
+    return "?";
+}
+
+const char *ExchangeKindName(tExchangeKind pKind)
+{
+    switch (pKind) {
+    case tExchangeKind::Query: return "query";
+    case tExchangeKind::Set: return "set";
+    case tExchangeKind::Echo: return "echo";
+    case tExchangeKind::LogHeader: return "log header";
+    case tExchangeKind::LogValues: return "log values";
+    case tExchangeKind::FirmwareBlock: return "firmware block";
+    }
+    return "?";
+}
+
+tSimTesmoFaults SimFault(tFault pFault, tExchangeKind pKind, const QByteArray &pCommandPrefix)
+{
+    tSimTesmoFaults fault;
+    switch (pFault) {
+    case tFault::Silence: fault = tSimTesmoFaults::Silence(); break;
+    case tFault::Split: fault = tSimTesmoFaults::Split(1, 1); break;
+    case tFault::Merge: fault = tSimTesmoFaults::Merge(); break;
+    case tFault::Garbage: fault = tSimTesmoFaults::GarbageFirst(cGarbage); break;
+    case tFault::Overlong: fault = tSimTesmoFaults::Overlong(8); break;
+    case tFault::Refusal: return {}; // not injected: the instrument is told to refuse instead
+    case tFault::Vanish:
+        // Text answers are cut after their first byte, binary ones in the middle.
+        fault = tSimTesmoFaults::VanishAfter(pKind == tExchangeKind::LogHeader   ? 30
+                                             : pKind == tExchangeKind::LogValues ? 21
+                                                                                 : 1);
+        break;
+    }
+    return fault.For(pCommandPrefix);
+}
+
+QString Outcome(const std::function<void()> &pCall)
+{
+    try {
+        pCall();
+    } catch (const eTesmoException &error) {
+        return QStringLiteral("tesmo: ") + error.Message();
+    } catch (const eVorlaException &error) {
+        return QStringLiteral("vorla: ") + error.Message();
+    } catch (const eConvertError &error) {
+        return QStringLiteral("convert: ") + error.Message();
+    } catch (const eException &error) {
+        return QStringLiteral("general: ") + error.Message();
+    }
+    return QStringLiteral("none");
+}
+
+bool OutcomeMatches(const QString &pOutcome, const QString &pExpected)
+{
+    if (pExpected.endsWith(u'*'))
+        return pOutcome.startsWith(pExpected.chopped(1));
+    return pOutcome == pExpected;
+}
+
+tCsvTarget::tCsvTarget() { Reset(); }
+
+QString tCsvTarget::FileName() const { return mFolder.filePath(QStringLiteral("log.csv")); }
+
+void tCsvTarget::Reset()
+{
+    for (const QString &name : Files())
+        QFile::remove(mFolder.filePath(name));
+    QFile file(FileName());
+    if (file.open(QIODevice::WriteOnly))
+        file.write(cOldContent);
+}
+
+bool tCsvTarget::Untouched() const
+{
+    return Content() == cOldContent && Files() == QStringList{QStringLiteral("log.csv")};
+}
+
+QByteArray tCsvTarget::Content() const
+{
+    QFile file(FileName());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList tCsvTarget::Files() const
+{
+    return QDir(mFolder.path()).entryList(QDir::Files | QDir::Hidden);
+}
+
+qint64 AllowedMs(const tCellExpectation &pExpected, int pTimeoutMs)
+{
+    return qint64(pExpected.TimeOuts) * pTimeoutMs + cSlackMs;
+}

@@ -1,0 +1,378 @@
+// The fault matrix of the Vorla family: a simulated Vorla over RFCOMM and a simulated VorlaSF6 over GATT, both on
+// the virtual Bluetooth air, put each fault into the answer of each kind of exchange, and tVorla_KnowHow must end in
+// the described error or fallback, within its time-outs, and stay usable: once the fault is gone (or the link is
+// connected again) a different command gets its own answer, not one left over from the fault, and the faulted
+// exchange works again. A failed download leaves the CSV file as it was; a failed firmware update is never followed
+// by "PROT.FLSH".
+
+#include "FaultMatrix.h"
+
+#include "export/CsvExportSettings.h"
+#include "export/CsvWriter.h"
+#include "hardware/bluetooth/BluetoothManagerThread.h"
+#include "hardware/bluetooth/stack/BluetoothStack.h"
+#include "hardware/devices/IntelHexFile.h"
+#include "hardware/devices/Vorla_KnowHow.h"
+#include "hardware/protocol/VorlaLogDataHeader.h"
+#include "sim/SimVorla.h"
+#include "sim/SimVorlaService.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+namespace
+{
+constexpr int cLogNumber = 2;
+constexpr int cLanguage = 4; // laIT: a value no other answer of the matrix has
+
+tSimVorlaState Factory(tSimVorlaState::tFamily pFamily)
+{
+    tSimVorlaState state = tSimVorlaState::Factory(pFamily);
+    // Twelve logs (ten and the two sample logs of every kind), so the log count has two digits.
+    state.Logs = tSimVorlaState::SampleLogs(pFamily, {3, 12, 40, 2, 2, 2, 2, 2, 2, 2});
+    state.Language = cLanguage;
+    return state;
+}
+
+QByteArray Prefix(tExchangeKind pKind)
+{
+    switch (pKind) {
+    case tExchangeKind::Query: return "LOG.NUM?";
+    case tExchangeKind::Set: return "LOG.RATE;";
+    case tExchangeKind::Echo: return "UNIT.MAIN;";
+    case tExchangeKind::LogHeader: return "LOG.INFO;";
+    case tExchangeKind::LogValues: return "LOG.READ;";
+    case tExchangeKind::FirmwareBlock: return "PROT.HEX;";
+    }
+    return {};
+}
+
+// The time-out of the kind's exchange: 2000 ms for commands and firmware blocks, 5000 ms of silence for the logger
+// transfers.
+int TimeoutMs(tExchangeKind pKind)
+{
+    return pKind == tExchangeKind::LogHeader || pKind == tExchangeKind::LogValues ? int(tVorla::cLogTimeoutMs)
+                                                                                   : int(tVorla::cCommandTimeoutMs);
+}
+
+const QString cNone = QStringLiteral("none");
+const QString cUploadFailed = QStringLiteral("general: Fehler beim Hochladen der Firmwaredatei");
+
+// The expected outcome of every cell, from the described rules: a query answer is the text before the first line
+// end, a set succeeds when its answer begins with "true", a log header is complete at 76 bytes and read from its
+// first byte, the log values at their byte count with 5000 ms of silence as the limit, a firmware block answered
+// "TRUE" and its line end is accepted and is tried three times; a time-out gives the empty answer. Both links
+// behave alike.
+tCellExpectation Expected(tFault pFault, tExchangeKind pKind)
+{
+    using F = tFault;
+    using K = tExchangeKind;
+    switch (pFault) {
+    case F::Merge:
+        // The held answer comes in one delivery with the next command's answer; the line before the last one is
+        // the late answer and is dropped. A binary answer has no line end to tell it by: the next query fails on
+        // it instead of taking it. A firmware block is tried again, and the second try gets both answers.
+        if (pKind == K::LogHeader)
+            return {"vorla: invalid data ()", 1, "vorla: invalid value (*"};
+        if (pKind == K::LogValues)
+            return {"vorla: invalid data", 1, "vorla: invalid value (*"};
+        [[fallthrough]];
+    case F::Silence:
+        switch (pKind) {
+        case K::Query: return {"vorla: invalid data ()", 1};
+        case K::Set: return {"vorla: log interval error", 1};
+        case K::Echo: return {"vorla: invalid unit", 1};
+        case K::LogHeader: return {"vorla: invalid data ()", 1};
+        case K::LogValues: return {"vorla: invalid data", 1};
+        case K::FirmwareBlock: return {cNone, 1}; // the second try is answered
+        }
+        break;
+    case F::Split:
+        return {cNone, 0};
+    case F::Garbage:
+        switch (pKind) {
+        case K::Query: return {"vorla: invalid data (*", 0};
+        case K::Set: return {"vorla: log interval error", 0};
+        case K::Echo: return {"vorla: invalid unit", 0};
+        case K::LogHeader: return {"vorla: invalid data (*", 0}; // read from byte 0: month 254
+        case K::LogValues: return {"vorla: invalid data", 0};  // not the byte count asked for
+        case K::FirmwareBlock: return {cNone, 0};              // the word is looked for behind stray bytes
+        }
+        break;
+    case F::Overlong:
+        switch (pKind) {
+        // No answer bound in this family: a longer number is just another number.
+        case K::Query: return {"general: wrong log count 1200000000", 0};
+        case K::Set: return {cNone, 0};
+        case K::Echo: return {"vorla: invalid unit", 0};
+        case K::LogHeader: return {cNone, 0}; // only the first 75 bytes are read
+        case K::LogValues: return {"vorla: invalid data", 0};
+        case K::FirmwareBlock: return {cNone, 1}; // "TRUE" not followed by the line end: tried again
+        }
+        break;
+    case F::Refusal:
+        switch (pKind) {
+        case K::Query: return {"vorla: invalid data (ERROR)", 0};
+        case K::Set: return {"vorla: log interval error", 0};
+        case K::Echo: return {"vorla: invalid unit", 0}; // the unit in force comes back
+        // "ERROR" is no binary answer: gathered until the silence limit, then nothing
+        case K::LogHeader: return {"vorla: invalid data ()", 1};
+        case K::LogValues: return {"vorla: invalid data", 1};
+        case K::FirmwareBlock: return {cUploadFailed, 0}; // refused three times
+        }
+        break;
+    case F::Vanish:
+        // The link drops: no waiting, and never a part of an answer.
+        switch (pKind) {
+        case K::Query: return {"vorla: invalid data ()", 0};
+        case K::Set: return {"vorla: log interval error", 0};
+        case K::Echo: return {"vorla: invalid unit", 0};
+        case K::LogHeader: return {"vorla: invalid data ()", 0};
+        case K::LogValues: return {"vorla: invalid data", 0};
+        case K::FirmwareBlock: return {cUploadFailed, 0};
+        }
+        break;
+    }
+    return {};
+}
+
+QByteArray FirmwareImage()
+{
+    QByteArray image(256, '\0'); // two blocks over RFCOMM, eight over GATT
+    for (int i = 0; i < image.size(); ++i)
+        image[i] = char(i * 7 + 3);
+    return image;
+}
+
+// Intel HEX text of pImage at address 0, 16 bytes per record.
+QByteArray HexText(const QByteArray &pImage)
+{
+    QByteArray text;
+    for (qsizetype offset = 0; offset <= pImage.size(); offset += 16) {
+        const QByteArray data = pImage.mid(offset, 16);
+        QByteArray record;
+        record.append(char(data.size()));
+        record.append(char(offset >> 8));
+        record.append(char(offset));
+        record.append(char(data.isEmpty() ? 1 : 0)); // the end-of-file record last
+        record.append(data);
+        quint8 sum = 0;
+        for (const char byte : record)
+            sum += quint8(byte);
+        record.append(char(quint8(-sum)));
+        text += ':' + record.toHex().toUpper() + "\r\n";
+    }
+    return text;
+}
+
+// One link with its simulated instrument and the program's device object on it, kept for all cells.
+struct tLink
+{
+    std::shared_ptr<tSimVorla> Sim;
+    std::unique_ptr<tVorla_KnowHow> Vorla;
+};
+} // namespace
+
+Q_DECLARE_METATYPE(tFault)
+Q_DECLARE_METATYPE(tExchangeKind)
+
+class TestFaultsVorla : public QObject
+{
+    Q_OBJECT
+
+    tLink mClassic;   // a Vorla over RFCOMM
+    tLink mLowEnergy; // a VorlaSF6 over GATT
+    tCsvTarget mCsv;
+
+    static void Open(tLink &pLink, tBluetoothAddress pAddress, tBluetoothDeviceType pType,
+                     tSimVorlaState::tFamily pFamily)
+    {
+        pLink.Sim = tSimVorla::Create(pAddress, QStringLiteral("HTM4400 44001234"), pType, Factory(pFamily),
+                                      tSimVorlaService::BuildAccessCode());
+        pLink.Sim->SetPaired(true);
+        pLink.Sim->Attach();
+        pLink.Vorla = std::make_unique<tVorla_KnowHow>(
+            tDiscoveredDeviceInfo::Create(tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio(), pAddress));
+        QVERIFY(pLink.Vorla->Connect(5000, {}));
+    }
+
+    static void Close(tLink &pLink)
+    {
+        if (pLink.Vorla)
+            pLink.Vorla->Disconnect();
+        pLink.Vorla.reset();
+        if (pLink.Sim)
+            pLink.Sim->Detach();
+    }
+
+    // Header, values and the CSV export, in the order of the logger page.
+    void Download(tLink &pLink)
+    {
+        tVorlaLogDataHeader header;
+        pLink.Vorla->GetLogHeader(cLogNumber, &header);
+        tVorlaLogValueList values;
+        pLink.Vorla->GetLogValues(cLogNumber, &values, header.ValueCount(), {});
+        const tSimVorlaLog log = pLink.Sim->State().Logs.at(cLogNumber - 1);
+        if (header.ValueCount() != log.ValueCount || values.size() != qsizetype(log.ValueCount))
+            throw eException(QStringLiteral("wrong value count %1").arg(values.size()));
+        tLogValueLists lists;
+        lists.PressureUnitName = QStringLiteral("bar");
+        lists.TemperatureUnitName = QStringLiteral("°C");
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            const tVorlaLogValue &value = values[i];
+            if (value.Value() != log.Value(std::uint32_t(i)) ||
+                value.ValueKind() != LogValueKindFromByte(log.Kind(std::uint32_t(i))))
+                throw eException(QStringLiteral("wrong value %1").arg(i + 1));
+            if (value.ValueKind() == vkInvalid)
+                continue;
+            lists.AddCategory(value.ValueKind());
+            lists.mMesswertlisteZeit << header.TimestampStart() + double(i) * header.Interval() / 86400.0;
+            lists.mMesswertlisteDruck << value.Value();
+            lists.mMesswertlisteTemperatur << 0;
+        }
+        tCsvWriter::Export(mCsv.FileName(), lists, tCsvExportSettings::Defaults());
+    }
+
+    // One exchange of the kind with its result checked: a wrong result raises like a failure.
+    void Run(tLink &pLink, tExchangeKind pKind)
+    {
+        tVorla_KnowHow &vorla = *pLink.Vorla;
+        tSimVorla &sim = *pLink.Sim;
+        switch (pKind) {
+        case tExchangeKind::Query: {
+            const int count = vorla.GetLogCount();
+            if (count != sim.State().Logs.size())
+                throw eException(QStringLiteral("wrong log count %1").arg(count));
+            break;
+        }
+        case tExchangeKind::Set:
+            sim.UpdateState([](tSimVorlaState &pState) { pState.LogInterval = 10; });
+            vorla.SetLogInterval(30);
+            if (sim.State().LogInterval != 30)
+                throw eException(QStringLiteral("interval not set"));
+            break;
+        case tExchangeKind::Echo:
+            sim.UpdateState([](tSimVorlaState &pState) { pState.MainUnitCode = 7; });
+            vorla.SetUnitMain(tVorlaUnit::psi);
+            if (sim.State().MainUnitCode != 6)
+                throw eException(QStringLiteral("unit not set"));
+            break;
+        case tExchangeKind::LogHeader:
+        case tExchangeKind::LogValues:
+            Download(pLink);
+            break;
+        case tExchangeKind::FirmwareBlock: {
+            const QByteArray image = FirmwareImage();
+            tIntelHexFile file;
+            file.LoadFromBytes(HexText(image));
+            if (!vorla.UpdateFirmware(file) || sim.State().FirmwareFlashed != image)
+                throw eException(QStringLiteral("image not flashed"));
+            break;
+        }
+        }
+    }
+
+    // A command of another kind than every cell's, whose answer no cell's answer could pass for.
+    static void Probe(tLink &pLink)
+    {
+        const tVorlaLanguage language = pLink.Vorla->GetLanguage();
+        if (int(language) != cLanguage)
+            throw eException(QStringLiteral("wrong language %1").arg(int(language)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        tBluetoothStack::SetBackend(tBluetoothBackend::Virtual);
+        QVERIFY(tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio() != nullptr);
+        Open(mClassic, 0x0012A0440101, dtClassic, tSimVorlaState::Vorla);
+        Open(mLowEnergy, 0x0012A0440102, dtBle, tSimVorlaState::VorlaSF6);
+    }
+
+    void init()
+    {
+        // Also after a cell that failed half-way: no fault left, both links up.
+        for (tLink *link : {&mClassic, &mLowEnergy}) {
+            link->Sim->ClearFaults();
+            link->Sim->ClearRefusals();
+            if (!link->Vorla->IsConnected())
+                QVERIFY(link->Vorla->Connect(5000, {}));
+        }
+    }
+
+    void cleanupTestCase()
+    {
+        Close(mClassic);
+        Close(mLowEnergy);
+    }
+
+    void matrix_data()
+    {
+        QTest::addColumn<bool>("lowEnergy");
+        QTest::addColumn<tFault>("fault");
+        QTest::addColumn<tExchangeKind>("kind");
+        // ctest runs each link as a test of its own (VELKQVT_FAULT_LINK=rfcomm or gatt), so both run side by side.
+        const QByteArray only = qgetenv("VELKQVT_FAULT_LINK");
+        for (bool lowEnergy : {false, true}) {
+            if (!only.isEmpty() && only != (lowEnergy ? "gatt" : "rfcomm"))
+                continue;
+            for (tFault fault : cFaults)
+                for (tExchangeKind kind : cExchangeKinds)
+                    QTest::addRow("%s, %s, %s", lowEnergy ? "GATT" : "RFCOMM", FaultName(fault),
+                                  ExchangeKindName(kind))
+                        << lowEnergy << fault << kind;
+        }
+    }
+
+    void matrix()
+    {
+        QFETCH(bool, lowEnergy);
+        QFETCH(tFault, fault);
+        QFETCH(tExchangeKind, kind);
+        tLink &link = lowEnergy ? mLowEnergy : mClassic;
+        const tSimVorlaState::tFamily family = lowEnergy ? tSimVorlaState::VorlaSF6 : tSimVorlaState::Vorla;
+        const tCellExpectation expected = Expected(fault, kind);
+        QVERIFY(!expected.Outcome.isEmpty());
+        link.Sim->UpdateState([family](tSimVorlaState &pState) { pState = Factory(family); });
+        link.Sim->ClearReceivedCommands();
+        mCsv.Reset();
+
+        if (fault == tFault::Refusal)
+            link.Sim->Refuse(Prefix(kind));
+        else
+            link.Sim->InjectFault(SimFault(fault, kind, Prefix(kind)));
+        QElapsedTimer timer;
+        timer.start();
+        const QString outcome = Outcome([&] { Run(link, kind); });
+        const qint64 elapsed = timer.elapsed();
+        QVERIFY2(OutcomeMatches(outcome, expected.Outcome),
+                 qPrintable(QStringLiteral("outcome \"%1\", expected \"%2\"").arg(outcome, expected.Outcome)));
+        const qint64 allowed = AllowedMs(expected, TimeoutMs(kind));
+        QVERIFY2(elapsed < allowed, qPrintable(QStringLiteral("%1 ms, allowed %2 ms").arg(elapsed).arg(allowed)));
+
+        const bool failed = expected.Outcome != cNone;
+        if (kind == tExchangeKind::FirmwareBlock && failed)
+            QVERIFY(!link.Sim->ReceivedCommands().contains("PROT.FLSH"));
+        if (kind == tExchangeKind::LogHeader || kind == tExchangeKind::LogValues) {
+            if (failed)
+                QVERIFY2(mCsv.Untouched(), qPrintable(mCsv.Files().join(u',')));
+            else
+                QVERIFY(mCsv.Files() == QStringList{"log.csv"} && mCsv.Content().count("\r\n") > 3);
+        }
+
+        // The fault is over, the link is back: the same object goes on with the right answers.
+        link.Sim->ClearFaults();
+        link.Sim->ClearRefusals();
+        if (!link.Vorla->IsConnected())
+            QVERIFY(link.Vorla->Connect(5000, {}));
+        const QString next = Outcome([&] { Probe(link); });
+        QVERIFY2(OutcomeMatches(next, expected.Next), qPrintable(next));
+        QCOMPARE(Outcome([&] { Probe(link); }), cNone);
+        mCsv.Reset();
+        QCOMPARE(Outcome([&] { Run(link, kind); }), cNone);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFaultsVorla)
+#include "TestFaultsVorla.moc"
