@@ -115,14 +115,12 @@ void tVorla::GetLogValues(int pLogNumber, tVorlaLogValueList *pValues, std::uint
             return std::uint64_t(pReceived.size()) >= mExpectedLogdataLength;
         });
     // Exactly the records asked for, a line end after them allowed. Bytes in front would shift every record and
-    // surplus ones would become records of their own: either way the values are not the log's.
+    // surplus ones would become records of their own: either way the values are not the log's. A link that drops
+    // in the middle ends the exchange with what had arrived: a log cut short is no log either.
     const QByteArray terminator = Client()->MessageTerminatorRead();
     const qsizetype surplus = answer.size() - qsizetype(expected);
     if (answer.isEmpty() || surplus < 0 ||
         (surplus > 0 && (surplus != terminator.size() || !answer.endsWith(terminator))))
         Fail(LogValues);
     AppendLogValues(answer, *pValues);
-    // A link that drops in the middle ends the exchange with what had arrived: a log cut short is no log.
-    if (std::uint64_t(answer.size()) < expected)
-        Fail(LogValues);
 }
