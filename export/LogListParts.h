@@ -64,6 +64,18 @@ struct tPressureConversion
     }
 };
 
+// The conversion into pHeader's pressure unit. pIsUserUnit tells a user-defined unit; pTableFactor gives a table
+// unit's factor and is asked only for a table unit.
+template <typename tHeader, typename tIsUserUnit, typename tTableFactor>
+tPressureConversion PressureConversion(const tHeader &pHeader, tIsUserUnit pIsUserUnit, tTableFactor pTableFactor)
+{
+    tPressureConversion conversion;
+    conversion.UserUnit = pIsUserUnit(pHeader.PressureUnit());
+    conversion.CustomFactor = pHeader.CustomUnitFactorToBar();
+    conversion.Factor = conversion.UserUnit ? 1.0L : pTableFactor(pHeader.PressureUnit());
+    return conversion;
+}
+
 // A stored temperature (°C) in the log's temperature unit.
 inline tExtended LogTemperature(float pValue, tTemperaturEinheiten pUnit)
 {

@@ -45,12 +45,9 @@ void tTesmoLogListBuilder::Build(const tTesmoLogDataHeader &pHeader, const tTesm
     pLists.Clear();
     PrepareLists(pHeader, pLists);
 
-    const tTesmoUnit pressureUnit = pHeader.PressureUnit();
-    LogListParts::tPressureConversion pressure;
-    pressure.UserUnit = IsUserUnit(pressureUnit);
-    pressure.CustomFactor = pHeader.CustomUnitFactorToBar();
     // A unit outside the table (a header the decoder let through) raises here rather than reading past the table.
-    pressure.Factor = pressure.UserUnit ? 1.0L : TesmoUnits.Factor(pressureUnit);
+    const LogListParts::tPressureConversion pressure = LogListParts::PressureConversion(
+        pHeader, IsUserUnit, [](tTesmoUnit pUnit) -> long double { return TesmoUnits.Factor(pUnit); });
     const tTemperaturEinheiten temperatureUnit = TesmoTemperaturEinheit(pHeader.TemperatureUnit());
 
     for (const tTesmoLogValue &value : pValues)

@@ -49,12 +49,9 @@ void tVorlaLogListBuilder::Build(const tVorlaLogDataHeader &pHeader, const tVorl
     pLists.Clear();
     PrepareLists(pHeader, pLists);
 
-    const tVorlaUnit pressureUnit = pHeader.PressureUnit();
-    LogListParts::tPressureConversion toPressureUnit;
-    toPressureUnit.UserUnit = IsUserUnit(pressureUnit);
-    toPressureUnit.CustomFactor = pHeader.CustomUnitFactorToBar();
     // SF6 values are stored as the instrument shows them; only pressures are converted.
-    toPressureUnit.Factor = toPressureUnit.UserUnit || pSF6 ? 1.0L : VorlaUnits.Factor(pressureUnit);
+    const LogListParts::tPressureConversion toPressureUnit = LogListParts::PressureConversion(
+        pHeader, IsUserUnit, [&](tVorlaUnit pUnit) -> long double { return pSF6 ? 1.0L : VorlaUnits.Factor(pUnit); });
     const tTemperaturEinheiten temperatureUnit = VorlaTemperaturEinheit(pHeader.TemperatureUnit());
     auto pressure = [&](float pValue) -> tExtended {
         if (pSF6)
