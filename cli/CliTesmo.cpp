@@ -6,23 +6,6 @@
 #include "hardware/serial/SerialPortNames.h"
 #include "hardware/serial/SynchronousSerialDevice.h"
 
-namespace {
-// The command as a person reads it: binary parts (log numbers of LOG.READ are text, firmware blocks are not)
-// shown as hexadecimal escapes.
-QString Printable(const QByteArray &pBytes)
-{
-    QString result;
-    for (const char c : pBytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7F)
-            result += QChar(byte);
-        else
-            result += QStringLiteral("\\x%1").arg(byte, 2, 16, QChar(u'0'));
-    }
-    return result;
-}
-}
-
 tCliTesmo::tCliTesmo(int pPortNumber) : mPortNumber(pPortNumber) {}
 
 tCliTesmo::~tCliTesmo() = default;
@@ -60,16 +43,6 @@ void tCliTesmo::Open()
     mDevice = std::move(device);
 }
 
-QString tCliTesmo::Text(QString (tTesmo::*pQuery)())
-{
-    const QString answer = Call([&](tTesmo &pDevice) { return (pDevice.*pQuery)(); });
-    QByteArray sent, received;
-    mDevice->GetDataSentReceived(sent, received);
-    if (received.isEmpty())
-        throw eException(Explain(QString()));
-    return answer;
-}
-
 QString tCliTesmo::Explain(const QString &pMessage) const
 {
     QByteArray sent, received;
@@ -77,7 +50,7 @@ QString tCliTesmo::Explain(const QString &pMessage) const
         mDevice->GetDataSentReceived(sent, received);
     if (sent.isEmpty())
         return QStringLiteral("%1: %2").arg(PortName(), pMessage);
-    const QString command = Printable(sent);
+    const QString command = CliPrintableCommand(sent);
     if (received.isEmpty()) {
         const QString portError = mLayer ? mLayer->SerialDevice().COMPort().LastError() : QString();
         if (!portError.isEmpty())

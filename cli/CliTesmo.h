@@ -1,20 +1,19 @@
 #pragma once
 
-#include "core/Exception.h"
+#include "cli/CliInstrument.h"
 #include "hardware/devices/Tesmo.h"
 
 #include <QString>
 
 #include <memory>
-#include <utility>
 
 class tTesmoSerialCommunicationLayer;
 
 // A Tesmo on its COM port for one run of the command line: opened and identified on first use, and every operation
-// run through Call, which turns the device layer's exceptions into one line that names what failed:
+// run through Call (tCliInstrument), which turns the device layer's exceptions into one line that names what failed:
 //   "no answer from COM65 within 5000 ms", "instrument refused SET.LANG;2",
 //   "COM65: invalid unit (abc) (answer to UNIT.MAIN?)".
-class tCliTesmo
+class tCliTesmo : public tCliInstrument<tCliTesmo, tTesmo>
 {
 public:
     using tDeviceClass = tTesmo;
@@ -33,23 +32,9 @@ public:
     // The identification answer of the instrument (after Device()).
     const QString &Identification() const { return mIdentification; }
 
-    // Runs pOperation on the device; any failure raises eException with a message that names it.
-    template <class tOperation>
-    auto Call(tOperation &&pOperation) -> decltype(pOperation(std::declval<tTesmo &>()))
-    {
-        tTesmo &device = Device();
-        try {
-            return pOperation(device);
-        } catch (const eException &error) {
-            throw eException(Explain(error.Message()));
-        }
-    }
-
-    // A text query of the INFO group. The instrument's text answers are taken as they come, so an answer that never
-    // came would read as an empty text: here it raises as the missing answer it is.
-    QString Text(QString (tTesmo::*pQuery)());
-
 private:
+    friend class tCliInstrument<tCliTesmo, tTesmo>;
+
     void Open();
     QString Explain(const QString &pMessage) const;
 

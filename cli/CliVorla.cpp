@@ -9,20 +9,6 @@
 #include <unistd.h>
 
 namespace {
-// The command as a person reads it: binary parts (the tag's padding, firmware blocks) as hexadecimal escapes.
-QString Printable(const QByteArray &pBytes)
-{
-    QString result;
-    for (const char c : pBytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7F)
-            result += QChar(byte);
-        else
-            result += QStringLiteral("\\x%1").arg(byte, 2, 16, QChar(u'0'));
-    }
-    return result;
-}
-
 QString PairingCode(quint32 pNumber)
 {
     return QStringLiteral("%1").arg(pNumber, 6, 10, QChar(u'0'));
@@ -126,16 +112,6 @@ QString tCliVorla::PairingFailure(const QString &pWhat) const
     return pWhat;
 }
 
-QString tCliVorla::Text(QString (tVorla::*pQuery)())
-{
-    const QString answer = Call([&](tVorla &pDevice) { return (pDevice.*pQuery)(); });
-    QByteArray sent, received;
-    mDevice->GetDataSentReceived(sent, received);
-    if (received.isEmpty())
-        throw eException(Explain(QString()));
-    return answer;
-}
-
 QString tCliVorla::Explain(const QString &pMessage) const
 {
     QByteArray sent, received;
@@ -145,7 +121,7 @@ QString tCliVorla::Explain(const QString &pMessage) const
         return QStringLiteral("%1: %2").arg(LinkName(), pMessage);
     while (sent.endsWith('\0'))
         sent.chop(1);
-    const QString command = Printable(sent);
+    const QString command = CliPrintableCommand(sent);
     if (mDevice && !mDevice->IsConnected())
         return QStringLiteral("the link to %1 dropped (command %2)").arg(LinkName(), command);
     if (received.isEmpty()) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Customization.h"
-#include "core/Exception.h"
+#include "cli/CliInstrument.h"
 #include "hardware/bluetooth/stack/BluetoothTypes.h"
 #include "hardware/devices/Vorla.h"
 
@@ -9,14 +9,13 @@
 
 #include <memory>
 #include <optional>
-#include <utility>
 
 // A Vorla or VorlaSF6 over Bluetooth for one run of the command line, reached as the configuration frames reach
 // it: paired first (a classic instrument puts a number to compare to the user: on the terminal, or answered ahead
-// with --accept-pairing), connected within 20000 ms, identified. Every operation runs through Call, which turns the
-// device layer's exceptions into one line that names what failed:
+// with --accept-pairing), connected within 20000 ms, identified. Every operation runs through Call
+// (tCliInstrument), which turns the device layer's exceptions into one line that names what failed:
 //   "no answer from 00:12:A0:44:00:01 within 2000 ms (command INFO.SN?)", "instrument refused SET.LANG;2".
-class tCliVorla
+class tCliVorla : public tCliInstrument<tCliVorla, tVorla>
 {
 public:
     using tDeviceClass = tVorla;
@@ -37,22 +36,9 @@ public:
     tVorla &Device();
     const QString &Identification() const { return mIdentification; }
 
-    // Runs pOperation on the device; any failure raises eException with a message that names it.
-    template <class tOperation>
-    auto Call(tOperation &&pOperation) -> decltype(pOperation(std::declval<tVorla &>()))
-    {
-        tVorla &device = Device();
-        try {
-            return pOperation(device);
-        } catch (const eException &error) {
-            throw eException(Explain(error.Message()));
-        }
-    }
-
-    // A text query the device class leaves unchecked: an answer that never came raises as the missing answer.
-    QString Text(QString (tVorla::*pQuery)());
-
 private:
+    friend class tCliInstrument<tCliVorla, tVorla>;
+
     void Open();
     void ConfirmPairingNumber(quint32 pNumber, bool &pAccepted);
     QString PairingFailure(const QString &pWhat) const;

@@ -1,9 +1,8 @@
 #include "export/TesmoLogListBuilder.h"
 
 #include "core/Exception.h"
+#include "export/LogListParts.h"
 #include "hardware/protocol/EnumNames.h"
-#include "hardware/protocol/Measurands.h"
-#include "hardware/protocol/TemperaturEinheit.h"
 #include "hardware/protocol/TesmoLogDataHeader.h"
 #include "hardware/protocol/TesmoSettings.h"
 #include "hardware/protocol/TesmoUnits.h"
@@ -13,13 +12,6 @@ namespace
 bool IsUserUnit(tTesmoUnit pUnit)
 {
     return pUnit == tTesmoUnit::UserUnit1 || pUnit == tTesmoUnit::UserUnit2;
-}
-
-// Texts of the header are padded with zero bytes; what follows the first one is not shown.
-QString Text(const QString &pStored)
-{
-    const qsizetype end = pStored.indexOf(QChar(u'\0'));
-    return end < 0 ? pStored : pStored.left(end);
 }
 
 QString UnitName(tTesmoUnit pUnit)
@@ -44,10 +36,7 @@ void tTesmoLogListBuilder::PrepareLists(const tTesmoLogDataHeader &pHeader, tLog
 {
     pLists.RelativeTime = true;
     pLists.TemperatureAlways = true;
-    pLists.PressureUnitName = UnitName(pHeader.PressureUnit());
-    pLists.TemperatureUnitName = UnitName(pHeader.TemperatureUnit());
-    pLists.PressureCaption =
-        IsUserUnit(pHeader.PressureUnit()) ? Text(pHeader.CustomUnitName()) : pLists.PressureUnitName;
+    LogListParts::SetUnitNames(pHeader, pLists, UnitName, IsUserUnit);
 }
 
 void tTesmoLogListBuilder::Build(const tTesmoLogDataHeader &pHeader, const tTesmoLogValueList &pValues,
@@ -56,18 +45,10 @@ void tTesmoLogListBuilder::Build(const tTesmoLogDataHeader &pHeader, const tTesm
     pLists.Clear();
     PrepareLists(pHeader, pLists);
 
-    const tTesmoUnit pressureUnit = pHeader.PressureUnit();
-    const bool userUnit = IsUserUnit(pressureUnit);
-    const long double customFactor = pHeader.CustomUnitFactorToBar();
     // A unit outside the table (a header the decoder let through) raises here rather than reading past the table.
-    const long double factor = userUnit ? 1.0L : TesmoUnits.Factor(pressureUnit);
+    const LogListParts::tPressureConversion pressure = LogListParts::PressureConversion(
+        pHeader, IsUserUnit, [](tTesmoUnit pUnit) -> long double { return TesmoUnits.Factor(pUnit); });
     const tTemperaturEinheiten temperatureUnit = TesmoTemperaturEinheit(pHeader.TemperatureUnit());
-    auto pressure = [&](float pValue) -> tExtended {
-        return userUnit ? tExtended(pValue) * customFactor : tExtended(pValue) / factor;
-    };
-    auto temperature = [&](float pValue) -> tExtended {
-        return tTemperaturEinheit::Umrechnen(pValue, tTemperaturEinheiten::gradC, temperatureUnit);
-    };
 
     for (const tTesmoLogValue &value : pValues)
         pLists.AddCategory(value.ValueKind());
@@ -75,7 +56,7 @@ void tTesmoLogListBuilder::Build(const tTesmoLogDataHeader &pHeader, const tTesm
         throw eException(QStringLiteral("Log holds %1 values, at least 2 expected").arg(pValues.size()));
 
     // The second record is the temperature at the start; the first (the zero) and it are no rows.
-    tExtended currentTemperature = temperature(pValues[1].Value());
+    tExtended currentTemperature = LogListParts::LogTemperature(pValues[1].Value(), temperatureUnit);
     const double step = Step(pHeader);
     const qsizetype rows = pValues.size() - 2;
     pLists.mMesswertlisteZeit.reserve(rows);
@@ -89,23 +70,14 @@ void tTesmoLogListBuilder::Build(const tTesmoLogDataHeader &pHeader, const tTesm
         switch (value.ValueKind()) {
         case vkPressure:
         case vkPressureError:
-            pLists.mMesswertlisteZeit.append(double(row) * step);
-            pLists.mMesswertlisteDruck.append(pressure(value.Value()));
-            pLists.mMesswertlisteTemperatur.append(currentTemperature);
+            LogListParts::AppendRow(pLists, double(row) * step, pressure(value.Value()), currentTemperature);
             ++row;
             break;
         case vkTemp:
-            currentTemperature = temperature(value.Value());
-            break;
-        case vkMin:
-        case vkMinError:
-            pLists.mMesswertlisteDruckMin.append(pressure(value.Value()));
-            break;
-        case vkMax:
-        case vkMaxError:
-            pLists.mMesswertlisteDruckMax.append(pressure(value.Value()));
+            currentTemperature = LogListParts::LogTemperature(value.Value(), temperatureUnit);
             break;
         default:
+            LogListParts::AppendMinMax(pLists, value.ValueKind(), value.Value(), pressure);
             break;
         }
     }
@@ -113,24 +85,9 @@ void tTesmoLogListBuilder::Build(const tTesmoLogDataHeader &pHeader, const tTesm
 
 tLogHeaderInfo tTesmoLogListBuilder::HeaderInfo(const tTesmoLogDataHeader &pHeader)
 {
-    tLogHeaderInfo info;
+    tLogHeaderInfo info = LogListParts::CommonHeaderInfo(pHeader, UnitName);
     info.HasStartStop = false;
-    info.TimestampStart = pHeader.TimestampStart();
-    info.TimestampStop = pHeader.TimestampStop();
-    info.ValueCount = pHeader.ValueCount();
-    info.Errorcode = pHeader.Errorcode();
-    info.Serial = Text(pHeader.Serial());
-    info.CalDate = pHeader.CalDate();
-    info.TareValue = pHeader.TareValue();
-    info.DensityValue = pHeader.DensityValue();
-    info.ZeroValue = pHeader.ZeroValue();
-    info.Interval = pHeader.Interval();
     info.SampleRateName = EnumName(TesmoSampleRateNames, pHeader.SampleRate());
-    info.PressureUnitName = UnitName(pHeader.PressureUnit());
-    info.TemperatureUnitName = UnitName(pHeader.TemperatureUnit());
-    info.MeasurandName = MeasurandName(pHeader.Measurand());
-    info.CustomUnitFactorToBar = pHeader.CustomUnitFactorToBar();
-    info.CustomUnitName = Text(pHeader.CustomUnitName());
-    info.Name = Text(pHeader.LogName());
+    info.Name = LogListParts::HeaderText(pHeader.LogName());
     return info;
 }

@@ -1,8 +1,7 @@
 #include "export/VorlaLogListBuilder.h"
 
+#include "export/LogListParts.h"
 #include "hardware/protocol/EnumNames.h"
-#include "hardware/protocol/Measurands.h"
-#include "hardware/protocol/TemperaturEinheit.h"
 #include "hardware/protocol/VorlaLogDataHeader.h"
 #include "hardware/protocol/VorlaSettings.h"
 #include "hardware/protocol/VorlaUnits.h"
@@ -17,13 +16,6 @@ constexpr tExtended cNoTemperature = -1000;
 bool IsUserUnit(tVorlaUnit pUnit)
 {
     return pUnit == tVorlaUnit::UserUnit1 || pUnit == tVorlaUnit::UserUnit2 || pUnit == tVorlaUnit::UserUnit3;
-}
-
-// Texts of the header are padded with zero bytes; what follows the first one is not shown.
-QString Text(const QString &pStored)
-{
-    const qsizetype end = pStored.indexOf(QChar(u'\0'));
-    return end < 0 ? pStored : pStored.left(end);
 }
 
 QString UnitName(tVorlaUnit pUnit)
@@ -48,10 +40,7 @@ void tVorlaLogListBuilder::PrepareLists(const tVorlaLogDataHeader &pHeader, tLog
 {
     pLists.RelativeTime = false;
     pLists.TemperatureAlways = false;
-    pLists.PressureUnitName = UnitName(pHeader.PressureUnit());
-    pLists.TemperatureUnitName = UnitName(pHeader.TemperatureUnit());
-    pLists.PressureCaption =
-        IsUserUnit(pHeader.PressureUnit()) ? Text(pHeader.CustomUnitName()) : pLists.PressureUnitName;
+    LogListParts::SetUnitNames(pHeader, pLists, UnitName, IsUserUnit);
 }
 
 void tVorlaLogListBuilder::Build(const tVorlaLogDataHeader &pHeader, const tVorlaLogValueList &pValues, bool pSF6,
@@ -60,20 +49,16 @@ void tVorlaLogListBuilder::Build(const tVorlaLogDataHeader &pHeader, const tVorl
     pLists.Clear();
     PrepareLists(pHeader, pLists);
 
-    const tVorlaUnit pressureUnit = pHeader.PressureUnit();
-    const bool userUnit = IsUserUnit(pressureUnit);
-    const long double customFactor = pHeader.CustomUnitFactorToBar();
     // SF6 values are stored as the instrument shows them; only pressures are converted.
-    const long double factor = userUnit || pSF6 ? 1.0L : VorlaUnits.Factor(pressureUnit);
+    const LogListParts::tPressureConversion toPressureUnit = LogListParts::PressureConversion(
+        pHeader, IsUserUnit, [&](tVorlaUnit pUnit) -> long double { return pSF6 ? 1.0L : VorlaUnits.Factor(pUnit); });
     const tTemperaturEinheiten temperatureUnit = VorlaTemperaturEinheit(pHeader.TemperatureUnit());
     auto pressure = [&](float pValue) -> tExtended {
         if (pSF6)
             return pValue;
-        return userUnit ? tExtended(pValue) * customFactor : tExtended(pValue) / factor;
+        return toPressureUnit(pValue);
     };
-    auto temperature = [&](float pValue) -> tExtended {
-        return tTemperaturEinheit::Umrechnen(pValue, tTemperaturEinheiten::gradC, temperatureUnit);
-    };
+    auto temperature = [&](float pValue) -> tExtended { return LogListParts::LogTemperature(pValue, temperatureUnit); };
     const tLogValueKind rowKind = pSF6 ? vkSF6 : vkPressure;
     const tLogValueKind rowErrorKind = pSF6 ? vkSF6Error : vkPressureError;
 
@@ -96,14 +81,12 @@ void tVorlaLogListBuilder::Build(const tVorlaLogDataHeader &pHeader, const tVorl
         pLists.AddCategory(value.ValueKind());
         const tLogValueKind kind = value.ValueKind();
         if (kind == rowKind || kind == rowErrorKind) {
-            pLists.mMesswertlisteZeit.append(anchor + double(rowsSinceAnchor) * step);
-            pLists.mMesswertlisteDruck.append(pressure(value.Value()));
-            pLists.mMesswertlisteTemperatur.append(currentTemperature);
+            LogListParts::AppendRow(pLists, anchor + double(rowsSinceAnchor) * step, pressure(value.Value()),
+                                    currentTemperature);
             ++rowsSinceAnchor;
             continue;
         }
-        switch (kind) {
-        case vkTemp:
+        if (kind == vkTemp) {
             currentTemperature = temperature(value.Value());
             if (temperaturesSeen > 0 && pHeader.Interval() == 0) {
                 anchor = start + double(temperaturesSeen) * cSecond;
@@ -116,18 +99,9 @@ void tVorlaLogListBuilder::Build(const tVorlaLogDataHeader &pHeader, const tVorl
                 }
             }
             ++temperaturesSeen;
-            break;
-        case vkMin:
-        case vkMinError:
-            pLists.mMesswertlisteDruckMin.append(pressure(value.Value()));
-            break;
-        case vkMax:
-        case vkMaxError:
-            pLists.mMesswertlisteDruckMax.append(pressure(value.Value()));
-            break;
-        default:
-            break;
+            continue;
         }
+        LogListParts::AppendMinMax(pLists, kind, value.Value(), pressure);
     }
 
     // A minimum and maximum belong to each row; the instrument writes the first row's only after it, so a list one
@@ -142,24 +116,9 @@ void tVorlaLogListBuilder::Build(const tVorlaLogDataHeader &pHeader, const tVorl
 
 tLogHeaderInfo tVorlaLogListBuilder::HeaderInfo(const tVorlaLogDataHeader &pHeader)
 {
-    tLogHeaderInfo info;
+    tLogHeaderInfo info = LogListParts::CommonHeaderInfo(pHeader, UnitName);
     info.HasStartStop = true;
-    info.TimestampStart = pHeader.TimestampStart();
-    info.TimestampStop = pHeader.TimestampStop();
-    info.ValueCount = pHeader.ValueCount();
-    info.Errorcode = pHeader.Errorcode();
-    info.Serial = Text(pHeader.Serial());
-    info.CalDate = pHeader.CalDate();
-    info.TareValue = pHeader.TareValue();
-    info.DensityValue = pHeader.DensityValue();
-    info.ZeroValue = pHeader.ZeroValue();
-    info.Interval = pHeader.Interval();
     info.SampleRateName = EnumName(VorlaSampleRateNames, pHeader.SampleRate());
-    info.PressureUnitName = UnitName(pHeader.PressureUnit());
-    info.TemperatureUnitName = UnitName(pHeader.TemperatureUnit());
-    info.MeasurandName = MeasurandName(pHeader.Measurand());
-    info.CustomUnitFactorToBar = pHeader.CustomUnitFactorToBar();
-    info.CustomUnitName = Text(pHeader.CustomUnitName());
-    info.Name = Text(pHeader.TagName());
+    info.Name = LogListParts::HeaderText(pHeader.TagName());
     return info;
 }

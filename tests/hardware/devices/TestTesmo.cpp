@@ -3,6 +3,7 @@
 #include "hardware/devices/Tesmo.h"
 #include "hardware/protocol/TesmoException.h"
 #include "hardware/protocol/TesmoLogDataHeader.h"
+#include "tests/support/CallOutcome.h"
 
 #include <QTest>
 #include <QtEndian>
@@ -49,29 +50,6 @@ private:
         return answer;
     }
 };
-
-// The message of what pCall raises, with the kind of exception: "tesmo: ...", "general: ...", "convert: ...".
-template <class tCall>
-QString Failure(tCall &&pCall)
-{
-    try
-    {
-        pCall();
-    }
-    catch (const eTesmoException &e)
-    {
-        return "tesmo: " + e.Message();
-    }
-    catch (const eConvertError &e)
-    {
-        return "convert: " + e.Message();
-    }
-    catch (const eException &e)
-    {
-        return "general: " + e.Message();
-    }
-    return QStringLiteral("none");
-}
 
 QByteArray Header(const QByteArray &pStartHex)
 {
@@ -190,7 +168,7 @@ private slots:
             {"SetOperationHours", [&] { t.SetOperationHours(10000); }},
         };
         QVERIFY(operations.contains(operation));
-        const QString result = Failure(operations[operation]);
+        const QString result = CallOutcome(operations[operation]);
         if (failure.endsWith(": "))
             QVERIFY2(result.startsWith(failure), qPrintable(result));
         else
@@ -200,14 +178,14 @@ private slots:
 
     void refusedArgumentsSendNothing()
     {
-        QCOMPARE(Failure([&] { mTesmo->SetUnitMain(tTesmoUnit::m); }), "tesmo: invalid main unit");
-        QCOMPARE(Failure([&] { mTesmo->SetUnitDens(tTesmoUnit::bar); }), "tesmo: no density unit");
-        QCOMPARE(Failure([&] { mTesmo->SetUnitTemp(tTesmoUnit::kg_m3); }), "tesmo: no temp unit");
+        QCOMPARE(CallOutcome([&] { mTesmo->SetUnitMain(tTesmoUnit::m); }), "tesmo: invalid main unit");
+        QCOMPARE(CallOutcome([&] { mTesmo->SetUnitDens(tTesmoUnit::bar); }), "tesmo: no density unit");
+        QCOMPARE(CallOutcome([&] { mTesmo->SetUnitTemp(tTesmoUnit::kg_m3); }), "tesmo: no temp unit");
         long double factor = 0;
-        QCOMPARE(Failure([&] { mTesmo->GetUserUnit(3, factor); }), "tesmo: Out of range");
-        QCOMPARE(Failure([&] { mTesmo->SetUserUnit(0, 1, "x"); }), "tesmo: Out of range");
-        QCOMPARE(Failure([&] { mTesmo->GetLogHeader(1, nullptr); }), "tesmo: data not assigned");
-        QCOMPARE(Failure([&] { mTesmo->GetLogValues(1, 3, 5, nullptr); }), "tesmo: value list not assigned");
+        QCOMPARE(CallOutcome([&] { mTesmo->GetUserUnit(3, factor); }), "tesmo: Out of range");
+        QCOMPARE(CallOutcome([&] { mTesmo->SetUserUnit(0, 1, "x"); }), "tesmo: Out of range");
+        QCOMPARE(CallOutcome([&] { mTesmo->GetLogHeader(1, nullptr); }), "tesmo: data not assigned");
+        QCOMPARE(CallOutcome([&] { mTesmo->GetLogValues(1, 3, 5, nullptr); }), "tesmo: value list not assigned");
         mTesmo->GetErrorCode(nullptr);
         QVERIFY(mLayer->Sent.isEmpty());
     }
@@ -221,7 +199,7 @@ private slots:
         QCOMPARE(sent, QByteArray("MEAS.PKCL"));
         QCOMPARE(received, QByteArray("TRUE"));
         // After a time-out: that command, and an empty answer.
-        QVERIFY(Failure([&] { mTesmo->ClearAllLogs(); }).startsWith("general: Wrong data length"));
+        QVERIFY(CallOutcome([&] { mTesmo->ClearAllLogs(); }).startsWith("general: Wrong data length"));
         mTesmo->GetDataSentReceived(sent, received);
         QCOMPARE(sent, QByteArray("LOG.CLR.ALL;TRUE"));
         QCOMPARE(received, QByteArray());
@@ -246,7 +224,7 @@ private slots:
         QCOMPARE(header.LogName().size(), 16);
 
         Answer({Header("E8070C1F173B3B").left(75)});
-        QCOMPARE(Failure([&] { mTesmo->GetLogHeader(1, &header); }),
+        QCOMPARE(CallOutcome([&] { mTesmo->GetLogHeader(1, &header); }),
                  "general: Wrong data length (expected = 76, received = 75)");
     }
 
@@ -283,7 +261,7 @@ private slots:
 
         // A trailing byte is a wrong length here; the list was cleared and stays empty.
         Answer({records + '\r'});
-        QCOMPARE(Failure([&] { mTesmo->GetLogValues(12, 3, 5, &values); }),
+        QCOMPARE(CallOutcome([&] { mTesmo->GetLogValues(12, 3, 5, &values); }),
                  "general: Wrong data length (expected = 15, received = 16)");
         QVERIFY(values.isEmpty());
     }
@@ -294,7 +272,7 @@ private slots:
         mTesmo->GetLogValues(1, 0, 100, &values);
         QVERIFY(values.isEmpty());
         // A count whose byte count does not fit 32 bits is refused instead of wrapping to a small transfer.
-        QVERIFY(Failure([&] { mTesmo->GetLogValues(1, 0x40000000u, 100, &values); })
+        QVERIFY(CallOutcome([&] { mTesmo->GetLogValues(1, 0x40000000u, 100, &values); })
                     .startsWith("general: Wrong data length"));
         QVERIFY(mLayer->Sent.isEmpty());
     }
@@ -339,16 +317,16 @@ private slots:
     void firmwareFailures()
     {
         const QByteArray image(300, 'x');
-        QCOMPARE(Failure([&] { mTesmo->UploadFirmwareFile(image, 2, 3, nullptr); }),
+        QCOMPARE(CallOutcome([&] { mTesmo->UploadFirmwareFile(image, 2, 3, nullptr); }),
                  "general: major release is invalid");
-        QCOMPARE(Failure([&] { mTesmo->UploadFirmwareFile(QByteArray(), 2, 2, nullptr); }),
+        QCOMPARE(CallOutcome([&] { mTesmo->UploadFirmwareFile(QByteArray(), 2, 2, nullptr); }),
                  "general: firmware image is empty");
-        QCOMPARE(Failure([&] { mTesmo->UploadFirmwareFile(tIntelHexFile(), 2, 2, nullptr); }),
+        QCOMPARE(CallOutcome([&] { mTesmo->UploadFirmwareFile(tIntelHexFile(), 2, 2, nullptr); }),
                  "general: firmware image is empty");
         QVERIFY(mLayer->Sent.isEmpty());
 
         Answer({"TRUE", "TRUE"});
-        QCOMPARE(Failure([&] {
+        QCOMPARE(CallOutcome([&] {
                      mTesmo->UploadFirmwareFile(image, 3, 2, [](int, bool &pCancel) { pCancel = true; });
                  }),
                  "general: Firmware upload cancelled");
@@ -357,7 +335,7 @@ private slots:
         mLayer->Sent.clear();
         mLayer->Answers.clear();
         Answer({"TRUE", "FALS"});
-        QCOMPARE(Failure([&] { mTesmo->UploadFirmwareFile(image, 2, 2, nullptr); }),
+        QCOMPARE(CallOutcome([&] { mTesmo->UploadFirmwareFile(image, 2, 2, nullptr); }),
                  "general: upload hex file data");
         QCOMPARE(mLayer->Sent.size(), 2);
 
@@ -388,7 +366,7 @@ private slots:
         QVERIFY(status);
         QCOMPARE(mLayer->Sent, (QList<QByteArray>{"SET.FLSH", "SET.FLSH"}));
         Answer({"TRUEE"});
-        QCOMPARE(Failure([&] { mTesmo->FlashFirmwareFile(status); }),
+        QCOMPARE(CallOutcome([&] { mTesmo->FlashFirmwareFile(status); }),
                  "general: Wrong data length (expected = 4, received = 5)");
     }
 };

@@ -1,10 +1,5 @@
 #include "FaultMatrix.h"
 
-#include "core/ConvertError.h"
-#include "core/Exception.h"
-#include "hardware/protocol/TesmoException.h"
-#include "hardware/protocol/VorlaException.h"
-
 #include <QDir>
 #include <QFile>
 
@@ -42,6 +37,19 @@ const char *ExchangeKindName(tExchangeKind pKind)
     return "?";
 }
 
+QByteArray CommandPrefix(tExchangeKind pKind, const QByteArray &pFirmwareBlock)
+{
+    switch (pKind) {
+    case tExchangeKind::Query: return "LOG.NUM?";
+    case tExchangeKind::Set: return "LOG.RATE;";
+    case tExchangeKind::Echo: return "UNIT.MAIN;";
+    case tExchangeKind::LogHeader: return "LOG.INFO;";
+    case tExchangeKind::LogValues: return "LOG.READ;";
+    case tExchangeKind::FirmwareBlock: return pFirmwareBlock;
+    }
+    return {};
+}
+
 tSimTesmoFaults SimFault(tFault pFault, tExchangeKind pKind, const QByteArray &pCommandPrefix)
 {
     tSimTesmoFaults fault;
@@ -60,22 +68,6 @@ tSimTesmoFaults SimFault(tFault pFault, tExchangeKind pKind, const QByteArray &p
         break;
     }
     return fault.For(pCommandPrefix);
-}
-
-QString Outcome(const std::function<void()> &pCall)
-{
-    try {
-        pCall();
-    } catch (const eTesmoException &error) {
-        return QStringLiteral("tesmo: ") + error.Message();
-    } catch (const eVorlaException &error) {
-        return QStringLiteral("vorla: ") + error.Message();
-    } catch (const eConvertError &error) {
-        return QStringLiteral("convert: ") + error.Message();
-    } catch (const eException &error) {
-        return QStringLiteral("general: ") + error.Message();
-    }
-    return QStringLiteral("none");
 }
 
 bool OutcomeMatches(const QString &pOutcome, const QString &pExpected)

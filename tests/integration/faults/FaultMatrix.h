@@ -5,6 +5,7 @@
 // cell as a table (TestFaultsTesmo.cpp, TestFaultsVorla.cpp).
 
 #include "sim/SimTesmoFaults.h"
+#include "tests/support/CallOutcome.h"
 
 #include <QByteArray>
 #include <QString>
@@ -23,8 +24,11 @@ inline constexpr tExchangeKind cExchangeKinds[] = {tExchangeKind::Query,     tEx
 
 const char *FaultName(tFault pFault);
 const char *ExchangeKindName(tExchangeKind pKind);
+// The command each kind of exchange is faulted on: the same in every family but for the firmware block, whose
+// command is pFirmwareBlock.
+QByteArray CommandPrefix(tExchangeKind pKind, const QByteArray &pFirmwareBlock);
 
-// What a cell expects: the outcome ("none" for a correct result, else the failure as "kind: message"; a trailing
+// What a cell expects: the outcome (CallOutcome: "none" for a correct result, else the failure as "kind: message"; a trailing
 // '*' matches any rest) and how many of the exchange's time-outs the described rules let it wait.
 struct tCellExpectation
 {
@@ -42,8 +46,6 @@ inline const QByteArray cGarbage("\x01\x02\xFE", 3);
 // answer fault (the instrument is told to refuse the command) and is not injected.
 tSimTesmoFaults SimFault(tFault pFault, tExchangeKind pKind, const QByteArray &pCommandPrefix);
 
-// The outcome of a call: "none", or the raised error as "tesmo: …", "vorla: …", "convert: …", "general: …".
-QString Outcome(const std::function<void()> &pCall);
 bool OutcomeMatches(const QString &pOutcome, const QString &pExpected);
 
 // The CSV file a download is exported to. It exists before every download with old content, so a failed

@@ -14,6 +14,7 @@
 #include "hardware/devices/TesmoSerialCommunicationLayer.h"
 #include "hardware/protocol/TesmoLogDataHeader.h"
 #include "sim/SimTesmo.h"
+#include "tests/support/SimTesmoOnPort.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -35,15 +36,7 @@ tSimTesmoState Factory()
 
 QByteArray Prefix(tExchangeKind pKind)
 {
-    switch (pKind) {
-    case tExchangeKind::Query: return "LOG.NUM?";
-    case tExchangeKind::Set: return "LOG.RATE;";
-    case tExchangeKind::Echo: return "UNIT.MAIN;";
-    case tExchangeKind::LogHeader: return "LOG.INFO;";
-    case tExchangeKind::LogValues: return "LOG.READ;";
-    case tExchangeKind::FirmwareBlock: return "SET.HEX;";
-    }
-    return {};
+    return CommandPrefix(pKind, "SET.HEX;");
 }
 
 const QString cNone = QStringLiteral("none");
@@ -149,12 +142,6 @@ class TestFaultsTesmo : public QObject
     std::unique_ptr<tTesmo> mTesmo;
     tCsvTarget mCsv;
 
-    void StartSim()
-    {
-        QVERIFY2(mSim->Start(), qPrintable(mSim->ErrorText()));
-        QVERIFY(mSim->Publish(cPort));
-    }
-
     // Header, values, list building and the CSV export, in the order of the logger page and the command line.
     void Download()
     {
@@ -228,18 +215,13 @@ private slots:
         qputenv("XDG_RUNTIME_DIR", mRuntime.path().toLocal8Bit());
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         mSim = std::make_unique<tSimTesmo>(Factory());
-        StartSim();
+        StartSimOnPort(*mSim, cPort);
         mTesmo = std::make_unique<tTesmo>(std::make_shared<tTesmoSerialCommunicationLayer>(cPort, 115200, false));
     }
 
     void init()
     {
-        if (!mSim->IsRunning())
-            StartSim();
-        mSim->ClearFaults();
-        mSim->ClearRefusals();
-        mSim->UpdateState([](tSimTesmoState &pState) { pState = Factory(); });
-        mSim->ClearReceivedCommands();
+        ResetSim(*mSim, cPort, Factory());
         mCsv.Reset();
     }
 
@@ -271,7 +253,7 @@ private slots:
             mSim->InjectFault(SimFault(fault, kind, Prefix(kind)));
         QElapsedTimer timer;
         timer.start();
-        const QString outcome = Outcome([&] { Run(kind); });
+        const QString outcome = CallOutcome([&] { Run(kind); });
         const qint64 elapsed = timer.elapsed();
         QVERIFY2(OutcomeMatches(outcome, expected.Outcome),
                  qPrintable(QStringLiteral("outcome \"%1\", expected \"%2\"").arg(outcome, expected.Outcome)));
@@ -292,11 +274,11 @@ private slots:
         mSim->ClearFaults();
         mSim->ClearRefusals();
         if (!mSim->IsRunning())
-            StartSim();
-        QCOMPARE(Outcome([&] { Probe(); }), expected.Next);
-        QCOMPARE(Outcome([&] { Probe(); }), cNone);
+            StartSimOnPort(*mSim, cPort);
+        QCOMPARE(CallOutcome([&] { Probe(); }), expected.Next);
+        QCOMPARE(CallOutcome([&] { Probe(); }), cNone);
         mCsv.Reset();
-        QCOMPARE(Outcome([&] { Run(kind); }), cNone);
+        QCOMPARE(CallOutcome([&] { Run(kind); }), cNone);
     }
 };
 

@@ -36,15 +36,7 @@ tSimVorlaState Factory(tSimVorlaState::tFamily pFamily)
 
 QByteArray Prefix(tExchangeKind pKind)
 {
-    switch (pKind) {
-    case tExchangeKind::Query: return "LOG.NUM?";
-    case tExchangeKind::Set: return "LOG.RATE;";
-    case tExchangeKind::Echo: return "UNIT.MAIN;";
-    case tExchangeKind::LogHeader: return "LOG.INFO;";
-    case tExchangeKind::LogValues: return "LOG.READ;";
-    case tExchangeKind::FirmwareBlock: return "PROT.HEX;";
-    }
-    return {};
+    return CommandPrefix(pKind, "PROT.HEX;");
 }
 
 // The time-out of the kind's exchange: 2000 ms for commands and firmware blocks, 5000 ms of silence for the logger
@@ -344,7 +336,7 @@ private slots:
             link.Sim->InjectFault(SimFault(fault, kind, Prefix(kind)));
         QElapsedTimer timer;
         timer.start();
-        const QString outcome = Outcome([&] { Run(link, kind); });
+        const QString outcome = CallOutcome([&] { Run(link, kind); });
         const qint64 elapsed = timer.elapsed();
         QVERIFY2(OutcomeMatches(outcome, expected.Outcome),
                  qPrintable(QStringLiteral("outcome \"%1\", expected \"%2\"").arg(outcome, expected.Outcome)));
@@ -366,11 +358,11 @@ private slots:
         link.Sim->ClearRefusals();
         if (!link.Vorla->IsConnected())
             QVERIFY(link.Vorla->Connect(5000, {}));
-        const QString next = Outcome([&] { Probe(link); });
+        const QString next = CallOutcome([&] { Probe(link); });
         QVERIFY2(OutcomeMatches(next, expected.Next), qPrintable(next));
-        QCOMPARE(Outcome([&] { Probe(link); }), cNone);
+        QCOMPARE(CallOutcome([&] { Probe(link); }), cNone);
         mCsv.Reset();
-        QCOMPARE(Outcome([&] { Run(link, kind); }), cNone);
+        QCOMPARE(CallOutcome([&] { Run(link, kind); }), cNone);
     }
 };
 

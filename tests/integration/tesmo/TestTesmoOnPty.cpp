@@ -9,6 +9,8 @@
 #include "hardware/protocol/TesmoLogDataHeader.h"
 #include "hardware/serial/SynchronousSerialDevice.h"
 #include "sim/SimTesmo.h"
+#include "tests/support/CallOutcome.h"
+#include "tests/support/SimTesmoOnPort.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,27 +20,6 @@
 namespace
 {
 constexpr int cPort = 241;
-
-QString Failure(const std::function<void()> &pCall)
-{
-    try
-    {
-        pCall();
-    }
-    catch (const eTesmoException &e)
-    {
-        return "tesmo: " + e.Message();
-    }
-    catch (const eConvertError &e)
-    {
-        return "convert: " + e.Message();
-    }
-    catch (const eException &e)
-    {
-        return "general: " + e.Message();
-    }
-    return QStringLiteral("none");
-}
 
 tSimTesmoState Factory()
 {
@@ -68,31 +49,20 @@ class TestTesmoOnPty : public QObject
     std::shared_ptr<tTesmoSerialCommunicationLayer> mLayer;
     std::unique_ptr<tTesmo> mTesmo;
 
-    void StartSim()
-    {
-        QVERIFY2(mSim->Start(), qPrintable(mSim->ErrorText()));
-        QVERIFY(mSim->Publish(cPort));
-    }
-
 private slots:
     void initTestCase()
     {
         QVERIFY(mRuntime.isValid());
         qputenv("XDG_RUNTIME_DIR", mRuntime.path().toLocal8Bit());
         mSim = std::make_unique<tSimTesmo>(Factory());
-        StartSim();
+        StartSimOnPort(*mSim, cPort);
         mLayer = std::make_shared<tTesmoSerialCommunicationLayer>(cPort, 115200, false);
         mTesmo = std::make_unique<tTesmo>(mLayer);
     }
 
     void init()
     {
-        if (!mSim->IsRunning())
-            StartSim();
-        mSim->ClearFaults();
-        mSim->ClearRefusals();
-        mSim->UpdateState([](tSimTesmoState &pState) { pState = Factory(); });
-        mSim->ClearReceivedCommands();
+        ResetSim(*mSim, cPort, Factory());
     }
 
     void cleanupTestCase()
@@ -387,7 +357,7 @@ private slots:
     void everyOperation()
     {
         QFETCH(tOperation, operation);
-        const QString failure = Failure([&] { operation.Run(*mTesmo, *mSim); });
+        const QString failure = CallOutcome([&] { operation.Run(*mTesmo, *mSim); });
         QCOMPARE(failure, "none");
         if (QTest::currentTestFailed())
             return;
@@ -411,8 +381,8 @@ private slots:
         QVERIFY(!missing->Connect());
         QVERIFY(!missing->Connected());
         tTesmo tesmo(missing);
-        QCOMPARE(Failure([&] { tesmo.IDN(); }), "tesmo: no IDN");
-        QCOMPARE(Failure([&] { tesmo.SetLanguage(tTesmoLanguage::laGB); }),
+        QCOMPARE(CallOutcome([&] { tesmo.IDN(); }), "tesmo: no IDN");
+        QCOMPARE(CallOutcome([&] { tesmo.SetLanguage(tTesmoLanguage::laGB); }),
                  "general: Wrong data length (expected = 4, received = 0)");
         QVERIFY(mSim->ReceivedCommands().isEmpty());
     }
@@ -452,7 +422,7 @@ private slots:
         QFETCH(std::function<void(tTesmo &)>, call);
         QFETCH(QString, failure);
         mSim->Refuse(prefix);
-        QCOMPARE(Failure([&] { call(*mTesmo); }), failure);
+        QCOMPARE(CallOutcome([&] { call(*mTesmo); }), failure);
         // One refused command, nothing after it; the next command works.
         QCOMPARE(mSim->ReceivedCommands().size(), 1);
         mSim->ClearRefusals();
@@ -463,10 +433,10 @@ private slots:
     {
         mSim->InjectFault(tSimTesmoFaults::Overlong(8).For("MEAS.PRES?"));
         tTesmoUnit unit;
-        const QString failure = Failure([&] { mTesmo->GetPressure(unit); });
+        const QString failure = CallOutcome([&] { mTesmo->GetPressure(unit); });
         QVERIFY2(failure.startsWith("general: Wrong data length (expected = 17, received = "), qPrintable(failure));
         mSim->InjectFault(tSimTesmoFaults::Overlong(1).For("SET.LANG;"));
-        QCOMPARE(Failure([&] { mTesmo->SetLanguage(tTesmoLanguage::laGB); }),
+        QCOMPARE(CallOutcome([&] { mTesmo->SetLanguage(tTesmoLanguage::laGB); }),
                  "general: Wrong data length (expected = 4, received = 5)");
         QCOMPARE(mTesmo->GetLanguage(), tTesmoLanguage::laGB);
     }
@@ -485,7 +455,7 @@ private slots:
     void timeOutThenLateAnswer()
     {
         mSim->InjectFault(tSimTesmoFaults::Delay(5400).For("LOG.RUN"));
-        QCOMPARE(Failure([&] { mTesmo->StartLog(); }), "general: Wrong data length (expected = 4, received = 0)");
+        QCOMPARE(CallOutcome([&] { mTesmo->StartLog(); }), "general: Wrong data length (expected = 4, received = 0)");
         QByteArray sent, received;
         mTesmo->GetDataSentReceived(sent, received);
         QCOMPARE(sent, QByteArray("LOG.RUN"));
@@ -503,7 +473,7 @@ private slots:
         mTesmo->SetOnProgress([&progress](int pProgress) { progress << pProgress; });
         mSim->InjectFault(tSimTesmoFaults::VanishAfter(40000).For("LOG.READ;"));
         tTesmoLogValueList values;
-        const QString failure = Failure([&] { mTesmo->GetLogValues(3, 20000, 10000, &values); });
+        const QString failure = CallOutcome([&] { mTesmo->GetLogValues(3, 20000, 10000, &values); });
         QCOMPARE(failure, "general: Wrong data length (expected = 100000, received = 0)");
         QVERIFY(values.isEmpty());
         QVERIFY(mSim->Vanished());
@@ -511,10 +481,10 @@ private slots:
         QVERIFY(progress.last() < 100);
 
         // While it is away, a command fails at once and clearly.
-        QCOMPARE(Failure([&] { mTesmo->GetLogCount(); }), "tesmo: invalid data ()");
+        QCOMPARE(CallOutcome([&] { mTesmo->GetLogCount(); }), "tesmo: invalid data ()");
 
         // The instrument comes back on a new device under the same port number; the same objects go on.
-        StartSim();
+        StartSimOnPort(*mSim, cPort);
         progress.clear();
         QCOMPARE(mTesmo->GetLogCount(), 3);
         tTesmoLogDataHeader header;

@@ -200,7 +200,7 @@ void TestVorla::setAnswers()
     tVorlaFixture fixture(lowEnergy);
     QVERIFY(fixture.Connect());
     fixture.Script({{deliveries, 0}, {{"2\r"}, 0}});
-    QCOMPARE(Failure([&] { fixture.Vorla->SetLanguage(tVorlaLanguage::laES); }), failure);
+    QCOMPARE(CallOutcome([&] { fixture.Vorla->SetLanguage(tVorlaLanguage::laES); }), failure);
     // The second line of a refusal belongs to the refusal, never to the next answer.
     QCOMPARE(fixture.Vorla->GetLanguage(), tVorlaLanguage::laES);
     QCOMPARE(fixture.Commands(), (QList<QByteArray>{"SET.LANG;2", "SET.LANG?"}));
@@ -212,7 +212,7 @@ void TestVorla::setRefusalWithoutSecondLineTimesOut()
     QVERIFY(fixture.Connect());
     fixture.Script("FALS\r");
     const auto start = tClock::now();
-    QCOMPARE(Failure([&] { fixture.Vorla->StartLog(); }), QStringLiteral("vorla: logger start error"));
+    QCOMPARE(CallOutcome([&] { fixture.Vorla->StartLog(); }), QStringLiteral("vorla: logger start error"));
     QVERIFY(tClock::now() - start >= 2000ms);
 }
 
@@ -256,7 +256,7 @@ void TestVorla::echoAndEquality()
         [&] { vorla.SetAdminPINCode(QStringLiteral("1234"), QStringLiteral("4321")); },
         [&] { vorla.Reset(); },
     };
-    QCOMPARE(Failure(operations[operation]), failure);
+    QCOMPARE(CallOutcome(operations[operation]), failure);
     QCOMPARE(fixture.Commands(), QList<QByteArray>{command});
 }
 
@@ -341,7 +341,7 @@ void TestVorla::queries()
         },
         [&] { text = vorla.IDN(); },
     };
-    const QString failure = Failure(operations[operation]);
+    const QString failure = CallOutcome(operations[operation]);
     const QString outcome = failure == QLatin1String("none") ? text : failure;
     if (result.endsWith(QLatin1String(": ")))
         QVERIFY2(outcome.startsWith(result), qPrintable(outcome));
@@ -382,7 +382,7 @@ void TestVorla::commandsAsWritten()
         [&] { vorla.SetLogAutoStartTime(false, EncodeTime(14, 5, 0, 0)); },
         [&] { vorla.SetTare(true, -0.0123L); },
     };
-    QCOMPARE(Failure(operations[operation]), QStringLiteral("none"));
+    QCOMPARE(CallOutcome(operations[operation]), QStringLiteral("none"));
     QCOMPARE(fixture.Commands(), QList<QByteArray>{written});
     // Over RFCOMM the link appends the terminator, over GATT the command is the whole write.
     const QByteArray raw = fixture.Device->Commands().value(0);
@@ -396,9 +396,9 @@ void TestVorla::uncheckedTextQueryOfSilentInstrument()
     // No answer: the text queries of the information page show an empty field rather than failing.
     QCOMPARE(fixture.Vorla->GetFWVersionSMU(), QString());
     // A refused unit is never sent.
-    QCOMPARE(Failure([&] { fixture.Vorla->SetUnitMain(tVorlaUnit::DegC); }),
+    QCOMPARE(CallOutcome([&] { fixture.Vorla->SetUnitMain(tVorlaUnit::DegC); }),
              QStringLiteral("vorla: invalid main unit"));
-    QCOMPARE(Failure([&] { fixture.Vorla->SetUserUnit(4, 1, QStringLiteral("x")); }),
+    QCOMPARE(CallOutcome([&] { fixture.Vorla->SetUserUnit(4, 1, QStringLiteral("x")); }),
              QStringLiteral("vorla: Out of range"));
     QCOMPARE(fixture.Commands(), QList<QByteArray>{"INFO.FWVS?"});
 }
@@ -456,8 +456,8 @@ void TestVorla::logHeaderFailures()
     QVERIFY(fixture.Connect());
     fixture.Script(answer);
     tVorlaLogDataHeader header;
-    QCOMPARE(Failure([&] { fixture.Vorla->GetLogHeader(1, &header); }), failure);
-    QCOMPARE(Failure([&] { fixture.Vorla->GetLogHeader(1, nullptr); }), QStringLiteral("vorla: data not assigned"));
+    QCOMPARE(CallOutcome([&] { fixture.Vorla->GetLogHeader(1, &header); }), failure);
+    QCOMPARE(CallOutcome([&] { fixture.Vorla->GetLogHeader(1, nullptr); }), QStringLiteral("vorla: data not assigned"));
     QCOMPARE(fixture.Commands().size(), 1);
 }
 
@@ -497,7 +497,7 @@ void TestVorla::logValues()
     fixture.Script({{deliveries, 2}});
     tVorlaLogValueList values{tVorlaLogValue(99, vkMarker, 9)};
     QList<std::pair<std::uint32_t, std::uint32_t>> status;
-    const QString failure = Failure([&] {
+    const QString failure = CallOutcome([&] {
         fixture.Vorla->GetLogValues(12, &values, 3, [&](std::uint32_t pDone, std::uint32_t pLength) {
             status.append({pDone, pLength});
         });
@@ -543,9 +543,9 @@ void TestVorla::logValuesTimeout()
     QVERIFY(fixture.Connect());
     fixture.Script(ThreeValues.left(10));
     tVorlaLogValueList values;
-    QCOMPARE(Failure([&] { fixture.Vorla->GetLogValues(1, &values, 3); }), QStringLiteral("vorla: invalid data"));
+    QCOMPARE(CallOutcome([&] { fixture.Vorla->GetLogValues(1, &values, 3); }), QStringLiteral("vorla: invalid data"));
     QVERIFY(values.isEmpty());
-    QCOMPARE(Failure([&] { fixture.Vorla->GetLogValues(1, nullptr, 3); }),
+    QCOMPARE(CallOutcome([&] { fixture.Vorla->GetLogValues(1, nullptr, 3); }),
              QStringLiteral("vorla: value list not assigned"));
     // An empty log has nothing to download.
     fixture.Vorla->GetLogValues(2, &values, 0);

@@ -207,7 +207,7 @@ void TestVorlaKnowHow::firmwareBlockRetries()
         fixture.Script({answer});
     const tIntelHexFile file = HexFile({{0, Image(20)}});
     bool result = false;
-    QCOMPARE(Failure([&] { result = fixture.Vorla->UpdateFirmware(file); }), failure);
+    QCOMPARE(CallOutcome([&] { result = fixture.Vorla->UpdateFirmware(file); }), failure);
     QCOMPARE(result, flashing);
     const QList<QByteArray> commands = fixture.Commands();
     QCOMPARE(commands.count(Block(0, Image(20))), blocksSent);
@@ -223,7 +223,7 @@ void TestVorlaKnowHow::firmwareCancelAfterFirstBlock()
     const tIntelHexFile file = HexFile({{0, Image(300)}});
     int calls = 0;
     bool flashStarted = false;
-    QCOMPARE(Failure([&] {
+    QCOMPARE(CallOutcome([&] {
                  fixture.Vorla->UpdateFirmware(
                      file,
                      [&](double, bool &pCancel) {
@@ -260,7 +260,7 @@ void TestVorlaKnowHow::firmwareImageWithGapsIsRefused()
     QVERIFY(fixture.Connect());
     fixture.Script({Yes, Yes, Yes, Yes});
     const tIntelHexFile file = HexFile(segments);
-    QCOMPARE(Failure([&] { fixture.Vorla->UpdateFirmware(file); }), failure);
+    QCOMPARE(CallOutcome([&] { fixture.Vorla->UpdateFirmware(file); }), failure);
     // Refused before the instrument was touched: not even protected access was asked for.
     QVERIFY(fixture.Commands().isEmpty());
 }
@@ -286,7 +286,7 @@ void TestVorlaKnowHow::operationHoursOfTheMaker()
     QCOMPARE(fixture.Commands(), (QList<QByteArray>{QByteArray("PROT.OPHR;") + QByteArray::fromHex("000003E8"),
                                                     "PROT.OPHR?", "PROT.OPHR?"}));
     fixture.Script({No});
-    QCOMPARE(Failure([&] { fixture.Vorla->SetOperationHoursVELK(5); }),
+    QCOMPARE(CallOutcome([&] { fixture.Vorla->SetOperationHoursVELK(5); }),
              QStringLiteral("vorla: operation time (VELK) error"));
 }
 
@@ -305,7 +305,7 @@ void TestVorlaKnowHow::binaryServiceAnswers()
     QString user, admin;
     fixture.Vorla->GetPINCode(user, admin);
     QCOMPARE(user + QLatin1Char('/') + admin, QStringLiteral("1234/9876"));
-    QCOMPARE(Failure([&] { fixture.Vorla->GetPINCode(); }), QStringLiteral("vorla: no access"));
+    QCOMPARE(CallOutcome([&] { fixture.Vorla->GetPINCode(); }), QStringLiteral("vorla: no access"));
     QCOMPARE(fixture.Vorla->GetManufacturerStatus(),
              tVorlaManufacturerStatusFlag::msAdjusted | tVorlaManufacturerStatusFlag::msConfig);
 
@@ -385,13 +385,13 @@ void TestVorlaKnowHow::tunnelArgumentsCheckedBeforeSending()
 {
     tVorlaFixture fixture(false);
     QVERIFY(fixture.Connect());
-    QCOMPARE(Failure([&] { fixture.Vorla->SMU_PR_ACOM_NPSP_KORR_WRITE(0.3f, 1.0f); }),
+    QCOMPARE(CallOutcome([&] { fixture.Vorla->SMU_PR_ACOM_NPSP_KORR_WRITE(0.3f, 1.0f); }),
              QStringLiteral("vorla: Korrekturwert Nullpunkt außerhalb zul. Bereich"));
-    QCOMPARE(Failure([&] { fixture.Vorla->SMU_PR_ACOM_NPSP_KORR_WRITE(0.1f, 1.25f); }),
+    QCOMPARE(CallOutcome([&] { fixture.Vorla->SMU_PR_ACOM_NPSP_KORR_WRITE(0.1f, 1.25f); }),
              QStringLiteral("vorla: Korrekturwert Spanne außerhalb zul. Bereich"));
-    QCOMPARE(Failure([&] { fixture.Vorla->SMU_PR_ACOM_LINTAB_WRITE({{0, 0}}); }),
+    QCOMPARE(CallOutcome([&] { fixture.Vorla->SMU_PR_ACOM_LINTAB_WRITE({{0, 0}}); }),
              QStringLiteral("vorla: ungültige Anzahl Wertepaare"));
-    QCOMPARE(Failure([&] { fixture.Vorla->SMU_PR_ACOM_LINTAB_WRITE(QList<tSMULinearisationPoint>(12)); }),
+    QCOMPARE(CallOutcome([&] { fixture.Vorla->SMU_PR_ACOM_LINTAB_WRITE(QList<tSMULinearisationPoint>(12)); }),
              QStringLiteral("vorla: ungültige Anzahl Wertepaare"));
     QVERIFY(fixture.Commands().isEmpty());
     // Two points pass: count, then raw and corrected value of each.

@@ -1,9 +1,7 @@
 #include "VorlaFixture.h"
 
-#include "core/ConvertError.h"
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/bluetooth/stack/virtual/VirtualAir.h"
-#include "hardware/protocol/VorlaException.h"
 
 #include <QTest>
 
@@ -107,20 +105,6 @@ void tVorlaFixture::Answer(const std::shared_ptr<tState> &pState, bool pLowEnerg
             },
             delay);
     }
-}
-
-QString Failure(const std::function<void()> &pCall)
-{
-    try {
-        pCall();
-    } catch (const eVorlaException &error) {
-        return QStringLiteral("vorla: ") + error.Message();
-    } catch (const eConvertError &error) {
-        return QStringLiteral("convert: ") + error.Message();
-    } catch (const eException &error) {
-        return QStringLiteral("general: ") + error.Message();
-    }
-    return QStringLiteral("none");
 }
 
 void AddLinkColumn()

@@ -4,6 +4,7 @@
 // entry of a script, and a tVorla_KnowHow connected to it over RFCOMM or GATT.
 
 #include "tests/hardware/bluetooth/virtual/ScriptedDevice.h"
+#include "tests/support/CallOutcome.h"
 
 #include "hardware/devices/Vorla_KnowHow.h"
 
@@ -69,10 +70,6 @@ private:
 
     std::shared_ptr<tState> mState = std::make_shared<tState>();
 };
-
-// "vorla: message" for eVorlaException, "general: message" for eException, "convert: …", "none" when nothing is
-// raised: the kind shows whether the right layer raised.
-QString Failure(const std::function<void()> &pCall);
 
 // Every test on both links.
 void AddLinkColumn();

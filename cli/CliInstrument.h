@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/Exception.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <utility>
+
+// The command as a person reads it: binary parts (log numbers, a tag's padding, firmware blocks) shown as
+// hexadecimal escapes.
+QString CliPrintableCommand(const QByteArray &pBytes);
+
+// What the command line's instruments of every family do alike: run an operation on the identified device and turn
+// the device layer's exceptions into the one line tDerived::Explain makes of them. tDerived provides Device(), which
+// opens and identifies the instrument on first use, and Explain(message), which may be private with this class as a
+// friend.
+template <class tDerived, class tInstrumentDevice>
+class tCliInstrument
+{
+public:
+    // Runs pOperation on the device; any failure raises eException with a message that names it.
+    template <class tOperation>
+    auto Call(tOperation &&pOperation) -> decltype(pOperation(std::declval<tInstrumentDevice &>()))
+    {
+        tInstrumentDevice &device = Self().Device();
+        try {
+            return pOperation(device);
+        } catch (const eException &error) {
+            throw eException(Self().Explain(error.Message()));
+        }
+    }
+
+    // A text query the device class leaves unchecked: the instrument's text answers are taken as they come, so an
+    // answer that never came would read as an empty text. Here it raises as the missing answer it is.
+    QString Text(QString (tInstrumentDevice::*pQuery)())
+    {
+        QByteArray received;
+        const QString answer = Call([&](tInstrumentDevice &pDevice) {
+            QString text = (pDevice.*pQuery)();
+            QByteArray sent;
+            pDevice.GetDataSentReceived(sent, received);
+            return text;
+        });
+        if (received.isEmpty())
+            throw eException(Self().Explain(QString()));
+        return answer;
+    }
+
+private:
+    tDerived &Self() { return static_cast<tDerived &>(*this); }
+};
