@@ -7,7 +7,7 @@
 // The rounds are short, so a burst of load from elsewhere hits both sides of a round alike; the median of the
 // per-round ratios is the figure to go by on a busy machine.
 //
-//   bench_tesmo_exchange [exchanges per round, default 200] [rounds, default 30]
+//   bench_tesmo_exchange [exchanges per round, default 100] [rounds, default 100]
 
 #include "core/PortFolder.h"
 #include "hardware/devices/Tesmo.h"
@@ -82,8 +82,8 @@ private:
 
 int main(int argc, char **argv)
 {
-    const int perRound = argc > 1 ? std::atoi(argv[1]) : 200;
-    const int rounds = argc > 2 ? std::atoi(argv[2]) : 30;
+    const int perRound = argc > 1 ? std::atoi(argv[1]) : 100;
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 100;
 
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
