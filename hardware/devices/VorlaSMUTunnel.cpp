@@ -17,9 +17,7 @@ constexpr const char *cTunnel = "PROT.SMU;";
 QString Hex(const QByteArray &pBytes) { return QString::fromLatin1(pBytes.toHex(' ').toUpper()); }
 } // namespace
 
-using SMUFrame::AppendReal;
 using SMUFrame::CheckPointCount;
-using SMUFrame::RealAt;
 
 bool tVorla_KnowHow::SendSMURequest(quint8 pRequestId, const QByteArray &pPayload, QByteArray &pResponse)
 {
@@ -49,15 +47,10 @@ bool tVorla_KnowHow::SendSMURequest(quint8 pRequestId, const QByteArray &pPayloa
     }
 }
 
-namespace
-{
-bool Needs(QString &pError, const QByteArray &pPayload, qsizetype pSize) { return SMUFrame::Needs(pPayload, pSize, pError); }
-} // namespace
-
 bool tVorla_KnowHow::SMU_PR_ACOM_MW(float &pPressure, float &pTemperature, quint8 &pStatus, quint8 &pCounter)
 {
     QByteArray payload;
-    if (!SendSMURequest(srMW, {}, payload) || !Needs(FSMUError, payload, 10))
+    if (!SendSMURequest(srMW, {}, payload) || !SMUFrame::Needs(payload, 10, FSMUError))
         return false;
     pPressure = RealAt(payload, 0);
     pTemperature = RealAt(payload, 4);
@@ -88,7 +81,7 @@ bool tVorla_KnowHow::SMU_PR_ACOM_LIN_ACTIVE_WRITE(bool pActive)
 bool tVorla_KnowHow::SMU_PR_ACOM_LIN_ACTIVE_READ(bool &pActive)
 {
     QByteArray payload;
-    if (!SendSMURequest(srLinActiveRead, {}, payload) || !Needs(FSMUError, payload, 1))
+    if (!SendSMURequest(srLinActiveRead, {}, payload) || !SMUFrame::Needs(payload, 1, FSMUError))
         return false;
     pActive = payload.at(0) != 0;
     return true;
@@ -130,7 +123,7 @@ bool tVorla_KnowHow::SMU_PR_ACOM_NPSP_KORR_WRITE(float pZero, float pSpan)
 bool tVorla_KnowHow::SMU_PR_ACOM_NPSP_KORR_READ(float &pZero, float &pSpan)
 {
     QByteArray payload;
-    if (!SendSMURequest(srNpSpKorrRead, {}, payload) || !Needs(FSMUError, payload, 8))
+    if (!SendSMURequest(srNpSpKorrRead, {}, payload) || !SMUFrame::Needs(payload, 8, FSMUError))
         return false;
     pZero = RealAt(payload, 0);
     pSpan = RealAt(payload, 4);
@@ -148,7 +141,7 @@ bool tVorla_KnowHow::SMU_PR_ACOM_PRODREL_WRITE(quint16 pFlags)
 bool tVorla_KnowHow::SMU_PR_ACOM_PRODREL_READ(quint16 &pFlags)
 {
     QByteArray payload;
-    if (!SendSMURequest(srProdRelRead, {}, payload) || !Needs(FSMUError, payload, 2))
+    if (!SendSMURequest(srProdRelRead, {}, payload) || !SMUFrame::Needs(payload, 2, FSMUError))
         return false;
     pFlags = qFromLittleEndian<quint16>(payload.constData());
     return true;

@@ -68,20 +68,6 @@ constexpr int cRealSize = 4;
 
 QByteArray Command(const char *pText) { return QByteArray(pText); }
 
-void AppendReal(QByteArray &pBytes, float pValue)
-{
-    quint32 bits;
-    std::memcpy(&bits, &pValue, sizeof bits);
-    AppendLittleEndian32(pBytes, bits);
-}
-
-float RealAt(const QByteArray &pBytes, qsizetype pOffset)
-{
-    const quint32 bits = qFromLittleEndian<quint32>(pBytes.constData() + pOffset);
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
 
 // Day, month, year (high byte first): the dates of production and calibration.
 QByteArray EncodeServiceDate(tDateTime pDate)

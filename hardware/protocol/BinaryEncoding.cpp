@@ -3,6 +3,9 @@
 #include "core/ConvertError.h"
 #include "hardware/protocol/AsciiText.h"
 
+#include <QtEndian>
+#include <cstring>
+
 void AppendLittleEndian16(QByteArray &pBytes, quint16 pValue)
 {
     pBytes.append(static_cast<char>(pValue & 0xFF));
@@ -44,4 +47,19 @@ QByteArray EncodeTesmoFirmwareBlock(quint32 pOffset, const QByteArray &pBlock)
     AppendLittleEndian16(result, static_cast<quint16>(pBlock.size()));
     result.append(pBlock);
     return result;
+}
+
+void AppendReal(QByteArray &pBytes, float pValue)
+{
+    quint32 bits;
+    std::memcpy(&bits, &pValue, sizeof bits);
+    AppendLittleEndian32(pBytes, bits);
+}
+
+float RealAt(const QByteArray &pBytes, qsizetype pOffset)
+{
+    const quint32 bits = qFromLittleEndian<quint32>(pBytes.constData() + pOffset);
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
 }

@@ -11,6 +11,11 @@ void AppendLittleEndian16(QByteArray &pBytes, quint16 pValue);
 void AppendLittleEndian32(QByteArray &pBytes, quint32 pValue);
 void AppendBigEndian32(QByteArray &pBytes, quint32 pValue);
 
+// IEEE 754 single precision, least significant byte first (the reals of the service commands and of the
+// sensor-module tunnel). RealAt reads the four bytes at pOffset; the caller has checked there are four.
+void AppendReal(QByteArray &pBytes, float pValue);
+float RealAt(const QByteArray &pBytes, qsizetype pOffset);
+
 // pBytes followed by zero bytes up to pMinLength; a longer array is kept whole.
 QByteArray ZeroPadded(const QByteArray &pBytes, qsizetype pMinLength);
 

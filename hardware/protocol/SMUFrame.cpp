@@ -5,7 +5,6 @@
 #include "hardware/protocol/VorlaException.h"
 
 #include <QtEndian>
-#include <cstring>
 
 namespace SMUFrame
 {
@@ -72,21 +71,6 @@ bool Needs(const QByteArray &pPayload, qsizetype pSize, QString &pError)
         return true;
     pError = QStringLiteral("invalid response length");
     return false;
-}
-
-float RealAt(const QByteArray &pPayload, qsizetype pOffset)
-{
-    const quint32 bits = qFromLittleEndian<quint32>(pPayload.constData() + pOffset);
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-void AppendReal(QByteArray &pBytes, float pValue)
-{
-    quint32 bits;
-    std::memcpy(&bits, &pValue, sizeof bits);
-    AppendLittleEndian32(pBytes, bits);
 }
 
 void CheckPointCount(qsizetype pCount)

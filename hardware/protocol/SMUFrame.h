@@ -45,10 +45,6 @@ bool DecodeAnswer(const QByteArray &pAnswer, quint8 pRequestId, qsizetype pTermi
 // A payload shorter than the request's answer needs: false with "invalid response length".
 bool Needs(const QByteArray &pPayload, qsizetype pSize, QString &pError);
 
-// IEEE 754 single precision, least significant byte first, at pOffset (the caller has checked the size).
-float RealAt(const QByteArray &pPayload, qsizetype pOffset);
-void AppendReal(QByteArray &pBytes, float pValue);
-
 // The linearisation table's answer: a count byte and count pairs of reals. A count outside 2…11 raises
 // eVorlaException("ungültige Anzahl Wertepaare"); a payload too short for its count gives false.
 bool DecodeLinearisationTable(const QByteArray &pPayload, QList<tSMULinearisationPoint> &pTable, QString &pError);
