@@ -23,6 +23,15 @@ namespace
 constexpr std::uint32_t MaxReadBytes = 65536;
 constexpr std::uint32_t SmallReadBytes = 4096;
 
+// The driver's count of received bytes not read yet; 0 when it cannot tell.
+std::uint32_t BytesWaiting(int pHandle)
+{
+    int waiting = 0;
+    if (::ioctl(pHandle, FIONREAD, &waiting) != 0 || waiting < 0)
+        return 0;
+    return std::uint32_t(waiting);
+}
+
 QString ErrnoText(int pErrno)
 {
     return QString::fromLocal8Bit(std::strerror(pErrno));
@@ -233,27 +242,21 @@ QByteArray tCOMPort::Read(std::uint32_t pNumberBytes)
     // Small reads (every exchange's) go through the stack, so the answer's bytes get an allocation of their own
     // size instead of a large one cut down.
     const std::uint32_t wanted = std::min<std::uint32_t>(pNumberBytes, MaxReadBytes);
+    char small[SmallReadBytes];
+    QByteArray large;
+    if (wanted > SmallReadBytes)
+        large = QByteArray(static_cast<qsizetype>(wanted), Qt::Uninitialized);
+    char *target = large.isNull() ? small : large.data();
     ssize_t got;
-    if (wanted <= SmallReadBytes)
+    do
+        got = ::read(mHandle, target, wanted);
+    while (got < 0 && errno == EINTR);
+    if (got > 0 && large.isNull())
+        result = QByteArray(small, static_cast<qsizetype>(got));
+    else if (got > 0)
     {
-        char buffer[SmallReadBytes];
-        do
-            got = ::read(mHandle, buffer, wanted);
-        while (got < 0 && errno == EINTR);
-        if (got > 0)
-            result = QByteArray(buffer, static_cast<qsizetype>(got));
-    }
-    else
-    {
-        QByteArray buffer(static_cast<qsizetype>(wanted), Qt::Uninitialized);
-        do
-            got = ::read(mHandle, buffer.data(), wanted);
-        while (got < 0 && errno == EINTR);
-        if (got > 0)
-        {
-            buffer.truncate(got);
-            result = std::move(buffer);
-        }
+        large.truncate(got);
+        result = std::move(large);
     }
     if (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
         SetError(QCoreApplication::translate("tCOMPort", "Lesen von COM%1 fehlgeschlagen: %2")
@@ -293,8 +296,7 @@ tCOMPortWait tCOMPort::WaitForInput(int pTimeoutMs)
         // and its reads then give nothing for ever. Bytes that arrived before the hang-up are still handed out;
         // after them the port is gone, so a caller closes it and opens the device anew instead of using a dead
         // handle once more.
-        int waiting = 0;
-        if ((wait.revents & POLLIN) && ::ioctl(handle, FIONREAD, &waiting) == 0 && waiting > 0)
+        if ((wait.revents & POLLIN) && BytesWaiting(handle) > 0)
             return tCOMPortWait::Readable;
         return tCOMPortWait::Gone;
     }
@@ -306,10 +308,7 @@ tCOMPortWait tCOMPort::WaitForInput(int pTimeoutMs)
 std::uint32_t tCOMPort::InputWaiting()
 {
     std::lock_guard lock(mCSHandle);
-    int waiting = 0;
-    if (mHandle == InvalidHandle || ::ioctl(mHandle, FIONREAD, &waiting) != 0 || waiting < 0)
-        return 0;
-    return std::uint32_t(waiting);
+    return mHandle == InvalidHandle ? 0 : BytesWaiting(mHandle);
 }
 
 QString tCOMPort::LastError() const
