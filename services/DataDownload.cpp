@@ -82,13 +82,10 @@ std::optional<tDataDownload::tServerVersion> tDataDownload::ReadVersionFile(cons
             text.remove(prefix, 2);
         const tVersionNumber server(text);
         const tVersionNumber own(pOwnVersion);
-        tServerVersion result{text, false};
-        try {
-            result.Newer = own.CompareTo(server) == -1;
-        } catch (...) {
-            // Another number of components: the text is shown as it stands, the check counts as up to date.
-        }
-        return result;
+        // Another number of components cannot be compared: the text is shown as it stands, the check counts as up
+        // to date.
+        const bool comparable = own.VersionList().size() == server.VersionList().size();
+        return tServerVersion{text, comparable && own.CompareTo(server) == -1};
     } catch (...) {
         return std::nullopt;
     }
