@@ -23,15 +23,9 @@ void tTesmo::GetLogSettings(bool &pIsRunning, int &pInterval, bool &pDurationOn,
                             int &pDurationHours, int &pDurationMinutes, int &pDurationSeconds,
                             tDateTime &pAutoStartTime)
 {
-    const tLoggerSettings settings = Parsed(LogSettings, ParseLoggerSettings);
-    pIsRunning = settings.IsRunning;
-    pInterval = settings.Interval;
-    pDurationOn = settings.DurationOn;
-    pAutoStartOn = settings.AutoStartOn;
-    pDurationHours = settings.DurationHours;
-    pDurationMinutes = settings.DurationMinutes;
-    pDurationSeconds = settings.DurationSeconds;
-    pAutoStartTime = settings.AutoStartTime;
+    Parsed(LogSettings, ParseLoggerSettings)
+        .CopyTo(pIsRunning, pInterval, pDurationOn, pAutoStartOn, pDurationHours, pDurationMinutes, pDurationSeconds,
+                pAutoStartTime);
 }
 
 void tTesmo::StartLog() { Set(LogStart); }
