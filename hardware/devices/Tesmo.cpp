@@ -115,8 +115,9 @@ std::uint32_t tTesmo::GetOperationHours() { return Parsed(InfoGetOperationHours,
 
 void tTesmo::SetOperationHours(std::uint32_t pHours)
 {
-    // Written as years:days:hours, a year counting 8760 hours.
-    Set(InfoSetOperationHours, {pHours / 8760, (pHours % 8760) / 24, pHours % 24});
+    // Written as years:days:hours.
+    const tOperationHours parts = SplitOperationHours(pHours);
+    Set(InfoSetOperationHours, {parts.Years, parts.Days, parts.Hours});
 }
 
 int tTesmo::GetBatteryState() { return Parsed(InfoBatteryState, ParseInteger); }

@@ -5,6 +5,7 @@
 #include "hardware/protocol/AnswerParsing.h"
 #include "hardware/protocol/AsciiText.h"
 #include "hardware/protocol/LogDataHeaderReader.h"
+#include "hardware/protocol/LogNumber.h"
 #include "hardware/protocol/LoggerSettings.h"
 #include "hardware/protocol/TesmoException.h"
 #include "hardware/protocol/TesmoLogDataHeader.h"
@@ -14,17 +15,6 @@
 
 using enum tCommand;
 
-namespace
-{
-// Log numbers count from 1 and travel as three digits; a negative number is no log of this instrument.
-std::uint32_t LogNumber(int pLogNumber)
-{
-    if (pLogNumber < 0)
-        throw eTesmoException(QStringLiteral("invalid log number %1").arg(pLogNumber));
-    return std::uint32_t(pLogNumber);
-}
-} // namespace
-
 int tTesmo::GetLogCount() { return Parsed(LogCount, ParseInteger); }
 
 int tTesmo::GetLogMemoryUsage() { return Parsed(LogMemoryUsage, ParseInteger); }
@@ -33,15 +23,9 @@ void tTesmo::GetLogSettings(bool &pIsRunning, int &pInterval, bool &pDurationOn,
                             int &pDurationHours, int &pDurationMinutes, int &pDurationSeconds,
                             tDateTime &pAutoStartTime)
 {
-    const tLoggerSettings settings = Parsed(LogSettings, ParseLoggerSettings);
-    pIsRunning = settings.IsRunning;
-    pInterval = settings.Interval;
-    pDurationOn = settings.DurationOn;
-    pAutoStartOn = settings.AutoStartOn;
-    pDurationHours = settings.DurationHours;
-    pDurationMinutes = settings.DurationMinutes;
-    pDurationSeconds = settings.DurationSeconds;
-    pAutoStartTime = settings.AutoStartTime;
+    Parsed(LogSettings, ParseLoggerSettings)
+        .CopyTo(pIsRunning, pInterval, pDurationOn, pAutoStartOn, pDurationHours, pDurationMinutes, pDurationSeconds,
+                pAutoStartTime);
 }
 
 void tTesmo::StartLog() { Set(LogStart); }
@@ -69,8 +53,8 @@ void tTesmo::GetLogHeader(int pLogNumber, tTesmoLogDataHeader *pData)
 {
     if (!pData)
         Refuse(LogHeader);
-    const QByteArray answer = CountedExchange(BuildCommand(LogHeader, {LogNumber(pLogNumber)}),
-                                              tLogDataHeaderReader::cHeaderSize);
+    const QByteArray command = BuildCommand(LogHeader, {CheckedLogNumber<eTesmoException>(pLogNumber)});
+    const QByteArray answer = CountedExchange(command, tLogDataHeaderReader::cHeaderSize);
     try
     {
         pData->Decode(answer);
@@ -107,7 +91,7 @@ void tTesmo::GetLogValues(int pLogNumber, std::uint32_t pValueCount, std::uint32
     } state{*this};
     mExpectedLogdataLength = std::uint32_t(expected);
 
-    const QByteArray command = BuildCommand(LogValues, {LogNumber(pLogNumber)});
+    const QByteArray command = BuildCommand(LogValues, {CheckedLogNumber<eTesmoException>(pLogNumber)});
     FBytesSent = command;
     FBytesReceived.clear();
     FBytesReceived = mCommunicationLayer->SendCommand(command, mExpectedLogdataLength, cTimeoutMs, true, FOnProgress,

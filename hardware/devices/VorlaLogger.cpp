@@ -4,6 +4,7 @@
 #include "hardware/protocol/AnswerChecks.h"
 #include "hardware/protocol/AnswerParsing.h"
 #include "hardware/protocol/AsciiText.h"
+#include "hardware/protocol/LogNumber.h"
 #include "hardware/protocol/LoggerSettings.h"
 #include "hardware/protocol/ValueEncoding.h"
 #include "hardware/protocol/VorlaException.h"
@@ -13,17 +14,6 @@
 
 using enum tCommand;
 
-namespace
-{
-// Log numbers count from 1 and travel as three digits; a negative number is no log of this instrument.
-std::uint32_t LogNumber(int pLogNumber)
-{
-    if (pLogNumber < 0)
-        throw eVorlaException(QStringLiteral("invalid log number %1").arg(pLogNumber));
-    return std::uint32_t(pLogNumber);
-}
-} // namespace
-
 int tVorla::GetLogCount() { return Parsed(LogCount, ParseInteger); }
 
 int tVorla::GetLogMemoryUsage() { return Parsed(LogMemoryUsage, ParseInteger); }
@@ -32,15 +22,9 @@ void tVorla::GetLogSettings(bool &pIsRunning, int &pInterval, bool &pDurationOn,
                             int &pDurationHours, int &pDurationMinutes, int &pDurationSeconds,
                             tDateTime &pAutoStartTime)
 {
-    const tLoggerSettings settings = Parsed(LogSettings, ParseLoggerSettings);
-    pIsRunning = settings.IsRunning;
-    pInterval = settings.Interval;
-    pDurationOn = settings.DurationOn;
-    pAutoStartOn = settings.AutoStartOn;
-    pDurationHours = settings.DurationHours;
-    pDurationMinutes = settings.DurationMinutes;
-    pDurationSeconds = settings.DurationSeconds;
-    pAutoStartTime = settings.AutoStartTime;
+    Parsed(LogSettings, ParseLoggerSettings)
+        .CopyTo(pIsRunning, pInterval, pDurationOn, pAutoStartOn, pDurationHours, pDurationMinutes, pDurationSeconds,
+                pAutoStartTime);
 }
 
 void tVorla::StartLog() { Set(LogStart); }
@@ -67,10 +51,10 @@ void tVorla::GetLogHeader(int pLogNumber, tVorlaLogDataHeader *pData)
 {
     if (!pData)
         Refuse(LogHeader);
-    const QByteArray answer = Exchange(BuildCommand(LogHeader, {LogNumber(pLogNumber)}), cLogTimeoutMs,
-                                       [](const QByteArray &pReceived, quint32 &) {
-                                           return pReceived.size() >= cLogHeaderSize;
-                                       });
+    const QByteArray command = BuildCommand(LogHeader, {CheckedLogNumber<eVorlaException>(pLogNumber)});
+    const QByteArray answer = Exchange(command, cLogTimeoutMs, [](const QByteArray &pReceived, quint32 &) {
+        return pReceived.size() >= cLogHeaderSize;
+    });
     try {
         pData->Decode(answer);
     } catch (const std::exception &) {
@@ -93,7 +77,7 @@ void tVorla::GetLogValues(int pLogNumber, tVorlaLogValueList *pValues, std::uint
     if (pValueCount == 0)
         return;
 
-    const QByteArray command = BuildCommand(LogValues, {LogNumber(pLogNumber)});
+    const QByteArray command = BuildCommand(LogValues, {CheckedLogNumber<eVorlaException>(pLogNumber)});
     struct tDownloadState
     {
         tVorla &Vorla;

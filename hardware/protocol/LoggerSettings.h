@@ -19,6 +19,20 @@ struct tLoggerSettings
     qint32 DurationSeconds = 0;
     bool AutoStartOn = false;
     tDateTime AutoStartTime = 0; // time of day
+
+    // The fields one by one, in the order of the device classes' GetLogSettings.
+    void CopyTo(bool &pIsRunning, int &pInterval, bool &pDurationOn, bool &pAutoStartOn, int &pDurationHours,
+                int &pDurationMinutes, int &pDurationSeconds, tDateTime &pAutoStartTime) const
+    {
+        pIsRunning = IsRunning;
+        pInterval = Interval;
+        pDurationOn = DurationOn;
+        pAutoStartOn = AutoStartOn;
+        pDurationHours = DurationHours;
+        pDurationMinutes = DurationMinutes;
+        pDurationSeconds = DurationSeconds;
+        pAutoStartTime = AutoStartTime;
+    }
 };
 
 // A missing field, a duration without three numbers or an unreadable time raises eConvertError.
