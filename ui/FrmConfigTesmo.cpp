@@ -368,20 +368,7 @@ void TfrmConfigTesmo::PageChanged(int)
         const tWaitCursor wait;
         StopMeasuring();
         try {
-            QWidget *page = ui->pcTabs->currentWidget();
-            if (page == ui->tbshtGeneral) {
-                ReadGeneralPage();
-            } else if (page == ui->tbshtUnits) {
-                ReadUnitsPage();
-            } else if (page == ui->tbshtSensor) {
-                ReadMeasuredValues();
-                ReadSensorPage();
-                StartMeasuring();
-            } else if (page != nullptr && page == ui->tbshtLogger) {
-                ReadLoggerPage();
-            } else if (page == ui->tbshtFirmware) {
-                ReadFirmwarePage();
-            }
+            ReadCurrentPage(true);
         } catch (const std::exception &) {
         }
     }
@@ -390,14 +377,21 @@ void TfrmConfigTesmo::PageChanged(int)
 
 void TfrmConfigTesmo::Refresh()
 {
+    ReadCurrentPage(false);
+}
+
+void TfrmConfigTesmo::ReadCurrentPage(bool pWithMeasuredValues)
+{
     QWidget *page = ui->pcTabs->currentWidget();
     if (page == ui->tbshtGeneral) {
         ReadGeneralPage();
     } else if (page == ui->tbshtUnits) {
         ReadUnitsPage();
     } else if (page == ui->tbshtSensor) {
-        // The measured values follow with the next tick.
+        // Without pWithMeasuredValues the measured values follow with the next tick.
         StopMeasuring();
+        if (pWithMeasuredValues)
+            ReadMeasuredValues();
         ReadSensorPage();
         StartMeasuring();
     } else if (page != nullptr && page == ui->tbshtLogger) {
