@@ -43,7 +43,7 @@ public:
     tWaitCursor &operator=(const tWaitCursor &) = delete;
 };
 
-template <class tEnum, std::size_t N>
+template <std::size_t N>
 tChoiceList::tEntries EnumEntries(const std::array<const char *, N> &pNames)
 {
     tChoiceList::tEntries entries;
@@ -255,9 +255,9 @@ void TfrmConfigTesmo::SetUpPages()
         mHasLogger = false;
     }
 
-    mLanguage->Fill(EnumEntries<tTesmoLanguage>(TesmoLanguageNames));
-    mAutoOff->Fill(EnumEntries<tTesmoAutoOff>(TesmoAutoOffNames));
-    mDisplayLightOff->Fill(EnumEntries<tTesmoLightOff>(TesmoLightOffNames));
+    mLanguage->Fill(EnumEntries(TesmoLanguageNames));
+    mAutoOff->Fill(EnumEntries(TesmoAutoOffNames));
+    mDisplayLightOff->Fill(EnumEntries(TesmoLightOffNames));
 
     FillUnitLists();
     ui->lblUnitDens->setVisible(mAccuracyClass025);
@@ -266,7 +266,7 @@ void TfrmConfigTesmo::SetUpPages()
     ui->edtUserUnit2Name->setVisible(mAccuracyClass025);
     ui->edtUserUnit2Factor->setVisible(mAccuracyClass025);
 
-    mSampleRate->Fill(EnumEntries<tTesmoSampleRate>(TesmoSampleRateNames));
+    mSampleRate->Fill(EnumEntries(TesmoSampleRateNames));
     ui->lblSampleRate->setVisible(mHasLogger);
     ui->cmbSampleRate->setVisible(mHasLogger);
 

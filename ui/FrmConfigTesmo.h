@@ -79,7 +79,6 @@ private:
     void StartUp();
     void SetUpPages();
     void SetUpPatterns();
-    void SetUpLoggerPage();
     void PlaceSwitchOffButton();
     void ShowDateFormats();
     void PageChanged(int pIndex);
