@@ -43,7 +43,7 @@ public:
     tWaitCursor &operator=(const tWaitCursor &) = delete;
 };
 
-template <class tEnum, std::size_t N>
+template <std::size_t N>
 tChoiceList::tEntries EnumEntries(const std::array<const char *, N> &pNames)
 {
     tChoiceList::tEntries entries;
@@ -255,9 +255,9 @@ void TfrmConfigTesmo::SetUpPages()
         mHasLogger = false;
     }
 
-    mLanguage->Fill(EnumEntries<tTesmoLanguage>(TesmoLanguageNames));
-    mAutoOff->Fill(EnumEntries<tTesmoAutoOff>(TesmoAutoOffNames));
-    mDisplayLightOff->Fill(EnumEntries<tTesmoLightOff>(TesmoLightOffNames));
+    mLanguage->Fill(EnumEntries(TesmoLanguageNames));
+    mAutoOff->Fill(EnumEntries(TesmoAutoOffNames));
+    mDisplayLightOff->Fill(EnumEntries(TesmoLightOffNames));
 
     FillUnitLists();
     ui->lblUnitDens->setVisible(mAccuracyClass025);
@@ -266,7 +266,7 @@ void TfrmConfigTesmo::SetUpPages()
     ui->edtUserUnit2Name->setVisible(mAccuracyClass025);
     ui->edtUserUnit2Factor->setVisible(mAccuracyClass025);
 
-    mSampleRate->Fill(EnumEntries<tTesmoSampleRate>(TesmoSampleRateNames));
+    mSampleRate->Fill(EnumEntries(TesmoSampleRateNames));
     ui->lblSampleRate->setVisible(mHasLogger);
     ui->cmbSampleRate->setVisible(mHasLogger);
 
@@ -307,27 +307,20 @@ void TfrmConfigTesmo::SetUpPatterns()
         return *mDevice;
     };
 
-    mLanguage = new tChoiceList(
-        ui->cmbLanguage, [device](int v) { device().SetLanguage(static_cast<tTesmoLanguage>(v)); },
-        [device] { return Ordinal(device().GetLanguage()); });
-    mAutoOff = new tChoiceList(
-        ui->cmbAutoOff, [device](int v) { device().SetAutoOffTime(static_cast<tTesmoAutoOff>(v)); },
-        [device] { return Ordinal(device().GetAutoOffTime()); });
-    mDisplayLightOff = new tChoiceList(
-        ui->cmbDisplayLightOff, [device](int v) { device().SetLightOffTime(static_cast<tTesmoLightOff>(v)); },
-        [device] { return Ordinal(device().GetLightOffTime()); });
-    mUnitMain = new tChoiceList(
-        ui->cmbUnitMain, [device](int v) { device().SetUnitMain(static_cast<tTesmoUnit>(v)); },
-        [device] { return Ordinal(device().GetUnitMain()); });
-    mUnitDens = new tChoiceList(
-        ui->cmbUnitDens, [device](int v) { device().SetUnitDens(static_cast<tTesmoUnit>(v)); },
-        [device] { return Ordinal(device().GetUnitDens()); });
-    mUnitTemp = new tChoiceList(
-        ui->cmbUnitTemp, [device](int v) { device().SetUnitTemp(static_cast<tTesmoUnit>(v)); },
-        [device] { return Ordinal(device().GetUnitTemp()); });
-    mSampleRate = new tChoiceList(
-        ui->cmbSampleRate, [device](int v) { device().SetSampleRate(static_cast<tTesmoSampleRate>(v)); },
-        [device] { return Ordinal(device().GetSampleRate()); });
+    // One list per setting: the user's choice goes out through pSet, the instrument's value comes back through pGet.
+    auto choice = [device](QComboBox *pBox, auto pSet, auto pGet) {
+        using tValue = decltype((device().*pGet)());
+        return new tChoiceList(
+            pBox, [device, pSet](int v) { (device().*pSet)(static_cast<tValue>(v)); },
+            [device, pGet] { return Ordinal((device().*pGet)()); });
+    };
+    mLanguage = choice(ui->cmbLanguage, &tTesmo::SetLanguage, &tTesmo::GetLanguage);
+    mAutoOff = choice(ui->cmbAutoOff, &tTesmo::SetAutoOffTime, &tTesmo::GetAutoOffTime);
+    mDisplayLightOff = choice(ui->cmbDisplayLightOff, &tTesmo::SetLightOffTime, &tTesmo::GetLightOffTime);
+    mUnitMain = choice(ui->cmbUnitMain, &tTesmo::SetUnitMain, &tTesmo::GetUnitMain);
+    mUnitDens = choice(ui->cmbUnitDens, &tTesmo::SetUnitDens, &tTesmo::GetUnitDens);
+    mUnitTemp = choice(ui->cmbUnitTemp, &tTesmo::SetUnitTemp, &tTesmo::GetUnitTemp);
+    mSampleRate = choice(ui->cmbSampleRate, &tTesmo::SetSampleRate, &tTesmo::GetSampleRate);
     mSampleRate->SetAround([this] { StopMeasuring(); }, [this] { StartMeasuring(); });
 
     connect(ui->chkWPZero, &QCheckBox::clicked, this, &TfrmConfigTesmo::chkWPZeroClick);
@@ -375,20 +368,7 @@ void TfrmConfigTesmo::PageChanged(int)
         const tWaitCursor wait;
         StopMeasuring();
         try {
-            QWidget *page = ui->pcTabs->currentWidget();
-            if (page == ui->tbshtGeneral) {
-                ReadGeneralPage();
-            } else if (page == ui->tbshtUnits) {
-                ReadUnitsPage();
-            } else if (page == ui->tbshtSensor) {
-                ReadMeasuredValues();
-                ReadSensorPage();
-                StartMeasuring();
-            } else if (page != nullptr && page == ui->tbshtLogger) {
-                ReadLoggerPage();
-            } else if (page == ui->tbshtFirmware) {
-                ReadFirmwarePage();
-            }
+            ReadCurrentPage(true);
         } catch (const std::exception &) {
         }
     }
@@ -397,14 +377,21 @@ void TfrmConfigTesmo::PageChanged(int)
 
 void TfrmConfigTesmo::Refresh()
 {
+    ReadCurrentPage(false);
+}
+
+void TfrmConfigTesmo::ReadCurrentPage(bool pWithMeasuredValues)
+{
     QWidget *page = ui->pcTabs->currentWidget();
     if (page == ui->tbshtGeneral) {
         ReadGeneralPage();
     } else if (page == ui->tbshtUnits) {
         ReadUnitsPage();
     } else if (page == ui->tbshtSensor) {
-        // The measured values follow with the next tick.
+        // Without pWithMeasuredValues the measured values follow with the next tick.
         StopMeasuring();
+        if (pWithMeasuredValues)
+            ReadMeasuredValues();
         ReadSensorPage();
         StartMeasuring();
     } else if (page != nullptr && page == ui->tbshtLogger) {

@@ -79,10 +79,11 @@ private:
     void StartUp();
     void SetUpPages();
     void SetUpPatterns();
-    void SetUpLoggerPage();
     void PlaceSwitchOffButton();
     void ShowDateFormats();
     void PageChanged(int pIndex);
+    // Reads the active page; the page switch also reads the measured values at once.
+    void ReadCurrentPage(bool pWithMeasuredValues);
     std::unique_ptr<tPageReading> BeginReading(int pSteps);
 
     // General and Units pages

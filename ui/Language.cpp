@@ -90,6 +90,12 @@ bool tLanguage::SetLanguage(const QString &pCode, bool pRemember)
 {
     if (!AvailableLanguages().contains(pCode))
         return false;
+    Apply(pCode, pRemember);
+    return true;
+}
+
+void tLanguage::Apply(const QString &pCode, bool pRemember)
+{
     QLocale::setDefault(LocaleFor(pCode));
     const bool hadTranslators = ProgramTranslator() || QtTranslator();
     Uninstall(ProgramTranslator());
@@ -120,7 +126,6 @@ bool tLanguage::SetLanguage(const QString &pCode, bool pRemember)
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(qApp, &change);
     }
-    return true;
 }
 
 QString tLanguage::RememberedLanguage()
@@ -137,5 +142,6 @@ void tLanguage::ApplyStartLanguage()
         if (!available.contains(code))
             code = SourceLanguage();
     }
-    SetLanguage(code, false);
+    // The code is one of the available ones: the translation folder is listed once per start.
+    Apply(code, false);
 }

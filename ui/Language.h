@@ -31,4 +31,8 @@ public:
 
     // The remembered choice, empty when there is none.
     static QString RememberedLanguage();
+
+private:
+    // Installs pCode, which must be available.
+    static void Apply(const QString &pCode, bool pRemember);
 };
