@@ -302,16 +302,28 @@ tSimAnswer tSimVorlaInstrument::Execute(const QByteArray &pCommand, qint64 pNowM
 
 // ---- the command table -------------------------------------------------------------------------------------------
 
+void tSimVorlaInstrument::AddQuery(const char *pHead, std::function<QByteArray()> pValue, bool pLogger,
+                                   const char *pMinFirmware)
+{
+    mRows.push_back({pHead, tKind::Query, pLogger, pMinFirmware,
+                     [pValue](const tArgs &) { return SimVorlaText(pValue()); }, {}});
+}
+
+void tSimVorlaInstrument::AddSet(const char *pHead, std::function<bool(const tArgs &)> pTake, bool pLogger,
+                                 const char *pMinFirmware)
+{
+    mRows.push_back({pHead, tKind::Set, pLogger, pMinFirmware,
+                     [pTake](const tArgs &a) { return SimVorlaDone(pTake(a)); }, {}});
+}
+
 void tSimVorlaInstrument::BuildRows()
 {
     auto &s = mState;
     auto query = [this](const char *pHead, std::function<QByteArray()> pValue, const char *pMinFirmware = "") {
-        mRows.push_back({pHead, tKind::Query, false, pMinFirmware,
-                         [pValue](const tArgs &) { return SimVorlaText(pValue()); }, {}});
+        AddQuery(pHead, std::move(pValue), false, pMinFirmware);
     };
     auto set = [this](const char *pHead, std::function<bool(const tArgs &)> pTake, const char *pMinFirmware = "") {
-        mRows.push_back({pHead, tKind::Set, false, pMinFirmware,
-                         [pTake](const tArgs &a) { return SimVorlaDone(pTake(a)); }, {}});
+        AddSet(pHead, std::move(pTake), false, pMinFirmware);
     };
     auto ordinal = [set](const char *pHead, int &pField, int pMax) {
         set(pHead, [&pField, pMax](const tArgs &a) {
@@ -467,12 +479,10 @@ void tSimVorlaInstrument::BuildMeasuringRows()
 {
     auto &s = mState;
     auto query = [this](const char *pHead, std::function<QByteArray()> pValue, const char *pMinFirmware = "") {
-        mRows.push_back({pHead, tKind::Query, false, pMinFirmware,
-                         [pValue](const tArgs &) { return SimVorlaText(pValue()); }, {}});
+        AddQuery(pHead, std::move(pValue), false, pMinFirmware);
     };
     auto set = [this](const char *pHead, std::function<bool(const tArgs &)> pTake, const char *pMinFirmware = "") {
-        mRows.push_back({pHead, tKind::Set, false, pMinFirmware,
-                         [pTake](const tArgs &a) { return SimVorlaDone(pTake(a)); }, {}});
+        AddSet(pHead, std::move(pTake), false, pMinFirmware);
     };
     // An echo setting answers the value in force, taken or not.
     auto echo = [this](const char *pHead, const char *pQuery, std::function<void(const tArgs &)> pTake) {
@@ -657,10 +667,10 @@ void tSimVorlaInstrument::BuildLoggerRows()
 {
     auto &s = mState;
     auto query = [this](const char *pHead, std::function<QByteArray()> pValue) {
-        mRows.push_back({pHead, tKind::Query, true, {}, [pValue](const tArgs &) { return SimVorlaText(pValue()); }, {}});
+        AddQuery(pHead, std::move(pValue), true, "");
     };
     auto set = [this](const char *pHead, std::function<bool(const tArgs &)> pTake) {
-        mRows.push_back({pHead, tKind::Set, true, {}, [pTake](const tArgs &a) { return SimVorlaDone(pTake(a)); }, {}});
+        AddSet(pHead, std::move(pTake), true, "");
     };
 
     query("LOG.NUM?", [&s] { return QByteArray::number(s.Logs.size()); });
