@@ -1,5 +1,6 @@
 #include "sim/SimTesmoInstrument.h"
 
+#include "sim/SimLiveValues.h"
 #include "sim/SimText.h"
 
 #include <QtEndian>
@@ -148,31 +149,22 @@ QByteArray tSimTesmoInstrument::PressureAnswer(double pBar) const
 
 double tSimTesmoInstrument::Phase() const
 {
-    const double period = mState.LivePeriodSeconds > 0 ? mState.LivePeriodSeconds : 60.0;
-    return 2.0 * std::numbers::pi * double(mNowMs - mClockStartMs) / 1000.0 / period;
+    return SimLiveValues::Phase(mState, mNowMs - mClockStartMs);
 }
 
 double tSimTesmoInstrument::MeasuredBar() const
 {
-    const double raw = mState.PressureBaseBar + mState.PressureSwingBar * std::sin(Phase());
-    return raw * mState.Span + mState.OffsetBar - mState.ZeroBar;
+    return SimLiveValues::MeasuredBar(mState, Phase());
 }
 
 double tSimTesmoInstrument::ShownBar()
 {
-    const double shown = MeasuredBar() - (mState.TareActive ? mState.TareBar : 0.0);
-    if (!mState.PeaksValid) {
-        mState.PeaksValid = true;
-        mState.PeakLowBar = mState.PeakHighBar = shown;
-    }
-    mState.PeakLowBar = std::min(mState.PeakLowBar, shown);
-    mState.PeakHighBar = std::max(mState.PeakHighBar, shown);
-    return shown;
+    return SimLiveValues::ShownBar(mState, MeasuredBar());
 }
 
 double tSimTesmoInstrument::TemperatureC() const
 {
-    return mState.TemperatureBaseC + mState.TemperatureSwingC * std::sin(Phase() * 0.37);
+    return SimLiveValues::TemperatureC(mState, Phase());
 }
 
 void tSimTesmoInstrument::FollowRecording()

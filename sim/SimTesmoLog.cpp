@@ -1,33 +1,11 @@
 #include "sim/SimTesmoLog.h"
 
-#include <QtEndian>
+#include "sim/SimLogBytes.h"
+
 #include <cmath>
-#include <cstring>
 #include <numbers>
 
 namespace {
-
-void PutFloat(char *pTo, float pValue)
-{
-    std::uint32_t bits;
-    std::memcpy(&bits, &pValue, sizeof bits);
-    qToLittleEndian<std::uint32_t>(bits, pTo);
-}
-
-void PutDateTime(char *pTo, const QDate &pDate, const QTime &pTime)
-{
-    qToLittleEndian<std::uint16_t>(static_cast<std::uint16_t>(pDate.year()), pTo);
-    pTo[2] = static_cast<char>(pDate.month());
-    pTo[3] = static_cast<char>(pDate.day());
-    pTo[4] = static_cast<char>(pTime.hour());
-    pTo[5] = static_cast<char>(pTime.minute());
-    pTo[6] = static_cast<char>(pTime.second());
-}
-
-void PutText(char *pTo, const QByteArray &pText, int pSize)
-{
-    std::memcpy(pTo, pText.constData(), static_cast<size_t>(std::min<qsizetype>(pText.size(), pSize)));
-}
 
 // Seconds between two pressure records when the log runs at the sample rate.
 double SamplePeriod(std::uint8_t pSampleRate)
@@ -76,29 +54,7 @@ QDateTime tSimTesmoLog::Stop() const
 
 QByteArray tSimTesmoLog::Header(std::uint32_t pSerialNumber, const QDate &pCalibrationDate) const
 {
-    QByteArray h(cHeaderSize, '\0');
-    char *d = h.data();
-    PutDateTime(d + 0, Start.date(), Start.time());
-    const QDateTime stop = Stop();
-    PutDateTime(d + 7, stop.date(), stop.time());
-    qToLittleEndian<std::uint32_t>(RecordCount(), d + 14);
-    d[18] = static_cast<char>(ErrorCode);
-    qToLittleEndian<std::uint32_t>(pSerialNumber, d + 19);
-    qToLittleEndian<std::uint16_t>(static_cast<std::uint16_t>(pCalibrationDate.year()), d + 23);
-    d[25] = static_cast<char>(pCalibrationDate.month());
-    d[26] = static_cast<char>(pCalibrationDate.day());
-    PutFloat(d + 27, TareValue);
-    PutFloat(d + 31, DensityValue);
-    PutFloat(d + 35, ZeroValue);
-    qToLittleEndian<std::uint16_t>(IntervalSeconds, d + 39);
-    d[41] = static_cast<char>(SampleRate);
-    d[42] = static_cast<char>(PressureUnitCode);
-    d[43] = static_cast<char>(TemperatureUnitCode);
-    d[44] = static_cast<char>(Measurand);
-    PutFloat(d + 45, CustomUnitFactor);
-    PutText(d + 49, CustomUnitName, 10);
-    PutText(d + 59, LogName, 16);
-    return h;
+    return SimLogBytes::Header(*this, LogName, pSerialNumber, pCalibrationDate);
 }
 
 std::uint8_t tSimTesmoLog::Kind(std::uint32_t pIndex) const
@@ -119,12 +75,8 @@ std::uint8_t tSimTesmoLog::Kind(std::uint32_t pIndex) const
 
 float tSimTesmoLog::Value(std::uint32_t pIndex) const
 {
-    if (!Records.isEmpty()) {
-        float value;
-        const std::uint32_t bits = qFromLittleEndian<std::uint32_t>(Records.constData() + qsizetype(pIndex) * cRecordSize + 1);
-        std::memcpy(&value, &bits, sizeof value);
-        return value;
-    }
+    if (!Records.isEmpty())
+        return SimLogBytes::GetFloat(Records.constData() + qsizetype(pIndex) * cRecordSize + 1);
     constexpr double twoPi = 2.0 * std::numbers::pi;
     if (pIndex == 0)
         return ZeroValue;
@@ -138,27 +90,10 @@ float tSimTesmoLog::Value(std::uint32_t pIndex) const
 
 QByteArray tSimTesmoLog::Data(qint64 pOffset, qint64 pMaxBytes) const
 {
-    const qint64 end = std::min(DataLength(), pOffset + std::max<qint64>(pMaxBytes, 0));
-    if (pOffset >= end)
-        return {};
-    if (!Records.isEmpty())
-        return Records.mid(pOffset, end - pOffset);
-    const std::uint32_t first = static_cast<std::uint32_t>(pOffset / cRecordSize);
-    const std::uint32_t last = static_cast<std::uint32_t>((end - 1) / cRecordSize);
-    QByteArray bytes(qsizetype(last - first + 1) * cRecordSize, '\0');
-    char *to = bytes.data();
-    for (std::uint32_t i = first; i <= last; ++i, to += cRecordSize) {
-        to[0] = static_cast<char>(Kind(i));
-        PutFloat(to + 1, Value(i));
-    }
-    const qint64 skip = pOffset - qint64(first) * cRecordSize;
-    return bytes.mid(skip, end - pOffset);
+    return SimLogBytes::Data(*this, pOffset, pMaxBytes);
 }
 
 QByteArray tSimTesmoLog::RecordBytes(std::uint8_t pKind, float pValue)
 {
-    QByteArray record(cRecordSize, '\0');
-    record[0] = static_cast<char>(pKind);
-    PutFloat(record.data() + 1, pValue);
-    return record;
+    return SimLogBytes::RecordBytes(pKind, pValue);
 }

@@ -1,5 +1,6 @@
 #include "sim/SimVorlaInstrument.h"
 
+#include "sim/SimLiveValues.h"
 #include "sim/SimText.h"
 #include "sim/SimVorlaAnswers.h"
 #include "sim/SimVorlaUnits.h"
@@ -114,31 +115,22 @@ QByteArray tSimVorlaInstrument::DateAnswer(const QDate &pDate) const
 
 double tSimVorlaInstrument::Phase() const
 {
-    const double period = mState.LivePeriodSeconds > 0 ? mState.LivePeriodSeconds : 60.0;
-    return 2.0 * std::numbers::pi * double(mNowMs - mClockStartMs) / 1000.0 / period;
+    return SimLiveValues::Phase(mState, mNowMs - mClockStartMs);
 }
 
 double tSimVorlaInstrument::MeasuredBar() const
 {
-    const double raw = mState.PressureBaseBar + mState.PressureSwingBar * std::sin(Phase());
-    return raw * mState.Span + mState.OffsetBar - mState.ZeroBar;
+    return SimLiveValues::MeasuredBar(mState, Phase());
 }
 
 double tSimVorlaInstrument::ShownBar()
 {
-    const double shown = MeasuredBar() - (mState.TareActive ? mState.TareBar : 0.0);
-    if (!mState.PeaksValid) {
-        mState.PeaksValid = true;
-        mState.PeakLowBar = mState.PeakHighBar = shown;
-    }
-    mState.PeakLowBar = std::min(mState.PeakLowBar, shown);
-    mState.PeakHighBar = std::max(mState.PeakHighBar, shown);
-    return shown;
+    return SimLiveValues::ShownBar(mState, MeasuredBar());
 }
 
 double tSimVorlaInstrument::TemperatureC() const
 {
-    return mState.TemperatureBaseC + mState.TemperatureSwingC * std::sin(Phase() * 0.37);
+    return SimLiveValues::TemperatureC(mState, Phase());
 }
 
 QDateTime tSimVorlaInstrument::Clock() const
@@ -310,16 +302,28 @@ tSimAnswer tSimVorlaInstrument::Execute(const QByteArray &pCommand, qint64 pNowM
 
 // ---- the command table -------------------------------------------------------------------------------------------
 
+void tSimVorlaInstrument::AddQuery(const char *pHead, std::function<QByteArray()> pValue, bool pLogger,
+                                   const char *pMinFirmware)
+{
+    mRows.push_back({pHead, tKind::Query, pLogger, pMinFirmware,
+                     [pValue](const tArgs &) { return SimVorlaText(pValue()); }, {}});
+}
+
+void tSimVorlaInstrument::AddSet(const char *pHead, std::function<bool(const tArgs &)> pTake, bool pLogger,
+                                 const char *pMinFirmware)
+{
+    mRows.push_back({pHead, tKind::Set, pLogger, pMinFirmware,
+                     [pTake](const tArgs &a) { return SimVorlaDone(pTake(a)); }, {}});
+}
+
 void tSimVorlaInstrument::BuildRows()
 {
     auto &s = mState;
     auto query = [this](const char *pHead, std::function<QByteArray()> pValue, const char *pMinFirmware = "") {
-        mRows.push_back({pHead, tKind::Query, false, pMinFirmware,
-                         [pValue](const tArgs &) { return SimVorlaText(pValue()); }, {}});
+        AddQuery(pHead, std::move(pValue), false, pMinFirmware);
     };
     auto set = [this](const char *pHead, std::function<bool(const tArgs &)> pTake, const char *pMinFirmware = "") {
-        mRows.push_back({pHead, tKind::Set, false, pMinFirmware,
-                         [pTake](const tArgs &a) { return SimVorlaDone(pTake(a)); }, {}});
+        AddSet(pHead, std::move(pTake), false, pMinFirmware);
     };
     auto ordinal = [set](const char *pHead, int &pField, int pMax) {
         set(pHead, [&pField, pMax](const tArgs &a) {
@@ -475,12 +479,10 @@ void tSimVorlaInstrument::BuildMeasuringRows()
 {
     auto &s = mState;
     auto query = [this](const char *pHead, std::function<QByteArray()> pValue, const char *pMinFirmware = "") {
-        mRows.push_back({pHead, tKind::Query, false, pMinFirmware,
-                         [pValue](const tArgs &) { return SimVorlaText(pValue()); }, {}});
+        AddQuery(pHead, std::move(pValue), false, pMinFirmware);
     };
     auto set = [this](const char *pHead, std::function<bool(const tArgs &)> pTake, const char *pMinFirmware = "") {
-        mRows.push_back({pHead, tKind::Set, false, pMinFirmware,
-                         [pTake](const tArgs &a) { return SimVorlaDone(pTake(a)); }, {}});
+        AddSet(pHead, std::move(pTake), false, pMinFirmware);
     };
     // An echo setting answers the value in force, taken or not.
     auto echo = [this](const char *pHead, const char *pQuery, std::function<void(const tArgs &)> pTake) {
@@ -665,10 +667,10 @@ void tSimVorlaInstrument::BuildLoggerRows()
 {
     auto &s = mState;
     auto query = [this](const char *pHead, std::function<QByteArray()> pValue) {
-        mRows.push_back({pHead, tKind::Query, true, {}, [pValue](const tArgs &) { return SimVorlaText(pValue()); }, {}});
+        AddQuery(pHead, std::move(pValue), true, "");
     };
     auto set = [this](const char *pHead, std::function<bool(const tArgs &)> pTake) {
-        mRows.push_back({pHead, tKind::Set, true, {}, [pTake](const tArgs &a) { return SimVorlaDone(pTake(a)); }, {}});
+        AddSet(pHead, std::move(pTake), true, "");
     };
 
     query("LOG.NUM?", [&s] { return QByteArray::number(s.Logs.size()); });

@@ -83,6 +83,9 @@ private:
     void BuildRows();
     void BuildMeasuringRows();
     void BuildLoggerRows();
+    // A query row answering pValue() and a setting row answering whether pTake took the arguments.
+    void AddQuery(const char *pHead, std::function<QByteArray()> pValue, bool pLogger, const char *pMinFirmware);
+    void AddSet(const char *pHead, std::function<bool(const tArgs &)> pTake, bool pLogger, const char *pMinFirmware);
     const tRow *FindRow(const QByteArray &pHead) const;
     bool Available(const tRow &pRow) const;
     bool TakeRefusal(const QByteArray &pCommand);
