@@ -202,7 +202,7 @@ void tSimTesmo::tServer::Enqueue(tSimAnswer pAnswer, const tSimTesmoFaults *pFau
             mHeld = mHeld.value_or(QByteArray()) + pAnswer.Read(0, pAnswer.Length());
             return;
         }
-        out.DueMs = pNow + std::max(0, pFault->DelayMs);
+        out.DueMs = SimDueMs(pNow, pFault->DelayMs);
         out.ChunkBytes = std::max(0, pFault->ChunkBytes);
         out.ChunkGapMs = std::max(0, pFault->ChunkGapMs);
         out.VanishAt = pFault->VanishAfterBytes;
@@ -263,7 +263,7 @@ bool tSimTesmo::tServer::WriteDue(qint64 pNow, qint64 &pWakeAt)
         if (!o.Pending.isEmpty())
             return true;
         if (o.ChunkBytes > 0 && o.ChunkGapMs > 0 && o.Produced < o.Answer.Length()) {
-            o.DueMs = pNow + o.ChunkGapMs;
+            o.DueMs = SimDueMs(pNow, o.ChunkGapMs);
             pWakeAt = o.DueMs;
             return false;
         }

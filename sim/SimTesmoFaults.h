@@ -38,3 +38,8 @@ struct tSimTesmoFaults
     // Until ClearFaults() instead of once.
     tSimTesmoFaults Always() const { tSimTesmoFaults f = *this; f.Persistent = true; return f; }
 };
+
+// The time at which something held back pDelayMs from pNowMs is due. The clock is read in whole milliseconds, so the
+// moment pNowMs stands for may lie up to 1 ms after it: a delay counts from the next millisecond, so an answer never
+// starts earlier than promised.
+inline qint64 SimDueMs(qint64 pNowMs, qint64 pDelayMs) { return pDelayMs > 0 ? pNowMs + pDelayMs + 1 : pNowMs; }

@@ -380,7 +380,7 @@ void tSimVorla::Handle(const QByteArray &pCommand, bool pFromGatt)
             d->Held = d->Held.value_or(QByteArray()) + answer.Read(0, answer.Length());
             send = false;
         }
-        out.DueMs += std::max(0, fault->DelayMs);
+        out.DueMs = SimDueMs(out.DueMs, fault->DelayMs);
         out.ChunkBytes = std::max(0, fault->ChunkBytes);
         out.ChunkGapMs = std::max(0, fault->ChunkGapMs);
         out.VanishAt = fault->VanishAfterBytes;
@@ -465,8 +465,8 @@ void tSimVorla::Pump(quint64 pGeneration)
             qint64 gap = o.ChunkBytes > 0 ? o.ChunkGapMs : 0;
             if (gap == 0 && bytesPerSecond > 0)
                 gap = piece.size() * 1000 / bytesPerSecond;
-            o.DueMs = now + gap;
-            SchedulePump(gap);
+            o.DueMs = SimDueMs(now, gap);
+            SchedulePump(o.DueMs - now);
             return;
         }
     }
