@@ -1,6 +1,6 @@
 #include "app/ConfigFrames.h"
 
-#include "ui/FrmConfigTesmo.h"
+#include "ui/tesmo/FrmConfigTesmo.h"
 
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/AppUtils.h"
 #include "app/MakerInfo.h"
-#include "ui/WindowPlacement.h"
+#include "ui/common/WindowPlacement.h"
 #include "ui_FrmInfo.h"
 
 #include <QDate>

@@ -6,12 +6,12 @@
 #include "core/Exception.h"
 #include "services/DataDownload.h"
 #include "services/VersionNumber.h"
-#include "ui/FrmConfigBase.h"
-#include "ui/FrmDeviceConfig.h"
-#include "ui/FrmFileDownload.h"
-#include "ui/FrmSprache.h"
-#include "ui/MessageBoxes.h"
-#include "ui/Verbindungsaufbau.h"
+#include "ui/common/FrmConfigBase.h"
+#include "ui/common/FrmDeviceConfig.h"
+#include "ui/update/FrmFileDownload.h"
+#include "ui/common/FrmSprache.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/tesmo/Verbindungsaufbau.h"
 #include "ui_FrmStart.h"
 
 #include <QApplication>

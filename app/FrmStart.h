@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Customization.h"
+#include "hardware/devices/Customization.h"
 #include "services/UpdateConnection.h"
 
 #include <QMainWindow>

@@ -1,11 +1,11 @@
 #include "app/AppUtils.h"
 #include "app/FrmInfo.h"
-#include "app/Simulation.h"
+#include "sim/Simulation.h"
 #include "app/FrmStart.h"
 #include "core/Exception.h"
-#include "ui/Language.h"
-#include "ui/MessageBoxes.h"
-#include "ui/Resources.h"
+#include "ui/common/Language.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/Resources.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
 #include "cli/CliContext.h"
 
-#include "app/Simulation.h"
+#include "sim/Simulation.h"
 #include "cli/CliTesmo.h"
 #include "cli/CliUsageError.h"
 #include "cli/CliVorla.h"

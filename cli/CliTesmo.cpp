@@ -1,6 +1,6 @@
 #include "cli/CliTesmo.h"
 
-#include "app/Customization.h"
+#include "hardware/devices/Customization.h"
 #include "hardware/devices/TesmoSerialCommunicationLayer.h"
 #include "hardware/serial/COMPort.h"
 #include "hardware/serial/SerialPortNames.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Customization.h"
+#include "hardware/devices/Customization.h"
 #include "cli/CliInstrument.h"
 #include "hardware/bluetooth/stack/BluetoothTypes.h"
 #include "hardware/devices/Vorla.h"

@@ -1,6 +1,6 @@
 // ports, scan: where instruments can be found.
 
-#include "app/Customization.h"
+#include "hardware/devices/Customization.h"
 #include "cli/CliCommand.h"
 #include "cli/CliContext.h"
 #include "cli/CliOutput.h"

@@ -13,11 +13,11 @@
 #include "hardware/devices/Tesmo.h"
 #include "hardware/devices/TesmoSerialCommunicationLayer.h"
 #include "sim/SimTesmo.h"
-#include "ui/FrmLoggerPage.h"
-#include "ui/Language.h"
-#include "ui/Resources.h"
-#include "ui/LogChart.h"
-#include "ui/TesmoLoggerPageDevice.h"
+#include "ui/logger/FrmLoggerPage.h"
+#include "ui/common/Language.h"
+#include "ui/common/Resources.h"
+#include "ui/logger/LogChart.h"
+#include "ui/tesmo/TesmoLoggerPageDevice.h"
 
 #include <QApplication>
 #include <QComboBox>

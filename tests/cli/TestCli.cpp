@@ -464,7 +464,7 @@ void TestCli::downloadCutOffLeavesNoFile()
 }
 
 namespace {
-// The simulated instruments of --simulate (app/Simulation.h): a classic Vorla that is not paired yet, a Low Energy
+// The simulated instruments of --simulate (sim/Simulation.h): a classic Vorla that is not paired yet, a Low Energy
 // Vorla and a classic VorlaSF6; each shows the pairing code 123456.
 QStringList SimulatedVorla(const char *pKind)
 {

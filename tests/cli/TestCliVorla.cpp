@@ -11,8 +11,8 @@
 #include "hardware/devices/Vorla.h"
 #include "sim/SimVorla.h"
 #include "sim/SimVorlaService.h"
-#include "ui/FrmLoggerPage.h"
-#include "ui/VorlaLoggerPageDevice.h"
+#include "ui/logger/FrmLoggerPage.h"
+#include "ui/vorla/VorlaLoggerPageDevice.h"
 
 #include <QComboBox>
 #include <QTemporaryDir>

@@ -6,10 +6,10 @@
 #include "hardware/devices/TesmoSerialCommunicationLayer.h"
 #include "sim/SimTesmo.h"
 #include "tests/ui/ModalHelper.h"
-#include "ui/FrmExportSettings.h"
-#include "ui/FrmLoggerPage.h"
-#include "ui/LogChart.h"
-#include "ui/TesmoLoggerPageDevice.h"
+#include "ui/logger/FrmExportSettings.h"
+#include "ui/logger/FrmLoggerPage.h"
+#include "ui/logger/LogChart.h"
+#include "ui/tesmo/TesmoLoggerPageDevice.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,11 +4,11 @@
 // writes /tmp/tesmo_de_<page>.png.
 
 #include "sim/SimTesmo.h"
-#include "ui/FrmConfigTesmo.h"
-#include "ui/FrmDeviceConfig.h"
-#include "ui/Language.h"
-#include "ui/MessageBoxes.h"
-#include "ui/Resources.h"
+#include "ui/tesmo/FrmConfigTesmo.h"
+#include "ui/common/FrmDeviceConfig.h"
+#include "ui/common/Language.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/Resources.h"
 
 #include <QApplication>
 #include <QTabWidget>

@@ -2,13 +2,13 @@
 
 #include "hardware/devices/Tesmo.h"
 #include "sim/SimTesmo.h"
-#include "ui/FrmConfigTesmo.h"
-#include "ui/FrmDeviceConfig.h"
-#include "ui/FrmLoggerPage.h"
-#include "ui/Language.h"
-#include "ui/MessageBoxes.h"
-#include "ui/PendingEdit.h"
-#include "ui/Resources.h"
+#include "ui/tesmo/FrmConfigTesmo.h"
+#include "ui/common/FrmDeviceConfig.h"
+#include "ui/logger/FrmLoggerPage.h"
+#include "ui/common/Language.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/PendingEdit.h"
+#include "ui/common/Resources.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,9 +4,9 @@
 #include "services/DataDownload.h"
 #include "services/FileDownload.h"
 #include "tests/ui/ModalHelper.h"
-#include "ui/FrmFileDownload.h"
-#include "ui/Language.h"
-#include "ui/Resources.h"
+#include "ui/update/FrmFileDownload.h"
+#include "ui/common/Language.h"
+#include "ui/common/Resources.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,0 +1,88 @@
+#include "sim/Simulation.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
+#ifdef VELKQVT_HAVE_SIM
+#include "hardware/bluetooth/stack/BluetoothStack.h"
+#include "sim/SimBluetoothInstruments.h"
+#include "sim/SimTesmo.h"
+#include "sim/SimTesmoState.h"
+#endif
+
+Q_LOGGING_CATEGORY(lcSimulation, "velk.debug.simulation", QtWarningMsg)
+
+namespace {
+// Simulated instruments take port numbers no USB adapter gets, so they never hide a real instrument.
+constexpr int cFirstSimulatedPort = 200;
+constexpr int cLastSimulatedPort = 255;
+}
+
+struct tSimulation::tPrivate
+{
+#ifdef VELKQVT_HAVE_SIM
+    std::unique_ptr<tSimTesmo> Tesmo;
+    tSimBluetoothInstruments Bluetooth;
+#endif
+    int TesmoPort = 0;
+};
+
+tSimulation::tSimulation() : d(std::make_unique<tPrivate>()) {}
+
+tSimulation::~tSimulation()
+{
+#ifdef VELKQVT_HAVE_SIM
+    if (d->Bluetooth.VorlaClassic || d->Bluetooth.VorlaLowEnergy || d->Bluetooth.VorlaSF6)
+        StopSimulatedBluetoothInstruments(d->Bluetooth);
+#endif
+}
+
+bool tSimulation::Available()
+{
+#ifdef VELKQVT_HAVE_SIM
+    return true;
+#else
+    return false;
+#endif
+}
+
+bool tSimulation::Start(QString &pError)
+{
+#ifdef VELKQVT_HAVE_SIM
+    tSimTesmoState state;
+    // A few stored logs, so the logger pages have something to show.
+    state.Logs = tSimTesmoState::SampleLogs({10, 500, 5000});
+    d->Tesmo = std::make_unique<tSimTesmo>(state);
+    if (!d->Tesmo->Start()) {
+        pError = QCoreApplication::translate("tSimulation", "Das simulierte Gerät %1 kann nicht gestartet werden: %2")
+                     .arg(QStringLiteral("HTM4100"), d->Tesmo->ErrorText());
+        d->Tesmo.reset();
+        return false;
+    }
+    d->TesmoPort = d->Tesmo->PublishOnFreePort(cFirstSimulatedPort, cLastSimulatedPort);
+    if (d->TesmoPort == 0) {
+        pError = QCoreApplication::translate("tSimulation", "Für das simulierte Gerät %1 ist keine COM-Port-Nummer "
+                                                            "zwischen %2 und %3 frei.")
+                     .arg(QStringLiteral("HTM4100"))
+                     .arg(cFirstSimulatedPort)
+                     .arg(cLastSimulatedPort);
+        d->Tesmo.reset();
+        return false;
+    }
+    qCDebug(lcSimulation) << "simulated HTM4100 on COM" << d->TesmoPort << d->Tesmo->SlavePath();
+    // The Vorla families: the virtual radio instead of BlueZ, with a Vorla (classic), a Vorla (Low Energy) and a
+    // VorlaSF6 in range. This must happen before anything starts the Bluetooth manager thread.
+    tBluetoothStack::SetBackend(tBluetoothBackend::Virtual);
+    d->Bluetooth = StartSimulatedBluetoothInstruments();
+    return true;
+#else
+    pError = QCoreApplication::translate("tSimulation", "Die simulierten Geräte sind in dieser Version des Programms "
+                                                        "nicht enthalten.");
+    return false;
+#endif
+}
+
+int tSimulation::TesmoPort() const
+{
+    return d->TesmoPort;
+}

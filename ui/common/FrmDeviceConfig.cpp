@@ -1,0 +1,140 @@
+#include "ui/common/FrmDeviceConfig.h"
+
+#include "ui/common/FrmConfigBase.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/WindowPlacement.h"
+#include "ui_FrmDeviceConfig.h"
+
+#include <QCloseEvent>
+#include <QProgressBar>
+
+namespace {
+// The status bar lies below the frame.
+constexpr int cStatusBarHeight = 20;
+}
+
+TfrmDeviceConfig::TfrmDeviceConfig(const QString &pDeviceName, QWidget *pParent)
+    : QDialog(pParent), ui(std::make_unique<Ui::TfrmDeviceConfig>())
+{
+    ui->setupUi(this);
+    setWindowTitle(pDeviceName);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    ui->pbStatus->setRange(0, 1000);
+    ui->pbStatus->hide();
+    ui->StatusBar->setFixedHeight(cStatusBarHeight);
+    setFixedSize(size());
+}
+
+TfrmDeviceConfig::~TfrmDeviceConfig()
+{
+    // The frame may still report while it is torn down; nothing is left to show it.
+    if (FConfigFrame)
+        FConfigFrame->SetOnStatus(nullptr);
+}
+
+void TfrmDeviceConfig::SetConfigFrame(TfrmConfigBase *pFrame)
+{
+    FConfigFrame = pFrame;
+    if (!pFrame)
+        return;
+    pFrame->setParent(ui->pnFrame);
+    pFrame->move(0, 0);
+    pFrame->SetOnStatus([this](TfrmConfigBase *Sender, bool pShowStatus, int pStatus) {
+        FrameStatus(Sender, pShowStatus, pStatus);
+    });
+    pFrame->show();
+}
+
+void TfrmDeviceConfig::FrameStatus(TfrmConfigBase *, bool pShowStatus, int pStatus)
+{
+    ui->pbStatus->setVisible(pShowStatus);
+    ui->pbStatus->setMaximum(1000);
+    ui->pbStatus->setValue(qBound(0, pStatus, 1000));
+}
+
+bool TfrmDeviceConfig::TransferRunning() const
+{
+    return !ui->pbStatus->isHidden();
+}
+
+QProgressBar *TfrmDeviceConfig::ProgressBar() const
+{
+    return ui->pbStatus;
+}
+
+void TfrmDeviceConfig::FormShow()
+{
+    ui->pbStatus->hide();
+    if (FConfigFrame) {
+        const QSize frame = FConfigFrame->size();
+        setFixedSize(frame.width(), frame.height() + cStatusBarHeight);
+    }
+    LayoutStatusBar();
+    CenterOnMainWindow(this);
+    if (FConfigFrame)
+        FConfigFrame->DoParentFormShow(this);
+}
+
+void TfrmDeviceConfig::LayoutStatusBar()
+{
+    const int frameHeight = height() - cStatusBarHeight;
+    ui->pnFrame->setGeometry(0, 0, width(), frameHeight);
+    ui->StatusBar->setGeometry(0, frameHeight, width(), cStatusBarHeight);
+    // Panel 0 takes the width but a small margin; the progress bar sits in it with 2 pixels around.
+    ui->pbStatus->setGeometry(2, 2, std::max(0, width() - 15 - 4), cStatusBarHeight - 4);
+}
+
+void TfrmDeviceConfig::showEvent(QShowEvent *pEvent)
+{
+    QDialog::showEvent(pEvent);
+    if (!mShown) {
+        mShown = true;
+        FormShow();
+    }
+}
+
+void TfrmDeviceConfig::resizeEvent(QResizeEvent *pEvent)
+{
+    QDialog::resizeEvent(pEvent);
+    LayoutStatusBar();
+}
+
+bool TfrmDeviceConfig::FormCloseQuery()
+{
+    if (mCloseConfirmed || !TransferRunning())
+        return true;
+    if (!AskYesNo(this, tr("Soll der laufende Transfer wirklich abgebrochen werden?"), false))
+        return false;
+    // From here on the frame's progress reports go nowhere.
+    if (FConfigFrame)
+        FConfigFrame->SetOnStatus(nullptr);
+    mCloseConfirmed = true;
+    return true;
+}
+
+void TfrmDeviceConfig::closeEvent(QCloseEvent *pEvent)
+{
+    if (!FormCloseQuery()) {
+        pEvent->ignore();
+        return;
+    }
+    QDialog::closeEvent(pEvent);
+}
+
+void TfrmDeviceConfig::reject()
+{
+    // Escape and the close box end here too.
+    if (FormCloseQuery())
+        QDialog::reject();
+}
+
+void TfrmDeviceConfig::changeEvent(QEvent *pEvent)
+{
+    if (pEvent->type() == QEvent::LanguageChange) {
+        const QString caption = windowTitle();
+        ui->retranslateUi(this);
+        setWindowTitle(caption);  // the model name is no translatable text
+    }
+    QDialog::changeEvent(pEvent);
+}

@@ -1,0 +1,147 @@
+#include "ui/common/Language.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
+
+namespace {
+
+const QString cSettingsKey = QStringLiteral("Sprache");
+const QString cTranslationFolder = QStringLiteral(":/i18n");
+const QString cTranslationPrefix = QStringLiteral("velk-qvt_");
+
+QString gCurrent = QStringLiteral("de");
+
+// The installed translators: the program's own and Qt's (standard dialog and context menu texts).
+QTranslator *&ProgramTranslator()
+{
+    static QTranslator *translator = nullptr;
+    return translator;
+}
+
+QTranslator *&QtTranslator()
+{
+    static QTranslator *translator = nullptr;
+    return translator;
+}
+
+void Uninstall(QTranslator *&pTranslator)
+{
+    if (!pTranslator)
+        return;
+    QCoreApplication::removeTranslator(pTranslator);
+    delete pTranslator;
+    pTranslator = nullptr;
+}
+
+QSettings Settings()
+{
+    return QSettings(QStringLiteral("VELK"), QStringLiteral("VELK-QVT"));
+}
+
+// The locale of a language: the system's own where it speaks that language (keeps its country's formats),
+// otherwise the language's main locale.
+QLocale LocaleFor(const QString &pCode)
+{
+    const QLocale system = QLocale::system();
+    if (system.name().section(QLatin1Char('_'), 0, 0) == pCode)
+        return system;
+    return QLocale(pCode);
+}
+
+}  // namespace
+
+QStringList tLanguage::AvailableLanguages()
+{
+    QStringList codes{SourceLanguage()};
+    const QStringList files = QDir(cTranslationFolder).entryList({cTranslationPrefix + QStringLiteral("*.qm")},
+                                                                 QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        const QString code = file.mid(cTranslationPrefix.size()).chopped(3);
+        if (!code.isEmpty() && !codes.contains(code))
+            codes << code;
+    }
+    return codes;
+}
+
+QString tLanguage::NativeName(const QString &pCode)
+{
+    // The language, not a country's variant of it ("English", not "American English").
+    if (pCode == QLatin1String("de"))
+        return QStringLiteral("Deutsch");
+    if (pCode == QLatin1String("en"))
+        return QStringLiteral("English");
+    QString name = QLocale(pCode).nativeLanguageName();
+    if (name.isEmpty())
+        return pCode;
+    name[0] = name[0].toUpper();
+    return name;
+}
+
+QString tLanguage::CurrentLanguage()
+{
+    return gCurrent;
+}
+
+bool tLanguage::SetLanguage(const QString &pCode, bool pRemember)
+{
+    if (!AvailableLanguages().contains(pCode))
+        return false;
+    Apply(pCode, pRemember);
+    return true;
+}
+
+void tLanguage::Apply(const QString &pCode, bool pRemember)
+{
+    QLocale::setDefault(LocaleFor(pCode));
+    const bool hadTranslators = ProgramTranslator() || QtTranslator();
+    Uninstall(ProgramTranslator());
+    Uninstall(QtTranslator());
+    if (pCode != SourceLanguage()) {
+        auto *translator = new QTranslator;
+        if (translator->load(cTranslationFolder + QLatin1Char('/') + cTranslationPrefix + pCode + QStringLiteral(".qm"))) {
+            ProgramTranslator() = translator;
+            QCoreApplication::installTranslator(translator);
+        } else {
+            delete translator;
+        }
+    }
+    auto *qt = new QTranslator;
+    if (qt->load(QLocale(pCode), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QtTranslator() = qt;
+        QCoreApplication::installTranslator(qt);
+    } else {
+        delete qt;
+    }
+    gCurrent = pCode;
+    if (pRemember)
+        Settings().setValue(cSettingsKey, pCode);
+    // Installing a translator tells every open window; without one (German, no Qt translations on the system)
+    // the windows are told here, so numbers and dates follow the new locale too.
+    if (!hadTranslators && !ProgramTranslator() && !QtTranslator()) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(qApp, &change);
+    }
+}
+
+QString tLanguage::RememberedLanguage()
+{
+    return Settings().value(cSettingsKey).toString();
+}
+
+void tLanguage::ApplyStartLanguage()
+{
+    const QStringList available = AvailableLanguages();
+    QString code = RememberedLanguage();
+    if (!available.contains(code)) {
+        code = QLocale::system().name().section(QLatin1Char('_'), 0, 0);
+        if (!available.contains(code))
+            code = SourceLanguage();
+    }
+    // The code is one of the available ones: the translation folder is listed once per start.
+    Apply(code, false);
+}

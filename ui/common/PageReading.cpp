@@ -1,0 +1,54 @@
+#include "ui/common/PageReading.h"
+
+#include "core/Exception.h"
+#include "ui/common/FrmConfigBase.h"
+
+QString ExceptionMessage(const std::exception &pError)
+{
+    if (const auto *own = dynamic_cast<const eException *>(&pError))
+        return own->Message();
+    return QString::fromUtf8(pError.what());
+}
+
+tPageReading::tPageReading(tEnablePages pEnablePages, tReport pReport, int pSteps)
+    : mEnablePages(std::move(pEnablePages)), mReport(std::move(pReport)), mIncrement(TfrmConfigBase::StatusStep(pSteps))
+{
+    if (mEnablePages)
+        mEnablePages(false);
+}
+
+tPageReading::~tPageReading()
+{
+    if (mEnablePages)
+        mEnablePages(true);
+    if (mReport)
+        mReport(false, 0);
+}
+
+void tPageReading::Step()
+{
+    ++mCounter;
+    if (mReport)
+        mReport(true, Position());
+}
+
+bool tPageReading::Run(const std::function<void()> &pReads)
+{
+    try {
+        pReads();
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+bool tPageReading::Guarded(const std::function<void()> &pRead, const std::function<void()> &pFallback)
+{
+    try {
+        pRead();
+        return true;
+    } catch (const std::exception &) {
+        pFallback();
+        return false;
+    }
+}

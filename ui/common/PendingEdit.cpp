@@ -1,0 +1,109 @@
+#include "ui/common/PendingEdit.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <exception>
+
+namespace {
+
+const char *const cPendingProperty = "velkPending";
+
+bool IsEnter(int pKey)
+{
+    return pKey == Qt::Key_Return || pKey == Qt::Key_Enter;
+}
+
+// Keys that move the focus or only modify others change nothing in the box.
+bool ChangesNothing(int pKey)
+{
+    switch (pKey) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_Escape:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+tPendingEdit::tPendingEdit(QLineEdit *pEdit, tExitHandler pOnExit)
+    : QObject(pEdit), mEdit(pEdit), mOnExit(std::move(pOnExit))
+{
+    setObjectName(QStringLiteral("tPendingEdit"));
+    mEdit->installEventFilter(this);
+}
+
+tPendingEdit *tPendingEdit::Of(QLineEdit *pEdit)
+{
+    return pEdit ? pEdit->findChild<tPendingEdit *>(QStringLiteral("tPendingEdit"), Qt::FindDirectChildrenOnly)
+                 : nullptr;
+}
+
+void tPendingEdit::SetPending(bool pPending)
+{
+    if (mPending == pPending)
+        return;
+    mPending = pPending;
+    mEdit->setProperty(cPendingProperty, pPending);
+    // Red like a warning, with the text still readable.
+    mEdit->setStyleSheet(pPending ? QStringLiteral("QLineEdit { background-color: rgb(255, 0, 0); color: white; }")
+                                  : QString());
+}
+
+void tPendingEdit::Commit(const std::function<void()> &pWriteAndReadBack)
+{
+    if (!mPending)
+        return;
+    try {
+        pWriteAndReadBack();
+        SetPending(false);
+    } catch (const std::exception &) {
+        // Stays red: the change has not reached the instrument.
+    }
+}
+
+void tPendingEdit::Exit()
+{
+    if (mInExit || !mOnExit)
+        return;
+    mInExit = true;
+    struct tReset
+    {
+        bool &Flag;
+        ~tReset() { Flag = false; }
+    } reset{mInExit};
+    mOnExit();
+}
+
+bool tPendingEdit::eventFilter(QObject *pWatched, QEvent *pEvent)
+{
+    if (pWatched == mEdit) {
+        if (pEvent->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(pEvent)->key();
+            if (IsEnter(key)) {
+                Exit();
+                return true;
+            }
+            if (!ChangesNothing(key) && !mEdit->isReadOnly())
+                SetPending(true);
+        } else if (pEvent->type() == QEvent::FocusOut) {
+            // A box whose popup opens (context menu), or whose window gives way to another one (a message box),
+            // has not been left.
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(pEvent)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                Exit();
+        }
+    }
+    return QObject::eventFilter(pWatched, pEvent);
+}

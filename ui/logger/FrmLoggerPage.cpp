@@ -1,0 +1,731 @@
+#include "ui/logger/FrmLoggerPage.h"
+
+#include "core/Exception.h"
+#include "core/TickCounter.h"
+#include "export/CsvWriter.h"
+#include "ui/common/FrmConfigBase.h"
+#include "ui/logger/FrmExportSettings.h"
+#include "ui/logger/LogChart.h"
+#include "ui/logger/LogValueListModel.h"
+#include "ui/logger/LoggerPageDevice.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui_FrmLoggerPage.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QShortcut>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr int cListColumnWidth = 110;
+
+// The locale's short date pattern with a four-digit year, for the header's date fields.
+QString ShortDatePattern()
+{
+    QString pattern = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!pattern.contains(QStringLiteral("yyyy")))
+        pattern.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return pattern;
+}
+
+QString ExceptionText(const std::exception &pError)
+{
+    if (const auto *error = dynamic_cast<const eException *>(&pError))
+        return error->Message();
+    return QString::fromLocal8Bit(pError.what());
+}
+
+// The header's single-precision numbers widened and shown with up to 15 significant digits.
+QString GeneralFloat(float pValue)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(double(pValue), 'g', 15);
+}
+
+QDateTime HeaderDateTime(tDateTime pValue)
+{
+    return QDateTime(DateOf(pValue), TimeOf(pValue));
+}
+
+// Strict hours:minutes:seconds, three parts of digits and nothing else.
+bool ParseDuration(const QString &pText, std::uint32_t &pHours, std::uint32_t &pMinutes, std::uint32_t &pSeconds)
+{
+    const QStringList parts = pText.split(u':');
+    if (parts.size() < 3)
+        return false;
+    std::uint32_t values[3];
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        const uint value = parts[i].trimmed().toUInt(&ok);
+        if (!ok)
+            return false;
+        values[i] = value;
+    }
+    pHours = values[0];
+    pMinutes = values[1];
+    pSeconds = values[2];
+    return true;
+}
+
+// Whole percent, halves to the even neighbour.
+int Percent(std::uint32_t pDone, std::uint32_t pTotal)
+{
+    if (pTotal == 0)
+        return 0;
+    return qBound(0, int(std::nearbyint(double(pDone) / pTotal * 100.0)), 100);
+}
+
+QString MinutesSeconds(std::uint32_t pMilliseconds)
+{
+    const std::uint32_t s = pMilliseconds / 1000;
+    return QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+} // namespace
+
+TfrmLoggerPage::TfrmLoggerPage(QWidget *pParent) : QWidget(pParent), ui(std::make_unique<Ui::TfrmLoggerPage>())
+{
+    ui->setupUi(this);
+    SetupIcons();
+
+    mModel = new tLogValueListModel(this);
+    mModel->SetLists(&mLists);
+    ui->lvwLogValues->setModel(mModel);
+    ui->lvwLogValues->setColumnHidden(0, true);
+    ui->lvwLogValues->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    ui->lvwLogValues->horizontalHeader()->setStretchLastSection(false);
+    ui->lvwLogValues->setColumnWidth(2, cListColumnWidth);
+    ui->lvwLogValues->setColumnWidth(3, cListColumnWidth);
+    ui->lvwLogValues->viewport()->installEventFilter(this);
+    // "Rechtsklick für Optionen": copy the selected rows, or export the log.
+    ui->lvwLogValues->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui->lvwLogValues->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    connect(ui->lvwLogValues, &QTableView::customContextMenuRequested, this, [this](const QPoint &pPosition) {
+        QMenu menu(this);
+        QAction *copy = menu.addAction(tr("Kopieren"), this, &TfrmLoggerPage::CopySelectedRows);
+        copy->setEnabled(ui->lvwLogValues->selectionModel()->hasSelection());
+        QAction *exportCsv = menu.addAction(tr("CSV-Export"), this, &TfrmLoggerPage::btnCSVExportClick);
+        exportCsv->setEnabled(ui->btnCSVExport->isEnabled());
+        menu.exec(ui->lvwLogValues->viewport()->mapToGlobal(pPosition));
+    });
+    auto *copyShortcut = new QShortcut(QKeySequence::Copy, ui->lvwLogValues, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(copyShortcut, &QShortcut::activated, this, &TfrmLoggerPage::CopySelectedRows);
+    // Time, pressure and temperature stay readable side by side; the chart takes the rest.
+    ui->lvwLogValues->setMinimumWidth(cListColumnWidth * 3 + 40 + ui->lvwLogValues->verticalScrollBar()->sizeHint().width());
+    ui->splLogValues->setStretchFactor(0, 0);
+    ui->splLogValues->setStretchFactor(1, 1);
+
+    // The percentage labels sit inside their bars.
+    for (QProgressBar *bar : {ui->pgbLogMemoryUsage, ui->pgbLogDownloadStatus})
+        bar->installEventFilter(this);
+    for (QLineEdit *edit : {ui->edtLogInterval, ui->edtLogDuration}) {
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textEdited, this, [this, edit] { SetPending(edit, true); });
+    }
+    ui->edtLogInterval->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")),
+                                                                     ui->edtLogInterval));
+    ui->dtpLogAutostartTime->installEventFilter(this);
+
+    connect(ui->btnLogStart, &QToolButton::clicked, this, &TfrmLoggerPage::btnLogStartClick);
+    connect(ui->btnLogStop, &QToolButton::clicked, this, &TfrmLoggerPage::btnLogStopClick);
+    connect(ui->btnDeleteLastLog, &QToolButton::clicked, this, &TfrmLoggerPage::btnDeleteLastLogClick);
+    connect(ui->btnDeleteAllLogs, &QToolButton::clicked, this, &TfrmLoggerPage::btnDeleteAllLogsClick);
+    connect(ui->btnCSVExport, &QToolButton::clicked, this, &TfrmLoggerPage::btnCSVExportClick);
+    connect(ui->dtpLogAutostartTime, &QTimeEdit::timeChanged, this, [this] { mDateTimeChanged = true; });
+    // Only the user's choice downloads; filling the list from a page reading does not.
+    connect(ui->cmbLogSelection, &QComboBox::activated, this, &TfrmLoggerPage::cmbLogSelectionChange);
+    ConnectCheckBoxes(true);
+
+    ui->btnCSVExport->setEnabled(false);
+    ui->pnlLogDownloadTime->hide();
+    ClearHeaderFields();
+    RetranslateDynamic();
+}
+
+TfrmLoggerPage::~TfrmLoggerPage() = default;
+
+void TfrmLoggerPage::SetupIcons()
+{
+    ui->btnLogStart->setIcon(QIcon(QStringLiteral(":/images/Recorder_Play_VELKblue")));
+    ui->btnLogStop->setIcon(QIcon(QStringLiteral(":/images/Recorder_Stop_VELKblue")));
+    ui->btnDeleteLastLog->setIcon(QIcon(QStringLiteral(":/images/Dustbin_Redo_Dustbin")));
+    ui->btnDeleteAllLogs->setIcon(QIcon(QStringLiteral(":/images/Dustbin_VELKblue_filled")));
+    ui->btnCSVExport->setIcon(QIcon(QStringLiteral(":/images/Download_VELKblue_outline")));
+}
+
+void TfrmLoggerPage::SetDevice(iLoggerPageDevice *pDevice)
+{
+    mDevice = pDevice;
+    RetranslateDynamic();
+}
+
+void TfrmLoggerPage::ConnectCheckBoxes(bool pConnect)
+{
+    if (pConnect) {
+        connect(ui->chkLogDuration, &QCheckBox::clicked, this, &TfrmLoggerPage::chkLogDurationClick);
+        connect(ui->chkLogAutoStart, &QCheckBox::clicked, this, &TfrmLoggerPage::chkLogAutoStartClick);
+    } else {
+        disconnect(ui->chkLogDuration, &QCheckBox::clicked, this, &TfrmLoggerPage::chkLogDurationClick);
+        disconnect(ui->chkLogAutoStart, &QCheckBox::clicked, this, &TfrmLoggerPage::chkLogAutoStartClick);
+    }
+}
+
+namespace
+{
+// Detaches the check boxes' handlers while the page sets their states itself, and attaches them again.
+class tCheckBoxesDetached
+{
+public:
+    explicit tCheckBoxesDetached(std::function<void(bool)> pConnect) : mConnect(std::move(pConnect)) { mConnect(false); }
+    ~tCheckBoxesDetached() { mConnect(true); }
+    tCheckBoxesDetached(const tCheckBoxesDetached &) = delete;
+    tCheckBoxesDetached &operator=(const tCheckBoxesDetached &) = delete;
+
+private:
+    std::function<void(bool)> mConnect;
+};
+
+class tBusy
+{
+public:
+    explicit tBusy(std::function<void(bool)> pSetBusy) : mSetBusy(std::move(pSetBusy)) { mSetBusy(true); }
+    ~tBusy() { mSetBusy(false); }
+    tBusy(const tBusy &) = delete;
+    tBusy &operator=(const tBusy &) = delete;
+
+private:
+    std::function<void(bool)> mSetBusy;
+};
+} // namespace
+
+void TfrmLoggerPage::SetBusy(bool pBusy)
+{
+    mBusyDepth += pBusy ? 1 : -1;
+    if (pBusy && mBusyDepth == 1) {
+        setEnabled(false);
+        emit BusyChanged(true);
+    } else if (!pBusy && mBusyDepth == 0) {
+        setEnabled(true);
+        emit BusyChanged(false);
+    }
+}
+
+void TfrmLoggerPage::SetPending(QLineEdit *pEdit, bool pPending)
+{
+    pEdit->setProperty("pending", pPending);
+    pEdit->setStyleSheet(pPending ? QStringLiteral("QLineEdit { background-color: rgb(255, 0, 0); }") : QString());
+}
+
+bool TfrmLoggerPage::IsPending(const QLineEdit *pEdit) const
+{
+    return pEdit->property("pending").toBool();
+}
+
+void TfrmLoggerPage::ReadLoggerPage()
+{
+    if (!mDevice || mBusyDepth > 0)
+        return;
+    const int step = TfrmConfigBase::StatusStep(3);
+    {
+        tBusy busy([this](bool pBusy) { SetBusy(pBusy); });
+        const bool tesmo = mDevice->Family() == tLoggerFamily::Tesmo;
+
+        // Log count and the selection list; the chosen number stays chosen while it exists.
+        const QString remembered = ui->cmbLogSelection->currentText();
+        ui->cmbLogSelection->clear();
+        try {
+            const int count = mDevice->GetLogCount();
+            ui->edtLogCount->setText(QString::number(count));
+            for (int i = 1; i <= count; ++i)
+                ui->cmbLogSelection->addItem(QString::number(i));
+        } catch (const std::exception &) {
+            ui->edtLogCount->setText(tesmo ? QStringLiteral("0") : QString());
+        }
+        ui->cmbLogSelection->setCurrentIndex(ui->cmbLogSelection->findText(remembered));
+        emit StatusChanged(true, step);
+
+        int usage = 0;
+        try {
+            usage = qBound(0, mDevice->GetLogMemoryUsage(), 100);
+        } catch (const std::exception &) {
+            usage = 0;
+        }
+        ui->pgbLogMemoryUsage->setValue(usage);
+        ui->lblLogMemoryUsage->setText(QStringLiteral("%1%").arg(usage));
+        emit StatusChanged(true, 2 * step);
+
+        {
+            tCheckBoxesDetached detached([this](bool pConnect) { ConnectCheckBoxes(pConnect); });
+            bool running = false, durationOn = false, autoStartOn = false;
+            int interval = 0, hours = 0, minutes = 0, seconds = 0;
+            tDateTime autoStart = 0;
+            try {
+                mDevice->GetLogSettings(running, interval, durationOn, autoStartOn, hours, minutes, seconds,
+                                        autoStart);
+                ui->btnLogStart->setEnabled(!running);
+                ui->btnLogStop->setEnabled(running);
+                ui->chkLogDuration->setChecked(durationOn);
+                ui->chkLogAutoStart->setChecked(autoStartOn);
+                ui->dtpLogAutostartTime->setTime(TimeOf(autoStart));
+                const bool zeroDuration = hours == 0 && minutes == 0 && seconds == 0;
+                ui->edtLogInterval->setText(tesmo && interval == 0 ? QString() : QString::number(interval));
+                ui->edtLogDuration->setText(tesmo && zeroDuration
+                                                ? QString()
+                                                : QString::asprintf("%.4u:%.2u:%.2u", unsigned(hours),
+                                                                    unsigned(minutes), unsigned(seconds)));
+            } catch (const std::exception &) {
+                ui->btnLogStart->setEnabled(true);
+                ui->btnLogStop->setEnabled(false);
+                ui->chkLogDuration->setChecked(false);
+                ui->chkLogAutoStart->setChecked(false);
+                ui->dtpLogAutostartTime->setTime(QTime(0, 0));
+                if (!tesmo) {
+                    ui->edtLogInterval->clear();
+                    ui->edtLogDuration->clear();
+                }
+            }
+            // The picker was set by the program, not by the user.
+            mDateTimeChanged = false;
+            SetPending(ui->edtLogInterval, false);
+            SetPending(ui->edtLogDuration, false);
+        }
+        emit StatusChanged(true, 3 * step);
+    }
+    emit StatusChanged(false, 0);
+}
+
+void TfrmLoggerPage::btnLogStartClick()
+{
+    if (!mDevice)
+        return;
+    try {
+        mDevice->StartLog();
+        ui->btnLogStart->setEnabled(false);
+        ui->btnLogStop->setEnabled(true);
+    } catch (const std::exception &e) {
+        ShowMessage(this, tr("Fehler beim Ausführen des Befehls") + u'\n' + ExceptionText(e));
+    }
+}
+
+void TfrmLoggerPage::btnLogStopClick()
+{
+    if (!mDevice)
+        return;
+    try {
+        mDevice->StopLog();
+    } catch (const std::exception &e) {
+        ShowMessage(this, tr("Fehler beim Ausführen des Befehls") + u'\n' + ExceptionText(e));
+        return;
+    }
+    if (mDevice->Family() == tLoggerFamily::Tesmo) {
+        // A Tesmo closes its log after the answer; the page is read once it has. The page stays busy meanwhile,
+        // but the window is not frozen.
+        SetBusy(true);
+        QTimer::singleShot(500, this, [this] {
+            SetBusy(false);
+            ReadLoggerPage();
+        });
+    } else {
+        ui->btnLogStop->setEnabled(false);
+        ui->btnLogStart->setEnabled(true);
+        ReadLoggerPage();
+    }
+}
+
+void TfrmLoggerPage::btnDeleteLastLogClick()
+{
+    if (!mDevice || !AskYesNo(this, tr("Letzten Log löschen?"), false))
+        return;
+    try {
+        mDevice->ClearLastLog();
+    } catch (const std::exception &e) {
+        ShowMessage(this, tr("Fehler beim Ausführen des Befehls") + u'\n' + ExceptionText(e));
+        return;
+    }
+    ReadLoggerPage();
+}
+
+void TfrmLoggerPage::btnDeleteAllLogsClick()
+{
+    if (!mDevice || !AskYesNo(this, tr("Alle Logs löschen?"), false))
+        return;
+    try {
+        mDevice->ClearAllLogs();
+    } catch (const std::exception &e) {
+        ShowMessage(this, tr("Fehler beim Ausführen des Befehls") + u'\n' + ExceptionText(e));
+        return;
+    }
+    ReadLoggerPage();
+}
+
+void TfrmLoggerPage::edtLogIntervalExit()
+{
+    if (!mDevice || !IsPending(ui->edtLogInterval))
+        return;
+    bool ok = false;
+    const uint value = ui->edtLogInterval->text().toUInt(&ok);
+    if (!ok)
+        return;
+    try {
+        mDevice->SetLogInterval(value);
+        QThread::msleep(10);
+        SetPending(ui->edtLogInterval, false);
+    } catch (const std::exception &) {
+        // stays red: the value is not in the instrument
+    }
+}
+
+void TfrmLoggerPage::edtLogDurationExit()
+{
+    if (!mDevice || !IsPending(ui->edtLogDuration))
+        return;
+    std::uint32_t hours, minutes, seconds;
+    if (!ParseDuration(ui->edtLogDuration->text(), hours, minutes, seconds))
+        return;
+    try {
+        mDevice->SetLogDuration(ui->chkLogDuration->isChecked(), hours, minutes, seconds);
+        QThread::msleep(10);
+        SetPending(ui->edtLogDuration, false);
+    } catch (const std::exception &) {
+    }
+}
+
+void TfrmLoggerPage::chkLogDurationClick()
+{
+    if (!mDevice)
+        return;
+    tCheckBoxesDetached detached([this](bool pConnect) { ConnectCheckBoxes(pConnect); });
+    std::uint32_t hours, minutes, seconds;
+    bool written = false;
+    if (ParseDuration(ui->edtLogDuration->text(), hours, minutes, seconds)) {
+        try {
+            mDevice->SetLogDuration(ui->chkLogDuration->isChecked(), hours, minutes, seconds);
+            QThread::msleep(10);
+            written = true;
+        } catch (const std::exception &) {
+        }
+    }
+    if (!written)
+        ui->chkLogDuration->setChecked(false);
+}
+
+void TfrmLoggerPage::chkLogAutoStartClick()
+{
+    if (!mDevice)
+        return;
+    tCheckBoxesDetached detached([this](bool pConnect) { ConnectCheckBoxes(pConnect); });
+    try {
+        mDevice->SetLogAutoStartTime(ui->chkLogAutoStart->isChecked(),
+                                     EncodeTime(ui->dtpLogAutostartTime->time().hour(),
+                                                ui->dtpLogAutostartTime->time().minute(), 0, 0));
+        QThread::msleep(10);
+    } catch (const std::exception &) {
+        ui->chkLogAutoStart->setChecked(false);
+    }
+}
+
+void TfrmLoggerPage::dtpLogAutostartTimeExit()
+{
+    if (!mDevice || !mDateTimeChanged)
+        return;
+    try {
+        mDevice->SetLogAutoStartTime(ui->chkLogAutoStart->isChecked(),
+                                     EncodeTime(ui->dtpLogAutostartTime->time().hour(),
+                                                ui->dtpLogAutostartTime->time().minute(), 0, 0));
+        mDateTimeChanged = false;
+    } catch (const std::exception &e) {
+        ShowMessage(this, tr("Fehler beim Ausführen des Befehls") + u'\n' + ExceptionText(e));
+    }
+}
+
+bool TfrmLoggerPage::eventFilter(QObject *pWatched, QEvent *pEvent)
+{
+    switch (pEvent->type()) {
+    case QEvent::Close:
+        // The download runs inside this call stack: the window must not go away under it.
+        if (mDownloading && pWatched == window()) {
+            pEvent->ignore();
+            return true;
+        }
+        break;
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(pEvent);
+        if (mDownloading && pWatched == window() && key->key() == Qt::Key_Escape)
+            return true;
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            break;
+        if (pWatched == ui->edtLogInterval) {
+            edtLogIntervalExit();
+            return true;
+        }
+        if (pWatched == ui->edtLogDuration) {
+            edtLogDurationExit();
+            return true;
+        }
+        if (pWatched == ui->dtpLogAutostartTime) {
+            dtpLogAutostartTimeExit();
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusOut:
+        if (pWatched == ui->edtLogInterval)
+            edtLogIntervalExit();
+        else if (pWatched == ui->edtLogDuration)
+            edtLogDurationExit();
+        else if (pWatched == ui->dtpLogAutostartTime)
+            dtpLogAutostartTimeExit();
+        break;
+    case QEvent::Resize:
+        if (pWatched == ui->pgbLogMemoryUsage)
+            ui->lblLogMemoryUsage->setGeometry(ui->pgbLogMemoryUsage->rect());
+        else if (pWatched == ui->pgbLogDownloadStatus)
+            ui->lblLogDownloadStatus->setGeometry(ui->pgbLogDownloadStatus->rect());
+        else if (pWatched == ui->lvwLogValues->viewport())
+            UpdateColumnWidths();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
+void TfrmLoggerPage::UpdateColumnWidths()
+{
+    const int width = ui->lvwLogValues->viewport()->width() - ui->lvwLogValues->columnWidth(2) -
+                      ui->lvwLogValues->columnWidth(3);
+    ui->lvwLogValues->setColumnWidth(1, qMax(cListColumnWidth, width));
+}
+
+void TfrmLoggerPage::ClearHeaderFields()
+{
+    for (QLineEdit *edit : ui->scrbxLogDataContents->findChildren<QLineEdit *>())
+        edit->clear();
+    const QDateTime zero = HeaderDateTime(0);
+    ui->dtpLogHeaderStart->setDateTime(zero);
+    ui->dtpLogHeaderStop->setDateTime(zero);
+    ui->dtpLogHeaderCalDate->setDate(zero.date());
+}
+
+void TfrmLoggerPage::ShowHeaderFields()
+{
+    const tLogHeaderInfo &h = mLogHeader;
+    ui->dtpLogHeaderStart->setDateTime(HeaderDateTime(h.TimestampStart));
+    ui->dtpLogHeaderStop->setDateTime(HeaderDateTime(h.TimestampStop));
+    ui->edtLogHeaderValueCount->setText(QString::number(h.ValueCount));
+    ui->edtLogHeaderErrorCode->setText(QString::number(h.Errorcode));
+    ui->edtLogHeaderSerial->setText(h.Serial);
+    ui->dtpLogHeaderCalDate->setDate(DateOf(h.CalDate));
+    ui->edtLogHeaderTareValue->setText(GeneralFloat(h.TareValue));
+    ui->edtLogHeaderDensityValue->setText(GeneralFloat(h.DensityValue));
+    ui->edtLogHeaderZeroValue->setText(GeneralFloat(h.ZeroValue));
+    ui->edtLogHeaderInterval->setText(QString::number(h.Interval));
+    ui->edtLogHeaderSamplerate->setText(h.SampleRateName);
+    ui->edtLogHeaderPresUnit->setText(h.PressureUnitName);
+    ui->edtLogHeaderTempUnit->setText(h.TemperatureUnitName);
+    ui->edtLogHeaderMeasurand->setText(h.MeasurandName);
+    ui->edtLogHeaderCustomUnitFactor->setText(GeneralFloat(h.CustomUnitFactorToBar));
+    ui->edtLogHeaderCustomUnitName->setText(h.CustomUnitName);
+    ui->edtLogHeaderName->setText(h.Name);
+}
+
+void TfrmLoggerPage::ShowValues()
+{
+    const QString pressure = tr("Druck");
+    const QString temperature = tr("Temperatur");
+    if (!mHasDownloaded) {
+        mModel->SetCaptions(pressure, temperature);
+        return;
+    }
+    mModel->SetCaptions(pressure + QStringLiteral(" / ") + mLists.PressureCaption,
+                        temperature + QStringLiteral(" / ") + mLists.TemperatureUnitName);
+}
+
+void TfrmLoggerPage::OnDownloadProgress(std::uint32_t pDone, std::uint32_t pTotal)
+{
+    const int percent = Percent(pDone, pTotal);
+    ui->pgbLogDownloadStatus->setValue(percent);
+    ui->lblLogDownloadStatus->setText(QStringLiteral("%1%").arg(percent));
+    if (mDevice && mDevice->Family() != tLoggerFamily::Tesmo) {
+        const tTickCount now = GetTickCount32();
+        const tTickCount elapsed = TicksBetween(mStartTimeLogDownload, now);
+        ui->lblLogDownloadTime->setText(tr("Zeit: %1").arg(MinutesSeconds(elapsed)));
+        if (percent >= 5 && pDone > 0 && TicksBetween(mLastUpdateResttime, now) > 100) {
+            const double remaining = std::nearbyint(double(elapsed) * (double(pTotal) - pDone) / pDone);
+            ui->lblLogDownloadResttime->setText(
+                tr("Verbleibend: %1").arg(MinutesSeconds(std::uint32_t(qBound(0.0, remaining, 4.0e9)))));
+            mLastUpdateResttime = now;
+        }
+    }
+    // The transfer runs on this thread: let the bar repaint and the window answer meanwhile.
+    QCoreApplication::processEvents();
+}
+
+void TfrmLoggerPage::cmbLogSelectionChange()
+{
+    if (!mDevice || mBusyDepth > 0)
+        return;
+    ClearHeaderFields();
+    mModel->SetRowCount(0);
+    ui->chtLogValues->Clear();
+    if (ui->cmbLogSelection->currentIndex() < 0)
+        return;
+    const int number = ui->cmbLogSelection->currentText().toInt();
+
+    QWidget *window = this->window();
+    tBusy busy([this, window](bool pBusy) {
+        SetBusy(pBusy);
+        mDownloading = pBusy;
+        if (pBusy) {
+            window->installEventFilter(this);
+            ui->pgbLogDownloadStatus->setValue(0);
+            if (mDevice->Family() != tLoggerFamily::Tesmo) {
+                ui->lblLogDownloadStatus->clear();
+                ui->lblLogDownloadTime->clear();
+                ui->lblLogDownloadResttime->clear();
+            }
+            ui->pnlLogDownloadTime->show();
+            ui->btnCSVExport->setEnabled(false);
+        } else {
+            window->removeEventFilter(this);
+            ui->pnlLogDownloadTime->hide();
+            ui->btnCSVExport->setEnabled(true);
+        }
+    });
+
+    mLogHeader = tLogHeaderInfo();
+    try {
+        mDevice->GetLogHeader(number, mLogHeader);
+        ShowHeaderFields();
+    } catch (const std::exception &e) {
+        ClearHeaderFields();
+        ShowMessage(this, tr("Fehler beim Auslesen des Log-Headers") + u'\n' + ExceptionText(e));
+    }
+
+    try {
+        mLists.Clear();
+        mModel->SetRowCount(0);
+        mHasDownloaded = false;
+        ShowValues();
+        UpdateColumnWidths();
+        mStartTimeLogDownload = GetTickCount32();
+        mLastUpdateResttime = 0;
+        mDevice->GetLogValues(number, mLists,
+                              [this](std::uint32_t pDone, std::uint32_t pTotal) { OnDownloadProgress(pDone, pTotal); });
+        mHasDownloaded = true;
+        mModel->SetRowCount(mLists.RowCount());
+        ShowValues();
+        UpdateColumnWidths();
+        ui->lvwLogValues->scrollToTop();
+        ui->chtLogValues->SetLists(&mLists, tr("Druck") + QStringLiteral(" / ") + mLists.PressureCaption,
+                                   tr("Temperatur") + QStringLiteral(" / ") + mLists.TemperatureUnitName);
+    } catch (const std::exception &e) {
+        mModel->SetRowCount(0);
+        ShowMessage(this, tr("Fehler beim Auslesen der Log-Werte") + u'\n' + ExceptionText(e));
+    }
+}
+
+bool TfrmLoggerPage::ExportCsv(const QString &pFileName, const tCsvExportSettings &pSettings, QString &pError) const
+{
+    try {
+        tCsvWriter::Export(pFileName, mLists, pSettings);
+        return true;
+    } catch (const std::exception &e) {
+        pError = ExceptionText(e);
+        return false;
+    }
+}
+
+void TfrmLoggerPage::btnCSVExportClick()
+{
+    tCsvExportSettings settings;
+    {
+        TfrmExportSettings dialog(this);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        settings = dialog.Settings();
+    }
+
+    QFileDialog dlgExport(this);
+    dlgExport.setAcceptMode(QFileDialog::AcceptSave);
+    dlgExport.setFileMode(QFileDialog::AnyFile);
+    dlgExport.setDefaultSuffix(QStringLiteral("csv"));
+    dlgExport.setNameFilter(QStringLiteral("csv-Files (*.csv)"));
+    // The question about an existing file is our own, so it speaks the program's language.
+    dlgExport.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    dlgExport.setSizeGripEnabled(true);
+    dlgExport.selectFile(QStringLiteral("Log ") + ui->cmbLogSelection->currentText());
+    QString fileName;
+    for (;;) {
+        if (dlgExport.exec() != QDialog::Accepted || dlgExport.selectedFiles().isEmpty())
+            return;
+        fileName = dlgExport.selectedFiles().constFirst();
+        if (!QFileInfo::exists(fileName) ||
+            AskYesNo(this, tr("%1 existiert bereits.\nSoll die Datei ersetzt werden?").arg(QFileInfo(fileName).fileName()),
+                     false))
+            break;
+    }
+
+    QString error;
+    if (!ExportCsv(fileName, settings, error))
+        ShowMessage(this, error);
+}
+
+void TfrmLoggerPage::CopySelectedRows()
+{
+    // Rows as the list shows them, tab-separated, for a spreadsheet or a report.
+    QModelIndexList rows = ui->lvwLogValues->selectionModel()->selectedRows(1);
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    QString text;
+    for (const QModelIndex &row : rows) {
+        for (int column = 1; column <= 3; ++column) {
+            text += mModel->CellText(row.row(), column);
+            text += column < 3 ? u'\t' : u'\n';
+        }
+    }
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void TfrmLoggerPage::RetranslateDynamic()
+{
+    const QString date = ShortDatePattern();
+    ui->dtpLogHeaderCalDate->setDisplayFormat(date);
+    ui->dtpLogHeaderStart->setDisplayFormat(date + QStringLiteral(" HH:mm:ss"));
+    ui->dtpLogHeaderStop->setDisplayFormat(date + QStringLiteral(" HH:mm:ss"));
+    const bool vorla = mDevice && mDevice->Family() != tLoggerFamily::Tesmo;
+    ui->lblLogHeaderName->setText(vorla ? tr("Messstellen-Nr.") : tr("Log-Name"));
+    for (QWidget *widget : {static_cast<QWidget *>(ui->lblLogHeaderStart), static_cast<QWidget *>(ui->dtpLogHeaderStart),
+                            static_cast<QWidget *>(ui->lblLogHeaderStop), static_cast<QWidget *>(ui->dtpLogHeaderStop)})
+        widget->setVisible(vorla);
+    ui->lblLogDownloadTime->setVisible(vorla);
+    ui->lblLogDownloadResttime->setVisible(vorla);
+    ShowValues();
+    if (ui->chtLogValues && mHasDownloaded)
+        ui->chtLogValues->SetLists(&mLists, tr("Druck") + QStringLiteral(" / ") + mLists.PressureCaption,
+                                   tr("Temperatur") + QStringLiteral(" / ") + mLists.TemperatureUnitName);
+}
+
+void TfrmLoggerPage::changeEvent(QEvent *pEvent)
+{
+    if (pEvent->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        RetranslateDynamic();
+    } else if (pEvent->type() == QEvent::LocaleChange) {
+        mModel->LocaleChanged();
+        RetranslateDynamic();
+    }
+    QWidget::changeEvent(pEvent);
+}

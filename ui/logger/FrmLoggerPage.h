@@ -1,0 +1,117 @@
+#pragma once
+
+// The "Logger" page of every configuration frame: logger info and settings, start, stop and delete, the choice of
+// a stored log, its download with progress, header fields, the value list, the chart and the CSV export.
+//
+// Hosting it in a frame (the frame owns the device adapter; the page only borrows it):
+//
+//   mLoggerDevice = std::make_unique<tTesmoLoggerPageDevice>(*mTesmo);     // ui/tesmo/TesmoLoggerPageDevice.h
+//   (a Vorla frame: std::make_unique<tVorlaLoggerPageDevice>(*mVorla, sf6), ui/vorla/VorlaLoggerPageDevice.h)
+//   mLoggerPage = new TfrmLoggerPage(ui->tbshtLogger);
+//   ui->tbshtLogger->layout()->addWidget(mLoggerPage);                     // or a promoted widget in the .ui
+//   mLoggerPage->SetDevice(mLoggerDevice.get());
+//   connect(mLoggerPage, &TfrmLoggerPage::BusyChanged, this, [this](bool pBusy) { /* disable page control + tab */ });
+//   connect(mLoggerPage, &TfrmLoggerPage::StatusChanged, this,
+//           [this](bool pShow, int pStatus) { ReportStatus(pShow, pStatus); });
+//   …
+//   mLoggerPage->ReadLoggerPage();   // when tbshtLogger becomes active and on "Aktualisieren" while it is
+//
+// Before the page is used the frame probes the logger with GetLogCount and removes tbshtLogger when that raises.
+// Everything runs on the user-interface thread; while the page talks to the instrument it emits BusyChanged(true)
+// and the frame keeps the user from starting other commands. During a download the window stays responsive
+// (progress repaints) but cannot be closed.
+
+#include "export/CsvExportSettings.h"
+#include "export/LogHeaderInfo.h"
+#include "export/LogValueLists.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class TfrmLoggerPage;
+}
+
+class iLoggerPageDevice;
+class tLogValueListModel;
+class tLogChart;
+class QLineEdit;
+
+class TfrmLoggerPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmLoggerPage(QWidget *pParent = nullptr);
+    ~TfrmLoggerPage() override;
+
+    // The instrument the page talks to; not owned, and it must stay alive while the page may use it.
+    void SetDevice(iLoggerPageDevice *pDevice);
+    iLoggerPageDevice *Device() const { return mDevice; }
+
+    // Reads log count, memory use and settings from the instrument. Failures show nothing: the fields fall back.
+    void ReadLoggerPage();
+
+    // One flag for every date and time picker of the frame: set by a change of any of them, it makes leaving the
+    // auto-start picker write the auto-start setting. A frame with pickers of its own sets it.
+    bool DateTimeChanged() const { return mDateTimeChanged; }
+    void SetDateTimeChanged(bool pValue) { mDateTimeChanged = pValue; }
+
+    bool IsDownloading() const { return mDownloading; }
+
+    // The log last downloaded (kept until the next selection, also when logs are deleted meanwhile).
+    const tLogHeaderInfo &LogHeader() const { return mLogHeader; }
+    const tLogValueLists &LogValueLists() const { return mLists; }
+
+    // Writes the downloaded log to pFileName; false and the message in pError on failure, the old file untouched.
+    bool ExportCsv(const QString &pFileName, const tCsvExportSettings &pSettings, QString &pError) const;
+
+signals:
+    // The page starts (true) or ends (false) talking to the instrument.
+    void BusyChanged(bool pBusy);
+    // Progress of a page reading in thousandths, for the window's status bar.
+    void StatusChanged(bool pShowStatus, int pStatus);
+
+protected:
+    void changeEvent(QEvent *pEvent) override;
+    bool eventFilter(QObject *pWatched, QEvent *pEvent) override;
+
+private:
+    void btnLogStartClick();
+    void btnLogStopClick();
+    void btnDeleteLastLogClick();
+    void btnDeleteAllLogsClick();
+    void edtLogIntervalExit();
+    void edtLogDurationExit();
+    void chkLogDurationClick();
+    void chkLogAutoStartClick();
+    void dtpLogAutostartTimeExit();
+    void cmbLogSelectionChange();
+    void btnCSVExportClick();
+    void CopySelectedRows();
+
+    void SetBusy(bool pBusy);
+    void SetPending(QLineEdit *pEdit, bool pPending);
+    bool IsPending(const QLineEdit *pEdit) const;
+    void ClearHeaderFields();
+    void ShowHeaderFields();
+    void ShowValues();
+    void UpdateColumnWidths();
+    void OnDownloadProgress(std::uint32_t pDone, std::uint32_t pTotal);
+    void SetupIcons();
+    void RetranslateDynamic();
+    void ConnectCheckBoxes(bool pConnect);
+
+    std::unique_ptr<Ui::TfrmLoggerPage> ui;
+    iLoggerPageDevice *mDevice = nullptr;
+    tLogValueListModel *mModel = nullptr;
+    tLogHeaderInfo mLogHeader;
+    tLogValueLists mLists;
+    bool mDateTimeChanged = false;
+    bool mDownloading = false;
+    bool mHasDownloaded = false;
+    int mBusyDepth = 0;
+    quint32 mStartTimeLogDownload = 0;
+    quint32 mLastUpdateResttime = 0;
+};

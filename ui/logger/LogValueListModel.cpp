@@ -1,0 +1,105 @@
+#include "ui/logger/LogValueListModel.h"
+
+#include "export/LogValueLists.h"
+
+#include <limits>
+
+namespace
+{
+// The list's time pattern: ":" whatever the locale, milliseconds always.
+const QString cTimePattern = QStringLiteral("hh:nn:ss.zzz");
+} // namespace
+
+tLogValueListModel::tLogValueListModel(QObject *pParent) : QAbstractTableModel(pParent)
+{
+    LocaleChanged();
+}
+
+void tLogValueListModel::SetLists(const tLogValueLists *pLists)
+{
+    beginResetModel();
+    mLists = pLists;
+    endResetModel();
+}
+
+void tLogValueListModel::SetRowCount(qsizetype pRows)
+{
+    beginResetModel();
+    mRowCount = pRows;
+    endResetModel();
+}
+
+void tLogValueListModel::SetCaptions(const QString &pPressure, const QString &pTemperature)
+{
+    mPressureCaption = pPressure;
+    mTemperatureCaption = pTemperature;
+    emit headerDataChanged(Qt::Horizontal, 0, 3);
+}
+
+void tLogValueListModel::LocaleChanged()
+{
+    mLocale = QLocale();
+    mLocale.setNumberOptions(QLocale::OmitGroupSeparator);
+    mFormat = tFormatSettings::FromLocale(mLocale);
+    mFormat.TimeSeparator = u':';
+    mFormat.LongTimeFormat = cTimePattern;
+    if (mRowCount > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, 3));
+}
+
+int tLogValueListModel::rowCount(const QModelIndex &pParent) const
+{
+    if (pParent.isValid())
+        return 0;
+    // A view counts rows in int; a log cannot come near that, but a hostile header must not wrap it.
+    return int(qMin<qsizetype>(mRowCount, std::numeric_limits<int>::max()));
+}
+
+int tLogValueListModel::columnCount(const QModelIndex &pParent) const
+{
+    return pParent.isValid() ? 0 : 4;
+}
+
+QString tLogValueListModel::CellText(qsizetype pRow, int pColumn) const
+{
+    if (!mLists || pRow < 0 || pRow >= mLists->mMesswertlisteDruck.size())
+        return {};
+    switch (pColumn) {
+    case 1:
+        if (pRow >= mLists->mMesswertlisteZeit.size())
+            return {};
+        return FormatDateTime(mLists->RelativeTime ? cTimePattern : QStringLiteral("c"),
+                              mLists->mMesswertlisteZeit[pRow], mFormat);
+    case 2:
+        return mLocale.toString(double(mLists->mMesswertlisteDruck[pRow]), 'f', 4);
+    case 3:
+        if (!mLists->ShowsTemperature() || pRow >= mLists->mMesswertlisteTemperatur.size())
+            return {};
+        return mLocale.toString(double(mLists->mMesswertlisteTemperatur[pRow]), 'f', 2);
+    default:
+        return {};
+    }
+}
+
+QVariant tLogValueListModel::data(const QModelIndex &pIndex, int pRole) const
+{
+    if (!pIndex.isValid())
+        return {};
+    if (pRole == Qt::DisplayRole)
+        return CellText(pIndex.row(), pIndex.column());
+    if (pRole == Qt::TextAlignmentRole && pIndex.column() >= 2)
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+QVariant tLogValueListModel::headerData(int pSection, Qt::Orientation pOrientation, int pRole) const
+{
+    if (pOrientation != Qt::Horizontal || pRole != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(pSection, pOrientation, pRole);
+    switch (pSection) {
+    case 1: return tr("Zeit");
+    case 2: return mPressureCaption;
+    case 3: return mTemperatureCaption;
+    default: return QString();
+    }
+}

@@ -1,0 +1,88 @@
+#include "ui/logger/LoggerPageDeviceAdapter.h"
+
+#include "export/TesmoLogDownload.h"
+#include "export/VorlaLogDownload.h"
+#include "hardware/devices/Tesmo.h"
+#include "hardware/devices/Vorla.h"
+
+template <class tInstrument, class tDownload>
+int tLoggerPageDeviceAdapter<tInstrument, tDownload>::GetLogCount()
+{
+    return mInstrument.GetLogCount();
+}
+
+template <class tInstrument, class tDownload>
+int tLoggerPageDeviceAdapter<tInstrument, tDownload>::GetLogMemoryUsage()
+{
+    return mInstrument.GetLogMemoryUsage();
+}
+
+template <class tInstrument, class tDownload>
+void tLoggerPageDeviceAdapter<tInstrument, tDownload>::GetLogSettings(bool &pIsRunning, int &pInterval,
+                                                                      bool &pDurationOn, bool &pAutoStartOn,
+                                                                      int &pDurationHours, int &pDurationMinutes,
+                                                                      int &pDurationSeconds,
+                                                                      tDateTime &pAutoStartTime)
+{
+    mInstrument.GetLogSettings(pIsRunning, pInterval, pDurationOn, pAutoStartOn, pDurationHours, pDurationMinutes,
+                               pDurationSeconds, pAutoStartTime);
+}
+
+template <class tInstrument, class tDownload>
+void tLoggerPageDeviceAdapter<tInstrument, tDownload>::SetLogInterval(std::uint32_t pValue)
+{
+    mInstrument.SetLogInterval(pValue);
+}
+
+template <class tInstrument, class tDownload>
+void tLoggerPageDeviceAdapter<tInstrument, tDownload>::SetLogDuration(bool pActive, std::uint32_t pHours,
+                                                                      std::uint32_t pMinutes, std::uint32_t pSeconds)
+{
+    mInstrument.SetLogDuration(pActive, pHours, pMinutes, pSeconds);
+}
+
+template <class tInstrument, class tDownload>
+void tLoggerPageDeviceAdapter<tInstrument, tDownload>::SetLogAutoStartTime(bool pActive, tDateTime pTime)
+{
+    mInstrument.SetLogAutoStartTime(pActive, pTime);
+}
+
+template <class tInstrument, class tDownload>
+void tLoggerPageDeviceAdapter<tInstrument, tDownload>::StartLog()
+{
+    mInstrument.StartLog();
+}
+
+template <class tInstrument, class tDownload>
+void tLoggerPageDeviceAdapter<tInstrument, tDownload>::StopLog()
+{
+    mInstrument.StopLog();
+}
+
+template <class tInstrument, class tDownload>
+void tLoggerPageDeviceAdapter<tInstrument, tDownload>::ClearLastLog()
+{
+    mInstrument.ClearLastLog();
+}
+
+template <class tInstrument, class tDownload>
+void tLoggerPageDeviceAdapter<tInstrument, tDownload>::ClearAllLogs()
+{
+    mInstrument.ClearAllLogs();
+}
+
+template <class tInstrument, class tDownload>
+void tLoggerPageDeviceAdapter<tInstrument, tDownload>::GetLogHeader(int pLogNumber, tLogHeaderInfo &pHeader)
+{
+    mDownload.GetLogHeader(pLogNumber, pHeader);
+}
+
+template <class tInstrument, class tDownload>
+void tLoggerPageDeviceAdapter<tInstrument, tDownload>::GetLogValues(int pLogNumber, tLogValueLists &pLists,
+                                                                    const tLogDownloadProgress &pProgress)
+{
+    mDownload.GetLogValues(pLogNumber, pLists, pProgress);
+}
+
+template class tLoggerPageDeviceAdapter<tTesmo, tTesmoLogDownload>;
+template class tLoggerPageDeviceAdapter<tVorla, tVorlaLogDownload>;

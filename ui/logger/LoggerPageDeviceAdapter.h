@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/logger/LoggerPageDevice.h"
+
+#include <utility>
+
+// The logger page's view of one family's device class: the logger commands go to tInstrument, which has the same
+// calls for every family, and the log download to the family's download (export/), which keeps the header and the
+// raw records of the log last downloaded. A family's adapter adds its Family() and typed access to that download.
+// The members are instantiated in LoggerPageDeviceAdapter.cpp for the families there are.
+template <class tInstrument, class tDownload>
+class tLoggerPageDeviceAdapter : public iLoggerPageDevice
+{
+public:
+    // pInstrument must outlive this object; pDownloadArguments follow it into the download's constructor.
+    template <class... tArguments>
+    explicit tLoggerPageDeviceAdapter(tInstrument &pInstrument, tArguments &&...pDownloadArguments)
+        : mInstrument(pInstrument), mDownload(pInstrument, std::forward<tArguments>(pDownloadArguments)...)
+    {
+    }
+
+    int GetLogCount() override;
+    int GetLogMemoryUsage() override;
+    void GetLogSettings(bool &pIsRunning, int &pInterval, bool &pDurationOn, bool &pAutoStartOn, int &pDurationHours,
+                        int &pDurationMinutes, int &pDurationSeconds, tDateTime &pAutoStartTime) override;
+    void SetLogInterval(std::uint32_t pValue) override;
+    void SetLogDuration(bool pActive, std::uint32_t pHours, std::uint32_t pMinutes, std::uint32_t pSeconds) override;
+    void SetLogAutoStartTime(bool pActive, tDateTime pTime) override;
+    void StartLog() override;
+    void StopLog() override;
+    void ClearLastLog() override;
+    void ClearAllLogs() override;
+    void GetLogHeader(int pLogNumber, tLogHeaderInfo &pHeader) override;
+    void GetLogValues(int pLogNumber, tLogValueLists &pLists, const tLogDownloadProgress &pProgress) override;
+
+protected:
+    const tDownload &Download() const { return mDownload; }
+
+private:
+    tInstrument &mInstrument;
+    tDownload mDownload;
+};

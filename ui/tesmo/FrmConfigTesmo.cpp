@@ -1,0 +1,624 @@
+#include "ui/tesmo/FrmConfigTesmo.h"
+
+#include "ui_FrmConfigTesmo.h"
+
+#include "hardware/devices/Customization.h"
+#include "hardware/devices/Tesmo.h"
+#include "hardware/devices/TesmoSerialCommunicationLayer.h"
+#include "hardware/protocol/EnumNames.h"
+#include "ui/common/ChoiceList.h"
+#include "ui/common/ClickHandlerGuard.h"
+#include "ui/common/DmImages.h"
+#include "ui/logger/FrmLoggerPage.h"
+#include "ui/tesmo/TesmoLoggerPageDevice.h"
+#include "ui/common/LocaleNumber.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/PageReading.h"
+#include "ui/common/PendingEdit.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QThread>
+#include <QToolButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+const QString TfrmConfigTesmo::MinimumUpdateVersion = QStringLiteral("02.04.002");
+
+namespace {
+
+// The hourglass while the instrument is asked, back to normal on every way out.
+class tWaitCursor
+{
+public:
+    tWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~tWaitCursor() { QApplication::restoreOverrideCursor(); }
+    tWaitCursor(const tWaitCursor &) = delete;
+    tWaitCursor &operator=(const tWaitCursor &) = delete;
+};
+
+template <std::size_t N>
+tChoiceList::tEntries EnumEntries(const std::array<const char *, N> &pNames)
+{
+    tChoiceList::tEntries entries;
+    for (std::size_t i = 0; i < N; ++i)
+        entries.append({QString::fromUtf8(pNames[i]), static_cast<int>(i)});
+    return entries;
+}
+
+tChoiceList::tEntries UnitEntries(std::initializer_list<tTesmoUnit> pUnits)
+{
+    tChoiceList::tEntries entries;
+    for (tTesmoUnit unit : pUnits)
+        entries.append({EnumName(TesmoUnitNames, unit), Ordinal(unit)});
+    return entries;
+}
+
+QString &FirmwareSearchFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// After a write the instrument needs a moment before the value reads back changed.
+void WaitAfterWrite()
+{
+    QThread::msleep(10);
+}
+
+}  // namespace
+
+// The Logger page the frame hosts in tbshtLogger, built once the start-up probe found a logger. The frame owns the
+// page's view of the instrument; the page only borrows it.
+struct TfrmConfigTesmo::tLoggerHost
+{
+    explicit tLoggerHost(QWidget *pTab) : Tab(pTab) {}
+    ~tLoggerHost()
+    {
+        // The page goes before the device view it borrows.
+        delete Page;
+    }
+
+    void Attach(tTesmo &pDevice, TfrmConfigTesmo *pFrame)
+    {
+        if (Page)
+            return;
+        Device = std::make_unique<tTesmoLoggerPageDevice>(pDevice);
+        Page = new TfrmLoggerPage(Tab);
+        Tab->layout()->addWidget(Page);
+        Page->SetDevice(Device.get());
+        QObject::connect(Page, &TfrmLoggerPage::BusyChanged, pFrame,
+                         [pFrame](bool pBusy) { pFrame->EnablePages(!pBusy); });
+        QObject::connect(Page, &TfrmLoggerPage::StatusChanged, pFrame,
+                         [pFrame](bool pShow, int pStatus) { pFrame->ReportProgress(pShow, pStatus); });
+    }
+
+    void Read()
+    {
+        if (Page)
+            Page->ReadLoggerPage();
+    }
+
+    QWidget *Tab;
+    std::unique_ptr<tTesmoLoggerPageDevice> Device;
+    QPointer<TfrmLoggerPage> Page;
+};
+
+TfrmConfigTesmo::TfrmConfigTesmo(int pComPort, quint32 pBaudrate, const QString &pDeviceName, QWidget *pParent)
+    : TfrmConfigBase(pParent), ui(std::make_unique<Ui::TfrmConfigTesmo>())
+{
+    ui->setupUi(this);
+    ui->btnSwitchOff->raise();
+    // Values that only inform are disabled, yet must stay readable.
+    setStyleSheet(QStringLiteral("QLineEdit:disabled, QDateEdit:disabled { color: rgb(64, 64, 64); }"));
+    ShowDateFormats();
+    // Button pictures from the image collection of the configuration pages.
+    const std::pair<QToolButton *, const char *> icons[] = {
+        {ui->btnSwitchOff, "OnOff_VELKblue"},
+        {ui->btnEditUserPIN, "Upload_VELKblue_outline"},
+        {ui->btnZero, "ResetZero_LittlePicture"},
+        {ui->btnClearPeak, "Reset_Spitzenwerte_VELKblue"},
+        {ui->btnUpdateFirmware, "FirmwareUpdate_VELKblue"},
+        {ui->btnCancelUpdateFirmware, "Cancel_VELKblue"},
+    };
+    for (const auto &[button, name] : icons)
+        button->setIcon(TdmImages::Icon(QString::fromLatin1(name)));
+    ui->tbshtLogger->setAutoFillBackground(true);
+
+    tmrMessung = new QTimer(this);
+    tmrMessung->setInterval(500);
+    connect(tmrMessung, &QTimer::timeout, this, &TfrmConfigTesmo::tmrMessungTimer);
+
+    pmActions = new QMenu(this);
+    pmActions->addAction(ui->miRefresh);
+    connect(ui->miRefresh, &QAction::triggered, this, &TfrmConfigTesmo::Refresh);
+    connect(ui->pcTabs, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pPos) { pmActions->exec(ui->pcTabs->mapToGlobal(pPos)); });
+    connect(ui->pcTabs, &QTabWidget::currentChanged, this, &TfrmConfigTesmo::PageChanged);
+
+    // The percentage sits inside the battery bar.
+    lblBatterylevel = new QLabel(ui->pgbBattery);
+    lblBatterylevel->setObjectName(QStringLiteral("lblBatterylevel"));
+    lblBatterylevel->setAlignment(Qt::AlignCenter);
+    auto *batteryLayout = new QVBoxLayout(ui->pgbBattery);
+    batteryLayout->setContentsMargins(0, 0, 0, 0);
+    batteryLayout->addWidget(lblBatterylevel);
+
+    mLogger = std::make_unique<tLoggerHost>(ui->tbshtLogger);
+    SetUpPatterns();
+
+    FindFirmwareImage();
+    Connect(pComPort, pBaudrate, pDeviceName);
+    ui->btnCancelUpdateFirmware->setEnabled(true);
+    ui->btnUpdateFirmware->setEnabled(false);
+}
+
+TfrmConfigTesmo::~TfrmConfigTesmo()
+{
+    // The edit boxes' exit handlers must not run while the frame goes away: a focused box is left on the way.
+    tmrMessung->stop();
+    for (tPendingEdit *edit : findChildren<tPendingEdit *>())
+        delete edit;
+    mLogger.reset();
+}
+
+void TfrmConfigTesmo::SetFirmwareSearchFolder(const QString &pFolder)
+{
+    FirmwareSearchFolder() = pFolder;
+}
+
+void TfrmConfigTesmo::FindFirmwareImage()
+{
+    const QString wanted = QStringLiteral("FW_") + DeviceCodeNames[tDevice::Tesmo];
+    const QString folder = FirmwareSearchFolder().isEmpty() ? QStringLiteral(":/") : FirmwareSearchFolder();
+    QDirIterator resources(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (resources.hasNext()) {
+        const QString path = resources.next();
+        if (QFileInfo(path).fileName().contains(wanted, Qt::CaseInsensitive))
+            mFirmwareResource = path;
+    }
+    if (mFirmwareResource.isEmpty())
+        return;
+    // The name ends in the image's version: FW_TESMO_02_04_002 is 02.04.002.
+    const QString name = QFileInfo(mFirmwareResource).fileName();
+    try {
+        mLatestFirmwareVersion = std::make_unique<tVersionNumber>(name.right(9).replace(QLatin1Char('_'), QLatin1Char('.')));
+    } catch (const std::exception &) {
+        mLatestFirmwareVersion.reset();
+    }
+}
+
+void TfrmConfigTesmo::Connect(int pComPort, quint32 pBaudrate, const QString &pDeviceName)
+{
+    const tWaitCursor wait;
+    try {
+        auto link = std::make_shared<tTesmoSerialCommunicationLayer>(static_cast<std::uint16_t>(pComPort),
+                                                                     static_cast<std::int32_t>(pBaudrate), false);
+        mDevice = std::make_unique<tTesmo>(link);
+        if (!mDevice->IDN().contains(pDeviceName, Qt::CaseSensitive))
+            throw eException(QStringLiteral("incompatible device name"));
+        mCurrentFirmwareVersion = std::make_unique<tVersionNumber>(mDevice->GetFWVersionAWE());
+    } catch (const std::exception &) {
+        mConnectError = true;
+        // Nothing more goes to this instrument: the port is closed at once.
+        mDevice.reset();
+        ShowMessage(this, tr("Fehler beim Verbinden."));
+    }
+}
+
+void TfrmConfigTesmo::DoParentFormShow(QWidget *Sender)
+{
+    if (mConnectError)
+        RequestClose(Sender);
+    else
+        PostPrivateMessage(WM_FIRST_READING);
+    PlaceSwitchOffButton();
+}
+
+void TfrmConfigTesmo::PrivateMessage(int pMessage)
+{
+    if (pMessage == WM_FIRST_READING)
+        StartUp();
+}
+
+void TfrmConfigTesmo::StartUp()
+{
+    if (!mDevice)
+        return;
+    try {
+        SetUpPages();
+    } catch (const std::exception &error) {
+        // Nobody handles this one: it reaches the application's error box, and the start-up stops here.
+        ShowErrorBox(this, ExceptionMessage(error));
+        return;
+    }
+    {
+        const QSignalBlocker block(ui->pcTabs);
+        ui->pcTabs->setCurrentWidget(ui->tbshtGeneral);
+    }
+    ReadGeneralPage();
+}
+
+void TfrmConfigTesmo::SetUpPages()
+{
+    mAccuracyClass025 = mDevice->GetAccuracy() == 0.25L;
+    try {
+        mDevice->GetLogCount();
+        mHasLogger = true;
+    } catch (const std::exception &) {
+        mHasLogger = false;
+    }
+
+    mLanguage->Fill(EnumEntries(TesmoLanguageNames));
+    mAutoOff->Fill(EnumEntries(TesmoAutoOffNames));
+    mDisplayLightOff->Fill(EnumEntries(TesmoLightOffNames));
+
+    FillUnitLists();
+    ui->lblUnitDens->setVisible(mAccuracyClass025);
+    ui->cmbUnitDens->setVisible(mAccuracyClass025);
+    ui->lblUnit2->setVisible(mAccuracyClass025);
+    ui->edtUserUnit2Name->setVisible(mAccuracyClass025);
+    ui->edtUserUnit2Factor->setVisible(mAccuracyClass025);
+
+    mSampleRate->Fill(EnumEntries(TesmoSampleRateNames));
+    ui->lblSampleRate->setVisible(mHasLogger);
+    ui->cmbSampleRate->setVisible(mHasLogger);
+
+    if (mHasLogger) {
+        mLogger->Attach(*mDevice, this);
+    } else if (ui->tbshtLogger) {
+        // Without a logger the frame has no Logger page until it is closed.
+        const QSignalBlocker block(ui->pcTabs);
+        mLogger.reset();
+        ui->pcTabs->removeTab(ui->pcTabs->indexOf(ui->tbshtLogger));
+        delete ui->tbshtLogger;
+        ui->tbshtLogger = nullptr;
+    }
+}
+
+void TfrmConfigTesmo::FillUnitLists()
+{
+    using U = tTesmoUnit;
+    tChoiceList::tEntries main = UnitEntries({U::bar, U::mbar, U::psi, U::kg_cm2, U::MPa});
+    if (mAccuracyClass025)
+        main += UnitEntries({U::Pa, U::kPa, U::mmH2O, U::mH2O, U::inH2O, U::ftH2O, U::mmHg, U::inHg, U::kN_m2});
+    main += UnitEntries({U::UserUnit1});
+    if (mAccuracyClass025)
+        main += UnitEntries({U::UserUnit2});
+    mUnitMain->Fill(main);
+    mUnitTemp->Fill(UnitEntries({U::DegC, U::DegF, U::Kelvin}));
+    if (mAccuracyClass025)
+        mUnitDens->Fill(UnitEntries({U::kg_dm3, U::lb_ft3, U::kg_m3}));
+    else
+        mUnitDens->Clear();
+}
+
+void TfrmConfigTesmo::SetUpPatterns()
+{
+    auto device = [this]() -> tTesmo & {
+        if (!mDevice)
+            throw eException(QStringLiteral("not connected"));
+        return *mDevice;
+    };
+
+    // One list per setting: the user's choice goes out through pSet, the instrument's value comes back through pGet.
+    auto choice = [device](QComboBox *pBox, auto pSet, auto pGet) {
+        using tValue = decltype((device().*pGet)());
+        return new tChoiceList(
+            pBox, [device, pSet](int v) { (device().*pSet)(static_cast<tValue>(v)); },
+            [device, pGet] { return Ordinal((device().*pGet)()); });
+    };
+    mLanguage = choice(ui->cmbLanguage, &tTesmo::SetLanguage, &tTesmo::GetLanguage);
+    mAutoOff = choice(ui->cmbAutoOff, &tTesmo::SetAutoOffTime, &tTesmo::GetAutoOffTime);
+    mDisplayLightOff = choice(ui->cmbDisplayLightOff, &tTesmo::SetLightOffTime, &tTesmo::GetLightOffTime);
+    mUnitMain = choice(ui->cmbUnitMain, &tTesmo::SetUnitMain, &tTesmo::GetUnitMain);
+    mUnitDens = choice(ui->cmbUnitDens, &tTesmo::SetUnitDens, &tTesmo::GetUnitDens);
+    mUnitTemp = choice(ui->cmbUnitTemp, &tTesmo::SetUnitTemp, &tTesmo::GetUnitTemp);
+    mSampleRate = choice(ui->cmbSampleRate, &tTesmo::SetSampleRate, &tTesmo::GetSampleRate);
+    mSampleRate->SetAround([this] { StopMeasuring(); }, [this] { StartMeasuring(); });
+
+    connect(ui->chkWPZero, &QCheckBox::clicked, this, &TfrmConfigTesmo::chkWPZeroClick);
+    connect(ui->chkWPMenu, &QCheckBox::clicked, this, &TfrmConfigTesmo::chkWPMenuClick);
+    connect(ui->btnEditUserPIN, &QToolButton::clicked, this, &TfrmConfigTesmo::btnEditUserPINClick);
+    connect(ui->btnSwitchOff, &QToolButton::clicked, this, &TfrmConfigTesmo::btnSwitchOffClick);
+
+    new tPendingEdit(ui->edtUserUnit1Name, [this] { UserUnitExit(1, ui->edtUserUnit1Name); });
+    new tPendingEdit(ui->edtUserUnit1Factor, [this] { UserUnitExit(1, ui->edtUserUnit1Factor); });
+    new tPendingEdit(ui->edtUserUnit2Name, [this] { UserUnitExit(2, ui->edtUserUnit2Name); });
+    new tPendingEdit(ui->edtUserUnit2Factor, [this] { UserUnitExit(2, ui->edtUserUnit2Factor); });
+
+    SetUpSensorPatterns();
+    connect(ui->btnUpdateFirmware, &QToolButton::clicked, this, &TfrmConfigTesmo::UploadFirmware);
+    connect(ui->btnCancelUpdateFirmware, &QToolButton::clicked, this, [this] { mCancelUpdateFirmware = true; });
+}
+
+bool TfrmConfigTesmo::HasLoggerPage() const
+{
+    return ui->tbshtLogger != nullptr && ui->pcTabs->indexOf(ui->tbshtLogger) >= 0;
+}
+
+void TfrmConfigTesmo::EnablePages(bool pEnabled)
+{
+    ui->pcTabs->setEnabled(pEnabled);
+    if (QWidget *page = ui->pcTabs->currentWidget())
+        page->setEnabled(pEnabled);
+}
+
+void TfrmConfigTesmo::ReportProgress(bool pShowStatus, int pStatus)
+{
+    ReportStatus(pShowStatus, pStatus);
+}
+
+std::unique_ptr<tPageReading> TfrmConfigTesmo::BeginReading(int pSteps)
+{
+    return std::make_unique<tPageReading>([this](bool pEnabled) { EnablePages(pEnabled); },
+                                          [this](bool pShow, int pStatus) { ReportStatus(pShow, pStatus); }, pSteps);
+}
+
+void TfrmConfigTesmo::PageChanged(int)
+{
+    EnablePages(false);
+    {
+        const tWaitCursor wait;
+        StopMeasuring();
+        try {
+            ReadCurrentPage(true);
+        } catch (const std::exception &) {
+        }
+    }
+    EnablePages(true);
+}
+
+void TfrmConfigTesmo::Refresh()
+{
+    ReadCurrentPage(false);
+}
+
+void TfrmConfigTesmo::ReadCurrentPage(bool pWithMeasuredValues)
+{
+    QWidget *page = ui->pcTabs->currentWidget();
+    if (page == ui->tbshtGeneral) {
+        ReadGeneralPage();
+    } else if (page == ui->tbshtUnits) {
+        ReadUnitsPage();
+    } else if (page == ui->tbshtSensor) {
+        // Without pWithMeasuredValues the measured values follow with the next tick.
+        StopMeasuring();
+        if (pWithMeasuredValues)
+            ReadMeasuredValues();
+        ReadSensorPage();
+        StartMeasuring();
+    } else if (page != nullptr && page == ui->tbshtLogger) {
+        ReadLoggerPage();
+    } else if (page == ui->tbshtFirmware) {
+        ReadFirmwarePage();
+    }
+}
+
+void TfrmConfigTesmo::ReadLoggerPage()
+{
+    if (mLogger)
+        mLogger->Read();
+}
+
+void TfrmConfigTesmo::ReadGeneralPage()
+{
+    if (!mDevice)
+        return;
+    tTesmo &device = *mDevice;
+    const auto reading = BeginReading(14);
+    reading->Run([&] {
+        ui->edtSN->setText(device.GetSerialnumber().trimmed());
+        reading->Step();
+        ui->edtManufacturer->setText(device.GetManufacturer().trimmed());
+        reading->Step();
+        ui->edtDeviceName->setText(device.GetDeviceName().trimmed());
+        reading->Step();
+        ui->edtModel->setText(device.GetModel().trimmed());
+        reading->Step();
+        tPageReading::Guarded([&] { ui->dtpProdDate->setDate(DateOf(device.GetDateOfManufacture())); },
+                              [&] { ui->dtpProdDate->setDate(DateOf(0)); });
+        reading->Step();
+        tPageReading::Guarded([&] { ui->pgbBattery->setValue(device.GetBatteryState()); },
+                              [&] { ui->pgbBattery->setValue(0); });
+        lblBatterylevel->setText(QStringLiteral("%1%").arg(ui->pgbBattery->value()));
+        reading->Step();
+        tPageReading::Guarded([&] { ui->edtOpTime->setText(QString::number(device.GetOperationHours())); },
+                              [&] { ui->edtOpTime->clear(); });
+        reading->Step();
+        ui->edtFWVersion->setText(device.GetFWVersionAWE());
+        reading->Step();
+        ui->edtHWVersion->setText(device.GetHWVersionAWE());
+        reading->Step();
+        ui->edtSNIntern->setText(device.GetSerialnumberAWE());
+        reading->Step();
+        mLanguage->ReadBack();
+        reading->Step();
+        mAutoOff->ReadBack();
+        reading->Step();
+        mDisplayLightOff->ReadBack();
+        reading->Step();
+        ShowLockState();
+        reading->Step();
+    });
+}
+
+void TfrmConfigTesmo::ShowLockState()
+{
+    tPageReading::Guarded(
+        [&] {
+            bool zero = false;
+            bool menu = false;
+            mDevice->GetLockState(zero, menu);
+            tClickHandlerGuard::SetChecked(ui->chkWPZero, zero);
+            tClickHandlerGuard::SetChecked(ui->chkWPMenu, menu);
+        },
+        [&] {
+            tClickHandlerGuard::SetChecked(ui->chkWPZero, false);
+            tClickHandlerGuard::SetChecked(ui->chkWPMenu, false);
+        });
+}
+
+void TfrmConfigTesmo::ReadUnitsPage()
+{
+    if (!mDevice)
+        return;
+    const auto reading = BeginReading(5);
+    reading->Run([&] {
+        mUnitMain->ReadBack();
+        reading->Step();
+        mUnitDens->ReadBack();
+        reading->Step();
+        mUnitTemp->ReadBack();
+        reading->Step();
+        ShowUserUnit(1);
+        reading->Step();
+        ShowUserUnit(2);
+        reading->Step();
+    });
+}
+
+void TfrmConfigTesmo::ShowUserUnit(int pRow)
+{
+    tPageReading::Guarded([&] { ShowUserUnitStrict(pRow); },
+                          [&] {
+                              for (QLineEdit *edit : UserUnitRow(pRow)) {
+                                  edit->clear();
+                                  tPendingEdit::Of(edit)->SetPending(false);
+                              }
+                          });
+}
+
+std::array<QLineEdit *, 2> TfrmConfigTesmo::UserUnitRow(int pRow) const
+{
+    if (pRow == 1)
+        return {ui->edtUserUnit1Name, ui->edtUserUnit1Factor};
+    return {ui->edtUserUnit2Name, ui->edtUserUnit2Factor};
+}
+
+void TfrmConfigTesmo::UserUnitExit(int pRow, QLineEdit *pEdit)
+{
+    if (!mDevice)
+        return;
+    const auto [name, factorEdit] = UserUnitRow(pRow);
+    // The factor is converted before anything else; a box that holds no number stops the write with the error.
+    const std::optional<long double> factor = tLocaleNumber::Parse(factorEdit->text());
+    if (!factor) {
+        ShowErrorBox(this, QStringLiteral("'%1' is not a valid floating point value").arg(factorEdit->text()));
+        return;
+    }
+    tPendingEdit::Of(pEdit)->Commit([&] {
+        mDevice->SetUserUnit(pRow, *factor, name->text());
+        WaitAfterWrite();
+        ShowUserUnitStrict(pRow);
+    });
+}
+
+void TfrmConfigTesmo::ShowUserUnitStrict(int pRow)
+{
+    const auto [name, factor] = UserUnitRow(pRow);
+    long double value = 0;
+    const QString text = mDevice->GetUserUnit(pRow, value);
+    name->setText(text);
+    factor->setText(tLocaleNumber::Shortest(value));
+    tPendingEdit::Of(name)->SetPending(false);
+    tPendingEdit::Of(factor)->SetPending(false);
+}
+
+void TfrmConfigTesmo::chkWPZeroClick()
+{
+    if (!mDevice)
+        return;
+    const tClickHandlerGuard guard(ui->chkWPZero);
+    try {
+        mDevice->SetButtonLockZero(ui->chkWPZero->isChecked(), ui->edtUserPIN->text());
+    } catch (const std::exception &) {
+        ui->chkWPZero->setChecked(false);
+    }
+}
+
+void TfrmConfigTesmo::chkWPMenuClick()
+{
+    if (!mDevice)
+        return;
+    const tClickHandlerGuard guard(ui->chkWPMenu);
+    try {
+        mDevice->SetButtonLockMenu(ui->chkWPMenu->isChecked(), ui->edtUserPIN->text());
+    } catch (const std::exception &) {
+        ui->chkWPMenu->setChecked(false);
+    }
+}
+
+void TfrmConfigTesmo::btnEditUserPINClick()
+{
+    if (!mDevice || ui->edtUserPIN->text().isEmpty())
+        return;
+    // The new PIN is typed masked, like the old one.
+    const QString newPin =
+        InputText(this, tr("PIN-Änderung"), tr("Bitte einen neuen PIN-Code eingeben:"), true);
+    if (newPin.isEmpty()) {
+        ShowMessage(this, tr("Kein PIN-Code eingegeben."));
+        return;
+    }
+    try {
+        mDevice->SetPINCode(ui->edtUserPIN->text(), newPin);
+    } catch (const std::exception &) {
+        ShowMessage(this, tr("Änderung des PIN-Codes fehlgeschlagen."));
+        return;
+    }
+    ShowMessage(this, tr("PIN-Code wurde geändert."));
+}
+
+void TfrmConfigTesmo::btnSwitchOffClick()
+{
+    if (!mDevice)
+        return;
+    try {
+        StopMeasuring();
+        mDevice->SwitchOff();
+    } catch (const std::exception &) {
+        ShowMessage(this, tr("Fehler beim Ausschalten."));
+        StartMeasuring();
+        return;
+    }
+    RequestClose(window());
+}
+
+void TfrmConfigTesmo::PlaceSwitchOffButton()
+{
+    // Over the tab row at the right, where no tab reaches.
+    const QRect tabs = ui->pcTabs->geometry();
+    ui->btnSwitchOff->move(tabs.right() - ui->btnSwitchOff->width() + 1, tabs.top() - 12);
+    ui->btnSwitchOff->raise();
+}
+
+void TfrmConfigTesmo::resizeEvent(QResizeEvent *pEvent)
+{
+    TfrmConfigBase::resizeEvent(pEvent);
+    PlaceSwitchOffButton();
+}
+
+void TfrmConfigTesmo::ShowDateFormats()
+{
+    // Dates as the language writes them, always with the full year.
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    ui->dtpProdDate->setDisplayFormat(format);
+    ui->dtpSensCalDate->setDisplayFormat(format);
+}
+
+void TfrmConfigTesmo::changeEvent(QEvent *pEvent)
+{
+    if (pEvent->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        ShowDateFormats();
+    }
+    TfrmConfigBase::changeEvent(pEvent);
+}

@@ -1,0 +1,94 @@
+// The Firmware page of the Tesmo frame: the instrument's firmware against the image the program carries, and the
+// upload of that image.
+
+#include "ui/tesmo/FrmConfigTesmo.h"
+
+#include "ui_FrmConfigTesmo.h"
+
+#include "core/Exception.h"
+#include "hardware/devices/Tesmo.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/PageReading.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTabBar>
+
+void TfrmConfigTesmo::ShowFirmwareStatus(const QString &pText)
+{
+    ui->StatusBar1->showMessage(pText);
+}
+
+void TfrmConfigTesmo::ReadFirmwarePage()
+{
+    EnablePages(false);
+    ui->btnUpdateFirmware->setEnabled(false);
+    try {
+        ShowFirmwareStatus(QString());
+        ui->edtCurrentFirmwareVersion->setText(mCurrentFirmwareVersion ? mCurrentFirmwareVersion->Version()
+                                                                       : QString());
+        ui->edtLatestFirmwareVersion->setText(mLatestFirmwareVersion ? mLatestFirmwareVersion->Version() : QString());
+        // Without an instrument or a carried image there is nothing to compare and nothing to offer.
+        if (mCurrentFirmwareVersion && mLatestFirmwareVersion) {
+            if (mCurrentFirmwareVersion->CompareTo(tVersionNumber(MinimumUpdateVersion)) < 0)
+                throw eException(tr("Firmware-Update wird erst ab Version %1 unterstützt. Bitte wenden Sie sich "
+                                    "hierfür an Ihren Vertriebspartner.")
+                                     .arg(MinimumUpdateVersion));
+            if (mCurrentFirmwareVersion->CompareTo(*mLatestFirmwareVersion) >= 0)
+                throw eException(tr("Firmware ist auf dem aktuellen Stand."));
+            ui->btnUpdateFirmware->setEnabled(true);
+        }
+    } catch (const std::exception &error) {
+        ShowMessage(this, ExceptionMessage(error));
+    }
+    EnablePages(true);
+}
+
+void TfrmConfigTesmo::UploadFirmware()
+{
+    if (!mDevice || !mCurrentFirmwareVersion || !mLatestFirmwareVersion || mUploading)
+        return;
+    ui->btnUpdateFirmware->setEnabled(false);
+    ui->btnCancelUpdateFirmware->setEnabled(true);
+    // The events that the progress lets through must not start other commands in the middle of the upload: the
+    // tabs and the switch-off button wait, the cancel button stays usable. The window's progress bar makes closing
+    // the window ask first; a confirmed close cancels the upload.
+    mUploading = true;
+    ui->pcTabs->tabBar()->setEnabled(false);
+    ui->btnSwitchOff->setEnabled(false);
+    mCancelUpdateFirmware = false;
+    ShowFirmwareStatus(tr("Upload starten"));
+    try {
+        QFile image(mFirmwareResource);
+        if (!image.open(QIODevice::ReadOnly))
+            throw eException(tr("Update fehlgeschlagen"));
+        const QByteArray data = image.readAll();
+        const auto oldRelease = static_cast<std::uint16_t>(mCurrentFirmwareVersion->VersionList().value(0));
+        const auto newRelease = static_cast<std::uint16_t>(mLatestFirmwareVersion->VersionList().value(0));
+        ReportStatus(true, 0);
+        mDevice->UploadFirmwareFile(data, oldRelease, newRelease, [this](int pProgress, bool &pCancel) {
+            ShowFirmwareStatus(tr("Upload ... %1 %").arg(pProgress));
+            if (OnStatus())
+                ReportStatus(true, pProgress * 10);
+            else
+                mCancelUpdateFirmware = true;
+            QCoreApplication::processEvents();
+            pCancel = mCancelUpdateFirmware || !OnStatus();
+        });
+        bool flashed = false;
+        mDevice->FlashFirmwareFile(flashed);
+        if (!flashed)
+            throw eException(tr("Update fehlgeschlagen"));
+        ReportStatus(false, 0);
+        ShowFirmwareStatus(tr("Bitte Gerät nach Update neu starten und verbinden."));
+    } catch (const std::exception &error) {
+        ReportStatus(false, 0);
+        ShowMessage(this, ExceptionMessage(error));
+        ShowFirmwareStatus(QString());
+    }
+    mUploading = false;
+    ui->pcTabs->tabBar()->setEnabled(true);
+    ui->btnSwitchOff->setEnabled(true);
+    ui->btnUpdateFirmware->setEnabled(true);
+    ui->btnCancelUpdateFirmware->setEnabled(false);
+}

@@ -1,0 +1,300 @@
+// The Sensor page of the Tesmo frame: live values polled twice a second while the page is shown, the measuring
+// settings, the sensor's properties and its adjustment.
+
+#include "ui/tesmo/FrmConfigTesmo.h"
+
+#include "ui_FrmConfigTesmo.h"
+
+#include "hardware/devices/Tesmo.h"
+#include "hardware/protocol/EnumNames.h"
+#include "ui/common/ChoiceList.h"
+#include "ui/common/ClickHandlerGuard.h"
+#include "ui/common/LocaleNumber.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/PageReading.h"
+#include "ui/common/PendingEdit.h"
+
+#include <QThread>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+void WaitAfterWrite()
+{
+    QThread::msleep(10);
+}
+
+QString UnitName(tTesmoUnit pUnit)
+{
+    return EnumName(TesmoUnitNames, pUnit);
+}
+
+QString ValueWithUnit(long double pValue, int pDigits, tTesmoUnit pUnit)
+{
+    return tLocaleNumber::Fixed(pValue, pDigits) + QLatin1Char(' ') + UnitName(pUnit);
+}
+
+// Decimals that suit the measuring span: 16 bar gives 4, 0.4 bar gives 6, 1000 bar gives 2.
+int DigitsForSpan(long double pSpan)
+{
+    if (pSpan == 0)
+        return 5;
+    const double logarithm = std::log10(std::fabs(static_cast<double>(pSpan)));
+    if (!std::isfinite(logarithm))
+        return 2;
+    const int exponent = static_cast<int>(std::floor(logarithm));
+    if (exponent >= 6)
+        return 0;
+    // A span far below any real sensor would ask for hundreds of decimals.
+    return std::min(5 - exponent, 15);
+}
+
+}  // namespace
+
+void TfrmConfigTesmo::SetUpSensorPatterns()
+{
+    new tPendingEdit(ui->edtAlarmLowValue, [this] {
+        SensorValueExit(
+            ui->edtAlarmLowValue,
+            [this](long double pValue) {
+                tTesmoUnit unit{};
+                mDevice->GetAlarmLow(unit);
+                mDevice->SetAlarmLow(pValue, unit);
+            },
+            [this] {
+                tTesmoUnit unit{};
+                ui->edtAlarmLowValue->setText(tLocaleNumber::Shortest(mDevice->GetAlarmLow(unit)));
+            });
+    });
+    new tPendingEdit(ui->edtAlarmUpValue, [this] {
+        SensorValueExit(
+            ui->edtAlarmUpValue,
+            [this](long double pValue) {
+                tTesmoUnit unit{};
+                mDevice->GetAlarmHigh(unit);
+                mDevice->SetAlarmHigh(pValue, unit);
+            },
+            [this] {
+                tTesmoUnit unit{};
+                ui->edtAlarmUpValue->setText(tLocaleNumber::Shortest(mDevice->GetAlarmHigh(unit)));
+            });
+    });
+    new tPendingEdit(ui->edtDensity, [this] {
+        SensorValueExit(
+            ui->edtDensity,
+            // The medium's density is always given in kg/dm³, whatever the density unit of the display.
+            [this](long double pValue) { mDevice->SetDensity(pValue, tTesmoUnit::kg_dm3); },
+            [this] {
+                tTesmoUnit unit{};
+                ui->edtDensity->setText(tLocaleNumber::Shortest(mDevice->GetDensity(unit)));
+            });
+    });
+    new tPendingEdit(ui->edtOffset, [this] {
+        SensorValueExit(
+            ui->edtOffset,
+            [this](long double pValue) {
+                tTesmoUnit unit{};
+                mDevice->GetOffset(unit);
+                mDevice->SetOffset(pValue, unit);
+            },
+            [this] {
+                tTesmoUnit unit{};
+                ui->edtOffset->setText(tLocaleNumber::Shortest(mDevice->GetOffset(unit)));
+            });
+    });
+    new tPendingEdit(ui->edtSpan, [this] {
+        SensorValueExit(
+            ui->edtSpan, [this](long double pValue) { mDevice->SetSpan(pValue); },
+            [this] { ui->edtSpan->setText(tLocaleNumber::Shortest(mDevice->GetSpan())); });
+    });
+    new tPendingEdit(ui->edtTareValue, [this] {
+        SensorValueExit(
+            ui->edtTareValue, [this](long double pValue) { mDevice->SetTare(ui->chkTare->isChecked(), pValue); },
+            [this] { ShowTare(); });
+    });
+
+    connect(ui->chkTare, &QCheckBox::clicked, this, &TfrmConfigTesmo::chkTareClick);
+    connect(ui->btnZero, &QToolButton::clicked, this, &TfrmConfigTesmo::btnZeroClick);
+    connect(ui->btnClearPeak, &QToolButton::clicked, this, &TfrmConfigTesmo::btnClearPeakClick);
+}
+
+bool TfrmConfigTesmo::IsMeasuring() const
+{
+    return tmrMessung->isActive();
+}
+
+void TfrmConfigTesmo::StartMeasuring()
+{
+    // Only the Sensor page shows live values.
+    if (mDevice && ui->pcTabs->currentWidget() == ui->tbshtSensor)
+        tmrMessung->start();
+}
+
+void TfrmConfigTesmo::StopMeasuring()
+{
+    tmrMessung->stop();
+}
+
+void TfrmConfigTesmo::tmrMessungTimer()
+{
+    try {
+        ReadMeasuredValues();
+    } catch (const std::exception &) {
+    }
+}
+
+void TfrmConfigTesmo::ReadMeasuredValues()
+{
+    if (!mDevice)
+        return;
+    const QString missing = QStringLiteral("---");
+    using tRead = long double (tTesmo::*)(tTesmoUnit &);
+    auto show = [&](QLineEdit *pEdit, tRead pRead, int pDigits) {
+        tPageReading::Guarded(
+            [&] {
+                tTesmoUnit unit{};
+                const long double value = ((*mDevice).*pRead)(unit);
+                pEdit->setText(ValueWithUnit(value, pDigits, unit));
+            },
+            [&] { pEdit->setText(missing); });
+    };
+    show(ui->edtPressure, &tTesmo::GetPressure, mDigits);
+    show(ui->edtPeakMin, &tTesmo::GetPeakLow, mDigits);
+    show(ui->edtPeakMax, &tTesmo::GetPeakHigh, mDigits);
+    show(ui->edtTemp, &tTesmo::GetTemperature, 2);
+}
+
+void TfrmConfigTesmo::ReadSensorPage()
+{
+    if (!mDevice)
+        return;
+    tTesmo &device = *mDevice;
+    const auto reading = BeginReading(10);
+    auto shortestOrEmpty = [&](QLineEdit *pEdit, const std::function<long double()> &pRead) {
+        tPageReading::Guarded([&] { pEdit->setText(tLocaleNumber::Shortest(pRead())); }, [&] { pEdit->clear(); });
+    };
+    reading->Run([&] {
+        tTesmoUnit lowUnit{};
+        tTesmoUnit unit{};
+        const long double low = device.GetRangeLow(lowUnit);
+        const long double high = device.GetRangeHigh(unit);
+        const tTesmoPType type = device.GetMode();
+        mDigits = DigitsForSpan(high - low);
+        ui->edtSensorRange->setText(tLocaleNumber::Shortest(low) + QStringLiteral("...") +
+                                    tLocaleNumber::Shortest(high) + QLatin1Char(' ') + UnitName(unit) +
+                                    QLatin1Char(' ') + EnumName(TesmoPressureTypeNames, type));
+        reading->Step();
+        tPageReading::Guarded([&] { ui->dtpSensCalDate->setDate(DateOf(device.GetDateOfCalibration())); },
+                              [&] { ui->dtpSensCalDate->setDate(DateOf(0)); });
+        reading->Step();
+        shortestOrEmpty(ui->edtSensAccuracy, [&] { return device.GetAccuracy(); });
+        reading->Step();
+        tPageReading::Guarded([&] { ShowTare(); },
+                              [&] {
+                                  tClickHandlerGuard::SetChecked(ui->chkTare, false);
+                                  ui->edtTareValue->setText(tLocaleNumber::Shortest(0));
+                                  tPendingEdit::Of(ui->edtTareValue)->SetPending(false);
+                              });
+        reading->Step();
+        shortestOrEmpty(ui->edtAlarmUpValue, [&] { return device.GetAlarmHigh(unit); });
+        reading->Step();
+        shortestOrEmpty(ui->edtAlarmLowValue, [&] { return device.GetAlarmLow(unit); });
+        reading->Step();
+        shortestOrEmpty(ui->edtDensity, [&] { return device.GetDensity(unit); });
+        reading->Step();
+        mSampleRate->ReadBack();
+        reading->Step();
+        shortestOrEmpty(ui->edtOffset, [&] { return device.GetOffset(unit); });
+        reading->Step();
+        shortestOrEmpty(ui->edtSpan, [&] { return device.GetSpan(); });
+        reading->Step();
+        for (QLineEdit *edit : {ui->edtAlarmUpValue, ui->edtAlarmLowValue, ui->edtDensity, ui->edtOffset, ui->edtSpan})
+            tPendingEdit::Of(edit)->SetPending(false);
+    });
+}
+
+void TfrmConfigTesmo::SensorValueExit(QLineEdit *pEdit, const std::function<void(long double)> &pSend,
+                                      const std::function<void()> &pReadBack)
+{
+    if (!mDevice)
+        return;
+    tPendingEdit *pending = tPendingEdit::Of(pEdit);
+    if (!pending->IsPending())
+        return;
+    StopMeasuring();
+    // Text that is no number is not sent; the box shows the instrument's value again.
+    pending->Commit([&] {
+        if (const std::optional<long double> value = tLocaleNumber::Parse(pEdit->text())) {
+            pSend(*value);
+            WaitAfterWrite();
+        }
+        pReadBack();
+    });
+    StartMeasuring();
+}
+
+void TfrmConfigTesmo::ShowTare()
+{
+    long double value = 0;
+    const bool active = mDevice->GetTare(value);
+    tClickHandlerGuard::SetChecked(ui->chkTare, active);
+    ui->edtTareValue->setText(tLocaleNumber::Shortest(value));
+    tPendingEdit::Of(ui->edtTareValue)->SetPending(false);
+}
+
+void TfrmConfigTesmo::chkTareClick()
+{
+    if (!mDevice)
+        return;
+    StopMeasuring();
+    try {
+        if (const std::optional<long double> value = tLocaleNumber::Parse(ui->edtTareValue->text())) {
+            mDevice->SetTare(ui->chkTare->isChecked(), *value);
+            WaitAfterWrite();
+        }
+        ShowTare();
+    } catch (const std::exception &) {
+        ui->edtTareValue->clear();
+        tPendingEdit::Of(ui->edtTareValue)->SetPending(false);
+        // Clearing a ticked box is a click again: with the tare box empty it sends nothing and reads the state back.
+        if (ui->chkTare->isChecked()) {
+            tClickHandlerGuard::SetChecked(ui->chkTare, false);
+            chkTareClick();
+        }
+    }
+    StartMeasuring();
+}
+
+void TfrmConfigTesmo::btnZeroClick()
+{
+    if (!mDevice)
+        return;
+    ui->btnZero->setEnabled(false);
+    StopMeasuring();
+    try {
+        tTesmoUnit unit{};
+        mDevice->GetPressure(unit);
+        mDevice->Zero(0, unit);
+    } catch (const std::exception &error) {
+        ShowMessage(this, tr("Fehler beim Ausführen des Befehls") + QLatin1Char('\n') + ExceptionMessage(error));
+    }
+    StartMeasuring();
+    ui->btnZero->setEnabled(true);
+}
+
+void TfrmConfigTesmo::btnClearPeakClick()
+{
+    if (!mDevice)
+        return;
+    ui->btnClearPeak->setEnabled(false);
+    StopMeasuring();
+    try {
+        mDevice->ClearPeakValues();
+    } catch (const std::exception &error) {
+        ShowMessage(this, tr("Fehler beim Ausführen des Befehls") + QLatin1Char('\n') + ExceptionMessage(error));
+    }
+    StartMeasuring();
+    ui->btnClearPeak->setEnabled(true);
+}

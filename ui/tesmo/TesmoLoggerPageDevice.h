@@ -1,0 +1,22 @@
+#pragma once
+
+#include "export/TesmoLogDownload.h"
+#include "ui/logger/LoggerPageDeviceAdapter.h"
+
+class tTesmo;
+
+// Its members are built once, in LoggerPageDeviceAdapter.cpp.
+extern template class tLoggerPageDeviceAdapter<tTesmo, tTesmoLogDownload>;
+
+// The logger page's view of a Tesmo. Holds the header and the raw records of the log last downloaded.
+class tTesmoLoggerPageDevice : public tLoggerPageDeviceAdapter<tTesmo, tTesmoLogDownload>
+{
+public:
+    // pTesmo must outlive this object.
+    explicit tTesmoLoggerPageDevice(tTesmo &pTesmo) : tLoggerPageDeviceAdapter(pTesmo) {}
+
+    tLoggerFamily Family() const override { return tLoggerFamily::Tesmo; }
+
+    const tTesmoLogDataHeader &LogHeader() const { return Download().LogHeader(); }
+    const tTesmoLogValueList &Messwertliste() const { return Download().Messwertliste(); }
+};
