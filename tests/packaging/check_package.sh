@@ -31,6 +31,10 @@ build)
 validate)
     desktop-file-validate "$root/usr/share/applications/velk-qvt.desktop"
     appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
+    # The screenshots it names are the ones kept in packaging/screenshots/ (published below the home page).
+    for image in $(sed -n 's|.*<image>.*/\([^/<]*\)</image>.*|\1|p' "$root"/usr/share/metainfo/*.metainfo.xml); do
+        [ -f "$(dirname "$0")/../../packaging/screenshots/$image" ] || fail "no screenshot $image"
+    done
     for page in "$root"/usr/share/man/man1/*.1.gz; do
         # Formatting warnings of groff, and the sections a manual page is expected to have.
         warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || fail "man $page"
