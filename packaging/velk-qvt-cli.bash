@@ -1,4 +1,4 @@
-# bash completion of velk-qvt-cli. Commands and options are read from the program's own help while completing,
+# bash completion of velk-qvt-cli. Commands, options and setting names are read from the program's own help while completing,
 # so they are always the ones the installed program knows; --port offers the numbers "velk-qvt-cli ports" lists.
 
 _velk_qvt_cli_options()
@@ -42,6 +42,20 @@ _velk_qvt_cli()
     fi
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W "$(printf '%s\n' "$options" | cut -d' ' -f1)" -- "$cur"))
+        return
+    fi
+    # The first argument of get and set: the names of the help's "Settings:" list.
+    local i positional=0
+    for ((i = 2; i < cword; i++)); do
+        if [[ ${words[i]} == --* ]]; then
+            [[ -n $(printf '%s\n' "$options" | sed -n "s/^${words[i]} \(.*\)/\1/p") ]] && ((i++))
+        else
+            ((positional++))
+        fi
+    done
+    if ((positional == 0)); then
+        COMPREPLY=($(compgen -W "$("$program" "$command" --help 2>/dev/null |
+            sed -n '/^Settings:/,/^[^ ]/s/^  \([a-z0-9-]*\)  .*/\1/p')" -- "$cur"))
     fi
 }
 complete -F _velk_qvt_cli velk-qvt-cli

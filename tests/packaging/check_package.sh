@@ -74,12 +74,16 @@ run)
         complete_line "velk-qvt-cli info --fa"
         complete_line "velk-qvt-cli info --family vorlas"
         complete_line "velk-qvt-cli info --port "
+        complete_line "velk-qvt-cli set --port 1 unit-t"
+        complete_line "velk-qvt-cli set --port 1 unit-temperature "
     ' bash "$root/usr/share/bash-completion/completions/velk-qvt-cli")
     echo "$completions"
     grep -qx "velk-qvt-cli do => download" <<<"$completions" || fail "command not completed"
     grep -qx "velk-qvt-cli info --fa => --family" <<<"$completions" || fail "option not completed"
     grep -qx "velk-qvt-cli info --family vorlas => vorlasf6" <<<"$completions" || fail "family not completed"
     grep -q "^velk-qvt-cli info --port  => .*\b231\b" <<<"$completions" || fail "port number not completed"
+    grep -qx "velk-qvt-cli set --port 1 unit-t => unit-temperature" <<<"$completions" || fail "setting not completed"
+    grep -qx "velk-qvt-cli set --port 1 unit-temperature  => " <<<"$completions" || fail "setting offered as value"
     ;;
 *)
     fail "unknown step $step"
