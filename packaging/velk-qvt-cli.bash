@@ -1,5 +1,6 @@
-# bash completion of velk-qvt-cli. Commands, options and setting names are read from the program's own help while completing,
-# so they are always the ones the installed program knows; --port offers the numbers "velk-qvt-cli ports" lists.
+# bash completion of velk-qvt-cli. Commands, options and setting names are read from the program's own help while
+# completing, so they are always the ones the installed program knows; --port offers the numbers that
+# "velk-qvt-cli ports" lists.
 
 _velk_qvt_cli_options()
 {

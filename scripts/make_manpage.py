@@ -13,7 +13,8 @@ there). Its layout is the one our programs share:
     term  text
 
 "Commands:" and "Options:" become sections of their own; with --commands each command's own help
-(PATH COMMAND --help) becomes a subsection of COMMANDS. Paragraphs and options met before are not repeated.
+(PATH COMMAND --help) becomes a subsection of COMMANDS, after OPTIONS. Paragraphs and list items met before
+are named, not repeated.
 --extra is roff text appended as it stands (EXIT STATUS, FILES, EXAMPLES ...); --summary names the program in
 NAME when its help has no description line.
 """
@@ -133,19 +134,17 @@ class Page:
             self.seen_items[term] = text
             self.add(".TP")
             self.add("\\fB" + escape_text(term) + "\\fR")
-            self.add(roff_line(text) if text else ".")
+            self.add(roff_line(text) if text else "\\&")
         if repeated:
             self.add(".PP")
             self.add("Also " + ", ".join("\\fB" + escape_text(t.split(" ")[0]) + "\\fR" for t in repeated)
                      + " as above.")
 
 
-def synopsis_of(block, name):
-    usage = block[0]
-    match = re.match(r"^\s*[Uu]sage:\s*(\S+)\s*(.*)$", usage)
-    if not match:
-        return None
-    return [escape_text(match.group(2))] + [escape_text(line.strip()) for line in block[1:]]
+def usage_arguments(line):
+    """What follows the program's name on a "Usage: NAME ..." line."""
+    match = re.match(r"^\s*[Uu]sage:\s*\S+\s*(.*)$", line)
+    return escape_text(match.group(1)) if match else ""
 
 
 def main():
@@ -187,7 +186,7 @@ def main():
     page.add(".nf")
     if usage:
         indent = len(re.match(r"^\s*[Uu]sage:\s*", usage[0]).group(0))
-        page.add(f"\\fB{escape_text(name)}\\fR " + synopsis_of(usage[:1], name)[0])
+        page.add(f"\\fB{escape_text(name)}\\fR " + usage_arguments(usage[0]))
         for line in usage[1:]:
             page.add(roff_line(line[indent:] if line[:indent].isspace() else line.strip()))
     else:
@@ -206,8 +205,14 @@ def main():
         else:
             page.paragraph(block)
 
-    if "Commands" in sections:
-        page.add(".SH COMMANDS")
+    # The program's own options first, then its commands (whose repeated options refer back), then the rest.
+    order = [h for h in ("Options", "Commands") if h in sections] + \
+            [h for h in sections if h not in ("Options", "Commands")]
+    for heading in order:
+        page.add(f".SH {SECTION_NAMES.get(heading, heading.upper())}")
+        if heading != "Commands":
+            page.items(sections[heading])
+            continue
         for command, text in sections["Commands"]:
             page.add(f".SS {escape_text(command)}")
             if not args.commands:
@@ -216,9 +221,8 @@ def main():
             command_blocks = blocks_of(run_help(args.binary, [command]))
             command_usage = command_blocks.pop(0) if re.match(r"^\s*Usage:", command_blocks[0][0]) else None
             if command_usage:
-                synopsis = synopsis_of(command_usage, name) or []
                 page.add(".nf")
-                page.add(f"\\fB{escape_text(name)}\\fR " + " ".join(synopsis))
+                page.add(f"\\fB{escape_text(name)}\\fR " + usage_arguments(command_usage[0]))
                 page.add(".fi")
             for block in command_blocks:
                 if is_heading(block):
@@ -230,11 +234,6 @@ def main():
                         page.paragraph(rest)
                 else:
                     page.paragraph(block)
-    for heading in sections:
-        if heading == "Commands":
-            continue
-        page.add(f".SH {SECTION_NAMES.get(heading, heading.upper())}")
-        page.items(sections[heading])
 
     if args.extra:
         with open(args.extra, encoding="utf-8") as f:
