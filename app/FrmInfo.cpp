@@ -3,6 +3,7 @@
 #include "app/AppUtils.h"
 #include "app/MakerInfo.h"
 #include "ui/common/WindowPlacement.h"
+#include "services/ProgramVersion.h"
 #include "ui_FrmInfo.h"
 
 #include <QDate>
@@ -56,33 +57,7 @@ TfrmInfo::~TfrmInfo() = default;
 
 QString TfrmInfo::VersionLine(const QString &pVersionText)
 {
-    // Split like a version number: points, blanks and control characters separate the parts.
-    QStringList parts;
-    QString part;
-    bool inPart = false;
-    for (const QChar c : pVersionText) {
-        if (c == QLatin1Char('.')) {
-            parts << part.trimmed();
-            part.clear();
-            inPart = false;
-        } else if (c.unicode() >= 1 && c.unicode() <= 32) {
-            if (inPart) {
-                parts << part;
-                part.clear();
-                inPart = false;
-            }
-        } else {
-            part += c;
-            inPart = true;
-        }
-    }
-    if (inPart || !part.isEmpty() || pVersionText.endsWith(QLatin1Char('.')))
-        parts << part;
-    parts.removeIf([](const QString &p) { return p.isEmpty(); });
-    QString build;
-    if (parts.size() >= 4)
-        build = parts.takeAt(3);
-    return QStringLiteral("Version: %1 (Build %2)").arg(parts.join(QLatin1Char('.')), build);
+    return QStringLiteral("Version: ") + ProgramVersion::Display(pVersionText);
 }
 
 void TfrmInfo::FillTexts(const QString &pSprache)

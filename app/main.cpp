@@ -6,39 +6,112 @@
 #include "ui/common/Language.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Resources.h"
+#include "services/ProgramVersion.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QIcon>
 #include <QLoggingCategory>
 #include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <optional>
 
 Q_LOGGING_CATEGORY(lcStart, "velk.debug.start", QtWarningMsg)
 
 namespace {
 const QString cInstanceName = QStringLiteral("VELK_QVT");
+const QString cProgram = QStringLiteral("velk-qvt");
+
+// The environment variables the program reads, for --help (and from there its manual page).
+const char cEnvironmentHelp[] =
+    "\nEnvironment:\n"
+    "  VELKQVT_BLUETOOTH=virtual  Use the virtual Bluetooth radio inside the program with simulated Vorla\n"
+    "                             instruments instead of BlueZ (--simulate does the same).\n"
+    "  VELKQVT_UPDATE_SERVER=URL  Base address of the update server, https://host[:port][/path], in place of\n"
+    "                             the one the program was built with.\n"
+    "  XDG_RUNTIME_DIR            Links comN in its folder velk-qvt/ports/ map COM numbers to serial devices\n"
+    "                             (simulated instruments publish their ports there).\n"
+    "  QT_LOGGING_RULES           'velk.debug*=true' writes diagnostic output to standard error.\n";
+
+void AddOptions(QCommandLineParser &pParser, const QCommandLineOption &pSimulate)
+{
+    pParser.setApplicationDescription(
+        QStringLiteral("VELK-QVT: configuration and data logger read-out of VELK pressure gauges\n\n"
+                       "Configures the Tesmo HTM4100 (USB serial port), the Vorla HTM4400 and the VorlaSF6 RXD-700-M\n"
+                       "(Bluetooth): reads and changes their settings, downloads their logs, exports them as CSV and\n"
+                       "updates their firmware. Serial ports need membership of the group dialout."));
+    pParser.addHelpOption();
+    pParser.addVersionOption();
+    pParser.addOption(pSimulate);
+}
+
+QCommandLineOption SimulateOption()
+{
+    return QCommandLineOption(QStringLiteral("simulate"),
+                              QStringLiteral("Start simulated instruments inside the program, published as COM "
+                                             "ports, to try everything without instruments."));
+}
+
+// Answers --version and --help (the program's own options, not Qt's --help-all); nothing for other arguments.
+std::optional<int> AnswerTextOptions(const QCommandLineParser &pParser)
+{
+    if (pParser.isSet(QStringLiteral("version"))) {
+        std::fputs(ProgramVersion::VersionOutput(cProgram).toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (pParser.isSet(QStringLiteral("help"))) {
+        std::fputs(pParser.helpText().toLocal8Bit().constData(), stdout);
+        std::fputs(cEnvironmentHelp, stdout);
+        return 0;
+    }
+    return std::nullopt;
+}
+
+// --version and --help are answered without opening the window system, so they work without a display (in a
+// terminal over ssh, or when the manual page is made). Arguments the plain parser does not know (Qt's own,
+// such as -platform) leave it to the normal start.
+std::optional<int> AnswerWithoutDisplay(int pArgc, char *pArgv[])
+{
+    bool asked = false;
+    for (int i = 1; i < pArgc; ++i)
+        for (const char *word : {"-h", "-?", "--help", "-v", "--version"})
+            asked = asked || std::strcmp(pArgv[i], word) == 0;
+    if (!asked)
+        return std::nullopt;
+    QCoreApplication app(pArgc, pArgv);
+    QCommandLineParser parser;
+    const QCommandLineOption simulate = SimulateOption();
+    AddOptions(parser, simulate);
+    if (!parser.parse(QCoreApplication::arguments()))
+        return std::nullopt;
+    return AnswerTextOptions(parser);
+}
 }
 
 int main(int argc, char *argv[])
 {
     QElapsedTimer startTime;
     startTime.start();
+    if (const std::optional<int> status = AnswerWithoutDisplay(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     qCDebug(lcStart) << "application object after" << startTime.elapsed() << "ms";
     QApplication::setApplicationName(QStringLiteral("VELK-QVT"));
     QApplication::setOrganizationName(QStringLiteral("VELK"));
     QApplication::setApplicationVersion(QStringLiteral(VELKQVT_VERSION));
 
+    QApplication::setDesktopFileName(cProgram);  // the desktop entry velk-qvt.desktop
+
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("VELK-QVT: configuration and data logger read-out of VELK "
-                                                    "pressure gauges"));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption simulate(QStringLiteral("simulate"),
-                                      QStringLiteral("Start simulated instruments inside the program, published "
-                                                     "as COM ports, to try everything without instruments."));
-    parser.addOption(simulate);
-    parser.process(app);
+    const QCommandLineOption simulate = SimulateOption();
+    AddOptions(parser, simulate);
+    if (parser.parse(QApplication::arguments()))
+        if (const std::optional<int> status = AnswerTextOptions(parser))
+            return *status;
+    parser.process(app);  // wrong arguments and --help-all
 
     tAppUtils appUtils;
     try {
@@ -50,6 +123,8 @@ int main(int argc, char *argv[])
     }
 
     InitResources();
+    // The installed icon of the desktop's theme; the built-in copy when run from the build folder.
+    QApplication::setWindowIcon(QIcon::fromTheme(cProgram, QIcon(QStringLiteral(":/images/velk-qvt"))));
     app.setStyleSheet(StyleSheet());
     tLanguage::ApplyStartLanguage();
 

@@ -4,6 +4,7 @@
 #include "cli/CliContext.h"
 #include "cli/CliOutput.h"
 #include "cli/CliUsageError.h"
+#include "services/ProgramVersion.h"
 
 #include <QCoreApplication>
 
@@ -100,7 +101,15 @@ QString tCliProgram::ProgramHelp()
         text += QStringLiteral("  %1 %2\n").arg(command.Name, -12).arg(command.Summary);
     text += QStringLiteral("\nDEVICE is --port N (Tesmo), or --address AA:BB:CC:DD:EE:FF --family vorla|vorlasf6.\n"
                            "\"%1 COMMAND --help\" describes a command. Exit status: 0 done, 1 the instrument, "
-                           "its link or a file failed, 2 wrong usage.\n")
+                           "its link or a file failed, 2 wrong usage.\n"
+                           "\nOptions:\n"
+                           "  --help       show this help\n"
+                           "  --version    show the program's version\n"
+                           "\nEnvironment:\n"
+                           "  VELKQVT_BLUETOOTH=virtual  use the virtual Bluetooth radio with simulated Vorla "
+                           "instruments instead of BlueZ\n"
+                           "  XDG_RUNTIME_DIR            links comN in its folder velk-qvt/ports/ map COM numbers "
+                           "to serial devices\n")
                 .arg(cProgram);
     return text;
 }
@@ -114,6 +123,10 @@ int tCliProgram::Run(const QStringList &pArguments)
             throw eCliUsageError(QStringLiteral("no command given (see %1 --help)").arg(cProgram));
         if (words.first() == u"--help" || words.first() == u"-h" || words.first() == u"help") {
             tCliOutput::Raw(ProgramHelp().toUtf8());
+            return 0;
+        }
+        if (words.first() == u"--version") {
+            tCliOutput::Raw(ProgramVersion::VersionOutput(cProgram).toUtf8());
             return 0;
         }
         const tCliCommand *command = FindCommand(commands, words.first());

@@ -22,6 +22,9 @@ packages=(
   locales
   # firmware images written at build time (scripts/make_firmware.py); German texts of Qt's standard dialogs
   python3 qt6-translations-l10n
+  # the Debian package (CPack: dpkg-shlibdeps, xz) and its checks in the tests: desktop entry, AppStream data,
+  # manual pages, lintian, bash completion
+  dpkg-dev file xz-utils desktop-file-utils appstream man-db lintian bash-completion
 )
 
 # Only for the fuzz build: clang 14 and its runtimes (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer);

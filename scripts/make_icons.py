@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Draws the button icons of the configuration pages and the program logo as SVG.
+"""Draws the button icons of the configuration pages, the program logo and the program's icon as SVG.
 
   make_icons.py OUT_DIR
 
 The icons are 32 by 32 line drawings in the VELK blue (RGB 22,72,154); the names are the ones the frames ask
-the image collection for. Run it after changing a drawing and commit the result.
+the image collection for. The program's icon (velk-qvt.svg, 64 by 64) is the logo's gauge dial on a blue tile;
+the desktop's menu shows it and the build renders its PNG sizes from it. Run it after changing a drawing and
+commit the result.
 """
 import os
 import sys
@@ -66,6 +68,18 @@ LOGO = (
     '</svg>\n'
 )
 
+# The program's icon: the gauge dial of the logo, white on a blue tile, drawn to stay readable at 16 pixels.
+APP_ICON = (
+    '<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">'
+    f'<rect x="3" y="3" width="58" height="58" rx="12" fill="{BLUE}"/>'
+    '<circle cx="32" cy="34" r="23" fill="#FFFFFF"/>'
+    '<path d="M16.59,42.18 A17,17 0 1 1 47.41,42.18" fill="none" stroke="#3FA9F5" stroke-width="5" '
+    'stroke-linecap="round"/>'
+    f'<path d="M32,35 L42,22" stroke="{BLUE}" stroke-width="4.5" stroke-linecap="round"/>'
+    f'<circle cx="32" cy="35" r="5" fill="{BLUE}"/>'
+    '</svg>\n'
+)
+
 
 def main():
     if len(sys.argv) != 2:
@@ -77,6 +91,8 @@ def main():
             f.write(svg(body))
     with open(os.path.join(out, "OEM_Logo.svg"), "w", encoding="ascii") as f:
         f.write(LOGO)
+    with open(os.path.join(out, "velk-qvt.svg"), "w", encoding="ascii") as f:
+        f.write(APP_ICON)
 
 
 if __name__ == "__main__":

@@ -131,6 +131,33 @@ private slots:
         QCOMPARE(first.state(), QProcess::Running);
     }
 
+    // --version and --help answer without a display (a terminal over ssh, the build writing the manual page); the
+    // version is the one of the info dialog.
+    void versionAndHelpWithoutDisplay()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QString::fromLatin1(name));
+        const auto output = [&env](const QString &pArgument) {
+            QProcess program;
+            program.setProcessEnvironment(env);
+            program.start(QStringLiteral(VELKQVT_EXECUTABLE), {pArgument});
+            if (!program.waitForFinished(15000) || program.exitStatus() != QProcess::NormalExit
+                || program.exitCode() != 0)
+                return QStringLiteral("failed: ") + QString::fromLocal8Bit(program.readAllStandardError());
+            return QString::fromLocal8Bit(program.readAllStandardOutput());
+        };
+        const tAppUtils utils;
+        const QString dialogLine = TfrmInfo::VersionLine(utils.VersionText());
+        QVERIFY(dialogLine.startsWith(QStringLiteral("Version: ")));
+        QCOMPARE(output(QStringLiteral("--version")),
+                 QStringLiteral("velk-qvt ") + dialogLine.mid(QStringLiteral("Version: ").size()) + u'\n');
+        const QString help = output(QStringLiteral("--help"));
+        for (const char *text : {"--simulate", "VELKQVT_BLUETOOTH", "VELKQVT_UPDATE_SERVER", "XDG_RUNTIME_DIR",
+                                 "QT_LOGGING_RULES"})
+            QVERIFY2(help.contains(QLatin1String(text)), qPrintable(help));
+    }
+
     // --- info dialog ----------------------------------------------------------------------------------------
 
     void versionLine_data()
