@@ -339,8 +339,15 @@ private slots:
     {
         QTest::addColumn<int>("family");
         QTest::addColumn<QStringList>("listed");
-        QTest::newRow("Vorla") << int(tDevice::Vorla) << QStringList({"HTM4400 44001234", "HTM4400 44005678"});
-        QTest::newRow("VorlaSF6") << int(tDevice::VorlaSF6) << QStringList({"RXD700M 70001234"});
+        QTest::addColumn<int>("row");
+        // The simulated classic instruments are not paired yet: the code is asked for. A Low Energy instrument's
+        // code is confirmed unasked on connecting.
+        QTest::addColumn<QStringList>("questions");
+        const QStringList vorlas{"HTM4400 44001234", "HTM4400 44005678"};
+        const QStringList pairing{"Pairing Code \"123456\" korrekt?"};
+        QTest::newRow("Vorla classic") << int(tDevice::Vorla) << vorlas << 0 << pairing;
+        QTest::newRow("Vorla Low Energy") << int(tDevice::Vorla) << vorlas << 1 << QStringList();
+        QTest::newRow("VorlaSF6") << int(tDevice::VorlaSF6) << QStringList({"RXD700M 70001234"}) << 0 << pairing;
     }
 
     // Simulate mode: the family button opens the wireless monitor with the family's filter; OK on a row builds
@@ -350,6 +357,8 @@ private slots:
     {
         QFETCH(int, family);
         QFETCH(QStringList, listed);
+        QFETCH(int, row);
+        QFETCH(QStringList, questions);
         if (!tSimulation::Available())
             QSKIP("the simulated instruments are not part of this build");
         const tDevice device = static_cast<tDevice>(family);
@@ -363,10 +372,10 @@ private slots:
             tVirtualAir::Instance().SetTimeScale(1);
             SetMessageBoxHook(nullptr);
         });
-        QStringList questions;
+        QStringList asked;
         SetMessageBoxHook([&](tMessageBoxKind pKind, const QString &pText, QString &) {
             if (pKind == tMessageBoxKind::Question)
-                questions << pText;
+                asked << pText;
             return true;
         });
 
@@ -389,7 +398,7 @@ private slots:
                     identification = frame->Identification();
                 config->close();
             }, dialog);
-            monitor->DeviceList()->setCurrentItem(monitor->DeviceList()->topLevelItem(0));
+            monitor->DeviceList()->setCurrentItem(monitor->DeviceList()->topLevelItem(row));
             monitor->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
         });
         if (device == tDevice::Vorla)
@@ -400,8 +409,7 @@ private slots:
         QCOMPARE(names, listed);
         QCOMPARE(caption, DeviceModelNames[device]);
         QVERIFY2(identification.contains(DeviceModelNames[device]), qPrintable(identification));
-        // The simulated classic instruments are not paired yet: the code is asked for.
-        QCOMPARE(questions, QStringList({"Pairing Code \"123456\" korrekt?"}));
+        QCOMPARE(asked, questions);
         QVERIFY(!QApplication::activeModalWidget());
     }
 };

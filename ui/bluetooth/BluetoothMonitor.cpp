@@ -27,6 +27,8 @@ constexpr int cClientWidth = 294;
 constexpr int cClientHeight = 273;
 // Room a list cell leaves on each side of its text.
 constexpr int cCellMargin = 6;
+// Room above and below the text of a row, so the rows are easy to hit.
+constexpr int cRowPadding = 8;
 
 // The address column is 120 pixels wide where the widest address fits in that; with a wider font it grows, and the
 // dialog with it, so the name column keeps its room.
@@ -240,6 +242,7 @@ void TBluetoothMonitor::DiscoveryFinished(const tDiscoveredDeviceInfos &pDevices
         if (!NameMatches(device.DeviceName, mBluetoothDeviceName))
             continue;
         auto *item = new QTreeWidgetItem(ui->lsvDevices, {AddressText(device.DeviceAddress), device.DeviceName});
+        item->setSizeHint(cAddressColumn, QSize(0, ui->lsvDevices->fontMetrics().height() + cRowPadding));
         mDiscoveredDevices.append(device);
         if (selected >= 0 && device.DeviceAddress == FSelectedDiscoveredDevice.DeviceAddress) {
             item->setSelected(true);
