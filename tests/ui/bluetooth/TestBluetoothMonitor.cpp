@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -375,6 +376,21 @@ private slots:
         QVERIFY(!monitor.isVisible());
         QCOMPARE(monitor.DeviceList()->topLevelItemCount(), 0);
         QVERIFY(monitor.DiscoveredDevices().isEmpty());
+    }
+
+    // Without a usable radio the list stays empty and rescanning stays possible.
+    void withoutRadio()
+    {
+        tVirtualAir::Instance().SetAdapterAvailable(false);
+        const auto restore = qScopeGuard([] { tVirtualAir::Instance().SetAdapterAvailable(true); });
+        Put(0x0012A0440001, QStringLiteral("HTM4400 44001234"), dtClassic);
+        TBluetoothMonitor monitor(QStringLiteral("HTM4400"));
+        QVERIFY(ShowAndWait(monitor));
+        QCOMPARE(monitor.DeviceList()->topLevelItemCount(), 0);
+        QVERIFY(monitor.RescanButton()->isEnabled());
+        monitor.pmDevicesPopup();
+        QVERIFY(!monitor.PairAction()->isEnabled());
+        QVERIFY(!monitor.UnpairAction()->isEnabled());
     }
 
     void speaksEnglish()
