@@ -6,6 +6,7 @@
 #include "core/Exception.h"
 #include "services/DataDownload.h"
 #include "services/VersionNumber.h"
+#include "ui/bluetooth/BluetoothMonitor.h"
 #include "ui/common/FrmConfigBase.h"
 #include "ui/common/FrmDeviceConfig.h"
 #include "ui/update/FrmFileDownload.h"
@@ -242,11 +243,15 @@ void TfrmStart::RunTesmoFlow()
     window.exec();
 }
 
-void TfrmStart::ShowBluetoothNotYet(tDevice pDevice)
+void TfrmStart::RunVorlaFlow(tDevice pDevice)
 {
-    ShowMessage(this, tr("Die Geräte %1 werden über Bluetooth verbunden. Die Bluetooth-Gerätefamilien folgen mit "
-                         "einer späteren Version des Programms.")
-                          .arg(DeviceModelNames[pDevice]));
+    TBluetoothMonitor monitor(DeviceBluetoothNames[pDevice]);
+    if (!monitor.Execute())
+        return;
+    const QString model = DeviceModelNames[pDevice];
+    TfrmDeviceConfig window(model);
+    window.SetConfigFrame(CreateConfigFrameVorla(monitor.SelectedDiscoveredDevice(), pDevice));
+    window.exec();
 }
 
 void TfrmStart::btnTesmoClick()
@@ -256,12 +261,12 @@ void TfrmStart::btnTesmoClick()
 
 void TfrmStart::btnVorlaClick()
 {
-    RunFlow([this] { ShowBluetoothNotYet(tDevice::Vorla); });
+    RunFlow([this] { RunVorlaFlow(tDevice::Vorla); });
 }
 
 void TfrmStart::btnVorlaSF6Click()
 {
-    RunFlow([this] { ShowBluetoothNotYet(tDevice::VorlaSF6); });
+    RunFlow([this] { RunVorlaFlow(tDevice::VorlaSF6); });
 }
 
 void TfrmStart::miBeendenClick()

@@ -80,7 +80,8 @@ private:
     void CheckVersion();
     void VersionChecked(bool pVersionUpToDate, const QString &pServerVersion);
     void RunTesmoFlow();
-    void ShowBluetoothNotYet(tDevice pDevice);
+    // Vorla and VorlaSF6: the wireless monitor with the family's name filter, then the configuration window.
+    void RunVorlaFlow(tDevice pDevice);
     // Runs a flow; an error that escapes it shows the application's error box, and the window stays usable.
     template <typename F>
     void RunFlow(F pFlow);

@@ -3,6 +3,7 @@
 #include "sim/Simulation.h"
 #include "app/FrmStart.h"
 #include "core/Exception.h"
+#include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "ui/common/Language.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Resources.h"
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <cstdio>
@@ -134,6 +136,11 @@ int main(int argc, char *argv[])
         if (!simulation.Start(error))
             ShowErrorBox(nullptr, error);
     }
+
+    // The Bluetooth manager thread lives from here to the end of the program; the backend is chosen by now
+    // (--simulate picks the virtual radio).
+    tBluetoothManagerThread::GetInstance();
+    const auto stopBluetooth = qScopeGuard([] { tBluetoothManagerThread::DestroyInstance(); });
 
     qCDebug(lcStart) << "resources and language after" << startTime.elapsed() << "ms";
     TfrmStart frmStart;

@@ -40,6 +40,26 @@ tDiscoveredDeviceInfos tBluetoothDiscovery::DiscoverLegacyClassicDevices(tBlueto
     return result;
 }
 
+tDiscoveredDeviceInfos tBluetoothDiscovery::DiscoverClassicAndLowEnergyDevices(tBluetoothRadio *pRadio,
+                                                                               quint8 pTimeoutSeconds)
+{
+    std::lock_guard<std::mutex> lock(tBluetoothManagerThread::DiscoveryLock());
+    tDiscoveredDeviceInfos result;
+    if (pRadio == nullptr)
+        return result;
+    QList<tBluetoothAddress> addresses;
+    if (pRadio->InquireClassicAndLowEnergy(pTimeoutSeconds, addresses) != tBluetoothResult::Ok)
+        return result;
+    for (const tBluetoothAddress address : addresses) {
+        bool known = false;
+        for (const tDiscoveredDeviceInfo &device : result)
+            known = known || device.DeviceAddress == address;
+        if (!known)
+            result.append(tDiscoveredDeviceInfo::Create(pRadio, address, false));
+    }
+    return result;
+}
+
 tDiscoveredDeviceInfos tBluetoothDiscovery::DiscoverDevices(tBluetoothDiscoverKind pDiscoverKind,
                                                             tBluetoothRadio *pRadio, quint8 pTimeoutSeconds,
                                                             const tDeviceFoundNotification &pDeviceFoundCallback)

@@ -11,8 +11,12 @@ std::mutex WaiterMutex;
 }
 
 tBluetoothDiscoveryLegacyClassicAsync::tBluetoothDiscoveryLegacyClassicAsync(
-    tBluetoothRadio *pRadio, tDiscoveryResultNotification pResultNotification, quint8 pTimeoutSeconds)
-    : mRadio(pRadio), mResultNotification(std::move(pResultNotification)), mTimeoutSeconds(pTimeoutSeconds)
+    tBluetoothRadio *pRadio, tDiscoveryResultNotification pResultNotification, quint8 pTimeoutSeconds,
+    bool pLowEnergyToo)
+    : mRadio(pRadio),
+      mResultNotification(std::move(pResultNotification)),
+      mTimeoutSeconds(pTimeoutSeconds),
+      mLowEnergyToo(pLowEnergyToo)
 {
     setObjectName(QStringLiteral("Bluetooth inquiry"));
     start();
@@ -26,7 +30,9 @@ tBluetoothDiscoveryLegacyClassicAsync::~tBluetoothDiscoveryLegacyClassicAsync()
 
 void tBluetoothDiscoveryLegacyClassicAsync::run()
 {
-    const tDiscoveredDeviceInfos devices = tBluetoothDiscovery::DiscoverLegacyClassicDevices(mRadio, mTimeoutSeconds);
+    const tDiscoveredDeviceInfos devices =
+        mLowEnergyToo ? tBluetoothDiscovery::DiscoverClassicAndLowEnergyDevices(mRadio, mTimeoutSeconds)
+                      : tBluetoothDiscovery::DiscoverLegacyClassicDevices(mRadio, mTimeoutSeconds);
     if (mResultNotification)
         tMainThreadCallQueue::Instance().Call([&] { mResultNotification(devices); });
     std::shared_ptr<tDeliveryQueue> waiter;

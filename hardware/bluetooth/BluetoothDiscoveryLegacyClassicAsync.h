@@ -15,8 +15,9 @@ class tDeliveryQueue;
 class tBluetoothDiscoveryLegacyClassicAsync : public QThread
 {
 public:
+    // pLowEnergyToo: the radio also listens for Low Energy devices during the inquiry.
     tBluetoothDiscoveryLegacyClassicAsync(tBluetoothRadio *pRadio, tDiscoveryResultNotification pResultNotification,
-                                          quint8 pTimeoutSeconds);
+                                          quint8 pTimeoutSeconds, bool pLowEnergyToo = false);
     ~tBluetoothDiscoveryLegacyClassicAsync() override;
 
     // Blocks until the inquiry and its result report have ended.
@@ -29,6 +30,7 @@ private:
     tBluetoothRadio *mRadio;
     tDiscoveryResultNotification mResultNotification;
     quint8 mTimeoutSeconds;
+    bool mLowEnergyToo;
     std::atomic<bool> mDone{false};
     std::shared_ptr<tDeliveryQueue> mWaiter;
 };

@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
-    <name>ConfigFrames</name>
-    <message>
-        <source>COM%1, %2 Baud</source>
-        <translation>COM%1, %2 baud</translation>
-    </message>
-</context>
-<context>
     <name>MessageBoxes</name>
     <message>
         <source>OK</source>
@@ -25,6 +18,53 @@
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TBluetoothMonitor</name>
+    <message>
+        <source>Wireless Monitor</source>
+        <translation>Wireless Monitor</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Erneut suchen</source>
+        <translation>Search again</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Pair</translation>
+    </message>
+    <message>
+        <source>Unpair</source>
+        <translation>Unpair</translation>
+    </message>
+    <message>
+        <source>Kein Gerät ausgewählt!</source>
+        <translation>No device selected!</translation>
+    </message>
+    <message>
+        <source>Das Pairing mit %1 ist fehlgeschlagen.</source>
+        <translation>Pairing with %1 failed.</translation>
+    </message>
+    <message>
+        <source>Das Pairing mit %1 konnte nicht aufgehoben werden.</source>
+        <translation>The pairing with %1 could not be removed.</translation>
     </message>
 </context>
 <context>
@@ -644,12 +684,51 @@ Do you want to replace it?</translation>
         <translation>Unknown error</translation>
     </message>
     <message>
-        <source>Die Geräte %1 werden über Bluetooth verbunden. Die Bluetooth-Gerätefamilien folgen mit einer späteren Version des Programms.</source>
-        <translation>%1 instruments are connected over Bluetooth. The Bluetooth instrument families follow with a later version of the program.</translation>
-    </message>
-    <message>
         <source>DE</source>
         <translation>EN</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmVorlaIdentification</name>
+    <message>
+        <source>Verbunden</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Identifikation</source>
+        <translation>Identification</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Firmware-Version</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Instrument</translation>
+    </message>
+    <message>
+        <source>Verbindung</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Fehler beim Verbinden. Bitte prüfen, ob der Wireless-Betrieb am Gerät aktiviert und das Gerät in Reichweite ist.</source>
+        <translation>Error connecting. Please check that wireless operation is switched on at the instrument and that the instrument is in range.</translation>
+    </message>
+    <message>
+        <source>Nicht verbunden</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>Bluetooth Low Energy</source>
+        <translation>Bluetooth Low Energy</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
     </message>
 </context>
 <context>
@@ -753,6 +832,21 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>tFileDownload</name>
+    <message>
+        <source>Der Server antwortet nicht (Zeitüberschreitung)</source>
+        <translation>The server does not answer (time-out)</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß</source>
+        <translation>The file is too large</translation>
+    </message>
+    <message>
+        <source>Unbekannt (%1)</source>
+        <translation>Unknown (%1)</translation>
+    </message>
+</context>
+<context>
     <name>tLogChart</name>
     <message>
         <source>Keine Werte</source>
@@ -771,18 +865,10 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
-    <name>tFileDownload</name>
+    <name>tPairingPrompt</name>
     <message>
-        <source>Der Server antwortet nicht (Zeitüberschreitung)</source>
-        <translation>The server does not answer (time-out)</translation>
-    </message>
-    <message>
-        <source>Die Datei ist zu groß</source>
-        <translation>The file is too large</translation>
-    </message>
-    <message>
-        <source>Unbekannt (%1)</source>
-        <translation>Unknown (%1)</translation>
+        <source>Pairing Code &quot;%1&quot; korrekt?</source>
+        <translation>Pairing code &quot;%1&quot; correct?</translation>
     </message>
 </context>
 <context>
@@ -859,6 +945,29 @@ Do you want to replace it?</translation>
     <message>
         <source>Kein Gerät ausgewählt!</source>
         <translation>No device selected!</translation>
+    </message>
+</context>
+<context>
+    <name>tVorla_KnowHow</name>
+    <message>
+        <source>Die Firmwaredatei enthält keine Daten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Firmwaredatei ist unvollständig: Adresse %1 fehlt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Initialisieren des Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Hochladen der Firmwaredatei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmwareupdate abgebrochen</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,9 @@
 #include "core/Exception.h"
 #include "services/DataDownload.h"
 #include "tests/ui/ModalHelper.h"
+#include "hardware/bluetooth/BluetoothManagerThread.h"
+#include "hardware/bluetooth/stack/virtual/VirtualAir.h"
+#include "ui/bluetooth/BluetoothMonitor.h"
 #include "ui/common/FrmConfigPending.h"
 #include "ui/common/FrmDeviceConfig.h"
 #include "ui/common/Language.h"
@@ -15,6 +18,7 @@
 #include "ui/common/Resources.h"
 #include "ui/tesmo/Verbindungsaufbau.h"
 #include "ui/controls/QnComboCOM.h"
+#include "ui/vorla/FrmVorlaIdentification.h"
 
 #include <QDate>
 #include <QDesktopServices>
@@ -30,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -357,15 +362,82 @@ private slots:
         QCOMPARE(port, simulation.TesmoPort());
     }
 
-    void bluetoothFamiliesSayLaterVersion()
+    void vorlaFamiliesRunTheWirelessMonitor_data()
     {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<int>("row");
+        // The simulated classic instruments are not paired yet: the code is asked for. A Low Energy instrument's
+        // code is confirmed unasked on connecting.
+        QTest::addColumn<QStringList>("questions");
+        const QStringList vorlas{"HTM4400 44001234", "HTM4400 44005678"};
+        const QStringList pairing{"Pairing Code \"123456\" korrekt?"};
+        QTest::newRow("Vorla classic") << int(tDevice::Vorla) << vorlas << 0 << pairing;
+        QTest::newRow("Vorla Low Energy") << int(tDevice::Vorla) << vorlas << 1 << QStringList();
+        QTest::newRow("VorlaSF6") << int(tDevice::VorlaSF6) << QStringList({"RXD700M 70001234"}) << 0 << pairing;
+    }
+
+    // Simulate mode: the family button opens the wireless monitor with the family's filter; OK on a row builds
+    // the configuration window, whose frame connects (pairing with the code put to the user) and identifies the
+    // instrument.
+    void vorlaFamiliesRunTheWirelessMonitor()
+    {
+        QFETCH(int, family);
+        QFETCH(QStringList, listed);
+        QFETCH(int, row);
+        QFETCH(QStringList, questions);
+        if (!tSimulation::Available())
+            QSKIP("the simulated instruments are not part of this build");
+        const tDevice device = static_cast<tDevice>(family);
+        tSimulation simulation;
+        QString error;
+        QVERIFY2(simulation.Start(error), qPrintable(error));
+        // The manager thread starts on the radio the simulation chose.
+        tBluetoothManagerThread::DestroyInstance();
+        tVirtualAir::Instance().SetTimeScale(0.05);
+        const auto restore = qScopeGuard([] {
+            tVirtualAir::Instance().SetTimeScale(1);
+            SetMessageBoxHook(nullptr);
+        });
+        QStringList asked;
+        SetMessageBoxHook([&](tMessageBoxKind pKind, const QString &pText, QString &) {
+            if (pKind == tMessageBoxKind::Question)
+                asked << pText;
+            return true;
+        });
+
         TfrmStart window;
         window.show();
-        QString message;
-        OnNextModal([&](QWidget *box) { message = AnswerMessageBox(box, QMessageBox::AcceptRole); });
-        window.btnVorlaSF6Click();
-        QVERIFY(message.contains(QStringLiteral("RXD-700-M")));
-        QVERIFY(message.contains(QStringLiteral("späteren Version")));
+        QString title;
+        QStringList names;
+        QString caption;
+        QString identification;
+        OnNextModal([&](QWidget *dialog) {
+            auto *monitor = qobject_cast<TBluetoothMonitor *>(dialog);
+            QVERIFY(monitor);
+            title = monitor->windowTitle();
+            QTRY_VERIFY_WITH_TIMEOUT(!monitor->DiscoveryRunning(), 10000);
+            for (int row = 0; row < monitor->DeviceList()->topLevelItemCount(); ++row)
+                names << monitor->DeviceList()->topLevelItem(row)->text(1);
+            OnNextModal([&](QWidget *config) {
+                caption = config->windowTitle();
+                if (auto *frame = config->findChild<TfrmVorlaIdentification *>())
+                    identification = frame->Identification();
+                config->close();
+            }, dialog);
+            monitor->DeviceList()->setCurrentItem(monitor->DeviceList()->topLevelItem(row));
+            monitor->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+        });
+        if (device == tDevice::Vorla)
+            window.btnVorlaClick();
+        else
+            window.btnVorlaSF6Click();
+        QCOMPARE(title, QStringLiteral("Wireless Monitor"));
+        QCOMPARE(names, listed);
+        QCOMPARE(caption, DeviceModelNames[device]);
+        QVERIFY2(identification.contains(DeviceModelNames[device]), qPrintable(identification));
+        QCOMPARE(asked, questions);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 };
 

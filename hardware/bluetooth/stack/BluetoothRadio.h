@@ -32,6 +32,9 @@ public:
     // A classic inquiry of pLength units of 1.28 s that blocks until it has ended and yields the addresses of the
     // classic devices that answered during this inquiry, in the order they answered, each once.
     virtual tBluetoothResult InquireClassic(quint8 pLength, QList<tBluetoothAddress> &pAddresses) = 0;
+    // The same inquiry while the radio also listens for Low Energy devices for the same time: a classic inquiry
+    // does not find an instrument that speaks only Low Energy. Each address once, in the order they answered.
+    virtual tBluetoothResult InquireClassicAndLowEnergy(quint8 pLength, QList<tBluetoothAddress> &pAddresses) = 0;
 
     virtual tBluetoothResult GetRemoteName(tBluetoothAddress pAddress, QString &pName) = 0;
     virtual tBluetoothResult GetRemoteDeviceType(tBluetoothAddress pAddress, tBluetoothDeviceType &pType) = 0;

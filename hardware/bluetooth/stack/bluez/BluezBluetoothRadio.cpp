@@ -67,6 +67,16 @@ bool tBluezBluetoothRadio::IsDiscovering() const
 
 tBluetoothResult tBluezBluetoothRadio::InquireClassic(quint8 pLength, QList<tBluetoothAddress> &pAddresses)
 {
+    return Inquire(pLength, false, pAddresses);
+}
+
+tBluetoothResult tBluezBluetoothRadio::InquireClassicAndLowEnergy(quint8 pLength, QList<tBluetoothAddress> &pAddresses)
+{
+    return Inquire(pLength, true, pAddresses);
+}
+
+tBluetoothResult tBluezBluetoothRadio::Inquire(quint8 pLength, bool pLowEnergyToo, QList<tBluetoothAddress> &pAddresses)
+{
     pAddresses.clear();
     if (!Available())
         return tBluetoothResult::NoRadio;
@@ -81,7 +91,7 @@ tBluetoothResult tBluezBluetoothRadio::InquireClassic(quint8 pLength, QList<tBlu
     const int durationMs = pLength * 1280;
     QMetaObject::invokeMethod(
         mContext.get(),
-        [this, inquiry, durationMs] {
+        [this, inquiry, durationMs, pLowEnergyToo] {
             auto *run = new tBluezDiscoveryRun(
                 mAdapterPath, dkClassic, durationMs,
                 [inquiry](tBluetoothAddress pAddress) {
@@ -95,6 +105,7 @@ tBluetoothResult tBluezBluetoothRadio::InquireClassic(quint8 pLength, QList<tBlu
                     }
                     inquiry->Ended.notify_all();
                 });
+            run->SetLowEnergyToo(pLowEnergyToo);
             run->Start();
         },
         Qt::QueuedConnection);

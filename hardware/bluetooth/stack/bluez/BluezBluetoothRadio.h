@@ -29,6 +29,7 @@ public:
     tBluetoothResult Discover(quint8 pTimeoutSeconds, tBluetoothDiscoverKind pKind) override;
     bool IsDiscovering() const override;
     tBluetoothResult InquireClassic(quint8 pLength, QList<tBluetoothAddress> &pAddresses) override;
+    tBluetoothResult InquireClassicAndLowEnergy(quint8 pLength, QList<tBluetoothAddress> &pAddresses) override;
 
     tBluetoothResult GetRemoteName(tBluetoothAddress pAddress, QString &pName) override;
     tBluetoothResult GetRemoteDeviceType(tBluetoothAddress pAddress, tBluetoothDeviceType &pType) override;
@@ -47,6 +48,9 @@ public:
     static constexpr int PairingCallTimeoutMs = 70000;
 
 private:
+    // A classic inquiry of pLength units of 1.28 s; with pLowEnergyToo the adapter listens for Low Energy
+    // devices at the same time.
+    tBluetoothResult Inquire(quint8 pLength, bool pLowEnergyToo, QList<tBluetoothAddress> &pAddresses);
     tBluetoothResult DeviceProperties(tBluetoothAddress pAddress, QVariantMap &pProperties) const;
 
     tBluezBluetoothManager *mManager;

@@ -38,7 +38,9 @@ void tBluezDiscoveryRun::Start()
     bus.connect(BluezDBus::Service, QString(), BluezDBus::PropertiesInterface, QStringLiteral("PropertiesChanged"),
                 this, SLOT(OnPropertiesChanged(QDBusMessage)));
     QVariantMap filter;
-    filter.insert(QStringLiteral("Transport"), mKind == dkClassic ? QStringLiteral("bredr") : QStringLiteral("le"));
+    filter.insert(QStringLiteral("Transport"), mLowEnergyToo      ? QStringLiteral("auto")
+                                               : mKind == dkClassic ? QStringLiteral("bredr")
+                                                                    : QStringLiteral("le"));
     BluezDBus::Call(mAdapterPath, BluezDBus::AdapterInterface, QStringLiteral("SetDiscoveryFilter"), {filter}, 5000);
     const tBluetoothResult started =
         BluezDBus::Call(mAdapterPath, BluezDBus::AdapterInterface, QStringLiteral("StartDiscovery"), {}, 5000);
@@ -61,7 +63,7 @@ void tBluezDiscoveryRun::Seen(const QString &pPath, const QVariantMap &pProperti
     if (!properties.contains(QStringLiteral("Address")))
         BluezDBus::GetAll(pPath, BluezDBus::DeviceInterface, properties);
     const tBluetoothDeviceType type = TypeFromProperties(properties);
-    const bool wanted = mKind == dkClassic ? type != dtBle : type != dtClassic;
+    const bool wanted = mLowEnergyToo || (mKind == dkClassic ? type != dtBle : type != dtClassic);
     if (!wanted)
         return;
     mReported.insert(address);

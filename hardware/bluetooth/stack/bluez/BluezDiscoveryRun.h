@@ -20,6 +20,10 @@ public:
     tBluezDiscoveryRun(const QString &pAdapterPath, tBluetoothDiscoverKind pKind, int pDurationMs,
                        std::function<void(tBluetoothAddress)> pFound, std::function<void()> pFinished);
 
+    // A classic run that also reports Low Energy devices: BlueZ interleaves both kinds of scan for the run's time.
+    // Set before Start.
+    void SetLowEnergyToo(bool pLowEnergyToo) { mLowEnergyToo = pLowEnergyToo; }
+
     void Start();
 
     // The kind of a device from its BlueZ properties (a classic device carries a class of device; BlueZ's own
@@ -42,4 +46,5 @@ private:
     QSet<tBluetoothAddress> mReported;
     QTimer mTimer;
     bool mFinishedOnce = false;
+    bool mLowEnergyToo = false;
 };

@@ -73,6 +73,16 @@ bool tVirtualBluetoothRadio::IsDiscovering() const
 
 tBluetoothResult tVirtualBluetoothRadio::InquireClassic(quint8 pLength, QList<tBluetoothAddress> &pAddresses)
 {
+    return Inquire(pLength, false, pAddresses);
+}
+
+tBluetoothResult tVirtualBluetoothRadio::InquireClassicAndLowEnergy(quint8 pLength, QList<tBluetoothAddress> &pAddresses)
+{
+    return Inquire(pLength, true, pAddresses);
+}
+
+tBluetoothResult tVirtualBluetoothRadio::Inquire(quint8 pLength, bool pLowEnergyToo, QList<tBluetoothAddress> &pAddresses)
+{
     pAddresses.clear();
     if (!Available())
         return tBluetoothResult::NoRadio;
@@ -83,7 +93,7 @@ tBluetoothResult tVirtualBluetoothRadio::InquireClassic(quint8 pLength, QList<tB
     never.wait_for(lock, std::chrono::milliseconds(ScaledMs(pLength * 1280.0)));
     for (const auto &device : tVirtualAir::Instance().Devices()) {
         const tBluetoothDeviceType type = device->DeviceType();
-        if (device->InquiryReports() > 0 && (type == dtClassic || type == dtMixed || type == dtUnknown)
+        if (device->InquiryReports() > 0 && (pLowEnergyToo || type == dtClassic || type == dtMixed || type == dtUnknown)
             && !pAddresses.contains(device->Address()))
             pAddresses.append(device->Address());
     }

@@ -21,6 +21,7 @@ public:
     tBluetoothResult Discover(quint8 pTimeoutSeconds, tBluetoothDiscoverKind pKind) override;
     bool IsDiscovering() const override;
     tBluetoothResult InquireClassic(quint8 pLength, QList<tBluetoothAddress> &pAddresses) override;
+    tBluetoothResult InquireClassicAndLowEnergy(quint8 pLength, QList<tBluetoothAddress> &pAddresses) override;
 
     tBluetoothResult GetRemoteName(tBluetoothAddress pAddress, QString &pName) override;
     tBluetoothResult GetRemoteDeviceType(tBluetoothAddress pAddress, tBluetoothDeviceType &pType) override;
@@ -39,6 +40,8 @@ public:
     void RunPairing(const std::shared_ptr<tVirtualDevice> &pDevice, std::function<void(bool pPaired)> pDone);
 
 private:
+    tBluetoothResult Inquire(quint8 pLength, bool pLowEnergyToo, QList<tBluetoothAddress> &pAddresses);
+
     tVirtualBluetoothManager *mManager;
     std::atomic<bool> mDiscovering{false};
     std::atomic<bool> mPairing{false};

@@ -8,31 +8,21 @@
 #include "hardware/bluetooth/stack/BluetoothRadio.h"
 #include "hardware/bluetooth/stack/BluetoothStack.h"
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QDBusReply>
-#include <QDBusServiceWatcher>
-#include <QProcess>
+#include "BluezMock.h"
+
 #include <QSignalSpy>
 #include <QTest>
 
 namespace {
 
-const QString MockInterface = QStringLiteral("org.velkqvt.BluezMock");
-
 QDBusMessage MockCall(const QString &pMethod, const QVariantList &pArguments)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.bluez"), QStringLiteral("/"), MockInterface, pMethod);
-    call.setArguments(pArguments);
-    return QDBusConnection::systemBus().call(call, QDBus::Block, 10000);
+    return tBluezMock::Call(pMethod, pArguments);
 }
 
-// Puts an instrument into the mocked BlueZ; returns its object path.
 QString AddInstrument(const QString &pAddress, const QString &pName, bool pClassic, bool pInRange, quint32 pNumber = 123456)
 {
-    const QDBusMessage reply = MockCall(QStringLiteral("AddInstrument"), {pAddress, pName, pClassic, pInRange, pNumber});
-    return reply.arguments().value(0).toString();
+    return tBluezMock::AddInstrument(pAddress, pName, pClassic, pInRange, pNumber);
 }
 
 tBluetoothRadio *Radio()
@@ -59,38 +49,13 @@ private slots:
     void gattCommandEndToEnd();
 
 private:
-    QProcess mBus;
-    QProcess mBluez;
+    tBluezMock mMock;
 };
 
 void TestBluetoothBluez::initTestCase()
 {
-    mBus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                               QStringLiteral("--print-address=1")});
-    QVERIFY2(mBus.waitForStarted(5000), "dbus-daemon does not start");
-    QVERIFY(mBus.waitForReadyRead(5000));
-    const QByteArray address = mBus.readLine().trimmed();
-    QVERIFY(!address.isEmpty());
-    // The program's system bus is the private bus from here on.
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", address);
-    qputenv("BLUETOOTH_FORCE_DBUS_LE_VERSION", "5.66");
-
-    QDBusServiceWatcher watcher(QStringLiteral("org.bluez"), QDBusConnection::systemBus(),
-                                QDBusServiceWatcher::WatchForRegistration);
-    QSignalSpy registered(&watcher, &QDBusServiceWatcher::serviceRegistered);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QString::fromUtf8(address));
-    mBluez.setProcessEnvironment(environment);
-    mBluez.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    mBluez.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--template"),
-                  QStringLiteral(VELK_BLUEZ_TEMPLATE)});
-    QVERIFY2(mBluez.waitForStarted(5000), "python3-dbusmock does not start");
-    if (!QDBusConnection::systemBus().interface()->isServiceRegistered(QStringLiteral("org.bluez")))
-        QVERIFY(registered.wait(15000));
-    QVERIFY(MockCall(QStringLiteral("Prepare"), {QDBusConnection::systemBus().baseService()}).type()
-            != QDBusMessage::ErrorMessage);
-
+    const QString error = mMock.Start(QStringLiteral(VELK_BLUEZ_TEMPLATE));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     tBluetoothStack::SetBackend(tBluetoothBackend::Bluez);
     QVERIFY(Radio() != nullptr);
 }
@@ -98,10 +63,7 @@ void TestBluetoothBluez::initTestCase()
 void TestBluetoothBluez::cleanupTestCase()
 {
     tBluetoothManagerThread::DestroyInstance();
-    mBluez.kill();
-    mBluez.waitForFinished(5000);
-    mBus.kill();
-    mBus.waitForFinished(5000);
+    mMock.Stop();
 }
 
 void TestBluetoothBluez::adapterIsFound()
@@ -124,6 +86,15 @@ void TestBluetoothBluez::inquiryReportsOnlyDevicesSeenNow()
     QCOMPARE(found.first().DeviceName, QStringLiteral("HTM4400 near"));
     QCOMPARE(found.first().DeviceType, dtClassic);
     QCOMPARE(int(found.first().ClassOfDevice.MajorClass), 31);
+
+    // With the Low Energy scan alongside, the instrument that speaks only Low Energy answers too.
+    const tDiscoveredDeviceInfos both = tBluetoothDiscovery::DiscoverClassicAndLowEnergyDevices(Radio(), 1);
+    QMap<tBluetoothAddress, tBluetoothDeviceType> types;
+    for (const tDiscoveredDeviceInfo &device : both)
+        types.insert(device.DeviceAddress, device.DeviceType);
+    QCOMPARE(both.size(), 2);
+    QCOMPARE(types.value(0x001122334401, dtUnknown), dtClassic);
+    QCOMPARE(types.value(0x001122334403, dtUnknown), dtBle);
 }
 
 void TestBluetoothBluez::lowEnergyDiscovery()

@@ -39,10 +39,16 @@ def _register_profile(manager, path, uuid, _options):
 
 def _start_discovery(adapter):
     bluez5.StartDiscovery(adapter)
+    # As a real adapter: a BR/EDR scan hears classic devices only, an LE scan Low Energy ones, "auto" both.
+    transport = str((adapter.props[ADAPTER_IFACE]['DiscoveryFilter'] or {}).get('Transport', 'auto'))
+
+    def hears(obj):
+        classic = obj.props[DEVICE_IFACE].get('Class', 0) != 0
+        return transport == 'auto' or (transport == 'bredr') == classic
 
     def answer():
         for path, obj in list(mockobject.objects.items()):
-            if path.startswith(adapter.path + '/dev_') and getattr(obj, 'in_range', False):
+            if path.startswith(adapter.path + '/dev_') and getattr(obj, 'in_range', False) and hears(obj):
                 _properties_changed(obj, DEVICE_IFACE, {'RSSI': dbus.Int16(-52, variant_level=1)})
         return False
 
