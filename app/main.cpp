@@ -13,6 +13,8 @@
 #include <QLoggingCategory>
 #include <QTimer>
 
+#include <csignal>
+
 Q_LOGGING_CATEGORY(lcStart, "velk.debug.start", QtWarningMsg)
 
 namespace {
@@ -23,6 +25,8 @@ int main(int argc, char *argv[])
 {
     QElapsedTimer startTime;
     startTime.start();
+    // A file over the size limit (ulimit -f) fails its write with a reason instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     qCDebug(lcStart) << "application object after" << startTime.elapsed() << "ms";
     QApplication::setApplicationName(QStringLiteral("VELK-QVT"));

@@ -43,26 +43,52 @@ void tFileDownload::Start(const QUrl &pSource, const QString &pTarget)
     }
     QNetworkRequest request = mConnection.Request(QString());
     request.setUrl(pSource);
+    mWritten = 0;
     mReply = mNetwork->get(request);
+    mReply->setReadBufferSize(cReadBufferBytes);
+    connect(mReply, &QNetworkReply::metaDataChanged, this, &tFileDownload::HeadersReceived);
     connect(mReply, &QNetworkReply::readyRead, this, &tFileDownload::ReadyRead);
     connect(mReply, &QNetworkReply::downloadProgress, this, &tFileDownload::Progress);
     connect(mReply, &QNetworkReply::finished, this, &tFileDownload::ReplyFinished);
 }
 
-void tFileDownload::ReadyRead()
+void tFileDownload::HeadersReceived()
 {
-    if (!mReply || !mFile.isOpen())
+    if (!mReply || !mErrorText.isEmpty())
         return;
-    const QByteArray block = mReply->readAll();
-    if (mFile.size() + block.size() > cMaxFileBytes) {
+    // A size beyond the limit is refused before the body comes.
+    const QVariant length = mReply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > mMaxFileBytes) {
         mErrorText = tr("Die Datei ist zu groß");
         mReply->abort();
+    }
+}
+
+void tFileDownload::ReadyRead()
+{
+    if (!mReply || !mFile.isOpen() || !mErrorText.isEmpty())
         return;
+    // What has arrived, in pieces of the read buffer's size, so memory stays bounded whatever the server sends.
+    while (mReply && mReply->bytesAvailable() > 0) {
+        if (!Store(mReply->read(cReadBufferBytes))) {
+            mReply->abort();
+            return;
+        }
     }
-    if (mFile.write(block) != block.size()) {
+}
+
+bool tFileDownload::Store(const QByteArray &pBlock)
+{
+    if (mWritten + pBlock.size() > mMaxFileBytes) {
+        mErrorText = tr("Die Datei ist zu groß");
+        return false;
+    }
+    if (mFile.write(pBlock) != pBlock.size()) {
         mErrorText = mFile.errorString();
-        mReply->abort();
+        return false;
     }
+    mWritten += pBlock.size();
+    return true;
 }
 
 void tFileDownload::ReplyFinished()
@@ -73,11 +99,8 @@ void tFileDownload::ReplyFinished()
         return;
     reply->deleteLater();
     if (mErrorText.isEmpty() && !mAborted && mFile.isOpen() && reply->isOpen()) {
-        const QByteArray rest = reply->readAll();
-        if (mFile.size() + rest.size() > cMaxFileBytes)
-            mErrorText = tr("Die Datei ist zu groß");
-        else if (!rest.isEmpty() && mFile.write(rest) != rest.size())
-            mErrorText = mFile.errorString();
+        while (reply->bytesAvailable() > 0 && Store(reply->read(cReadBufferBytes))) {
+        }
     }
     if (mAborted) {
         Finish(tDownloadOutcome::Aborted);

@@ -7,8 +7,14 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
 #include <QLayout>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QThread>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -18,6 +24,43 @@ constexpr int cStartDelayMs = 50;
 QString WithReason(const QString &pMessage, const QString &pReason)
 {
     return pReason.isEmpty() ? pMessage : pMessage + u'\n' + pReason;
+}
+
+// Unpacks the downloaded archive on a thread of its own, so the window stays responsive, with a progress dialog.
+bool UnpackWithProgress(QWidget *pOwner, QString *pError)
+{
+    QProgressDialog progress(QCoreApplication::translate("TfrmFileDownload", "Die neue Version wird entpackt..."),
+                             QString(), 0, 1000, pOwner);
+    progress.setWindowTitle(QCoreApplication::translate("TfrmFileDownload", "Download"));
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.setValue(0);
+    bool unpacked = false;
+    QString error;
+    QPointer<QProgressDialog> target(&progress);
+    int shown = -1; // only the worker touches it
+    QEventLoop loop;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        unpacked = tDataDownload::UnpackNewVersion(&error, [&](long long pDone, long long pTotal) {
+            const int permille = pTotal > 0 ? int(pDone * 1000 / pTotal) : 0;
+            if (permille == shown)
+                return;
+            shown = permille;
+            QMetaObject::invokeMethod(&progress, [target, permille] {
+                if (target)
+                    target->setValue(permille);
+            }, Qt::QueuedConnection);
+        });
+    }));
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    if (pError)
+        *pError = error;
+    return unpacked;
 }
 
 }  // namespace
@@ -158,9 +201,12 @@ void TfrmFileDownload::ShowProgress()
 void TfrmFileDownload::DownloadNewVersion(tDataDownload &pUpdate, QWidget *pOwner)
 {
     const QString folder = tDataDownload::WorkFolder();
-    tDataDownload::ClearWorkFolder();
-    bool downloaded = false;
     QString reason;
+    if (!tDataDownload::PrepareWorkFolder(&reason)) {
+        ShowErrorBox(pOwner, WithReason(tr("Download fehlgeschlagen"), reason));
+        return;
+    }
+    bool downloaded = false;
     {
         TfrmFileDownload dialog(pUpdate.Connection(), pOwner);
         downloaded = dialog.Execute(pUpdate.ArchiveUrl().toString(), tDataDownload::ArchivePath()) && dialog.Success();
@@ -171,7 +217,7 @@ void TfrmFileDownload::DownloadNewVersion(tDataDownload &pUpdate, QWidget *pOwne
         return;
     }
     QString error;
-    if (!tDataDownload::UnpackNewVersion(&error)) {
+    if (!UnpackWithProgress(pOwner, &error)) {
         ShowErrorBox(pOwner, WithReason(tr("Entpacken der heruntergeladenen Datei fehlgeschlagen"), error));
         return;
     }

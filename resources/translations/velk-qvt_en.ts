@@ -370,6 +370,10 @@
 <context>
     <name>TfrmFileDownload</name>
     <message>
+        <source>Die neue Version wird entpackt...</source>
+        <translation>Unpacking the new version...</translation>
+    </message>
+    <message>
         <source>Datei wird heruntergeladen...</source>
         <translation>Downloading file...</translation>
     </message>
@@ -666,6 +670,14 @@ Do you want to replace it?</translation>
 <context>
     <name>tCOMPort</name>
     <message>
+        <source>Der Anschluss %1 (%2) ist keine serielle Schnittstelle.</source>
+        <translation>Port %1 (%2) is not a serial port.</translation>
+    </message>
+    <message>
+        <source>Der Anschluss %1 (%2) ist das Terminal einer laufenden Sitzung, kein Gerät.</source>
+        <translation>Port %1 (%2) is the terminal of a running session, not a device.</translation>
+    </message>
+    <message>
         <source>Der Anschluss %1 ist keinem Gerät zugeordnet.</source>
         <translation>Port %1 is not assigned to any device.</translation>
     </message>
@@ -859,6 +871,68 @@ Do you want to replace it?</translation>
     <message>
         <source>Kein Gerät ausgewählt!</source>
         <translation>No device selected!</translation>
+    </message>
+</context>
+<context>
+    <name>tDataDownload</name>
+    <message>
+        <source>Der Ordner %1 kann nicht für das Update verwendet werden: %2</source>
+        <translation>The folder %1 cannot be used for the update: %2</translation>
+    </message>
+    <message>
+        <source>er ist ein symbolischer Verweis</source>
+        <translation>it is a symbolic link</translation>
+    </message>
+    <message>
+        <source>er ist kein Ordner</source>
+        <translation>it is not a folder</translation>
+    </message>
+    <message>
+        <source>er gehört einem anderen Benutzer</source>
+        <translation>it belongs to another user</translation>
+    </message>
+    <message>
+        <source>andere Benutzer dürfen darin schreiben</source>
+        <translation>other users may write into it</translation>
+    </message>
+</context>
+<context>
+    <name>UnpackZip</name>
+    <message>
+        <source>Zu viele Einträge im Archiv</source>
+        <translation>Too many entries in the archive</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Pfad im Archiv: %1</source>
+        <translation>Path not allowed in the archive: %1</translation>
+    </message>
+    <message>
+        <source>Symbolischer Verweis im Archiv: %1</source>
+        <translation>Symbolic link in the archive: %1</translation>
+    </message>
+    <message>
+        <source>Eintrag ohne Größenangabe im Archiv: %1</source>
+        <translation>Entry without a size in the archive: %1</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist zu groß</source>
+        <translation>The archive is too large</translation>
+    </message>
+    <message>
+        <source>Kann %1 nicht anlegen</source>
+        <translation>Cannot create %1</translation>
+    </message>
+    <message>
+        <source>Nicht genug freier Speicherplatz zum Entpacken (%1 MiB nötig, %2 MiB frei)</source>
+        <translation>Not enough free disk space to unpack (%1 MiB needed, %2 MiB free)</translation>
+    </message>
+    <message>
+        <source>Symbolischer Verweis im Zielordner: %1</source>
+        <translation>Symbolic link in the target folder: %1</translation>
+    </message>
+    <message>
+        <source>Ein Eintrag im Archiv ist größer als angegeben: %1</source>
+        <translation>An entry of the archive is larger than it declares: %1</translation>
     </message>
 </context>
 </TS>
