@@ -5,7 +5,9 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 tFileDownload::tFileDownload(const tUpdateConnection &pConnection, QObject *pParent)
     : QObject(pParent), mConnection(pConnection), mNetwork(new QNetworkAccessManager(this))
@@ -35,7 +37,8 @@ void tFileDownload::Start(const QUrl &pSource, const QString &pTarget)
     mErrorText.clear();
     mFile.setFileName(pTarget);
     QDir().mkpath(QFileInfo(pTarget).absolutePath());
-    if (!mFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Unbuffered: every block goes to the disk as it comes, and a write the disk does not take fails at once.
+    if (!mFile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         const QString error = mFile.errorString();
         // Reported like every other failure: after Start has returned.
         QMetaObject::invokeMethod(this, [this, error] { Fail(error); }, Qt::QueuedConnection);
@@ -83,8 +86,11 @@ bool tFileDownload::Store(const QByteArray &pBlock)
         mErrorText = tr("Die Datei ist zu groß");
         return false;
     }
+    errno = 0;
     if (mFile.write(pBlock) != pBlock.size()) {
-        mErrorText = mFile.errorString();
+        // A short write (disk full) leaves the file layer without a reason of its own.
+        const int error = errno;
+        mErrorText = error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : mFile.errorString();
         return false;
     }
     mWritten += pBlock.size();

@@ -7,14 +7,9 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
-#include <QEventLoop>
 #include <QLayout>
-#include <QPointer>
-#include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
-
-#include <memory>
 
 namespace {
 
@@ -24,43 +19,6 @@ constexpr int cStartDelayMs = 50;
 QString WithReason(const QString &pMessage, const QString &pReason)
 {
     return pReason.isEmpty() ? pMessage : pMessage + u'\n' + pReason;
-}
-
-// Unpacks the downloaded archive on a thread of its own, so the window stays responsive, with a progress dialog.
-bool UnpackWithProgress(QWidget *pOwner, QString *pError)
-{
-    QProgressDialog progress(QCoreApplication::translate("TfrmFileDownload", "Die neue Version wird entpackt..."),
-                             QString(), 0, 1000, pOwner);
-    progress.setWindowTitle(QCoreApplication::translate("TfrmFileDownload", "Download"));
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setMinimumDuration(0);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
-    progress.setValue(0);
-    bool unpacked = false;
-    QString error;
-    QPointer<QProgressDialog> target(&progress);
-    int shown = -1; // only the worker touches it
-    QEventLoop loop;
-    std::unique_ptr<QThread> worker(QThread::create([&] {
-        unpacked = tDataDownload::UnpackNewVersion(&error, [&](long long pDone, long long pTotal) {
-            const int permille = pTotal > 0 ? int(pDone * 1000 / pTotal) : 0;
-            if (permille == shown)
-                return;
-            shown = permille;
-            QMetaObject::invokeMethod(&progress, [target, permille] {
-                if (target)
-                    target->setValue(permille);
-            }, Qt::QueuedConnection);
-        });
-    }));
-    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    worker->start();
-    loop.exec();
-    worker->wait();
-    if (pError)
-        *pError = error;
-    return unpacked;
 }
 
 }  // namespace
@@ -82,7 +40,11 @@ TfrmFileDownload::TfrmFileDownload(const tUpdateConnection &pConnection, QWidget
     connect(HTTPClient, &tFileDownload::Finished, this, &TfrmFileDownload::TransferFinished);
 }
 
-TfrmFileDownload::~TfrmFileDownload() = default;
+TfrmFileDownload::~TfrmFileDownload()
+{
+    if (mUnpacker)
+        mUnpacker->wait();
+}
 
 bool TfrmFileDownload::Execute(const QString &pSource, const QString &pTarget)
 {
@@ -132,12 +94,41 @@ void TfrmFileDownload::TransferFinished(tDownloadOutcome pOutcome)
     mOutcome = pOutcome;
     mSuccess = pOutcome == tDownloadOutcome::Succeeded && HTTPClient->Success();
     mErrorText = pOutcome == tDownloadOutcome::Failed ? HTTPClient->ErrorText() : QString();
+    if (mSuccess && mUnpackAfterDownload) {
+        StartUnpacking();
+        return;
+    }
     // A failed transfer ends the dialog as well: nothing is left to wait for.
     done(mSuccess ? QDialog::Accepted : QDialog::Rejected);
 }
 
+void TfrmFileDownload::StartUnpacking()
+{
+    // A large setup takes a while to unpack: on a thread of its own, so the dialog stays responsive and shows how
+    // far it has got. It cannot be cancelled half-way; the dialog closes when it is done.
+    mStep = tStep::Unpacking;
+    ShowStep();
+    ui->pgbStatus->setRange(0, 1000);
+    ui->pgbStatus->setValue(0);
+    ui->lblFileStatus->clear();
+    mUnpacker.reset(QThread::create([this] {
+        int shown = -1;
+        mUnpacked = tDataDownload::UnpackNewVersion(&mUnpackError, [this, &shown](long long pDone, long long pTotal) {
+            const int permille = pTotal > 0 ? int(pDone * 1000 / pTotal) : 0;
+            if (permille == shown)
+                return;
+            shown = permille;
+            QMetaObject::invokeMethod(ui->pgbStatus, "setValue", Qt::QueuedConnection, Q_ARG(int, permille));
+        });
+    }));
+    connect(mUnpacker.get(), &QThread::finished, this, [this] { done(QDialog::Accepted); });
+    mUnpacker->start();
+}
+
 void TfrmFileDownload::reject()
 {
+    if (mStep == tStep::Unpacking)
+        return; // ends by itself
     mClose = true;
     if (mTransferring) {
         // The transfer reports its end at once, and that closes the dialog.
@@ -180,12 +171,15 @@ void TfrmFileDownload::ShowStep()
     case tStep::Downloading:
         ui->lblDescription->setText(tr("Datei wird heruntergeladen..."));
         break;
+    case tStep::Unpacking:
+        ui->lblDescription->setText(tr("Die neue Version wird entpackt..."));
+        break;
     }
 }
 
 void TfrmFileDownload::ShowProgress()
 {
-    if (mReceived < 0)
+    if (mReceived < 0 || mStep == tStep::Unpacking)
         return;
     if (mTotal > 0) {
         ui->pgbStatus->setRange(0, 100);
@@ -207,17 +201,22 @@ void TfrmFileDownload::DownloadNewVersion(tDataDownload &pUpdate, QWidget *pOwne
         return;
     }
     bool downloaded = false;
+    bool unpacked = false;
+    QString error;
     {
+        // The dialog unpacks the archive as its last step.
         TfrmFileDownload dialog(pUpdate.Connection(), pOwner);
+        dialog.mUnpackAfterDownload = true;
         downloaded = dialog.Execute(pUpdate.ArchiveUrl().toString(), tDataDownload::ArchivePath()) && dialog.Success();
         reason = dialog.ErrorText();
+        unpacked = dialog.mUnpacked;
+        error = dialog.mUnpackError;
     }
     if (!downloaded) {
         ShowErrorBox(pOwner, WithReason(tr("Download fehlgeschlagen"), reason));
         return;
     }
-    QString error;
-    if (!UnpackWithProgress(pOwner, &error)) {
+    if (!unpacked) {
         ShowErrorBox(pOwner, WithReason(tr("Entpacken der heruntergeladenen Datei fehlgeschlagen"), error));
         return;
     }
