@@ -17,6 +17,7 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -99,6 +100,8 @@ int main(int argc, char *argv[])
     startTime.start();
     if (const std::optional<int> status = AnswerWithoutDisplay(argc, argv))
         return *status;
+    // A file over the size limit (ulimit -f) fails its write with a reason instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     qCDebug(lcStart) << "application object after" << startTime.elapsed() << "ms";
     QApplication::setApplicationName(QStringLiteral("VELK-QVT"));

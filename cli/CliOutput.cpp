@@ -21,16 +21,81 @@ void Write(FILE *pStream, const QByteArray &pBytes)
 }
 
 bool gProgressOpen = false;
+
+bool IsControl(char16_t pCode)
+{
+    return pCode < 0x20 || (pCode >= 0x7F && pCode <= 0x9F);
+}
+
+// A byte of a file name that is not UTF-8 travels as a lone surrogate U+DC80..U+DCFF (CliFiles.h).
+bool IsEscapedByte(char16_t pCode)
+{
+    return pCode >= 0xDC80 && pCode <= 0xDCFF;
+}
+
+QString Escaped(const QString &pText, bool pKeepTabs)
+{
+    QString line;
+    line.reserve(pText.size());
+    for (const QChar c : pText) {
+        const char16_t code = c.unicode();
+        if (pKeepTabs && code == u'\t')
+            line += c;
+        else if (IsControl(code) || IsEscapedByte(code))
+            line += QStringLiteral("\\x%1").arg(code & 0xFF, 2, 16, QChar(u'0'));
+        else
+            line += c;
+    }
+    return line;
+}
+}
+
+QString tCliOutput::Printable(const QString &pText)
+{
+    return Escaped(pText, false);
+}
+
+QByteArray tCliOutput::TerminalSafeJson(const QByteArray &pJson)
+{
+    QByteArray safe;
+    safe.reserve(pJson.size());
+    for (qsizetype i = 0; i < pJson.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(pJson.at(i));
+        if (byte == 0x7F) {
+            safe += "\\u007f";
+        } else if (byte == 0xC2 && i + 1 < pJson.size() && static_cast<unsigned char>(pJson.at(i + 1)) >= 0x80
+                   && static_cast<unsigned char>(pJson.at(i + 1)) <= 0x9F) {
+            safe += QByteArray("\\u00") + QByteArray::number(static_cast<unsigned char>(pJson.at(i + 1)), 16);
+            ++i;
+        } else {
+            safe += char(byte);
+        }
+    }
+    return safe;
 }
 
 void tCliOutput::Line(const QString &pText)
 {
-    Write(stdout, (pText + u'\n').toUtf8());
+    Write(stdout, (Escaped(pText, true) + u'\n').toUtf8());
 }
 
 void tCliOutput::Raw(const QByteArray &pBytes)
 {
-    Write(stdout, pBytes);
+    static const bool terminal = isatty(STDOUT_FILENO) == 1;
+    if (!terminal || gCapturedOut) {
+        Write(stdout, pBytes);
+        return;
+    }
+    QByteArray safe;
+    safe.reserve(pBytes.size());
+    for (const char c : pBytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\t' && c != '\n' && c != '\r') || byte == 0x7F)
+            safe += "\\x" + QByteArray::number(byte, 16).rightJustified(2, '0');
+        else
+            safe += c;
+    }
+    Write(stdout, safe);
 }
 
 void tCliOutput::ErrorLine(const QString &pText)
@@ -38,24 +103,16 @@ void tCliOutput::ErrorLine(const QString &pText)
     ProgressDone();
     // An error may quote an instrument's answer, which can hold any byte: control characters are written as
     // escapes, so the message stays one line.
-    QString line;
-    line.reserve(pText.size());
-    for (const QChar c : pText) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            line += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'));
-        else
-            line += c;
-    }
-    Write(stderr, (line + u'\n').toUtf8());
+    Write(stderr, (Printable(pText) + u'\n').toUtf8());
 }
 
 void tCliOutput::Fields(const QList<std::pair<QString, QString>> &pFields)
 {
     qsizetype width = 0;
     for (const auto &field : pFields)
-        width = std::max(width, field.first.size());
+        width = std::max(width, Printable(field.first).size());
     for (const auto &field : pFields)
-        Line(QStringLiteral("%1 %2").arg(field.first + u':', -int(width + 1)).arg(field.second));
+        Line(QStringLiteral("%1 %2").arg(Printable(field.first) + u':', -int(width + 1)).arg(Printable(field.second)));
 }
 
 bool tCliOutput::ProgressShown()

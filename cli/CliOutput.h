@@ -8,12 +8,23 @@
 class tCliOutput
 {
 public:
+    // Texts from outside (an instrument, a file name) may hold any character; written raw, escape sequences would
+    // act on the user's terminal (change its title, clear it, forge lines). Every control character (C0 including
+    // tab and line breaks, DEL, C1) is written as \xHH, and so is a byte of a file name that is not UTF-8.
+    static QString Printable(const QString &pText);
+
+    // One line; control characters in pText other than tabs (which separate columns) are escaped as above.
     static void Line(const QString &pText);
+    // Bytes as they are (help, JSON, CSV); while standard output is a terminal, control characters other than tab
+    // and line breaks are escaped, so a text inside cannot act on the terminal.
     static void Raw(const QByteArray &pBytes);
     // One line: control characters in pText are written as \xHH.
     static void ErrorLine(const QString &pText);
-    // "Name: value" lines with the names padded to one width.
+    // "Name: value" lines with the names padded to one width; names and values are written Printable.
     static void Fields(const QList<std::pair<QString, QString>> &pFields);
+    // JSON text whose strings hold no terminal controls: DEL and C1 characters (which JSON allows raw) are
+    // written as \u00HH escapes as well.
+    static QByteArray TerminalSafeJson(const QByteArray &pJson);
 
     // A progress bar on standard error while it is a terminal; nothing otherwise. Done() ends its line.
     static bool ProgressShown();

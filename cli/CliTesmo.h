@@ -11,8 +11,9 @@ class tTesmoSerialCommunicationLayer;
 
 // A Tesmo on its COM port for one run of the command line: opened and identified on first use, and every operation
 // run through Call (tCliInstrument), which turns the device layer's exceptions into one line that names what failed:
-//   "no answer from COM65 within 5000 ms", "instrument refused SET.LANG;2",
-//   "COM65: invalid unit (abc) (answer to UNIT.MAIN?)".
+//   "no answer from COM65 within 5000 ms (command INFO.SN?)", "COM65 closed the link after 0.2 s, before the answer
+//   was complete (command LOG.READ;001)", "answer from COM65 too long: more than 1024 bytes without an end
+//   (command SET.IDN?)", "instrument refused SET.LANG;2", "COM65: invalid unit (abc) (answer to UNIT.MAIN?)".
 class tCliTesmo : public tCliInstrument<tCliTesmo, tTesmo>
 {
 public:

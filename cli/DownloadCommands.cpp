@@ -2,6 +2,7 @@
 
 #include "cli/CliCommand.h"
 #include "cli/CliContext.h"
+#include "cli/CliFiles.h"
 #include "cli/CliOutput.h"
 #include "cli/CliTesmo.h"
 #include "cli/CliVorla.h"
@@ -108,16 +109,19 @@ void DownloadOne(tCliContext &pContext, const tCsvExportSettings &pSettings, int
         throw eCliUsageError(QStringLiteral("log %1 does not exist: the instrument holds %2 log(s)")
                                  .arg(logNumber)
                                  .arg(pLogCount));
+    // A file that cannot be written is found out before the download, not after it.
+    const QString file = pContext.Arguments().Value(QStringLiteral("csv"));
+    if (!file.isEmpty() && file != u"-")
+        CliFiles::CheckWritableFile(file);
     const tDownloadedLog log = Download(pContext, logNumber);
     // The file is complete before anything is shown, so a failure leaves no partial output behind.
     const QByteArray csv = tCsvWriter::Bytes(log.Lists, pSettings);
-    const QString file = pContext.Arguments().Value(QStringLiteral("csv"));
     if (file == u"-") {
         tCliOutput::Raw(csv);
         return;
     }
     if (!file.isEmpty())
-        tCsvWriter::WriteFile(file, csv);
+        CliFiles::WriteFile(file, csv);
     tCliOutput::Fields(HeaderFields(logNumber, log.Header, log.Lists));
     if (file.isEmpty()) {
         tCliOutput::Line(QString());
@@ -128,14 +132,17 @@ void DownloadOne(tCliContext &pContext, const tCsvExportSettings &pSettings, int
 void DownloadAll(tCliContext &pContext, const tCsvExportSettings &pSettings, int pLogCount)
 {
     const QString folder = pContext.Arguments().Value(QStringLiteral("csv"), QStringLiteral("."));
-    if (folder == u"-" || !QFileInfo(folder).isDir())
+    if (folder == u"-" || !CliFiles::IsFolder(folder))
         throw eCliUsageError(QStringLiteral("with --all, --csv names an existing folder (\"%1\" is none)").arg(folder));
+    CliFiles::CheckWritableFolder(folder);
     for (int logNumber = 1; logNumber <= pLogCount; ++logNumber) {
         const tDownloadedLog log = Download(pContext, logNumber);
         // Named as the save dialog proposes it.
         const QString file = QDir(folder).filePath(QStringLiteral("Log %1.csv").arg(logNumber));
-        tCsvWriter::WriteFile(file, tCsvWriter::Bytes(log.Lists, pSettings));
-        tCliOutput::Line(QStringLiteral("%1\t%2").arg(QDir::toNativeSeparators(file)).arg(log.Lists.RowCount()));
+        CliFiles::WriteFile(file, tCsvWriter::Bytes(log.Lists, pSettings));
+        tCliOutput::Line(QStringLiteral("%1\t%2")
+                             .arg(tCliOutput::Printable(QDir::toNativeSeparators(file)))
+                             .arg(log.Lists.RowCount()));
     }
 }
 

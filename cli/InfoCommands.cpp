@@ -108,7 +108,7 @@ void Info(tCliContext &pContext)
         QJsonObject object;
         for (const tInfoField &field : fields)
             object.insert(field.Key, field.Value);
-        tCliOutput::Raw(QJsonDocument(object).toJson(QJsonDocument::Indented));
+        tCliOutput::Raw(tCliOutput::TerminalSafeJson(QJsonDocument(object).toJson(QJsonDocument::Indented)));
         return;
     }
     QList<std::pair<QString, QString>> lines;

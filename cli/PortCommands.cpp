@@ -17,7 +17,9 @@ void ListPorts(tCliContext &)
 {
     // As the connection dialog lists them: number, device, friendly name.
     for (const tComProperties &port : ListComPorts())
-        tCliOutput::Line(QStringLiteral("%1\t%2\t%3").arg(port.Port, port.DevicePath, port.FriendlyName));
+        tCliOutput::Line(QStringLiteral("%1\t%2\t%3")
+                             .arg(port.Port, tCliOutput::Printable(port.DevicePath),
+                                  tCliOutput::Printable(port.FriendlyName)));
 }
 
 QString DeviceTypeText(tBluetoothDeviceType pType)
@@ -62,7 +64,8 @@ void Scan(tCliContext &pContext)
         });
         if (listed)
             tCliOutput::Line(QStringLiteral("%1\t%2\t%3")
-                                 .arg(BluetoothAddressToText(device.DeviceAddress), device.DeviceName,
+                                 .arg(BluetoothAddressToText(device.DeviceAddress),
+                                      tCliOutput::Printable(device.DeviceName),
                                       DeviceTypeText(device.DeviceType)));
     }
 }

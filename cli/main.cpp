@@ -1,10 +1,23 @@
+#include "cli/CliFiles.h"
 #include "cli/CliProgram.h"
 
 #include <QCoreApplication>
+#include <QTranslator>
+
+#include <clocale>
+#include <csignal>
 
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velk-qvt-cli"));
-    return tCliProgram::Run(QCoreApplication::arguments());
+    // One language throughout: the texts of the device layers in English, and the system's error texts too.
+    std::setlocale(LC_MESSAGES, "C");
+    QTranslator english;
+    if (english.load(QStringLiteral(":/cli-i18n/velk-qvt_en.qm")))
+        QCoreApplication::installTranslator(&english);
+    // A file over the size limit (ulimit -f) fails its write with a reason instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // The arguments as given: a file name that is not UTF-8 must reach the file unchanged.
+    return tCliProgram::Run(CliFiles::DecodeArguments(argc, argv));
 }

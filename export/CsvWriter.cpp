@@ -7,7 +7,9 @@
 
 #include <QSaveFile>
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 
 namespace
 {
@@ -18,6 +20,27 @@ const tExtended &At(const QList<tExtended> &pList, qsizetype pIndex)
     return pList[pIndex];
 }
 } // namespace
+
+QString tCsvWriter::FileErrorReason(int pErrno, const QString &pFileError)
+{
+    // The file layer reports a short write without a reason of its own ("Unknown error"); the system's error tells
+    // what happened.
+    switch (pErrno) {
+    case ENOSPC:
+        return QStringLiteral("The disk is full.");
+    case EDQUOT:
+        return QStringLiteral("The disk quota is used up.");
+    case EFBIG:
+        return QStringLiteral("The file is too large (it exceeds the file size limit).");
+    case EROFS:
+        return QStringLiteral("The file system is read-only.");
+    default:
+        break;
+    }
+    if ((pFileError.isEmpty() || pFileError == QLatin1String("Unknown error")) && pErrno != 0)
+        return QString::fromLocal8Bit(std::strerror(pErrno));
+    return pFileError;
+}
 
 QString tCsvWriter::FormatNumber(tExtended pValue, QChar pDecimalSeparator)
 {
@@ -91,15 +114,22 @@ QByteArray tCsvWriter::Bytes(const tLogValueLists &pLists, const tCsvExportSetti
 void tCsvWriter::WriteFile(const QString &pFileName, const QByteArray &pBytes)
 {
     QSaveFile file(pFileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw eException(QStringLiteral("Cannot create file \"%1\". %2").arg(pFileName, file.errorString()));
+    errno = 0;
+    // Unbuffered: a write the disk does not take in full fails right here. Through the buffer it would fail only
+    // in commit, which then still puts the cut-off file in place of the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw eException(QStringLiteral("Cannot create file \"%1\". %2")
+                             .arg(pFileName, FileErrorReason(errno, file.errorString())));
+    errno = 0;
     if (file.write(pBytes) != pBytes.size()) {
-        const QString error = file.errorString();
+        const QString error = FileErrorReason(errno, file.errorString());
         file.cancelWriting();
         throw eException(QStringLiteral("Cannot write file \"%1\". %2").arg(pFileName, error));
     }
+    errno = 0;
     if (!file.commit())
-        throw eException(QStringLiteral("Cannot write file \"%1\". %2").arg(pFileName, file.errorString()));
+        throw eException(QStringLiteral("Cannot write file \"%1\". %2")
+                             .arg(pFileName, FileErrorReason(errno, file.errorString())));
 }
 
 void tCsvWriter::Export(const QString &pFileName, const tLogValueLists &pLists, const tCsvExportSettings &pSettings,

@@ -33,6 +33,10 @@ public:
     static void Export(const QString &pFileName, const tLogValueLists &pLists, const tCsvExportSettings &pSettings,
                        const QLocale &pLocale = QLocale());
 
+    // Why a file operation failed, for the user: the cause when the system's error names one (disk full, file too
+    // large, read-only), else the file layer's text. pErrno is errno right after the failure (0: unknown).
+    static QString FileErrorReason(int pErrno, const QString &pFileError);
+
     // One number as "%.5f" with pDecimalSeparator.
     static QString FormatNumber(tExtended pValue, QChar pDecimalSeparator);
 };

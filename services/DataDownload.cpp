@@ -11,6 +11,11 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
 tDataDownload::tDataDownload(const tUpdateConnection &pConnection, QObject *pParent)
     : QObject(pParent), mConnection(pConnection), mNetwork(new QNetworkAccessManager(this))
 {
@@ -121,15 +126,49 @@ void tDataDownload::ClearWorkFolder()
         folder.remove(file);
 }
 
+bool tDataDownload::PrepareWorkFolder(QString *pError)
+{
+    const QString folder = QDir::cleanPath(WorkFolder());
+    const QByteArray path = QFile::encodeName(folder);
+    auto fail = [&](const QString &pReason) {
+        if (pError)
+            *pError = tr("Der Ordner %1 kann nicht für das Update verwendet werden: %2")
+                          .arg(QDir::toNativeSeparators(folder), pReason);
+        return false;
+    };
+    // Created with no access for anybody else; a folder (or link) that appears in between makes mkdir fail, and is
+    // then checked like any that was there before.
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat info{};
+    if (::lstat(path.constData(), &info) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    // In a shared temporary folder another user may have made it first, to swap the setup before it is run, or
+    // as a link that would lead the unpacking (and the deletion of old files) into another folder.
+    if (S_ISLNK(info.st_mode))
+        return fail(tr("er ist ein symbolischer Verweis"));
+    if (!S_ISDIR(info.st_mode))
+        return fail(tr("er ist kein Ordner"));
+    if (info.st_uid != ::geteuid())
+        return fail(tr("er gehört einem anderen Benutzer"));
+    if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return fail(tr("andere Benutzer dürfen darin schreiben"));
+    // Our own folder from an earlier version, readable by others: closed now.
+    if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0 && ::chmod(path.constData(), 0700) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    ClearWorkFolder();
+    return true;
+}
+
 tFileDownload *tDataDownload::CreateFileDownload(QObject *pParent) const
 {
     return new tFileDownload(mConnection, pParent);
 }
 
-bool tDataDownload::UnpackNewVersion(QString *pError)
+bool tDataDownload::UnpackNewVersion(QString *pError, const tUnpackProgress &pProgress)
 {
     QString error;
-    if (!UnpackZip(ArchivePath(), WorkFolder(), &error)) {
+    if (!UnpackZip(ArchivePath(), WorkFolder(), &error, pProgress)) {
         if (pError)
             *pError = error;
         return false;

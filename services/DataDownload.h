@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/UpdateConnection.h"
+#include "services/ZipUnpack.h"
 
 #include <QObject>
 #include <QPointer>
@@ -53,11 +54,18 @@ public:
     QUrl ArchiveUrl() const { return mConnection.Url(tUpdateConnection::cArchivePath); }
     // Deletes the files of the work folder (sub-folders stay); failures are ignored.
     static void ClearWorkFolder();
+    // Makes sure the work folder is this user's alone before anything is written into it: created with access for
+    // this user only (0700) when missing; an existing one must be a real folder (no symbolic link), owned by this
+    // user and writable by nobody else (read access left by an earlier version is taken away), and is then emptied
+    // (ClearWorkFolder). Anything else (a folder or link
+    // another user put there) is refused: false with pError telling why, and nothing is touched.
+    static bool PrepareWorkFolder(QString *pError = nullptr);
     // A transfer with this connection's settings, not started yet.
     tFileDownload *CreateFileDownload(QObject *pParent) const;
     // Unpacks the archive into the work folder and deletes it. false (the archive stays) when it cannot be
-    // unpacked, pError then tells why.
-    static bool UnpackNewVersion(QString *pError = nullptr);
+    // unpacked, pError then tells why. Runs on any thread (the dialog runs it off the window's thread);
+    // pProgress is called on that thread.
+    static bool UnpackNewVersion(QString *pError = nullptr, const tUnpackProgress &pProgress = {});
 
     // The server's version file read against the program's own version: the version text (without a byte-order
     // mark and the first "v=") and whether it is newer than pOwnVersion (never when the two have different numbers

@@ -5,7 +5,9 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 tFileDownload::tFileDownload(const tUpdateConnection &pConnection, QObject *pParent)
     : QObject(pParent), mConnection(pConnection), mNetwork(new QNetworkAccessManager(this))
@@ -35,7 +37,8 @@ void tFileDownload::Start(const QUrl &pSource, const QString &pTarget)
     mErrorText.clear();
     mFile.setFileName(pTarget);
     QDir().mkpath(QFileInfo(pTarget).absolutePath());
-    if (!mFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Unbuffered: every block goes to the disk as it comes, and a write the disk does not take fails at once.
+    if (!mFile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         const QString error = mFile.errorString();
         // Reported like every other failure: after Start has returned.
         QMetaObject::invokeMethod(this, [this, error] { Fail(error); }, Qt::QueuedConnection);
@@ -43,26 +46,55 @@ void tFileDownload::Start(const QUrl &pSource, const QString &pTarget)
     }
     QNetworkRequest request = mConnection.Request(QString());
     request.setUrl(pSource);
+    mWritten = 0;
     mReply = mNetwork->get(request);
+    mReply->setReadBufferSize(cReadBufferBytes);
+    connect(mReply, &QNetworkReply::metaDataChanged, this, &tFileDownload::HeadersReceived);
     connect(mReply, &QNetworkReply::readyRead, this, &tFileDownload::ReadyRead);
     connect(mReply, &QNetworkReply::downloadProgress, this, &tFileDownload::Progress);
     connect(mReply, &QNetworkReply::finished, this, &tFileDownload::ReplyFinished);
 }
 
-void tFileDownload::ReadyRead()
+void tFileDownload::HeadersReceived()
 {
-    if (!mReply || !mFile.isOpen())
+    if (!mReply || !mErrorText.isEmpty())
         return;
-    const QByteArray block = mReply->readAll();
-    if (mFile.size() + block.size() > cMaxFileBytes) {
+    // A size beyond the limit is refused before the body comes.
+    const QVariant length = mReply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > mMaxFileBytes) {
         mErrorText = tr("Die Datei ist zu groß");
         mReply->abort();
+    }
+}
+
+void tFileDownload::ReadyRead()
+{
+    if (!mReply || !mFile.isOpen() || !mErrorText.isEmpty())
         return;
+    // What has arrived, in pieces of the read buffer's size, so memory stays bounded whatever the server sends.
+    while (mReply && mReply->bytesAvailable() > 0) {
+        if (!Store(mReply->read(cReadBufferBytes))) {
+            mReply->abort();
+            return;
+        }
     }
-    if (mFile.write(block) != block.size()) {
-        mErrorText = mFile.errorString();
-        mReply->abort();
+}
+
+bool tFileDownload::Store(const QByteArray &pBlock)
+{
+    if (mWritten + pBlock.size() > mMaxFileBytes) {
+        mErrorText = tr("Die Datei ist zu groß");
+        return false;
     }
+    errno = 0;
+    if (mFile.write(pBlock) != pBlock.size()) {
+        // A short write (disk full) leaves the file layer without a reason of its own.
+        const int error = errno;
+        mErrorText = error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : mFile.errorString();
+        return false;
+    }
+    mWritten += pBlock.size();
+    return true;
 }
 
 void tFileDownload::ReplyFinished()
@@ -73,11 +105,8 @@ void tFileDownload::ReplyFinished()
         return;
     reply->deleteLater();
     if (mErrorText.isEmpty() && !mAborted && mFile.isOpen() && reply->isOpen()) {
-        const QByteArray rest = reply->readAll();
-        if (mFile.size() + rest.size() > cMaxFileBytes)
-            mErrorText = tr("Die Datei ist zu groß");
-        else if (!rest.isEmpty() && mFile.write(rest) != rest.size())
-            mErrorText = mFile.errorString();
+        while (reply->bytesAvailable() > 0 && Store(reply->read(cReadBufferBytes))) {
+        }
     }
     if (mAborted) {
         Finish(tDownloadOutcome::Aborted);

@@ -26,8 +26,12 @@ class tFileDownload : public QObject
     Q_OBJECT
 
 public:
-    // Larger transfers are refused: no setup comes near it, a hostile server would fill the disk.
+    // Larger transfers are refused: no setup comes near it, a hostile server would fill the disk. A size announced
+    // beyond it ends the transfer before the body; without an announcement it ends when the body passes it.
     static constexpr qint64 cMaxFileBytes = qint64(1) << 30;
+    // The body goes to the file in pieces: the network holds at most this much of it in memory before the file
+    // has taken it, however fast the server sends.
+    static constexpr qint64 cReadBufferBytes = 256 * 1024;
 
     explicit tFileDownload(const tUpdateConnection &pConnection, QObject *pParent = nullptr);
     ~tFileDownload() override;
@@ -37,6 +41,8 @@ public:
     // The user gave up: the transfer stops, Success becomes false, Finished(Aborted) follows.
     void Abort();
     bool Running() const { return !mReply.isNull(); }
+    // The size limit (cMaxFileBytes unless set; tests use a small one).
+    void SetMaxFileBytes(qint64 pBytes) { mMaxFileBytes = pBytes; }
     // true from the start of a transfer until it is aborted or fails.
     bool Success() const { return mSuccess; }
     QString ErrorText() const { return mErrorText; }
@@ -54,6 +60,9 @@ signals:
 
 private:
     void ReadyRead();
+    void HeadersReceived();
+    // Appends a block to the file; false (mErrorText set) when it would pass the limit or cannot be written.
+    bool Store(const QByteArray &pBlock);
     void ReplyFinished();
     void Fail(const QString &pErrorText);
     void Finish(tDownloadOutcome pOutcome);
@@ -62,6 +71,8 @@ private:
     QNetworkAccessManager *mNetwork;
     QPointer<QNetworkReply> mReply;
     QFile mFile;
+    qint64 mWritten = 0;
+    qint64 mMaxFileBytes = cMaxFileBytes;
     bool mSuccess = false;
     bool mAborted = false;
     bool mFinished = true;

@@ -84,7 +84,9 @@ void WriteLines(const QString &pFileName, const QStringList &pLines)
     }
     // Written beside the file and renamed over it, so a failure half-way never leaves half a log.
     QSaveFile file(pFileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    // Unbuffered, so a write the disk does not take in full fails here instead of a cut-off file being committed.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()
+        || !file.commit())
         throw eException(file.errorString());
 }
 

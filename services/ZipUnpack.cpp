@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <zip.h>
 
 #include <memory>
@@ -25,6 +26,7 @@ struct tZipFileCloser
 struct tEntry
 {
     zip_uint64_t Index;
+    zip_uint64_t Size; // as the archive declares it
     QStringList Path; // components below the folder
     bool Folder;
     bool Executable;
@@ -69,7 +71,7 @@ bool NoLinkOnTheWay(const QString &pFolder, const QStringList &pComponents)
 
 } // namespace
 
-bool UnpackZip(const QString &pArchive, const QString &pFolder, QString *pError)
+bool UnpackZip(const QString &pArchive, const QString &pFolder, QString *pError, const tUnpackProgress &pProgress)
 {
     auto fail = [pError](const QString &pText) {
         if (pError)
@@ -109,18 +111,33 @@ bool UnpackZip(const QString &pArchive, const QString &pFolder, QString *pError)
         const mode_t mode = system == ZIP_OPSYS_UNIX ? static_cast<mode_t>(attributes >> 16) : 0;
         if (S_ISLNK(mode))
             return fail(Tr("Symbolischer Verweis im Archiv: %1").arg(name));
-        if (stat.valid & ZIP_STAT_SIZE)
-            total += static_cast<long long>(stat.size);
+        // An entry without a declared size cannot be held to one.
+        if (!(stat.valid & ZIP_STAT_SIZE))
+            return fail(Tr("Eintrag ohne Größenangabe im Archiv: %1").arg(name));
+        if (stat.size > static_cast<zip_uint64_t>(cMaxZipBytes))
+            return fail(Tr("Das Archiv ist zu groß"));
+        total += static_cast<long long>(stat.size);
         if (total > cMaxZipBytes)
             return fail(Tr("Das Archiv ist zu groß"));
         const bool folder = name.endsWith(u'/') || name.endsWith(u'\\') || S_ISDIR(mode);
-        entries.push_back({i, components, folder, (mode & 0111) != 0});
+        entries.push_back({i, stat.size, components, folder, (mode & 0111) != 0});
     }
 
     const QString folder = QDir::cleanPath(pFolder);
     if (!QDir().mkpath(folder))
         return fail(Tr("Kann %1 nicht anlegen").arg(folder));
+    // Enough room for all of it, checked before the first byte is written.
+    struct statvfs space{};
+    if (::statvfs(QFile::encodeName(folder).constData(), &space) == 0) {
+        const long long available = static_cast<long long>(space.f_bavail) * static_cast<long long>(space.f_frsize);
+        if (total + cZipSpaceReserve > available)
+            return fail(Tr("Nicht genug freier Speicherplatz zum Entpacken (%1 MiB nötig, %2 MiB frei)")
+                            .arg((total + cZipSpaceReserve) >> 20)
+                            .arg(available >> 20));
+    }
     long long written = 0;
+    if (pProgress)
+        pProgress(0, total);
     for (const tEntry &entry : entries) {
         if (!NoLinkOnTheWay(folder, entry.Path))
             return fail(Tr("Symbolischer Verweis im Zielordner: %1").arg(entry.Path.join(u'/')));
@@ -136,20 +153,26 @@ bool UnpackZip(const QString &pArchive, const QString &pFolder, QString *pError)
         if (!source)
             return fail(QString::fromLocal8Bit(zip_strerror(archive.get())));
         QSaveFile file(target);
-        if (!file.open(QIODevice::WriteOnly))
+        // Unbuffered: a write the disk does not take in full fails here, not unnoticed in commit.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             return fail(file.errorString());
         std::vector<char> buffer(64 * 1024);
+        zip_uint64_t entryWritten = 0;
         for (;;) {
             const zip_int64_t n = zip_fread(source.get(), buffer.data(), buffer.size());
             if (n < 0) // also a wrong checksum at the end
                 return fail(QString::fromLocal8Bit(zip_file_strerror(source.get())));
             if (n == 0)
                 break;
+            // An entry that inflates beyond what it declares is built to fill the disk: stopped at once.
+            entryWritten += static_cast<zip_uint64_t>(n);
+            if (entryWritten > entry.Size)
+                return fail(Tr("Ein Eintrag im Archiv ist größer als angegeben: %1").arg(entry.Path.join(u'/')));
             written += n;
-            if (written > cMaxZipBytes)
-                return fail(Tr("Das Archiv ist zu groß"));
             if (file.write(buffer.data(), n) != n)
                 return fail(file.errorString());
+            if (pProgress)
+                pProgress(written, total);
         }
         if (entry.Executable)
             file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeGroup

@@ -72,10 +72,17 @@ void tTesmo::GetLogValues(int pLogNumber, std::uint32_t pValueCount, std::uint32
         Refuse(LogValues);
     pValues->clear();
 
-    // A count from a damaged header must not wrap around to a small byte count.
+    // A count from a damaged or hostile header is refused before the transfer is asked for: the answer would be
+    // gathered in memory.
     const std::uint64_t expected = std::uint64_t(pValueCount) * tLogValue::cRecordSize;
-    if (expected > std::numeric_limits<std::uint32_t>::max())
-        throw eException(WrongDataLengthMessage(qsizetype(expected), 0));
+    const QByteArray command = BuildCommand(LogValues, {CheckedLogNumber<eTesmoException>(pLogNumber)});
+    if (pValueCount > tLogValue::cMaxLogValueCount)
+    {
+        // No exchange belongs to this operation: the message names the transfer that was not sent.
+        FBytesSent.clear();
+        FBytesReceived.clear();
+        throw eException(tLogValue::TooManyValuesMessage(pValueCount, command));
+    }
     // An empty log has nothing to transfer: asking for it would only wait out the time-out.
     if (pValueCount == 0)
         return;
@@ -91,7 +98,6 @@ void tTesmo::GetLogValues(int pLogNumber, std::uint32_t pValueCount, std::uint32
     } state{*this};
     mExpectedLogdataLength = std::uint32_t(expected);
 
-    const QByteArray command = BuildCommand(LogValues, {CheckedLogNumber<eTesmoException>(pLogNumber)});
     FBytesSent = command;
     FBytesReceived.clear();
     FBytesReceived = mCommunicationLayer->SendCommand(command, mExpectedLogdataLength, cTimeoutMs, true, FOnProgress,

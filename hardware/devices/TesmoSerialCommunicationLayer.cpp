@@ -16,6 +16,7 @@ tTesmoSerialCommunicationLayer::tTesmoSerialCommunicationLayer(std::uint16_t pCO
     : mSerialDevice(std::make_unique<tSynchronousSerialDevice>(pCOMNumber, pBaudrate, cDataBits, tStopBits::One,
                                                                 tParity::None, pRTS))
 {
+    mSerialDevice->SetMaxTextAnswerBytes(cMaxTextAnswerBytes);
 }
 
 tTesmoSerialCommunicationLayer::~tTesmoSerialCommunicationLayer() = default;

@@ -12,6 +12,10 @@ class tSynchronousSerialDevice;
 class tTesmoSerialCommunicationLayer : public iCommunicationLayer
 {
 public:
+    // The longest text answer taken from a Tesmo: ten times the longest one its commands give (98 characters of the
+    // identification), so no honest answer comes near it; a longer one is malformed and ends the exchange at once.
+    static constexpr qsizetype cMaxTextAnswerBytes = 1024;
+
     // Opens nothing.
     tTesmoSerialCommunicationLayer(std::uint16_t pCOMNumber, std::int32_t pBaudrate, bool pRTS);
     ~tTesmoSerialCommunicationLayer() override;

@@ -69,15 +69,16 @@ void tVorla::GetLogValues(int pLogNumber, tVorlaLogValueList *pValues, std::uint
         Refuse(LogValues);
     pValues->clear();
 
-    // A count from a damaged header must not wrap around to a small byte count.
+    // A count from a damaged or hostile header is refused before the transfer is asked for: the answer would be
+    // gathered in memory.
     const std::uint64_t expected = std::uint64_t(pValueCount) * tLogValue::cRecordSize;
-    if (expected > std::numeric_limits<std::uint32_t>::max())
-        Fail(LogValues);
+    const QByteArray command = BuildCommand(LogValues, {CheckedLogNumber<eVorlaException>(pLogNumber)});
+    if (pValueCount > tLogValue::cMaxLogValueCount)
+        throw eVorlaException(tLogValue::TooManyValuesMessage(pValueCount, command));
     // An empty log has nothing to transfer: asking for it would only wait out the silence limit and fail.
     if (pValueCount == 0)
         return;
 
-    const QByteArray command = BuildCommand(LogValues, {CheckedLogNumber<eVorlaException>(pLogNumber)});
     struct tDownloadState
     {
         tVorla &Vorla;

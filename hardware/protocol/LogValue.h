@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 #include <cstdint>
 #include <cstring>
 
@@ -13,6 +14,19 @@ class tLogValue
 {
 public:
     static constexpr int cRecordSize = 5; // kind byte, then an IEEE 754 single, least significant byte first
+    // More values than any instrument's logger memory holds (16 MiB of records at most): a header that claims more
+    // is damaged or hostile, and its log is not asked for.
+    static constexpr std::uint32_t cMaxLogValueCount = 4u * 1024u * 1024u;
+
+    // The error text for a header that claims more values than cMaxLogValueCount; pCommand is the transfer that is
+    // therefore not sent.
+    static QString TooManyValuesMessage(std::uint32_t pValueCount, const QByteArray &pCommand)
+    {
+        return QStringLiteral("the log header claims %1 values, more than any logger holds (at most %2); %3 not sent")
+            .arg(pValueCount)
+            .arg(cMaxLogValueCount)
+            .arg(QString::fromLatin1(pCommand.trimmed()));
+    }
 
     tLogValue() = default;
     tLogValue(std::uint32_t pNumber, tLogValueKind pValueKind, float pValue)

@@ -5,7 +5,9 @@
 #include "hardware/serial/SerialPortNames.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,6 +16,8 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -35,6 +39,62 @@ std::uint32_t BytesWaiting(int pHandle)
 QString ErrnoText(int pErrno)
 {
     return QString::fromLocal8Bit(std::strerror(pErrno));
+}
+
+// Slaves of the pseudo-terminal pairs (/dev/pts/N) have these majors; they have no entry in sysfs.
+constexpr unsigned cPtySlaveFirstMajor = 136;
+constexpr unsigned cPtySlaveMajors = 8;
+// /dev/tty, /dev/console and /dev/ptmx: the caller's own terminal, the system console and the pair factory.
+constexpr unsigned cTtyAuxMajor = 5;
+
+// Whether a device number belongs to a terminal line (a UART, a USB serial adapter, a pseudo-terminal's slave)
+// rather than to any other character device, which must not even be opened: opening some (a watchdog, say) has
+// effects of its own.
+bool IsSerialKind(dev_t pDevice)
+{
+    const unsigned major = ::major(pDevice);
+    if (major >= cPtySlaveFirstMajor && major < cPtySlaveFirstMajor + cPtySlaveMajors)
+        return true;
+    if (major == cTtyAuxMajor)
+        return false;
+    const QString subsystem =
+        QFileInfo(QStringLiteral("/sys/dev/char/%1:%2/subsystem").arg(major).arg(::minor(pDevice))).symLinkTarget();
+    return QFileInfo(subsystem).fileName() == QLatin1String("tty");
+}
+
+// Whether a running process has this terminal as its controlling terminal: then it is somebody's session (a
+// terminal window, a login on a serial console), not an instrument, and writing commands into it or changing its
+// settings would disturb that session. A port link left behind by a simulated instrument that was killed may
+// point at a pseudo-terminal that a new terminal window got since.
+bool IsControllingTerminal(dev_t pDevice)
+{
+    const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &process : processes)
+    {
+        if (process.isEmpty() || !process.at(0).isDigit())
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(process));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.read(1024);
+        // pid (comm) state ppid pgrp session tty_nr ...; the command name may hold blanks and parentheses.
+        const qsizetype nameEnd = line.lastIndexOf(')');
+        if (nameEnd < 0)
+            continue;
+        const QList<QByteArray> fields = line.mid(nameEnd + 2).split(' ');
+        if (fields.size() < 5)
+            continue;
+        bool ok = false;
+        const unsigned long ttyNumber = fields.at(4).toULong(&ok);
+        if (!ok || ttyNumber == 0)
+            continue;
+        // The kernel's encoding of tty_nr: minor bits 0-7 and 20-31, major bits 8-19.
+        const unsigned major = (ttyNumber >> 8) & 0xFFF;
+        const unsigned minor = (ttyNumber & 0xFF) | ((ttyNumber >> 12) & 0xFFF00);
+        if (major == ::major(pDevice) && minor == ::minor(pDevice))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -66,6 +126,17 @@ bool tCOMPort::Connect()
     if (path.isEmpty())
     {
         SetError(QCoreApplication::translate("tCOMPort", "Der Anschluss %1 ist keinem Gerät zugeordnet.").arg(port));
+        return false;
+    }
+
+    // Only a terminal line is opened: a port link may point anywhere (a stale one at a device that is gone and whose
+    // name was given to something else since).
+    struct stat device{};
+    if (::stat(QFile::encodeName(path).constData(), &device) == 0
+        && (!S_ISCHR(device.st_mode) || !IsSerialKind(device.st_rdev)))
+    {
+        SetError(QCoreApplication::translate("tCOMPort", "Der Anschluss %1 (%2) ist keine serielle Schnittstelle.")
+                     .arg(port, path));
         return false;
     }
 
@@ -108,9 +179,53 @@ bool tCOMPort::Connect()
         return false;
     }
 
+    // Checked on the open handle, which cannot be swapped for another device behind our back.
+    struct stat opened{};
+    if (::fstat(handle, &opened) != 0 || !S_ISCHR(opened.st_mode) || !IsSerialKind(opened.st_rdev)
+        || !::isatty(handle))
+    {
+        ::close(handle);
+        SetError(QCoreApplication::translate("tCOMPort", "Der Anschluss %1 (%2) ist keine serielle Schnittstelle.")
+                     .arg(port, path));
+        return false;
+    }
+    if (IsControllingTerminal(opened.st_rdev))
+    {
+        ::close(handle);
+        SetError(QCoreApplication::translate(
+                     "tCOMPort", "Der Anschluss %1 (%2) ist das Terminal einer laufenden Sitzung, kein Gerät.")
+                     .arg(port, path));
+        return false;
+    }
+
+    // The lock keeps out programs that ask for it; the terminal's exclusive mode also refuses a plain open by anybody
+    // else (the system administrator excepted), so no other program can take the answer bytes while we hold the
+    // port.
+    if (::ioctl(handle, TIOCEXCL) != 0)
+    {
+        const int error = errno;
+        ::close(handle);
+        SetError(QCoreApplication::translate("tCOMPort", "Der Anschluss %1 (%2) kann nicht reserviert werden: %3")
+                     .arg(port, path, ErrnoText(error)));
+        return false;
+    }
+
+    // The line settings found are given back on closing: the device may be somebody else's afterwards.
+    if (::tcgetattr(handle, &mOriginalSettings) != 0)
+    {
+        const int error = errno;
+        ::ioctl(handle, TIOCNXCL);
+        ::close(handle);
+        SetError(QCoreApplication::translate("tCOMPort", "Der Anschluss %1 (%2) kann nicht eingestellt werden: %3")
+                     .arg(port, path, ErrnoText(error)));
+        return false;
+    }
+
     QString error;
     if (!Configure(handle, error))
     {
+        ::tcsetattr(handle, TCSANOW, &mOriginalSettings);
+        ::ioctl(handle, TIOCNXCL);
         ::close(handle);
         SetError(QCoreApplication::translate("tCOMPort", "Der Anschluss %1 (%2) kann nicht eingestellt werden: %3")
                      .arg(port, path, error));
@@ -164,7 +279,11 @@ void tCOMPort::Disconnect()
 
 void tCOMPort::CloseHandle()
 {
-    ::close(mHandle); // also releases the exclusive lock
+    // Bytes still on their way out are dropped rather than waited for: a stalled line must not block closing.
+    ::tcflush(mHandle, TCOFLUSH);
+    ::tcsetattr(mHandle, TCSANOW, &mOriginalSettings);
+    ::ioctl(mHandle, TIOCNXCL);
+    ::close(mHandle); // also releases the lock
     mHandle = InvalidHandle;
 }
 
@@ -268,9 +387,11 @@ QByteArray tCOMPort::Read(std::uint32_t pNumberBytes)
 void tCOMPort::FlushInBuffer()
 {
     std::lock_guard lock(mCSHandle);
-    while (Read(512).size() >= 512)
-    {
-    }
+    // A peer that sends without end would keep this loop going for ever: at most what a few input buffers hold is
+    // discarded, and whatever comes after that is the next answer's problem.
+    std::uint32_t discarded = 0;
+    while (discarded < cMaxFlushBytes && Read(512).size() >= 512)
+        discarded += 512;
 }
 
 tCOMPortWait tCOMPort::WaitForInput(int pTimeoutMs)

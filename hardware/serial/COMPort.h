@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <mutex>
 
+#include <termios.h>
+
 // Stop bits and parity of a serial line; the ordinal values are the line-setting codes the instruments' manuals use.
 enum class tStopBits : std::uint8_t
 {
@@ -58,7 +60,10 @@ public:
     tCOMPort &operator=(const tCOMPort &) = delete;
 
     // Opens the port for exclusive use and applies the line settings; true if the port is open afterwards (also when
-    // it already was: nothing is re-applied then).
+    // it already was: nothing is re-applied then). Only a terminal line (UART, USB serial adapter, pseudo-terminal)
+    // is opened, and none that is the controlling terminal of a running session. While open, the port is locked
+    // (flock) and in the terminal's exclusive mode, so another program's open fails; closing gives back the line
+    // settings found on opening.
     bool Connect();
     // Closes the port if it is open.
     void Disconnect();
@@ -69,7 +74,9 @@ public:
     bool Write(const QByteArray &pData);
     // At most pNumberBytes bytes that have already arrived; empty if none or on failure. Opens a closed port first.
     QByteArray Read(std::uint32_t pNumberBytes);
-    // Reads and discards everything that has arrived (in reads of 512 bytes until one comes back short).
+    // Reads and discards everything that has arrived (in reads of 512 bytes until one comes back short), but no
+    // more than cMaxFlushBytes.
+    static constexpr std::uint32_t cMaxFlushBytes = 64 * 1024;
     void FlushInBuffer();
 
     // Blocks in the operating system until input arrives, pTimeoutMs passes or the port goes away. Does not hold the
@@ -109,6 +116,7 @@ private:
     bool mRTS;
     mutable std::recursive_mutex mCSHandle;
 
+    termios mOriginalSettings{}; // the line settings found on opening, given back on closing
     QString mLastError;
     int mWriteStallTimeoutMs = DefaultWriteStallTimeoutMs;
 };

@@ -37,25 +37,34 @@ void tSynchronousSerialDevice::FlushInBuffer()
 
 QByteArray tSynchronousSerialDevice::Exchange(const QByteArray &pCommand, std::uint16_t pTimeoutMs,
                                               bool pResetTimeoutAfterBytesReceived,
-                                              const std::function<bool(const QByteArray &)> &pComplete)
+                                              const std::function<tProgress(const QByteArray &)> &pComplete)
 {
     QByteArray answer;
+    mLastElapsedMs = 0;
     if (!mCOMPort->Write(pCommand))
+    {
+        mLastFailure = tExchangeFailure::WriteFailed;
         return answer;
+    }
 
     // The time-out runs from the end of the write (or from the last bytes received, with the restart on). Elapsed
     // time is taken on the 32-bit tick counter, so its wrap-around does no harm.
-    tTickCount start = GetTickCount32();
-    bool complete = false;
+    const tTickCount written = GetTickCount32();
+    tTickCount start = written;
+    tProgress progress = tProgress::More;
+    tExchangeFailure failure = tExchangeFailure::NoAnswer;
     bool emptyAfterReadable = false;
     tTickCount elapsed = 0;
-    while (!complete && (elapsed = TicksSince(start)) < pTimeoutMs)
+    while (progress == tProgress::More && (elapsed = TicksSince(start)) < pTimeoutMs)
     {
         // Sleep in the system until bytes arrive or the time is up; bytes already waiting (a late answer, the rest
         // of a split one) return at once. Asking first saves a read that would only find nothing on every exchange.
         const tCOMPortWait wait = mCOMPort->WaitForInput(static_cast<int>(pTimeoutMs - elapsed));
         if (wait == tCOMPortWait::Gone)
-            break; // unplugged or closed: nothing more will come, and waiting on would only delay the failure
+        {
+            failure = tExchangeFailure::LinkClosed; // nothing more will come: waiting on would only delay the failure
+            break;
+        }
         if (wait == tCOMPortWait::Timeout)
             continue;
         const QByteArray chunk = mCOMPort->Read(ReadChunk);
@@ -63,19 +72,28 @@ QByteArray tSynchronousSerialDevice::Exchange(const QByteArray &pCommand, std::u
         {
             // The system said there is input, yet the read brought nothing twice in a row: the port is failing.
             if (emptyAfterReadable)
+            {
+                failure = tExchangeFailure::LinkClosed;
                 break;
+            }
             emptyAfterReadable = true;
             continue;
         }
         emptyAfterReadable = false;
         answer.append(chunk);
+        failure = tExchangeFailure::Incomplete;
         if (pResetTimeoutAfterBytesReceived)
             start = GetTickCount32();
-        complete = pComplete(answer);
+        progress = pComplete(answer);
     }
-    if (!complete)
-        answer.clear();
-    return answer;
+    mLastElapsedMs = TicksSince(written);
+    if (progress == tProgress::Complete)
+    {
+        mLastFailure = tExchangeFailure::None;
+        return answer;
+    }
+    mLastFailure = progress == tProgress::TooLong ? tExchangeFailure::TooLong : failure;
+    return {};
 }
 
 QByteArray tSynchronousSerialDevice::SendCommand(const QByteArray &pCommand,
@@ -86,12 +104,15 @@ QByteArray tSynchronousSerialDevice::SendCommand(const QByteArray &pCommand,
     if (terminatorLength == 0)
     {
         // Nothing to wait for: the command is sent, and there is no answer to gather.
-        mCOMPort->Write(pCommand);
+        mLastElapsedMs = 0;
+        mLastFailure = mCOMPort->Write(pCommand) ? tExchangeFailure::None : tExchangeFailure::WriteFailed;
         return {};
     }
     QByteArray answer = Exchange(pCommand, pTimeoutMs, false, [&](const QByteArray &pAnswer) {
         // Only the end of the answer counts: a terminator followed by further bytes is not an end.
-        return pAnswer.endsWith(pExpectedMessageTerminator);
+        if (pAnswer.endsWith(pExpectedMessageTerminator))
+            return tProgress::Complete;
+        return pAnswer.size() >= mMaxTextAnswerBytes ? tProgress::TooLong : tProgress::More;
     });
     answer.chop(terminatorLength);
     return answer;
@@ -122,7 +143,7 @@ QByteArray tSynchronousSerialDevice::SendCommand(const QByteArray &pCommand, std
                     lastStep = step;
                 }
             }
-            return held >= pExpectedReturnBytes;
+            return held >= pExpectedReturnBytes ? tProgress::Complete : tProgress::More;
         });
     if (!answer.isEmpty() && pProgressCallback)
         pProgressCallback(static_cast<std::uint32_t>(answer.size()), pExpectedReturnBytes);
@@ -136,7 +157,7 @@ QByteArray tSynchronousSerialDevice::SendCommand(const QByteArray &pCommand, std
     return Exchange(pCommand, pTimeoutMs, false, [&](const QByteArray &pAnswer) {
         if (expected < 0 && pAnswer.size() > pByteNrOfDataLength)
             expected = static_cast<std::uint8_t>(pAnswer.at(pByteNrOfDataLength)) + pAdditionalResponseBytes;
-        return expected >= 0 && pAnswer.size() >= expected;
+        return expected >= 0 && pAnswer.size() >= expected ? tProgress::Complete : tProgress::More;
     });
 }
 

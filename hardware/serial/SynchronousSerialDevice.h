@@ -14,6 +14,17 @@
 using tSynchronousSerialDeviceProgress =
     std::function<void(std::uint32_t pReceivedBytes, std::uint32_t pExpectedReturnBytes)>;
 
+// Why the last exchange came back empty.
+enum class tExchangeFailure
+{
+    None,        // it succeeded (or nothing was sent yet)
+    WriteFailed, // the port could not be opened or the command not written: the port's LastError() tells why
+    NoAnswer,    // the time-out passed without a byte
+    Incomplete,  // bytes came, but no complete answer within the time-out
+    LinkClosed,  // the device went away (unplugged, line closed) before the answer was complete
+    TooLong,     // a text answer grew beyond the bound (MaxTextAnswerBytes) without its terminator
+};
+
 // Blocking command-and-answer exchanges over one serial port: write a command, then gather the answer until it is
 // complete (a terminator at its end, an expected number of bytes, or a length byte inside it) or the time-out has
 // passed. The empty answer is the only sign of failure: port not available, write failed, time-out, incomplete
@@ -36,7 +47,9 @@ public:
     void Disconnect();
     void FlushInBuffer();
 
-    // Answer without its terminator. An empty terminator returns empty right after a successful write.
+    // Answer without its terminator. An empty terminator returns empty right after a successful write. An answer
+    // that grows beyond MaxTextAnswerBytes without ending in the terminator ends the exchange at once (TooLong):
+    // a peer that sends without end must not fill the memory until the time-out.
     QByteArray SendCommand(const QByteArray &pCommand, const QByteArray &pExpectedMessageTerminator,
                            std::uint16_t pTimeoutMs);
     // Answer of at least pExpectedReturnBytes bytes (surplus included).
@@ -56,14 +69,32 @@ public:
     static QByteArray AnsiStringToByteArray(const std::string &pString);
     static std::string ByteArrayToAnsiString(const QByteArray &pByteArray);
 
+    // The most bytes a terminated answer may gather (the terminator included).
+    static constexpr qsizetype cDefaultMaxTextAnswerBytes = 64 * 1024;
+    void SetMaxTextAnswerBytes(qsizetype pBytes) { mMaxTextAnswerBytes = pBytes; }
+    qsizetype MaxTextAnswerBytes() const { return mMaxTextAnswerBytes; }
+
+    // Why the last exchange gave the empty answer, and how long after the write it ended (milliseconds).
+    tExchangeFailure LastFailure() const { return mLastFailure; }
+    std::uint32_t LastElapsedMs() const { return mLastElapsedMs; }
+
     // The owned port (its LastError() tells why an exchange came back empty, when the port was the reason).
     tCOMPort &COMPort() { return *mCOMPort; }
 
 private:
-    // Gathers bytes after the command until pComplete (called after every append) says the answer is complete, or
-    // the time-out passes. Empty on failure.
+    enum class tProgress
+    {
+        More,     // not complete yet
+        Complete, // the answer is complete
+        TooLong,  // the answer can never become complete: give up at once
+    };
+    // Gathers bytes after the command until pComplete (called after every append) says the answer is complete or
+    // too long, or the time-out passes. Empty on failure, with LastFailure set.
     QByteArray Exchange(const QByteArray &pCommand, std::uint16_t pTimeoutMs, bool pResetTimeoutAfterBytesReceived,
-                        const std::function<bool(const QByteArray &pAnswer)> &pComplete);
+                        const std::function<tProgress(const QByteArray &pAnswer)> &pComplete);
 
     std::unique_ptr<tCOMPort> mCOMPort;
+    qsizetype mMaxTextAnswerBytes = cDefaultMaxTextAnswerBytes;
+    tExchangeFailure mLastFailure = tExchangeFailure::None;
+    std::uint32_t mLastElapsedMs = 0;
 };

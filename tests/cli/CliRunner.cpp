@@ -14,12 +14,24 @@ tCliRunner::tCliRunner(const QString &pRuntimeFolder) : mEnvironment(QProcessEnv
 
 tCliRun tCliRunner::Run(const QStringList &pArguments, const QStringList &pExtraEnvironment) const
 {
-    QProcess process;
     QProcessEnvironment environment = mEnvironment;
     for (const QString &entry : pExtraEnvironment)
         environment.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(VELKQVT_CLI_PATH), pArguments);
+    return Start(QStringLiteral(VELKQVT_CLI_PATH), pArguments, environment);
+}
+
+tCliRun tCliRunner::RunInShell(const QString &pScript) const
+{
+    return Start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), pScript, QStringLiteral(VELKQVT_CLI_PATH)},
+                 mEnvironment);
+}
+
+tCliRun tCliRunner::Start(const QString &pProgram, const QStringList &pArguments,
+                          const QProcessEnvironment &pEnvironment) const
+{
+    QProcess process;
+    process.setProcessEnvironment(pEnvironment);
+    process.start(pProgram, pArguments);
     tCliRun run;
     if (!process.waitForFinished(60000)) {
         process.kill();

@@ -23,7 +23,12 @@ public:
     explicit tCliRunner(const QString &pRuntimeFolder);
 
     tCliRun Run(const QStringList &pArguments, const QStringList &pExtraEnvironment = {}) const;
+    // Runs pScript with /bin/sh, the program's path as $0: for what a QStringList cannot carry (arguments that are
+    // not UTF-8) and for limits set with ulimit.
+    tCliRun RunInShell(const QString &pScript) const;
 
 private:
+    tCliRun Start(const QString &pProgram, const QStringList &pArguments, const QProcessEnvironment &pEnvironment) const;
+
     QProcessEnvironment mEnvironment;
 };

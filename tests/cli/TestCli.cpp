@@ -7,16 +7,77 @@
 #include "hardware/devices/Tesmo.h"
 #include "hardware/devices/TesmoSerialCommunicationLayer.h"
 #include "hardware/protocol/TesmoLogDataHeader.h"
+#include "core/PortFolder.h"
 #include "sim/SimTesmo.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
+#include <thread>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <poll.h>
+#include <unistd.h>
 
 namespace {
 constexpr int cPort = 150;
 const QString cPortText = QString::number(cPort);
+
+// An instrument that does not play by the rules, on a pseudo-terminal published as COM151: after the first command
+// it sends without end (and never a terminator), or hangs up at once.
+class tHostilePeer
+{
+public:
+    enum class tKind { Endless, HangUp };
+    static constexpr int cPort = 151;
+
+    explicit tHostilePeer(tKind pKind)
+    {
+        // Non-blocking, so the sender never hangs in a write the program no longer reads.
+        mMaster = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+        if (mMaster < 0 || ::grantpt(mMaster) != 0 || ::unlockpt(mMaster) != 0 || !PublishPort(cPort, QFile::decodeName(::ptsname(mMaster))))
+            return;
+        mThread = std::thread([this, pKind] {
+            char byte = 0;
+            // Until the first command (sent without terminator) is in: the program opens the port and asks.
+            for (;;) {
+                pollfd wait{mMaster, POLLIN, 0};
+                if (mStop || ::poll(&wait, 1, 100) < 0)
+                    return;
+                if ((wait.revents & POLLIN) && ::read(mMaster, &byte, 1) == 1 && byte == '?')
+                    break;
+            }
+            if (pKind == tKind::HangUp) {
+                ::close(mMaster);
+                mMaster = -1;
+                return;
+            }
+            const QByteArray block(4096, 'A');
+            while (!mStop) {
+                pollfd wait{mMaster, POLLOUT, 0};
+                if (::poll(&wait, 1, 100) > 0 && ::write(mMaster, block.constData(), block.size()) < 0 && errno != EAGAIN)
+                    return;
+            }
+        });
+    }
+    ~tHostilePeer()
+    {
+        mStop = true;
+        if (mThread.joinable())
+            mThread.join();
+        if (mMaster >= 0)
+            ::close(mMaster);
+    }
+
+private:
+    int mMaster = -1;
+    std::atomic<bool> mStop = false;
+    std::thread mThread;
+};
 }
 
 class TestCli : public QObject
@@ -43,6 +104,11 @@ private slots:
     void instrumentThatStopsAnswering();
     void portThatDoesNotExist();
     void notATesmo();
+    void instrumentTextsAreEscaped();
+    void hostileInstrument_data();
+    void hostileInstrument();
+    void logHeaderBeyondAnyLogger();
+    void portLinkToSomethingElse();
     void scanWithoutInstrumentsInRange();
     void simulateStartsItsOwnTesmo();
     void downloadWritesWhatTheExportWrites_data();
@@ -51,6 +117,9 @@ private slots:
     void downloadAll();
     void downloadOfALogThatDoesNotExist();
     void downloadCutOffLeavesNoFile();
+    void csvTargetCheckedBeforeDownload();
+    void csvFileTooLarge();
+    void csvNameThatIsNotUtf8();
     void vorlaCommands_data();
     void vorlaCommands();
     void vorlaDownloadAll();
@@ -333,6 +402,81 @@ void TestCli::notATesmo()
     QVERIFY2(run.ErrorLine().contains(QStringLiteral("the instrument on COM150 is no HTM4100")), run.Err.constData());
 }
 
+void TestCli::instrumentTextsAreEscaped()
+{
+    // Texts an instrument sends are shown, never obeyed: no terminal title, no cleared screen, no forged lines.
+    mSim->UpdateState([](tSimTesmoState &pState) {
+        pState.Identification = "VELK,HTM4100,\x1b]0;owned\x07\nSerial number: 666,02.04.001";
+        pState.Manufacturer = "\x1b[2J";
+        pState.DeviceName = QByteArray("HT\0\x7f", 4);
+    });
+    const tCliRun text = Run(QStringList{"info"} + Device());
+    QVERIFY2(text.ExitCode == 0, text.Err.constData());
+    for (const char control : {'\x1b', '\x07', '\0', '\r', '\x7f'})
+        QVERIFY2(!text.Out.contains(control), text.Out.constData());
+    const QString out = QString::fromUtf8(text.Out);
+    QVERIFY(out.contains(QStringLiteral("Manufacturer: ")) && out.contains(QStringLiteral("\\x1b[2J")));
+    QVERIFY2(out.contains(QStringLiteral("\\x1b]0;owned\\x07\\x0aSerial number: 666,")), text.Out.constData());
+    QVERIFY2(out.contains(QStringLiteral("HT\\x00\\x7f")), text.Out.constData());
+    QCOMPARE(out.count(QRegularExpression(QStringLiteral("^Serial number:"), QRegularExpression::MultilineOption)), 1);
+
+    const tCliRun json = Run(QStringList{"info", "--json"} + Device());
+    QCOMPARE(json.ExitCode, 0);
+    QVERIFY(!json.Out.contains('\x1b') && !json.Out.contains('\x7f'));
+    const QJsonObject object = QJsonDocument::fromJson(json.Out).object();
+    QCOMPARE(object.value("manufacturer").toString(), QStringLiteral("\x1b[2J"));
+    QCOMPARE(object.value("deviceName").toString(), QString::fromLatin1("HT\0\x7f", 4));
+}
+
+void TestCli::hostileInstrument_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("endless answer") << int(tHostilePeer::tKind::Endless)
+                                    << "^velk-qvt-cli: answer from COM151 too long: more than 1024 bytes without an "
+                                       "end \\(command SET\\.IDN\\?\\)$";
+    QTest::newRow("hang-up at once") << int(tHostilePeer::tKind::HangUp)
+                                     << "^velk-qvt-cli: COM151 closed the link after \\d+\\.\\d s, before the answer "
+                                        "was complete \\(command SET\\.IDN\\?\\)$";
+}
+
+void TestCli::hostileInstrument()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, error);
+    tHostilePeer peer{tHostilePeer::tKind(kind)};
+    const tCliRun run = Run({"info", "--port", QString::number(tHostilePeer::cPort)});
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(QRegularExpression(error).match(run.ErrorLine()).hasMatch(), run.Err.constData());
+    QVERIFY(run.Out.isEmpty());
+}
+
+void TestCli::logHeaderBeyondAnyLogger()
+{
+    // A header may claim up to 858 million values; the transfer of more than any logger holds is not asked for.
+    mSim.reset();
+    tSimTesmoState state;
+    state.Logs = tSimTesmoState::SampleLogs({5000000});
+    mSim = std::make_unique<tSimTesmo>(state);
+    QVERIFY2(mSim->Start(), qPrintable(mSim->ErrorText()));
+    QVERIFY(mSim->Publish(cPort));
+    const tCliRun run = Run(QStringList{"download", "1", "--csv", "-"} + Device());
+    QCOMPARE(run.ExitCode, 1);
+    QCOMPARE(run.ErrorLine(), QStringLiteral("velk-qvt-cli: COM150: the log header claims 5000000 values, more than "
+                                             "any logger holds (at most 4194304); LOG.READ;001 not sent"));
+    QVERIFY(!mSim->ReceivedCommands().contains(QByteArray("LOG.READ;001")));
+}
+
+void TestCli::portLinkToSomethingElse()
+{
+    // A port link that leads to no serial line is not opened, and the reason is told in the command line's language.
+    QVERIFY(PublishPort(152, QStringLiteral("/dev/null")));
+    const tCliRun run = Run({"info", "--port", "152"});
+    QCOMPARE(run.ExitCode, 1);
+    QCOMPARE(run.ErrorLine(),
+             QStringLiteral("velk-qvt-cli: Port COM152 (/dev/null) is not a serial port. (command SET.IDN?)"));
+}
+
 void TestCli::scanWithoutInstrumentsInRange()
 {
     const tCliRun run = Run({"scan", "--seconds", "1", "--family", "vorla"});
@@ -461,6 +605,61 @@ void TestCli::downloadCutOffLeavesNoFile()
     QFile old(file);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("old\r\n"));
+}
+
+void TestCli::csvTargetCheckedBeforeDownload()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("missing/log.csv"));
+    const tCliRun run = Run(QStringList{"download", "2", "--csv", file} + Device());
+    QCOMPARE(run.ExitCode, 1);
+    QCOMPARE(run.ErrorLine(),
+             QStringLiteral("velk-qvt-cli: cannot write \"%1\": No such file or directory").arg(file));
+    QVERIFY(!mSim->ReceivedCommands().contains(QByteArray("LOG.READ;002")));
+}
+
+void TestCli::csvFileTooLarge()
+{
+    // Over the file size limit: the reason is named, the old file stays.
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("log.csv"));
+    {
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old\r\n");
+    }
+    const tCliRun run = mRunner->RunInShell(
+        QStringLiteral("ulimit -f 4 && exec \"$0\" download 2 --port %1 --csv '%2'").arg(cPortText, file));
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(run.ErrorLine().endsWith(QStringLiteral("The file is too large (it exceeds the file size limit).")),
+             run.Err.constData());
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old\r\n"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"log.csv"});
+}
+
+void TestCli::csvNameThatIsNotUtf8()
+{
+    // File names are bytes: one that is not UTF-8 reaches the file system as it was given.
+    QTemporaryDir folder;
+    const tCliRun run = mRunner->RunInShell(
+        QStringLiteral("exec \"$0\" download 1 --port %1 --csv \"$(printf '%2/log-\\377\\001.csv')\"")
+            .arg(cPortText, folder.path()));
+    QCOMPARE(run.ExitCode, 0);
+    const QByteArray name = QFile::encodeName(folder.path()) + "/log-\xff\x01.csv";
+    struct stat info{};
+    QVERIFY2(::stat(name.constData(), &info) == 0 && info.st_size > 0, run.Err.constData());
+    QVERIFY2(run.Out.contains("Log name:"), run.Out.constData());
+    // Nothing else in the folder (no temporary file); Qt cannot name this file, so it is removed by its bytes.
+    int entries = 0;
+    if (DIR *listing = ::opendir(QFile::encodeName(folder.path()).constData())) {
+        while (const dirent *entry = ::readdir(listing))
+            entries += entry->d_name[0] != '.' || (entry->d_name[1] != '\0' && entry->d_name[1] != '.');
+        ::closedir(listing);
+    }
+    QCOMPARE(entries, 1);
+    QCOMPARE(::unlink(name.constData()), 0);
 }
 
 namespace {

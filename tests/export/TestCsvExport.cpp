@@ -343,15 +343,23 @@ private slots:
     }
 
     // A write that fails half-way (the disk is full: here the process may not write more than 4 KB) leaves the
-    // old file as it was and no temporary file behind.
+    // old file as it was and no temporary file behind, and the reason names the cause. A file smaller than the
+    // file layer's write buffer fails only when the buffer is written out, which must not go unnoticed either.
+    void FailedWriteKeepsOldFile_data()
+    {
+        QTest::addColumn<int>("values");
+        QTest::newRow("larger than the write buffer") << 2000;
+        QTest::newRow("smaller than the write buffer") << 300;
+    }
     void FailedWriteKeepsOldFile()
     {
+        QFETCH(int, values);
         QString records = "Z0 T20";
-        for (int i = 0; i < 2000; ++i)
+        for (int i = 0; i < values; ++i)
             records += " P1.5";
         const tLogValueLists lists = Build(Header(tTesmoUnit::bar, tTesmoUnit::DegC, 1, 0), records);
         const QByteArray bytes = tCsvWriter::Bytes(lists, tCsvExportSettings::Defaults(cGerman), cGerman);
-        QVERIFY(bytes.size() > 16384);
+        QVERIFY(bytes.size() > 4096);
 
         QTemporaryDir folder;
         const QString fileName = folder.filePath("Log 3.csv");
@@ -363,15 +371,16 @@ private slots:
         rlimit limited = previous;
         limited.rlim_cur = 4096;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-        bool raised = false;
+        QString reason;
         try {
             tCsvWriter::WriteFile(fileName, bytes);
-        } catch (const eException &) {
-            raised = true;
+        } catch (const eException &error) {
+            reason = error.Message();
         }
         setrlimit(RLIMIT_FSIZE, &previous);
         std::signal(SIGXFSZ, previousHandler);
-        QVERIFY(raised);
+        QVERIFY2(reason.endsWith(QStringLiteral("The file is too large (it exceeds the file size limit).")),
+                 qPrintable(reason));
         CheckOldOnly(folder.path(), fileName);
 
         // Written completely, the new file takes the old one's place.

@@ -1,5 +1,6 @@
 #include "services/DataDownload.h"
 #include "services/FileDownload.h"
+#include "services/ZipUnpack.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 namespace {
@@ -385,6 +387,93 @@ private slots:
         QVERIFY(QFileInfo::exists(work + QStringLiteral("keep/inside.txt")));
     }
 
+    // A body beyond the limit is stopped: at once when the server announces its size, as soon as the limit is
+    // passed when it does not. Nothing is left on disk.
+    void oversizedDownload_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<qint64>("limit");
+        QTest::newRow("1.5 GiB announced") << "huge" << tFileDownload::cMaxFileBytes;
+        QTest::newRow("endless body, no size announced") << "endless" << qint64(4 << 20);
+    }
+    void oversizedDownload()
+    {
+        QFETCH(QString, mode);
+        QFETCH(qint64, limit);
+        tDataDownload update(Connection(mode));
+        tFileDownload transfer(update.Connection());
+        transfer.SetMaxFileBytes(limit);
+        QList<QPair<qint64, qint64>> progress;
+        QCOMPARE(Fetch(transfer, update.ArchiveUrl(), tDataDownload::ArchivePath(), &progress),
+                 tDownloadOutcome::Failed);
+        QCOMPARE(transfer.ErrorText(), QStringLiteral("Die Datei ist zu groß"));
+        QVERIFY(!QFileInfo::exists(tDataDownload::ArchivePath()));
+        for (const auto &step : std::as_const(progress))
+            QVERIFY(step.first <= limit + (qint64(1) << 20));
+    }
+
+    // The update is unpacked only into a folder that is this user's alone.
+    void workFolder_data()
+    {
+        QTest::addColumn<QString>("found"); // what is there before
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("nothing: created") << "none" << true;
+        QTest::newRow("own private folder") << "0700" << true;
+        QTest::newRow("own folder readable by others: closed") << "0755" << true;
+        QTest::newRow("writable by everybody") << "0777" << false;
+        QTest::newRow("writable by the group") << "0770" << false;
+        QTest::newRow("link to another folder") << "link" << false;
+        QTest::newRow("a file") << "file" << false;
+        QTest::newRow("another user's folder") << "foreign" << false;
+    }
+    void workFolder()
+    {
+        QFETCH(QString, found);
+        QFETCH(bool, accepted);
+        const QString work = QDir::cleanPath(tDataDownload::WorkFolder());
+        QDir(work).removeRecursively();
+        QFile::remove(work);
+        const QString other = mRoot.path() + QStringLiteral("/other");
+        QDir(other).removeRecursively();
+        QVERIFY(QDir().mkpath(other));
+        WriteFile(other + QStringLiteral("/precious.txt"), "another folder's file");
+        const QByteArray path = QFile::encodeName(work);
+        if (found == u"link") {
+            QVERIFY(QFile::link(other, work));
+        } else if (found == u"file") {
+            WriteFile(work, "x");
+        } else if (found == u"foreign") {
+            if (::geteuid() != 0)
+                QSKIP("only the superuser can make a folder that belongs to another user");
+            QCOMPARE(::mkdir(path.constData(), 0700), 0);
+            QCOMPARE(::chown(path.constData(), 65534, 65534), 0);
+        } else if (found != u"none") {
+            QCOMPARE(::mkdir(path.constData(), 0700), 0);
+            QCOMPARE(::chmod(path.constData(), mode_t(found.toUInt(nullptr, 8))), 0);
+            WriteFile(work + QStringLiteral("/old.txt"), "old");
+        }
+        QString error;
+        QCOMPARE(tDataDownload::PrepareWorkFolder(&error), accepted);
+        struct stat info{};
+        if (accepted) {
+            QVERIFY(error.isEmpty());
+            QCOMPARE(::lstat(path.constData(), &info), 0);
+            QVERIFY(S_ISDIR(info.st_mode));
+            QCOMPARE(info.st_mode & 0777, mode_t(0700));
+            QCOMPARE(info.st_uid, ::geteuid());
+            QVERIFY(!QFileInfo::exists(work + QStringLiteral("/old.txt")));
+        } else {
+            QVERIFY2(error.contains(QDir::toNativeSeparators(work)), qPrintable(error));
+            // Nothing touched: neither the folder behind a link nor what another user left there.
+            QCOMPARE(ReadFile(other + QStringLiteral("/precious.txt")), QByteArray("another folder's file"));
+            if (found.startsWith(u'0'))
+                QVERIFY(QFileInfo::exists(work + QStringLiteral("/old.txt")));
+        }
+        QFile::remove(work); // a file or link
+        QDir(work).removeRecursively();
+        QVERIFY(QDir().mkpath(work));
+    }
+
     void abortedDownload()
     {
         QVERIFY(MakeZip(mWww + QStringLiteral("/velk-qvt/setup.zip"), {{"setup.sh", RandomBytes(200 * 1024)}}));
@@ -468,6 +557,45 @@ private slots:
         QVERIFY(!QFileInfo::exists(mRoot.path() + QStringLiteral("/tmp/evil.txt")));
         QVERIFY(!QFileInfo::exists(QStringLiteral("/EVIL_ABSOLUTE")));
         QVERIFY(QFileInfo::exists(tDataDownload::ArchivePath()));
+    }
+
+    // Archives built to fill the disk are refused before they do, or stopped as soon as an entry lies about its size.
+    void zipBombs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("entry inflates beyond its declared size") << "lies" << "größer als angegeben";
+        QTest::newRow("declared size beyond the limit") << "huge" << "zu groß";
+        QTest::newRow("too many entries") << "many" << "Zu viele Einträge";
+    }
+    void zipBombs()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, error);
+        const QString work = tDataDownload::WorkFolder();
+        QDir(work).removeRecursively();
+        QVERIFY(QDir().mkpath(work));
+        if (kind == u"many") {
+            QList<tZipEntry> entries;
+            for (int i = 0; i <= cMaxZipEntries; ++i)
+                entries.append({"f" + QByteArray::number(i), {}});
+            QVERIFY(MakeZip(tDataDownload::ArchivePath(), entries));
+        } else {
+            // Zeros deflate to almost nothing; the sizes in the local and the central header are then rewritten.
+            QVERIFY(MakeZip(tDataDownload::ArchivePath(), {{"setup.bin", QByteArray(4 << 20, '\0')}}));
+            QByteArray bytes = ReadFile(tDataDownload::ArchivePath());
+            const quint32 declared = kind == u"lies" ? 1024u : 0xFFFFFF00u;
+            const qsizetype central = bytes.indexOf(QByteArray("PK\x01\x02", 4));
+            QVERIFY(bytes.startsWith(QByteArray("PK\x03\x04", 4)) && central > 0);
+            for (const qsizetype at : {qsizetype(22), central + 24})
+                for (int i = 0; i < 4; ++i)
+                    bytes[at + i] = char((declared >> (8 * i)) & 0xFF);
+            WriteFile(tDataDownload::ArchivePath(), bytes);
+        }
+        QString reason;
+        QVERIFY(!tDataDownload::UnpackNewVersion(&reason));
+        QVERIFY2(reason.contains(error), qPrintable(reason));
+        QCOMPARE(QDir(work).entryList(QDir::Files | QDir::Hidden), QStringList{"setup.zip"});
     }
 
     // A link already in the work folder is not followed out of it.

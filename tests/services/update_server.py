@@ -65,6 +65,18 @@ def make_handler(root):
                 location = "http://127.0.0.1:%d/ok/%s" % (PLAIN_PORT, rest)
                 self.send_body(302, b"", extra=[("Location", location)])
                 return
+            if mode == "huge":
+                # Announces 1.5 GiB and sends it for as long as the client takes it.
+                self.send_response(200)
+                self.send_header("Content-Length", str(3 << 29))
+                self.end_headers()
+                self.close_connection = True
+                try:
+                    while True:
+                        self.wfile.write(b"\0" * 65536)
+                except OSError:
+                    pass
+                return
             if mode == "endless":
                 self.send_response(200)
                 self.send_header("Connection", "close")

@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QLayout>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -39,7 +40,11 @@ TfrmFileDownload::TfrmFileDownload(const tUpdateConnection &pConnection, QWidget
     connect(HTTPClient, &tFileDownload::Finished, this, &TfrmFileDownload::TransferFinished);
 }
 
-TfrmFileDownload::~TfrmFileDownload() = default;
+TfrmFileDownload::~TfrmFileDownload()
+{
+    if (mUnpacker)
+        mUnpacker->wait();
+}
 
 bool TfrmFileDownload::Execute(const QString &pSource, const QString &pTarget)
 {
@@ -89,12 +94,41 @@ void TfrmFileDownload::TransferFinished(tDownloadOutcome pOutcome)
     mOutcome = pOutcome;
     mSuccess = pOutcome == tDownloadOutcome::Succeeded && HTTPClient->Success();
     mErrorText = pOutcome == tDownloadOutcome::Failed ? HTTPClient->ErrorText() : QString();
+    if (mSuccess && mUnpackAfterDownload) {
+        StartUnpacking();
+        return;
+    }
     // A failed transfer ends the dialog as well: nothing is left to wait for.
     done(mSuccess ? QDialog::Accepted : QDialog::Rejected);
 }
 
+void TfrmFileDownload::StartUnpacking()
+{
+    // A large setup takes a while to unpack: on a thread of its own, so the dialog stays responsive and shows how
+    // far it has got. It cannot be cancelled half-way; the dialog closes when it is done.
+    mStep = tStep::Unpacking;
+    ShowStep();
+    ui->pgbStatus->setRange(0, 1000);
+    ui->pgbStatus->setValue(0);
+    ui->lblFileStatus->clear();
+    mUnpacker.reset(QThread::create([this] {
+        int shown = -1;
+        mUnpacked = tDataDownload::UnpackNewVersion(&mUnpackError, [this, &shown](long long pDone, long long pTotal) {
+            const int permille = pTotal > 0 ? int(pDone * 1000 / pTotal) : 0;
+            if (permille == shown)
+                return;
+            shown = permille;
+            QMetaObject::invokeMethod(ui->pgbStatus, "setValue", Qt::QueuedConnection, Q_ARG(int, permille));
+        });
+    }));
+    connect(mUnpacker.get(), &QThread::finished, this, [this] { done(QDialog::Accepted); });
+    mUnpacker->start();
+}
+
 void TfrmFileDownload::reject()
 {
+    if (mStep == tStep::Unpacking)
+        return; // ends by itself
     mClose = true;
     if (mTransferring) {
         // The transfer reports its end at once, and that closes the dialog.
@@ -137,12 +171,15 @@ void TfrmFileDownload::ShowStep()
     case tStep::Downloading:
         ui->lblDescription->setText(tr("Datei wird heruntergeladen..."));
         break;
+    case tStep::Unpacking:
+        ui->lblDescription->setText(tr("Die neue Version wird entpackt..."));
+        break;
     }
 }
 
 void TfrmFileDownload::ShowProgress()
 {
-    if (mReceived < 0)
+    if (mReceived < 0 || mStep == tStep::Unpacking)
         return;
     if (mTotal > 0) {
         ui->pgbStatus->setRange(0, 100);
@@ -158,20 +195,28 @@ void TfrmFileDownload::ShowProgress()
 void TfrmFileDownload::DownloadNewVersion(tDataDownload &pUpdate, QWidget *pOwner)
 {
     const QString folder = tDataDownload::WorkFolder();
-    tDataDownload::ClearWorkFolder();
-    bool downloaded = false;
     QString reason;
+    if (!tDataDownload::PrepareWorkFolder(&reason)) {
+        ShowErrorBox(pOwner, WithReason(tr("Download fehlgeschlagen"), reason));
+        return;
+    }
+    bool downloaded = false;
+    bool unpacked = false;
+    QString error;
     {
+        // The dialog unpacks the archive as its last step.
         TfrmFileDownload dialog(pUpdate.Connection(), pOwner);
+        dialog.mUnpackAfterDownload = true;
         downloaded = dialog.Execute(pUpdate.ArchiveUrl().toString(), tDataDownload::ArchivePath()) && dialog.Success();
         reason = dialog.ErrorText();
+        unpacked = dialog.mUnpacked;
+        error = dialog.mUnpackError;
     }
     if (!downloaded) {
         ShowErrorBox(pOwner, WithReason(tr("Download fehlgeschlagen"), reason));
         return;
     }
-    QString error;
-    if (!tDataDownload::UnpackNewVersion(&error)) {
+    if (!unpacked) {
         ShowErrorBox(pOwner, WithReason(tr("Entpacken der heruntergeladenen Datei fehlgeschlagen"), error));
         return;
     }

@@ -12,6 +12,7 @@
 namespace Ui {
 class TfrmFileDownload;
 }
+class QThread;
 class QTimer;
 class tDataDownload;
 
@@ -38,9 +39,10 @@ public:
     // Why a transfer failed, empty otherwise.
     QString ErrorText() const { return mErrorText; }
 
-    // The whole update download: empties the work folder, fetches the setup archive in this dialog, unpacks it
-    // into the work folder and opens that folder in the file manager, from where the user runs the setup.
-    // Reports every failure to the user itself.
+    // The whole update download: makes sure the work folder is the user's own and empties it, fetches the setup
+    // archive in this dialog, unpacks it into the work folder (still in the dialog, off the window's thread, with
+    // progress) and opens that folder in the file manager, from where the user runs the setup. Reports every
+    // failure to the user itself.
     static void DownloadNewVersion(tDataDownload &pUpdate, QWidget *pOwner);
 
 public slots:
@@ -53,11 +55,12 @@ protected:
     void changeEvent(QEvent *pEvent) override;
 
 private:
-    enum class tStep { Waiting, Starting, Downloading };
+    enum class tStep { Waiting, Starting, Downloading, Unpacking };
 
     void timerStartTimer();
     void TransferProgress(qint64 pReceived, qint64 pTotal);
     void TransferFinished(tDownloadOutcome pOutcome);
+    void StartUnpacking();
     void ShowStep();
     void ShowProgress();
 
@@ -74,4 +77,9 @@ private:
     tStep mStep = tStep::Waiting;
     qint64 mReceived = -1; // -1: no block yet
     qint64 mTotal = 0;
+    // The update's last step, unpacking the archive (DownloadNewVersion): run off the window's thread.
+    bool mUnpackAfterDownload = false;
+    std::unique_ptr<QThread> mUnpacker;
+    bool mUnpacked = false;
+    QString mUnpackError;
 };

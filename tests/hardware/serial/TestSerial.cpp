@@ -13,11 +13,16 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <functional>
+#include <thread>
 #include <optional>
 
 using tProgressCalls = QList<QPair<quint32, quint32>>;
@@ -57,16 +62,31 @@ QList<tPtyPeer::tStep> AnswerScript(const QByteArray &pCommand, const QList<QByt
     return steps;
 }
 
-termios SettingsOf(const QString &pDevice)
+// The line settings of a pty pair, read on the instrument's end (the program's end is opened exclusively).
+termios SettingsOf(const tPtyPeer &pPeer)
 {
     termios settings{};
-    const int handle = ::open(QFile::encodeName(pDevice).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (handle >= 0)
-    {
-        ::tcgetattr(handle, &settings);
-        ::close(handle);
-    }
+    ::tcgetattr(pPeer.Master(), &settings);
     return settings;
+}
+
+// Runs pAttempt in a child process that has given up the superuser's rights (which pass every exclusive mode and
+// permission) when the test runs as superuser; in this process otherwise. True when pAttempt returned true.
+bool AsOrdinaryUser(const std::function<bool()> &pAttempt)
+{
+    if (::geteuid() != 0)
+        return pAttempt();
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0)
+    {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        ::_exit(pAttempt() ? 0 : 1);
+    }
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 } // namespace
@@ -104,6 +124,127 @@ private slots:
         first.Disconnect();
         QVERIFY(!first.IsConnected());
         QVERIFY(second.Connect()); // a failed open is retried
+    }
+
+    void plainOpenRefusedWhileHeld()
+    {
+        // Another program that does not ask for the lock must not get at the answer bytes either.
+        tPtyPeer peer;
+        const int number = Publish(peer);
+        QVERIFY(::chmod(QFile::encodeName(peer.SlavePath()).constData(), 0666) == 0);
+        const QByteArray slave = QFile::encodeName(peer.SlavePath());
+        const auto plainOpen = [slave] {
+            const int handle = ::open(slave.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+            if (handle >= 0)
+                ::close(handle);
+            return handle >= 0;
+        };
+        tCOMPort port(number, 115200, 8, tStopBits::One, tParity::None, false);
+        QVERIFY(port.Connect());
+        QVERIFY(AsOrdinaryUser([&] { return !plainOpen() && errno == EBUSY; }));
+        port.Disconnect();
+        QVERIFY(AsOrdinaryUser(plainOpen));
+    }
+
+    void lineSettingsGivenBackOnClose()
+    {
+        // The device may be a terminal somebody uses afterwards: it must not stay raw and without echo.
+        tPtyPeer peer;
+        const int number = Publish(peer);
+        termios cooked = SettingsOf(peer);
+        cooked.c_lflag |= ICANON | ECHO | ISIG;
+        cooked.c_iflag |= ICRNL;
+        cooked.c_oflag |= OPOST;
+        ::cfsetspeed(&cooked, B9600);
+        QCOMPARE(::tcsetattr(peer.Master(), TCSANOW, &cooked), 0);
+        {
+            tCOMPort port(number, 115200, 8, tStopBits::One, tParity::None, false);
+            QVERIFY(port.Connect());
+            QCOMPARE(SettingsOf(peer).c_lflag & (ICANON | ECHO), tcflag_t(0));
+        }
+        const termios after = SettingsOf(peer);
+        QCOMPARE(after.c_lflag & (ICANON | ECHO | ISIG), tcflag_t(ICANON | ECHO | ISIG));
+        QCOMPARE(after.c_iflag & ICRNL, tcflag_t(ICRNL));
+        QCOMPARE(after.c_oflag & OPOST, tcflag_t(OPOST));
+        QCOMPARE(::cfgetospeed(&after), speed_t(B9600));
+    }
+
+    void refusesWhatIsNoInstrumentLine_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("regular file") << "file" << "keine serielle Schnittstelle";
+        QTest::newRow("folder") << "folder" << "keine serielle Schnittstelle";
+        QTest::newRow("named pipe") << "fifo" << "keine serielle Schnittstelle";
+        QTest::newRow("character device that is no terminal") << "/dev/null" << "keine serielle Schnittstelle";
+        QTest::newRow("the program's own terminal") << "/dev/tty" << "keine serielle Schnittstelle";
+        QTest::newRow("a session's terminal") << "session" << "Terminal einer laufenden Sitzung";
+    }
+    void refusesWhatIsNoInstrumentLine()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, error);
+        QTemporaryDir folder;
+        QString path = target;
+        tPtyPeer peer;
+        pid_t session = -1;
+        if (target == u"file")
+        {
+            path = folder.filePath(QStringLiteral("file"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        else if (target == u"folder")
+            path = folder.path();
+        else if (target == u"fifo")
+        {
+            path = folder.filePath(QStringLiteral("fifo"));
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        else if (target == u"session")
+        {
+            // A terminal window's pty: a shell in a session of its own has it as controlling terminal. A stale
+            // port link of a simulated instrument that was killed can point at such a pty.
+            path = peer.SlavePath();
+            const QByteArray slave = QFile::encodeName(path);
+            int ready[2];
+            QCOMPARE(::pipe(ready), 0);
+            session = ::fork();
+            QVERIFY(session >= 0);
+            if (session == 0)
+            {
+                ::setsid();
+                const int terminal = ::open(slave.constData(), O_RDWR); // becomes the controlling terminal
+                ::write(ready[1], "x", 1);
+                ::pause();
+                ::_exit(terminal >= 0 ? 0 : 1);
+            }
+            char byte;
+            QCOMPARE(::read(ready[0], &byte, 1), ssize_t(1));
+            ::close(ready[0]);
+            ::close(ready[1]);
+        }
+        const auto stop = qScopeGuard([&] {
+            if (session > 0)
+            {
+                ::kill(session, SIGKILL);
+                ::waitpid(session, nullptr, 0);
+            }
+        });
+        static int number = 180;
+        ++number;
+        QVERIFY(PublishPort(number, path));
+        tCOMPort port(static_cast<std::uint16_t>(number), 115200, 8, tStopBits::One, tParity::None, false);
+        QVERIFY(!port.Connect());
+        QVERIFY2(port.LastError().contains(error), qPrintable(port.LastError()));
+        QVERIFY(!port.Write("SET.IDN?\r"));
+        if (target == u"session")
+        {
+            // Nothing was written into the terminal, and its settings are untouched.
+            pollfd wait{peer.Master(), POLLIN, 0};
+            QCOMPARE(::poll(&wait, 1, 0), 0);
+            QVERIFY(SettingsOf(peer).c_lflag & ECHO);
+        }
     }
 
     void lineSettings_data()
@@ -173,7 +314,7 @@ private slots:
         }
         tCOMPort port(number, baud, static_cast<std::uint8_t>(dataBits), stopBits, parity, true);
         QVERIFY2(port.Connect(), qPrintable(port.LastError()));
-        const termios after = SettingsOf(peer.SlavePath());
+        const termios after = SettingsOf(peer);
         QCOMPARE(::cfgetospeed(&after), speed);
         QCOMPARE(::cfgetispeed(&after), speed);
         QCOMPARE(unsigned(after.c_cflag & (PARODD | CMSPAR)), parityFlags & (PARODD | CMSPAR));
@@ -428,6 +569,72 @@ private slots:
         QVERIFY(peer.Finish());
         QCOMPARE(peer.Received(), command);
         QCOMPARE(got, answer);
+    }
+
+    // Why an exchange came back empty, as the command line reports it.
+    void failureReason_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("chunks"); // sent after the command, 40 ms apart
+        QTest::addColumn<bool>("close");                // then the instrument goes away
+        QTest::addColumn<int>("failure");
+        using L = QList<QByteArray>;
+        QTest::newRow("complete") << L{"OK\r"} << false << int(tExchangeFailure::None);
+        QTest::newRow("silent") << L{} << false << int(tExchangeFailure::NoAnswer);
+        QTest::newRow("half an answer") << L{"O"} << false << int(tExchangeFailure::Incomplete);
+        QTest::newRow("hung up at once") << L{} << true << int(tExchangeFailure::LinkClosed);
+        // A peer that sends without end: the exchange ends at the bound, not at the time-out.
+        QTest::newRow("endless answer") << L(8, QByteArray(1024, 'A')) << false << int(tExchangeFailure::TooLong);
+    }
+    void failureReason()
+    {
+        QFETCH(QList<QByteArray>, chunks);
+        QFETCH(bool, close);
+        QFETCH(int, failure);
+        tPtyPeer peer;
+        const int number = Publish(peer);
+        tSynchronousSerialDevice device = MakeDevice(number);
+        device.SetMaxTextAnswerBytes(4096);
+        QList<tPtyPeer::tStep> steps = AnswerScript("SET.IDN?\r", chunks);
+        if (close)
+            steps << tPtyPeer::CloseMaster();
+        peer.Run(steps);
+        const std::uint16_t timeout = failure == int(tExchangeFailure::NoAnswer) ||
+                                              failure == int(tExchangeFailure::Incomplete)
+                                          ? 500
+                                          : 20000;
+        const QByteArray answer = device.SendCommand("SET.IDN?\r", QByteArray("\r"), timeout);
+        QCOMPARE(int(device.LastFailure()), failure);
+        QCOMPARE(answer.isEmpty(), failure != int(tExchangeFailure::None));
+        QVERIFY(peer.Finish());
+    }
+
+    void writeFailureIsTold()
+    {
+        tSynchronousSerialDevice device = MakeDevice(999); // maps to no device
+        QVERIFY(device.SendCommand("INFO.SN?\r", QByteArray("\r"), 5000).isEmpty());
+        QCOMPARE(device.LastFailure(), tExchangeFailure::WriteFailed);
+    }
+
+    void flushEndsOnAnEndlessStream()
+    {
+        // A peer that never stops sending must not keep the flush going for ever.
+        tPtyPeer peer;
+        const int number = Publish(peer);
+        tCOMPort port(number, 115200, 8, tStopBits::One, tParity::None, false);
+        QVERIFY(port.Connect());
+        std::atomic<bool> stop = false;
+        std::thread sender([&] {
+            const QByteArray block(4096, 'x');
+            while (!stop)
+            {
+                pollfd wait{peer.Master(), POLLOUT, 0};
+                if (::poll(&wait, 1, 100) > 0)
+                    (void)!::write(peer.Master(), block.constData(), block.size());
+            }
+        });
+        port.FlushInBuffer(); // returns
+        stop = true;
+        sender.join();
     }
 
     void timeoutGivesEmptyAnswer()

@@ -425,6 +425,33 @@ private slots:
         }
     }
 
+    // The archive is unpacked in the dialog on a thread of its own: the window's thread goes on meanwhile and
+    // shows the step.
+    void unpackingKeepsTheDialogResponsive()
+    {
+        QVERIFY(MakeZip(ServedArchive(), {{"setup.sh", RandomBytes(8 << 20)}}));
+        QStringList seen;
+        QPointer<QDialog> watched;
+        QTimer sampler;
+        sampler.setInterval(2);
+        connect(&sampler, &QTimer::timeout, this, [&] {
+            if (!watched)
+                return;
+            const QString text = watched->findChild<QLabel *>(QStringLiteral("lblDescription"))->text();
+            if (seen.isEmpty() || seen.last() != text)
+                seen << text;
+        });
+        const tRun run = Download(Connection(QStringLiteral("ok")), [&](QDialog *pDialog, qint64) {
+            watched = pDialog;
+            sampler.start();
+        });
+        QVERIFY(!run.TimedOut);
+        QVERIFY2(run.Message.isEmpty(), qPrintable(run.Message));
+        QVERIFY2(seen.contains(QStringLiteral("Die neue Version wird entpackt...")), qPrintable(seen.join(u'|')));
+        QCOMPARE(mOpened.Urls.size(), 1);
+        QCOMPARE(QFileInfo(tDataDownload::WorkFolder() + QStringLiteral("setup.sh")).size(), qint64(8 << 20));
+    }
+
     // A transfer that fails ends the dialog by itself and tells the user why; nothing is unpacked or opened.
     void failedTransferEndsTheDialog_data()
     {

@@ -547,9 +547,12 @@ void TestVorla::logValuesTimeout()
     QVERIFY(values.isEmpty());
     QCOMPARE(CallOutcome([&] { fixture.Vorla->GetLogValues(1, nullptr, 3); }),
              QStringLiteral("vorla: value list not assigned"));
-    // An empty log has nothing to download.
+    // An empty log has nothing to download; a count beyond any logger memory is not asked for.
     fixture.Vorla->GetLogValues(2, &values, 0);
     QVERIFY(values.isEmpty());
+    QCOMPARE(CallOutcome([&] { fixture.Vorla->GetLogValues(3, &values, tLogValue::cMaxLogValueCount + 1); }),
+             QStringLiteral("vorla: the log header claims 4194305 values, more than any logger holds (at most "
+                            "4194304); LOG.READ;003 not sent"));
     QCOMPARE(fixture.Commands(), QList<QByteArray>{"LOG.READ;001"});
 }
 
