@@ -7,11 +7,10 @@
 #include "hardware/protocol/TesmoException.h"
 
 #include <QCoreApplication>
-#include <QLoggingCategory>
+#include "core/LoggingCategories.h"
 
 namespace
 {
-Q_LOGGING_CATEGORY(lcTesmoFirmware, "velk.debug", QtWarningMsg)
 
 void CheckRelease(std::uint16_t pOldMajorRelease, std::uint16_t pNewMajorRelease)
 {
@@ -25,7 +24,7 @@ void CheckRelease(std::uint16_t pOldMajorRelease, std::uint16_t pNewMajorRelease
 {
     const auto *own = dynamic_cast<const eException *>(&pError);
     const QString message = own ? own->Message() : QString::fromLocal8Bit(pError.what());
-    qCDebug(lcTesmoFirmware, "Error %s: %s", pWhere, qUtf8Printable(message));
+    qCDebug(lcDevices, "Error %s: %s", pWhere, qUtf8Printable(message));
     throw eException(message);
 }
 } // namespace

@@ -73,6 +73,11 @@ QByteArray tTesmoSerialCommunicationLayer::SendCommand(const QByteArray &pComman
         pNotifyProgressAfterEachReceivedBytes));
 }
 
+QString tTesmoSerialCommunicationLayer::LastExchangeFailure() const
+{
+    return QString::fromLatin1(ExchangeResultText(mSerialDevice->LastResult()));
+}
+
 void tTesmoSerialCommunicationLayer::DiscardStaleInput()
 {
     // Whatever is waiting before a command is written cannot be its answer: the late answer of a command that

@@ -1,6 +1,10 @@
 #include "hardware/serial/SynchronousSerialDevice.h"
 
+#include "core/LoggingCategories.h"
 #include "core/TickCounter.h"
+#include "core/WaitKeepAlive.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -8,7 +12,37 @@ namespace
 // Bytes taken from the port per read.
 constexpr std::uint32_t ReadChunk = 1024;
 
+// A command as a log shows it: printable ASCII, other bytes as hex escapes, long binary blocks cut.
+QByteArray Printable(const QByteArray &pCommand)
+{
+    QByteArray text;
+    for (const char c : pCommand.left(64))
+    {
+        if (c >= 0x20 && c < 0x7F)
+            text.append(c);
+        else
+            text.append("\\x").append(QByteArray::number(static_cast<unsigned char>(c), 16).rightJustified(2, '0'));
+    }
+    if (pCommand.size() > 64)
+        text.append("...");
+    return text;
+}
+
 } // namespace
+
+const char *ExchangeResultText(tExchangeResult pResult)
+{
+    switch (pResult)
+    {
+    case tExchangeResult::Answered: return "";
+    case tExchangeResult::NoAnswer: return "time-out";
+    case tExchangeResult::Incomplete: return "time-out in the answer";
+    case tExchangeResult::HungUp: return "hang-up";
+    case tExchangeResult::WriteFailed: return "write failed";
+    case tExchangeResult::Busy: return "busy";
+    }
+    return "";
+}
 
 tSynchronousSerialDevice::tSynchronousSerialDevice(std::uint16_t pComPort, std::int32_t pBaudRate,
                                                    std::uint16_t pDataBits, tStopBits pStopBits, tParity pParity,
@@ -40,22 +74,61 @@ QByteArray tSynchronousSerialDevice::Exchange(const QByteArray &pCommand, std::u
                                               const std::function<bool(const QByteArray &)> &pComplete)
 {
     QByteArray answer;
-    if (!mCOMPort->Write(pCommand))
+    if (mInExchange)
+    {
+        // Something the keep-alive ran wants the port while this object waits for an answer: it must not mix its
+        // command into the running one.
+        qCWarning(lcSerial).noquote() << "COM" << mCOMPort->ComPort() << Printable(pCommand)
+                                      << "refused: another exchange is running";
+        mLastResult = tExchangeResult::Busy;
         return answer;
+    }
+    mInExchange = true;
+    struct tLeave
+    {
+        bool &Flag;
+        ~tLeave() { Flag = false; }
+    } leave{mInExchange};
+
+    const tTickCount begin = GetTickCount32();
+    if (!mCOMPort->Write(pCommand))
+    {
+        mLastResult = tExchangeResult::WriteFailed;
+        qCDebug(lcSerial).noquote() << "COM" << mCOMPort->ComPort() << Printable(pCommand) << "write failed:"
+                                    << mCOMPort->LastError();
+        return answer;
+    }
 
     // The time-out runs from the end of the write (or from the last bytes received, with the restart on). Elapsed
     // time is taken on the 32-bit tick counter, so its wrap-around does no harm.
     tTickCount start = GetTickCount32();
+    // The first turn of the keep-alive comes a little later than the others.
+    tTickCount nextKeepAlive = start + tTickCount(tWaitKeepAlive::cKeepAliveFirstMs);
     bool complete = false;
+    bool gone = false;
     bool emptyAfterReadable = false;
     tTickCount elapsed = 0;
     while (!complete && (elapsed = TicksSince(start)) < pTimeoutMs)
     {
-        // Sleep in the system until bytes arrive or the time is up; bytes already waiting (a late answer, the rest
-        // of a split one) return at once. Asking first saves a read that would only find nothing on every exchange.
-        const tCOMPortWait wait = mCOMPort->WaitForInput(static_cast<int>(pTimeoutMs - elapsed));
+        // The window of the waiting thread gets its turn now and then, whether bytes flow or not.
+        if (static_cast<std::int32_t>(GetTickCount32() - nextKeepAlive) >= 0)
+        {
+            tWaitKeepAlive::Run();
+            nextKeepAlive = GetTickCount32() + tTickCount(tWaitKeepAlive::cKeepAliveSliceMs);
+            elapsed = TicksSince(start);
+            if (elapsed >= pTimeoutMs)
+                break;
+        }
+        // Sleep in the system until bytes arrive or the time is up (in slices, for the keep-alive); bytes already
+        // waiting (a late answer, the rest of a split one) return at once. Asking first saves a read that would
+        // only find nothing on every exchange.
+        const int slice = std::min<int>(static_cast<int>(pTimeoutMs - elapsed), tWaitKeepAlive::cKeepAliveSliceMs);
+        const tCOMPortWait wait = mCOMPort->WaitForInput(slice);
         if (wait == tCOMPortWait::Gone)
+        {
+            gone = true;
             break; // unplugged or closed: nothing more will come, and waiting on would only delay the failure
+        }
         if (wait == tCOMPortWait::Timeout)
             continue;
         const QByteArray chunk = mCOMPort->Read(ReadChunk);
@@ -63,7 +136,10 @@ QByteArray tSynchronousSerialDevice::Exchange(const QByteArray &pCommand, std::u
         {
             // The system said there is input, yet the read brought nothing twice in a row: the port is failing.
             if (emptyAfterReadable)
+            {
+                gone = true;
                 break;
+            }
             emptyAfterReadable = true;
             continue;
         }
@@ -73,6 +149,13 @@ QByteArray tSynchronousSerialDevice::Exchange(const QByteArray &pCommand, std::u
             start = GetTickCount32();
         complete = pComplete(answer);
     }
+    mLastResult = complete        ? tExchangeResult::Answered
+                  : gone          ? tExchangeResult::HungUp
+                  : answer.isEmpty() ? tExchangeResult::NoAnswer
+                                  : tExchangeResult::Incomplete;
+    qCDebug(lcSerial).noquote() << "COM" << mCOMPort->ComPort() << Printable(pCommand) << "->" << answer.size()
+                                << "bytes in" << TicksSince(begin) << "ms"
+                                << (complete ? "" : ExchangeResultText(mLastResult));
     if (!complete)
         answer.clear();
     return answer;
@@ -86,7 +169,7 @@ QByteArray tSynchronousSerialDevice::SendCommand(const QByteArray &pCommand,
     if (terminatorLength == 0)
     {
         // Nothing to wait for: the command is sent, and there is no answer to gather.
-        mCOMPort->Write(pCommand);
+        mLastResult = mCOMPort->Write(pCommand) ? tExchangeResult::Answered : tExchangeResult::WriteFailed;
         return {};
     }
     QByteArray answer = Exchange(pCommand, pTimeoutMs, false, [&](const QByteArray &pAnswer) {

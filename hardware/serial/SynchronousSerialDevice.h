@@ -14,6 +14,19 @@
 using tSynchronousSerialDeviceProgress =
     std::function<void(std::uint32_t pReceivedBytes, std::uint32_t pExpectedReturnBytes)>;
 
+// How the last exchange of a tSynchronousSerialDevice ended.
+enum class tExchangeResult
+{
+    Answered,    // a complete answer
+    NoAnswer,    // the time-out passed without a single byte
+    Incomplete,  // the time-out passed in the middle of an answer
+    HungUp,      // the device went away (unplugged, the other side of a pseudo-terminal closed)
+    WriteFailed, // the port could not be opened or did not take the command
+    Busy,        // asked while an exchange of the same object was still running; nothing was sent
+};
+// "time-out", "hang-up" ... for logs; empty for Answered.
+const char *ExchangeResultText(tExchangeResult pResult);
+
 // Blocking command-and-answer exchanges over one serial port: write a command, then gather the answer until it is
 // complete (a terminator at its end, an expected number of bytes, or a length byte inside it) or the time-out has
 // passed. The empty answer is the only sign of failure: port not available, write failed, time-out, incomplete
@@ -56,6 +69,8 @@ public:
     static QByteArray AnsiStringToByteArray(const std::string &pString);
     static std::string ByteArrayToAnsiString(const QByteArray &pByteArray);
 
+    tExchangeResult LastResult() const { return mLastResult; }
+
     // The owned port (its LastError() tells why an exchange came back empty, when the port was the reason).
     tCOMPort &COMPort() { return *mCOMPort; }
 
@@ -66,4 +81,6 @@ private:
                         const std::function<bool(const QByteArray &pAnswer)> &pComplete);
 
     std::unique_ptr<tCOMPort> mCOMPort;
+    tExchangeResult mLastResult = tExchangeResult::Answered;
+    bool mInExchange = false;
 };
