@@ -3,6 +3,8 @@
 #include "sim/Simulation.h"
 #include "app/FrmStart.h"
 #include "core/Exception.h"
+#include "services/ApplicationServices.h"
+#include "services/LogMessageHandler.h"
 #include "ui/common/Language.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Resources.h"
@@ -10,10 +12,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
-#include <QLoggingCategory>
+#include "core/LoggingCategories.h"
 #include <QTimer>
 
-Q_LOGGING_CATEGORY(lcStart, "velk.debug.start", QtWarningMsg)
 
 namespace {
 const QString cInstanceName = QStringLiteral("VELK_QVT");
@@ -24,7 +25,7 @@ int main(int argc, char *argv[])
     QElapsedTimer startTime;
     startTime.start();
     QApplication app(argc, argv);
-    qCDebug(lcStart) << "application object after" << startTime.elapsed() << "ms";
+    qCDebug(lcUi) << "application object after" << startTime.elapsed() << "ms";
     QApplication::setApplicationName(QStringLiteral("VELK-QVT"));
     QApplication::setOrganizationName(QStringLiteral("VELK"));
     QApplication::setApplicationVersion(QStringLiteral(VELKQVT_VERSION));
@@ -49,6 +50,22 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // The paths and the log file: the program's events (start, connections, failed commands) go to the log file
+    // from here on; its writer thread ends after a last flush when the program does.
+    InitialiseApplicationServices();
+    InstallLogMessageHandler(LogFile());
+    struct tServicesEnd
+    {
+        ~tServicesEnd()
+        {
+            qCInfo(lcUi) << "VELK-QVT ended";
+            RemoveLogMessageHandler();
+            FinaliseApplicationServices();
+        }
+    } servicesEnd;
+    qCInfo(lcUi).noquote() << "VELK-QVT" << QApplication::applicationVersion() << "started"
+                           << (parser.isSet(simulate) ? "with simulated instruments" : "");
+
     InitResources();
     app.setStyleSheet(StyleSheet());
     tLanguage::ApplyStartLanguage();
@@ -60,17 +77,17 @@ int main(int argc, char *argv[])
             ShowErrorBox(nullptr, error);
     }
 
-    qCDebug(lcStart) << "resources and language after" << startTime.elapsed() << "ms";
+    qCDebug(lcUi) << "resources and language after" << startTime.elapsed() << "ms";
     TfrmStart frmStart;
     TfrmInfo frmInfo(appUtils);
     frmStart.SetInfoWindow(&frmInfo);
     frmStart.SetPreferredTesmoPort(simulation.TesmoPort());
     QObject::connect(&appUtils, &tAppUtils::RestoreRequested, &frmStart, &TfrmStart::RestoreFromSecondStart);
     frmStart.show();
-    qCDebug(lcStart) << "start window shown after" << startTime.elapsed() << "ms";
+    qCDebug(lcUi) << "start window shown after" << startTime.elapsed() << "ms";
     // How long a technician waits for the window: logged once the first frame is painted.
     QTimer::singleShot(0, &frmStart, [&startTime] {
-        qCDebug(lcStart) << "start window on screen after" << startTime.elapsed() << "ms";
+        qCDebug(lcUi) << "start window on screen after" << startTime.elapsed() << "ms";
     });
     return app.exec();
 }
