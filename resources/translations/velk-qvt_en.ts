@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
-    <name>ConfigFrames</name>
-    <message>
-        <source>COM%1, %2 Baud</source>
-        <translation>COM%1, %2 baud</translation>
-    </message>
-</context>
-<context>
     <name>MessageBoxes</name>
     <message>
         <source>OK</source>
@@ -281,10 +274,6 @@
         <translation>Please restart the instrument after the update and connect again.</translation>
     </message>
     <message>
-        <source>Bitte einen neuen PIN-Code eingeben:</source>
-        <translation>Please enter a new PIN code:</translation>
-    </message>
-    <message>
         <source>Fehler beim Ausführen des Befehls</source>
         <translation>Error executing the command</translation>
     </message>
@@ -305,18 +294,6 @@
         <translation>Firmware updates are supported from version %1 on. Please contact your distributor.</translation>
     </message>
     <message>
-        <source>Kein PIN-Code eingegeben.</source>
-        <translation>No PIN code entered.</translation>
-    </message>
-    <message>
-        <source>PIN-Code wurde geändert.</source>
-        <translation>The PIN code has been changed.</translation>
-    </message>
-    <message>
-        <source>PIN-Änderung</source>
-        <translation>PIN change</translation>
-    </message>
-    <message>
         <source>Update fehlgeschlagen</source>
         <translation>Update failed</translation>
     </message>
@@ -325,8 +302,8 @@
         <translation>Upload ... %1 %</translation>
     </message>
     <message>
-        <source>Änderung des PIN-Codes fehlgeschlagen.</source>
-        <translation>Changing the PIN code failed.</translation>
+        <source>Das Gerät antwortet nicht.</source>
+        <translation>The instrument does not answer.</translation>
     </message>
 </context>
 <context>
@@ -653,6 +630,29 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>WriteProtection</name>
+    <message>
+        <source>PIN-Änderung</source>
+        <translation>PIN change</translation>
+    </message>
+    <message>
+        <source>Bitte einen neuen PIN-Code eingeben:</source>
+        <translation>Please enter a new PIN code:</translation>
+    </message>
+    <message>
+        <source>Kein PIN-Code eingegeben.</source>
+        <translation>No PIN code entered.</translation>
+    </message>
+    <message>
+        <source>Änderung des PIN-Codes fehlgeschlagen.</source>
+        <translation>Changing the PIN code failed.</translation>
+    </message>
+    <message>
+        <source>PIN-Code wurde geändert.</source>
+        <translation>The PIN code has been changed.</translation>
+    </message>
+</context>
+<context>
     <name>tAppUtils</name>
     <message>
         <source>(Keine Versionsinfo)</source>
@@ -753,24 +753,6 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
-    <name>tLogChart</name>
-    <message>
-        <source>Keine Werte</source>
-        <translation>No values</translation>
-    </message>
-    <message>
-        <source>Zeit</source>
-        <translation>Time</translation>
-    </message>
-</context>
-<context>
-    <name>tLogValueListModel</name>
-    <message>
-        <source>Zeit</source>
-        <translation>Time</translation>
-    </message>
-</context>
-<context>
     <name>tFileDownload</name>
     <message>
         <source>Der Server antwortet nicht (Zeitüberschreitung)</source>
@@ -786,40 +768,84 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
-    <name>tSimulation</name>
+    <name>tLogChart</name>
     <message>
-        <source>Die simulierten Geräte sind in dieser Version des Programms nicht enthalten.</source>
-        <translation>The simulated instruments are not part of this version of the program.</translation>
+        <source>Keine Werte</source>
+        <translation>No values</translation>
     </message>
     <message>
-        <source>Das simulierte Gerät %1 kann nicht gestartet werden: %2</source>
-        <translation>The simulated instrument %1 cannot be started: %2</translation>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
+    <name>tLogFile</name>
+    <message>
+        <source>dd.mm.yyyy	hh:nn:ss.zzz	</source>
+        <translation>dd.mm.yyyy	hh:nn:ss.zzz	</translation>
     </message>
     <message>
-        <source>Für das simulierte Gerät %1 ist keine COM-Port-Nummer zwischen %2 und %3 frei.</source>
-        <translation>No COM port number between %2 and %3 is free for the simulated instrument %1.</translation>
+        <source>dd.mm.yyyy	hh:nn:ss	</source>
+        <translation>dd.mm.yyyy	hh:nn:ss	</translation>
+    </message>
+</context>
+<context>
+    <name>tLogValueListModel</name>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
+    <name>tLoggerHost</name>
+    <message>
+        <source>Das Gerät antwortet nicht.</source>
+        <translation>The instrument does not answer.</translation>
+    </message>
+</context>
+<context>
+    <name>tPathes</name>
+    <message>
+        <source>Systemordner %1 nicht verfügbar</source>
+        <translation>System folder %1 not available</translation>
+    </message>
+    <message>
+        <source>Leerer Verzeichnis-String</source>
+        <translation>Empty folder name</translation>
+    </message>
+    <message>
+        <source>Kann %1 nicht anlegen</source>
+        <translation>Cannot create %1</translation>
+    </message>
+    <message>
+        <source>VELK Produktion</source>
+        <translation>VELK Produktion</translation>
+    </message>
+    <message>
+        <source>tKnownFolder wird nicht unterstützt</source>
+        <translation>tKnownFolder is not supported</translation>
     </message>
 </context>
 <context>
     <name>tTemperaturEinheit</name>
     <message>
         <source>Umrechnung nicht implementiert!</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion not implemented!</translation>
     </message>
     <message>
         <source>Einheit %1 nicht unterstützt!</source>
-        <translation type="unfinished"></translation>
+        <translation>Unit %1 not supported!</translation>
     </message>
 </context>
 <context>
     <name>tTesmo</name>
     <message>
         <source>Firmware upload cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware upload cancelled</translation>
     </message>
     <message>
         <source>Wrong data length (expected = %1, received = %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong data length (expected = %1, received = %2)</translation>
     </message>
 </context>
 <context>
@@ -859,6 +885,29 @@ Do you want to replace it?</translation>
     <message>
         <source>Kein Gerät ausgewählt!</source>
         <translation>No device selected!</translation>
+    </message>
+</context>
+<context>
+    <name>tVorla_KnowHow</name>
+    <message>
+        <source>Die Firmwaredatei enthält keine Daten</source>
+        <translation>The firmware file contains no data</translation>
+    </message>
+    <message>
+        <source>Die Firmwaredatei ist unvollständig: Adresse %1 fehlt</source>
+        <translation>The firmware file is incomplete: address %1 is missing</translation>
+    </message>
+    <message>
+        <source>Fehler beim Initialisieren des Updates</source>
+        <translation>Error initialising the update</translation>
+    </message>
+    <message>
+        <source>Fehler beim Hochladen der Firmwaredatei</source>
+        <translation>Error uploading the firmware file</translation>
+    </message>
+    <message>
+        <source>Firmwareupdate abgebrochen</source>
+        <translation>Firmware update cancelled</translation>
     </message>
 </context>
 </TS>
