@@ -1,6 +1,7 @@
 #include "app/AppUtils.h"
 
 #include "core/Exception.h"
+#include "core/LoggingCategories.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include "core/LoggingCategories.h"
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>

@@ -3,6 +3,7 @@
 #include "sim/Simulation.h"
 #include "app/FrmStart.h"
 #include "core/Exception.h"
+#include "core/LoggingCategories.h"
 #include "services/ApplicationServices.h"
 #include "services/LogMessageHandler.h"
 #include "ui/common/Language.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
-#include "core/LoggingCategories.h"
 #include <QTimer>
 
 

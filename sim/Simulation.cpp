@@ -1,7 +1,8 @@
 #include "sim/Simulation.h"
 
-#include <QCoreApplication>
 #include "core/LoggingCategories.h"
+
+#include <QCoreApplication>
 
 #ifdef VELKQVT_HAVE_SIM
 #include "hardware/bluetooth/stack/BluetoothStack.h"

@@ -12,6 +12,7 @@
 #include "hardware/devices/Tesmo.h"
 #include "sim/SimTesmo.h"
 #include "ui/common/FrmDeviceConfig.h"
+#include "ui/common/MessageBoxes.h"
 #include "ui/common/Resources.h"
 #include "ui/tesmo/FrmConfigTesmo.h"
 
@@ -30,13 +31,13 @@
 
 namespace {
 
-// Longest gap between two events of one kind, from the first one after Reset on.
+// Longest gap between two events of one kind, counted from Reset on (the moment the action is asked for).
 class tGapMeter
 {
 public:
     void Reset()
     {
-        mClock.invalidate();
+        mClock.start();
         mLongestMs = 0;
     }
     void Event()
@@ -82,6 +83,8 @@ int main(int argc, char **argv)
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     InitResources();
+    // Message boxes (the Firmware page tells that the firmware is up to date) are answered at once.
+    SetMessageBoxHook([](tMessageBoxKind, const QString &, QString &) { return true; });
     tSimTesmo sim;
     int port = 0;
     if (!sim.Start() || (port = sim.PublishOnFreePort()) == 0) {

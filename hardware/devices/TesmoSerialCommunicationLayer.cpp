@@ -75,6 +75,10 @@ QByteArray tTesmoSerialCommunicationLayer::SendCommand(const QByteArray &pComman
 
 QString tTesmoSerialCommunicationLayer::LastExchangeFailure() const
 {
+    // A command refused because another one was running never reached the instrument: that says nothing about
+    // whether the instrument answers.
+    if (mSerialDevice->LastResult() == tExchangeResult::Busy)
+        return {};
     return QString::fromLatin1(ExchangeResultText(mSerialDevice->LastResult()));
 }
 

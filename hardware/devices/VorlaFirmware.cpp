@@ -2,11 +2,11 @@
 #include "hardware/devices/Vorla_KnowHow.h"
 
 #include "core/Exception.h"
+#include "core/LoggingCategories.h"
 #include "hardware/devices/IntelHexFile.h"
 #include "hardware/protocol/BinaryEncoding.h"
 
 #include <QCoreApplication>
-#include "core/LoggingCategories.h"
 
 namespace
 {

@@ -1,11 +1,12 @@
 // The tunnel of tVorla_KnowHow to the sensor module: requests framed with a CRC and passed through the instrument.
 #include "hardware/devices/Vorla_KnowHow.h"
 
+#include "core/LoggingCategories.h"
+
 #include "hardware/protocol/BinaryEncoding.h"
 #include "hardware/protocol/SMUFrame.h"
 #include "hardware/protocol/VorlaException.h"
 
-#include "core/LoggingCategories.h"
 #include <QtEndian>
 
 namespace

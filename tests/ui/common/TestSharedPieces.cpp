@@ -1,15 +1,21 @@
 // The pieces every configuration frame shares and that hold logic of their own.
 
 #include "core/Exception.h"
+#include "core/WaitKeepAlive.h"
 #include "ui/common/CommandLock.h"
 #include "ui/common/DatePattern.h"
 #include "ui/common/FirmwareImage.h"
 #include "ui/common/LocaleNumber.h"
 #include "ui/common/PageReading.h"
 #include "ui/common/Resources.h"
+#include "ui/common/WindowKeepAlive.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QThread>
+#include <QTimer>
 #include <QPushButton>
 #include <QTest>
 
@@ -134,6 +140,43 @@ private slots:
         QCOMPARE(complete, !silent);
         QCOMPARE(reading.NoAnswer(), silent);
         QCOMPARE(enabled, QList<bool>{false});
+    }
+
+    // While a command waits, the window repaints and queued work runs, but no timer fires (a live-value tick
+    // would start a second command in the middle of the first); held-back ticks come afterwards.
+    void keepAliveRepaintsButHoldsTimers()
+    {
+        struct tCountingWidget : QWidget
+        {
+            int Paints = 0;
+            void paintEvent(QPaintEvent *) override
+            {
+                QPainter(this).fillRect(rect(), Qt::white);
+                ++Paints;
+            }
+        } widget;
+        widget.resize(40, 40);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        InstallWindowKeepAlive();
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        timer.start(1);
+        bool queued = false;
+        QMetaObject::invokeMethod(&widget, [&] { queued = true; }, Qt::QueuedConnection);
+        const int paintsBefore = widget.Paints;
+        widget.update();
+        QElapsedTimer waiting;
+        waiting.start();
+        while (waiting.elapsed() < 60) {
+            tWaitKeepAlive::Run();
+            QThread::msleep(5);
+        }
+        QVERIFY(queued);
+        QVERIFY(widget.Paints > paintsBefore);
+        QCOMPARE(ticks, 0);
+        QTRY_VERIFY(ticks > 0);
     }
 
     void exceptionTextDecodedAsUtf8()
