@@ -1,6 +1,7 @@
 #include "app/AppUtils.h"
 
 #include "core/Exception.h"
+#include "core/LoggingCategories.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -8,12 +9,10 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 
-Q_LOGGING_CATEGORY(lcApp, "velk.debug", QtWarningMsg)
 
 #ifndef VELKQVT_VERSION
 #define VELKQVT_VERSION ""
@@ -79,7 +78,7 @@ bool tAppUtils::IsFirstInstance(const QString &pName)
     mLock->setStaleLockTime(0);
     if (!mLock->tryLock(0) && mLock->error() != QLockFile::LockFailedError) {
         // The runtime folder cannot take the lock file: better a program without the guard than no program.
-        qCWarning(lcApp) << "single instance: no lock file in" << RuntimeFolder() << "- starting without the check";
+        qCWarning(lcUi) << "single instance: no lock file in" << RuntimeFolder() << "- starting without the check";
         mLock.reset();
         setObjectName(pName);
         return true;
@@ -102,9 +101,9 @@ bool tAppUtils::IsFirstInstance(const QString &pName)
             socket.write(request);
             socket.waitForBytesWritten(1000);
             socket.disconnectFromServer();
-            qCDebug(lcApp) << "second start: restore request sent to the first instance";
+            qCDebug(lcUi) << "second start: restore request sent to the first instance";
         } else {
-            qCDebug(lcApp) << "second start: the first instance did not answer";
+            qCDebug(lcUi) << "second start: the first instance did not answer";
         }
         return false;
     }
@@ -113,7 +112,7 @@ bool tAppUtils::IsFirstInstance(const QString &pName)
     mServer->setSocketOptions(QLocalServer::UserAccessOption);
     QLocalServer::removeServer(base);  // a socket left behind by a program that ended abnormally
     if (!mServer->listen(base))
-        qCWarning(lcApp) << "single instance: cannot listen on" << base << mServer->errorString();
+        qCWarning(lcUi) << "single instance: cannot listen on" << base << mServer->errorString();
     connect(mServer, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *client = mServer->nextPendingConnection()) {
             connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
@@ -123,7 +122,7 @@ bool tAppUtils::IsFirstInstance(const QString &pName)
                     quint32 message = 0, wParam = 0, lParam = 0;
                     in >> message >> wParam >> lParam;
                     if (message == WM_RESTORE_REQUEST && wParam == SC_RESTORE) {
-                        qCDebug(lcApp) << "restore request from a second start";
+                        qCDebug(lcUi) << "restore request from a second start";
                         emit RestoreRequested();
                     }
                 }

@@ -224,7 +224,7 @@ void TfrmStart::RunFlow(F pFlow)
     } catch (const eException &e) {
         ShowErrorBox(this, e.Message());
     } catch (const std::exception &e) {
-        ShowErrorBox(this, QString::fromLocal8Bit(e.what()));
+        ShowErrorBox(this, ExceptionMessage(e));
     } catch (...) {
         ShowErrorBox(this, tr("Unbekannter Fehler"));
     }

@@ -4,6 +4,9 @@
 #include "app/FrmStart.h"
 #include "core/Exception.h"
 #include "hardware/bluetooth/BluetoothManagerThread.h"
+#include "core/LoggingCategories.h"
+#include "services/ApplicationServices.h"
+#include "services/LogMessageHandler.h"
 #include "ui/common/Language.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Resources.h"
@@ -13,7 +16,6 @@
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QIcon>
-#include <QLoggingCategory>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -22,7 +24,6 @@
 #include <cstring>
 #include <optional>
 
-Q_LOGGING_CATEGORY(lcStart, "velk.debug.start", QtWarningMsg)
 
 namespace {
 const QString cInstanceName = QStringLiteral("VELK_QVT");
@@ -103,7 +104,7 @@ int main(int argc, char *argv[])
     // A file over the size limit (ulimit -f) fails its write with a reason instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
-    qCDebug(lcStart) << "application object after" << startTime.elapsed() << "ms";
+    qCDebug(lcUi) << "application object after" << startTime.elapsed() << "ms";
     QApplication::setApplicationName(QStringLiteral("VELK-QVT"));
     QApplication::setOrganizationName(QStringLiteral("VELK"));
     QApplication::setApplicationVersion(QStringLiteral(VELKQVT_VERSION));
@@ -127,6 +128,22 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // The paths and the log file: the program's events (start, connections, failed commands) go to the log file
+    // from here on; its writer thread ends after a last flush when the program does.
+    InitialiseApplicationServices();
+    InstallLogMessageHandler(LogFile());
+    struct tServicesEnd
+    {
+        ~tServicesEnd()
+        {
+            qCInfo(lcUi) << "VELK-QVT ended";
+            RemoveLogMessageHandler();
+            FinaliseApplicationServices();
+        }
+    } servicesEnd;
+    qCInfo(lcUi).noquote() << "VELK-QVT" << QApplication::applicationVersion() << "started"
+                           << (parser.isSet(simulate) ? "with simulated instruments" : "");
+
     InitResources();
     // The installed icon of the desktop's theme; the built-in copy when run from the build folder.
     QApplication::setWindowIcon(QIcon::fromTheme(cProgram, QIcon(QStringLiteral(":/images/velk-qvt"))));
@@ -145,17 +162,17 @@ int main(int argc, char *argv[])
     tBluetoothManagerThread::GetInstance();
     const auto stopBluetooth = qScopeGuard([] { tBluetoothManagerThread::DestroyInstance(); });
 
-    qCDebug(lcStart) << "resources and language after" << startTime.elapsed() << "ms";
+    qCDebug(lcUi) << "resources and language after" << startTime.elapsed() << "ms";
     TfrmStart frmStart;
     TfrmInfo frmInfo(appUtils);
     frmStart.SetInfoWindow(&frmInfo);
     frmStart.SetPreferredTesmoPort(simulation.TesmoPort());
     QObject::connect(&appUtils, &tAppUtils::RestoreRequested, &frmStart, &TfrmStart::RestoreFromSecondStart);
     frmStart.show();
-    qCDebug(lcStart) << "start window shown after" << startTime.elapsed() << "ms";
+    qCDebug(lcUi) << "start window shown after" << startTime.elapsed() << "ms";
     // How long a technician waits for the window: logged once the first frame is painted.
     QTimer::singleShot(0, &frmStart, [&startTime] {
-        qCDebug(lcStart) << "start window on screen after" << startTime.elapsed() << "ms";
+        qCDebug(lcUi) << "start window on screen after" << startTime.elapsed() << "ms";
     });
     return app.exec();
 }

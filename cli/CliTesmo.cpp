@@ -55,34 +55,35 @@ QString tCliTesmo::Explain(const QString &pMessage) const
         // What the link saw tells what happened; the device layer only knows that the answer was empty.
         const tSynchronousSerialDevice &serial = mLayer->SerialDevice();
         const QString seconds = QString::number(serial.LastElapsedMs() / 1000.0, 'f', 1);
-        switch (serial.LastFailure()) {
-        case tExchangeFailure::WriteFailed: {
+        switch (serial.LastResult()) {
+        case tExchangeResult::WriteFailed: {
             // The port's own text names the port.
             const QString portError = mLayer->SerialDevice().COMPort().LastError();
             if (portError.isEmpty())
                 return QStringLiteral("%1: the command cannot be written (command %2)").arg(PortName(), command);
             return QStringLiteral("%1 (command %2)").arg(portError, command);
         }
-        case tExchangeFailure::NoAnswer:
+        case tExchangeResult::NoAnswer:
             return QStringLiteral("no answer from %1 within %2 ms (command %3)")
                 .arg(PortName())
                 .arg(tTesmo::cTimeoutMs)
                 .arg(command);
-        case tExchangeFailure::LinkClosed:
+        case tExchangeResult::HungUp:
             return QStringLiteral("%1 closed the link after %2 s, before the answer was complete (command %3)")
                 .arg(PortName(), seconds, command);
-        case tExchangeFailure::TooLong:
+        case tExchangeResult::TooLong:
             return QStringLiteral("answer from %1 too long: more than %2 bytes without an end (command %3)")
                 .arg(PortName())
                 .arg(tTesmoSerialCommunicationLayer::cMaxTextAnswerBytes)
                 .arg(command);
-        case tExchangeFailure::Incomplete:
+        case tExchangeResult::Incomplete:
             return QStringLiteral("malformed answer from %1: it stopped before its end and nothing followed for %2 ms "
                                   "(command %3)")
                 .arg(PortName())
                 .arg(tTesmo::cTimeoutMs)
                 .arg(command);
-        case tExchangeFailure::None:
+        case tExchangeResult::Busy:
+        case tExchangeResult::Answered:
             break;
         }
     }

@@ -1,10 +1,12 @@
 // velk-qvt-sim: a simulated instrument as a process of its own, for trying the program without hardware.
 //
 //   velk-qvt-sim tesmo [--port N] [--logs 10,500,20000] [--min-max] [--no-logger] [--class 0.25]
-//                      [--firmware 02.04.001]
+//                      [--firmware 02.04.001] [--silent-after SECONDS]
 //   velk-qvt-sim vorla | vorla-le | vorlasf6 [...]   a Vorla on standard input and output (sim/SimVorlaConsole.h)
 //
 // --logs gives the number of records of each stored log, --min-max adds minimum and maximum records to them.
+// --silent-after makes the instrument stop answering that many seconds after it is served (an instrument switched
+// off or out of reach while its port stays), for trying how the program copes.
 //
 // Prints "COM<N> <slave device>" once the instrument is served and published, then runs until SIGINT, SIGTERM or
 // SIGHUP and unpublishes its port. Without --port it takes the first free number from 200 upwards.
@@ -29,7 +31,7 @@ int Usage(const char *pMessage = nullptr)
         std::fprintf(stderr, "velk-qvt-sim: %s\n", pMessage);
     std::fprintf(stderr,
                  "usage: velk-qvt-sim tesmo [--port N] [--logs COUNT,COUNT,...] [--min-max] [--no-logger]\n"
-                 "                          [--class 0.25|0.1|0.5|1] [--firmware VERSION]\n");
+                 "                          [--class 0.25|0.1|0.5|1] [--firmware VERSION] [--silent-after SECONDS]\n");
     tSimVorlaConsole::PrintUsage(stderr);
     return 2;
 }
@@ -39,6 +41,7 @@ int RunTesmo(const QStringList &pArgs)
     tSimTesmoState state;
     QList<std::uint32_t> logs {10, 500, 20000};
     int port = 0;
+    int silentAfter = -1;
     bool minMax = false;
     for (qsizetype i = 0; i < pArgs.size(); ++i) {
         const QString &arg = pArgs[i];
@@ -69,6 +72,11 @@ int RunTesmo(const QStringList &pArgs)
             if (!ok || accuracy.size() > 5)
                 return Usage("--class needs a number such as 0.25");
             state.AccuracyClass = accuracy.toLatin1();
+        } else if (arg == QLatin1String("--silent-after")) {
+            bool ok = false;
+            silentAfter = value().toInt(&ok);
+            if (!ok || silentAfter < 0 || silentAfter > 86400)
+                return Usage("--silent-after needs a number of seconds from 0 to 86400");
         } else if (arg == QLatin1String("--firmware")) {
             const QString version = value();
             if (version.size() != 9)
@@ -109,7 +117,18 @@ int RunTesmo(const QStringList &pArgs)
     std::fflush(stdout);
 
     int signal = 0;
-    sigwait(&stopSignals, &signal);
+    if (silentAfter >= 0) {
+        // Waits for a stop signal at most that long, then the instrument goes silent.
+        const timespec wait{silentAfter, 0};
+        if (sigtimedwait(&stopSignals, nullptr, &wait) < 0) {
+            sim.InjectFault(tSimTesmoFaults::Silence().Always());
+            std::printf("silent now\n");
+            std::fflush(stdout);
+            sigwait(&stopSignals, &signal);
+        }
+    } else {
+        sigwait(&stopSignals, &signal);
+    }
     sim.Stop();
     return 0;
 }

@@ -1,7 +1,8 @@
 #include "sim/Simulation.h"
 
+#include "core/LoggingCategories.h"
+
 #include <QCoreApplication>
-#include <QLoggingCategory>
 
 #ifdef VELKQVT_HAVE_SIM
 #include "hardware/bluetooth/stack/BluetoothStack.h"
@@ -10,7 +11,6 @@
 #include "sim/SimTesmoState.h"
 #endif
 
-Q_LOGGING_CATEGORY(lcSimulation, "velk.debug.simulation", QtWarningMsg)
 
 namespace {
 // Simulated instruments take port numbers no USB adapter gets, so they never hide a real instrument.
@@ -69,7 +69,7 @@ bool tSimulation::Start(QString &pError)
         d->Tesmo.reset();
         return false;
     }
-    qCDebug(lcSimulation) << "simulated HTM4100 on COM" << d->TesmoPort << d->Tesmo->SlavePath();
+    qCInfo(lcUi) << "simulated HTM4100 on COM" << d->TesmoPort << d->Tesmo->SlavePath();
     // The Vorla families: the virtual radio instead of BlueZ, with a Vorla (classic), a Vorla (Low Energy) and a
     // VorlaSF6 in range. This must happen before anything starts the Bluetooth manager thread.
     tBluetoothStack::SetBackend(tBluetoothBackend::Virtual);

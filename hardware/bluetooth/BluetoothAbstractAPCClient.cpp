@@ -1,5 +1,7 @@
 #include "hardware/bluetooth/BluetoothAbstractAPCClient.h"
 
+#include "core/LoggingCategories.h"
+
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/bluetooth/stack/DeliveryQueue.h"
 #include "hardware/bluetooth/stack/MainThreadCallQueue.h"
@@ -161,6 +163,7 @@ QByteArray tBluetoothAbstractAPCClient::SendCommand(const QByteArray &pCommand, 
     mResponseCompleteCallback = pResponseCompleteCallback;
     mInputBuffer.clear();
     QByteArray result;
+    const tTickCount begin = GetTickCount32();
     // Only the connecting thread receives the link's deliveries; any other thread would wait for nothing.
     if (FThreadIdConnect != std::thread::id() && FThreadIdConnect == std::this_thread::get_id()) {
         const QByteArray bytes = pCommand + FMessageTerminatorWrite;
@@ -177,6 +180,8 @@ QByteArray tBluetoothAbstractAPCClient::SendCommand(const QByteArray &pCommand, 
         }
     }
     mResponseCompleteCallback = nullptr;
+    qCDebug(lcBluetooth).noquote() << pCommand.left(40) << "->" << result.size() << "bytes in" << TicksSince(begin)
+                                   << "ms" << (mAnswerComplete ? "" : mOpCompleted ? "link lost or write failed" : "time-out");
 
     if (FOnAfterSendCommand)
         FOnAfterSendCommand(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <cstdint>
 #include <functional>
@@ -30,6 +31,9 @@ public:
                                    const tOnProgress &pProgressEvent,
                                    std::uint32_t pNotifyProgressAfterEachReceivedBytes) = 0;
     virtual bool GetConnected() = 0;
+    // Why the last exchange brought no answer at all ("time-out", "hang-up" ...); empty when the instrument
+    // answered, whatever it answered.
+    virtual QString LastExchangeFailure() const { return {}; }
 
     bool Connected() { return GetConnected(); }
 };

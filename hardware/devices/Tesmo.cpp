@@ -5,6 +5,8 @@
 #include "hardware/protocol/DateTimeParsing.h"
 #include "hardware/protocol/ValueEncoding.h"
 
+#include "core/LoggingCategories.h"
+
 using enum tCommand;
 
 tTesmo::tTesmo(std::shared_ptr<iCommunicationLayer> pCommunicationLayer)
@@ -26,7 +28,8 @@ QByteArray tTesmo::Exchange(const QByteArray &pCommand)
 {
     FBytesSent = pCommand;
     FBytesReceived.clear();
-    FBytesReceived = mCommunicationLayer->SendCommand(pCommand, cTimeoutMs);
+    FBytesReceived = mCommunicationLayer->SendCommand(pCommand, mTimeoutMs);
+    NoteOutcome();
     return FBytesReceived;
 }
 
@@ -34,17 +37,54 @@ QByteArray tTesmo::CountedExchange(const QByteArray &pCommand, std::uint32_t pEx
 {
     FBytesSent = pCommand;
     FBytesReceived.clear();
-    FBytesReceived = mCommunicationLayer->SendCommand(pCommand, pExpectedBytes, std::uint16_t(cTimeoutMs));
-    CheckAnswerLength(FBytesReceived.size(), pExpectedBytes);
+    FBytesReceived = mCommunicationLayer->SendCommand(pCommand, pExpectedBytes, std::uint16_t(mTimeoutMs));
+    NoteOutcome();
+    CheckLength(FBytesReceived.size(), pExpectedBytes);
     return FBytesReceived;
 }
 
 bool tTesmo::SetExchange(const QByteArray &pCommand)
 {
     const QByteArray answer = Exchange(pCommand);
-    CheckAnswerLength(answer.size(), SetAnswerLength);
+    CheckLength(answer.size(), SetAnswerLength);
     return IsTrueAnswer(answer);
 }
+
+void tTesmo::NoteOutcome()
+{
+    mLinkFailure = FBytesReceived.isEmpty() ? mCommunicationLayer->LastExchangeFailure() : QString();
+}
+
+void tTesmo::CheckLength(qsizetype pReceived, qsizetype pExpected)
+{
+    try {
+        CheckAnswerLength(pReceived, pExpected);
+    } catch (const eException &error) {
+        Raise<eException>(error.Message());
+    }
+}
+
+template <class tException>
+void tTesmo::Raise(const QString &pMessage)
+{
+    // The reason as a support request needs it: silence, a refusal ("FALS", an error marker) or an answer that
+    // could not be read.
+    const QByteArray command = FBytesSent.left(40).trimmed();
+    QString reason = mLinkFailure;
+    if (reason.isEmpty())
+        reason = FBytesReceived.toUpper().startsWith("FALS") || ContainsErrorMarker(FromAscii(FBytesReceived))
+                     ? QStringLiteral("refused")
+                     : QStringLiteral("malformed answer");
+    qCWarning(lcDevices).noquote() << "Tesmo:" << QString::fromLatin1(command) << "failed:" << reason << "-"
+                                   << pMessage;
+    if (NoAnswer())
+        throw eNoAnswer<tException>(pMessage);
+    throw tException(pMessage);
+}
+
+// The other parts of the class (logger, firmware) raise through these too.
+template void tTesmo::Raise<eException>(const QString &);
+template void tTesmo::Raise<eTesmoException>(const QString &);
 
 QString tTesmo::Query(tCommand pCommand, tArguments pArguments)
 {
@@ -54,7 +94,8 @@ QString tTesmo::Query(tCommand pCommand, tArguments pArguments)
 QString tTesmo::InfoQuery(tCommand pCommand)
 {
     const QString answer = Query(pCommand);
-    if (ContainsErrorMarker(answer))
+    // An empty text is an answer; no answer at all is not.
+    if (ContainsErrorMarker(answer) || (answer.isEmpty() && NoAnswer()))
         Fail(pCommand, answer);
     return answer;
 }
@@ -74,11 +115,13 @@ void tTesmo::Echo(tCommand pCommand, std::uint32_t pSent)
 
 void tTesmo::Fail(tCommand pCommand, const QString &pAnswer)
 {
-    RaiseCommandError<eTesmoException>(TesmoErrorText(pCommand), pAnswer);
+    Raise<eTesmoException>(ErrorMessage(TesmoErrorText(pCommand), pAnswer));
 }
 
 void tTesmo::Refuse(tCommand pCommand)
 {
+    // Refused here, before anything is sent.
+    qCWarning(lcDevices).noquote() << "Tesmo:" << CommandRow(pCommand).TesmoOperation << "not sent:" << RefusalText(pCommand);
     throw eTesmoException(RefusalText(pCommand));
 }
 

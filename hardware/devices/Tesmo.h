@@ -51,6 +51,15 @@ public:
     // The command and the raw answer of the last exchange (empty answer after a time-out).
     void GetDataSentReceived(QByteArray &pSent, QByteArray &pReceived) const;
 
+    // The time-out of one command (cTimeoutMs unless changed; tests of waiting behaviour shorten it).
+    std::uint32_t CommandTimeout() const { return mTimeoutMs; }
+    void SetCommandTimeout(std::uint32_t pTimeoutMs) { mTimeoutMs = pTimeoutMs; }
+    // True when the last exchange brought no answer at all (time-out, or the link went away). A failure that comes
+    // from such an exchange is raised as eNoAnswer<...> with its usual message (core/Exception.h), so a caller can
+    // stop there instead of waiting out the next time-out; an information query then fails too instead of
+    // returning an empty text.
+    bool NoAnswer() const { return !mLinkFailure.isEmpty(); }
+
     const tOnProgress &OnProgress() const { return FOnProgress; }
     void SetOnProgress(const tOnProgress &pValue) { FOnProgress = pValue; }
 
@@ -186,6 +195,11 @@ private:
     void Set(tCommand pCommand, tArguments pArguments = {});
     void Echo(tCommand pCommand, std::uint32_t pSent);
     [[noreturn]] void Fail(tCommand pCommand, const QString &pAnswer = {});
+    // Logs the failed command with its reason and throws pMessage as tException, marked when nothing came back.
+    template <class tException>
+    [[noreturn]] void Raise(const QString &pMessage);
+    void CheckLength(qsizetype pReceived, qsizetype pExpected);
+    void NoteOutcome();
     [[noreturn]] void Refuse(tCommand pCommand);
     long double QueryValueWithUnit(tCommand pCommand, tTesmoUnit pDefaultUnit, tTesmoUnit &pUnit);
     tTesmoUnit QueryUnit(tCommand pCommand, tTesmoUnit pDefaultUnit);
@@ -199,11 +213,17 @@ private:
     tTesmoLogValuesStatusEvent mLogdataStatusEvent;
     tOnProgressFirmwareUpload mOnProgressFirmwareUpload;
     std::shared_ptr<iCommunicationLayer> mCommunicationLayer;
+    std::uint32_t mTimeoutMs = cTimeoutMs;
+    QString mLinkFailure;
 };
 
 template <class tParse>
 auto tTesmo::Parsed(tCommand pCommand, tParse &&pParse, tArguments pArguments)
 {
-    return ParseAnswer<eTesmoException>(TesmoErrorText(pCommand), Query(pCommand, pArguments),
-                                        std::forward<tParse>(pParse));
+    const QString answer = Query(pCommand, pArguments);
+    try {
+        return ParseAnswer<eTesmoException>(TesmoErrorText(pCommand), answer, std::forward<tParse>(pParse));
+    } catch (const eTesmoException &error) {
+        Raise<eTesmoException>(error.Message());
+    }
 }

@@ -1,17 +1,17 @@
 // Firmware upload of tTesmo: the image in blocks of 128 bytes, then the flash command.
 #include "hardware/devices/Tesmo.h"
 
+#include "core/LoggingCategories.h"
+
 #include "hardware/devices/IntelHexFile.h"
 #include "hardware/protocol/AnswerChecks.h"
 #include "hardware/protocol/BinaryEncoding.h"
 #include "hardware/protocol/TesmoException.h"
 
 #include <QCoreApplication>
-#include <QLoggingCategory>
 
 namespace
 {
-Q_LOGGING_CATEGORY(lcTesmoFirmware, "velk.debug", QtWarningMsg)
 
 void CheckRelease(std::uint16_t pOldMajorRelease, std::uint16_t pNewMajorRelease)
 {
@@ -23,9 +23,8 @@ void CheckRelease(std::uint16_t pOldMajorRelease, std::uint16_t pNewMajorRelease
 // Logs the failure and raises a general exception with the same message, so the caller sees the first error.
 [[noreturn]] void Rethrow(const char *pWhere, const std::exception &pError)
 {
-    const auto *own = dynamic_cast<const eException *>(&pError);
-    const QString message = own ? own->Message() : QString::fromLocal8Bit(pError.what());
-    qCDebug(lcTesmoFirmware, "Error %s: %s", pWhere, qUtf8Printable(message));
+    const QString message = ExceptionMessage(pError);
+    qCDebug(lcDevices, "Error %s: %s", pWhere, qUtf8Printable(message));
     throw eException(message);
 }
 } // namespace

@@ -100,9 +100,10 @@ void tTesmo::GetLogValues(int pLogNumber, std::uint32_t pValueCount, std::uint32
 
     FBytesSent = command;
     FBytesReceived.clear();
-    FBytesReceived = mCommunicationLayer->SendCommand(command, mExpectedLogdataLength, cTimeoutMs, true, FOnProgress,
+    FBytesReceived = mCommunicationLayer->SendCommand(command, mExpectedLogdataLength, mTimeoutMs, true, FOnProgress,
                                                       pNotifyProgressAfterEachReceivedBytes);
-    CheckAnswerLength(FBytesReceived.size(), mExpectedLogdataLength);
+    NoteOutcome();
+    CheckLength(FBytesReceived.size(), mExpectedLogdataLength);
     try
     {
         AppendLogValues(FBytesReceived, *pValues);

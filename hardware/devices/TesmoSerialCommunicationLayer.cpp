@@ -74,6 +74,15 @@ QByteArray tTesmoSerialCommunicationLayer::SendCommand(const QByteArray &pComman
         pNotifyProgressAfterEachReceivedBytes));
 }
 
+QString tTesmoSerialCommunicationLayer::LastExchangeFailure() const
+{
+    // A command refused because another one was running never reached the instrument: that says nothing about
+    // whether the instrument answers.
+    if (mSerialDevice->LastResult() == tExchangeResult::Busy)
+        return {};
+    return QString::fromLatin1(ExchangeResultText(mSerialDevice->LastResult()));
+}
+
 void tTesmoSerialCommunicationLayer::DiscardStaleInput()
 {
     // Whatever is waiting before a command is written cannot be its answer: the late answer of a command that

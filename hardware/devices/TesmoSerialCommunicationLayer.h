@@ -29,6 +29,7 @@ public:
                            bool pResetTimeoutAfterBytesReceived, const tOnProgress &pProgressEvent,
                            std::uint32_t pNotifyProgressAfterEachReceivedBytes) override;
     bool GetConnected() override { return FConnected; }
+    QString LastExchangeFailure() const override;
 
     tSynchronousSerialDevice &SerialDevice() { return *mSerialDevice; }
 

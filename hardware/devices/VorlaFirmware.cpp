@@ -2,15 +2,14 @@
 #include "hardware/devices/Vorla_KnowHow.h"
 
 #include "core/Exception.h"
+#include "core/LoggingCategories.h"
 #include "hardware/devices/IntelHexFile.h"
 #include "hardware/protocol/BinaryEncoding.h"
 
 #include <QCoreApplication>
-#include <QLoggingCategory>
 
 namespace
 {
-Q_LOGGING_CATEGORY(lcVorlaFirmware, "velk.debug", QtWarningMsg)
 
 constexpr const char *cFirmwareBlock = "PROT.HEX;";
 constexpr const char *cFirmwareFlash = "PROT.FLSH";
@@ -86,7 +85,7 @@ bool tVorla_KnowHow::UpdateFirmware(const tIntelHexFile &pHexFile,
         for (int attempt = 1; attempt <= cFirmwareBlockAttempts && !accepted; ++attempt) {
             accepted = SendFirmwareCommand(command);
             if (!accepted)
-                qCDebug(lcVorlaFirmware, "firmware block at %08X refused (attempt %d)", unsigned(start), attempt);
+                qCDebug(lcDevices, "firmware block at %08X refused (attempt %d)", unsigned(start), attempt);
         }
         if (!accepted)
             throw eException(QCoreApplication::translate("tVorla_KnowHow", "Fehler beim Hochladen der Firmwaredatei"));
@@ -106,6 +105,6 @@ bool tVorla_KnowHow::UpdateFirmware(const tIntelHexFile &pHexFile,
     if (pStartFlashCallback)
         pStartFlashCallback();
     const bool flashing = SendFirmwareCommand(QByteArray(cFirmwareFlash));
-    qCDebug(lcVorlaFirmware, "flash command %s", flashing ? "accepted" : "refused");
+    qCDebug(lcDevices, "flash command %s", flashing ? "accepted" : "refused");
     return flashing;
 }

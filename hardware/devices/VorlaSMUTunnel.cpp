@@ -1,16 +1,16 @@
 // The tunnel of tVorla_KnowHow to the sensor module: requests framed with a CRC and passed through the instrument.
 #include "hardware/devices/Vorla_KnowHow.h"
 
+#include "core/LoggingCategories.h"
+
 #include "hardware/protocol/BinaryEncoding.h"
 #include "hardware/protocol/SMUFrame.h"
 #include "hardware/protocol/VorlaException.h"
 
-#include <QLoggingCategory>
 #include <QtEndian>
 
 namespace
 {
-Q_LOGGING_CATEGORY(lcVorlaSMU, "velk.debug", QtWarningMsg)
 
 constexpr const char *cTunnel = "PROT.SMU;";
 
@@ -25,7 +25,7 @@ bool tVorla_KnowHow::SendSMURequest(quint8 pRequestId, const QByteArray &pPayloa
     FSMUError.clear();
     try {
         const QByteArray frame = SMUFrame::BuildRequest(pRequestId, pPayload);
-        qCDebug(lcVorlaSMU, "SendSMURequest( %s)", qUtf8Printable(Hex(frame) + QLatin1Char(' ')));
+        qCDebug(lcDevices, "SendSMURequest( %s)", qUtf8Printable(Hex(frame) + QLatin1Char(' ')));
 
         const qsizetype terminatorLength = Client()->MessageTerminatorRead().size();
         const QByteArray answer = Exchange(QByteArray(cTunnel) + frame, cSMUTunnelTimeoutMs,
@@ -36,7 +36,7 @@ bool tVorla_KnowHow::SendSMURequest(quint8 pRequestId, const QByteArray &pPayloa
             FSMUError = QStringLiteral("timeout");
             return false;
         }
-        qCDebug(lcVorlaSMU, "SMUResponse( %s)",
+        qCDebug(lcDevices, "SMUResponse( %s)",
                 qUtf8Printable(Hex(answer.mid(SMUFrame::cAnswerPrefix,
                                               answer.size() - SMUFrame::cAnswerPrefix - terminatorLength)) +
                                QLatin1Char(' ')));

@@ -1,6 +1,10 @@
 #include "hardware/serial/SynchronousSerialDevice.h"
 
+#include "core/LoggingCategories.h"
 #include "core/TickCounter.h"
+#include "core/WaitKeepAlive.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -8,7 +12,38 @@ namespace
 // Bytes taken from the port per read.
 constexpr std::uint32_t ReadChunk = 1024;
 
+// A command as a log shows it: printable ASCII, other bytes as hex escapes, long binary blocks cut.
+QByteArray Printable(const QByteArray &pCommand)
+{
+    QByteArray text;
+    for (const char c : pCommand.left(64))
+    {
+        if (c >= 0x20 && c < 0x7F)
+            text.append(c);
+        else
+            text.append("\\x").append(QByteArray::number(static_cast<unsigned char>(c), 16).rightJustified(2, '0'));
+    }
+    if (pCommand.size() > 64)
+        text.append("...");
+    return text;
+}
+
 } // namespace
+
+const char *ExchangeResultText(tExchangeResult pResult)
+{
+    switch (pResult)
+    {
+    case tExchangeResult::Answered: return "";
+    case tExchangeResult::NoAnswer: return "time-out";
+    case tExchangeResult::Incomplete: return "time-out in the answer";
+    case tExchangeResult::HungUp: return "hang-up";
+    case tExchangeResult::WriteFailed: return "write failed";
+    case tExchangeResult::Busy: return "busy";
+    case tExchangeResult::TooLong: return "answer too long";
+    }
+    return "";
+}
 
 tSynchronousSerialDevice::tSynchronousSerialDevice(std::uint16_t pComPort, std::int32_t pBaudRate,
                                                    std::uint16_t pDataBits, tStopBits pStopBits, tParity pParity,
@@ -41,9 +76,27 @@ QByteArray tSynchronousSerialDevice::Exchange(const QByteArray &pCommand, std::u
 {
     QByteArray answer;
     mLastElapsedMs = 0;
+    if (mInExchange)
+    {
+        // Something the keep-alive ran wants the port while this object waits for an answer: it must not mix its
+        // command into the running one.
+        qCWarning(lcSerial).noquote() << "COM" << mCOMPort->ComPort() << Printable(pCommand)
+                                      << "refused: another exchange is running";
+        mLastResult = tExchangeResult::Busy;
+        return answer;
+    }
+    mInExchange = true;
+    struct tLeave
+    {
+        bool &Flag;
+        ~tLeave() { Flag = false; }
+    } leave{mInExchange};
+
     if (!mCOMPort->Write(pCommand))
     {
-        mLastFailure = tExchangeFailure::WriteFailed;
+        mLastResult = tExchangeResult::WriteFailed;
+        qCDebug(lcSerial).noquote() << "COM" << mCOMPort->ComPort() << Printable(pCommand) << "write failed:"
+                                    << mCOMPort->LastError();
         return answer;
     }
 
@@ -51,18 +104,31 @@ QByteArray tSynchronousSerialDevice::Exchange(const QByteArray &pCommand, std::u
     // time is taken on the 32-bit tick counter, so its wrap-around does no harm.
     const tTickCount written = GetTickCount32();
     tTickCount start = written;
+    // The first turn of the keep-alive comes a little later than the others.
+    tTickCount nextKeepAlive = start + tTickCount(tWaitKeepAlive::cKeepAliveFirstMs);
     tProgress progress = tProgress::More;
-    tExchangeFailure failure = tExchangeFailure::NoAnswer;
+    tExchangeResult failure = tExchangeResult::NoAnswer;
     bool emptyAfterReadable = false;
     tTickCount elapsed = 0;
     while (progress == tProgress::More && (elapsed = TicksSince(start)) < pTimeoutMs)
     {
-        // Sleep in the system until bytes arrive or the time is up; bytes already waiting (a late answer, the rest
-        // of a split one) return at once. Asking first saves a read that would only find nothing on every exchange.
-        const tCOMPortWait wait = mCOMPort->WaitForInput(static_cast<int>(pTimeoutMs - elapsed));
+        // The window of the waiting thread gets its turn now and then, whether bytes flow or not.
+        if (static_cast<std::int32_t>(GetTickCount32() - nextKeepAlive) >= 0)
+        {
+            tWaitKeepAlive::Run();
+            nextKeepAlive = GetTickCount32() + tTickCount(tWaitKeepAlive::cKeepAliveSliceMs);
+            elapsed = TicksSince(start);
+            if (elapsed >= pTimeoutMs)
+                break;
+        }
+        // Sleep in the system until bytes arrive or the time is up (in slices, for the keep-alive); bytes already
+        // waiting (a late answer, the rest of a split one) return at once. Asking first saves a read that would
+        // only find nothing on every exchange.
+        const int slice = std::min<int>(static_cast<int>(pTimeoutMs - elapsed), tWaitKeepAlive::cKeepAliveSliceMs);
+        const tCOMPortWait wait = mCOMPort->WaitForInput(slice);
         if (wait == tCOMPortWait::Gone)
         {
-            failure = tExchangeFailure::LinkClosed; // nothing more will come: waiting on would only delay the failure
+            failure = tExchangeResult::HungUp; // nothing more will come: waiting on would only delay the failure
             break;
         }
         if (wait == tCOMPortWait::Timeout)
@@ -73,7 +139,7 @@ QByteArray tSynchronousSerialDevice::Exchange(const QByteArray &pCommand, std::u
             // The system said there is input, yet the read brought nothing twice in a row: the port is failing.
             if (emptyAfterReadable)
             {
-                failure = tExchangeFailure::LinkClosed;
+                failure = tExchangeResult::HungUp;
                 break;
             }
             emptyAfterReadable = true;
@@ -81,19 +147,21 @@ QByteArray tSynchronousSerialDevice::Exchange(const QByteArray &pCommand, std::u
         }
         emptyAfterReadable = false;
         answer.append(chunk);
-        failure = tExchangeFailure::Incomplete;
+        failure = tExchangeResult::Incomplete;
         if (pResetTimeoutAfterBytesReceived)
             start = GetTickCount32();
         progress = pComplete(answer);
     }
     mLastElapsedMs = TicksSince(written);
-    if (progress == tProgress::Complete)
-    {
-        mLastFailure = tExchangeFailure::None;
-        return answer;
-    }
-    mLastFailure = progress == tProgress::TooLong ? tExchangeFailure::TooLong : failure;
-    return {};
+    mLastResult = progress == tProgress::Complete ? tExchangeResult::Answered
+                  : progress == tProgress::TooLong ? tExchangeResult::TooLong
+                                                   : failure;
+    qCDebug(lcSerial).noquote() << "COM" << mCOMPort->ComPort() << Printable(pCommand) << "->" << answer.size()
+                                << "bytes in" << mLastElapsedMs << "ms"
+                                << ExchangeResultText(mLastResult);
+    if (mLastResult != tExchangeResult::Answered)
+        answer.clear();
+    return answer;
 }
 
 QByteArray tSynchronousSerialDevice::SendCommand(const QByteArray &pCommand,
@@ -105,7 +173,7 @@ QByteArray tSynchronousSerialDevice::SendCommand(const QByteArray &pCommand,
     {
         // Nothing to wait for: the command is sent, and there is no answer to gather.
         mLastElapsedMs = 0;
-        mLastFailure = mCOMPort->Write(pCommand) ? tExchangeFailure::None : tExchangeFailure::WriteFailed;
+        mLastResult = mCOMPort->Write(pCommand) ? tExchangeResult::Answered : tExchangeResult::WriteFailed;
         return {};
     }
     QByteArray answer = Exchange(pCommand, pTimeoutMs, false, [&](const QByteArray &pAnswer) {

@@ -14,16 +14,19 @@
 using tSynchronousSerialDeviceProgress =
     std::function<void(std::uint32_t pReceivedBytes, std::uint32_t pExpectedReturnBytes)>;
 
-// Why the last exchange came back empty.
-enum class tExchangeFailure
+// How the last exchange of a tSynchronousSerialDevice ended.
+enum class tExchangeResult
 {
-    None,        // it succeeded (or nothing was sent yet)
-    WriteFailed, // the port could not be opened or the command not written: the port's LastError() tells why
-    NoAnswer,    // the time-out passed without a byte
-    Incomplete,  // bytes came, but no complete answer within the time-out
-    LinkClosed,  // the device went away (unplugged, line closed) before the answer was complete
+    Answered,    // a complete answer (or nothing was sent yet)
+    NoAnswer,    // the time-out passed without a single byte
+    Incomplete,  // the time-out passed in the middle of an answer
+    HungUp,      // the device went away (unplugged, the other side of a pseudo-terminal closed)
+    WriteFailed, // the port could not be opened or did not take the command: the port's LastError() tells why
+    Busy,        // asked while an exchange of the same object was still running; nothing was sent
     TooLong,     // a text answer grew beyond the bound (MaxTextAnswerBytes) without its terminator
 };
+// "time-out", "hang-up" ... for logs; empty for Answered.
+const char *ExchangeResultText(tExchangeResult pResult);
 
 // Blocking command-and-answer exchanges over one serial port: write a command, then gather the answer until it is
 // complete (a terminator at its end, an expected number of bytes, or a length byte inside it) or the time-out has
@@ -74,8 +77,8 @@ public:
     void SetMaxTextAnswerBytes(qsizetype pBytes) { mMaxTextAnswerBytes = pBytes; }
     qsizetype MaxTextAnswerBytes() const { return mMaxTextAnswerBytes; }
 
-    // Why the last exchange gave the empty answer, and how long after the write it ended (milliseconds).
-    tExchangeFailure LastFailure() const { return mLastFailure; }
+    // How the last exchange ended, and how long after the write it ended (milliseconds).
+    tExchangeResult LastResult() const { return mLastResult; }
     std::uint32_t LastElapsedMs() const { return mLastElapsedMs; }
 
     // The owned port (its LastError() tells why an exchange came back empty, when the port was the reason).
@@ -89,12 +92,13 @@ private:
         TooLong,  // the answer can never become complete: give up at once
     };
     // Gathers bytes after the command until pComplete (called after every append) says the answer is complete or
-    // too long, or the time-out passes. Empty on failure, with LastFailure set.
+    // too long, or the time-out passes. Empty on failure, with LastResult set.
     QByteArray Exchange(const QByteArray &pCommand, std::uint16_t pTimeoutMs, bool pResetTimeoutAfterBytesReceived,
                         const std::function<tProgress(const QByteArray &pAnswer)> &pComplete);
 
     std::unique_ptr<tCOMPort> mCOMPort;
     qsizetype mMaxTextAnswerBytes = cDefaultMaxTextAnswerBytes;
-    tExchangeFailure mLastFailure = tExchangeFailure::None;
+    tExchangeResult mLastResult = tExchangeResult::Answered;
     std::uint32_t mLastElapsedMs = 0;
+    bool mInExchange = false;
 };

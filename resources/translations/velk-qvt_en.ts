@@ -321,10 +321,6 @@
             <translation>Please restart the instrument after the update and connect again.</translation>
         </message>
         <message>
-            <source>Bitte einen neuen PIN-Code eingeben:</source>
-            <translation>Please enter a new PIN code:</translation>
-        </message>
-        <message>
             <source>Fehler beim Ausführen des Befehls</source>
             <translation>Error executing the command</translation>
         </message>
@@ -345,18 +341,6 @@
             <translation>Firmware updates are supported from version %1 on. Please contact your distributor.</translation>
         </message>
         <message>
-            <source>Kein PIN-Code eingegeben.</source>
-            <translation>No PIN code entered.</translation>
-        </message>
-        <message>
-            <source>PIN-Code wurde geändert.</source>
-            <translation>The PIN code has been changed.</translation>
-        </message>
-        <message>
-            <source>PIN-Änderung</source>
-            <translation>PIN change</translation>
-        </message>
-        <message>
             <source>Update fehlgeschlagen</source>
             <translation>Update failed</translation>
         </message>
@@ -365,8 +349,8 @@
             <translation>Upload ... %1 %</translation>
         </message>
         <message>
-            <source>Änderung des PIN-Codes fehlgeschlagen.</source>
-            <translation>Changing the PIN code failed.</translation>
+            <source>Das Gerät antwortet nicht.</source>
+            <translation>The instrument does not answer.</translation>
         </message>
     </context>
     <context>
@@ -775,6 +759,29 @@ Do you want to replace it?</translation>
         </message>
     </context>
     <context>
+        <name>WriteProtection</name>
+        <message>
+            <source>PIN-Änderung</source>
+            <translation>PIN change</translation>
+        </message>
+        <message>
+            <source>Bitte einen neuen PIN-Code eingeben:</source>
+            <translation>Please enter a new PIN code:</translation>
+        </message>
+        <message>
+            <source>Kein PIN-Code eingegeben.</source>
+            <translation>No PIN code entered.</translation>
+        </message>
+        <message>
+            <source>Änderung des PIN-Codes fehlgeschlagen.</source>
+            <translation>Changing the PIN code failed.</translation>
+        </message>
+        <message>
+            <source>PIN-Code wurde geändert.</source>
+            <translation>The PIN code has been changed.</translation>
+        </message>
+    </context>
+    <context>
         <name>tAppUtils</name>
         <message>
             <source>(Keine Versionsinfo)</source>
@@ -932,10 +939,28 @@ Do you want to replace it?</translation>
         </message>
     </context>
     <context>
+        <name>tLogFile</name>
+        <message>
+            <source>dd.mm.yyyy	hh:nn:ss.zzz	</source>
+            <translation>dd.mm.yyyy	hh:nn:ss.zzz	</translation>
+        </message>
+        <message>
+            <source>dd.mm.yyyy	hh:nn:ss	</source>
+            <translation>dd.mm.yyyy	hh:nn:ss	</translation>
+        </message>
+    </context>
+    <context>
         <name>tLogValueListModel</name>
         <message>
             <source>Zeit</source>
             <translation>Time</translation>
+        </message>
+    </context>
+    <context>
+        <name>tLoggerHost</name>
+        <message>
+            <source>Das Gerät antwortet nicht.</source>
+            <translation>The instrument does not answer.</translation>
         </message>
     </context>
     <context>
@@ -946,40 +971,48 @@ Do you want to replace it?</translation>
         </message>
     </context>
     <context>
-        <name>tSimulation</name>
+        <name>tPathes</name>
         <message>
-            <source>Die simulierten Geräte sind in dieser Version des Programms nicht enthalten.</source>
-            <translation>The simulated instruments are not part of this version of the program.</translation>
+            <source>Systemordner %1 nicht verfügbar</source>
+            <translation>System folder %1 not available</translation>
         </message>
         <message>
-            <source>Das simulierte Gerät %1 kann nicht gestartet werden: %2</source>
-            <translation>The simulated instrument %1 cannot be started: %2</translation>
+            <source>Leerer Verzeichnis-String</source>
+            <translation>Empty folder name</translation>
         </message>
         <message>
-            <source>Für das simulierte Gerät %1 ist keine COM-Port-Nummer zwischen %2 und %3 frei.</source>
-            <translation>No COM port number between %2 and %3 is free for the simulated instrument %1.</translation>
+            <source>Kann %1 nicht anlegen</source>
+            <translation>Cannot create %1</translation>
+        </message>
+        <message>
+            <source>VELK Produktion</source>
+            <translation>VELK Produktion</translation>
+        </message>
+        <message>
+            <source>tKnownFolder wird nicht unterstützt</source>
+            <translation>tKnownFolder is not supported</translation>
         </message>
     </context>
     <context>
         <name>tTemperaturEinheit</name>
         <message>
             <source>Umrechnung nicht implementiert!</source>
-            <translation type="unfinished" />
+            <translation>Conversion not implemented!</translation>
         </message>
         <message>
             <source>Einheit %1 nicht unterstützt!</source>
-            <translation type="unfinished" />
+            <translation>Unit %1 not supported!</translation>
         </message>
     </context>
     <context>
         <name>tTesmo</name>
         <message>
             <source>Firmware upload cancelled</source>
-            <translation type="unfinished" />
+            <translation>Firmware upload cancelled</translation>
         </message>
         <message>
             <source>Wrong data length (expected = %1, received = %2)</source>
-            <translation type="unfinished" />
+            <translation>Wrong data length (expected = %1, received = %2)</translation>
         </message>
     </context>
     <context>
@@ -1025,23 +1058,23 @@ Do you want to replace it?</translation>
         <name>tVorla_KnowHow</name>
         <message>
             <source>Die Firmwaredatei enthält keine Daten</source>
-            <translation type="unfinished" />
+            <translation>The firmware file contains no data</translation>
         </message>
         <message>
             <source>Die Firmwaredatei ist unvollständig: Adresse %1 fehlt</source>
-            <translation type="unfinished" />
+            <translation>The firmware file is incomplete: address %1 is missing</translation>
         </message>
         <message>
             <source>Fehler beim Initialisieren des Updates</source>
-            <translation type="unfinished" />
+            <translation>Error initialising the update</translation>
         </message>
         <message>
             <source>Fehler beim Hochladen der Firmwaredatei</source>
-            <translation type="unfinished" />
+            <translation>Error uploading the firmware file</translation>
         </message>
         <message>
             <source>Firmwareupdate abgebrochen</source>
-            <translation type="unfinished" />
+            <translation>Firmware update cancelled</translation>
         </message>
     </context>
 </TS>

@@ -1,7 +1,9 @@
 #include "core/DateTime.h"
 #include "core/Exception.h"
 #include "services/ApplicationServices.h"
+#include "core/LoggingCategories.h"
 #include "services/LogFile.h"
+#include "services/LogMessageHandler.h"
 #include "services/LogThrd.h"
 #include "services/Pathes.h"
 
@@ -211,6 +213,30 @@ private slots:
         log->Write(message, static_cast<tLogType>(type), handle);
         QVERIFY(log->Flush());
         QCOMPARE(LogLines(Path(QStringLiteral("a.log"))), lines);
+    }
+
+    // The program's events reach the default log file through its logging categories: information and warnings
+    // by default, debug lines only when their category is switched on, other categories never.
+    void loggingCategoriesWriteToTheLogFile()
+    {
+        auto log = NewLog();
+        log->Open(QString(), 0, false);
+        InstallLogMessageHandler(*log);
+        qCInfo(lcUi) << "started";
+        qCWarning(lcDevices).noquote() << "INFO.SN? failed: time-out";
+        qCDebug(lcSerial) << "not switched on";
+        QLoggingCategory other("qt.other");
+        qCWarning(other) << "not ours";
+        QLoggingCategory::setFilterRules(QStringLiteral("velk.*.info=true\nvelk.*.warning=true\nvelk.serial.debug=true"));
+        qCDebug(lcSerial).noquote() << "INFO.SN? -> 0 bytes";
+        RemoveLogMessageHandler();
+        QLoggingCategory::setFilterRules(QString());
+        qCInfo(lcUi) << "after the end";
+        QVERIFY(log->Flush());
+        QCOMPARE(LogLines(Path(QStringLiteral("default.log"))),
+                 (QStringList{"Sta\t10.12.2024\t11:43:12\tui: started",
+                              "Err\t10.12.2024\t11:43:12\tdevices: INFO.SN? failed: time-out",
+                              "Tim\t10.12.2024\t11:43:12.345\tserial: INFO.SN? -> 0 bytes"}));
     }
 
     void keepMaxLines_data()

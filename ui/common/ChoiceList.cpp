@@ -59,8 +59,10 @@ bool tChoiceList::ReadBack()
     try {
         Select(mRead());
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
         SelectNone();
+        if (IsNoAnswer(error))
+            throw;
         return false;
     }
 }
@@ -80,7 +82,16 @@ void tChoiceList::UserChoice(int pIndex)
     } catch (const std::exception &error) {
         ShowMessage(mBox->window(), QCoreApplication::translate("tChoiceList", "Fehler beim Ausführen des Befehls")
                                         + QLatin1Char('\n') + ExceptionMessage(error));
-        ReadBack();
+        // A silent instrument is not asked a second time.
+        if (IsNoAnswer(error)) {
+            SelectNone();
+        } else {
+            try {
+                ReadBack();
+            } catch (const std::exception &) {
+                // went silent in between: no entry
+            }
+        }
     }
     if (mAfter)
         mAfter();

@@ -14,7 +14,7 @@ class QComboBox;
 // ordinal of the enumeration) which is what is sent and what a read value is looked up by. Only a choice of the
 // user is sent: selecting from code (Select) never counts as a change. When the instrument refuses, the user sees
 // "Fehler beim Ausführen des Befehls", a line break and the error's message, and the list shows the instrument's
-// value again (no entry when that read fails too).
+// value again (no entry when that read fails too; none without asking when the instrument did not answer at all).
 class tChoiceList : public QObject
 {
     Q_OBJECT
@@ -42,7 +42,8 @@ public:
     // What happens when the user chooses pIndex (also for tests).
     void UserChoice(int pIndex);
 
-    // Selects the read value, none when the read fails; never sends. False on failure.
+    // Selects the read value, none when the read fails; never sends. False on failure; an instrument that did not
+    // answer at all raises on (a page reading ends there).
     bool ReadBack();
 
 private:

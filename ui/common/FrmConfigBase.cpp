@@ -2,6 +2,8 @@
 
 #include "ui_FrmConfigBase.h"
 
+#include "ui/common/WindowKeepAlive.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 
@@ -22,6 +24,8 @@ public:
 TfrmConfigBase::TfrmConfigBase(QWidget *pParent) : QWidget(pParent), ui(std::make_unique<Ui::TfrmConfigBase>())
 {
     ui->setupUi(this);
+    // A frame waits for its instrument on this thread: the windows keep painting meanwhile.
+    InstallWindowKeepAlive();
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);

@@ -42,9 +42,14 @@ public:
     // 1000 / n in whole numbers: the progress increment of an operation of n steps.
     static int StatusStep(int n);
 
+signals:
+    // A line for the window's status bar ("Das Gerät antwortet nicht."); empty clears it.
+    void StatusTextChanged(const QString &pText);
+
 protected:
     // Reports progress through OnStatus when it is set.
     void ReportStatus(bool pShowStatus, int pStatus);
+    void ReportStatusText(const QString &pText) { emit StatusTextChanged(pText); }
     // Posts a private message to this frame; it arrives in PrivateMessage from the event loop.
     void PostPrivateMessage(int pMessage);
     virtual void PrivateMessage(int pMessage);

@@ -43,6 +43,12 @@ void TfrmDeviceConfig::SetConfigFrame(TfrmConfigBase *pFrame)
     pFrame->SetOnStatus([this](TfrmConfigBase *Sender, bool pShowStatus, int pStatus) {
         FrameStatus(Sender, pShowStatus, pStatus);
     });
+    connect(pFrame, &TfrmConfigBase::StatusTextChanged, ui->StatusBar, [this](const QString &pText) {
+        if (pText.isEmpty())
+            ui->StatusBar->clearMessage();
+        else
+            ui->StatusBar->showMessage(pText);
+    });
     pFrame->show();
 }
 
@@ -56,6 +62,11 @@ void TfrmDeviceConfig::FrameStatus(TfrmConfigBase *, bool pShowStatus, int pStat
 bool TfrmDeviceConfig::TransferRunning() const
 {
     return !ui->pbStatus->isHidden();
+}
+
+QString TfrmDeviceConfig::StatusText() const
+{
+    return ui->StatusBar->currentMessage();
 }
 
 QProgressBar *TfrmDeviceConfig::ProgressBar() const

@@ -31,6 +31,8 @@ public:
 
     // Whether a transfer is running (the progress bar is the sign of it).
     bool TransferRunning() const;
+    // The line the frame shows in the status bar (empty when none).
+    QString StatusText() const;
     QProgressBar *ProgressBar() const;
 
     void reject() override;

@@ -3,13 +3,6 @@
 #include "core/Exception.h"
 #include "ui/common/FrmConfigBase.h"
 
-QString ExceptionMessage(const std::exception &pError)
-{
-    if (const auto *own = dynamic_cast<const eException *>(&pError))
-        return own->Message();
-    return QString::fromUtf8(pError.what());
-}
-
 tPageReading::tPageReading(tEnablePages pEnablePages, tReport pReport, int pSteps)
     : mEnablePages(std::move(pEnablePages)), mReport(std::move(pReport)), mIncrement(TfrmConfigBase::StatusStep(pSteps))
 {
@@ -37,7 +30,8 @@ bool tPageReading::Run(const std::function<void()> &pReads)
     try {
         pReads();
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        mNoAnswer = IsNoAnswer(error);
         return false;
     }
 }
@@ -47,8 +41,10 @@ bool tPageReading::Guarded(const std::function<void()> &pRead, const std::functi
     try {
         pRead();
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
         pFallback();
+        if (IsNoAnswer(error))
+            throw;
         return false;
     }
 }

@@ -1,5 +1,8 @@
 #include "ui/common/PendingEdit.h"
 
+#include "ui/common/LocaleNumber.h"
+#include "ui/common/WritePause.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -71,6 +74,17 @@ void tPendingEdit::Commit(const std::function<void()> &pWriteAndReadBack)
     } catch (const std::exception &) {
         // Stays red: the change has not reached the instrument.
     }
+}
+
+void tPendingEdit::CommitNumber(const std::function<void(long double)> &pSend, const std::function<void()> &pReadBack)
+{
+    Commit([&] {
+        if (const std::optional<long double> value = tLocaleNumber::Parse(mEdit->text())) {
+            pSend(*value);
+            WaitAfterWrite();
+        }
+        pReadBack();
+    });
 }
 
 void tPendingEdit::Exit()

@@ -30,6 +30,10 @@ public:
     // While the box is red: runs pWriteAndReadBack and turns the box white when it did not raise. A failure stays
     // silent and the box stays red.
     void Commit(const std::function<void()> &pWriteAndReadBack);
+    // The usual body of a numeric box: while the box is red, a text that is a number in the user's regional
+    // settings goes out through pSend followed by the write pause; text that is no number is not sent. In both
+    // cases pReadBack shows the instrument's value and the box turns white; a failure leaves it red.
+    void CommitNumber(const std::function<void(long double pValue)> &pSend, const std::function<void()> &pReadBack);
 
     // Runs the exit handler now (as Enter does); a handler that is already running is not entered again.
     void Exit();

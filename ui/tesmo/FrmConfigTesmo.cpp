@@ -2,29 +2,34 @@
 
 #include "ui_FrmConfigTesmo.h"
 
+#include "core/LoggingCategories.h"
 #include "hardware/devices/Customization.h"
 #include "hardware/devices/Tesmo.h"
 #include "hardware/devices/TesmoSerialCommunicationLayer.h"
+#include "hardware/serial/SynchronousSerialDevice.h"
 #include "hardware/protocol/EnumNames.h"
 #include "ui/common/ChoiceList.h"
 #include "ui/common/ClickHandlerGuard.h"
+#include "ui/common/DatePattern.h"
 #include "ui/common/DmImages.h"
-#include "ui/logger/FrmLoggerPage.h"
-#include "ui/tesmo/TesmoLoggerPageDevice.h"
+#include "ui/common/FirmwareImage.h"
 #include "ui/common/LocaleNumber.h"
+#include "ui/common/LoggerHost.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/PageReading.h"
 #include "ui/common/PendingEdit.h"
+#include "ui/common/WaitCursor.h"
+#include "ui/common/WriteProtection.h"
+#include "ui/common/WritePause.h"
+#include "ui/tesmo/TesmoLoggerPageDevice.h"
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QTabBar>
-#include <QThread>
 #include <QToolButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -32,16 +37,6 @@
 const QString TfrmConfigTesmo::MinimumUpdateVersion = QStringLiteral("02.04.002");
 
 namespace {
-
-// The hourglass while the instrument is asked, back to normal on every way out.
-class tWaitCursor
-{
-public:
-    tWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~tWaitCursor() { QApplication::restoreOverrideCursor(); }
-    tWaitCursor(const tWaitCursor &) = delete;
-    tWaitCursor &operator=(const tWaitCursor &) = delete;
-};
 
 template <std::size_t N>
 tChoiceList::tEntries EnumEntries(const std::array<const char *, N> &pNames)
@@ -60,55 +55,7 @@ tChoiceList::tEntries UnitEntries(std::initializer_list<tTesmoUnit> pUnits)
     return entries;
 }
 
-QString &FirmwareSearchFolder()
-{
-    static QString folder;
-    return folder;
-}
-
-// After a write the instrument needs a moment before the value reads back changed.
-void WaitAfterWrite()
-{
-    QThread::msleep(10);
-}
-
 }  // namespace
-
-// The Logger page the frame hosts in tbshtLogger, built once the start-up probe found a logger. The frame owns the
-// page's view of the instrument; the page only borrows it.
-struct TfrmConfigTesmo::tLoggerHost
-{
-    explicit tLoggerHost(QWidget *pTab) : Tab(pTab) {}
-    ~tLoggerHost()
-    {
-        // The page goes before the device view it borrows.
-        delete Page;
-    }
-
-    void Attach(tTesmo &pDevice, TfrmConfigTesmo *pFrame)
-    {
-        if (Page)
-            return;
-        Device = std::make_unique<tTesmoLoggerPageDevice>(pDevice);
-        Page = new TfrmLoggerPage(Tab);
-        Tab->layout()->addWidget(Page);
-        Page->SetDevice(Device.get());
-        QObject::connect(Page, &TfrmLoggerPage::BusyChanged, pFrame,
-                         [pFrame](bool pBusy) { pFrame->EnablePages(!pBusy); });
-        QObject::connect(Page, &TfrmLoggerPage::StatusChanged, pFrame,
-                         [pFrame](bool pShow, int pStatus) { pFrame->ReportProgress(pShow, pStatus); });
-    }
-
-    void Read()
-    {
-        if (Page)
-            Page->ReadLoggerPage();
-    }
-
-    QWidget *Tab;
-    std::unique_ptr<tTesmoLoggerPageDevice> Device;
-    QPointer<TfrmLoggerPage> Page;
-};
 
 TfrmConfigTesmo::TfrmConfigTesmo(int pComPort, quint32 pBaudrate, const QString &pDeviceName, QWidget *pParent)
     : TfrmConfigBase(pParent), ui(std::make_unique<Ui::TfrmConfigTesmo>())
@@ -153,6 +100,17 @@ TfrmConfigTesmo::TfrmConfigTesmo(int pComPort, quint32 pBaudrate, const QString 
     mLogger = std::make_unique<tLoggerHost>(ui->tbshtLogger);
     SetUpPatterns();
 
+    // After a time-out the live values wait twice the time-out before they are tried again.
+    mResumeLiveValues = new QTimer(this);
+    mResumeLiveValues->setSingleShot(true);
+    connect(mResumeLiveValues, &QTimer::timeout, this, &TfrmConfigTesmo::ResumeLiveValues);
+
+    // What sends commands on its own is locked while a transfer runs (the cancel button of the upload stays).
+    mCommandLock.AddWidget(ui->btnSwitchOff);
+    mCommandLock.AddWidget(ui->pcTabs->tabBar());
+    mCommandLock.AddAction(ui->miRefresh);
+    mCommandLock.SetAround([this] { tmrMessung->stop(); }, [this] { StartMeasuring(); });
+
     FindFirmwareImage();
     Connect(pComPort, pBaudrate, pDeviceName);
     ui->btnCancelUpdateFirmware->setEnabled(true);
@@ -166,29 +124,22 @@ TfrmConfigTesmo::~TfrmConfigTesmo()
     for (tPendingEdit *edit : findChildren<tPendingEdit *>())
         delete edit;
     mLogger.reset();
+    if (mDevice)
+        qCInfo(lcUi).noquote() << "Tesmo on" << mPortName << "disconnected";
 }
 
 void TfrmConfigTesmo::SetFirmwareSearchFolder(const QString &pFolder)
 {
-    FirmwareSearchFolder() = pFolder;
+    tFirmwareImage::SetSearchFolder(pFolder);
 }
 
 void TfrmConfigTesmo::FindFirmwareImage()
 {
-    const QString wanted = QStringLiteral("FW_") + DeviceCodeNames[tDevice::Tesmo];
-    const QString folder = FirmwareSearchFolder().isEmpty() ? QStringLiteral(":/") : FirmwareSearchFolder();
-    QDirIterator resources(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (resources.hasNext()) {
-        const QString path = resources.next();
-        if (QFileInfo(path).fileName().contains(wanted, Qt::CaseInsensitive))
-            mFirmwareResource = path;
-    }
+    mFirmwareResource = tFirmwareImage::Find(DeviceCodeNames[tDevice::Tesmo]);
     if (mFirmwareResource.isEmpty())
         return;
-    // The name ends in the image's version: FW_TESMO_02_04_002 is 02.04.002.
-    const QString name = QFileInfo(mFirmwareResource).fileName();
     try {
-        mLatestFirmwareVersion = std::make_unique<tVersionNumber>(name.right(9).replace(QLatin1Char('_'), QLatin1Char('.')));
+        mLatestFirmwareVersion = std::make_unique<tVersionNumber>(tFirmwareImage::VersionOf(mFirmwareResource));
     } catch (const std::exception &) {
         mLatestFirmwareVersion.reset();
     }
@@ -197,14 +148,22 @@ void TfrmConfigTesmo::FindFirmwareImage()
 void TfrmConfigTesmo::Connect(int pComPort, quint32 pBaudrate, const QString &pDeviceName)
 {
     const tWaitCursor wait;
+    mPortName = QStringLiteral("COM%1").arg(pComPort);
     try {
         auto link = std::make_shared<tTesmoSerialCommunicationLayer>(static_cast<std::uint16_t>(pComPort),
                                                                      static_cast<std::int32_t>(pBaudrate), false);
+        const QString device = link->SerialDevice().COMPort().DevicePath();
+        if (!device.isEmpty())
+            mPortName += QStringLiteral(" (%1)").arg(device);
         mDevice = std::make_unique<tTesmo>(link);
-        if (!mDevice->IDN().contains(pDeviceName, Qt::CaseSensitive))
+        const QString identification = mDevice->IDN();
+        if (!identification.contains(pDeviceName, Qt::CaseSensitive))
             throw eException(QStringLiteral("incompatible device name"));
         mCurrentFirmwareVersion = std::make_unique<tVersionNumber>(mDevice->GetFWVersionAWE());
-    } catch (const std::exception &) {
+        qCInfo(lcUi).noquote() << "Tesmo on" << mPortName << "connected:" << identification.trimmed() << "firmware"
+                               << mCurrentFirmwareVersion->Version();
+    } catch (const std::exception &error) {
+        qCWarning(lcUi).noquote() << "Tesmo on" << mPortName << "not connected:" << ExceptionMessage(error);
         mConnectError = true;
         // Nothing more goes to this instrument: the port is closed at once.
         mDevice.reset();
@@ -242,17 +201,23 @@ void TfrmConfigTesmo::StartUp()
         const QSignalBlocker block(ui->pcTabs);
         ui->pcTabs->setCurrentWidget(ui->tbshtGeneral);
     }
-    ReadGeneralPage();
+    // An instrument that went silent during the probe is not asked again at once.
+    if (mProbeNoAnswer)
+        NoteAnswered(false);
+    else
+        ReadGeneralPage();
 }
 
 void TfrmConfigTesmo::SetUpPages()
 {
     mAccuracyClass025 = mDevice->GetAccuracy() == 0.25L;
+    mProbeNoAnswer = false;
     try {
         mDevice->GetLogCount();
         mHasLogger = true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
         mHasLogger = false;
+        mProbeNoAnswer = IsNoAnswer(error);
     }
 
     mLanguage->Fill(EnumEntries(TesmoLanguageNames));
@@ -271,7 +236,19 @@ void TfrmConfigTesmo::SetUpPages()
     ui->cmbSampleRate->setVisible(mHasLogger);
 
     if (mHasLogger) {
-        mLogger->Attach(*mDevice, this);
+        mLogger->Attach(
+            std::make_unique<tTesmoLoggerPageDevice>(*mDevice),
+            [this](bool pBusy) {
+                // A reading or a download of the page: nothing else may send meanwhile.
+                EnablePages(!pBusy);
+                if (pBusy) {
+                    mCommandLock.Lock();
+                } else {
+                    mCommandLock.Unlock();
+                    NoteAnswered(!mLogger->NoAnswer());
+                }
+            },
+            [this](bool pShow, int pStatus) { ReportProgress(pShow, pStatus); });
     } else if (ui->tbshtLogger) {
         // Without a logger the frame has no Logger page until it is closed.
         const QSignalBlocker block(ui->pcTabs);
@@ -361,6 +338,15 @@ std::unique_ptr<tPageReading> TfrmConfigTesmo::BeginReading(int pSteps)
                                           [this](bool pShow, int pStatus) { ReportStatus(pShow, pStatus); }, pSteps);
 }
 
+bool TfrmConfigTesmo::NoteAnswered(bool pAnswered)
+{
+    if (mNoAnswerShown != !pAnswered) {
+        mNoAnswerShown = !pAnswered;
+        ReportStatusText(pAnswered ? QString() : tr("Das Gerät antwortet nicht."));
+    }
+    return pAnswered;
+}
+
 void TfrmConfigTesmo::PageChanged(int)
 {
     EnablePages(false);
@@ -377,23 +363,36 @@ void TfrmConfigTesmo::PageChanged(int)
 
 void TfrmConfigTesmo::Refresh()
 {
+    // Not while a transfer runs: the page would be read in the middle of it.
+    if (mCommandLock.IsLocked())
+        return;
     ReadCurrentPage(false);
 }
 
 void TfrmConfigTesmo::ReadCurrentPage(bool pWithMeasuredValues)
 {
     QWidget *page = ui->pcTabs->currentWidget();
+    if (page != ui->tbshtSensor) {
+        // Live values are not shown elsewhere, and a pause ends with the page.
+        mResumeLiveValues->stop();
+        mLiveValuesPaused = false;
+    }
     if (page == ui->tbshtGeneral) {
         ReadGeneralPage();
     } else if (page == ui->tbshtUnits) {
         ReadUnitsPage();
     } else if (page == ui->tbshtSensor) {
-        // Without pWithMeasuredValues the measured values follow with the next tick.
+        // Without pWithMeasuredValues the measured values follow with the next tick. Entering the page or
+        // "Aktualisieren" ends a pause of the live values at once.
         StopMeasuring();
-        if (pWithMeasuredValues)
-            ReadMeasuredValues();
-        ReadSensorPage();
-        StartMeasuring();
+        mResumeLiveValues->stop();
+        mLiveValuesPaused = false;
+        if (pWithMeasuredValues && !ReadMeasuredValues())
+            return;
+        if (ReadSensorPage())
+            StartMeasuring();
+        else
+            PauseLiveValues();
     } else if (page != nullptr && page == ui->tbshtLogger) {
         ReadLoggerPage();
     } else if (page == ui->tbshtFirmware) {
@@ -407,10 +406,10 @@ void TfrmConfigTesmo::ReadLoggerPage()
         mLogger->Read();
 }
 
-void TfrmConfigTesmo::ReadGeneralPage()
+bool TfrmConfigTesmo::ReadGeneralPage()
 {
     if (!mDevice)
-        return;
+        return false;
     tTesmo &device = *mDevice;
     const auto reading = BeginReading(14);
     reading->Run([&] {
@@ -425,9 +424,11 @@ void TfrmConfigTesmo::ReadGeneralPage()
         tPageReading::Guarded([&] { ui->dtpProdDate->setDate(DateOf(device.GetDateOfManufacture())); },
                               [&] { ui->dtpProdDate->setDate(DateOf(0)); });
         reading->Step();
-        tPageReading::Guarded([&] { ui->pgbBattery->setValue(device.GetBatteryState()); },
-                              [&] { ui->pgbBattery->setValue(0); });
-        lblBatterylevel->setText(QStringLiteral("%1%").arg(ui->pgbBattery->value()));
+        const auto showBattery = [&](int pPercent) {
+            ui->pgbBattery->setValue(pPercent);
+            lblBatterylevel->setText(QStringLiteral("%1%").arg(ui->pgbBattery->value()));
+        };
+        tPageReading::Guarded([&] { showBattery(device.GetBatteryState()); }, [&] { showBattery(0); });
         reading->Step();
         tPageReading::Guarded([&] { ui->edtOpTime->setText(QString::number(device.GetOperationHours())); },
                               [&] { ui->edtOpTime->clear(); });
@@ -447,6 +448,7 @@ void TfrmConfigTesmo::ReadGeneralPage()
         ShowLockState();
         reading->Step();
     });
+    return NoteAnswered(!reading->NoAnswer());
 }
 
 void TfrmConfigTesmo::ShowLockState()
@@ -465,10 +467,10 @@ void TfrmConfigTesmo::ShowLockState()
         });
 }
 
-void TfrmConfigTesmo::ReadUnitsPage()
+bool TfrmConfigTesmo::ReadUnitsPage()
 {
     if (!mDevice)
-        return;
+        return false;
     const auto reading = BeginReading(5);
     reading->Run([&] {
         mUnitMain->ReadBack();
@@ -482,6 +484,7 @@ void TfrmConfigTesmo::ReadUnitsPage()
         ShowUserUnit(2);
         reading->Step();
     });
+    return NoteAnswered(!reading->NoAnswer());
 }
 
 void TfrmConfigTesmo::ShowUserUnit(int pRow)
@@ -535,49 +538,30 @@ void TfrmConfigTesmo::chkWPZeroClick()
 {
     if (!mDevice)
         return;
-    const tClickHandlerGuard guard(ui->chkWPZero);
-    try {
-        mDevice->SetButtonLockZero(ui->chkWPZero->isChecked(), ui->edtUserPIN->text());
-    } catch (const std::exception &) {
-        ui->chkWPZero->setChecked(false);
-    }
+    LockCheckBoxClicked(ui->chkWPZero,
+                        [this](bool pLocked) { mDevice->SetButtonLockZero(pLocked, ui->edtUserPIN->text()); });
 }
 
 void TfrmConfigTesmo::chkWPMenuClick()
 {
     if (!mDevice)
         return;
-    const tClickHandlerGuard guard(ui->chkWPMenu);
-    try {
-        mDevice->SetButtonLockMenu(ui->chkWPMenu->isChecked(), ui->edtUserPIN->text());
-    } catch (const std::exception &) {
-        ui->chkWPMenu->setChecked(false);
-    }
+    LockCheckBoxClicked(ui->chkWPMenu,
+                        [this](bool pLocked) { mDevice->SetButtonLockMenu(pLocked, ui->edtUserPIN->text()); });
 }
 
 void TfrmConfigTesmo::btnEditUserPINClick()
 {
-    if (!mDevice || ui->edtUserPIN->text().isEmpty())
+    if (!mDevice)
         return;
-    // The new PIN is typed masked, like the old one.
-    const QString newPin =
-        InputText(this, tr("PIN-Änderung"), tr("Bitte einen neuen PIN-Code eingeben:"), true);
-    if (newPin.isEmpty()) {
-        ShowMessage(this, tr("Kein PIN-Code eingegeben."));
-        return;
-    }
-    try {
-        mDevice->SetPINCode(ui->edtUserPIN->text(), newPin);
-    } catch (const std::exception &) {
-        ShowMessage(this, tr("Änderung des PIN-Codes fehlgeschlagen."));
-        return;
-    }
-    ShowMessage(this, tr("PIN-Code wurde geändert."));
+    ChangePin(this, ui->edtUserPIN->text(),
+              [this](const QString &pOld, const QString &pNew) { mDevice->SetPINCode(pOld, pNew); });
 }
 
 void TfrmConfigTesmo::btnSwitchOffClick()
 {
-    if (!mDevice)
+    // Never in the middle of a transfer.
+    if (!mDevice || mCommandLock.IsLocked())
         return;
     try {
         StopMeasuring();
@@ -607,9 +591,7 @@ void TfrmConfigTesmo::resizeEvent(QResizeEvent *pEvent)
 void TfrmConfigTesmo::ShowDateFormats()
 {
     // Dates as the language writes them, always with the full year.
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QStringLiteral("yyyy")))
-        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    const QString format = LocaleDatePattern();
     ui->dtpProdDate->setDisplayFormat(format);
     ui->dtpSensCalDate->setDisplayFormat(format);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/VersionNumber.h"
+#include "ui/common/CommandLock.h"
 #include "ui/common/FrmConfigBase.h"
 
 #include <QString>
@@ -18,6 +19,7 @@ class QMenu;
 class tTesmo;
 class tChoiceList;
 class tPageReading;
+class tLoggerHost;
 
 // The configuration frame of the Tesmo family (HTM4100 on a USB virtual COM port). It connects while it is built,
 // and once its window is on screen it sets up its pages for the instrument (accuracy class, logger) and reads the
@@ -50,6 +52,11 @@ public:
     const QString &FirmwareResource() const { return mFirmwareResource; }
     bool HasLoggerPage() const;
     bool IsMeasuring() const;
+    // The live values wait after the instrument did not answer: they are tried again twice the command time-out
+    // later, on "Aktualisieren" or when the Sensor page is entered again.
+    bool LiveValuesPaused() const { return mLiveValuesPaused; }
+    // The controls that send commands on their own; locked while a download or an upload runs.
+    bool CommandsLocked() const { return mCommandLock.IsLocked(); }
 
     // The operations the pages share: page control enabled or not, progress to the window's status bar.
     void EnablePages(bool pEnabled);
@@ -57,11 +64,11 @@ public:
     void StartMeasuring();
     void StopMeasuring();
 
-    // Page readings (also used by the page switch and "Aktualisieren").
-    void ReadGeneralPage();
-    void ReadUnitsPage();
-    void ReadMeasuredValues();
-    void ReadSensorPage();
+    // Page readings (also used by the page switch and "Aktualisieren"). False when the instrument did not answer.
+    bool ReadGeneralPage();
+    bool ReadUnitsPage();
+    bool ReadMeasuredValues();
+    bool ReadSensorPage();
     void ReadLoggerPage();
     void ReadFirmwarePage();
     void UploadFirmware();
@@ -85,6 +92,10 @@ private:
     // Reads the active page; the page switch also reads the measured values at once.
     void ReadCurrentPage(bool pWithMeasuredValues);
     std::unique_ptr<tPageReading> BeginReading(int pSteps);
+    // Tells the status bar whether the instrument answered the last reading; false ends a reading.
+    bool NoteAnswered(bool pAnswered);
+    void PauseLiveValues();
+    void ResumeLiveValues();
 
     // General and Units pages
     void FillUnitLists();
@@ -102,6 +113,7 @@ private:
     void SetUpSensorPatterns();
     void SensorValueExit(QLineEdit *pEdit, const std::function<void(long double)> &pSend,
                          const std::function<void()> &pReadBack);
+    void SensorCommand(QWidget *pButton, const std::function<void()> &pCommand);
     void ShowTare();
     void chkTareClick();
     void btnZeroClick();
@@ -119,7 +131,13 @@ private:
     std::unique_ptr<tVersionNumber> mCurrentFirmwareVersion;
     std::unique_ptr<tVersionNumber> mLatestFirmwareVersion;
     QString mFirmwareResource;
+    QString mPortName;
     int mDigits = 0;
+    bool mLiveValuesPaused = false;
+    bool mNoAnswerShown = false;
+    bool mProbeNoAnswer = false;
+    QTimer *mResumeLiveValues = nullptr;
+    tCommandLock mCommandLock;
     bool mCancelUpdateFirmware = false;
     bool mUploading = false;
     QTimer *tmrMessung = nullptr;
@@ -132,6 +150,5 @@ private:
     tChoiceList *mUnitDens = nullptr;
     tChoiceList *mUnitTemp = nullptr;
     tChoiceList *mSampleRate = nullptr;
-    struct tLoggerHost;
     std::unique_ptr<tLoggerHost> mLogger;
 };

@@ -7,12 +7,15 @@
 
 #include "core/Exception.h"
 #include "hardware/devices/Tesmo.h"
+#include "ui/common/CommandLock.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/PageReading.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTabBar>
+
+#include <optional>
 
 void TfrmConfigTesmo::ShowFirmwareStatus(const QString &pText)
 {
@@ -51,11 +54,10 @@ void TfrmConfigTesmo::UploadFirmware()
     ui->btnUpdateFirmware->setEnabled(false);
     ui->btnCancelUpdateFirmware->setEnabled(true);
     // The events that the progress lets through must not start other commands in the middle of the upload: the
-    // tabs and the switch-off button wait, the cancel button stays usable. The window's progress bar makes closing
-    // the window ask first; a confirmed close cancels the upload.
+    // tabs, "Aktualisieren" and the switch-off button wait, the cancel button stays usable. The window's progress
+    // bar makes closing the window ask first; a confirmed close cancels the upload.
     mUploading = true;
-    ui->pcTabs->tabBar()->setEnabled(false);
-    ui->btnSwitchOff->setEnabled(false);
+    std::optional<tTransferGuard> transfer(std::in_place, mCommandLock);
     mCancelUpdateFirmware = false;
     ShowFirmwareStatus(tr("Upload starten"));
     try {
@@ -87,8 +89,7 @@ void TfrmConfigTesmo::UploadFirmware()
         ShowFirmwareStatus(QString());
     }
     mUploading = false;
-    ui->pcTabs->tabBar()->setEnabled(true);
-    ui->btnSwitchOff->setEnabled(true);
+    transfer.reset();
     ui->btnUpdateFirmware->setEnabled(true);
     ui->btnCancelUpdateFirmware->setEnabled(false);
 }

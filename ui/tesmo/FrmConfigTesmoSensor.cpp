@@ -13,18 +13,11 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/PageReading.h"
 #include "ui/common/PendingEdit.h"
+#include "ui/common/WritePause.h"
 
-#include <QThread>
 #include <QTimer>
 
-#include <cmath>
-
 namespace {
-
-void WaitAfterWrite()
-{
-    QThread::msleep(10);
-}
 
 QString UnitName(tTesmoUnit pUnit)
 {
@@ -34,21 +27,6 @@ QString UnitName(tTesmoUnit pUnit)
 QString ValueWithUnit(long double pValue, int pDigits, tTesmoUnit pUnit)
 {
     return tLocaleNumber::Fixed(pValue, pDigits) + QLatin1Char(' ') + UnitName(pUnit);
-}
-
-// Decimals that suit the measuring span: 16 bar gives 4, 0.4 bar gives 6, 1000 bar gives 2.
-int DigitsForSpan(long double pSpan)
-{
-    if (pSpan == 0)
-        return 5;
-    const double logarithm = std::log10(std::fabs(static_cast<double>(pSpan)));
-    if (!std::isfinite(logarithm))
-        return 2;
-    const int exponent = static_cast<int>(std::floor(logarithm));
-    if (exponent >= 6)
-        return 0;
-    // A span far below any real sensor would ask for hundreds of decimals.
-    return std::min(5 - exponent, 15);
 }
 
 }  // namespace
@@ -127,9 +105,29 @@ bool TfrmConfigTesmo::IsMeasuring() const
 
 void TfrmConfigTesmo::StartMeasuring()
 {
-    // Only the Sensor page shows live values.
-    if (mDevice && ui->pcTabs->currentWidget() == ui->tbshtSensor)
+    // Only the Sensor page shows live values; not while they wait for a silent instrument, nor during a transfer.
+    if (mDevice && ui->pcTabs->currentWidget() == ui->tbshtSensor && !mLiveValuesPaused && !mCommandLock.IsLocked())
         tmrMessung->start();
+}
+
+void TfrmConfigTesmo::PauseLiveValues()
+{
+    tmrMessung->stop();
+    mLiveValuesPaused = true;
+    NoteAnswered(false);
+    mResumeLiveValues->start(static_cast<int>(2 * (mDevice ? mDevice->CommandTimeout() : tTesmo::cTimeoutMs)));
+}
+
+void TfrmConfigTesmo::ResumeLiveValues()
+{
+    if (!mLiveValuesPaused)
+        return;
+    mLiveValuesPaused = false;
+    if (ui->pcTabs->currentWidget() != ui->tbshtSensor || mCommandLock.IsLocked())
+        return;
+    // One try at once; when the instrument answers again, the values follow every tick as before.
+    if (ReadMeasuredValues())
+        StartMeasuring();
 }
 
 void TfrmConfigTesmo::StopMeasuring()
@@ -145,31 +143,42 @@ void TfrmConfigTesmo::tmrMessungTimer()
     }
 }
 
-void TfrmConfigTesmo::ReadMeasuredValues()
+bool TfrmConfigTesmo::ReadMeasuredValues()
 {
     if (!mDevice)
-        return;
+        return false;
     const QString missing = QStringLiteral("---");
+    // Once the instrument has not answered, the other values are not asked: "---" everywhere, and the live values
+    // wait (PauseLiveValues) instead of waiting out one time-out per value.
+    bool silent = false;
     using tRead = long double (tTesmo::*)(tTesmoUnit &);
     auto show = [&](QLineEdit *pEdit, tRead pRead, int pDigits) {
-        tPageReading::Guarded(
-            [&] {
-                tTesmoUnit unit{};
-                const long double value = ((*mDevice).*pRead)(unit);
-                pEdit->setText(ValueWithUnit(value, pDigits, unit));
-            },
-            [&] { pEdit->setText(missing); });
+        if (silent) {
+            pEdit->setText(missing);
+            return;
+        }
+        try {
+            tTesmoUnit unit{};
+            const long double value = ((*mDevice).*pRead)(unit);
+            pEdit->setText(ValueWithUnit(value, pDigits, unit));
+        } catch (const std::exception &error) {
+            pEdit->setText(missing);
+            silent = IsNoAnswer(error);
+        }
     };
     show(ui->edtPressure, &tTesmo::GetPressure, mDigits);
     show(ui->edtPeakMin, &tTesmo::GetPeakLow, mDigits);
     show(ui->edtPeakMax, &tTesmo::GetPeakHigh, mDigits);
     show(ui->edtTemp, &tTesmo::GetTemperature, 2);
+    if (silent)
+        PauseLiveValues();
+    return NoteAnswered(!silent);
 }
 
-void TfrmConfigTesmo::ReadSensorPage()
+bool TfrmConfigTesmo::ReadSensorPage()
 {
     if (!mDevice)
-        return;
+        return false;
     tTesmo &device = *mDevice;
     const auto reading = BeginReading(10);
     auto shortestOrEmpty = [&](QLineEdit *pEdit, const std::function<long double()> &pRead) {
@@ -181,7 +190,7 @@ void TfrmConfigTesmo::ReadSensorPage()
         const long double low = device.GetRangeLow(lowUnit);
         const long double high = device.GetRangeHigh(unit);
         const tTesmoPType type = device.GetMode();
-        mDigits = DigitsForSpan(high - low);
+        mDigits = tLocaleNumber::DecimalsForRange(low, high);
         ui->edtSensorRange->setText(tLocaleNumber::Shortest(low) + QStringLiteral("...") +
                                     tLocaleNumber::Shortest(high) + QLatin1Char(' ') + UnitName(unit) +
                                     QLatin1Char(' ') + EnumName(TesmoPressureTypeNames, type));
@@ -213,6 +222,7 @@ void TfrmConfigTesmo::ReadSensorPage()
         for (QLineEdit *edit : {ui->edtAlarmUpValue, ui->edtAlarmLowValue, ui->edtDensity, ui->edtOffset, ui->edtSpan})
             tPendingEdit::Of(edit)->SetPending(false);
     });
+    return NoteAnswered(!reading->NoAnswer());
 }
 
 void TfrmConfigTesmo::SensorValueExit(QLineEdit *pEdit, const std::function<void(long double)> &pSend,
@@ -225,13 +235,7 @@ void TfrmConfigTesmo::SensorValueExit(QLineEdit *pEdit, const std::function<void
         return;
     StopMeasuring();
     // Text that is no number is not sent; the box shows the instrument's value again.
-    pending->Commit([&] {
-        if (const std::optional<long double> value = tLocaleNumber::Parse(pEdit->text())) {
-            pSend(*value);
-            WaitAfterWrite();
-        }
-        pReadBack();
-    });
+    pending->CommitNumber(pSend, pReadBack);
     StartMeasuring();
 }
 
@@ -255,11 +259,14 @@ void TfrmConfigTesmo::chkTareClick()
             WaitAfterWrite();
         }
         ShowTare();
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
         ui->edtTareValue->clear();
         tPendingEdit::Of(ui->edtTareValue)->SetPending(false);
-        // Clearing a ticked box is a click again: with the tare box empty it sends nothing and reads the state back.
-        if (ui->chkTare->isChecked()) {
+        // Clearing a ticked box is a click again: with the tare box empty it sends nothing and reads the state back
+        // (not from an instrument that has just not answered at all).
+        if (IsNoAnswer(error)) {
+            tClickHandlerGuard::SetChecked(ui->chkTare, false);
+        } else if (ui->chkTare->isChecked()) {
             tClickHandlerGuard::SetChecked(ui->chkTare, false);
             chkTareClick();
         }
@@ -267,34 +274,31 @@ void TfrmConfigTesmo::chkTareClick()
     StartMeasuring();
 }
 
-void TfrmConfigTesmo::btnZeroClick()
+void TfrmConfigTesmo::SensorCommand(QWidget *pButton, const std::function<void()> &pCommand)
 {
     if (!mDevice)
         return;
-    ui->btnZero->setEnabled(false);
+    pButton->setEnabled(false);
     StopMeasuring();
     try {
-        tTesmoUnit unit{};
-        mDevice->GetPressure(unit);
-        mDevice->Zero(0, unit);
+        pCommand();
     } catch (const std::exception &error) {
         ShowMessage(this, tr("Fehler beim Ausführen des Befehls") + QLatin1Char('\n') + ExceptionMessage(error));
     }
     StartMeasuring();
-    ui->btnZero->setEnabled(true);
+    pButton->setEnabled(true);
+}
+
+void TfrmConfigTesmo::btnZeroClick()
+{
+    SensorCommand(ui->btnZero, [this] {
+        tTesmoUnit unit{};
+        mDevice->GetPressure(unit);
+        mDevice->Zero(0, unit);
+    });
 }
 
 void TfrmConfigTesmo::btnClearPeakClick()
 {
-    if (!mDevice)
-        return;
-    ui->btnClearPeak->setEnabled(false);
-    StopMeasuring();
-    try {
-        mDevice->ClearPeakValues();
-    } catch (const std::exception &error) {
-        ShowMessage(this, tr("Fehler beim Ausführen des Befehls") + QLatin1Char('\n') + ExceptionMessage(error));
-    }
-    StartMeasuring();
-    ui->btnClearPeak->setEnabled(true);
+    SensorCommand(ui->btnClearPeak, [this] { mDevice->ClearPeakValues(); });
 }

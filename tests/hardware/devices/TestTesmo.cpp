@@ -38,13 +38,21 @@ public:
         return answer;
     }
     bool GetConnected() override { return true; }
+    // With SilentWhenExhausted an exhausted script reports its empty answers as time-outs, as the serial link does.
+    bool SilentWhenExhausted = false;
+    QString LastExchangeFailure() const override { return mFailure; }
 
 private:
+    QString mFailure;
     QByteArray Next(const QByteArray &pCommand)
     {
         Sent << pCommand;
-        if (Answers.empty())
+        mFailure.clear();
+        if (Answers.empty()) {
+            if (SilentWhenExhausted)
+                mFailure = QStringLiteral("time-out");
             return {};
+        }
         QByteArray answer = Answers.front();
         Answers.pop_front();
         return answer;
@@ -174,6 +182,54 @@ private slots:
         else
             QCOMPARE(result, failure);
         QCOMPARE(mLayer->Sent, QList<QByteArray>{sent});
+    }
+
+    // A failure that comes from no answer at all is marked as such (a frame stops its reading there) and keeps
+    // its usual message; an empty text is no longer taken for an information query's answer. A refusal or an
+    // unreadable answer is not marked.
+    void silenceIsMarked_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<bool>("noAnswer");
+        QTest::newRow("information query") << "GetSerialnumber" << QByteArray() << "tesmo: invalid data ()" << true;
+        QTest::newRow("set") << "StartLog" << QByteArray()
+                             << "general: Wrong data length (expected = 4, received = 0)" << true;
+        QTest::newRow("value") << "GetPressure" << QByteArray() << "tesmo: invalid data ()" << true;
+        QTest::newRow("log header") << "GetLogHeader" << QByteArray()
+                                    << "general: Wrong data length (expected = 76, received = 0)" << true;
+        QTest::newRow("refused") << "StartLog" << QByteArray("FALS") << "tesmo: logger start error" << false;
+        QTest::newRow("unreadable") << "GetPressure" << QByteArray("1.5") << "tesmo: invalid data (1.5)" << false;
+    }
+    void silenceIsMarked()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, failure);
+        QFETCH(bool, noAnswer);
+        mLayer->SilentWhenExhausted = true;
+        if (!answer.isEmpty())
+            Answer({answer});
+        tTesmo &t = *mTesmo;
+        const QMap<QString, std::function<void()>> operations{
+            {"GetSerialnumber", [&] { t.GetSerialnumber(); }},
+            {"StartLog", [&] { t.StartLog(); }},
+            {"GetPressure", [&] { tTesmoUnit u; t.GetPressure(u); }},
+            {"GetLogHeader", [&] { tTesmoLogDataHeader header; t.GetLogHeader(1, &header); }},
+        };
+        bool marked = false;
+        const QString result = CallOutcome([&] {
+            try {
+                operations[operation]();
+            } catch (const std::exception &error) {
+                marked = IsNoAnswer(error);
+                throw;
+            }
+        });
+        QCOMPARE(result, failure);
+        QCOMPARE(marked, noAnswer);
+        QCOMPARE(t.NoAnswer(), noAnswer);
     }
 
     void refusedArgumentsSendNothing()

@@ -2,6 +2,7 @@
 
 #include "core/PortFolder.h"
 #include "core/TickCounter.h"
+#include "core/WaitKeepAlive.h"
 #include "hardware/serial/COMPort.h"
 #include "hardware/serial/LineSettings.h"
 #include "hardware/serial/SerialPortNames.h"
@@ -28,6 +29,7 @@
 using tProgressCalls = QList<QPair<quint32, quint32>>;
 Q_DECLARE_METATYPE(tStopBits)
 Q_DECLARE_METATYPE(tParity)
+Q_DECLARE_METATYPE(tPtyPeer::tStep)
 
 namespace
 {
@@ -578,12 +580,12 @@ private slots:
         QTest::addColumn<bool>("close");                // then the instrument goes away
         QTest::addColumn<int>("failure");
         using L = QList<QByteArray>;
-        QTest::newRow("complete") << L{"OK\r"} << false << int(tExchangeFailure::None);
-        QTest::newRow("silent") << L{} << false << int(tExchangeFailure::NoAnswer);
-        QTest::newRow("half an answer") << L{"O"} << false << int(tExchangeFailure::Incomplete);
-        QTest::newRow("hung up at once") << L{} << true << int(tExchangeFailure::LinkClosed);
+        QTest::newRow("complete") << L{"OK\r"} << false << int(tExchangeResult::Answered);
+        QTest::newRow("silent") << L{} << false << int(tExchangeResult::NoAnswer);
+        QTest::newRow("half an answer") << L{"O"} << false << int(tExchangeResult::Incomplete);
+        QTest::newRow("hung up at once") << L{} << true << int(tExchangeResult::HungUp);
         // A peer that sends without end: the exchange ends at the bound, not at the time-out.
-        QTest::newRow("endless answer") << L(8, QByteArray(1024, 'A')) << false << int(tExchangeFailure::TooLong);
+        QTest::newRow("endless answer") << L(8, QByteArray(1024, 'A')) << false << int(tExchangeResult::TooLong);
     }
     void failureReason()
     {
@@ -598,13 +600,13 @@ private slots:
         if (close)
             steps << tPtyPeer::CloseMaster();
         peer.Run(steps);
-        const std::uint16_t timeout = failure == int(tExchangeFailure::NoAnswer) ||
-                                              failure == int(tExchangeFailure::Incomplete)
+        const std::uint16_t timeout = failure == int(tExchangeResult::NoAnswer) ||
+                                              failure == int(tExchangeResult::Incomplete)
                                           ? 500
                                           : 20000;
         const QByteArray answer = device.SendCommand("SET.IDN?\r", QByteArray("\r"), timeout);
-        QCOMPARE(int(device.LastFailure()), failure);
-        QCOMPARE(answer.isEmpty(), failure != int(tExchangeFailure::None));
+        QCOMPARE(int(device.LastResult()), failure);
+        QCOMPARE(answer.isEmpty(), failure != int(tExchangeResult::Answered));
         QVERIFY(peer.Finish());
     }
 
@@ -612,7 +614,7 @@ private slots:
     {
         tSynchronousSerialDevice device = MakeDevice(999); // maps to no device
         QVERIFY(device.SendCommand("INFO.SN?\r", QByteArray("\r"), 5000).isEmpty());
-        QCOMPARE(device.LastFailure(), tExchangeFailure::WriteFailed);
+        QCOMPARE(device.LastResult(), tExchangeResult::WriteFailed);
     }
 
     void flushEndsOnAnEndlessStream()
@@ -778,6 +780,57 @@ private slots:
         QVERIFY(TicksSince(start) < 4000);
         device.Disconnect();
         QVERIFY(!device.Connect());
+    }
+
+    // Why an exchange came back empty, for the device layer (a silent instrument is told from a refusal) and the log.
+    void exchangeResult_data()
+    {
+        QTest::addColumn<QList<tPtyPeer::tStep>>("after");
+        QTest::addColumn<int>("result");
+        QTest::newRow("answered") << QList<tPtyPeer::tStep>{tPtyPeer::SendBytes("OK\r")}
+                                  << int(tExchangeResult::Answered);
+        QTest::newRow("silent") << QList<tPtyPeer::tStep>{} << int(tExchangeResult::NoAnswer);
+        QTest::newRow("half an answer") << QList<tPtyPeer::tStep>{tPtyPeer::SendBytes("O")}
+                                        << int(tExchangeResult::Incomplete);
+        QTest::newRow("gone") << QList<tPtyPeer::tStep>{tPtyPeer::CloseMaster()} << int(tExchangeResult::HungUp);
+    }
+    void exchangeResult()
+    {
+        QFETCH(QList<tPtyPeer::tStep>, after);
+        QFETCH(int, result);
+        tPtyPeer peer;
+        const int number = Publish(peer);
+        tSynchronousSerialDevice device = MakeDevice(number);
+        peer.Run(QList<tPtyPeer::tStep>{tPtyPeer::ExpectBytes("Q?\r")} + after);
+        device.SendCommand("Q?\r", QByteArray("\r"), 300);
+        QVERIFY(peer.Finish());
+        QCOMPARE(int(device.LastResult()), result);
+    }
+
+    // While it waits, an exchange hands the thread to its keep-alive now and then (a window repaints there); a
+    // command asked for from inside the keep-alive must not go into the running exchange.
+    void silentExchangeRunsKeepAlive()
+    {
+        tPtyPeer peer; // silent instrument
+        const int number = Publish(peer);
+        tSynchronousSerialDevice device = MakeDevice(number);
+        peer.Run({tPtyPeer::ExpectBytes("INFO.SN?\r")});
+        int calls = 0;
+        QByteArray nestedAnswer = "unset";
+        tExchangeResult nestedResult = tExchangeResult::Answered;
+        const auto previous = tWaitKeepAlive::Install([&] {
+            if (++calls == 1) {
+                nestedAnswer = device.SendCommand("NESTED?\r", QByteArray("\r"), 300);
+                nestedResult = device.LastResult();
+            }
+        });
+        QVERIFY(device.SendCommand("INFO.SN?\r", QByteArray("\r"), 300).isEmpty());
+        tWaitKeepAlive::Install(previous);
+        QVERIFY(calls >= 1);
+        QVERIFY(nestedAnswer.isEmpty());
+        QCOMPARE(nestedResult, tExchangeResult::Busy);
+        QCOMPARE(device.LastResult(), tExchangeResult::NoAnswer);
+        QVERIFY(peer.Finish());
     }
 
     void ansiStrings()

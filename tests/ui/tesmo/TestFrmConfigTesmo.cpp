@@ -10,6 +10,7 @@
 #include "ui/common/PendingEdit.h"
 #include "ui/common/Resources.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -782,6 +783,161 @@ private slots:
         QVERIFY(!gBoxes.Texts.first().isEmpty());
         QVERIFY(!f.Sent("INFO.SN?"));
         QVERIFY(f.Window->isVisible());
+    }
+
+    // An instrument that stops answering costs one time-out per user action: a reading ends at the first command
+    // that gets no answer (also in a field that would otherwise show a fallback), and the status bar says why.
+    void silentInstrumentEndsReading_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QByteArray>("silentFrom");
+        QTest::addColumn<int>("commands");
+        QTest::newRow("General, Aktualisieren") << "tbshtGeneral" << QByteArray() << 1;
+        QTest::newRow("General, silent from a guarded field on") << "tbshtGeneral" << QByteArray("INFO.BATT?") << 6;
+        QTest::newRow("Units, entered") << "tbshtUnits" << QByteArray() << 1;
+        QTest::newRow("Sensor, entered") << "tbshtSensor" << QByteArray() << 1;
+        QTest::newRow("Logger, entered") << "tbshtLogger" << QByteArray() << 1;
+    }
+    void silentInstrumentEndsReading()
+    {
+        QFETCH(QString, page);
+        QFETCH(QByteArray, silentFrom);
+        QFETCH(int, commands);
+        tFixture f;
+        QVERIFY(f.Open());
+        f.Frame->Device()->SetCommandTimeout(300);
+        f.Commands();
+        if (silentFrom.isEmpty()) {
+            f.Sim.InjectFault(tSimTesmoFaults::Silence().Always());
+        } else {
+            // Silent from that command on: it and everything after it go unanswered.
+            f.Sim.InjectFault(tSimTesmoFaults::Silence().For(silentFrom));
+            for (const char *later : {"INFO.OPHR?", "INFO.FWVA?", "INFO.HWVA?", "INFO.SNAW?", "SET."})
+                f.Sim.InjectFault(tSimTesmoFaults::Silence().For(later).Always());
+        }
+        if (page == QLatin1String("tbshtGeneral"))
+            f.Frame->Refresh();
+        else
+            f.ShowPage(qPrintable(page));
+        QCOMPARE(f.Commands().size(), commands);
+        QCOMPARE(f.Window->StatusText(), QStringLiteral("Das Gerät antwortet nicht."));
+        QVERIFY(f.Get<QTabWidget>("pcTabs")->isEnabled());
+        QVERIFY(!f.Window->TransferRunning());
+        QVERIFY2(gBoxes.Texts.isEmpty(), qPrintable(gBoxes.Texts.join('|')));
+        if (!silentFrom.isEmpty()) {
+            // What was read before stays; the silent field shows its fallback.
+            QCOMPARE(f.Text("edtSN"), QStringLiteral("41001234"));
+            QCOMPARE(f.Get<QLabel>("lblBatterylevel")->text(), QStringLiteral("0%"));
+        }
+    }
+
+    void liveValuesPauseWhileInstrumentIsSilent()
+    {
+        tFixture f;
+        QVERIFY(f.Open());
+        const int timeout = 1000;
+        f.Frame->Device()->SetCommandTimeout(timeout);
+        f.ShowPage("tbshtSensor");
+        QVERIFY(f.Frame->IsMeasuring());
+        f.Sim.InjectFault(tSimTesmoFaults::Silence().Always());
+        f.Commands();
+        // The first tick meets the silence: every field shows "---" and the values pause.
+        QTRY_VERIFY(f.Frame->LiveValuesPaused());
+        for (const char *edit : {"edtPressure", "edtPeakMin", "edtPeakMax", "edtTemp"})
+            QCOMPARE(f.Text(edit), QStringLiteral("---"));
+        QCOMPARE(f.Commands(), QList<QByteArray>{"MEAS.PRES?"});
+        QVERIFY(!f.Frame->IsMeasuring());
+        QCOMPARE(f.Window->StatusText(), QStringLiteral("Das Gerät antwortet nicht."));
+        // Nothing is asked for a while after the pause began (the next try comes twice the time-out later).
+        QTest::qWait(timeout / 2);
+        QVERIFY(f.Commands().isEmpty());
+        // "Aktualisieren" tries at once.
+        f.Frame->Refresh();
+        QCOMPARE(f.Commands(), QList<QByteArray>{"SENS.LOW?"});
+        QVERIFY(f.Frame->LiveValuesPaused());
+        // Answering again, the instrument gets its values back by themselves.
+        f.Sim.ClearFaults();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.Frame->LiveValuesPaused() && f.Text("edtPressure") != QStringLiteral("---"),
+                                 10 * timeout);
+        QVERIFY(f.Frame->IsMeasuring());
+        QVERIFY(f.Window->StatusText().isEmpty());
+    }
+
+    void silentChoiceWriteIsNotReadBack()
+    {
+        tFixture f;
+        QVERIFY(f.Open());
+        f.Frame->Device()->SetCommandTimeout(300);
+        f.Sim.InjectFault(tSimTesmoFaults::Silence().Always());
+        f.Commands();
+        f.Choose("cmbLanguage", QStringLiteral("EN"));
+        QCOMPARE(f.Commands(), QList<QByteArray>{"SET.LANG;1"});
+        QCOMPARE(gBoxes.Texts.size(), 1);
+        QVERIFY(gBoxes.Texts.first().startsWith(QStringLiteral("Fehler beim Ausführen des Befehls\n")));
+        QCOMPARE(f.Combo("cmbLanguage")->currentIndex(), -1);
+    }
+
+    // While a log is downloaded nothing else may send: the switch-off button, the tabs, "Aktualisieren" and the
+    // live values are locked until the download has ended.
+    void commandsLockedDuringDownload()
+    {
+        tFixture f(StateWith([](tSimTesmoState &s) { s.Logs = tSimTesmoState::SampleLogs({20000}); }));
+        QVERIFY(f.Open());
+        f.ShowPage("tbshtLogger");
+        f.Sim.InjectFault(tSimTesmoFaults::Split(4096, 5).For("LOG.READ;"));
+        auto *page = f.Get<TfrmLoggerPage>("TfrmLoggerPage");
+        auto *selection = page->findChild<QComboBox *>(QStringLiteral("cmbLogSelection"));
+        bool lockedDuring = false;
+        bool switchOffDuring = true;
+        bool refreshDuring = true;
+        bool tabsDuring = true;
+        // The download lets events through: these clicks arrive in the middle of it.
+        QTimer::singleShot(0, f.Frame, [&] {
+            lockedDuring = f.Frame->CommandsLocked();
+            switchOffDuring = f.Get<QToolButton>("btnSwitchOff")->isEnabled();
+            refreshDuring = f.Frame->findChild<QAction *>(QStringLiteral("miRefresh"))->isEnabled();
+            tabsDuring = f.Get<QTabWidget>("pcTabs")->tabBar()->isEnabled();
+            f.Get<QToolButton>("btnSwitchOff")->click();
+            f.Frame->findChild<QAction *>(QStringLiteral("miRefresh"))->trigger();
+        });
+        f.Commands();
+        selection->setCurrentIndex(0);
+        emit selection->activated(0);
+        QVERIFY(lockedDuring);
+        QVERIFY(!switchOffDuring);
+        QVERIFY(!refreshDuring);
+        QVERIFY(!tabsDuring);
+        QVERIFY(!f.Sent("SET.PWOF"));
+        QCOMPARE(f.Sim.State().SwitchOffCount, 0);
+        QVERIFY2(gBoxes.Texts.isEmpty(), qPrintable(gBoxes.Texts.join('|')));
+        QVERIFY(page->LogValueLists().RowCount() > 10000);
+        // Afterwards everything is usable again.
+        QVERIFY(!f.Frame->CommandsLocked());
+        QVERIFY(f.Get<QToolButton>("btnSwitchOff")->isEnabled());
+        QVERIFY(f.Frame->findChild<QAction *>(QStringLiteral("miRefresh"))->isEnabled());
+        QVERIFY(f.Get<QTabWidget>("pcTabs")->tabBar()->isEnabled());
+    }
+
+    void refreshDuringUploadIgnored()
+    {
+        tFixture f(StateWith([](tSimTesmoState &s) { s.FirmwareVersion = "02.04.005"; }));
+        QVERIFY(f.Open());
+        f.ShowPage("tbshtFirmware");
+        QToolButton *update = f.Get<QToolButton>("btnUpdateFirmware");
+        QString statusAfterRefresh;
+        bool updateEnabledAfterRefresh = true;
+        QTimer::singleShot(0, f.Frame, [&] {
+            f.Frame->findChild<QAction *>(QStringLiteral("miRefresh"))->trigger();
+            f.Frame->Refresh();
+            statusAfterRefresh = f.Get<QStatusBar>("StatusBar1")->currentMessage();
+            updateEnabledAfterRefresh = update->isEnabled();
+            f.Get<QToolButton>("btnCancelUpdateFirmware")->click();
+        });
+        update->click();
+        QVERIFY2(statusAfterRefresh.startsWith(QStringLiteral("Upload ... ")), qPrintable(statusAfterRefresh));
+        QVERIFY(!updateEnabledAfterRefresh);
+        QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("Firmware upload cancelled")});
+        QVERIFY(!f.Frame->CommandsLocked());
     }
 
     void switchOff()
