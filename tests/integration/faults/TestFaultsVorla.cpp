@@ -372,6 +372,59 @@ private slots:
         }
     }
 
+    // Faults that once shifted every later answer by one, each as a user met it, on every link of this run.
+    void shiftedAnswers_data()
+    {
+        QTest::addColumn<int>("linkKind");
+        QTest::addColumn<QString>("scenario");
+        for (tLinkKind linkKind : {lkClassic, lkLowEnergy, lkLowEnergyVorla})
+            if (Selected(linkKind))
+                for (const char *scenario : {"late set, then refused", "late block, last block refused",
+                                             "terminator alone after 20-byte deliveries"})
+                    QTest::addRow("%s, %s", LinkKey(linkKind), scenario) << int(linkKind) << QString::fromLatin1(scenario);
+    }
+
+    void shiftedAnswers()
+    {
+        QFETCH(int, linkKind);
+        QFETCH(QString, scenario);
+        tLink &link = LinkOf(tLinkKind(linkKind));
+        tSimVorla &sim = *link.Sim;
+        tVorla_KnowHow &vorla = *link.Vorla;
+        const tSimVorlaState::tFamily family = FamilyOf(tLinkKind(linkKind));
+        sim.UpdateState([family](tSimVorlaState &pState) { pState = Factory(family); });
+        sim.ClearReceivedCommands();
+        if (scenario == u"late set, then refused") {
+            // The late "TRUE" of the first set must not pass for the answer to the refused second one.
+            sim.InjectFault(SimFault(tFault::Late, tExchangeKind::Set, "LOG.RATE;", tVorla::cCommandTimeoutMs));
+            QCOMPARE(CallOutcome([&] { vorla.SetLogInterval(30); }), QStringLiteral("vorla: log interval error"));
+            sim.Refuse("LOG.RATE;", 1);
+            QCOMPARE(CallOutcome([&] { vorla.SetLogInterval(40); }), QStringLiteral("vorla: log interval error"));
+            QCOMPARE(sim.State().LogInterval, 30);
+        } else if (scenario == u"late block, last block refused") {
+            // Each block is accepted by its own answer only, so the refused last block stops the update before
+            // anything is flashed.
+            const QByteArray image = FirmwareImage() + FirmwareImage();
+            const int blockSize = linkKind == lkClassic ? tVorla_KnowHow::cFirmwareBlockSize
+                                                        : tVorla_KnowHow::cFirmwareBlockSizeLowEnergy;
+            sim.UpdateState([&](tSimVorlaState &pState) {
+                pState.FirmwareBlockRefusals[quint32(image.size() - blockSize)] = 3;
+            });
+            sim.InjectFault(SimFault(tFault::Late, tExchangeKind::FirmwareBlock, "PROT.HEX;", tVorla::cCommandTimeoutMs));
+            tIntelHexFile file;
+            file.LoadFromBytes(HexText(image));
+            QCOMPARE(CallOutcome([&] { vorla.UpdateFirmware(file); }), cUploadFailed);
+            QVERIFY(!sim.ReceivedCommands().contains("PROT.FLSH"));
+            QVERIFY(sim.State().FirmwareFlashed.isEmpty());
+        } else {
+            // Log 2 holds twelve values, 60 bytes: the terminator comes in a delivery of its own.
+            sim.SetDeliverySizes(20, 20);
+            QCOMPARE(CallOutcome([&] { Download(link); }), cNone);
+            sim.SetDeliverySizes(1008, 244);
+        }
+        QCOMPARE(CallOutcome([&] { Probe(link); }), cNone);
+    }
+
     void matrix()
     {
         QFETCH(int, linkKind);
