@@ -10,6 +10,7 @@
 #include "hardware/bluetooth/BluetoothRfCommClient.h"
 #include "hardware/bluetooth/stack/BluetoothRadio.h"
 #include "hardware/bluetooth/stack/BluetoothStack.h"
+#include "hardware/bluetooth/stack/DeliveryQueue.h"
 #include "hardware/bluetooth/stack/virtual/VirtualAir.h"
 
 #include <QElapsedTimer>
@@ -72,8 +73,8 @@ private slots:
     void findByteArray();
     void answers_data();
     void answers();
-    void restOfABurstGoesWithItsAnswer_data();
-    void restOfABurstGoesWithItsAnswer();
+    void linesBetweenCommandsAreDropped_data();
+    void linesBetweenCommandsAreDropped();
     void timeoutEmptiesAnswerAndLateBytesAreDropped_data();
     void timeoutEmptiesAnswerAndLateBytesAreDropped();
     void lateAnswerNeverPassesForTheNextOne_data();
@@ -198,35 +199,37 @@ void TestBluetoothVirtual::answers()
     link.Client->Disconnect();
 }
 
-void TestBluetoothVirtual::restOfABurstGoesWithItsAnswer_data()
+void TestBluetoothVirtual::linesBetweenCommandsAreDropped_data()
 {
     QTest::addColumn<bool>("lowEnergy");
     QTest::newRow("RFCOMM") << false;
     QTest::newRow("GATT") << true;
 }
 
-void TestBluetoothVirtual::restOfABurstGoesWithItsAnswer()
+void TestBluetoothVirtual::linesBetweenCommandsAreDropped()
 {
-    // Two lines in two deliveries that are both waiting when the wait runs: the first is the answer, and the
-    // second goes with it instead of passing for the next command's answer.
+    // A line that follows the answer (in a delivery of its own, a moment later) is no answer to the next command:
+    // whatever waits when a command is written is dropped.
     QFETCH(bool, lowEnergy);
     tLinkFixture link(lowEnergy);
     link.Device->OnCommand = [](tScriptedDevice &pDevice, const QByteArray &pCommand) {
         if (pCommand.startsWith("FIRST")) {
             pDevice.Answer("A\r");
-            pDevice.Answer("B\r");
+            pDevice.AnswerLater({"B\r"}, 20);
         } else {
             pDevice.Answer("S\r");
         }
     };
     QVERIFY(link.Client->Connect(2000));
     QCOMPARE(link.Client->SendCommand("FIRST"), QByteArray("A"));
+    const std::shared_ptr<tDeliveryQueue> queue = tDeliveryQueue::ForCurrentThread();
+    QTRY_VERIFY(queue->PendingCount() > 0);
     QCOMPARE(link.Client->SendCommand("SECOND", 500, {}), QByteArray("S"));
 }
 
 void TestBluetoothVirtual::timeoutEmptiesAnswerAndLateBytesAreDropped_data()
 {
-    restOfABurstGoesWithItsAnswer_data();
+    linesBetweenCommandsAreDropped_data();
 }
 
 void TestBluetoothVirtual::timeoutEmptiesAnswerAndLateBytesAreDropped()
@@ -389,7 +392,7 @@ void TestBluetoothVirtual::disconnectFromAnotherThreadDoesNotHang()
 
 void TestBluetoothVirtual::disconnectDuringCommandEndsTheWait_data()
 {
-    restOfABurstGoesWithItsAnswer_data();
+    linesBetweenCommandsAreDropped_data();
 }
 
 void TestBluetoothVirtual::disconnectDuringCommandEndsTheWait()
