@@ -241,8 +241,9 @@ private slots:
         QTest::addColumn<tFault>("fault");
         QTest::addColumn<tExchangeKind>("kind");
         for (tFault fault : cFaults) {
-            // A late answer on its own after the 5000 ms time-out is a fault of the Bluetooth links' timing, where
-            // the instrument's module may hold an answer back; it is not run here.
+            // A late answer on its own after the 5000 ms time-out: the serial link drops only what waits before a
+            // command, so a late binary answer (which has no terminator on this family) still heads the next
+            // answer. Not run until the serial link waits for a late answer as the Bluetooth link does.
             if (fault == tFault::Late)
                 continue;
             for (tExchangeKind kind : cExchangeKinds)
