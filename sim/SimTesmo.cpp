@@ -37,6 +37,8 @@ struct tOutgoing
     int ChunkGapMs = 0;
     qint64 VanishAt = -1;
     qint64 LastProgressMs = 0;
+    // > 0: the closing terminator goes out on its own, this much after the rest.
+    int TerminatorApartMs = 0;
 };
 
 constexpr qint64 cPieceBytes = 64 * 1024;
@@ -206,6 +208,8 @@ void tSimTesmo::tServer::Enqueue(tSimAnswer pAnswer, const tSimTesmoFaults *pFau
         out.ChunkBytes = std::max(0, pFault->ChunkBytes);
         out.ChunkGapMs = std::max(0, pFault->ChunkGapMs);
         out.VanishAt = pFault->VanishAfterBytes;
+        if (pFault->TerminatorApartMs > 0 && pAnswer.Length() > 1 && pAnswer.Read(pAnswer.Length() - 1, 1) == "\r")
+            out.TerminatorApartMs = pFault->TerminatorApartMs;
     }
     if (mHeld) {
         pAnswer.Head.prepend(*mHeld);
@@ -239,6 +243,8 @@ bool tSimTesmo::tServer::WriteDue(qint64 pNow, qint64 &pWakeAt)
             qint64 want = o.ChunkBytes > 0 ? o.ChunkBytes : cPieceBytes;
             if (o.VanishAt >= 0)
                 want = std::min(want, o.VanishAt - o.Produced);
+            if (o.TerminatorApartMs > 0 && o.Produced < o.Answer.Length() - 1)
+                want = std::min(want, o.Answer.Length() - 1 - o.Produced);
             o.Pending = o.Answer.Read(o.Produced, want);
             o.Produced += o.Pending.size();
         }
@@ -262,6 +268,11 @@ bool tSimTesmo::tServer::WriteDue(qint64 pNow, qint64 &pWakeAt)
         o.LastProgressMs = pNow;
         if (!o.Pending.isEmpty())
             return true;
+        if (o.TerminatorApartMs > 0 && o.Produced == o.Answer.Length() - 1) {
+            o.DueMs = SimDueMs(pNow, o.TerminatorApartMs);
+            pWakeAt = o.DueMs;
+            return false;
+        }
         if (o.ChunkBytes > 0 && o.ChunkGapMs > 0 && o.Produced < o.Answer.Length()) {
             o.DueMs = SimDueMs(pNow, o.ChunkGapMs);
             pWakeAt = o.DueMs;

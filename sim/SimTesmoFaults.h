@@ -24,8 +24,14 @@ struct tSimTesmoFaults
                                   // after a binary one
     qint64 VanishAfterBytes = -1; // >= 0: the link disappears (the pseudo-terminal closes) after this many bytes
                                   // of the answer have gone out
+    int TerminatorApartMs = 0;    // > 0: the answer's closing terminator goes out on its own, this much after the
+                                  // rest (an answer that does not end with one is not touched)
 
     static tSimTesmoFaults Delay(int pMs) { tSimTesmoFaults f; f.DelayMs = pMs; return f; }
+    // The answer comes pMs after the command, after the program's time-out when pMs is longer; it goes out on its
+    // own, never in one piece with the next answer (which waits behind it, as the instrument answers in order).
+    static tSimTesmoFaults Late(int pMs) { return Delay(pMs); }
+    static tSimTesmoFaults TerminatorApart(int pGapMs) { tSimTesmoFaults f; f.TerminatorApartMs = pGapMs; return f; }
     static tSimTesmoFaults Silence() { tSimTesmoFaults f; f.Silent = true; return f; }
     static tSimTesmoFaults Split(int pChunkBytes, int pGapMs) { tSimTesmoFaults f; f.ChunkBytes = pChunkBytes; f.ChunkGapMs = pGapMs; return f; }
     static tSimTesmoFaults Merge() { tSimTesmoFaults f; f.MergeWithNext = true; return f; }

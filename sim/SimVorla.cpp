@@ -41,6 +41,8 @@ struct tOutgoing
     int ChunkBytes = 0;
     int ChunkGapMs = 0;
     qint64 VanishAt = -1;
+    // > 0: the closing terminator goes out in a delivery of its own, this much after the rest.
+    int TerminatorApartMs = 0;
 };
 
 } // namespace
@@ -384,6 +386,8 @@ void tSimVorla::Handle(const QByteArray &pCommand, bool pFromGatt)
         out.ChunkBytes = std::max(0, fault->ChunkBytes);
         out.ChunkGapMs = std::max(0, fault->ChunkGapMs);
         out.VanishAt = fault->VanishAfterBytes;
+        if (fault->TerminatorApartMs > 0 && answer.Length() > 1 && answer.Read(answer.Length() - 1, 1) == "\r")
+            out.TerminatorApartMs = fault->TerminatorApartMs;
     }
     if (send) {
         if (d->Held) {
@@ -452,6 +456,9 @@ void tSimVorla::Pump(quint64 pGeneration)
         qint64 size = o.ChunkBytes > 0 ? o.ChunkBytes : (o.ToGatt ? gattBytes : rfcommBytes);
         if (o.VanishAt >= 0)
             size = std::min(size, o.VanishAt - o.Sent);
+        const qint64 lastByte = o.Answer.Length() - 1;
+        if (o.TerminatorApartMs > 0 && o.Sent < lastByte)
+            size = std::min(size, lastByte - o.Sent);
         const QByteArray piece = o.Answer.Read(o.Sent, size);
         const bool delivered = o.ToGatt ? Notify(CharacteristicHandle(UuidCommandResponse), piece) : Send(piece);
         if (!delivered) {
@@ -465,6 +472,8 @@ void tSimVorla::Pump(quint64 pGeneration)
             qint64 gap = o.ChunkBytes > 0 ? o.ChunkGapMs : 0;
             if (gap == 0 && bytesPerSecond > 0)
                 gap = piece.size() * 1000 / bytesPerSecond;
+            if (o.TerminatorApartMs > 0 && o.Sent == lastByte)
+                gap = o.TerminatorApartMs;
             o.DueMs = SimDueMs(now, gap);
             SchedulePump(o.DueMs - now);
             return;

@@ -4,7 +4,8 @@
 
 // The simulated Vorla instruments take the faults of the simulated Tesmo (sim/SimTesmoFaults.h) with the same
 // meaning, carried over to the Bluetooth link:
-//   DelayMs, Silent, MergeWithNext, Garbage, OverlongBy   as there;
+//   DelayMs, Silent, MergeWithNext, Garbage, OverlongBy   as there (Late: a delay past the program's time-out);
+//   TerminatorApartMs        the closing terminator goes out in a delivery of its own, this much later;
 //   ChunkBytes, ChunkGapMs   the answer goes out in deliveries (RFCOMM data or notifications) of this size;
 //   VanishAfterBytes         the radio link drops after this many bytes of the answer (the program sees a
 //                            disconnect, the instrument stays in range and can be connected again).

@@ -135,7 +135,7 @@ double tSimVorlaInstrument::TemperatureC() const
 
 QDateTime tSimVorlaInstrument::Clock() const
 {
-    return QDateTime::currentDateTime().addSecs(mState.ClockOffsetSeconds);
+    return QDateTime::currentDateTime().addMSecs(mState.ClockOffsetMs);
 }
 
 // ---- logger ------------------------------------------------------------------------------------------------------
@@ -208,7 +208,10 @@ tSimAnswer tSimVorlaInstrument::LogHeader(const tArgs &pArgs) const
     const auto number = pArgs.size() == 1 && pArgs[0].size() == 3 ? SimParseUnsigned(pArgs[0]) : std::nullopt;
     if (!number || *number < 1 || *number > unsigned(mState.Logs.size()))
         return SimVorlaError();
-    return tSimAnswer::Binary(mState.Logs[*number - 1].Header(mState.SerialNumber, mState.DateOfCalibration));
+    tSimAnswer answer = tSimAnswer::Binary(mState.Logs[*number - 1].Header(mState.SerialNumber, mState.DateOfCalibration));
+    if (mState.BinaryAnswerTerminator)
+        answer.Tail = "\r";
+    return answer;
 }
 
 tSimAnswer tSimVorlaInstrument::LogData(const tArgs &pArgs) const
@@ -221,6 +224,8 @@ tSimAnswer tSimVorlaInstrument::LogData(const tArgs &pArgs) const
     tSimAnswer answer;
     answer.StreamLength = log->DataLength();
     answer.Stream = [log](qint64 pOffset, qint64 pMaxBytes) { return log->Data(pOffset, pMaxBytes); };
+    if (mState.BinaryAnswerTerminator)
+        answer.Tail = "\r";
     return answer;
 }
 
@@ -398,7 +403,7 @@ void tSimVorlaInstrument::BuildRows()
         if (!date)
             return false;
         const QDateTime now = Clock();
-        mState.ClockOffsetSeconds += now.secsTo(QDateTime(*date, now.time()));
+        mState.ClockOffsetMs += now.msecsTo(QDateTime(*date, now.time()));
         mState.DateFormat = *format;
         return true;
     });
@@ -408,7 +413,8 @@ void tSimVorlaInstrument::BuildRows()
         if (!time)
             return false;
         const QDateTime now = Clock();
-        mState.ClockOffsetSeconds += now.secsTo(QDateTime(now.date(), *time));
+        // Kept to the millisecond: a clock set to 06:15:00 reads 06:15:00 back, not 06:14:59.
+        mState.ClockOffsetMs += now.msecsTo(QDateTime(now.date(), *time));
         return true;
     });
     query("SET.TAG?", [&s] { return s.TagName; });

@@ -55,7 +55,7 @@ struct tSimVorlaState
     int AutoOff = 1;              // off, 5, 15, 30 min
     int LightOff = 2;             // off, 10, 30, 60, 120 s
     int DateFormat = 0;           // dd.mm.yyyy, dd/mm/yyyy, mm/dd/yyyy, yyyy-mm-dd
-    qint64 ClockOffsetSeconds = 0; // the instrument's clock against the computer's
+    qint64 ClockOffsetMs = 0;     // the instrument's clock against the computer's, to the millisecond
     QByteArray TagName = "TAG-0815";
 
     // PINs and write protection
@@ -112,6 +112,9 @@ struct tSimVorlaState
     QTime LogAutoStartTime {14, 5, 0};
     QList<tSimVorlaLog> Logs;
     qint64 LogMemoryBytes = 4 * 1024 * 1024; // capacity behind "LOG.MEM?"
+    // The binary answers of the logger ("LOG.INFO;", "LOG.READ;") end with a carriage return like every answer;
+    // off, they end with their last data byte, as a test of that case wants.
+    bool BinaryAnswerTerminator = true;
 
     // Service values ("PROT." and "PROD.")
     float ServiceZeroOffset = 0.0f;

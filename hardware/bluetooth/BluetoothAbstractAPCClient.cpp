@@ -78,6 +78,7 @@ void tBluetoothAbstractAPCClient::HandleConnect()
 
 void tBluetoothAbstractAPCClient::HandleDisconnect()
 {
+    mDisconnectSeen = true;
     mOpCompleted = true;
 }
 
@@ -88,14 +89,22 @@ tTickCount tBluetoothAbstractAPCClient::DeadlineIn(quint32 pMilliseconds)
     return deadline == 0 ? 1 : deadline;
 }
 
-void tBluetoothAbstractAPCClient::WaitForOperation(bool pProcessSynchronize, quint32 pTimeoutMilliseconds)
+namespace {
+// Milliseconds left until pDeadline; negative once it has passed. Signed difference, so the comparison survives a
+// wrap of the tick counter.
+std::int32_t Remaining(tTickCount pDeadline)
+{
+    return static_cast<std::int32_t>(pDeadline - GetTickCount32());
+}
+} // namespace
+
+bool tBluetoothAbstractAPCClient::WaitForOperation(bool pProcessSynchronize, quint32 pTimeoutMilliseconds)
 {
     mWaitOperationTimeoutMilliseconds = pTimeoutMilliseconds > 0 ? DeadlineIn(pTimeoutMilliseconds) : 0;
     const std::shared_ptr<tDeliveryQueue> queue = tDeliveryQueue::ForCurrentThread();
     const bool serveMainThreadCalls = pProcessSynchronize && tMainThreadCallQueue::IsMainThread();
     const auto completed = [this] { return mOpCompleted; };
 
-    bool timedOut = false;
     while (!mOpCompleted) {
         if (serveMainThreadCalls) {
             tMainThreadCallQueue::Instance().RunPending();
@@ -106,45 +115,113 @@ void tBluetoothAbstractAPCClient::WaitForOperation(bool pProcessSynchronize, qui
         // Read anew on every turn: a delivery may have moved the deadline.
         const tTickCount deadline = mWaitOperationTimeoutMilliseconds;
         if (deadline != 0) {
-            // Signed difference, so the comparison survives a wrap of the tick counter.
-            const auto remaining = static_cast<std::int32_t>(deadline - GetTickCount32());
-            if (remaining < 0) {
-                timedOut = true;
-                break;
-            }
+            const std::int32_t remaining = Remaining(deadline);
+            if (remaining < 0)
+                return true;
             waitMs = remaining + 1;
         }
         // Blocks in the OS; a delivery (or a call handed to the main thread) ends the wait at once.
         queue->Wait(waitMs, completed);
     }
-    if (timedOut)
-        mInputBuffer.clear();
+    return false;
+}
+
+bool tBluetoothAbstractAPCClient::DropIncoming(quint32 pWaitForDataMs, quint32 pQuietMs)
+{
+    const std::shared_ptr<tDeliveryQueue> queue = tDeliveryQueue::ForCurrentThread();
+    mDropping = true;
+    mDroppedBytes = 0;
+    queue->RunPending();
+    if (pWaitForDataMs > 0) {
+        // Both phases together never take longer than twice the wait: a link that keeps sending does not hold the
+        // command back for ever.
+        const tTickCount deadline = DeadlineIn(pWaitForDataMs);
+        const tTickCount limit = DeadlineIn(2 * pWaitForDataMs);
+        while (mDroppedBytes == 0 && !mDisconnectSeen) {
+            const std::int32_t remaining = Remaining(deadline);
+            if (remaining < 0)
+                break;
+            queue->Wait(remaining + 1);
+        }
+        while (mDroppedBytes > 0 && !mDisconnectSeen && Remaining(limit) >= 0) {
+            const qsizetype before = mDroppedBytes;
+            queue->Wait(int(pQuietMs));
+            if (mDroppedBytes == before && queue->PendingCount() == 0)
+                break;
+        }
+    }
+    mDropping = false;
+    return mDroppedBytes > 0;
+}
+
+void tBluetoothAbstractAPCClient::TakeBurst(quint32 pQuietMs)
+{
+    const std::shared_ptr<tDeliveryQueue> queue = tDeliveryQueue::ForCurrentThread();
+    const tTickCount limit = DeadlineIn(10 * pQuietMs);
+    queue->RunPending();
+    while (!mDisconnectSeen && Remaining(limit) >= 0) {
+        const qsizetype before = mInputBuffer.size();
+        queue->Wait(int(pQuietMs));
+        if (mInputBuffer.size() == before && queue->PendingCount() == 0)
+            break;
+    }
+}
+
+QByteArray tBluetoothAbstractAPCClient::LastCompleteLine() const
+{
+    const qsizetype end = mInputBuffer.lastIndexOf(FMessageTerminatorRead);
+    if (end < 0)
+        return {};
+    const qsizetype before = end > 0 ? mInputBuffer.lastIndexOf(FMessageTerminatorRead, end - 1) : -1;
+    const qsizetype start = before >= 0 ? before + FMessageTerminatorRead.size() : 0;
+    return mInputBuffer.mid(start, end - start);
 }
 
 void tBluetoothAbstractAPCClient::AppendReceivedData(const QByteArray &pData)
 {
+    if (mDropping) {
+        mDroppedBytes += pData.size();
+        return;
+    }
+    if (mAwaitingTerminator) {
+        // The answer is complete; a delivery that starts with the terminator brings the one it waits for, and
+        // whatever else it holds goes with it.
+        if (!pData.isEmpty()) {
+            if (pData.startsWith(FMessageTerminatorRead))
+                mInputBuffer.append(FMessageTerminatorRead);
+            mAwaitingTerminator = false;
+            mOpCompleted = true;
+        }
+        return;
+    }
+    if (mAnswerComplete) {
+        // Further deliveries of a burst that may hold a late answer and this command's own: gathered, and the
+        // last complete line is taken.
+        mInputBuffer.append(pData);
+        return;
+    }
     mInputBuffer.append(pData);
     if (mResponseCompleteCallback) {
         quint32 newTimeout = 0;
-        mOpCompleted = mAnswerComplete = mResponseCompleteCallback(mInputBuffer, newTimeout);
+        const bool complete = mResponseCompleteCallback(mInputBuffer, newTimeout);
         if (newTimeout > 0)
             mWaitOperationTimeoutMilliseconds = DeadlineIn(newTimeout);
+        if (complete && mTakeTrailingTerminator && !FMessageTerminatorRead.isEmpty()
+            && !mInputBuffer.endsWith(FMessageTerminatorRead)) {
+            mAnswerComplete = mAwaitingTerminator = true;
+            mWaitOperationTimeoutMilliseconds = DeadlineIn(cTrailingTerminatorWaitMs);
+            return;
+        }
+        mOpCompleted = mAnswerComplete = complete;
         return;
     }
     const int position = FindByteArray(FMessageTerminatorRead, mInputBuffer);
     if (position < 0)
         return;
-    if (mAnswerOverdue) {
-        // The command before got no answer in time; the instrument may send it now, together with this one's.
-        // The last complete line is this command's answer, and whatever precedes it is the late one.
-        const qsizetype end = mInputBuffer.lastIndexOf(FMessageTerminatorRead);
-        const qsizetype before = end > 0 ? mInputBuffer.lastIndexOf(FMessageTerminatorRead, end - 1) : -1;
-        const qsizetype start = before >= 0 ? before + FMessageTerminatorRead.size() : 0;
-        mInputBuffer = mInputBuffer.mid(start, end - start);
-    } else {
-        // The terminator and everything after it in this delivery are dropped.
+    // Unless a late answer may be among the lines, the terminator and everything after it in this delivery are
+    // dropped; otherwise every line is kept until the burst is over and the last one is taken.
+    if (!mAnswerOverdue)
         mInputBuffer.truncate(position);
-    }
     mOpCompleted = mAnswerComplete = true;
 }
 
@@ -154,27 +231,45 @@ QByteArray tBluetoothAbstractAPCClient::SendCommand(const QByteArray &pCommand)
 }
 
 QByteArray tBluetoothAbstractAPCClient::SendCommand(const QByteArray &pCommand, quint32 pTimeoutMilliseconds,
-                                                    const tResponseCompleteCallback &pResponseCompleteCallback)
+                                                    const tResponseCompleteCallback &pResponseCompleteCallback,
+                                                    bool pTakeTrailingTerminator)
 {
     std::lock_guard<std::recursive_mutex> lock(mCriticalSection);
     if (FOnBeforeSendCommand)
         FOnBeforeSendCommand(this);
 
     mResponseCompleteCallback = pResponseCompleteCallback;
+    mTakeTrailingTerminator = pTakeTrailingTerminator;
     mInputBuffer.clear();
     QByteArray result;
     const tTickCount begin = GetTickCount32();
     // Only the connecting thread receives the link's deliveries; any other thread would wait for nothing.
     if (FThreadIdConnect != std::thread::id() && FThreadIdConnect == std::this_thread::get_id()) {
+        // Nothing delivered before the command can belong to its answer. After a time-out the late answer is
+        // given a little time to come and go first.
+        if (DropIncoming(mAnswerOverdue ? cLateAnswerWaitMs : 0, cBurstQuietMs))
+            mAnswerOverdue = false;
         const QByteArray bytes = pCommand + FMessageTerminatorWrite;
-        mOpCompleted = mAnswerComplete = false;
+        mOpCompleted = mAnswerComplete = mAwaitingTerminator = false;
         if (DoWrite(bytes)) {
-            WaitForOperation(false, pTimeoutMilliseconds);
-            // A link that drops ends the wait with at most a part of the answer: that is no answer. Only a wait
-            // that ran out leaves an answer that may still come.
-            if (mAnswerComplete)
-                result = mInputBuffer;
-            mAnswerOverdue = !mOpCompleted;
+            const bool timedOut = WaitForOperation(false, pTimeoutMilliseconds);
+            // A link that drops ends the wait with at most a part of the answer: that is no answer.
+            if (mAnswerComplete) {
+                const bool lineRule = !mResponseCompleteCallback;
+                if (lineRule && mAnswerOverdue) {
+                    TakeBurst(cOverdueBurstQuietMs);
+                    result = LastCompleteLine();
+                } else {
+                    result = mInputBuffer;
+                    DropIncoming(0, 0);
+                }
+                mAnswerOverdue = false;
+            } else if (timedOut) {
+                // Only a wait that ran out leaves an answer that may still come; an answer that ended with its
+                // terminator (one the completion test did not take) is over.
+                mAnswerOverdue = FMessageTerminatorRead.isEmpty() || !mInputBuffer.endsWith(FMessageTerminatorRead);
+            }
+            mAwaitingTerminator = false;
         } else {
             mOpCompleted = true;
         }
@@ -182,6 +277,8 @@ QByteArray tBluetoothAbstractAPCClient::SendCommand(const QByteArray &pCommand, 
     mResponseCompleteCallback = nullptr;
     qCDebug(lcBluetooth).noquote() << pCommand.left(40) << "->" << result.size() << "bytes in" << TicksSince(begin)
                                    << "ms" << (mAnswerComplete ? "" : mOpCompleted ? "link lost or write failed" : "time-out");
+    mTakeTrailingTerminator = false;
+    mAnswerComplete = false;
 
     if (FOnAfterSendCommand)
         FOnAfterSendCommand(this);
@@ -202,6 +299,7 @@ bool tBluetoothAbstractAPCClient::Connect(quint32 pTimeoutMilliseconds,
     }
     FThreadIdConnect = std::this_thread::get_id();
     mAnswerOverdue = false; // a new connection carries no answer of the one before
+    mDisconnectSeen = false;
     WaitForOperation(true, 0);
     registration.Release();
     return DoIsConnected() && DoAfterConnect(pTimeoutMilliseconds) && DoInitializeConnection();

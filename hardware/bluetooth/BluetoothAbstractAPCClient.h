@@ -51,14 +51,31 @@ public:
     bool IsConnected();
 
     // One exchange with the command time-out and the read terminator: the answer without the terminator, empty
-    // after a time-out or when the link drops before the answer is complete. After a command that timed out, an
-    // answer delivered together with lines before it is its last complete line (the lines before are the late
-    // answer).
+    // after a time-out or when the link drops before the answer is complete.
+    //
+    // Every exchange starts clean: whatever the link delivered before the command is written (the rest of an
+    // earlier answer, a stray terminator) is dropped, and a completed answer takes the rest of the deliveries
+    // that came with it along. After a command that timed out, its answer may still come: the next exchange first
+    // waits up to cLateAnswerWaitMs for it and drops it. A late answer that comes later still, together with the
+    // next command's answer, gives way to it: the last complete line of such a burst is the answer.
     QByteArray SendCommand(const QByteArray &pCommand);
     // One exchange; with a completion test the answer is every byte received until the test said complete.
-    // A time-out of 0 waits without a deadline.
+    // A time-out of 0 waits without a deadline. With pTakeTrailingTerminator (binary answers, whose completion
+    // test counts bytes) the read terminator that ends every answer is taken along: when the test says complete
+    // and the bytes do not end with it yet, the exchange waits up to cTrailingTerminatorWaitMs more for it, so
+    // it cannot head the next answer; the answer then ends with it.
     QByteArray SendCommand(const QByteArray &pCommand, quint32 pTimeoutMilliseconds,
-                           const tResponseCompleteCallback &pResponseCompleteCallback);
+                           const tResponseCompleteCallback &pResponseCompleteCallback,
+                           bool pTakeTrailingTerminator = false);
+
+    // How long the exchange after a time-out waits for the late answer before it writes its command.
+    static constexpr quint32 cLateAnswerWaitMs = 1000;
+    // Silence that ends a burst of deliveries being dropped.
+    static constexpr quint32 cBurstQuietMs = 50;
+    // Silence that ends a burst in which a late answer and the command's own answer may come together.
+    static constexpr quint32 cOverdueBurstQuietMs = 20;
+    // How long a completed binary answer waits for its trailing terminator.
+    static constexpr quint32 cTrailingTerminatorWaitMs = 250;
 
     const tBluetoothNotifyEvent &OnBeforeSendCommand() const { return FOnBeforeSendCommand; }
     void SetOnBeforeSendCommand(tBluetoothNotifyEvent pEvent) { FOnBeforeSendCommand = std::move(pEvent); }
@@ -95,8 +112,17 @@ protected:
     tBluetoothAddress mDeviceAddress;
 
 private:
-    void WaitForOperation(bool pProcessSynchronize, quint32 pTimeoutMilliseconds);
+    // True when the deadline passed before the operation completed.
+    bool WaitForOperation(bool pProcessSynchronize, quint32 pTimeoutMilliseconds);
     static tTickCount DeadlineIn(quint32 pMilliseconds);
+    // Runs the deliveries waiting for this thread with the link's data dropped. With pWaitForDataMs > 0 it first
+    // waits that long for data (a late answer) and then goes on dropping until the link has been quiet for
+    // pQuietMs. True when data was dropped.
+    bool DropIncoming(quint32 pWaitForDataMs, quint32 pQuietMs);
+    // Runs the deliveries of the same burst into the answer until the link has been quiet for pQuietMs.
+    void TakeBurst(quint32 pQuietMs);
+    // The last complete line of mInputBuffer, without its terminator.
+    QByteArray LastCompleteLine() const;
 
     QByteArray mInputBuffer;
     tResponseCompleteCallback mResponseCompleteCallback;
@@ -110,7 +136,15 @@ private:
     bool mOpCompleted = false;
     // The running command's answer is complete by its rule (a link that drops ends the wait without it).
     bool mAnswerComplete = false;
-    // The last command timed out: its answer may still come, in one delivery with the next command's.
+    // The last command timed out: its answer may still come.
     bool mAnswerOverdue = false;
+    // The running command's answer is complete but for the trailing terminator it waits for.
+    bool mAwaitingTerminator = false;
+    bool mTakeTrailingTerminator = false;
+    // Deliveries are being dropped (before a command, or the rest of a completed answer's burst).
+    bool mDropping = false;
+    qsizetype mDroppedBytes = 0;
+    // The link reported a disconnect since the last connect.
+    bool mDisconnectSeen = false;
     std::thread::id FThreadIdConnect;
 };

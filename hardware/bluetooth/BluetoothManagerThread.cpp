@@ -26,6 +26,7 @@ tBluetoothManagerThread *tBluetoothManagerThread::GetInstance()
 {
     std::lock_guard<std::mutex> lock(InstanceLock);
     if (ManagerInstance == nullptr) {
+        tMainThreadCallQueue::Instance().Reopen();
         ManagerInstance = new tBluetoothManagerThread();
         if (!PostRoutineAdded && QCoreApplication::instance() != nullptr) {
             qAddPostRoutine(&tBluetoothManagerThread::DestroyInstance);
@@ -49,7 +50,9 @@ void tBluetoothManagerThread::DestroyInstance()
     if (instance == nullptr)
         return;
     instance->quit();
-    // The thread may be waiting for a call handed to the main thread (a prompt); keep serving them.
+    // The thread may be waiting for a call handed to the main thread (a prompt): it is released unanswered, and
+    // nothing is handed over any more.
+    tMainThreadCallQueue::Instance().Shutdown();
     while (!instance->wait(QDeadlineTimer(50)))
         tMainThreadCallQueue::Instance().RunPending();
     delete instance;

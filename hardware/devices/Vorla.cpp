@@ -125,11 +125,11 @@ bool tVorla::SetExchange(const QByteArray &pCommand, std::uint32_t pTimeoutMs)
 }
 
 QByteArray tVorla::Exchange(const QByteArray &pCommand, std::uint32_t pTimeoutMs,
-                            const tResponseCompleteCallback &pResponseComplete)
+                            const tResponseCompleteCallback &pResponseComplete, bool pBinaryAnswer)
 {
     FBytesSent = pCommand;
     FBytesReceived.clear();
-    FBytesReceived = mDevice->SendCommand(pCommand, pTimeoutMs, pResponseComplete);
+    FBytesReceived = mDevice->SendCommand(pCommand, pTimeoutMs, pResponseComplete, pBinaryAnswer);
     return FBytesReceived;
 }
 

@@ -214,9 +214,10 @@ protected:
     // Set exchange: true when the instrument confirms with "TRUE" (any case). A refusal ("FALS") is complete
     // only with its second line.
     bool SetExchange(const QByteArray &pCommand, std::uint32_t pTimeoutMs = cCommandTimeoutMs);
-    // The raw exchange with a completion test.
+    // The raw exchange with a completion test. pBinaryAnswer: the test counts bytes, and the terminator that ends
+    // the answer is taken along with it (it may follow in a delivery of its own).
     QByteArray Exchange(const QByteArray &pCommand, std::uint32_t pTimeoutMs,
-                        const tResponseCompleteCallback &pResponseComplete);
+                        const tResponseCompleteCallback &pResponseComplete, bool pBinaryAnswer = false);
 
     QString FSMUError;
 

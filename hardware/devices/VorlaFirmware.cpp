@@ -46,22 +46,18 @@ QByteArray BlockCommand(const tIntelHexFile &pHexFile, std::int32_t pStart, int 
 bool tVorla_KnowHow::SendFirmwareCommand(const QByteArray &pCommand)
 {
     const QByteArray terminator = Client()->MessageTerminatorRead();
-    // The answer is "TRUE" or "FALS" with the terminator. The word is looked for anywhere, since the instrument's
-    // Bluetooth module may put a stray byte in front of it; the time-out starts anew with every chunk.
-    const auto findWord = [](const QByteArray &pReceived) {
-        const qsizetype position = pReceived.indexOf("TRUE");
-        return position >= 0 ? position : pReceived.indexOf("FALS");
+    // The answer is "TRUE" or "FALS" with the terminator; the instrument's Bluetooth module may put a stray byte in
+    // front of the word. The time-out starts anew with every chunk. Only the end of the answer counts: an earlier
+    // "TRUE" among the bytes (the late answer to an earlier block or attempt) accepts nothing.
+    const auto endsWithWord = [&terminator](const QByteArray &pReceived, const char *pWord) {
+        return pReceived.endsWith(QByteArray(pWord) + terminator);
     };
     const QByteArray answer =
         Exchange(pCommand, cCommandTimeoutMs, [&](const QByteArray &pReceived, quint32 &pNewTimeoutMs) {
             pNewTimeoutMs = cCommandTimeoutMs;
-            if (pReceived.size() < terminator.size())
-                return false;
-            const qsizetype word = findWord(pReceived);
-            return word >= 0 && pReceived.mid(word + 4).startsWith(terminator);
+            return endsWithWord(pReceived, "TRUE") || endsWithWord(pReceived, "FALS");
         });
-    const qsizetype word = findWord(answer);
-    return word >= 0 && answer.mid(word, 4) == "TRUE" && answer.mid(word + 4).startsWith(terminator);
+    return endsWithWord(answer, "TRUE");
 }
 
 bool tVorla_KnowHow::UpdateFirmware(const tIntelHexFile &pHexFile,

@@ -52,9 +52,9 @@ void tVorla::GetLogHeader(int pLogNumber, tVorlaLogDataHeader *pData)
     if (!pData)
         Refuse(LogHeader);
     const QByteArray command = BuildCommand(LogHeader, {CheckedLogNumber<eVorlaException>(pLogNumber)});
-    const QByteArray answer = Exchange(command, cLogTimeoutMs, [](const QByteArray &pReceived, quint32 &) {
-        return pReceived.size() >= cLogHeaderSize;
-    });
+    const QByteArray answer = Exchange(
+        command, cLogTimeoutMs, [](const QByteArray &pReceived, quint32 &) { return pReceived.size() >= cLogHeaderSize; },
+        true);
     try {
         pData->Decode(answer);
     } catch (const std::exception &) {
@@ -98,7 +98,8 @@ void tVorla::GetLogValues(int pLogNumber, tVorlaLogValueList *pValues, std::uint
             if (mLogdataStatusEvent)
                 mLogdataStatusEvent(std::uint32_t(pReceived.size()), mExpectedLogdataLength);
             return std::uint64_t(pReceived.size()) >= mExpectedLogdataLength;
-        });
+        },
+        true);
     // Exactly the records asked for, a line end after them allowed. Bytes in front would shift every record and
     // surplus ones would become records of their own: either way the values are not the log's. A link that drops
     // in the middle ends the exchange with what had arrived: a log cut short is no log either.

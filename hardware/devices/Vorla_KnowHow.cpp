@@ -116,22 +116,30 @@ QByteArray tVorla_KnowHow::BinaryQuery(const QByteArray &pCommand, int pMinBytes
     return answer;
 }
 
-QByteArray tVorla_KnowHow::RealListQuery(const QByteArray &pCommand)
+bool tVorla_KnowHow::RealListQuery(const QByteArray &pCommand, int pExpectedCount, QByteArray &pValues)
 {
+    pValues.clear();
     const char terminator = cMessageTerminator;
-    const auto listEnd = [terminator](const QByteArray &pReceived) -> qsizetype {
-        for (qsizetype i = 0; i < pReceived.size(); i += cRealSize)
-            if (pReceived.at(i) == terminator)
-                return i;
-        return -1;
+    // The list ends with the terminator after a whole number of reals. A value may hold the terminator's byte
+    // itself (1.0000015 begins with 0D), so a terminator byte on a value boundary only ends the list when the
+    // count asked for is in, or, without a count, when nothing has followed it.
+    const auto listEnd = [pExpectedCount, terminator](const QByteArray &pReceived) -> qsizetype {
+        if (pExpectedCount >= 0) {
+            const qsizetype end = qsizetype(pExpectedCount) * cRealSize;
+            return pReceived.size() > end ? end : -1;
+        }
+        const qsizetype end = pReceived.size() - 1;
+        return end >= 0 && end % cRealSize == 0 && pReceived.at(end) == terminator ? end : -1;
     };
     QByteArray answer = Exchange(pCommand, cCommandTimeoutMs, [listEnd](const QByteArray &pReceived, quint32 &) {
         return listEnd(pReceived) >= 0;
     });
     const qsizetype end = listEnd(answer);
-    if (end >= 0)
-        answer.truncate(end);
-    return answer;
+    // A list of another length than asked for, or one that does not end where it should, is no list.
+    if (end < 0 || answer.at(end) != terminator)
+        return false;
+    pValues = answer.left(end);
+    return true;
 }
 
 void tVorla_KnowHow::ServiceSet(const QByteArray &pCommand, const char *pErrorText, std::uint32_t pTimeoutMs)
@@ -148,10 +156,11 @@ quint8 tVorla_KnowHow::QueryByte(const char *pCommand, const char *pErrorText)
     return quint8(answer.at(0));
 }
 
-QList<float> tVorla_KnowHow::RealList(const char *pCommand, const char *pErrorText)
+QList<float> tVorla_KnowHow::RealList(const char *pCommand, const char *pErrorText, int pExpectedCount)
 {
-    const QByteArray answer = RealListQuery(Command(pCommand));
-    if (answer.isEmpty())
+    QByteArray answer;
+    // Without a count asked for, an empty list is no answer either.
+    if (!RealListQuery(Command(pCommand), pExpectedCount, answer) || (answer.isEmpty() && pExpectedCount < 0))
         Raise(pErrorText);
     QList<float> values;
     for (qsizetype offset = 0; offset + cRealSize <= answer.size(); offset += cRealSize)
@@ -294,7 +303,10 @@ void tVorla_KnowHow::SetAccuracy(float pValue)
     ServiceSet(command, "accuracy error");
 }
 
-QList<float> tVorla_KnowHow::GetCoefficients() { return RealList(cCoefficientsGet, "coefficients error"); }
+QList<float> tVorla_KnowHow::GetCoefficients(int pExpectedCount)
+{
+    return RealList(cCoefficientsGet, "coefficients error", pExpectedCount);
+}
 
 void tVorla_KnowHow::SetCoefficients(const QList<float> &pCoefficients)
 {
@@ -321,7 +333,10 @@ void tVorla_KnowHow::SetThresholdFilter(float pThreshold, float pFilterLevel)
     ServiceSet(command, "threshold/filter error");
 }
 
-QList<float> tVorla_KnowHow::GetADCCoefficients() { return RealList(cADCCoefficientsGet, "adc coefficients error"); }
+QList<float> tVorla_KnowHow::GetADCCoefficients(int pExpectedCount)
+{
+    return RealList(cADCCoefficientsGet, "adc coefficients error", pExpectedCount);
+}
 
 void tVorla_KnowHow::SetADCCoefficients(const QList<float> &pCoefficients)
 {
@@ -369,9 +384,9 @@ void tVorla_KnowHow::ActivateSMUTunnelMode()
 
 void tVorla_KnowHow::ActivateBluetoothTestMode() { ServiceSet(Command(cBluetoothTestMode), "Bluetooth test mode error"); }
 
-QList<float> tVorla_KnowHow::GetSMUModeAdjustmentDiffCoefficients()
+QList<float> tVorla_KnowHow::GetSMUModeAdjustmentDiffCoefficients(int pExpectedCount)
 {
-    return RealList(cDiffCoefficientsGet, "SMU mode adjustment difference coefficients error");
+    return RealList(cDiffCoefficientsGet, "SMU mode adjustment difference coefficients error", pExpectedCount);
 }
 
 void tVorla_KnowHow::SetSMUModeAdjustmentDiffCoefficients(const QList<float> &pCoefficients)

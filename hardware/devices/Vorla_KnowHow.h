@@ -111,11 +111,13 @@ public:
     void SetDateOfManufacture(tDateTime pDate);
     void SetDateOfCalibration(tDateTime pDate);
     void SetAccuracy(float pValue);
-    QList<float> GetCoefficients();
+    // The lists of reals: pExpectedCount is the number of values the caller knows the instrument holds (the
+    // answer must have exactly that many); negative when unknown.
+    QList<float> GetCoefficients(int pExpectedCount = -1);
     void SetCoefficients(const QList<float> &pCoefficients);
     void GetThresholdFilter(float &pThreshold, float &pFilterLevel);
     void SetThresholdFilter(float pThreshold, float pFilterLevel);
-    QList<float> GetADCCoefficients();
+    QList<float> GetADCCoefficients(int pExpectedCount = -1);
     void SetADCCoefficients(const QList<float> &pCoefficients);
     tVorlaOptions GetOptions();
     void SetOptions(tVorlaOptions pOptions);
@@ -125,7 +127,7 @@ public:
     void SetDisplayContrast(tVorlaContrast pContrast);
     void ActivateSMUTunnelMode();
     void ActivateBluetoothTestMode();
-    QList<float> GetSMUModeAdjustmentDiffCoefficients();
+    QList<float> GetSMUModeAdjustmentDiffCoefficients(int pExpectedCount = -1);
     void SetSMUModeAdjustmentDiffCoefficients(const QList<float> &pCoefficients);
     void SetHWVersionAWE(quint8 pMajor, quint8 pMinor, quint8 pPatch);
     void SetSerialnumberAWE(std::uint32_t pSerialnumber);
@@ -164,12 +166,14 @@ private:
     // A query whose answer is binary: complete only once pMinBytes have arrived and a terminator follows, so a
     // data byte 13 cannot cut the answer short. Empty after the time-out.
     QByteArray BinaryQuery(const QByteArray &pCommand, int pMinBytes);
-    // A query answering a list of 4-byte reals: complete at a terminator that follows a whole number of reals.
-    QByteArray RealListQuery(const QByteArray &pCommand);
+    // A query answering a list of 4-byte reals and the terminator: with pExpectedCount >= 0 complete once that
+    // many reals and one byte more are in, otherwise at a terminator on a value boundary that nothing follows.
+    // True with the reals' bytes in pValues when the list ends with the terminator where it should.
+    bool RealListQuery(const QByteArray &pCommand, int pExpectedCount, QByteArray &pValues);
     void ServiceSet(const QByteArray &pCommand, const char *pErrorText,
                     std::uint32_t pTimeoutMs = cCommandTimeoutMs);
     tVorlaDragIndicator DragIndicator(const char *pCommand, const char *pErrorText);
-    QList<float> RealList(const char *pCommand, const char *pErrorText);
+    QList<float> RealList(const char *pCommand, const char *pErrorText, int pExpectedCount);
     quint8 QueryByte(const char *pCommand, const char *pErrorText);
 
     QString mSelfTestResponseBuffer;

@@ -42,34 +42,11 @@ QString EncodeTime(tDateTime pTime)
         .arg(parts.Second, 2, 10, QLatin1Char('0'));
 }
 
-QString ShortTimeFormat(const QLocale &pLocale)
+QString ShortTimeFormat(const QLocale &)
 {
-    // Keep the order of hours, minutes and seconds and their zero padding; everything else (separators,
-    // AM/PM markers, spaces) goes, and the parts are joined with ":".
-    const QString source = pLocale.timeFormat(QLocale::ShortFormat);
-    QStringList parts;
-    for (qsizetype i = 0; i < source.size();) {
-        const QChar c = source.at(i);
-        if (c == u'\'') { // quoted literal text
-            const qsizetype end = source.indexOf(u'\'', i + 1);
-            i = end < 0 ? source.size() : end + 1;
-            continue;
-        }
-        qsizetype run = 1;
-        while (i + run < source.size() && source.at(i + run) == c)
-            ++run;
-        const bool padded = run >= 2;
-        if (c == u'h' || c == u'H')
-            parts.append(padded ? QStringLiteral("HH") : QStringLiteral("H"));
-        else if (c == u'm')
-            parts.append(padded ? QStringLiteral("mm") : QStringLiteral("m"));
-        else if (c == u's')
-            parts.append(padded ? QStringLiteral("ss") : QStringLiteral("s"));
-        i += run;
-    }
-    if (!parts.contains(QStringLiteral("HH")) && !parts.contains(QStringLiteral("H")))
-        return QStringLiteral("HH:mm");
-    return parts.join(u':');
+    // The instrument reads hours and minutes, two digits each, 24 hours: whatever the locale writes ("9:05 AM" in
+    // English, "09:05:00" in the C locale, "9.05" in Finnish) would reach it unread or misread.
+    return QStringLiteral("HH:mm");
 }
 
 QString EncodeShortTime(tDateTime pTime, const QLocale &pLocale)

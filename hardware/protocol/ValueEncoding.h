@@ -43,8 +43,8 @@ QString EncodeReal(long double pValue);
 // hh:mm:ss, 24 hours, of the time-of-day part of pTime.
 QString EncodeTime(tDateTime pTime);
 
-// The locale's short time format (normally hours and minutes) with ":" between the parts and 24-hour hours: the
-// instrument's clock knows no AM/PM.
+// The short time format of the Tesmo's auto-start time: hours and minutes, two digits each, 24 hours ("09:05"),
+// in every locale: the instrument reads no other form.
 QString ShortTimeFormat(const QLocale &pLocale = QLocale());
 QString EncodeShortTime(tDateTime pTime, const QLocale &pLocale = QLocale());
 

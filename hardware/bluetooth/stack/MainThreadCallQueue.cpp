@@ -101,6 +101,12 @@ void tMainThreadCallQueue::Shutdown()
     mDoneCondition.notify_all();
 }
 
+void tMainThreadCallQueue::Reopen()
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    mShutDown = false;
+}
+
 void tMainThreadCallQueue::SetMainDeliveryQueue(std::shared_ptr<tDeliveryQueue> pQueue)
 {
     std::lock_guard<std::mutex> lock(mMutex);

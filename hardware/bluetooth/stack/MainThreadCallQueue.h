@@ -30,8 +30,10 @@ public:
     // Whether calls are waiting.
     bool HasPending() const;
 
-    // Releases every waiting caller with false and refuses further calls (program end).
+    // Releases every waiting caller with false and refuses further calls (the manager thread ends).
     void Shutdown();
+    // Takes calls again (a new manager thread starts).
+    void Reopen();
 
 private:
     friend class tDeliveryQueue;

@@ -103,9 +103,12 @@ private slots:
         QCOMPARE(EncodeShortTime(morning), QStringLiteral("09:05"));
         const QLocale us(QLocale::English, QLocale::UnitedStates);
         QCOMPARE(EncodeShortTime(evening, us), QStringLiteral("21:05")); // no "9:05 PM" for the instrument
-        QVERIFY(!EncodeShortTime(morning, us).contains(QLatin1String("AM")));
+        QCOMPARE(EncodeShortTime(morning, us), QStringLiteral("09:05")); // "h:mm AP": the hour keeps two digits
         const QLocale finnish(QLocale::Finnish, QLocale::Finland); // "H.mm"
         QCOMPARE(EncodeShortTime(evening, finnish), QStringLiteral("21:05"));
+        QCOMPARE(EncodeShortTime(morning, finnish), QStringLiteral("09:05"));
+        QCOMPARE(EncodeShortTime(morning, QLocale(QLocale::English, QLocale::UnitedKingdom)), QStringLiteral("09:05"));
+        QCOMPARE(EncodeShortTime(morning, QLocale::c()), QStringLiteral("09:05"));
     }
 
     void ascii()

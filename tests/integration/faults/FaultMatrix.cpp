@@ -20,6 +20,8 @@ const char *FaultName(tFault pFault)
     case tFault::Overlong: return "over-long";
     case tFault::Refusal: return "refusal";
     case tFault::Vanish: return "link vanishes";
+    case tFault::Late: return "late, on its own";
+    case tFault::TerminatorApart: return "terminator on its own";
     }
     return "?";
 }
@@ -50,7 +52,7 @@ QByteArray CommandPrefix(tExchangeKind pKind, const QByteArray &pFirmwareBlock)
     return {};
 }
 
-tSimTesmoFaults SimFault(tFault pFault, tExchangeKind pKind, const QByteArray &pCommandPrefix)
+tSimTesmoFaults SimFault(tFault pFault, tExchangeKind pKind, const QByteArray &pCommandPrefix, int pTimeoutMs)
 {
     tSimTesmoFaults fault;
     switch (pFault) {
@@ -66,6 +68,8 @@ tSimTesmoFaults SimFault(tFault pFault, tExchangeKind pKind, const QByteArray &p
                                              : pKind == tExchangeKind::LogValues ? 21
                                                                                  : 1);
         break;
+    case tFault::Late: fault = tSimTesmoFaults::Late(pTimeoutMs + cLateBeyondTimeoutMs); break;
+    case tFault::TerminatorApart: fault = tSimTesmoFaults::TerminatorApart(cTerminatorApartMs); break;
     }
     return fault.For(pCommandPrefix);
 }

@@ -13,11 +13,12 @@
 #include <QTemporaryDir>
 #include <functional>
 
-enum class tFault { Silence, Split, Merge, Garbage, Overlong, Refusal, Vanish };
+enum class tFault { Silence, Split, Merge, Garbage, Overlong, Refusal, Vanish, Late, TerminatorApart };
 enum class tExchangeKind { Query, Set, Echo, LogHeader, LogValues, FirmwareBlock };
 
-inline constexpr tFault cFaults[] = {tFault::Silence,  tFault::Split,   tFault::Merge, tFault::Garbage,
-                                     tFault::Overlong, tFault::Refusal, tFault::Vanish};
+inline constexpr tFault cFaults[] = {tFault::Silence, tFault::Split,  tFault::Merge,
+                                     tFault::Garbage, tFault::Overlong, tFault::Refusal,
+                                     tFault::Vanish,  tFault::Late,     tFault::TerminatorApart};
 inline constexpr tExchangeKind cExchangeKinds[] = {tExchangeKind::Query,     tExchangeKind::Set,
                                                    tExchangeKind::Echo,      tExchangeKind::LogHeader,
                                                    tExchangeKind::LogValues, tExchangeKind::FirmwareBlock};
@@ -42,9 +43,16 @@ struct tCellExpectation
 // The bytes put in front of an answer: no terminator among them, so they cannot pass for an answer of their own.
 inline const QByteArray cGarbage("\x01\x02\xFE", 3);
 
-// The simulator's fault for a cell, limited to the commands that begin with pCommandPrefix. A refusal is no
-// answer fault (the instrument is told to refuse the command) and is not injected.
-tSimTesmoFaults SimFault(tFault pFault, tExchangeKind pKind, const QByteArray &pCommandPrefix);
+// How much after the exchange's time-out a late answer comes: well within the wait the next exchange gives it.
+inline constexpr int cLateBeyondTimeoutMs = 300;
+// How long the closing terminator of an answer lags behind the rest when it comes on its own: longer than the gap
+// between two commands, so that only taking it along with its answer keeps it from heading the next one.
+inline constexpr int cTerminatorApartMs = 100;
+
+// The simulator's fault for a cell, limited to the commands that begin with pCommandPrefix; pTimeoutMs is the
+// time-out of the exchange, which a late answer overruns. A refusal is no answer fault (the instrument is told to
+// refuse the command) and is not injected.
+tSimTesmoFaults SimFault(tFault pFault, tExchangeKind pKind, const QByteArray &pCommandPrefix, int pTimeoutMs);
 
 bool OutcomeMatches(const QString &pOutcome, const QString &pExpected);
 

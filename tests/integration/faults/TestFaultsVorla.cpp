@@ -1,9 +1,10 @@
 // The fault matrix of the Vorla family: a simulated Vorla over RFCOMM and a simulated VorlaSF6 over GATT, both on
 // the virtual Bluetooth air, put each fault into the answer of each kind of exchange, and tVorla_KnowHow must end in
 // the described error or fallback, within its time-outs, and stay usable: once the fault is gone (or the link is
-// connected again) a different command gets its own answer, not one left over from the fault, and the faulted
-// exchange works again. A failed download leaves the CSV file as it was; a failed firmware update is never followed
-// by "PROT.FLSH".
+// connected again) three different commands each get their own answer, not one left over from the fault, and the
+// faulted exchange works again. A failed download leaves the CSV file as it was; a failed firmware update is never
+// followed by "PROT.FLSH". The faults that concern how answers are told apart (a late answer on its own, a
+// terminator on its own) also run against a Vorla over GATT, so both families meet them on both links.
 
 #include "FaultMatrix.h"
 
@@ -14,6 +15,7 @@
 #include "hardware/devices/IntelHexFile.h"
 #include "hardware/devices/Vorla_KnowHow.h"
 #include "hardware/protocol/VorlaLogDataHeader.h"
+#include "hardware/protocol/VorlaUnits.h"
 #include "sim/SimVorla.h"
 #include "sim/SimVorlaService.h"
 
@@ -24,6 +26,7 @@ namespace
 {
 constexpr int cLogNumber = 2;
 constexpr int cLanguage = 4; // laIT: a value no other answer of the matrix has
+constexpr int cAutoOff = 2;  // 15 min
 
 tSimVorlaState Factory(tSimVorlaState::tFamily pFamily)
 {
@@ -31,6 +34,7 @@ tSimVorlaState Factory(tSimVorlaState::tFamily pFamily)
     // Twelve logs (ten and the two sample logs of every kind), so the log count has two digits.
     state.Logs = tSimVorlaState::SampleLogs(pFamily, {3, 12, 40, 2, 2, 2, 2, 2, 2, 2});
     state.Language = cLanguage;
+    state.AutoOff = cAutoOff;
     return state;
 }
 
@@ -62,12 +66,8 @@ tCellExpectation Expected(tFault pFault, tExchangeKind pKind)
     switch (pFault) {
     case F::Merge:
         // The held answer comes in one delivery with the next command's answer; the line before the last one is
-        // the late answer and is dropped. A binary answer has no line end to tell it by: the next query fails on
-        // it instead of taking it. A firmware block is tried again, and the second try gets both answers.
-        if (pKind == K::LogHeader)
-            return {"vorla: invalid data ()", 1, "vorla: invalid value (*"};
-        if (pKind == K::LogValues)
-            return {"vorla: invalid data", 1, "vorla: invalid value (*"};
+        // the late answer and is dropped (a binary answer ends with its terminator too). A firmware block is tried
+        // again, and the second try gets both answers.
         [[fallthrough]];
     case F::Silence:
         switch (pKind) {
@@ -113,6 +113,22 @@ tCellExpectation Expected(tFault pFault, tExchangeKind pKind)
         case K::FirmwareBlock: return {cUploadFailed, 0}; // refused three times
         }
         break;
+    case F::Late:
+        // The answer comes after the time-out, on its own: the exchange has failed, and the next one lets the
+        // late answer come and go before it writes. A firmware block is tried again and accepted by the second
+        // try's own answer.
+        switch (pKind) {
+        case K::Query: return {"vorla: invalid data ()", 1};
+        case K::Set: return {"vorla: log interval error", 1};
+        case K::Echo: return {"vorla: invalid unit", 1};
+        case K::LogHeader: return {"vorla: invalid data ()", 1};
+        case K::LogValues: return {"vorla: invalid data", 1};
+        case K::FirmwareBlock: return {cNone, 1};
+        }
+        break;
+    case F::TerminatorApart:
+        // The terminator ends its answer, whenever it comes; a binary answer takes it along.
+        return {cNone, 0};
     case F::Vanish:
         // The link drops: no waiting, and never a part of an answer.
         switch (pKind) {
@@ -172,9 +188,30 @@ class TestFaultsVorla : public QObject
 {
     Q_OBJECT
 
-    tLink mClassic;   // a Vorla over RFCOMM
-    tLink mLowEnergy; // a VorlaSF6 over GATT
+    tLink mClassic;        // a Vorla over RFCOMM
+    tLink mLowEnergy;      // a VorlaSF6 over GATT
+    tLink mLowEnergyVorla; // a Vorla over GATT, for the faults of telling answers apart
     tCsvTarget mCsv;
+
+    enum tLinkKind { lkClassic, lkLowEnergy, lkLowEnergyVorla };
+    static const char *LinkKey(tLinkKind pKind)
+    {
+        return pKind == lkClassic ? "rfcomm" : pKind == lkLowEnergy ? "gatt" : "gatt-vorla";
+    }
+    tLink &LinkOf(tLinkKind pKind)
+    {
+        return pKind == lkClassic ? mClassic : pKind == lkLowEnergy ? mLowEnergy : mLowEnergyVorla;
+    }
+    static tSimVorlaState::tFamily FamilyOf(tLinkKind pKind)
+    {
+        return pKind == lkLowEnergy ? tSimVorlaState::VorlaSF6 : tSimVorlaState::Vorla;
+    }
+    // ctest runs each link as a test of its own (VELKQVT_FAULT_LINK), so they run side by side.
+    static bool Selected(tLinkKind pKind)
+    {
+        const QByteArray only = qgetenv("VELKQVT_FAULT_LINK");
+        return only.isEmpty() || only == LinkKey(pKind);
+    }
 
     static void Open(tLink &pLink, tBluetoothAddress pAddress, tBluetoothDeviceType pType,
                      tSimVorlaState::tFamily pFamily)
@@ -264,12 +301,19 @@ class TestFaultsVorla : public QObject
         }
     }
 
-    // A command of another kind than every cell's, whose answer no cell's answer could pass for.
+    // Three commands of other kinds than every cell's, whose answers no cell's answer (nor each other's) could
+    // pass for; each must get its own.
     static void Probe(tLink &pLink)
     {
         const tVorlaLanguage language = pLink.Vorla->GetLanguage();
         if (int(language) != cLanguage)
             throw eException(QStringLiteral("wrong language %1").arg(int(language)));
+        const tVorlaUnit unit = pLink.Vorla->GetUnitMain();
+        if (VorlaUnitCodes[std::size_t(unit)] != pLink.Sim->State().MainUnitCode)
+            throw eException(QStringLiteral("wrong main unit %1").arg(int(unit)));
+        const tVorlaAutoOff autoOff = pLink.Vorla->GetAutoOffTime();
+        if (int(autoOff) != cAutoOff)
+            throw eException(QStringLiteral("wrong auto-off time %1").arg(int(autoOff)));
     }
 
 private slots:
@@ -278,14 +322,20 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         tBluetoothStack::SetBackend(tBluetoothBackend::Virtual);
         QVERIFY(tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio() != nullptr);
-        Open(mClassic, 0x0012A0440101, dtClassic, tSimVorlaState::Vorla);
-        Open(mLowEnergy, 0x0012A0440102, dtBle, tSimVorlaState::VorlaSF6);
+        if (Selected(lkClassic))
+            Open(mClassic, 0x0012A0440101, dtClassic, tSimVorlaState::Vorla);
+        if (Selected(lkLowEnergy))
+            Open(mLowEnergy, 0x0012A0440102, dtBle, tSimVorlaState::VorlaSF6);
+        if (Selected(lkLowEnergyVorla))
+            Open(mLowEnergyVorla, 0x0012A0440103, dtBle, tSimVorlaState::Vorla);
     }
 
     void init()
     {
         // Also after a cell that failed half-way: no fault left, both links up.
-        for (tLink *link : {&mClassic, &mLowEnergy}) {
+        for (tLink *link : {&mClassic, &mLowEnergy, &mLowEnergyVorla}) {
+            if (!link->Sim)
+                continue;
             link->Sim->ClearFaults();
             link->Sim->ClearRefusals();
             if (!link->Vorla->IsConnected())
@@ -297,33 +347,91 @@ private slots:
     {
         Close(mClassic);
         Close(mLowEnergy);
+        Close(mLowEnergyVorla);
     }
 
     void matrix_data()
     {
-        QTest::addColumn<bool>("lowEnergy");
+        QTest::addColumn<int>("linkKind");
         QTest::addColumn<tFault>("fault");
         QTest::addColumn<tExchangeKind>("kind");
-        // ctest runs each link as a test of its own (VELKQVT_FAULT_LINK=rfcomm or gatt), so both run side by side.
-        const QByteArray only = qgetenv("VELKQVT_FAULT_LINK");
-        for (bool lowEnergy : {false, true}) {
-            if (!only.isEmpty() && only != (lowEnergy ? "gatt" : "rfcomm"))
+        for (tLinkKind linkKind : {lkClassic, lkLowEnergy, lkLowEnergyVorla}) {
+            if (!Selected(linkKind))
                 continue;
-            for (tFault fault : cFaults)
+            for (tFault fault : cFaults) {
+                if (linkKind == lkLowEnergyVorla && fault != tFault::Late && fault != tFault::TerminatorApart)
+                    continue;
                 for (tExchangeKind kind : cExchangeKinds)
-                    QTest::addRow("%s, %s, %s", lowEnergy ? "GATT" : "RFCOMM", FaultName(fault),
-                                  ExchangeKindName(kind))
-                        << lowEnergy << fault << kind;
+                    QTest::addRow("%s, %s, %s",
+                                  linkKind == lkClassic     ? "RFCOMM Vorla"
+                                  : linkKind == lkLowEnergy ? "GATT VorlaSF6"
+                                                            : "GATT Vorla",
+                                  FaultName(fault), ExchangeKindName(kind))
+                        << int(linkKind) << fault << kind;
+            }
         }
+    }
+
+    // Faults that once shifted every later answer by one, each as a user met it, on every link of this run.
+    void shiftedAnswers_data()
+    {
+        QTest::addColumn<int>("linkKind");
+        QTest::addColumn<QString>("scenario");
+        for (tLinkKind linkKind : {lkClassic, lkLowEnergy, lkLowEnergyVorla})
+            if (Selected(linkKind))
+                for (const char *scenario : {"late set, then refused", "late block, last block refused",
+                                             "terminator alone after 20-byte deliveries"})
+                    QTest::addRow("%s, %s", LinkKey(linkKind), scenario) << int(linkKind) << QString::fromLatin1(scenario);
+    }
+
+    void shiftedAnswers()
+    {
+        QFETCH(int, linkKind);
+        QFETCH(QString, scenario);
+        tLink &link = LinkOf(tLinkKind(linkKind));
+        tSimVorla &sim = *link.Sim;
+        tVorla_KnowHow &vorla = *link.Vorla;
+        const tSimVorlaState::tFamily family = FamilyOf(tLinkKind(linkKind));
+        sim.UpdateState([family](tSimVorlaState &pState) { pState = Factory(family); });
+        sim.ClearReceivedCommands();
+        if (scenario == u"late set, then refused") {
+            // The late "TRUE" of the first set must not pass for the answer to the refused second one.
+            sim.InjectFault(SimFault(tFault::Late, tExchangeKind::Set, "LOG.RATE;", tVorla::cCommandTimeoutMs));
+            QCOMPARE(CallOutcome([&] { vorla.SetLogInterval(30); }), QStringLiteral("vorla: log interval error"));
+            sim.Refuse("LOG.RATE;", 1);
+            QCOMPARE(CallOutcome([&] { vorla.SetLogInterval(40); }), QStringLiteral("vorla: log interval error"));
+            QCOMPARE(sim.State().LogInterval, 30);
+        } else if (scenario == u"late block, last block refused") {
+            // Each block is accepted by its own answer only, so the refused last block stops the update before
+            // anything is flashed.
+            const QByteArray image = FirmwareImage() + FirmwareImage();
+            const int blockSize = linkKind == lkClassic ? tVorla_KnowHow::cFirmwareBlockSize
+                                                        : tVorla_KnowHow::cFirmwareBlockSizeLowEnergy;
+            sim.UpdateState([&](tSimVorlaState &pState) {
+                pState.FirmwareBlockRefusals[quint32(image.size() - blockSize)] = 3;
+            });
+            sim.InjectFault(SimFault(tFault::Late, tExchangeKind::FirmwareBlock, "PROT.HEX;", tVorla::cCommandTimeoutMs));
+            tIntelHexFile file;
+            file.LoadFromBytes(HexText(image));
+            QCOMPARE(CallOutcome([&] { vorla.UpdateFirmware(file); }), cUploadFailed);
+            QVERIFY(!sim.ReceivedCommands().contains("PROT.FLSH"));
+            QVERIFY(sim.State().FirmwareFlashed.isEmpty());
+        } else {
+            // Log 2 holds twelve values, 60 bytes: the terminator comes in a delivery of its own.
+            sim.SetDeliverySizes(20, 20);
+            QCOMPARE(CallOutcome([&] { Download(link); }), cNone);
+            sim.SetDeliverySizes(1008, 244);
+        }
+        QCOMPARE(CallOutcome([&] { Probe(link); }), cNone);
     }
 
     void matrix()
     {
-        QFETCH(bool, lowEnergy);
+        QFETCH(int, linkKind);
         QFETCH(tFault, fault);
         QFETCH(tExchangeKind, kind);
-        tLink &link = lowEnergy ? mLowEnergy : mClassic;
-        const tSimVorlaState::tFamily family = lowEnergy ? tSimVorlaState::VorlaSF6 : tSimVorlaState::Vorla;
+        tLink &link = LinkOf(tLinkKind(linkKind));
+        const tSimVorlaState::tFamily family = FamilyOf(tLinkKind(linkKind));
         const tCellExpectation expected = Expected(fault, kind);
         QVERIFY(!expected.Outcome.isEmpty());
         link.Sim->UpdateState([family](tSimVorlaState &pState) { pState = Factory(family); });
@@ -333,7 +441,7 @@ private slots:
         if (fault == tFault::Refusal)
             link.Sim->Refuse(Prefix(kind));
         else
-            link.Sim->InjectFault(SimFault(fault, kind, Prefix(kind)));
+            link.Sim->InjectFault(SimFault(fault, kind, Prefix(kind), TimeoutMs(kind)));
         QElapsedTimer timer;
         timer.start();
         const QString outcome = CallOutcome([&] { Run(link, kind); });

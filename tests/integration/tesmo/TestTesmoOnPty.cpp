@@ -54,6 +54,8 @@ private slots:
     {
         QVERIFY(mRuntime.isValid());
         qputenv("XDG_RUNTIME_DIR", mRuntime.path().toLocal8Bit());
+        // An English process: its short time format writes "9:45 AM", which must not reach the instrument.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         mSim = std::make_unique<tSimTesmo>(Factory());
         StartSimOnPort(*mSim, cPort);
         mLayer = std::make_shared<tTesmoSerialCommunicationLayer>(cPort, 115200, false);
@@ -294,7 +296,7 @@ private slots:
             t.SetLogDuration(true, 1, 30, 5);
             QCOMPARE(s.State().LogDurationSeconds, 5405);
         });
-        row("SetLogAutoStartTime", {"LOG.STTI;TRUE;*"}, [](T &t, S &s) {
+        row("SetLogAutoStartTime", {"LOG.STTI;TRUE;09:45"}, [](T &t, S &s) {
             t.SetLogAutoStartTime(true, EncodeTime(9, 45, 0, 0));
             QVERIFY(s.State().LogAutoStartActive);
             QCOMPARE(s.State().LogAutoStartTime.hour(), 9);

@@ -328,8 +328,11 @@ void TestSimVorla::logHeaderAndValues()
     QCOMPARE(f.Query("LOG.NUM?"), QByteArray("3"));
 
     // Log 2: Interval 0 at 50 Hz, a temperature record at the start of each of its 100 seconds.
-    const QByteArray header = f.Binary("LOG.INFO;002", 76);
-    QCOMPARE(header.size(), 76);
+    // Binary answers end with the terminator, as every answer does.
+    QByteArray header = f.Binary("LOG.INFO;002", 77);
+    QCOMPARE(header.size(), 77);
+    QVERIFY(header.endsWith('\r'));
+    header.chop(1);
     const char *h = header.constData();
     QCOMPARE(qFromLittleEndian<quint16>(h), quint16(2026));
     QCOMPARE(QByteArray(h + 2, 5), QByteArray::fromHex("0303080000")); // 3 March, 08:00:00
@@ -343,8 +346,10 @@ void TestSimVorla::logHeaderAndValues()
     QCOMPARE(quint8(h[43]), quint8(32)); // °C
     QCOMPARE(QByteArray(h + 59, 16), QByteArray("TAG-0815").append(QByteArray(8, '\0')));
 
-    const QByteArray values = f.Binary("LOG.READ;002", qsizetype(count) * 5, 5000);
-    QCOMPARE(values.size(), qsizetype(count) * 5);
+    QByteArray values = f.Binary("LOG.READ;002", qsizetype(count) * 5 + 1, 5000);
+    QCOMPARE(values.size(), qsizetype(count) * 5 + 1);
+    QVERIFY(values.endsWith('\r'));
+    values.chop(1);
     for (quint32 i : {0u, 51u, 102u, 5049u}) {
         QCOMPARE(quint8(values[i * 5]), quint8(0x20));
         QVERIFY(qAbs(Real(values.constData() + i * 5 + 1) - 21.0f) <= 0.5f);
@@ -357,12 +362,18 @@ void TestSimVorla::logHeaderAndValues()
     // Log 3 holds every kind of record.
     const QByteArray mixedHeader = f.Binary("LOG.INFO;003", 76);
     const quint32 mixedCount = qFromLittleEndian<quint32>(mixedHeader.constData() + 14);
-    const QByteArray mixed = f.Binary("LOG.READ;003", qsizetype(mixedCount) * 5, 5000);
+    const QByteArray mixed = f.Binary("LOG.READ;003", qsizetype(mixedCount) * 5 + 1, 5000);
     QSet<quint8> kinds;
-    for (qsizetype i = 0; i < mixed.size(); i += 5)
+    for (qsizetype i = 0; i + 5 <= mixed.size(); i += 5)
         kinds.insert(quint8(mixed[i]));
     QCOMPARE(kinds, (QSet<quint8>{0x20, 0x40, 0x08, 0x04, 0x02, 0xC0, 0x88, 0x84, 0xA0}));
     QCOMPARE(f.Query("LOG.INFO;009"), QByteArray("ERROR"));
+
+    // Switched off for a test of the other case: the data alone, and nothing after it.
+    f.Sim->UpdateState([](tSimVorlaState &s) { s.BinaryAnswerTerminator = false; });
+    QCOMPARE(f.Binary("LOG.INFO;002", 76).size(), 76);
+    QCOMPARE(f.Binary("LOG.READ;001", 500).size(), 500);
+    QCOMPARE(f.Query("LOG.NUM?"), QByteArray("3"));
 }
 
 void TestSimVorla::firmwareUpload_data()

@@ -28,7 +28,7 @@ tBluetoothResult tBluezBluetoothManager::Open()
         const QVariantMap properties = objects.value(QDBusObjectPath(path)).value(BluezDBus::AdapterInterface);
         mRadios.push_back(std::make_unique<tBluezBluetoothRadio>(
             this, path, BluetoothAddressFromText(properties.value(QStringLiteral("Address")).toString()),
-            properties.value(QStringLiteral("Alias")).toString()));
+            properties.value(QStringLiteral("Alias")).toString(), properties.value(QStringLiteral("Powered")).toBool()));
     }
     if (mRadios.empty())
         return tBluetoothResult::NoRadio;

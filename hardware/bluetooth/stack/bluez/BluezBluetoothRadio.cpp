@@ -6,6 +6,8 @@
 #include "hardware/bluetooth/stack/bluez/BluezGattLink.h"
 #include "hardware/bluetooth/stack/bluez/BluezRfCommLink.h"
 
+#include <QDBusArgument>
+#include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QObject>
@@ -13,10 +15,46 @@
 #include <condition_variable>
 #include <mutex>
 
-tBluezBluetoothRadio::tBluezBluetoothRadio(tBluezBluetoothManager *pManager, const QString &pAdapterPath,
-                                           tBluetoothAddress pAddress, const QString &pName)
-    : mManager(pManager), mAdapterPath(pAdapterPath), mAddress(pAddress), mName(pName), mContext(new QObject())
+// Follows the adapter's "Powered" property from BlueZ's change signal.
+class tBluezPoweredWatcher : public QObject
 {
+    Q_OBJECT
+
+public:
+    tBluezPoweredWatcher(const QString &pAdapterPath, std::shared_ptr<std::atomic<bool>> pPowered)
+        : mAdapterPath(pAdapterPath), mPowered(std::move(pPowered))
+    {
+        BluezDBus::Bus().connect(BluezDBus::Service, mAdapterPath, BluezDBus::PropertiesInterface,
+                                 QStringLiteral("PropertiesChanged"), this, SLOT(OnPropertiesChanged(QDBusMessage)));
+    }
+    ~tBluezPoweredWatcher() override
+    {
+        BluezDBus::Bus().disconnect(BluezDBus::Service, mAdapterPath, BluezDBus::PropertiesInterface,
+                                    QStringLiteral("PropertiesChanged"), this, SLOT(OnPropertiesChanged(QDBusMessage)));
+    }
+
+private slots:
+    void OnPropertiesChanged(const QDBusMessage &pMessage)
+    {
+        const QVariantList arguments = pMessage.arguments();
+        if (arguments.size() < 2 || arguments.at(0).toString() != BluezDBus::AdapterInterface)
+            return;
+        const auto changed = qdbus_cast<QVariantMap>(arguments.at(1).value<QDBusArgument>());
+        if (changed.contains(QStringLiteral("Powered")))
+            mPowered->store(changed.value(QStringLiteral("Powered")).toBool());
+    }
+
+private:
+    QString mAdapterPath;
+    std::shared_ptr<std::atomic<bool>> mPowered;
+};
+
+tBluezBluetoothRadio::tBluezBluetoothRadio(tBluezBluetoothManager *pManager, const QString &pAdapterPath,
+                                           tBluetoothAddress pAddress, const QString &pName, bool pPowered)
+    : mManager(pManager), mAdapterPath(pAdapterPath), mAddress(pAddress), mName(pName), mContext(new QObject()),
+      mPowered(std::make_shared<std::atomic<bool>>(pPowered))
+{
+    mPoweredWatcher = std::make_unique<tBluezPoweredWatcher>(mAdapterPath, mPowered);
 }
 
 tBluezBluetoothRadio::~tBluezBluetoothRadio() = default;
@@ -33,9 +71,8 @@ tBluetoothAddress tBluezBluetoothRadio::Address() const
 
 bool tBluezBluetoothRadio::Available() const
 {
-    QVariantMap properties;
-    return BluezDBus::GetAll(mAdapterPath, BluezDBus::AdapterInterface, properties) == tBluetoothResult::Ok
-        && properties.value(QStringLiteral("Powered")).toBool();
+    // No call on the bus: this is asked on every connect and discovery, from the main thread too.
+    return mPowered->load();
 }
 
 tBluetoothResult tBluezBluetoothRadio::Discover(quint8 pTimeoutSeconds, tBluetoothDiscoverKind pKind)
@@ -240,3 +277,5 @@ std::unique_ptr<tGattLink> tBluezBluetoothRadio::CreateGattLink()
 {
     return std::make_unique<tBluezGattLink>(this);
 }
+
+#include "BluezBluetoothRadio.moc"

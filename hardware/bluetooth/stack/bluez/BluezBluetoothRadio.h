@@ -14,8 +14,10 @@ class tBluezBluetoothManager;
 class tBluezBluetoothRadio : public tBluetoothRadio
 {
 public:
+    // Created on the manager thread; pPowered is the adapter's state when it was listed, kept up to date from
+    // BlueZ's change signal so that asking for it costs no call on the bus.
     tBluezBluetoothRadio(tBluezBluetoothManager *pManager, const QString &pAdapterPath, tBluetoothAddress pAddress,
-                         const QString &pName);
+                         const QString &pName, bool pPowered);
     ~tBluezBluetoothRadio() override;
 
     const QString &AdapterPath() const { return mAdapterPath; }
@@ -58,6 +60,8 @@ private:
     tBluetoothAddress mAddress;
     QString mName;
     std::unique_ptr<QObject> mContext;
+    std::unique_ptr<QObject> mPoweredWatcher;
+    std::shared_ptr<std::atomic<bool>> mPowered;
     std::atomic<bool> mDiscovering{false};
     std::atomic<bool> mPairing{false};
 };

@@ -4,8 +4,12 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusReply>
+#include "hardware/bluetooth/stack/DeliveryQueue.h"
+#include "hardware/bluetooth/stack/MainThreadCallQueue.h"
+
 #include <QObject>
 #include <QThread>
+#include <atomic>
 
 namespace BluezDBus {
 
@@ -100,7 +104,32 @@ void RunOn(QObject *pContext, const std::function<void()> &pCall)
         pCall();
         return;
     }
-    QMetaObject::invokeMethod(pContext, pCall, Qt::BlockingQueuedConnection);
+    if (!tMainThreadCallQueue::IsMainThread()) {
+        QMetaObject::invokeMethod(pContext, pCall, Qt::BlockingQueuedConnection);
+        return;
+    }
+    // The main thread must not simply block: the thread it waits for may itself be waiting for the main thread
+    // (a device report or a pairing prompt handed over meanwhile). So it runs such calls while it waits.
+    const std::shared_ptr<tDeliveryQueue> queue = tDeliveryQueue::ForCurrentThread();
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    QMetaObject::invokeMethod(
+        pContext,
+        [&pCall, done, queue] {
+            pCall();
+            done->store(true);
+            queue->Wake();
+        },
+        Qt::QueuedConnection);
+    QThread *thread = pContext->thread();
+    while (!done->load()) {
+        tMainThreadCallQueue::Instance().RunPending();
+        if (done->load())
+            break;
+        // A thread that has ended runs nothing any more.
+        if (thread == nullptr || thread->isFinished())
+            break;
+        queue->WaitForWake(100);
+    }
 }
 
 } // namespace BluezDBus

@@ -7,6 +7,8 @@
 #include "hardware/bluetooth/BluetoothRfCommClient.h"
 #include "hardware/bluetooth/stack/BluetoothRadio.h"
 #include "hardware/bluetooth/stack/BluetoothStack.h"
+#include "hardware/bluetooth/stack/DeliveryQueue.h"
+#include "hardware/bluetooth/stack/MainThreadCallQueue.h"
 
 #include "BluezMock.h"
 
@@ -47,6 +49,7 @@ private slots:
     void pairing();
     void rfcommCommandEndToEnd();
     void gattCommandEndToEnd();
+    void reportWhileALinkIsBuilt();
 
 private:
     tBluezMock mMock;
@@ -193,6 +196,32 @@ void TestBluetoothBluez::gattCommandEndToEnd()
     QCOMPARE(client.SendCommand("P.MAIN?"), QByteArray("ECHO P.MAIN?"));
     client.Disconnect();
     QVERIFY(!client.IsConnected());
+}
+
+void TestBluetoothBluez::reportWhileALinkIsBuilt()
+{
+    // The manager thread hands a found device to the main thread and waits for it; meanwhile the main thread
+    // builds a link, whose objects live on the manager thread, and waits for that. Neither may wait for ever.
+    AddInstrument(QStringLiteral("00:11:22:33:44:51"), QStringLiteral("HTM4400 crossing"), false, true);
+    const tDiscoveredDeviceInfo info = tDiscoveredDeviceInfo::Create(Radio(), 0x001122334451);
+    const std::shared_ptr<tDeliveryQueue> mainQueue = tDeliveryQueue::ForCurrentThread();
+    tBluetoothManagerThread *manager = tBluetoothManagerThread::GetInstance();
+    int reports = 0;
+    manager->BeforeDiscover();
+    manager->SetDeviceFoundCallback([&](const tDiscoveredDeviceInfo &) { ++reports; });
+    QCOMPARE(Radio()->Discover(1, dkBle), tBluetoothResult::Ok);
+    // Waits without running the event loop, which would take the report itself.
+    const QDeadlineTimer deadline(10000);
+    while (!tMainThreadCallQueue::Instance().HasPending() && !deadline.hasExpired())
+        mainQueue->WaitForWake(int(deadline.remainingTime()));
+    QVERIFY(tMainThreadCallQueue::Instance().HasPending());
+    QCOMPARE(reports, 0);
+    {
+        const tBluetoothGattClient client(info, "\r", QByteArray(), 5000, tComparableGattUuid(), tComparableGattUuid());
+        QVERIFY(reports >= 1);
+    }
+    manager->SetDeviceFoundCallback({});
+    QTRY_VERIFY_WITH_TIMEOUT(!Radio()->IsDiscovering(), 10000);
 }
 
 QTEST_GUILESS_MAIN(TestBluetoothBluez)

@@ -10,6 +10,7 @@
 #include "hardware/bluetooth/BluetoothRfCommClient.h"
 #include "hardware/bluetooth/stack/BluetoothRadio.h"
 #include "hardware/bluetooth/stack/BluetoothStack.h"
+#include "hardware/bluetooth/stack/DeliveryQueue.h"
 #include "hardware/bluetooth/stack/virtual/VirtualAir.h"
 
 #include <QElapsedTimer>
@@ -72,10 +73,14 @@ private slots:
     void findByteArray();
     void answers_data();
     void answers();
-    void deliveriesQueuedTogetherStayApart_data();
-    void deliveriesQueuedTogetherStayApart();
-    void timeoutEmptiesAnswerAndLateBytesHeadTheNextOne_data();
-    void timeoutEmptiesAnswerAndLateBytesHeadTheNextOne();
+    void linesBetweenCommandsAreDropped_data();
+    void linesBetweenCommandsAreDropped();
+    void timeoutEmptiesAnswerAndLateBytesAreDropped_data();
+    void timeoutEmptiesAnswerAndLateBytesAreDropped();
+    void lateAnswerNeverPassesForTheNextOne_data();
+    void lateAnswerNeverPassesForTheNextOne();
+    void binaryAnswerTakesItsTerminator_data();
+    void binaryAnswerTakesItsTerminator();
     void completionTestMovesTheDeadline_data();
     void completionTestMovesTheDeadline();
     void timeoutZeroWaitsWithoutDeadline();
@@ -194,36 +199,40 @@ void TestBluetoothVirtual::answers()
     link.Client->Disconnect();
 }
 
-void TestBluetoothVirtual::deliveriesQueuedTogetherStayApart_data()
+void TestBluetoothVirtual::linesBetweenCommandsAreDropped_data()
 {
     QTest::addColumn<bool>("lowEnergy");
     QTest::newRow("RFCOMM") << false;
     QTest::newRow("GATT") << true;
 }
 
-void TestBluetoothVirtual::deliveriesQueuedTogetherStayApart()
+void TestBluetoothVirtual::linesBetweenCommandsAreDropped()
 {
-    // Two answers in two deliveries that are both waiting when the wait runs: the first answer ends the wait and
-    // the second stays queued for the next command instead of being glued onto the first.
+    // A line that follows the answer (in a delivery of its own, a moment later) is no answer to the next command:
+    // whatever waits when a command is written is dropped.
     QFETCH(bool, lowEnergy);
     tLinkFixture link(lowEnergy);
     link.Device->OnCommand = [](tScriptedDevice &pDevice, const QByteArray &pCommand) {
         if (pCommand.startsWith("FIRST")) {
             pDevice.Answer("A\r");
-            pDevice.Answer("B\r");
+            pDevice.AnswerLater({"B\r"}, 20);
+        } else {
+            pDevice.Answer("S\r");
         }
     };
     QVERIFY(link.Client->Connect(2000));
     QCOMPARE(link.Client->SendCommand("FIRST"), QByteArray("A"));
-    QCOMPARE(link.Client->SendCommand("SECOND", 500, {}), QByteArray("B"));
+    const std::shared_ptr<tDeliveryQueue> queue = tDeliveryQueue::ForCurrentThread();
+    QTRY_VERIFY(queue->PendingCount() > 0);
+    QCOMPARE(link.Client->SendCommand("SECOND", 500, {}), QByteArray("S"));
 }
 
-void TestBluetoothVirtual::timeoutEmptiesAnswerAndLateBytesHeadTheNextOne_data()
+void TestBluetoothVirtual::timeoutEmptiesAnswerAndLateBytesAreDropped_data()
 {
-    deliveriesQueuedTogetherStayApart_data();
+    linesBetweenCommandsAreDropped_data();
 }
 
-void TestBluetoothVirtual::timeoutEmptiesAnswerAndLateBytesHeadTheNextOne()
+void TestBluetoothVirtual::timeoutEmptiesAnswerAndLateBytesAreDropped()
 {
     QFETCH(bool, lowEnergy);
     tLinkFixture link(lowEnergy, 60);
@@ -235,9 +244,84 @@ void TestBluetoothVirtual::timeoutEmptiesAnswerAndLateBytesHeadTheNextOne()
     // No terminator before the deadline: empty, even though bytes came.
     link.Device->AnswerLater({"PARTIAL"}, 1);
     QCOMPARE(link.Client->SendCommand("SILENT"), QByteArray());
-    // Bytes that come after the time-out are held and head the next answer.
-    QVERIFY(link.Device->Answer("LA"));
-    QCOMPARE(link.Client->SendCommand("NEXT", 2000, {}), QByteArray("LATE"));
+    // Bytes that come after the time-out, before the next command, are no part of its answer.
+    QVERIFY(link.Device->Answer("LA\r"));
+    QCOMPARE(link.Client->SendCommand("NEXT", 2000, {}), QByteArray("TE"));
+}
+
+void TestBluetoothVirtual::lateAnswerNeverPassesForTheNextOne_data()
+{
+    QTest::addColumn<bool>("lowEnergy");
+    // How the answer to the command that timed out comes: some time after its time-out in a delivery of its own,
+    // in a delivery of its own right in front of the next command's answer, or never.
+    QTest::addColumn<QString>("late");
+    for (const bool lowEnergy : {false, true})
+        for (const char *late : {"after the time-out", "in front of the next answer", "never"})
+            QTest::addRow("%s, %s", lowEnergy ? "GATT" : "RFCOMM", late) << lowEnergy << QString::fromLatin1(late);
+}
+
+void TestBluetoothVirtual::lateAnswerNeverPassesForTheNextOne()
+{
+    QFETCH(bool, lowEnergy);
+    QFETCH(QString, late);
+    constexpr quint32 timeoutMs = 100;
+    tLinkFixture link(lowEnergy, timeoutMs);
+    link.Device->OnCommand = [late](tScriptedDevice &pDevice, const QByteArray &pCommand) {
+        if (pCommand.startsWith("SLOW")) {
+            if (late == u"after the time-out")
+                pDevice.AnswerLater({"OLD\r"}, int(timeoutMs) + 200);
+        } else if (pCommand.startsWith("NEXT")) {
+            if (late == u"in front of the next answer")
+                pDevice.Answer("OLD\r");
+            pDevice.Answer("NEW\r");
+        } else {
+            pDevice.Answer("MORE\r");
+        }
+    };
+    QVERIFY(link.Client->Connect(2000));
+    QCOMPARE(link.Client->SendCommand("SLOW"), QByteArray());
+    QCOMPARE(link.Client->SendCommand("NEXT"), QByteArray("NEW"));
+    QCOMPARE(link.Client->SendCommand("MORE"), QByteArray("MORE"));
+}
+
+void TestBluetoothVirtual::binaryAnswerTakesItsTerminator_data()
+{
+    QTest::addColumn<bool>("lowEnergy");
+    // The parts of a binary answer of five bytes, and the gap between them.
+    QTest::addColumn<QList<QByteArray>>("parts");
+    QTest::addColumn<int>("gapMs");
+    QTest::addColumn<QByteArray>("expected");
+    for (const bool lowEnergy : {false, true}) {
+        const char *link = lowEnergy ? "GATT" : "RFCOMM";
+        QTest::addRow("%s terminator with the data", link)
+            << lowEnergy << QList<QByteArray>{"12\r45\r"} << 1 << QByteArray("12\r45\r");
+        // Longer than the gap between two commands: only taking it along keeps it from heading the next answer.
+        QTest::addRow("%s terminator on its own, later", link)
+            << lowEnergy << QList<QByteArray>{"12\r45", "\r"} << 120 << QByteArray("12\r45\r");
+        QTest::addRow("%s no terminator", link) << lowEnergy << QList<QByteArray>{"12\r45"} << 1 << QByteArray("12\r45");
+    }
+}
+
+void TestBluetoothVirtual::binaryAnswerTakesItsTerminator()
+{
+    QFETCH(bool, lowEnergy);
+    QFETCH(QList<QByteArray>, parts);
+    QFETCH(int, gapMs);
+    QFETCH(QByteArray, expected);
+    tLinkFixture link(lowEnergy);
+    link.Device->OnCommand = [parts, gapMs](tScriptedDevice &pDevice, const QByteArray &pCommand) {
+        if (pCommand.startsWith("LOG.READ"))
+            pDevice.AnswerLater(parts, gapMs);
+        else
+            pDevice.Answer("4\r");
+    };
+    QVERIFY(link.Client->Connect(2000));
+    // Five bytes, counted: a carriage return among the data does not end the answer.
+    const tResponseCompleteCallback fiveBytes = [](const QByteArray &pInputBuffer, quint32 &) {
+        return pInputBuffer.size() >= 5;
+    };
+    QCOMPARE(link.Client->SendCommand("LOG.READ", 2000, fiveBytes, true), expected);
+    QCOMPARE(link.Client->SendCommand("SET.LANG?"), QByteArray("4"));
 }
 
 void TestBluetoothVirtual::completionTestMovesTheDeadline_data()
@@ -308,7 +392,7 @@ void TestBluetoothVirtual::disconnectFromAnotherThreadDoesNotHang()
 
 void TestBluetoothVirtual::disconnectDuringCommandEndsTheWait_data()
 {
-    deliveriesQueuedTogetherStayApart_data();
+    linesBetweenCommandsAreDropped_data();
 }
 
 void TestBluetoothVirtual::disconnectDuringCommandEndsTheWait()

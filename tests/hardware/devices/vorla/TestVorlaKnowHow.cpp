@@ -106,6 +106,8 @@ private slots:
     void operationHoursOfTheMaker_data();
     void operationHoursOfTheMaker();
     void binaryServiceAnswers();
+    void realLists_data();
+    void realLists();
     void selftestCollectsUntilSilence();
 
     void crc16();
@@ -315,6 +317,42 @@ void TestVorlaKnowHow::binaryServiceAnswers()
     const QList<QByteArray> commands = fixture.Commands();
     QCOMPARE(commands.at(4), QByteArray("PROT.SN;SN42") + QByteArray(8, '\0'));
     QCOMPARE(commands.at(5), QByteArray("PROT.DOC;") + QByteArray::fromHex("180C07E8"));
+}
+
+void TestVorlaKnowHow::realLists_data()
+{
+    QTest::addColumn<QList<QByteArray>>("deliveries");
+    QTest::addColumn<int>("expectedCount");
+    QTest::addColumn<QString>("values"); // the reals read, or the failure
+    // 1.0000015 is 0D 00 80 3F: its first byte is the terminator's, on a value boundary.
+    const QByteArray withCR = QByteArray::fromHex("0D00803F");
+    const QByteArray two = QByteArray::fromHex("00000040");
+    QTest::newRow("count known, value with a terminator byte") << QList<QByteArray>{withCR + two + CR} << 2 << "1.0000015 2";
+    QTest::newRow("count known, split at that byte") << QList<QByteArray>{withCR.left(1), withCR.mid(1) + two + CR} << 2
+                                                      << "1.0000015 2";
+    QTest::newRow("count unknown, value with a terminator byte") << QList<QByteArray>{withCR + two + CR} << -1
+                                                                << "1.0000015 2";
+    QTest::newRow("count known, list shorter") << QList<QByteArray>{two + CR} << 2 << "vorla: coefficients error";
+    QTest::newRow("count known, empty list") << QList<QByteArray>{CR} << 0 << "";
+    QTest::newRow("count unknown, empty list") << QList<QByteArray>{CR} << -1 << "vorla: coefficients error";
+}
+
+void TestVorlaKnowHow::realLists()
+{
+    QFETCH(QList<QByteArray>, deliveries);
+    QFETCH(int, expectedCount);
+    QFETCH(QString, values);
+    tVorlaFixture fixture(true);
+    QVERIFY(fixture.Connect());
+    fixture.Script({{deliveries, 20}, {{"7\r"}, 0}});
+    QStringList read;
+    const QString outcome = CallOutcome([&] {
+        for (const float value : fixture.Vorla->GetCoefficients(expectedCount))
+            read << QString::number(value, 'g', 8);
+    });
+    QCOMPARE(outcome == u"none" ? read.join(u' ') : outcome, values);
+    // Nothing of the list is left over for the next command.
+    QCOMPARE(fixture.Vorla->GetBatteryState(), 7);
 }
 
 void TestVorlaKnowHow::selftestCollectsUntilSilence()
