@@ -30,6 +30,10 @@ public:
                                    const tOnProgress &pProgressEvent,
                                    std::uint32_t pNotifyProgressAfterEachReceivedBytes) = 0;
     virtual bool GetConnected() = 0;
+    // Bytes the last counted exchange had received when it ended, also when it failed; 0 when the link cannot tell.
+    virtual std::uint32_t LastReceivedBytes() { return 0; }
+    // Whether the last exchange failed because the link went away (unplugged, closed) rather than by silence.
+    virtual bool LastExchangeLostLink() { return false; }
 
     bool Connected() { return GetConnected(); }
 };

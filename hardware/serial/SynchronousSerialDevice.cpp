@@ -40,6 +40,7 @@ QByteArray tSynchronousSerialDevice::Exchange(const QByteArray &pCommand, std::u
                                               const std::function<bool(const QByteArray &)> &pComplete)
 {
     QByteArray answer;
+    mLastGathered = 0;
     if (!mCOMPort->Write(pCommand))
         return answer;
 
@@ -69,6 +70,7 @@ QByteArray tSynchronousSerialDevice::Exchange(const QByteArray &pCommand, std::u
         }
         emptyAfterReadable = false;
         answer.append(chunk);
+        mLastGathered = static_cast<std::uint32_t>(answer.size());
         if (pResetTimeoutAfterBytesReceived)
             start = GetTickCount32();
         complete = pComplete(answer);

@@ -56,6 +56,10 @@ public:
     static QByteArray AnsiStringToByteArray(const std::string &pString);
     static std::string ByteArrayToAnsiString(const QByteArray &pByteArray);
 
+    // Bytes the last exchange had gathered when it ended, also when it failed or was left by an exception from the
+    // progress callback (a transfer cut short, or abandoned by the user).
+    std::uint32_t LastGatheredBytes() const { return mLastGathered; }
+
     // The owned port (its LastError() tells why an exchange came back empty, when the port was the reason).
     tCOMPort &COMPort() { return *mCOMPort; }
 
@@ -66,4 +70,5 @@ private:
                         const std::function<bool(const QByteArray &pAnswer)> &pComplete);
 
     std::unique_ptr<tCOMPort> mCOMPort;
+    std::uint32_t mLastGathered = 0;
 };

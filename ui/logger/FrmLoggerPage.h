@@ -36,6 +36,7 @@ class TfrmLoggerPage;
 class iLoggerPageDevice;
 class tLogValueListModel;
 class tLogChart;
+class QLabel;
 class QLineEdit;
 
 class TfrmLoggerPage : public QWidget
@@ -59,10 +60,15 @@ public:
     void SetDateTimeChanged(bool pValue) { mDateTimeChanged = pValue; }
 
     bool IsDownloading() const { return mDownloading; }
+    // Asks a running download to stop at its next progress report (the "Abbrechen" button).
+    void CancelDownload();
 
-    // The log last downloaded (kept until the next selection, also when logs are deleted meanwhile).
+    // The log shown: its number (0 when none is shown), header and values. A log is shown only when it was
+    // downloaded completely; a failed download shows none, a cancelled one leaves the log shown before it, and a
+    // deleted log is no longer shown.
     const tLogHeaderInfo &LogHeader() const { return mLogHeader; }
     const tLogValueLists &LogValueLists() const { return mLists; }
+    int ShownLogNumber() const { return mShownLogNumber; }
 
     // Writes the downloaded log to pFileName; false and the message in pError on failure, the old file untouched.
     bool ExportCsv(const QString &pFileName, const tCsvExportSettings &pSettings, QString &pError) const;
@@ -92,10 +98,13 @@ private:
     void CopySelectedRows();
 
     void SetBusy(bool pBusy);
+    void ClearShownLog();
+    void ShowDownloadMessage(const QString &pText);
+    void PlacePercentLabel(QWidget *pBar, QWidget *pLabel);
     void SetPending(QLineEdit *pEdit, bool pPending);
     bool IsPending(const QLineEdit *pEdit) const;
     void ClearHeaderFields();
-    void ShowHeaderFields();
+    void ShowHeaderFields(const tLogHeaderInfo &pHeader);
     void ShowValues();
     void UpdateColumnWidths();
     void OnDownloadProgress(std::uint32_t pDone, std::uint32_t pTotal);
@@ -106,11 +115,14 @@ private:
     std::unique_ptr<Ui::TfrmLoggerPage> ui;
     iLoggerPageDevice *mDevice = nullptr;
     tLogValueListModel *mModel = nullptr;
+    QLabel *mDownloadMessage = nullptr;
     tLogHeaderInfo mLogHeader;
     tLogValueLists mLists;
     bool mDateTimeChanged = false;
     bool mDownloading = false;
     bool mHasDownloaded = false;
+    bool mCancelRequested = false;
+    int mShownLogNumber = 0;
     int mBusyDepth = 0;
     quint32 mStartTimeLogDownload = 0;
     quint32 mLastUpdateResttime = 0;

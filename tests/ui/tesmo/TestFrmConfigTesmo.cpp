@@ -5,6 +5,7 @@
 #include "ui/tesmo/FrmConfigTesmo.h"
 #include "ui/common/FrmDeviceConfig.h"
 #include "ui/logger/FrmLoggerPage.h"
+#include "ui/logger/LogChart.h"
 #include "ui/common/Language.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/PendingEdit.h"
@@ -747,6 +748,37 @@ private slots:
         QVERIFY(f.Sent("LOG."));
         QVERIFY(f.Get<QTabWidget>("pcTabs")->isEnabled());
         QVERIFY(!f.Frame->IsMeasuring());
+    }
+
+    // At the window's least size the logger page has room for all its controls, and the chart its own tab of at
+    // least 300 pixels; the window may grow (or be maximised), and the chart grows with it.
+    void loggerChartAtLeastSize()
+    {
+        tFixture f;
+        QVERIFY(f.Open());
+        TfrmDeviceConfig *window = f.Window.get();
+        QCOMPARE(window->size(), window->minimumSize());
+        QVERIFY(window->maximumWidth() > window->minimumWidth() && window->maximumHeight() > window->minimumHeight());
+        f.ShowPage("tbshtLogger");
+        auto *page = f.Get<QWidget>("tbshtLogger")->findChild<TfrmLoggerPage *>();
+        QVERIFY(page);
+        QVERIFY2(page->width() >= page->minimumSizeHint().width() && page->height() >= page->minimumSizeHint().height(),
+                 qPrintable(QStringLiteral("%1x%2 < %3x%4").arg(page->width()).arg(page->height())
+                                .arg(page->minimumSizeHint().width()).arg(page->minimumSizeHint().height())));
+        page->findChild<QTabWidget *>("tabLogValues")->setCurrentIndex(1);
+        auto *chart = page->findChild<tLogChart *>("chtLogValues");
+        QVERIFY(chart->isVisible());
+        const QRect shown = chart->visibleRegion().boundingRect();
+        QVERIFY2(shown.width() >= 300 && shown.height() >= 180,
+                 qPrintable(QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())));
+        const QRect inWindow(chart->mapTo(window, QPoint()), chart->size());
+        QVERIFY(QRect(QPoint(), window->size()).contains(inWindow));
+
+        const int width = chart->width();
+        window->resize(window->width() + 500, window->height() + 200);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY2(chart->width() >= width + 450, qPrintable(QStringLiteral("%1 -> %2, window %3").arg(width).arg(chart->width()).arg(window->width())));
+        QCOMPARE(f.Frame->size(), QSize(window->width(), window->height() - 20));
     }
 
     void instrumentWithoutLogger()
