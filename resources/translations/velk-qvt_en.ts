@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
-    <name>ConfigFrames</name>
-    <message>
-        <source>COM%1, %2 Baud</source>
-        <translation>COM%1, %2 baud</translation>
-    </message>
-</context>
-<context>
     <name>MessageBoxes</name>
     <message>
         <source>OK</source>
@@ -366,6 +359,14 @@
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Stunden über 24 hinaus weiterzählen</source>
+        <translation>Count hours on past 24</translation>
+    </message>
+    <message>
+        <source>Zeit seit Log-Beginn, z. B. 49:59:40.000 statt 01:59:40.000</source>
+        <translation>Time since the start of the log, e.g. 49:59:40.000 instead of 01:59:40.000</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFileDownload</name>
@@ -585,6 +586,50 @@ Do you want to replace it?</translation>
         <source>Kopieren</source>
         <translation>Copy</translation>
     </message>
+    <message>
+        <source>Aktualisieren (F5)</source>
+        <translation>Refresh (F5)</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Download abbrechen</source>
+        <translation>Cancel the download</translation>
+    </message>
+    <message>
+        <source>Liste</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Diagramm</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Log %1 nicht geladen: Header nicht lesbar</source>
+        <translation>Log %1 not loaded: header unreadable</translation>
+    </message>
+    <message>
+        <source>Download von Log %1 abgebrochen; Log %2 wird weiter gezeigt.</source>
+        <translation>Download of log %1 cancelled; log %2 is still shown.</translation>
+    </message>
+    <message>
+        <source>Download von Log %1 abgebrochen.</source>
+        <translation>Download of log %1 cancelled.</translation>
+    </message>
+    <message>
+        <source>Verbindung zum Gerät unterbrochen nach %1 von %2 Werten.</source>
+        <translation>Connection to the instrument lost after %1 of %2 values.</translation>
+    </message>
+    <message>
+        <source>Zeitüberschreitung: das Gerät hat nach %1 von %2 Werten nicht mehr geantwortet.</source>
+        <translation>Time-out: the instrument stopped answering after %1 of %2 values.</translation>
+    </message>
+    <message>
+        <source>Log %1 nicht geladen.</source>
+        <translation>Log %1 not loaded.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSprache</name>
@@ -753,24 +798,6 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
-    <name>tLogChart</name>
-    <message>
-        <source>Keine Werte</source>
-        <translation>No values</translation>
-    </message>
-    <message>
-        <source>Zeit</source>
-        <translation>Time</translation>
-    </message>
-</context>
-<context>
-    <name>tLogValueListModel</name>
-    <message>
-        <source>Zeit</source>
-        <translation>Time</translation>
-    </message>
-</context>
-<context>
     <name>tFileDownload</name>
     <message>
         <source>Der Server antwortet nicht (Zeitüberschreitung)</source>
@@ -786,18 +813,37 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
-    <name>tSimulation</name>
+    <name>tLogChart</name>
     <message>
-        <source>Die simulierten Geräte sind in dieser Version des Programms nicht enthalten.</source>
-        <translation>The simulated instruments are not part of this version of the program.</translation>
+        <source>Keine Werte</source>
+        <translation>No values</translation>
     </message>
     <message>
-        <source>Das simulierte Gerät %1 kann nicht gestartet werden: %2</source>
-        <translation>The simulated instrument %1 cannot be started: %2</translation>
+        <source>Zeit</source>
+        <translation>Time</translation>
     </message>
     <message>
-        <source>Für das simulierte Gerät %1 ist keine COM-Port-Nummer zwischen %2 und %3 frei.</source>
-        <translation>No COM port number between %2 and %3 is free for the simulated instrument %1.</translation>
+        <source>Mausrad: Zoom · Ziehen: Bereich vergrößern · Rechte Maustaste oder Umschalt: verschieben · Doppelklick: alles zeigen</source>
+        <translation>Mouse wheel: zoom · Drag: zoom into a range · Right button or Shift: pan · Double-click: show all</translation>
+    </message>
+    <message>
+        <source>Zeit seit Log-Beginn (h:mm:ss)</source>
+        <translation>Time since the start of the log (h:mm:ss)</translation>
+    </message>
+    <message>
+        <source> – Ausschnitt</source>
+        <translation> – detail</translation>
+    </message>
+    <message>
+        <source>Mausrad oder Ziehen: Zoom · Doppelklick: alles</source>
+        <translation>Mouse wheel or drag: zoom · Double-click: all</translation>
+    </message>
+</context>
+<context>
+    <name>tLogValueListModel</name>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
     </message>
 </context>
 <context>
@@ -859,6 +905,29 @@ Do you want to replace it?</translation>
     <message>
         <source>Kein Gerät ausgewählt!</source>
         <translation>No device selected!</translation>
+    </message>
+</context>
+<context>
+    <name>tVorla_KnowHow</name>
+    <message>
+        <source>Die Firmwaredatei enthält keine Daten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Firmwaredatei ist unvollständig: Adresse %1 fehlt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Initialisieren des Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fehler beim Hochladen der Firmwaredatei</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmwareupdate abgebrochen</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

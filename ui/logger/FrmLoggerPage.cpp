@@ -134,17 +134,11 @@ TfrmLoggerPage::TfrmLoggerPage(QWidget *pParent) : QWidget(pParent), ui(std::mak
     });
     auto *copyShortcut = new QShortcut(QKeySequence::Copy, ui->lvwLogValues, nullptr, nullptr, Qt::WidgetShortcut);
     connect(copyShortcut, &QShortcut::activated, this, &TfrmLoggerPage::CopySelectedRows);
-    // The progress row keeps its place while no download runs, so nothing below it moves when one starts; the
+    // The progress row keeps its height while no download runs, so nothing below it moves when one starts; the
     // last download's outcome is told in it.
-    QSizePolicy keep = ui->pnlLogDownloadTime->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    for (QWidget *widget : {static_cast<QWidget *>(ui->pgbLogDownloadStatus),
-                            static_cast<QWidget *>(ui->btnCancelLogDownload)}) {
-        QSizePolicy policy = widget->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        widget->setSizePolicy(policy);
-    }
-    ui->pnlLogDownloadTime->setSizePolicy(keep);
+    ui->pnlLogDownloadTime->setMinimumHeight(
+        std::max({ui->pgbLogDownloadStatus->minimumHeight(), ui->btnCancelLogDownload->sizeHint().height(),
+                  fontMetrics().height() + 4}));
     ui->lblLogDownloadResttime->setMinimumWidth(fontMetrics().horizontalAdvance(tr("Verbleibend: %1").arg(QStringLiteral("000:00"))) + 8);
     ui->btnCancelLogDownload->setIcon(QIcon(QStringLiteral(":/images/Cancel_VELKblue")));
     connect(ui->btnCancelLogDownload, &QPushButton::clicked, this, &TfrmLoggerPage::CancelDownload);

@@ -74,10 +74,6 @@ void Pad(double &pLow, double &pHigh)
     pHigh += margin;
 }
 
-float Value(const QList<tExtended> &pList, qsizetype pIndex)
-{
-    return pIndex < pList.size() ? float(pList[pIndex]) : std::numeric_limits<float>::quiet_NaN();
-}
 } // namespace
 
 tLogChart::tLogChart(QWidget *pParent) : QWidget(pParent)
@@ -240,13 +236,23 @@ void tLogChart::ComputeColumns(int pWidth)
                 }
             }
             if (mBand) {
-                for (qsizetype i = first; i < last; ++i) {
-                    const float low = Value(bandMin, i), high = Value(bandMax, i);
-                    if (std::isfinite(low))
-                        column.BandMin = std::min(column.BandMin, low);
-                    if (std::isfinite(high))
-                        column.BandMax = std::max(column.BandMax, high);
-                }
+                // A log may hold fewer minimum and maximum records than rows (one pair per several rows): they are
+                // spread evenly over the rows.
+                auto band = [&](const QList<tExtended> &pList, float &pLow, float &pHigh) {
+                    const qsizetype n = pList.size();
+                    const qsizetype from = n >= mRows ? first : first * n / mRows;
+                    const qsizetype to = n >= mRows ? last : std::max(from + 1, last * n / mRows);
+                    for (qsizetype i = from; i < to && i < n; ++i) {
+                        const float value = float(pList[i]);
+                        if (std::isfinite(value)) {
+                            pLow = std::min(pLow, value);
+                            pHigh = std::max(pHigh, value);
+                        }
+                    }
+                };
+                float minHigh = -finf, maxLow = finf;
+                band(bandMin, column.BandMin, minHigh);
+                band(bandMax, maxLow, column.BandMax);
             }
             mColumns[c] = column;
             pLow = std::min({pLow, double(column.PressureMin), double(column.BandMin)});
@@ -370,7 +376,10 @@ void tLogChart::paintEvent(QPaintEvent *)
     const bool milliseconds = (lastStamp - firstStamp) * 86400.0 / (labels - 1) < 1.0;
     for (int i = 0; i < labels; ++i) {
         const int x = plot.left() + int(qint64(plot.width() - 1) * i / (labels - 1));
-        const qsizetype row = std::clamp<qsizetype>(qsizetype(RowOfX(x + 0.5)), 0, mRows - 1);
+        // The first label is the first shown row, the last one the last shown row.
+        const double position = plot.left() + double(plot.width()) * i / (labels - 1);
+        const qsizetype row =
+            std::clamp<qsizetype>(qsizetype(std::floor(RowOfX(position))), qsizetype(mViewFirst), mRows - 1);
         const QString text = TimeText(mLists->mMesswertlisteZeit[row], milliseconds);
         painter.setPen(cGridColour);
         painter.drawLine(x, plot.top(), x, plot.bottom());
@@ -496,7 +505,7 @@ void tLogChart::paintEvent(QPaintEvent *)
     if (cursorRow >= 0) {
         painter.setPen(palette().color(QPalette::Text));
         painter.drawText(QRect(4, lineHeight + 4, width() - 8, lineHeight), Qt::AlignHCenter | Qt::AlignVCenter,
-                         ReadoutAt(mCursorX));
+                         metrics.elidedText(ReadoutAt(mCursorX), Qt::ElideRight, width() - 8));
     } else if (!IsZoomed()) {
         painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
         painter.drawText(QRect(4, lineHeight + 4, width() - 8, lineHeight), Qt::AlignHCenter | Qt::AlignVCenter,

@@ -93,8 +93,12 @@ struct TfrmConfigTesmo::tLoggerHost
         Page = new TfrmLoggerPage(Tab);
         Tab->layout()->addWidget(Page);
         Page->SetDevice(Device.get());
-        QObject::connect(Page, &TfrmLoggerPage::BusyChanged, pFrame,
-                         [pFrame](bool pBusy) { pFrame->EnablePages(!pBusy); });
+        // The page locks its own controls and keeps the cancel button of a download usable; the frame locks the
+        // way to the other pages and its own command.
+        QObject::connect(Page, &TfrmLoggerPage::BusyChanged, pFrame, [pFrame](bool pBusy) {
+            pFrame->ui->pcTabs->tabBar()->setEnabled(!pBusy);
+            pFrame->ui->btnSwitchOff->setEnabled(!pBusy);
+        });
         QObject::connect(Page, &TfrmLoggerPage::StatusChanged, pFrame,
                          [pFrame](bool pShow, int pStatus) { pFrame->ReportProgress(pShow, pStatus); });
     }

@@ -108,11 +108,14 @@ int main(int argc, char *argv[])
         if (pValue >= 30 && !saved) {
             saved = true;
             save("downloading");
-            page->findChild<QPushButton *>(QStringLiteral("btnCancelLogDownload"))->click();
+            auto *cancel = page->findChild<QPushButton *>(QStringLiteral("btnCancelLogDownload"));
+            std::printf("cancel at %d%%: %s\n", pValue, cancel->isEnabled() && cancel->isVisible() ? "clicked" : "not there");
+            cancel->click();
         }
     });
     combo->setCurrentIndex(2);
     emit combo->activated(2);
+    std::printf("shown after the cancel: log %d\n", page->ShownLogNumber());
     save("cancelled");
     if (hold) {
         window.setGeometry(window.screen()->availableGeometry());

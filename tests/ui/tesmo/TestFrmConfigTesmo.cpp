@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabBar>
@@ -779,6 +780,35 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QVERIFY2(chart->width() >= width + 450, qPrintable(QStringLiteral("%1 -> %2, window %3").arg(width).arg(chart->width()).arg(window->width())));
         QCOMPARE(f.Frame->size(), QSize(window->width(), window->height() - 20));
+    }
+
+    // While the page downloads a log, the frame locks the other pages and the switch-off button but leaves the
+    // page's cancel button usable; afterwards all is free again.
+    void loggerDownloadCancelledInTheFrame()
+    {
+        tFixture f(StateWith([](tSimTesmoState &pState) { pState.Logs = tSimTesmoState::SampleLogs({120, 4000}); }));
+        QVERIFY(f.Open());
+        f.ShowPage("tbshtLogger");
+        auto *page = f.Get<QWidget>("tbshtLogger")->findChild<TfrmLoggerPage *>();
+        auto *cancel = page->findChild<QPushButton *>("btnCancelLogDownload");
+        f.Sim.InjectFault(tSimTesmoFaults::Split(1000, 30).For("LOG.READ;"));
+        bool usable = false, locked = false;
+        QObject::connect(page->findChild<QProgressBar *>("pgbLogDownloadStatus"), &QProgressBar::valueChanged, cancel,
+                         [&](int pValue) {
+                             if (pValue == 0 || usable)
+                                 return;
+                             usable = cancel->isVisible() && cancel->isEnabled();
+                             locked = !f.Get<QTabWidget>("pcTabs")->tabBar()->isEnabled() &&
+                                      !f.Get<QToolButton>("btnSwitchOff")->isEnabled();
+                             QTest::mouseClick(cancel, Qt::LeftButton);
+                         });
+        f.Choose("cmbLogSelection", "2");
+        QVERIFY(usable);
+        QVERIFY(locked);
+        QCOMPARE(static_cast<TfrmLoggerPage *>(page)->ShownLogNumber(), 0);
+        QVERIFY(gBoxes.Texts.isEmpty());
+        QVERIFY(f.Get<QTabWidget>("pcTabs")->tabBar()->isEnabled());
+        QVERIFY(f.Get<QToolButton>("btnSwitchOff")->isEnabled());
     }
 
     void instrumentWithoutLogger()
