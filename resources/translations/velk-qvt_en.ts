@@ -630,6 +630,10 @@ Do you want to replace it?</translation>
         <source>Log %1 nicht geladen.</source>
         <translation>Log %1 not loaded.</translation>
     </message>
+    <message>
+        <source>Soll der laufende Transfer wirklich abgebrochen werden?</source>
+        <translation>Do you really want to cancel the running transfer?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSprache</name>

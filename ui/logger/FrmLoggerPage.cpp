@@ -513,9 +513,15 @@ bool TfrmLoggerPage::eventFilter(QObject *pWatched, QEvent *pEvent)
 {
     switch (pEvent->type()) {
     case QEvent::Close:
-        // The download runs inside this call stack: the window must not go away under it.
+        // The download runs inside this call stack: the window must not go away under it. A download that can be
+        // cancelled is, when the user confirms, and the window closes once it has stopped.
         if (mDownloading && pWatched == window()) {
             pEvent->ignore();
+            if (!mCloseAfterDownload && mDevice && mDevice->CanCancelDownload() &&
+                AskYesNo(this, tr("Soll der laufende Transfer wirklich abgebrochen werden?"), false)) {
+                mCloseAfterDownload = true;
+                mCancelRequested = true;
+            }
             return true;
         }
         break;
@@ -699,6 +705,10 @@ void TfrmLoggerPage::cmbLogSelectionChange()
             ui->btnCSVExport->setEnabled(false);
         } else {
             window->removeEventFilter(this);
+            if (mCloseAfterDownload) {
+                mCloseAfterDownload = false;
+                QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+            }
             ui->pgbLogDownloadStatus->hide();
             ui->btnCancelLogDownload->hide();
             ui->lblLogDownloadTime->clear();

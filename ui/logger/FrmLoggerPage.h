@@ -122,6 +122,7 @@ private:
     bool mDownloading = false;
     bool mHasDownloaded = false;
     bool mCancelRequested = false;
+    bool mCloseAfterDownload = false;
     int mShownLogNumber = 0;
     int mBusyDepth = 0;
     quint32 mStartTimeLogDownload = 0;

@@ -203,8 +203,9 @@ private slots:
         Download(1);
         QCOMPARE(Child<QTableView>("lvwLogValues")->model()->rowCount(), 1799);
         mSim->ClearReceivedCommands();
-        mPage->ReadLoggerPage();
+        QTest::mouseClick(Child<QToolButton>("btnRefreshLogger"), Qt::LeftButton); // "Aktualisieren"
         QCOMPARE(Child<QComboBox>("cmbLogSelection")->currentText(), QString("2"));
+        QVERIFY(Commands().contains("LOG.NUM?"));
         QVERIFY(!Commands().contains("LOG.INFO;002"));
 
         OnNextModal([](QWidget *pBox) { AnswerMessageBox(pBox, QMessageBox::YesRole); });

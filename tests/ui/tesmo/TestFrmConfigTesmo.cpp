@@ -783,9 +783,17 @@ private slots:
     }
 
     // While the page downloads a log, the frame locks the other pages and the switch-off button but leaves the
-    // page's cancel button usable; afterwards all is free again.
+    // page's cancel button usable; afterwards all is free again. Closing the window (confirmed) cancels the
+    // download, and the window closes once it has stopped.
+    void loggerDownloadCancelledInTheFrame_data()
+    {
+        QTest::addColumn<bool>("byClose");
+        QTest::newRow("cancel button") << false;
+        QTest::newRow("window closed") << true;
+    }
     void loggerDownloadCancelledInTheFrame()
     {
+        QFETCH(bool, byClose);
         tFixture f(StateWith([](tSimTesmoState &pState) { pState.Logs = tSimTesmoState::SampleLogs({120, 4000}); }));
         QVERIFY(f.Open());
         f.ShowPage("tbshtLogger");
@@ -800,13 +808,20 @@ private slots:
                              usable = cancel->isVisible() && cancel->isEnabled();
                              locked = !f.Get<QTabWidget>("pcTabs")->tabBar()->isEnabled() &&
                                       !f.Get<QToolButton>("btnSwitchOff")->isEnabled();
-                             QTest::mouseClick(cancel, Qt::LeftButton);
+                             if (byClose)
+                                 f.Window->close();
+                             else
+                                 QTest::mouseClick(cancel, Qt::LeftButton);
                          });
         f.Choose("cmbLogSelection", "2");
         QVERIFY(usable);
         QVERIFY(locked);
         QCOMPARE(static_cast<TfrmLoggerPage *>(page)->ShownLogNumber(), 0);
-        QVERIFY(gBoxes.Texts.isEmpty());
+        QCOMPARE(gBoxes.Texts, byClose ? QStringList{"Soll der laufende Transfer wirklich abgebrochen werden?"}
+                                       : QStringList());
+        QVERIFY(f.Window->isVisible());
+        if (byClose)
+            QTRY_VERIFY_WITH_TIMEOUT(!f.Window->isVisible(), 5000);
         QVERIFY(f.Get<QTabWidget>("pcTabs")->tabBar()->isEnabled());
         QVERIFY(f.Get<QToolButton>("btnSwitchOff")->isEnabled());
     }
