@@ -616,6 +616,7 @@ void TfrmLoggerPage::ClearShownLog()
     mLists.Clear();
     ui->chtLogValues->Clear();
     ui->btnCSVExport->setEnabled(false);
+    ShowDownloadMessage(QString());
     ShowValues();
 }
 

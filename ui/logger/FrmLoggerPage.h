@@ -10,7 +10,7 @@
 //   mLoggerPage = new TfrmLoggerPage(ui->tbshtLogger);
 //   ui->tbshtLogger->layout()->addWidget(mLoggerPage);                     // or a promoted widget in the .ui
 //   mLoggerPage->SetDevice(mLoggerDevice.get());
-//   connect(mLoggerPage, &TfrmLoggerPage::BusyChanged, this, [this](bool pBusy) { /* disable page control + tab */ });
+//   connect(mLoggerPage, &TfrmLoggerPage::BusyChanged, this, [this](bool pBusy) { /* lock tab row + own commands */ });
 //   connect(mLoggerPage, &TfrmLoggerPage::StatusChanged, this,
 //           [this](bool pShow, int pStatus) { ReportStatus(pShow, pStatus); });
 //   …
@@ -18,8 +18,10 @@
 //
 // Before the page is used the frame probes the logger with GetLogCount and removes tbshtLogger when that raises.
 // Everything runs on the user-interface thread; while the page talks to the instrument it emits BusyChanged(true)
-// and the frame keeps the user from starting other commands. During a download the window stays responsive
-// (progress repaints) but cannot be closed.
+// and the frame keeps the user from starting other commands (the page locks its own controls; the frame locks the
+// tab row and its own commands, not the page, so the cancel button of a download stays usable). During a download
+// the window stays responsive (progress repaints); closing it asks, cancels the download (when the device can) and
+// closes once the transfer has stopped.
 
 #include "export/CsvExportSettings.h"
 #include "export/LogHeaderInfo.h"
