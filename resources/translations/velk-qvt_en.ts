@@ -827,10 +827,6 @@ Do you want to replace it?</translation>
         <translation>Time</translation>
     </message>
     <message>
-        <source>Mausrad: Zoom · Ziehen: Bereich vergrößern · Rechte Maustaste oder Umschalt: verschieben · Doppelklick: alles zeigen</source>
-        <translation>Mouse wheel: zoom · Drag: zoom into a range · Right button or Shift: pan · Double-click: show all</translation>
-    </message>
-    <message>
         <source>Zeit seit Log-Beginn (h:mm:ss)</source>
         <translation>Time since the start of the log (h:mm:ss)</translation>
     </message>
@@ -839,8 +835,8 @@ Do you want to replace it?</translation>
         <translation> – detail</translation>
     </message>
     <message>
-        <source>Mausrad oder Ziehen: Zoom · Doppelklick: alles</source>
-        <translation>Mouse wheel or drag: zoom · Double-click: all</translation>
+        <source>Mausrad/Ziehen: Zoom · Rechtsziehen: verschieben · Doppelklick: alles</source>
+        <translation>Mouse wheel or drag: zoom · Right button: pan · Double-click: all</translation>
     </message>
 </context>
 <context>

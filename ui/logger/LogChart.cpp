@@ -81,8 +81,6 @@ tLogChart::tLogChart(QWidget *pParent) : QWidget(pParent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setMinimumSize(minimumSizeHint());
-    setToolTip(tr("Mausrad: Zoom · Ziehen: Bereich vergrößern · Rechte Maustaste oder Umschalt: verschieben · "
-                  "Doppelklick: alles zeigen"));
 }
 
 void tLogChart::SetLists(const tLogValueLists *pLists, const QString &pPressureCaption,
@@ -506,10 +504,16 @@ void tLogChart::paintEvent(QPaintEvent *)
         painter.setPen(palette().color(QPalette::Text));
         painter.drawText(QRect(4, lineHeight + 4, width() - 8, lineHeight), Qt::AlignHCenter | Qt::AlignVCenter,
                          metrics.elidedText(ReadoutAt(mCursorX), Qt::ElideRight, width() - 8));
-    } else if (!IsZoomed()) {
+    } else {
+        // How to use the mouse, where the readout stands while the pointer is away (no tool tip over the curve).
         painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+        QFont small = font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        painter.setFont(small);
         painter.drawText(QRect(4, lineHeight + 4, width() - 8, lineHeight), Qt::AlignHCenter | Qt::AlignVCenter,
-                         tr("Mausrad oder Ziehen: Zoom · Doppelklick: alles"));
+                         QFontMetrics(small).elidedText(tr("Mausrad/Ziehen: Zoom · Rechtsziehen: verschieben · Doppelklick: alles"),
+                                                        Qt::ElideRight, width() - 8));
+        painter.setFont(font());
     }
     mDrawnColumns = columns;
 }
