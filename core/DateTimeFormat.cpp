@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -194,7 +195,11 @@ private:
                 if (amPmFollows[static_cast<size_t>(p)])
                     use12HourClock = true;
                 int hour = Time().Hour;
-                if (use12HourClock) {
+                if (mSettings.ElapsedHours) {
+                    // Whole days before the time of day, bounded so that a hostile value cannot overflow.
+                    const double days = std::isfinite(mValue) ? std::clamp(std::floor(mValue), 0.0, 1.0e6) : 0.0;
+                    hour += static_cast<int>(days) * 24;
+                } else if (use12HourClock) {
                     if (hour == 0)
                         hour = 12;
                     else if (hour > 12)

@@ -29,6 +29,9 @@ struct tFormatSettings
     QStringList LongMonthNames;
     QStringList ShortDayNames; // 7 entries, Sunday first (as tDateParts::DayOfWeek counts)
     QStringList LongDayNames;
+    // The value is a span of time rather than a moment: h and hh count the whole days as 24 hours each (on the
+    // 24-hour clock), so 2 days 1 hour reads 49. Off for moments.
+    bool ElapsedHours = false;
 
     // The settings of a locale: its separators, names and patterns, the patterns turned into this pattern
     // language. A two-digit year of the locale's short date pattern is widened to four digits, as the desktop

@@ -16,6 +16,9 @@ struct tCsvExportSettings
     QChar TimeSeparator = u':';
     QString DateFormat = QStringLiteral("dd/mm/yyyy"); // "/" stands for DateSeparator
     QChar DateSeparator = u'.';
+    // Time stamps counted from the start of the log (Tesmo) go on past 24 hours (49:59:40.000) instead of
+    // starting again at 00 every day. Off by default: the file then reads as it always has.
+    bool ElapsedHours = false;
 
     // The defaults of the settings dialog for pLocale.
     static tCsvExportSettings Defaults(const QLocale &pLocale = QLocale());

@@ -58,7 +58,8 @@ QStringList tCsvWriter::Lines(const tLogValueLists &pLists, const tCsvExportSett
 {
     const QString &s = pSettings.ColumnSeparator;
     const QChar decimal = pSettings.DecimalSeparator;
-    const tFormatSettings format = pSettings.FormatSettings(pLocale);
+    tFormatSettings format = pSettings.FormatSettings(pLocale);
+    format.ElapsedHours = pSettings.ElapsedHours && pLists.RelativeTime;
     const bool temperature = pLists.ShowsTemperature();
     const bool minMax = pLists.MinMaxLogged();
 

@@ -3,6 +3,8 @@
 #include "export/TesmoLogListBuilder.h"
 #include "hardware/devices/Tesmo.h"
 
+#include <algorithm>
+
 void tTesmoLogDownload::GetLogHeader(int pLogNumber, tLogHeaderInfo &pHeader)
 {
     mTesmo.GetLogHeader(pLogNumber, &mLogHeader);
@@ -25,7 +27,9 @@ void tTesmoLogDownload::GetLogValues(int pLogNumber, tLogValueLists &pLists, con
             pProgress(std::uint32_t(qBound(0, pPercent, 100)), 100);
     });
     const std::uint32_t valueCount = mLogHeader.ValueCount();
-    // Progress every twentieth of the byte count, as the logger page has always reported it.
-    mTesmo.GetLogValues(pLogNumber, valueCount, valueCount / 20, &mMesswertliste);
+    // Progress every hundredth of the transfer, and at least every 4096 bytes (about a third of a second at
+    // 115200 baud), so that a long transfer keeps the window painting and can be cancelled at once.
+    const std::uint32_t step = std::max<std::uint32_t>(1, std::min<std::uint32_t>(valueCount / 20, 4096));
+    mTesmo.GetLogValues(pLogNumber, valueCount, step, &mMesswertliste);
     tTesmoLogListBuilder::Build(mLogHeader, mMesswertliste, pLists);
 }

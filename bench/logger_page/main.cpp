@@ -25,10 +25,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScrollBar>
+#include <QMouseEvent>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -158,6 +161,8 @@ int main(int argc, char **argv)
     std::printf("list, one screen (%d x %d px): top %.2f ms, middle %.2f ms, end %.2f ms\n", list->viewport()->width(),
                 list->viewport()->height(), top, middle, end);
 
+    page.findChild<QTabWidget *>("tabLogValues")->setCurrentIndex(1);
+    app.processEvents();
     timer.restart();
     chart->SetLists(&lists, "Druck / bar", QString::fromUtf8("Temperatur / °C")); // ranges and reduction anew
     chart->repaint();
@@ -165,5 +170,37 @@ int main(int argc, char **argv)
     const double chartAgain = PaintMs(chart, 20);
     std::printf("chart (%d x %d px): new lists (ranges, reduction, paint) %.1f ms, repaint %.2f ms\n", chart->width(),
                 chart->height(), chartFirst, chartAgain);
+
+    // Zooming in step by step (as the wheel does, a fifth less each time) and back out: each step reduces the rows
+    // of the new range to the columns again.
+    const double rows = double(lists.RowCount());
+    double first = 0, last = rows, slowest = 0;
+    timer.restart();
+    for (int step = 0; step < 40; ++step) {
+        const double span = (last - first) * (step < 20 ? 0.8 : 1.25);
+        const double middle = rows * 0.37;
+        first = middle - span / 2;
+        last = middle + span / 2;
+        QElapsedTimer one;
+        one.start();
+        chart->ZoomTo(first, last);
+        chart->repaint();
+        slowest = std::max(slowest, one.nsecsElapsed() / 1e6);
+    }
+    std::printf("chart zoom: 40 steps in and out, %.2f ms per step, slowest %.2f ms\n",
+                timer.nsecsElapsed() / 1e6 / 40, slowest);
+
+    // The pointer moving over the whole log: line, dots and readout each time.
+    chart->ResetZoom();
+    chart->repaint();
+    timer.restart();
+    const QRect plot = chart->PlotRect();
+    for (int i = 0; i < 50; ++i) {
+        const QPointF at(plot.left() + plot.width() * i / 50.0, plot.center().y());
+        QMouseEvent move(QEvent::MouseMove, at, chart->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(chart, &move);
+        chart->repaint();
+    }
+    std::printf("chart cursor readout: %.2f ms per move\n", timer.nsecsElapsed() / 1e6 / 50);
     return 0;
 }

@@ -34,6 +34,10 @@ public:
     // Why the last exchange brought no answer at all ("time-out", "hang-up" ...); empty when the instrument
     // answered, whatever it answered.
     virtual QString LastExchangeFailure() const { return {}; }
+    // Bytes the last counted exchange had received when it ended, also when it failed; 0 when the link cannot tell.
+    virtual std::uint32_t LastReceivedBytes() { return 0; }
+    // Whether the last exchange failed because the link went away (unplugged, closed) rather than by silence.
+    virtual bool LastExchangeLostLink() { return false; }
 
     bool Connected() { return GetConnected(); }
 };

@@ -6,11 +6,13 @@
 #include "hardware/protocol/AsciiText.h"
 #include "hardware/protocol/LogDataHeaderReader.h"
 #include "hardware/protocol/LogNumber.h"
+#include "hardware/protocol/LogTransferCut.h"
 #include "hardware/protocol/LoggerSettings.h"
 #include "hardware/protocol/TesmoException.h"
 #include "hardware/protocol/TesmoLogDataHeader.h"
 #include "hardware/protocol/ValueEncoding.h"
 
+#include <algorithm>
 #include <limits>
 
 using enum tCommand;
@@ -103,7 +105,15 @@ void tTesmo::GetLogValues(int pLogNumber, std::uint32_t pValueCount, std::uint32
     FBytesReceived = mCommunicationLayer->SendCommand(command, mExpectedLogdataLength, mTimeoutMs, true, FOnProgress,
                                                       pNotifyProgressAfterEachReceivedBytes);
     NoteOutcome();
-    CheckLength(FBytesReceived.size(), mExpectedLogdataLength);
+    if (FBytesReceived.size() < qsizetype(mExpectedLogdataLength))
+    {
+        // Cut short: the link went away or the instrument fell silent. The link tells how far it got.
+        const std::uint32_t received = std::min(mCommunicationLayer->LastReceivedBytes(), mExpectedLogdataLength);
+        throw eLogTransferCut(WrongDataLengthMessage(mExpectedLogdataLength, FBytesReceived.size()),
+                              received / tLogValue::cRecordSize, pValueCount,
+                              mCommunicationLayer->LastExchangeLostLink());
+    }
+    CheckAnswerLength(FBytesReceived.size(), mExpectedLogdataLength);
     try
     {
         AppendLogValues(FBytesReceived, *pValues);

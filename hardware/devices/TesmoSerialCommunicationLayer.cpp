@@ -1,6 +1,9 @@
 #include "hardware/devices/TesmoSerialCommunicationLayer.h"
 
+#include "core/TickCounter.h"
 #include "hardware/serial/SynchronousSerialDevice.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -36,7 +39,8 @@ bool tTesmoSerialCommunicationLayer::Connect()
 
 QByteArray tTesmoSerialCommunicationLayer::SendCommand(const QByteArray &pCommand, std::uint32_t pTimeout_ms)
 {
-    DiscardStaleInput();
+    if (!DiscardStaleInput(pTimeout_ms))
+        return {};
     static const QByteArray terminator(1, cTerminator);
     QByteArray answer = Checked(mSerialDevice->SendCommand(pCommand, terminator, Low16(pTimeout_ms)));
     // A text answer is one line. Lines before it in the same read are late answers of commands that timed out,
@@ -50,7 +54,8 @@ QByteArray tTesmoSerialCommunicationLayer::SendCommand(const QByteArray &pComman
 QByteArray tTesmoSerialCommunicationLayer::SendCommand(const QByteArray &pCommand,
                                                        std::uint32_t pExpectedReturnBytes, std::uint16_t pTimeout_ms)
 {
-    DiscardStaleInput();
+    if (!DiscardStaleInput(pTimeout_ms))
+        return {};
     return Checked(mSerialDevice->SendCommand(pCommand, pExpectedReturnBytes, pTimeout_ms));
 }
 
@@ -67,11 +72,28 @@ QByteArray tTesmoSerialCommunicationLayer::SendCommand(const QByteArray &pComman
         ~tClearCallback() { Callback = nullptr; }
     } clear{mProgressCallback};
     mProgressCallback = pProgressEvent;
-    DiscardStaleInput();
-    return Checked(mSerialDevice->SendCommand(
-        pCommand, pExpectedReturnBytes, Low16(pTimeout_ms), pResetTimeoutAfterBytesReceived,
-        [this](std::uint32_t pReceived, std::uint32_t pExpected) { HandleProgress(pReceived, pExpected); },
-        pNotifyProgressAfterEachReceivedBytes));
+    if (!DiscardStaleInput(pTimeout_ms))
+        return {};
+    try
+    {
+        const QByteArray answer = Checked(mSerialDevice->SendCommand(
+            pCommand, pExpectedReturnBytes, Low16(pTimeout_ms), pResetTimeoutAfterBytesReceived,
+            [this](std::uint32_t pReceived, std::uint32_t pExpected) { HandleProgress(pReceived, pExpected); },
+            pNotifyProgressAfterEachReceivedBytes));
+        // A transfer that stalled in the middle may go on later: its rest is no answer to the next command.
+        const std::uint32_t gathered = mLastReceived = mSerialDevice->LastGatheredBytes();
+        if (answer.isEmpty() && !mLinkLost && gathered > 0 && gathered < pExpectedReturnBytes)
+            mAbandonedBytes = pExpectedReturnBytes - gathered;
+        return answer;
+    }
+    catch (...)
+    {
+        // The caller left the transfer (a cancel raised from its progress callback). The instrument knows nothing
+        // of that and goes on sending the rest: those bytes must not become the head of the next answer.
+        const std::uint32_t gathered = mLastReceived = mSerialDevice->LastGatheredBytes();
+        mAbandonedBytes = gathered < pExpectedReturnBytes ? pExpectedReturnBytes - gathered : 0;
+        throw;
+    }
 }
 
 QString tTesmoSerialCommunicationLayer::LastExchangeFailure() const
@@ -83,7 +105,12 @@ QString tTesmoSerialCommunicationLayer::LastExchangeFailure() const
     return QString::fromLatin1(ExchangeResultText(mSerialDevice->LastResult()));
 }
 
-void tTesmoSerialCommunicationLayer::DiscardStaleInput()
+std::uint32_t tTesmoSerialCommunicationLayer::LastReceivedBytes()
+{
+    return mLastReceived;
+}
+
+bool tTesmoSerialCommunicationLayer::DiscardStaleInput(std::uint32_t pTimeout_ms)
 {
     // Whatever is waiting before a command is written cannot be its answer: the late answer of a command that
     // timed out, or a byte after a counted transfer. Left in the input it would become the head of this answer,
@@ -91,11 +118,50 @@ void tTesmoSerialCommunicationLayer::DiscardStaleInput()
     // do, since bytes may wait in the device from before. The look asks the driver for its byte count: a zero-time
     // poll would make the kernel finish handing over input still in transit first, which costs more than the
     // exchange itself on a fast line. Only what is there is read.
+    mLinkLost = false;
+    mLastReceived = 0;
     tCOMPort &port = mSerialDevice->COMPort();
     if (!port.IsConnected() && !port.Connect())
-        return; // the write will fail the same way and give the empty answer
+    {
+        mAbandonedBytes = 0; // a port opened anew carries nothing of the old transfer
+        mLinkLost = true;    // the device is not there
+        return true; // the write will fail the same way and give the empty answer
+    }
+    if (mAbandonedBytes > 0)
+    {
+        // The rest of an abandoned transfer: read and dropped until it has all come, or until the line has been
+        // quiet for this command's whole time-out (the instrument stopped on its own; a stalled transfer may go
+        // on after a pause shorter than that). Bytes still coming at the end of the time-out keep the command
+        // back.
+        const tTickCount start = GetTickCount32();
+        tTickCount elapsed = 0;
+        while (mAbandonedBytes > 0 && (elapsed = TicksSince(start)) < pTimeout_ms)
+        {
+            const tCOMPortWait ready = port.WaitForInput(int(pTimeout_ms - elapsed));
+            if (ready == tCOMPortWait::Gone)
+            {
+                mAbandonedBytes = 0;
+                return true;
+            }
+            if (ready == tCOMPortWait::Timeout)
+            {
+                mAbandonedBytes = 0; // quiet for the whole time-out: nothing more is coming
+                break;
+            }
+            const QByteArray dropped = port.Read(64 * 1024);
+            if (dropped.isEmpty())
+            {
+                mAbandonedBytes = 0; // a failing port: the command's own exchange will tell
+                break;
+            }
+            mAbandonedBytes -= std::min<std::uint32_t>(mAbandonedBytes, std::uint32_t(dropped.size()));
+        }
+        if (mAbandonedBytes > 0)
+            return false; // still sending: an answer now would be buried in the old transfer
+    }
     if (port.InputWaiting() > 0)
         mSerialDevice->FlushInBuffer();
+    return true;
 }
 
 QByteArray tTesmoSerialCommunicationLayer::Checked(const QByteArray &pAnswer)
@@ -112,6 +178,7 @@ QByteArray tTesmoSerialCommunicationLayer::Checked(const QByteArray &pAnswer)
         {
             port.Disconnect();
             FConnected = false;
+            mLinkLost = true;
         }
     }
     return pAnswer;

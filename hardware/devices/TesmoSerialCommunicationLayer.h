@@ -30,16 +30,25 @@ public:
                            std::uint32_t pNotifyProgressAfterEachReceivedBytes) override;
     bool GetConnected() override { return FConnected; }
     QString LastExchangeFailure() const override;
+    std::uint32_t LastReceivedBytes() override;
+    bool LastExchangeLostLink() override { return mLinkLost; }
+    // Bytes of a counted transfer that was left before its end (the caller's progress callback raised) and that the
+    // instrument may still be sending; the next command first lets them pass.
+    std::uint32_t AbandonedBytes() const { return mAbandonedBytes; }
 
     tSynchronousSerialDevice &SerialDevice() { return *mSerialDevice; }
 
 private:
-    void DiscardStaleInput();
+    // False when the rest of an abandoned transfer is still coming after pTimeout_ms: the command is then not sent.
+    bool DiscardStaleInput(std::uint32_t pTimeout_ms);
     // Closes a port whose device has gone away after an exchange that failed.
     QByteArray Checked(const QByteArray &pAnswer);
     void HandleProgress(std::uint32_t pReceivedBytes, std::uint32_t pExpectedReturnBytes);
 
     std::unique_ptr<tSynchronousSerialDevice> mSerialDevice;
     tOnProgress mProgressCallback;
+    std::uint32_t mAbandonedBytes = 0;
+    bool mLinkLost = false;
+    std::uint32_t mLastReceived = 0;
     bool FConnected = false;
 };

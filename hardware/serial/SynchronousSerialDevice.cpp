@@ -75,6 +75,7 @@ QByteArray tSynchronousSerialDevice::Exchange(const QByteArray &pCommand, std::u
                                               const std::function<tProgress(const QByteArray &)> &pComplete)
 {
     QByteArray answer;
+    mLastGathered = 0;
     mLastElapsedMs = 0;
     if (mInExchange)
     {
@@ -148,6 +149,7 @@ QByteArray tSynchronousSerialDevice::Exchange(const QByteArray &pCommand, std::u
         emptyAfterReadable = false;
         answer.append(chunk);
         failure = tExchangeResult::Incomplete;
+        mLastGathered = static_cast<std::uint32_t>(answer.size());
         if (pResetTimeoutAfterBytesReceived)
             start = GetTickCount32();
         progress = pComplete(answer);

@@ -81,6 +81,10 @@ public:
     tExchangeResult LastResult() const { return mLastResult; }
     std::uint32_t LastElapsedMs() const { return mLastElapsedMs; }
 
+    // Bytes the last exchange had gathered when it ended, also when it failed or was left by an exception from the
+    // progress callback (a transfer cut short, or abandoned by the user).
+    std::uint32_t LastGatheredBytes() const { return mLastGathered; }
+
     // The owned port (its LastError() tells why an exchange came back empty, when the port was the reason).
     tCOMPort &COMPort() { return *mCOMPort; }
 
@@ -101,4 +105,5 @@ private:
     tExchangeResult mLastResult = tExchangeResult::Answered;
     std::uint32_t mLastElapsedMs = 0;
     bool mInExchange = false;
+    std::uint32_t mLastGathered = 0;
 };

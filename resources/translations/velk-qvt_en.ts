@@ -390,6 +390,14 @@
             <source>Abbrechen</source>
             <translation>Cancel</translation>
         </message>
+        <message>
+            <source>Stunden über 24 hinaus weiterzählen</source>
+            <translation>Count hours on past 24</translation>
+        </message>
+        <message>
+            <source>Zeit seit Log-Beginn, z. B. 49:59:40.000 statt 01:59:40.000</source>
+            <translation>Time since the start of the log, e.g. 49:59:40.000 instead of 01:59:40.000</translation>
+        </message>
     </context>
     <context>
         <name>TfrmFileDownload</name>
@@ -612,6 +620,54 @@ Do you want to replace it?</translation>
         <message>
             <source>Kopieren</source>
             <translation>Copy</translation>
+        </message>
+        <message>
+            <source>Aktualisieren (F5)</source>
+            <translation>Refresh (F5)</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Download abbrechen</source>
+            <translation>Cancel the download</translation>
+        </message>
+        <message>
+            <source>Liste</source>
+            <translation>List</translation>
+        </message>
+        <message>
+            <source>Diagramm</source>
+            <translation>Chart</translation>
+        </message>
+        <message>
+            <source>Log %1 nicht geladen: Header nicht lesbar</source>
+            <translation>Log %1 not loaded: header unreadable</translation>
+        </message>
+        <message>
+            <source>Download von Log %1 abgebrochen; Log %2 wird weiter gezeigt.</source>
+            <translation>Download of log %1 cancelled; log %2 is still shown.</translation>
+        </message>
+        <message>
+            <source>Download von Log %1 abgebrochen.</source>
+            <translation>Download of log %1 cancelled.</translation>
+        </message>
+        <message>
+            <source>Verbindung zum Gerät unterbrochen nach %1 von %2 Werten.</source>
+            <translation>Connection to the instrument lost after %1 of %2 values.</translation>
+        </message>
+        <message>
+            <source>Zeitüberschreitung: das Gerät hat nach %1 von %2 Werten nicht mehr geantwortet.</source>
+            <translation>Time-out: the instrument stopped answering after %1 of %2 values.</translation>
+        </message>
+        <message>
+            <source>Log %1 nicht geladen.</source>
+            <translation>Log %1 not loaded.</translation>
+        </message>
+        <message>
+            <source>Soll der laufende Transfer wirklich abgebrochen werden?</source>
+            <translation>Do you really want to cancel the running transfer?</translation>
         </message>
     </context>
     <context>
@@ -936,6 +992,18 @@ Do you want to replace it?</translation>
         <message>
             <source>Zeit</source>
             <translation>Time</translation>
+        </message>
+        <message>
+            <source>Zeit seit Log-Beginn (h:mm:ss)</source>
+            <translation>Time since the start of the log (h:mm:ss)</translation>
+        </message>
+        <message>
+            <source> – Ausschnitt</source>
+            <translation> – detail</translation>
+        </message>
+        <message>
+            <source>Mausrad/Ziehen: Zoom · Rechtsziehen: verschieben · Doppelklick: alles</source>
+            <translation>Mouse wheel or drag: zoom · Right button: pan · Double-click: all</translation>
         </message>
     </context>
     <context>

@@ -266,7 +266,8 @@ private slots:
                  seconds / 86400);
     }
 
-    // A relative time stamp is a time of day: after 24 hours the hour starts again at 00.
+    // A relative time stamp is a time of day: after 24 hours the hour starts again at 00, unless the hours are to
+    // go on (then 24, 25 …).
     void TwentyFiveHours()
     {
         QString records = "Z0 T20";
@@ -279,6 +280,13 @@ private slots:
         QCOMPARE(lines[24], QString("23:00:00.000;1,00000;20,00000;"));
         QCOMPARE(lines[25], QString("00:00:00.000;1,00000;20,00000;"));
         QCOMPARE(lines[26], QString("01:00:00.000;1,00000;20,00000;"));
+
+        tCsvExportSettings elapsed = tCsvExportSettings::Defaults(cGerman);
+        elapsed.ElapsedHours = true;
+        const QStringList goingOn = tCsvWriter::Lines(lists, elapsed, cGerman);
+        QCOMPARE(goingOn[24], QString("23:00:00.000;1,00000;20,00000;"));
+        QCOMPARE(goingOn[25], QString("24:00:00.000;1,00000;20,00000;"));
+        QCOMPARE(goingOn[26], QString("25:00:00.000;1,00000;20,00000;"));
     }
 
     // Lists with dates (the Vorla families): date, blank, time; midnight is the date alone; no temperature column
@@ -318,7 +326,10 @@ private slots:
         lists.AddCategory(vkPressure);
         if (temperature)
             lists.AddCategory(vkTemp);
-        const tCsvExportSettings settings = tCsvExportSettings::FromTexts(texts[0], texts[1], texts[2], texts[3]);
+        tCsvExportSettings settings = tCsvExportSettings::FromTexts(texts[0], texts[1], texts[2], texts[3]);
+        QCOMPARE(tCsvWriter::Bytes(lists, settings, locale), expected);
+        // Dated stamps are moments, not spans: the hours choice leaves them as they are.
+        settings.ElapsedHours = true;
         QCOMPARE(tCsvWriter::Bytes(lists, settings, locale), expected);
     }
 

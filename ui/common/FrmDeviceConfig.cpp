@@ -18,12 +18,14 @@ TfrmDeviceConfig::TfrmDeviceConfig(const QString &pDeviceName, QWidget *pParent)
 {
     ui->setupUi(this);
     setWindowTitle(pDeviceName);
+    // The frame's designed size is the least the window needs; a technician may enlarge it (a log's chart and
+    // list gain from every pixel) or maximise it.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                   | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     ui->pbStatus->setRange(0, 1000);
     ui->pbStatus->hide();
     ui->StatusBar->setFixedHeight(cStatusBarHeight);
-    setFixedSize(size());
+    setMinimumSize(size());
 }
 
 TfrmDeviceConfig::~TfrmDeviceConfig()
@@ -79,7 +81,8 @@ void TfrmDeviceConfig::FormShow()
     ui->pbStatus->hide();
     if (FConfigFrame) {
         const QSize frame = FConfigFrame->size();
-        setFixedSize(frame.width(), frame.height() + cStatusBarHeight);
+        setMinimumSize(frame.width(), frame.height() + cStatusBarHeight);
+        resize(minimumSize());
     }
     LayoutStatusBar();
     CenterOnMainWindow(this);
@@ -92,6 +95,9 @@ void TfrmDeviceConfig::LayoutStatusBar()
     const int frameHeight = height() - cStatusBarHeight;
     ui->pnFrame->setGeometry(0, 0, width(), frameHeight);
     ui->StatusBar->setGeometry(0, frameHeight, width(), cStatusBarHeight);
+    // The frame fills the window above the status bar once it has been shown at its designed size.
+    if (FConfigFrame && mShown)
+        FConfigFrame->setGeometry(0, 0, width(), frameHeight);
     // Panel 0 takes the width but a small margin; the progress bar sits in it with 2 pixels around.
     ui->pbStatus->setGeometry(2, 2, std::max(0, width() - 15 - 4), cStatusBarHeight - 4);
 }

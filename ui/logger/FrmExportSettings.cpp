@@ -58,10 +58,26 @@ QChar TfrmExportSettings::DateSeparator() const
     return tCsvExportSettings::DeriveDateSeparator(ui->edtDateFormat->text());
 }
 
+bool TfrmExportSettings::ElapsedHours() const
+{
+    return ui->chkElapsedHours->isVisibleTo(this) && ui->chkElapsedHours->isChecked();
+}
+
+void TfrmExportSettings::SetRelativeTime(bool pRelative)
+{
+    ui->chkElapsedHours->setVisible(pRelative);
+    if (!pRelative)
+        ui->chkElapsedHours->setChecked(false);
+    adjustSize();
+}
+
 tCsvExportSettings TfrmExportSettings::Settings() const
 {
-    return tCsvExportSettings::FromTexts(ui->edtDecimalSeparator->text(), ui->edtColumnSeparator->text(),
-                                         ui->edtTimeFormat->text(), ui->edtDateFormat->text());
+    tCsvExportSettings settings = tCsvExportSettings::FromTexts(ui->edtDecimalSeparator->text(),
+                                                                ui->edtColumnSeparator->text(),
+                                                                ui->edtTimeFormat->text(), ui->edtDateFormat->text());
+    settings.ElapsedHours = ui->chkElapsedHours->isChecked();
+    return settings;
 }
 
 void TfrmExportSettings::changeEvent(QEvent *pEvent)

@@ -27,6 +27,10 @@ public:
     // The date pattern with its separator turned into the placeholder "/".
     QString DateFormat() const;
     QChar DateSeparator() const;
+    // Whether time stamps counted from the start of the log go on past 24 hours; off unless the user ticks it.
+    bool ElapsedHours() const;
+    // The log's stamps count from its start (the hours choice applies); else the choice is hidden.
+    void SetRelativeTime(bool pRelative);
     // All of it as one record.
     tCsvExportSettings Settings() const;
 

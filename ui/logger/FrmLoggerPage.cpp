@@ -3,6 +3,7 @@
 #include "core/Exception.h"
 #include "core/TickCounter.h"
 #include "export/CsvWriter.h"
+#include "hardware/protocol/LogTransferCut.h"
 #include "ui/common/FrmConfigBase.h"
 #include "ui/logger/FrmExportSettings.h"
 #include "ui/logger/LogChart.h"
@@ -13,6 +14,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QPushButton>
 #include <QMenu>
 #include <QShortcut>
 #include <QCloseEvent>
@@ -89,6 +93,13 @@ int Percent(std::uint32_t pDone, std::uint32_t pTotal)
     return qBound(0, int(std::nearbyint(double(pDone) / pTotal * 100.0)), 100);
 }
 
+// Raised from the progress report when the user cancels a download; it leaves the transfer at once.
+class eDownloadCancelled : public std::exception
+{
+public:
+    const char *what() const noexcept override { return "download cancelled"; }
+};
+
 QString MinutesSeconds(std::uint32_t pMilliseconds)
 {
     const std::uint32_t s = pMilliseconds / 1000;
@@ -123,14 +134,40 @@ TfrmLoggerPage::TfrmLoggerPage(QWidget *pParent) : QWidget(pParent), ui(std::mak
     });
     auto *copyShortcut = new QShortcut(QKeySequence::Copy, ui->lvwLogValues, nullptr, nullptr, Qt::WidgetShortcut);
     connect(copyShortcut, &QShortcut::activated, this, &TfrmLoggerPage::CopySelectedRows);
-    // Time, pressure and temperature stay readable side by side; the chart takes the rest.
-    ui->lvwLogValues->setMinimumWidth(cListColumnWidth * 3 + 40 + ui->lvwLogValues->verticalScrollBar()->sizeHint().width());
-    ui->splLogValues->setStretchFactor(0, 0);
-    ui->splLogValues->setStretchFactor(1, 1);
+    // The progress row keeps its height while no download runs, so nothing below it moves when one starts; the
+    // last download's outcome is told in it.
+    ui->pnlLogDownloadTime->setMinimumHeight(
+        std::max({ui->pgbLogDownloadStatus->minimumHeight(), ui->btnCancelLogDownload->sizeHint().height(),
+                  fontMetrics().height() + 4}));
+    ui->lblLogDownloadResttime->setMinimumWidth(fontMetrics().horizontalAdvance(tr("Verbleibend: %1").arg(QStringLiteral("000:00"))) + 8);
+    ui->btnCancelLogDownload->setIcon(QIcon(QStringLiteral(":/images/Cancel_VELKblue")));
+    connect(ui->btnCancelLogDownload, &QPushButton::clicked, this, &TfrmLoggerPage::CancelDownload);
+    mDownloadMessage = new QLabel(ui->pnlLogDownloadTime);
+    mDownloadMessage->setObjectName(QStringLiteral("lblLogDownloadMessage"));
+    mDownloadMessage->setWordWrap(false);
+    ui->lytLogDownloadTime->insertWidget(ui->lytLogDownloadTime->indexOf(ui->btnCancelLogDownload) + 1,
+                                         mDownloadMessage, 1);
+
+    // "Aktualisieren": the button and F5 read the page again.
+    ui->btnRefreshLogger->setIcon(QIcon(QStringLiteral(":/images/Refresh_VELKblue_outline")));
+    connect(ui->btnRefreshLogger, &QToolButton::clicked, this, &TfrmLoggerPage::ReadLoggerPage);
+    auto *refresh = new QShortcut(QKeySequence(Qt::Key_F5), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(refresh, &QShortcut::activated, this, &TfrmLoggerPage::ReadLoggerPage);
+
+    // A date of 0 in a header (a field the instrument left empty) shows as an empty field, not as 30.12.1899.
+    for (QDateTimeEdit *edit : {static_cast<QDateTimeEdit *>(ui->dtpLogHeaderStart),
+                                static_cast<QDateTimeEdit *>(ui->dtpLogHeaderStop),
+                                static_cast<QDateTimeEdit *>(ui->dtpLogHeaderCalDate)}) {
+        edit->setMinimumDateTime(HeaderDateTime(0));
+        edit->setSpecialValueText(QStringLiteral(" "));
+    }
 
     // The percentage labels sit inside their bars.
     for (QProgressBar *bar : {ui->pgbLogMemoryUsage, ui->pgbLogDownloadStatus})
         bar->installEventFilter(this);
+    for (QLabel *label : {ui->lblLogMemoryUsage, ui->lblLogDownloadStatus})
+        label->setStyleSheet(QStringLiteral("QLabel { background-color: rgba(255, 255, 255, 220); color: black; "
+                                            "border-radius: 3px; }"));
     for (QLineEdit *edit : {ui->edtLogInterval, ui->edtLogDuration}) {
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textEdited, this, [this, edit] { SetPending(edit, true); });
@@ -150,7 +187,10 @@ TfrmLoggerPage::TfrmLoggerPage(QWidget *pParent) : QWidget(pParent), ui(std::mak
     ConnectCheckBoxes(true);
 
     ui->btnCSVExport->setEnabled(false);
-    ui->pnlLogDownloadTime->hide();
+    ui->pgbLogDownloadStatus->hide();
+    ui->lblLogDownloadTime->clear();
+    ui->lblLogDownloadResttime->clear();
+    ui->btnCancelLogDownload->hide();
     ClearHeaderFields();
     RetranslateDynamic();
 }
@@ -214,11 +254,19 @@ private:
 void TfrmLoggerPage::SetBusy(bool pBusy)
 {
     mBusyDepth += pBusy ? 1 : -1;
+    // Everything that sends a command is locked; the progress row (with its cancel button) stays usable.
+    const auto lock = [this](bool pEnabled) {
+        for (QWidget *widget : {static_cast<QWidget *>(ui->grpLogInfo), static_cast<QWidget *>(ui->grpLogSettings),
+                                static_cast<QWidget *>(ui->lblLogSelection), static_cast<QWidget *>(ui->cmbLogSelection),
+                                static_cast<QWidget *>(ui->btnCSVExport), static_cast<QWidget *>(ui->scrbxLogData),
+                                static_cast<QWidget *>(ui->tabLogValues)})
+            widget->setEnabled(pEnabled && (widget != ui->btnCSVExport || mShownLogNumber > 0));
+    };
     if (pBusy && mBusyDepth == 1) {
-        setEnabled(false);
+        lock(false);
         emit BusyChanged(true);
     } else if (!pBusy && mBusyDepth == 0) {
-        setEnabled(true);
+        lock(true);
         emit BusyChanged(false);
     }
 }
@@ -251,6 +299,10 @@ void TfrmLoggerPage::ReadLoggerPage()
             ui->edtLogCount->setText(QString::number(count));
             for (int i = 1; i <= count; ++i)
                 ui->cmbLogSelection->addItem(QString::number(i));
+            // The shown log is no longer stored (deleted here or on the instrument): its rows are not shown as
+            // if they were.
+            if (mShownLogNumber > count)
+                ClearShownLog();
         } catch (const std::exception &) {
             ui->edtLogCount->setText(tesmo ? QStringLiteral("0") : QString());
         }
@@ -265,6 +317,7 @@ void TfrmLoggerPage::ReadLoggerPage()
         }
         ui->pgbLogMemoryUsage->setValue(usage);
         ui->lblLogMemoryUsage->setText(QStringLiteral("%1%").arg(usage));
+        PlacePercentLabel(ui->pgbLogMemoryUsage, ui->lblLogMemoryUsage);
         emit StatusChanged(true, 2 * step);
 
         {
@@ -349,12 +402,16 @@ void TfrmLoggerPage::btnDeleteLastLogClick()
 {
     if (!mDevice || !AskYesNo(this, tr("Letzten Log löschen?"), false))
         return;
+    const int lastLog = ui->cmbLogSelection->count();
     try {
         mDevice->ClearLastLog();
     } catch (const std::exception &e) {
         ShowMessage(this, tr("Fehler beim Ausführen des Befehls") + u'\n' + ExceptionText(e));
         return;
     }
+    // The shown log was the last one: it is gone, and so is what the page showed of it.
+    if (mShownLogNumber > 0 && mShownLogNumber >= lastLog)
+        ClearShownLog();
     ReadLoggerPage();
 }
 
@@ -368,6 +425,7 @@ void TfrmLoggerPage::btnDeleteAllLogsClick()
         ShowMessage(this, tr("Fehler beim Ausführen des Befehls") + u'\n' + ExceptionText(e));
         return;
     }
+    ClearShownLog();
     ReadLoggerPage();
 }
 
@@ -455,9 +513,15 @@ bool TfrmLoggerPage::eventFilter(QObject *pWatched, QEvent *pEvent)
 {
     switch (pEvent->type()) {
     case QEvent::Close:
-        // The download runs inside this call stack: the window must not go away under it.
+        // The download runs inside this call stack: the window must not go away under it. A download that can be
+        // cancelled is, when the user confirms, and the window closes once it has stopped.
         if (mDownloading && pWatched == window()) {
             pEvent->ignore();
+            if (!mCloseAfterDownload && mDevice && mDevice->CanCancelDownload() &&
+                AskYesNo(this, tr("Soll der laufende Transfer wirklich abgebrochen werden?"), false)) {
+                mCloseAfterDownload = true;
+                mCancelRequested = true;
+            }
             return true;
         }
         break;
@@ -491,9 +555,9 @@ bool TfrmLoggerPage::eventFilter(QObject *pWatched, QEvent *pEvent)
         break;
     case QEvent::Resize:
         if (pWatched == ui->pgbLogMemoryUsage)
-            ui->lblLogMemoryUsage->setGeometry(ui->pgbLogMemoryUsage->rect());
+            PlacePercentLabel(ui->pgbLogMemoryUsage, ui->lblLogMemoryUsage);
         else if (pWatched == ui->pgbLogDownloadStatus)
-            ui->lblLogDownloadStatus->setGeometry(ui->pgbLogDownloadStatus->rect());
+            PlacePercentLabel(ui->pgbLogDownloadStatus, ui->lblLogDownloadStatus);
         else if (pWatched == ui->lvwLogValues->viewport())
             UpdateColumnWidths();
         break;
@@ -520,9 +584,9 @@ void TfrmLoggerPage::ClearHeaderFields()
     ui->dtpLogHeaderCalDate->setDate(zero.date());
 }
 
-void TfrmLoggerPage::ShowHeaderFields()
+void TfrmLoggerPage::ShowHeaderFields(const tLogHeaderInfo &pHeader)
 {
-    const tLogHeaderInfo &h = mLogHeader;
+    const tLogHeaderInfo &h = pHeader;
     ui->dtpLogHeaderStart->setDateTime(HeaderDateTime(h.TimestampStart));
     ui->dtpLogHeaderStop->setDateTime(HeaderDateTime(h.TimestampStop));
     ui->edtLogHeaderValueCount->setText(QString::number(h.ValueCount));
@@ -542,6 +606,41 @@ void TfrmLoggerPage::ShowHeaderFields()
     ui->edtLogHeaderName->setText(h.Name);
 }
 
+void TfrmLoggerPage::ClearShownLog()
+{
+    mShownLogNumber = 0;
+    mHasDownloaded = false;
+    mLogHeader = tLogHeaderInfo();
+    ClearHeaderFields();
+    mModel->SetRowCount(0);
+    mLists.Clear();
+    ui->chtLogValues->Clear();
+    ui->btnCSVExport->setEnabled(false);
+    ShowDownloadMessage(QString());
+    ShowValues();
+}
+
+void TfrmLoggerPage::ShowDownloadMessage(const QString &pText)
+{
+    mDownloadMessage->setText(pText);
+    mDownloadMessage->setToolTip(pText);
+}
+
+void TfrmLoggerPage::PlacePercentLabel(QWidget *pBar, QWidget *pLabel)
+{
+    // The percentage sits in the middle of its bar on a light plate of its own, so it reads the same over the
+    // filled and the empty part.
+    const QSize size = pLabel->sizeHint() + QSize(10, 0);
+    const int height = std::min(pBar->height() - 2, size.height());
+    pLabel->setGeometry((pBar->width() - size.width()) / 2, (pBar->height() - height) / 2, size.width(), height);
+}
+
+void TfrmLoggerPage::CancelDownload()
+{
+    if (mDownloading)
+        mCancelRequested = true;
+}
+
 void TfrmLoggerPage::ShowValues()
 {
     const QString pressure = tr("Druck");
@@ -559,6 +658,7 @@ void TfrmLoggerPage::OnDownloadProgress(std::uint32_t pDone, std::uint32_t pTota
     const int percent = Percent(pDone, pTotal);
     ui->pgbLogDownloadStatus->setValue(percent);
     ui->lblLogDownloadStatus->setText(QStringLiteral("%1%").arg(percent));
+    PlacePercentLabel(ui->pgbLogDownloadStatus, ui->lblLogDownloadStatus);
     if (mDevice && mDevice->Family() != tLoggerFamily::Tesmo) {
         const tTickCount now = GetTickCount32();
         const tTickCount elapsed = TicksBetween(mStartTimeLogDownload, now);
@@ -570,72 +670,115 @@ void TfrmLoggerPage::OnDownloadProgress(std::uint32_t pDone, std::uint32_t pTota
             mLastUpdateResttime = now;
         }
     }
-    // The transfer runs on this thread: let the bar repaint and the window answer meanwhile.
+    // The transfer runs on this thread: let the bar repaint and the window answer meanwhile (the cancel button
+    // among it).
     QCoreApplication::processEvents();
+    if (mCancelRequested)
+        throw eDownloadCancelled();
 }
 
 void TfrmLoggerPage::cmbLogSelectionChange()
 {
     if (!mDevice || mBusyDepth > 0)
         return;
-    ClearHeaderFields();
-    mModel->SetRowCount(0);
-    ui->chtLogValues->Clear();
-    if (ui->cmbLogSelection->currentIndex() < 0)
+    if (ui->cmbLogSelection->currentIndex() < 0) {
+        ClearShownLog();
         return;
+    }
     const int number = ui->cmbLogSelection->currentText().toInt();
+    const bool cancellable = mDevice->CanCancelDownload();
 
     QWidget *window = this->window();
-    tBusy busy([this, window](bool pBusy) {
-        SetBusy(pBusy);
+    mCancelRequested = false;
+    tBusy busy([this, window, cancellable](bool pBusy) {
         mDownloading = pBusy;
+        SetBusy(pBusy);
         if (pBusy) {
             window->installEventFilter(this);
             ui->pgbLogDownloadStatus->setValue(0);
-            if (mDevice->Family() != tLoggerFamily::Tesmo) {
+            if (mDevice->Family() != tLoggerFamily::Tesmo)
                 ui->lblLogDownloadStatus->clear();
-                ui->lblLogDownloadTime->clear();
-                ui->lblLogDownloadResttime->clear();
-            }
-            ui->pnlLogDownloadTime->show();
+            ui->lblLogDownloadTime->clear();
+            ui->lblLogDownloadResttime->clear();
+            ShowDownloadMessage(QString());
+            ui->pgbLogDownloadStatus->show();
+            ui->btnCancelLogDownload->setVisible(cancellable);
             ui->btnCSVExport->setEnabled(false);
         } else {
             window->removeEventFilter(this);
-            ui->pnlLogDownloadTime->hide();
-            ui->btnCSVExport->setEnabled(true);
+            if (mCloseAfterDownload) {
+                mCloseAfterDownload = false;
+                QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+            }
+            ui->pgbLogDownloadStatus->hide();
+            ui->btnCancelLogDownload->hide();
+            ui->lblLogDownloadTime->clear();
+            ui->lblLogDownloadResttime->clear();
+            // Only a complete log can be exported.
+            ui->btnCSVExport->setEnabled(mShownLogNumber > 0);
         }
     });
 
-    mLogHeader = tLogHeaderInfo();
+    // The new log is read into lists of its own; what the page shows changes only when it has come completely.
+    tLogHeaderInfo header;
     try {
-        mDevice->GetLogHeader(number, mLogHeader);
-        ShowHeaderFields();
+        mDevice->GetLogHeader(number, header);
     } catch (const std::exception &e) {
-        ClearHeaderFields();
+        // Without its header a log's values would be read with the unit, interval and date of another log.
+        ClearShownLog();
+        ShowDownloadMessage(tr("Log %1 nicht geladen: Header nicht lesbar").arg(number));
         ShowMessage(this, tr("Fehler beim Auslesen des Log-Headers") + u'\n' + ExceptionText(e));
+        return;
     }
+    ShowHeaderFields(header);
 
+    tLogValueLists lists;
     try {
-        mLists.Clear();
-        mModel->SetRowCount(0);
-        mHasDownloaded = false;
-        ShowValues();
-        UpdateColumnWidths();
         mStartTimeLogDownload = GetTickCount32();
         mLastUpdateResttime = 0;
-        mDevice->GetLogValues(number, mLists,
+        mDevice->GetLogValues(number, lists,
                               [this](std::uint32_t pDone, std::uint32_t pTotal) { OnDownloadProgress(pDone, pTotal); });
-        mHasDownloaded = true;
-        mModel->SetRowCount(mLists.RowCount());
-        ShowValues();
-        UpdateColumnWidths();
-        ui->lvwLogValues->scrollToTop();
-        ui->chtLogValues->SetLists(&mLists, tr("Druck") + QStringLiteral(" / ") + mLists.PressureCaption,
-                                   tr("Temperatur") + QStringLiteral(" / ") + mLists.TemperatureUnitName);
+    } catch (const eDownloadCancelled &) {
+        // The log shown before stays, with its header and its number in the choice.
+        if (mShownLogNumber > 0)
+            ShowHeaderFields(mLogHeader);
+        else
+            ClearHeaderFields();
+        ui->cmbLogSelection->setCurrentIndex(
+            mShownLogNumber > 0 ? ui->cmbLogSelection->findText(QString::number(mShownLogNumber)) : -1);
+        ShowDownloadMessage(mShownLogNumber > 0
+                                ? tr("Download von Log %1 abgebrochen; Log %2 wird weiter gezeigt.").arg(number).arg(mShownLogNumber)
+                                : tr("Download von Log %1 abgebrochen.").arg(number));
+        return;
+    } catch (const eLogTransferCut &e) {
+        ClearShownLog();
+        const QString what =
+            e.LinkLost()
+                ? tr("Verbindung zum Gerät unterbrochen nach %1 von %2 Werten.")
+                : tr("Zeitüberschreitung: das Gerät hat nach %1 von %2 Werten nicht mehr geantwortet.");
+        const QString text = what.arg(QLocale().toString(e.ReceivedValues()), QLocale().toString(e.ExpectedValues()));
+        ShowDownloadMessage(tr("Log %1 nicht geladen.").arg(number));
+        ShowMessage(this, tr("Fehler beim Auslesen der Log-Werte") + u'\n' + text);
+        return;
     } catch (const std::exception &e) {
-        mModel->SetRowCount(0);
+        ClearShownLog();
+        ShowDownloadMessage(tr("Log %1 nicht geladen.").arg(number));
         ShowMessage(this, tr("Fehler beim Auslesen der Log-Werte") + u'\n' + ExceptionText(e));
+        return;
     }
+
+    // Complete: this log is shown from now on.
+    mModel->SetRowCount(0);
+    mLogHeader = header;
+    mLists = std::move(lists);
+    mShownLogNumber = number;
+    mHasDownloaded = true;
+    mModel->SetRowCount(mLists.RowCount());
+    ShowValues();
+    UpdateColumnWidths();
+    ui->lvwLogValues->scrollToTop();
+    ui->chtLogValues->SetLists(&mLists, tr("Druck") + QStringLiteral(" / ") + mLists.PressureCaption,
+                               tr("Temperatur") + QStringLiteral(" / ") + mLists.TemperatureUnitName);
 }
 
 bool TfrmLoggerPage::ExportCsv(const QString &pFileName, const tCsvExportSettings &pSettings, QString &pError) const
@@ -654,6 +797,7 @@ void TfrmLoggerPage::btnCSVExportClick()
     tCsvExportSettings settings;
     {
         TfrmExportSettings dialog(this);
+        dialog.SetRelativeTime(mLists.RelativeTime);
         if (dialog.exec() != QDialog::Accepted)
             return;
         settings = dialog.Settings();
@@ -713,7 +857,7 @@ void TfrmLoggerPage::RetranslateDynamic()
     ui->lblLogDownloadTime->setVisible(vorla);
     ui->lblLogDownloadResttime->setVisible(vorla);
     ShowValues();
-    if (ui->chtLogValues && mHasDownloaded)
+    if (mHasDownloaded)
         ui->chtLogValues->SetLists(&mLists, tr("Druck") + QStringLiteral(" / ") + mLists.PressureCaption,
                                    tr("Temperatur") + QStringLiteral(" / ") + mLists.TemperatureUnitName);
 }

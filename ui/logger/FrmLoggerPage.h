@@ -10,7 +10,7 @@
 //   mLoggerPage = new TfrmLoggerPage(ui->tbshtLogger);
 //   ui->tbshtLogger->layout()->addWidget(mLoggerPage);                     // or a promoted widget in the .ui
 //   mLoggerPage->SetDevice(mLoggerDevice.get());
-//   connect(mLoggerPage, &TfrmLoggerPage::BusyChanged, this, [this](bool pBusy) { /* disable page control + tab */ });
+//   connect(mLoggerPage, &TfrmLoggerPage::BusyChanged, this, [this](bool pBusy) { /* lock tab row + own commands */ });
 //   connect(mLoggerPage, &TfrmLoggerPage::StatusChanged, this,
 //           [this](bool pShow, int pStatus) { ReportStatus(pShow, pStatus); });
 //   …
@@ -18,8 +18,10 @@
 //
 // Before the page is used the frame probes the logger with GetLogCount and removes tbshtLogger when that raises.
 // Everything runs on the user-interface thread; while the page talks to the instrument it emits BusyChanged(true)
-// and the frame keeps the user from starting other commands. During a download the window stays responsive
-// (progress repaints) but cannot be closed.
+// and the frame keeps the user from starting other commands (the page locks its own controls; the frame locks the
+// tab row and its own commands, not the page, so the cancel button of a download stays usable). During a download
+// the window stays responsive (progress repaints); closing it asks, cancels the download (when the device can) and
+// closes once the transfer has stopped.
 
 #include "export/CsvExportSettings.h"
 #include "export/LogHeaderInfo.h"
@@ -36,6 +38,7 @@ class TfrmLoggerPage;
 class iLoggerPageDevice;
 class tLogValueListModel;
 class tLogChart;
+class QLabel;
 class QLineEdit;
 
 class TfrmLoggerPage : public QWidget
@@ -59,10 +62,15 @@ public:
     void SetDateTimeChanged(bool pValue) { mDateTimeChanged = pValue; }
 
     bool IsDownloading() const { return mDownloading; }
+    // Asks a running download to stop at its next progress report (the "Abbrechen" button).
+    void CancelDownload();
 
-    // The log last downloaded (kept until the next selection, also when logs are deleted meanwhile).
+    // The log shown: its number (0 when none is shown), header and values. A log is shown only when it was
+    // downloaded completely; a failed download shows none, a cancelled one leaves the log shown before it, and a
+    // deleted log is no longer shown.
     const tLogHeaderInfo &LogHeader() const { return mLogHeader; }
     const tLogValueLists &LogValueLists() const { return mLists; }
+    int ShownLogNumber() const { return mShownLogNumber; }
 
     // Writes the downloaded log to pFileName; false and the message in pError on failure, the old file untouched.
     bool ExportCsv(const QString &pFileName, const tCsvExportSettings &pSettings, QString &pError) const;
@@ -92,10 +100,13 @@ private:
     void CopySelectedRows();
 
     void SetBusy(bool pBusy);
+    void ClearShownLog();
+    void ShowDownloadMessage(const QString &pText);
+    void PlacePercentLabel(QWidget *pBar, QWidget *pLabel);
     void SetPending(QLineEdit *pEdit, bool pPending);
     bool IsPending(const QLineEdit *pEdit) const;
     void ClearHeaderFields();
-    void ShowHeaderFields();
+    void ShowHeaderFields(const tLogHeaderInfo &pHeader);
     void ShowValues();
     void UpdateColumnWidths();
     void OnDownloadProgress(std::uint32_t pDone, std::uint32_t pTotal);
@@ -106,11 +117,15 @@ private:
     std::unique_ptr<Ui::TfrmLoggerPage> ui;
     iLoggerPageDevice *mDevice = nullptr;
     tLogValueListModel *mModel = nullptr;
+    QLabel *mDownloadMessage = nullptr;
     tLogHeaderInfo mLogHeader;
     tLogValueLists mLists;
     bool mDateTimeChanged = false;
     bool mDownloading = false;
     bool mHasDownloaded = false;
+    bool mCancelRequested = false;
+    bool mCloseAfterDownload = false;
+    int mShownLogNumber = 0;
     int mBusyDepth = 0;
     quint32 mStartTimeLogDownload = 0;
     quint32 mLastUpdateResttime = 0;

@@ -1,10 +1,13 @@
 #include "ui/logger/LogChart.h"
 
-#include "core/DateTimeFormat.h"
+#include "core/DateTime.h"
 #include "export/LogValueLists.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +16,16 @@
 namespace
 {
 const QColor cPressureColour(22, 72, 154);
+const QColor cBandColour(22, 72, 154, 45);
 const QColor cTemperatureColour(200, 70, 40);
 const QColor cGridColour(225, 225, 225);
+const QColor cCursorColour(110, 110, 110);
+const QColor cSelectionColour(22, 72, 154, 40);
+
+// Fewer rows than this are never shown, however far the user zooms.
+constexpr double cLeastRows = 4;
+// A drag shorter than this is a click.
+constexpr int cLeastDrag = 4;
 
 // Round tick positions covering pLow..pHigh with about pCount steps.
 QVector<double> Ticks(double pLow, double pHigh, int pCount)
@@ -31,7 +42,7 @@ QVector<double> Ticks(double pLow, double pHigh, int pCount)
         if (step >= raw)
             break;
     }
-    for (double tick = std::ceil(pLow / step) * step; tick <= pHigh + step * 1e-9; tick += step)
+    for (double tick = std::ceil(pLow / step) * step; tick <= pHigh + step * 1e-9 && ticks.size() < 100; tick += step)
         ticks.append(std::abs(tick) < step * 1e-9 ? 0.0 : tick);
     return ticks;
 }
@@ -47,6 +58,11 @@ int Decimals(const QVector<double> &pTicks)
 // Widens a range so that a flat curve still has a height and the curve keeps off the edges.
 void Pad(double &pLow, double &pHigh)
 {
+    if (!std::isfinite(pLow) || !std::isfinite(pHigh)) {
+        pLow = 0;
+        pHigh = 1;
+        return;
+    }
     if (!(pHigh > pLow)) {
         const double half = std::max(std::abs(pLow) * 0.05, 0.5);
         pLow -= half;
@@ -57,11 +73,13 @@ void Pad(double &pLow, double &pHigh)
     pLow -= margin;
     pHigh += margin;
 }
+
 } // namespace
 
 tLogChart::tLogChart(QWidget *pParent) : QWidget(pParent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
     setMinimumSize(minimumSizeHint());
 }
 
@@ -71,9 +89,17 @@ void tLogChart::SetLists(const tLogValueLists *pLists, const QString &pPressureC
     mLists = pLists;
     mPressureCaption = pPressureCaption;
     mTemperatureCaption = pTemperatureCaption;
-    mColumnsWidth = -1;
-    ComputeRanges();
-    update();
+    mRows = 0;
+    mTemperature = false;
+    mBand = false;
+    if (mLists) {
+        mRows = std::min(mLists->mMesswertlisteZeit.size(), mLists->mMesswertlisteDruck.size());
+        mTemperature = mLists->TemperatureLogged() && mLists->mMesswertlisteTemperatur.size() >= mRows;
+        mBand = mLists->MinMaxLogged() && !mLists->mMesswertlisteDruckMin.isEmpty() &&
+                !mLists->mMesswertlisteDruckMax.isEmpty();
+    }
+    mDrag = tDrag::None;
+    ResetZoom();
 }
 
 void tLogChart::Clear()
@@ -81,33 +107,159 @@ void tLogChart::Clear()
     SetLists(nullptr, {}, {});
 }
 
-void tLogChart::ComputeRanges()
+void tLogChart::ResetZoom()
 {
-    mRows = 0;
-    mTemperature = false;
-    if (!mLists)
+    mViewFirst = 0;
+    mViewLast = double(mRows);
+    mColumnsWidth = -1;
+    update();
+}
+
+bool tLogChart::IsZoomed() const
+{
+    return mRows > 0 && (mViewFirst > 0 || mViewLast < double(mRows));
+}
+
+void tLogChart::ZoomTo(double pFirst, double pLast)
+{
+    if (mRows == 0)
         return;
-    mRows = std::min(mLists->mMesswertlisteZeit.size(), mLists->mMesswertlisteDruck.size());
-    mTemperature = mLists->TemperatureLogged() && mLists->mMesswertlisteTemperatur.size() >= mRows;
-    double pLow = std::numeric_limits<double>::infinity(), pHigh = -pLow, tLow = pLow, tHigh = -pLow;
-    for (qsizetype i = 0; i < mRows; ++i) {
-        const double p = double(mLists->mMesswertlisteDruck[i]);
-        if (std::isfinite(p)) {
-            pLow = std::min(pLow, p);
-            pHigh = std::max(pHigh, p);
-        }
-        if (mTemperature) {
-            const double t = double(mLists->mMesswertlisteTemperatur[i]);
-            if (std::isfinite(t)) {
-                tLow = std::min(tLow, t);
-                tHigh = std::max(tHigh, t);
+    if (pLast < pFirst)
+        std::swap(pFirst, pLast);
+    const double rows = double(mRows);
+    const double least = std::min(cLeastRows, rows);
+    double span = std::clamp(pLast - pFirst, least, rows);
+    double first = std::clamp(pFirst, 0.0, rows - span);
+    mViewFirst = first;
+    mViewLast = first + span;
+    update();
+}
+
+double tLogChart::RowOfX(double pX) const
+{
+    if (mPlot.width() <= 0)
+        return mViewFirst;
+    return mViewFirst + (pX - mPlot.left()) / mPlot.width() * (mViewLast - mViewFirst);
+}
+
+double tLogChart::XOfRow(double pRow) const
+{
+    return mPlot.left() + (pRow - mViewFirst) / (mViewLast - mViewFirst) * mPlot.width();
+}
+
+qsizetype tLogChart::RowAt(int pX) const
+{
+    if (mRows == 0 || mPlot.width() <= 0 || pX < mPlot.left() || pX > mPlot.right())
+        return -1;
+    const qsizetype row = qsizetype(std::floor(RowOfX(pX + 0.5)));
+    return std::clamp<qsizetype>(row, 0, mRows - 1);
+}
+
+QString tLogChart::TimeText(double pStamp, bool pMilliseconds) const
+{
+    if (!mLists)
+        return {};
+    if (mLists->RelativeTime) {
+        // Elapsed time: the hours go on past a day, so a long log reads 49:59:40 rather than starting over.
+        const qint64 ms = qint64(std::llround(pStamp * 86400000.0));
+        const qint64 seconds = ms / 1000;
+        QString text = QStringLiteral("%1:%2:%3")
+                           .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+                           .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+                           .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+        if (pMilliseconds)
+            text += QStringLiteral(".%1").arg(ms % 1000, 3, 10, QLatin1Char('0'));
+        return text;
+    }
+    const QDateTime stamp = DateTimeToQDateTime(pStamp);
+    QString date = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!date.contains(QStringLiteral("yyyy")))
+        date.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return stamp.toString(date + (pMilliseconds ? QStringLiteral(" HH:mm:ss.zzz") : QStringLiteral(" HH:mm:ss")));
+}
+
+QString tLogChart::ReadoutAt(int pX) const
+{
+    const qsizetype row = RowAt(pX);
+    if (row < 0)
+        return {};
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString text = TimeText(mLists->mMesswertlisteZeit[row], true) + QStringLiteral("   ") + mPressureCaption +
+                   QStringLiteral(": ") + locale.toString(double(mLists->mMesswertlisteDruck[row]), 'f', 4);
+    if (mTemperature)
+        text += QStringLiteral("   ") + mTemperatureCaption + QStringLiteral(": ") +
+                locale.toString(double(mLists->mMesswertlisteTemperatur[row]), 'f', 2);
+    return text;
+}
+
+void tLogChart::ComputeColumns(int pWidth)
+{
+    mColumnsWidth = pWidth;
+    mColumnsFirst = mViewFirst;
+    mColumnsLast = mViewLast;
+    mColumns.clear();
+    const double inf = std::numeric_limits<double>::infinity();
+    double pLow = inf, pHigh = -inf, tLow = inf, tHigh = -inf;
+    if (mRows > 0 && pWidth > 0) {
+        const qsizetype firstRow = std::clamp<qsizetype>(qsizetype(std::floor(mViewFirst)), 0, mRows - 1);
+        const qsizetype endRow = std::clamp<qsizetype>(qsizetype(std::ceil(mViewLast)), firstRow + 1, mRows);
+        // One column per pixel while the range has more rows than pixels, else one per row.
+        const qsizetype rows = endRow - firstRow;
+        const int columns = int(std::min<qsizetype>(pWidth, rows));
+        mColumns.resize(columns);
+        const float finf = std::numeric_limits<float>::infinity();
+        const QList<tExtended> &pressure = mLists->mMesswertlisteDruck;
+        const QList<tExtended> &temperature = mLists->mMesswertlisteTemperatur;
+        const QList<tExtended> &bandMin = mLists->mMesswertlisteDruckMin;
+        const QList<tExtended> &bandMax = mLists->mMesswertlisteDruckMax;
+        for (int c = 0; c < columns; ++c) {
+            const qsizetype first = firstRow + qsizetype(c) * rows / columns;
+            const qsizetype last = std::max(first + 1, firstRow + qsizetype(c + 1) * rows / columns);
+            tColumn column{finf, -finf, finf, -finf, finf, -finf};
+            for (qsizetype i = first; i < last; ++i) {
+                const float p = float(pressure[i]);
+                if (std::isfinite(p)) {
+                    column.PressureMin = std::min(column.PressureMin, p);
+                    column.PressureMax = std::max(column.PressureMax, p);
+                }
             }
+            if (mTemperature) {
+                for (qsizetype i = first; i < last; ++i) {
+                    const float t = float(temperature[i]);
+                    if (std::isfinite(t)) {
+                        column.TemperatureMin = std::min(column.TemperatureMin, t);
+                        column.TemperatureMax = std::max(column.TemperatureMax, t);
+                    }
+                }
+            }
+            if (mBand) {
+                // A log may hold fewer minimum and maximum records than rows (one pair per several rows): they are
+                // spread evenly over the rows.
+                auto band = [&](const QList<tExtended> &pList, float &pLow, float &pHigh) {
+                    const qsizetype n = pList.size();
+                    const qsizetype from = n >= mRows ? first : first * n / mRows;
+                    const qsizetype to = n >= mRows ? last : std::max(from + 1, last * n / mRows);
+                    for (qsizetype i = from; i < to && i < n; ++i) {
+                        const float value = float(pList[i]);
+                        if (std::isfinite(value)) {
+                            pLow = std::min(pLow, value);
+                            pHigh = std::max(pHigh, value);
+                        }
+                    }
+                };
+                float minHigh = -finf, maxLow = finf;
+                band(bandMin, column.BandMin, minHigh);
+                band(bandMax, maxLow, column.BandMax);
+            }
+            mColumns[c] = column;
+            pLow = std::min({pLow, double(column.PressureMin), double(column.BandMin)});
+            pHigh = std::max({pHigh, double(column.PressureMax), double(column.BandMax)});
+            tLow = std::min(tLow, double(column.TemperatureMin));
+            tHigh = std::max(tHigh, double(column.TemperatureMax));
         }
     }
-    if (!std::isfinite(pLow))
-        pLow = pHigh = 0;
-    if (!std::isfinite(tLow))
-        tLow = tHigh = 0;
+    // The axes follow the shown range, so a zoomed detail fills the height.
     Pad(pLow, pHigh);
     Pad(tLow, tHigh);
     mPressureLow = pLow;
@@ -116,36 +268,19 @@ void tLogChart::ComputeRanges()
     mTemperatureHigh = tHigh;
 }
 
-void tLogChart::ComputeColumns(int pWidth)
+QRect tLogChart::ComputePlot(int pLeftWidth, int pRightWidth) const
 {
-    mColumnsWidth = pWidth;
-    mColumns.clear();
-    if (mRows == 0 || pWidth <= 0)
-        return;
-    const int columns = int(std::min<qsizetype>(pWidth, mRows));
-    mColumns.resize(columns);
-    const float inf = std::numeric_limits<float>::infinity();
-    for (int c = 0; c < columns; ++c) {
-        const qsizetype first = qsizetype(c) * mRows / columns;
-        const qsizetype last = std::max(first + 1, qsizetype(c + 1) * mRows / columns);
-        tColumn column{inf, -inf, inf, -inf};
-        for (qsizetype i = first; i < last; ++i) {
-            const float p = float(mLists->mMesswertlisteDruck[i]);
-            column.PressureMin = std::min(column.PressureMin, p);
-            column.PressureMax = std::max(column.PressureMax, p);
-            if (mTemperature) {
-                const float t = float(mLists->mMesswertlisteTemperatur[i]);
-                column.TemperatureMin = std::min(column.TemperatureMin, t);
-                column.TemperatureMax = std::max(column.TemperatureMax, t);
-            }
-        }
-        mColumns[c] = column;
-    }
+    const int lineHeight = fontMetrics().height();
+    const int top = 2 * lineHeight + 10; // captions and readout above the plot
+    const int bottom = 2 * lineHeight + 8; // time labels and the axis caption below
+    return QRect(pLeftWidth, top, std::max(1, width() - pLeftWidth - pRightWidth),
+                 std::max(1, height() - top - bottom));
 }
 
 void tLogChart::changeEvent(QEvent *pEvent)
 {
-    if (pEvent->type() == QEvent::LanguageChange || pEvent->type() == QEvent::LocaleChange)
+    if (pEvent->type() == QEvent::LanguageChange || pEvent->type() == QEvent::LocaleChange ||
+        pEvent->type() == QEvent::FontChange)
         update();
     QWidget::changeEvent(pEvent);
 }
@@ -159,31 +294,42 @@ void tLogChart::paintEvent(QPaintEvent *)
 
     if (mRows == 0) {
         mDrawnColumns = 0;
+        mPlot = QRect();
         painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
         painter.drawText(rect(), Qt::AlignCenter, tr("Keine Werte"));
         return;
     }
 
+    // The columns depend on the plot width, which depends on the axis labels, which depend on the columns' value
+    // range: the first pass takes a guess for the labels, a second one follows only when the width came out other.
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    const QVector<double> pressureTicks = Ticks(mPressureLow, mPressureHigh, std::max(2, height() / (3 * lineHeight)));
-    const QVector<double> temperatureTicks =
-        mTemperature ? Ticks(mTemperatureLow, mTemperatureHigh, std::max(2, height() / (3 * lineHeight))) : QVector<double>();
-    const int pressureDecimals = Decimals(pressureTicks);
-    const int temperatureDecimals = Decimals(temperatureTicks);
+    const int tickCount = std::max(2, (height() - 4 * lineHeight) / (3 * lineHeight));
+    QVector<double> pressureTicks, temperatureTicks;
+    int pressureDecimals = 2, temperatureDecimals = 2, left = 0, right = 0;
     auto widest = [&](const QVector<double> &pTicks, int pDecimals) {
         int width = 0;
         for (double tick : pTicks)
             width = std::max(width, metrics.horizontalAdvance(locale.toString(tick, 'f', pDecimals)));
         return width;
     };
-
-    const int left = widest(pressureTicks, pressureDecimals) + 10;
-    const int right = mTemperature ? widest(temperatureTicks, temperatureDecimals) + 10 : 12;
-    const QRect plot(left, lineHeight + 8, std::max(1, width() - left - right),
-                     std::max(1, height() - 2 * lineHeight - 16 - lineHeight));
-    if (mColumnsWidth != plot.width())
-        ComputeColumns(plot.width());
+    auto layout = [&] {
+        pressureTicks = Ticks(mPressureLow, mPressureHigh, tickCount);
+        temperatureTicks = mTemperature ? Ticks(mTemperatureLow, mTemperatureHigh, tickCount) : QVector<double>();
+        pressureDecimals = Decimals(pressureTicks);
+        temperatureDecimals = Decimals(temperatureTicks);
+        left = widest(pressureTicks, pressureDecimals) + 12;
+        right = mTemperature ? widest(temperatureTicks, temperatureDecimals) + 12 : 16;
+        mPlot = ComputePlot(left, right);
+    };
+    layout();
+    for (int pass = 0; pass < 2; ++pass) {
+        if (mColumnsWidth == mPlot.width() && mColumnsFirst == mViewFirst && mColumnsLast == mViewLast)
+            break;
+        ComputeColumns(mPlot.width());
+        layout();
+    }
+    const QRect plot = mPlot;
 
     // Captions above the axes.
     painter.setPen(cPressureColour);
@@ -198,62 +344,103 @@ void tLogChart::paintEvent(QPaintEvent *)
         return plot.bottom() - (pValue - pLow) / (pHigh - pLow) * (plot.height() - 1);
     };
 
-    // Grid and pressure axis.
+    // Grid and value axes.
     painter.setPen(cGridColour);
     for (double tick : pressureTicks)
         painter.drawLine(QPointF(plot.left(), yOf(tick, mPressureLow, mPressureHigh)),
                          QPointF(plot.right(), yOf(tick, mPressureLow, mPressureHigh)));
-    painter.setPen(palette().color(QPalette::Text));
+    painter.setPen(cPressureColour);
     for (double tick : pressureTicks) {
         const double y = yOf(tick, mPressureLow, mPressureHigh);
         painter.drawText(QRectF(0, y - lineHeight / 2.0, left - 6, lineHeight), Qt::AlignRight | Qt::AlignVCenter,
                          locale.toString(tick, 'f', pressureDecimals));
     }
+    painter.setPen(cTemperatureColour);
     for (double tick : temperatureTicks) {
         const double y = yOf(tick, mTemperatureLow, mTemperatureHigh);
         painter.drawText(QRectF(plot.right() + 6, y - lineHeight / 2.0, right - 6, lineHeight),
                          Qt::AlignLeft | Qt::AlignVCenter, locale.toString(tick, 'f', temperatureDecimals));
     }
 
-    // Time axis: the time stamps of the rows under a few evenly spaced columns.
+    // Time axis: the time stamps of the rows under a few evenly spaced positions. Milliseconds are shown once the
+    // labels lie less than a second apart.
     const bool relative = mLists->RelativeTime;
-    const int labelWidth = metrics.horizontalAdvance(QStringLiteral("00:00:00")) + 24;
-    const int labels = std::max(2, plot.width() / labelWidth);
+    const int labelWidth =
+        metrics.horizontalAdvance(TimeText(mLists->mMesswertlisteZeit[mRows - 1], false)) + metrics.averageCharWidth() * 6;
+    const int labels = std::clamp(plot.width() / std::max(1, labelWidth), 2, 12);
+    const double firstStamp = mLists->mMesswertlisteZeit[std::clamp<qsizetype>(qsizetype(mViewFirst), 0, mRows - 1)];
+    const double lastStamp =
+        mLists->mMesswertlisteZeit[std::clamp<qsizetype>(qsizetype(std::ceil(mViewLast)) - 1, 0, mRows - 1)];
+    const bool milliseconds = (lastStamp - firstStamp) * 86400.0 / (labels - 1) < 1.0;
     for (int i = 0; i < labels; ++i) {
         const int x = plot.left() + int(qint64(plot.width() - 1) * i / (labels - 1));
-        const qsizetype row = std::min(mRows - 1, qsizetype((x - plot.left()) * double(mRows) / plot.width()));
-        const double stamp = mLists->mMesswertlisteZeit[row];
-        // A relative stamp counts whole days as hours too, so a long log reads 25:00:00 rather than starting over.
-        QString text;
-        if (relative) {
-            const qint64 seconds = qint64(std::llround(stamp * 86400.0));
-            text = QStringLiteral("%1:%2:%3")
-                       .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
-                       .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-                       .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-        } else {
-            text = FormatDateTime(QStringLiteral("hh:nn:ss"), stamp, locale);
-        }
+        // The first label is the first shown row, the last one the last shown row.
+        const double position = plot.left() + double(plot.width()) * i / (labels - 1);
+        const qsizetype row =
+            std::clamp<qsizetype>(qsizetype(std::floor(RowOfX(position))), qsizetype(mViewFirst), mRows - 1);
+        const QString text = TimeText(mLists->mMesswertlisteZeit[row], milliseconds);
         painter.setPen(cGridColour);
         painter.drawLine(x, plot.top(), x, plot.bottom());
         painter.setPen(palette().color(QPalette::Text));
+        const int w = metrics.horizontalAdvance(text) + 4;
         const Qt::Alignment align = i == 0 ? Qt::AlignLeft : (i == labels - 1 ? Qt::AlignRight : Qt::AlignHCenter);
-        const int w = labelWidth;
         const int lx = i == 0 ? x : (i == labels - 1 ? x - w : x - w / 2);
         painter.drawText(QRect(lx, plot.bottom() + 4, w, lineHeight), align | Qt::AlignTop, text);
     }
+    const QString timeCaption = relative ? tr("Zeit seit Log-Beginn (h:mm:ss)") : tr("Zeit");
     painter.drawText(QRect(plot.left(), plot.bottom() + 4 + lineHeight, plot.width(), lineHeight),
-                     Qt::AlignHCenter | Qt::AlignTop, tr("Zeit"));
+                     Qt::AlignHCenter | Qt::AlignTop, IsZoomed() ? timeCaption + tr(" – Ausschnitt") : timeCaption);
 
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(plot.adjusted(0, 0, -1, -1));
+
+    painter.save();
+    painter.setClipRect(plot);
+    const int columns = int(mColumns.size());
+    const bool perRow = columns > 0 && double(columns) >= mViewLast - mViewFirst - 0.5;
+    // x of a column: its row's position while every row has its own column, else the pixel column's middle.
+    const qsizetype firstRow = std::clamp<qsizetype>(qsizetype(std::floor(mViewFirst)), 0, mRows - 1);
+    auto xOf = [&](int pColumn) {
+        return perRow ? XOfRow(firstRow + pColumn + 0.5) : plot.left() + (pColumn + 0.5) * plot.width() / columns;
+    };
+
+    // The band of minimum and maximum behind the curve.
+    if (mBand) {
+        QPolygonF upper, lower;
+        auto flushBand = [&] {
+            if (upper.size() > 1) {
+                QPolygonF area = upper;
+                for (auto it = lower.crbegin(); it != lower.crend(); ++it)
+                    area.append(*it);
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(cBandColour);
+                painter.drawPolygon(area);
+            }
+            upper.clear();
+            lower.clear();
+        };
+        for (int c = 0; c < columns; ++c) {
+            const tColumn &column = mColumns.at(c);
+            if (!std::isfinite(column.BandMin) || !std::isfinite(column.BandMax)) {
+                flushBand();
+                continue;
+            }
+            const double x = xOf(c);
+            upper.append(QPointF(x, yOf(column.BandMax, mPressureLow, mPressureHigh)));
+            lower.append(QPointF(x, yOf(column.BandMin, mPressureLow, mPressureHigh)));
+        }
+        flushBand();
+        painter.setBrush(Qt::NoBrush);
+    }
 
     // Curves: each column a vertical stroke from its smallest to its largest value, joined to its neighbour. A thin
     // cosmetic pen keeps the stroke cheap however dense the log is.
     auto drawCurve = [&](bool pTemperature, const QColor &pColour, double pLow, double pHigh) {
         QPolygonF line;
-        line.reserve(2 * mColumns.size());
-        const double scale = double(plot.width()) / mColumns.size();
+        line.reserve(2 * columns);
+        QPen pen(pColour, perRow ? 1.5 : 1);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
         auto flush = [&] {
             if (line.size() == 1)
                 painter.drawPoint(line.first());
@@ -261,7 +448,7 @@ void tLogChart::paintEvent(QPaintEvent *)
                 painter.drawPolyline(line);
             line.clear();
         };
-        for (int c = 0; c < mColumns.size(); ++c) {
+        for (int c = 0; c < columns; ++c) {
             const tColumn &column = mColumns.at(c);
             const float low = pTemperature ? column.TemperatureMin : column.PressureMin;
             const float high = pTemperature ? column.TemperatureMax : column.PressureMax;
@@ -269,26 +456,146 @@ void tLogChart::paintEvent(QPaintEvent *)
                 flush();
                 continue;
             }
-            const double x = plot.left() + (c + 0.5) * scale;
+            const double x = xOf(c);
             const double yLow = yOf(low, pLow, pHigh), yHigh = yOf(high, pLow, pHigh);
             // Enter the column at the end nearer to where the curve comes from.
-            const bool downFirst = line.isEmpty() || std::abs(line.last().y() - yHigh) < std::abs(line.last().y() - yLow);
+            const bool downFirst =
+                line.isEmpty() || std::abs(line.last().y() - yHigh) < std::abs(line.last().y() - yLow);
             line.append(QPointF(x, downFirst ? yHigh : yLow));
             if (yHigh != yLow)
                 line.append(QPointF(x, downFirst ? yLow : yHigh));
         }
-        QPen pen(pColour, 1);
-        pen.setCosmetic(true);
-        painter.setPen(pen);
         flush();
     };
-    painter.save();
-    painter.setClipRect(plot);
     // Smooth curves while every row has its own column; a reduced log is drawn pixel-exact.
-    painter.setRenderHint(QPainter::Antialiasing, mRows <= plot.width());
+    painter.setRenderHint(QPainter::Antialiasing, perRow);
     if (mTemperature)
         drawCurve(true, cTemperatureColour, mTemperatureLow, mTemperatureHigh);
     drawCurve(false, cPressureColour, mPressureLow, mPressureHigh);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+
+    // The range being dragged.
+    if (mDrag == tDrag::Zoom && std::abs(mDragNow.x() - mDragStart.x()) >= cLeastDrag) {
+        const int x0 = std::clamp(std::min(mDragStart.x(), mDragNow.x()), plot.left(), plot.right());
+        const int x1 = std::clamp(std::max(mDragStart.x(), mDragNow.x()), plot.left(), plot.right());
+        painter.fillRect(QRect(x0, plot.top(), x1 - x0 + 1, plot.height()), cSelectionColour);
+    }
+
+    // The pointer's row: a line, a dot on each curve and the readout above the plot.
+    const qsizetype cursorRow = mDrag == tDrag::None ? RowAt(mCursorX) : -1;
+    if (cursorRow >= 0) {
+        const double x = perRow ? XOfRow(cursorRow + 0.5) : mCursorX;
+        painter.setPen(QPen(cCursorColour, 1, Qt::DashLine));
+        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(cPressureColour);
+        painter.drawEllipse(QPointF(x, yOf(double(mLists->mMesswertlisteDruck[cursorRow]), mPressureLow, mPressureHigh)),
+                            3.5, 3.5);
+        if (mTemperature) {
+            painter.setBrush(cTemperatureColour);
+            painter.drawEllipse(
+                QPointF(x, yOf(double(mLists->mMesswertlisteTemperatur[cursorRow]), mTemperatureLow, mTemperatureHigh)),
+                3.5, 3.5);
+        }
+    }
     painter.restore();
-    mDrawnColumns = int(mColumns.size());
+    if (cursorRow >= 0) {
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawText(QRect(4, lineHeight + 4, width() - 8, lineHeight), Qt::AlignHCenter | Qt::AlignVCenter,
+                         metrics.elidedText(ReadoutAt(mCursorX), Qt::ElideRight, width() - 8));
+    } else {
+        // How to use the mouse, where the readout stands while the pointer is away (no tool tip over the curve).
+        painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+        QFont small = font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        painter.setFont(small);
+        painter.drawText(QRect(4, lineHeight + 4, width() - 8, lineHeight), Qt::AlignHCenter | Qt::AlignVCenter,
+                         QFontMetrics(small).elidedText(tr("Mausrad/Ziehen: Zoom · Rechtsziehen: verschieben · Doppelklick: alles"),
+                                                        Qt::ElideRight, width() - 8));
+        painter.setFont(font());
+    }
+    mDrawnColumns = columns;
+}
+
+void tLogChart::wheelEvent(QWheelEvent *pEvent)
+{
+    if (mRows == 0 || mPlot.width() <= 0) {
+        pEvent->ignore();
+        return;
+    }
+    const double steps = pEvent->angleDelta().y() / 120.0;
+    if (steps == 0) {
+        pEvent->ignore();
+        return;
+    }
+    // Each notch shows a fifth less (or more) around the row under the pointer, which stays where it is.
+    const double factor = std::pow(0.8, steps);
+    const double x = std::clamp(pEvent->position().x(), double(mPlot.left()), double(mPlot.right() + 1));
+    const double anchor = RowOfX(x);
+    const double share = (x - mPlot.left()) / mPlot.width();
+    const double span = (mViewLast - mViewFirst) * factor;
+    ZoomTo(anchor - share * span, anchor - share * span + span);
+    pEvent->accept();
+}
+
+void tLogChart::mousePressEvent(QMouseEvent *pEvent)
+{
+    if (mRows == 0)
+        return;
+    const bool pan = pEvent->button() == Qt::RightButton || pEvent->button() == Qt::MiddleButton ||
+                     (pEvent->button() == Qt::LeftButton && (pEvent->modifiers() & Qt::ShiftModifier));
+    if (pan) {
+        mDrag = tDrag::Pan;
+        mPanFirst = mViewFirst;
+        mPanLast = mViewLast;
+        setCursor(Qt::ClosedHandCursor);
+    } else if (pEvent->button() == Qt::LeftButton) {
+        mDrag = tDrag::Zoom;
+    } else {
+        return;
+    }
+    mDragStart = mDragNow = pEvent->position().toPoint();
+    update();
+}
+
+void tLogChart::mouseMoveEvent(QMouseEvent *pEvent)
+{
+    const QPoint position = pEvent->position().toPoint();
+    mCursorX = position.x();
+    if (mDrag == tDrag::Pan && mPlot.width() > 0) {
+        const double shift = double(mDragStart.x() - position.x()) / mPlot.width() * (mPanLast - mPanFirst);
+        ZoomTo(mPanFirst + shift, mPanLast + shift);
+    }
+    mDragNow = position;
+    update();
+}
+
+void tLogChart::mouseReleaseEvent(QMouseEvent *pEvent)
+{
+    const tDrag drag = mDrag;
+    mDrag = tDrag::None;
+    unsetCursor();
+    if (drag == tDrag::Zoom && std::abs(pEvent->position().x() - mDragStart.x()) >= cLeastDrag) {
+        const double a = RowOfX(std::clamp(double(mDragStart.x()), double(mPlot.left()), double(mPlot.right() + 1)));
+        const double b =
+            RowOfX(std::clamp(pEvent->position().x(), double(mPlot.left()), double(mPlot.right() + 1)));
+        ZoomTo(std::min(a, b), std::max(a, b));
+    }
+    update();
+}
+
+void tLogChart::mouseDoubleClickEvent(QMouseEvent *pEvent)
+{
+    if (pEvent->button() == Qt::LeftButton) {
+        mDrag = tDrag::None;
+        ResetZoom();
+    }
+}
+
+void tLogChart::leaveEvent(QEvent *pEvent)
+{
+    mCursorX = -1;
+    update();
+    QWidget::leaveEvent(pEvent);
 }

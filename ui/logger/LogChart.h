@@ -1,13 +1,21 @@
 #pragma once
 
+#include <QPoint>
 #include <QVector>
 #include <QWidget>
 
 class tLogValueLists;
 
 // The curve of a downloaded log: pressure on the left axis, temperature on the right one when the log has it,
-// time along the bottom. Drawn with QPainter; a log of a million values costs one pass over the lists per change
-// of the width, because each pixel column draws only the smallest and largest value that falls into it.
+// the minimum and maximum pressure as a band behind the pressure curve when the log has them, time along the
+// bottom. Drawn with QPainter.
+//
+// The mouse: the wheel zooms the time axis around the pointer, a range dragged with the left button is zoomed
+// into, a drag with the right or middle button (or with Shift) pans, a double-click shows the whole log again.
+// Under the pointer a line and a readout show the row's time, pressure and temperature.
+//
+// A log of a million values stays smooth: each pixel column of the shown range draws only the smallest and the
+// largest value that falls into it, and the columns are computed again only when the range or the width changes.
 class tLogChart : public QWidget
 {
     Q_OBJECT
@@ -15,36 +23,78 @@ class tLogChart : public QWidget
 public:
     explicit tLogChart(QWidget *pParent = nullptr);
 
-    // The lists to draw (not owned; nullptr or empty lists show an empty chart) and the axis captions.
+    // The lists to draw (not owned; nullptr or empty lists show an empty chart) and the axis captions. The whole
+    // log is shown.
     void SetLists(const tLogValueLists *pLists, const QString &pPressureCaption, const QString &pTemperatureCaption);
     void Clear();
+    bool IsEmpty() const { return mRows == 0; }
+
+    // The shown range in rows: from pFirst up to pLast (both may be fractions), kept within the log and at least
+    // a few rows wide.
+    void ZoomTo(double pFirst, double pLast);
+    void ResetZoom();
+    bool IsZoomed() const;
+    double ViewFirst() const { return mViewFirst; }
+    double ViewLast() const { return mViewLast; }
+
+    // The readout for the row under the horizontal widget position pX ("" outside the curve), as the chart shows
+    // it under the pointer.
+    QString ReadoutAt(int pX) const;
+    // The row under pX, or -1.
+    qsizetype RowAt(int pX) const;
 
     // Pixel columns that carry a curve after the last paint (for tests: a drawn log is not a blank chart).
     int DrawnColumns() const { return mDrawnColumns; }
+    // The plot area of the last paint, in widget coordinates.
+    QRect PlotRect() const { return mPlot; }
 
-    QSize sizeHint() const override { return {360, 240}; }
-    QSize minimumSizeHint() const override { return {200, 140}; }
+    QSize sizeHint() const override { return {480, 300}; }
+    QSize minimumSizeHint() const override { return {300, 180}; }
 
 protected:
     void paintEvent(QPaintEvent *pEvent) override;
     void changeEvent(QEvent *pEvent) override;
+    void wheelEvent(QWheelEvent *pEvent) override;
+    void mousePressEvent(QMouseEvent *pEvent) override;
+    void mouseMoveEvent(QMouseEvent *pEvent) override;
+    void mouseReleaseEvent(QMouseEvent *pEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent *pEvent) override;
+    void leaveEvent(QEvent *pEvent) override;
 
 private:
     struct tColumn
     {
-        float PressureMin, PressureMax, TemperatureMin, TemperatureMax;
+        float PressureMin, PressureMax, TemperatureMin, TemperatureMax, BandMin, BandMax;
     };
 
-    void ComputeRanges();
+    QRect ComputePlot(int pLeftWidth, int pRightWidth) const;
     void ComputeColumns(int pWidth);
+    double RowOfX(double pX) const;
+    double XOfRow(double pRow) const;
+    QString TimeText(double pStamp, bool pMilliseconds) const;
 
     const tLogValueLists *mLists = nullptr;
     qsizetype mRows = 0;
     bool mTemperature = false;
+    bool mBand = false;
     QString mPressureCaption;
     QString mTemperatureCaption;
-    double mPressureLow = 0, mPressureHigh = 1, mTemperatureLow = 0, mTemperatureHigh = 1;
-    QVector<tColumn> mColumns; // one per pixel column of the plot area, for the width in mColumnsWidth
+    double mViewFirst = 0, mViewLast = 0; // shown rows, mViewLast exclusive
+
+    // One per pixel column of the plot area for the range and width they were computed for.
+    QVector<tColumn> mColumns;
     int mColumnsWidth = -1;
+    double mColumnsFirst = -1, mColumnsLast = -1;
+    double mPressureLow = 0, mPressureHigh = 1, mTemperatureLow = 0, mTemperatureHigh = 1;
+
+    QRect mPlot;
     int mDrawnColumns = 0;
+
+    // Mouse state.
+    enum class tDrag { None, Zoom, Pan };
+    tDrag mDrag = tDrag::None;
+    QPoint mDragStart;
+    QPoint mDragNow;
+    double mPanFirst = 0, mPanLast = 0;
+    int mCursorX = -1;
 };

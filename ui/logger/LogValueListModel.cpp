@@ -43,6 +43,10 @@ void tLogValueListModel::LocaleChanged()
     mFormat = tFormatSettings::FromLocale(mLocale);
     mFormat.TimeSeparator = u':';
     mFormat.LongTimeFormat = cTimePattern;
+    // Stamps counted from the start of the log read as elapsed time: the hours go on past a day (49:59:40.000),
+    // so the days of a long log stay apart.
+    mElapsedFormat = mFormat;
+    mElapsedFormat.ElapsedHours = true;
     if (mRowCount > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, 3));
 }
@@ -68,8 +72,9 @@ QString tLogValueListModel::CellText(qsizetype pRow, int pColumn) const
     case 1:
         if (pRow >= mLists->mMesswertlisteZeit.size())
             return {};
-        return FormatDateTime(mLists->RelativeTime ? cTimePattern : QStringLiteral("c"),
-                              mLists->mMesswertlisteZeit[pRow], mFormat);
+        if (mLists->RelativeTime)
+            return FormatDateTime(cTimePattern, mLists->mMesswertlisteZeit[pRow], mElapsedFormat);
+        return FormatDateTime(QStringLiteral("c"), mLists->mMesswertlisteZeit[pRow], mFormat);
     case 2:
         return mLocale.toString(double(mLists->mMesswertlisteDruck[pRow]), 'f', 4);
     case 3:

@@ -40,4 +40,5 @@ private:
     QString mTemperatureCaption;
     QLocale mLocale;
     tFormatSettings mFormat;
+    tFormatSettings mElapsedFormat;
 };

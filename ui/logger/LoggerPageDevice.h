@@ -39,4 +39,8 @@ public:
     // The values of log pLogNumber, turned into pLists (emptied first); pProgress during the transfer. On failure
     // pLists hold what was built before it.
     virtual void GetLogValues(int pLogNumber, tLogValueLists &pLists, const tLogDownloadProgress &pProgress) = 0;
+
+    // Whether a download may be left in the middle: pProgress raises, and the link lets the rest of the transfer
+    // pass before the next command, so that command gets its own answer.
+    virtual bool CanCancelDownload() const { return false; }
 };

@@ -16,6 +16,8 @@ public:
     explicit tTesmoLoggerPageDevice(tTesmo &pTesmo) : tLoggerPageDeviceAdapter(pTesmo) {}
 
     tLoggerFamily Family() const override { return tLoggerFamily::Tesmo; }
+    // The serial link drops the rest of a transfer that was left (tTesmoSerialCommunicationLayer).
+    bool CanCancelDownload() const override { return true; }
 
     const tTesmoLogDataHeader &LogHeader() const { return Download().LogHeader(); }
     const tTesmoLogValueList &Messwertliste() const { return Download().Messwertliste(); }

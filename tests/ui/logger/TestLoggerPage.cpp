@@ -1,11 +1,13 @@
 // The logger page against the simulated Tesmo on a pseudo-terminal: page reading, the writes of the settings, the
 // recording commands, a log download into the list and the chart, and the CSV export through its two dialogs.
 
+#include "export/CsvWriter.h"
 #include "export/LogValueLists.h"
 #include "hardware/devices/Tesmo.h"
 #include "hardware/devices/TesmoSerialCommunicationLayer.h"
 #include "sim/SimTesmo.h"
 #include "tests/ui/ModalHelper.h"
+#include "ui/common/MessageBoxes.h"
 #include "ui/logger/FrmExportSettings.h"
 #include "ui/logger/FrmLoggerPage.h"
 #include "ui/logger/LogChart.h"
@@ -18,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -92,6 +96,26 @@ class TestLoggerPage : public QObject
         auto *combo = Child<QComboBox>("cmbLogSelection");
         combo->setCurrentIndex(pIndex);
         emit combo->activated(pIndex);
+    }
+    int Rows() { return Child<QTableView>("lvwLogValues")->model()->rowCount(); }
+    bool Exportable() { return Child<QToolButton>("btnCSVExport")->isEnabled(); }
+    // The message boxes of pAction, answered Yes, without showing them.
+    QStringList Boxes(const std::function<void()> &pAction)
+    {
+        QStringList texts;
+        SetMessageBoxHook([&texts](tMessageBoxKind, const QString &pText, QString &) {
+            texts << pText;
+            return true;
+        });
+        pAction();
+        SetMessageBoxHook(nullptr);
+        return texts;
+    }
+    // A new line after the last one vanished.
+    void RestartSim()
+    {
+        QVERIFY2(mSim->Start(), qPrintable(mSim->ErrorText()));
+        QVERIFY(mSim->Publish(cPort));
     }
 
 private slots:
@@ -173,14 +197,15 @@ private slots:
         QVERIFY(mPage->isEnabled());
     }
 
-    // A re-reading keeps the chosen log chosen without downloading it; deleting all logs leaves it on screen.
+    // A re-reading keeps the chosen log chosen without downloading it; deleting all logs takes it off the screen.
     void ReReadingKeepsTheLog()
     {
         Download(1);
         QCOMPARE(Child<QTableView>("lvwLogValues")->model()->rowCount(), 1799);
         mSim->ClearReceivedCommands();
-        mPage->ReadLoggerPage();
+        QTest::mouseClick(Child<QToolButton>("btnRefreshLogger"), Qt::LeftButton); // "Aktualisieren"
         QCOMPARE(Child<QComboBox>("cmbLogSelection")->currentText(), QString("2"));
+        QVERIFY(Commands().contains("LOG.NUM?"));
         QVERIFY(!Commands().contains("LOG.INFO;002"));
 
         OnNextModal([](QWidget *pBox) { AnswerMessageBox(pBox, QMessageBox::YesRole); });
@@ -188,8 +213,8 @@ private slots:
         QVERIFY(Commands().contains("LOG.CLR.ALL;TRUE"));
         QCOMPARE(Child<QLineEdit>("edtLogCount")->text(), QString("0"));
         QCOMPARE(Child<QComboBox>("cmbLogSelection")->currentIndex(), -1);
-        QCOMPARE(Child<QTableView>("lvwLogValues")->model()->rowCount(), 1799);
-        QCOMPARE(Child<QLineEdit>("edtLogHeaderName")->text(), QString("LANG"));
+        QCOMPARE(Child<QTableView>("lvwLogValues")->model()->rowCount(), 0);
+        QCOMPARE(Child<QLineEdit>("edtLogHeaderName")->text(), QString());
     }
 
     // Typing turns an edit red; Enter writes it and the colour goes back; a refused or unreadable value stays red.
@@ -292,7 +317,7 @@ private slots:
         QCOMPARE(Child<QLineEdit>("edtLogHeaderValueCount")->text(), QString("6"));
         QCOMPARE(Child<QLineEdit>("edtLogHeaderPresUnit")->text(), QString("bar"));
         QVERIFY(Child<QToolButton>("btnCSVExport")->isEnabled());
-        QVERIFY(!Child<QWidget>("pnlLogDownloadTime")->isVisible());
+        QVERIFY(!Child<QWidget>("pgbLogDownloadStatus")->isVisible());
 
         auto *chart = Child<tLogChart>("chtLogValues");
         chart->grab();
@@ -312,8 +337,209 @@ private slots:
         Download(2);
         QVERIFY2(message.startsWith("Fehler beim Auslesen der Log-Werte\n"), qPrintable(message));
         QCOMPARE(Child<QTableView>("lvwLogValues")->model()->rowCount(), 0);
-        QVERIFY(Child<QToolButton>("btnCSVExport")->isEnabled());
+        QVERIFY(!Exportable());
         QVERIFY(mPage->isEnabled());
+    }
+
+    // A download that fails shows what happened, keeps none of its values and nothing of the log shown before,
+    // and leaves nothing to export. A log whose header cannot be read is not downloaded at all: its values would
+    // carry the unit, interval and date of the log before.
+    void FailedDownloadShowsNoValues_data()
+    {
+        QTest::addColumn<int>("fault"); // 0 header silent, 1 link gone after 5000 bytes, 2 values stop after 5000
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("valuesAsked");
+        QTest::newRow("header time-out") << 0 << "Fehler beim Auslesen des Log-Headers\n" << false;
+        QTest::newRow("link lost") << 1 << "Fehler beim Auslesen der Log-Werte\nVerbindung zum Gerät unterbrochen nach "
+                                   << true;
+        QTest::newRow("values time-out")
+            << 2 << "Fehler beim Auslesen der Log-Werte\nZeitüberschreitung: das Gerät hat nach " << true;
+    }
+
+    void FailedDownloadShowsNoValues()
+    {
+        QFETCH(int, fault);
+        QFETCH(QString, message);
+        QFETCH(bool, valuesAsked);
+        Download(0); // log 1: bar, 1 s
+        QCOMPARE(Rows(), 3);
+        mSim->ClearReceivedCommands();
+        if (fault == 0)
+            mSim->InjectFault(tSimTesmoFaults::Silence().For("LOG.INFO;"));
+        else if (fault == 1)
+            mSim->InjectFault(tSimTesmoFaults::VanishAfter(5000).For("LOG.READ;"));
+        else // silent for longer than the time-out after half of the values; the rest comes late
+            mSim->InjectFault(tSimTesmoFaults::Split(5000, 6000).For("LOG.READ;"));
+        const QStringList boxes = Boxes([&] { Download(1); });
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().startsWith(message), qPrintable(boxes.first()));
+        QCOMPARE(Commands().contains("LOG.READ;002"), valuesAsked);
+        if (fault > 0) {
+            // How far it got: 1000 of 2000 values (the line may drop the last bytes before the hang-up is seen).
+            const QRegularExpressionMatch counts =
+                QRegularExpression(QStringLiteral("nach ([0-9.]+) von ([0-9.]+) Werten")).match(boxes.first());
+            QVERIFY2(counts.hasMatch(), qPrintable(boxes.first()));
+            const int received = QString(counts.captured(1)).remove(u'.').toInt();
+            QVERIFY2(received > 0 && received <= 1000, qPrintable(boxes.first()));
+            QCOMPARE(counts.captured(2), QString("2.000"));
+        }
+        QCOMPARE(Rows(), 0);
+        QCOMPARE(mPage->LogValueLists().RowCount(), 0);
+        QCOMPARE(mPage->ShownLogNumber(), 0);
+        QVERIFY(Child<tLogChart>("chtLogValues")->IsEmpty());
+        QVERIFY(!Exportable());
+        QVERIFY(mPage->isEnabled());
+        if (fault == 0) // nothing of log 1 is shown as log 2's
+            QVERIFY(Child<QLineEdit>("edtLogHeaderPresUnit")->text().isEmpty());
+        mSim->ClearFaults();
+        if (mSim->Vanished())
+            RestartSim();
+        // The next command gets its own answer (after a time-out the late rest of the values is let through).
+        QCOMPARE(mTesmo->GetLogCount(), 3);
+    }
+
+    // Deleting the shown log clears header, list and chart; deleting another one leaves them.
+    void DeleteClearsTheShownLog_data()
+    {
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("last log shown, delete last") << 2 << "btnDeleteLastLog" << true;
+        QTest::newRow("first log shown, delete last") << 0 << "btnDeleteLastLog" << false;
+        QTest::newRow("first log shown, delete all") << 0 << "btnDeleteAllLogs" << true;
+    }
+
+    void DeleteClearsTheShownLog()
+    {
+        QFETCH(int, shown);
+        QFETCH(QString, button);
+        QFETCH(bool, cleared);
+        // The third log, fully readable this time.
+        mSim->UpdateState([](tSimTesmoState &pState) { pState.Logs[2] = SmallLog("KESSEL 3"); });
+        Download(shown);
+        QCOMPARE(Rows(), 3);
+        const QStringList boxes =
+            Boxes([&] { QTest::mouseClick(Child<QToolButton>(button.toLatin1().constData()), Qt::LeftButton); });
+        QCOMPARE(boxes.size(), 1); // the question, no error
+        QCOMPARE(Rows(), cleared ? 0 : 3);
+        QCOMPARE(Child<tLogChart>("chtLogValues")->IsEmpty(), cleared);
+        QCOMPARE(Child<QLineEdit>("edtLogHeaderName")->text().isEmpty(), cleared);
+        QCOMPARE(Exportable(), !cleared);
+        // An empty date field reads empty, not as the zero date.
+        if (cleared)
+            QVERIFY(Child<QDateTimeEdit>("dtpLogHeaderCalDate")->text().trimmed().isEmpty());
+        QCOMPARE(Child<QComboBox>("cmbLogSelection")->currentText(), cleared ? QString() : QString("1"));
+    }
+
+    // "Abbrechen" stops a running transfer at its next progress report; the log shown before stays, and the next
+    // command gets its own answer although the instrument was still sending the rest of the log.
+    void CancelKeepsThePreviousLog()
+    {
+        Download(0);
+        QCOMPARE(Rows(), 3);
+        auto *tabs = Child<QTabWidget>("tabLogValues");
+        const int tabsTop = tabs->mapTo(mPage.get(), QPoint()).y();
+        auto *cancel = Child<QPushButton>("btnCancelLogDownload");
+        QVERIFY(!cancel->isVisible());
+        // 10,000 bytes in pieces of 500, 30 ms apart: the rest is still on its way when the cancel takes effect.
+        mSim->InjectFault(tSimTesmoFaults::Split(500, 30).For("LOG.READ;"));
+        int topDuring = -1;
+        bool cancelShown = false;
+        connect(Child<QProgressBar>("pgbLogDownloadStatus"), &QProgressBar::valueChanged, cancel, [&](int pValue) {
+            if (topDuring >= 0 || pValue == 0) // 0: the bar is reset before the transfer starts
+                return;
+            topDuring = tabs->mapTo(mPage.get(), QPoint()).y();
+            cancelShown = cancel->isVisible() && cancel->isEnabled();
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+        const QStringList boxes = Boxes([&] { Download(1); });
+        QVERIFY(boxes.isEmpty());
+        QVERIFY(cancelShown);
+        QCOMPARE(topDuring, tabsTop); // the progress row keeps its place
+        QVERIFY(mLayer->AbandonedBytes() > 0);
+
+        QCOMPARE(Rows(), 3);
+        QCOMPARE(mPage->ShownLogNumber(), 1);
+        QCOMPARE(Child<QComboBox>("cmbLogSelection")->currentText(), QString("1"));
+        QCOMPARE(Child<QLineEdit>("edtLogHeaderName")->text(), QString("KESSEL 1"));
+        QVERIFY(Exportable());
+        QVERIFY(!cancel->isVisible());
+        QVERIFY2(Child<QLabel>("lblLogDownloadMessage")->text().contains("abgebrochen"),
+                 qPrintable(Child<QLabel>("lblLogDownloadMessage")->text()));
+
+        // The next commands: their own answers, the old transfer let through first.
+        QCOMPARE(mTesmo->GetLogCount(), 3);
+        QCOMPARE(mLayer->AbandonedBytes(), 0u);
+        mSim->ClearReceivedCommands();
+        Download(1);
+        QCOMPARE(Rows(), 1799);
+        QCOMPARE(mPage->ShownLogNumber(), 2);
+    }
+
+    // The list counts the hours of a Tesmo log on past a day; the file does so only when asked to.
+    void HoursPastADay()
+    {
+        mSim->UpdateState([](tSimTesmoState &pState) {
+            pState.Logs.append(tSimTesmoLog::Generated(QDateTime(QDate(2025, 6, 4), QTime(7, 0)), 20000, 10, "50H"));
+        });
+        mPage->ReadLoggerPage();
+        Download(3);
+        auto *model = Child<QTableView>("lvwLogValues")->model();
+        QCOMPARE(model->rowCount(), 17999);
+        QCOMPARE(model->index(8639, 1).data().toString(), QString("23:59:50.000"));
+        QCOMPARE(model->index(8640, 1).data().toString(), QString("24:00:00.000"));
+        QCOMPARE(model->index(17998, 1).data().toString(), QString("49:59:40.000"));
+
+        tCsvExportSettings settings = tCsvExportSettings::Defaults(QLocale(QLocale::German, QLocale::Germany));
+        const QStringList plain = tCsvWriter::Lines(mPage->LogValueLists(), settings);
+        QVERIFY2(plain.last().startsWith("01:59:40.000;"), qPrintable(plain.last()));
+        settings.ElapsedHours = true;
+        const QStringList elapsed = tCsvWriter::Lines(mPage->LogValueLists(), settings);
+        QVERIFY2(elapsed.last().startsWith("49:59:40.000;"), qPrintable(elapsed.last()));
+        QCOMPARE(elapsed[8641].left(13), QString("24:00:00.000;"));
+        QCOMPARE(elapsed.first(), plain.first());
+    }
+
+    // The chart: wheel, dragged range, double-click, and the readout under the pointer.
+    void ChartZoomsAndReads()
+    {
+        Download(1);
+        Child<QTabWidget>("tabLogValues")->setCurrentIndex(1);
+        auto *chart = Child<tLogChart>("chtLogValues");
+        chart->grab();
+        const QRect plot = chart->PlotRect();
+        QVERIFY(plot.width() > 100);
+        QVERIFY(!chart->IsZoomed());
+
+        QWheelEvent wheel(QPointF(plot.center()), chart->mapToGlobal(QPointF(plot.center())), QPoint(), QPoint(0, 240),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(chart, &wheel);
+        QVERIFY(chart->IsZoomed());
+        QVERIFY(chart->ViewLast() - chart->ViewFirst() < 1799 * 0.7);
+        QVERIFY(chart->ViewFirst() < 900 && chart->ViewLast() > 900); // around the pointer
+
+        QTest::mouseDClick(chart, Qt::LeftButton, Qt::NoModifier, plot.center());
+        QVERIFY(!chart->IsZoomed());
+
+        // The left quarter dragged: that range fills the chart.
+        const int y = plot.center().y();
+        QTest::mousePress(chart, Qt::LeftButton, Qt::NoModifier, QPoint(plot.left(), y));
+        QTest::mouseMove(chart, QPoint(plot.left() + plot.width() / 4, y));
+        QTest::mouseRelease(chart, Qt::LeftButton, Qt::NoModifier, QPoint(plot.left() + plot.width() / 4, y));
+        QVERIFY(chart->IsZoomed());
+        QVERIFY(qAbs(chart->ViewFirst()) < 1.0);
+        QVERIFY(qAbs(chart->ViewLast() - 1799 / 4.0) < 1799 / 100.0);
+        chart->grab();
+        QVERIFY(chart->DrawnColumns() > 50);
+
+        // The readout names the row under the pointer: its time, pressure and temperature.
+        const int x = chart->PlotRect().center().x();
+        const qsizetype row = chart->RowAt(x);
+        QVERIFY(row > 0 && row < 1799 / 4);
+        const QString readout = chart->ReadoutAt(x);
+        const auto *model = Child<QTableView>("lvwLogValues")->model();
+        for (int column = 1; column <= 3; ++column)
+            QVERIFY2(readout.contains(model->index(int(row), column).data().toString()), qPrintable(readout));
     }
 
     // Settings dialog, save dialog with the proposed name, the file; an existing file is replaced only on Yes.

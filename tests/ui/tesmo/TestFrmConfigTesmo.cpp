@@ -5,6 +5,7 @@
 #include "ui/tesmo/FrmConfigTesmo.h"
 #include "ui/common/FrmDeviceConfig.h"
 #include "ui/logger/FrmLoggerPage.h"
+#include "ui/logger/LogChart.h"
 #include "ui/common/Language.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/PendingEdit.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabBar>
@@ -748,6 +750,81 @@ private slots:
         QVERIFY(f.Sent("LOG."));
         QVERIFY(f.Get<QTabWidget>("pcTabs")->isEnabled());
         QVERIFY(!f.Frame->IsMeasuring());
+    }
+
+    // At the window's least size the logger page has room for all its controls, and the chart its own tab of at
+    // least 300 pixels; the window may grow (or be maximised), and the chart grows with it.
+    void loggerChartAtLeastSize()
+    {
+        tFixture f;
+        QVERIFY(f.Open());
+        TfrmDeviceConfig *window = f.Window.get();
+        QCOMPARE(window->size(), window->minimumSize());
+        QVERIFY(window->maximumWidth() > window->minimumWidth() && window->maximumHeight() > window->minimumHeight());
+        f.ShowPage("tbshtLogger");
+        auto *page = f.Get<QWidget>("tbshtLogger")->findChild<TfrmLoggerPage *>();
+        QVERIFY(page);
+        QVERIFY2(page->width() >= page->minimumSizeHint().width() && page->height() >= page->minimumSizeHint().height(),
+                 qPrintable(QStringLiteral("%1x%2 < %3x%4").arg(page->width()).arg(page->height())
+                                .arg(page->minimumSizeHint().width()).arg(page->minimumSizeHint().height())));
+        page->findChild<QTabWidget *>("tabLogValues")->setCurrentIndex(1);
+        auto *chart = page->findChild<tLogChart *>("chtLogValues");
+        QVERIFY(chart->isVisible());
+        const QRect shown = chart->visibleRegion().boundingRect();
+        QVERIFY2(shown.width() >= 300 && shown.height() >= 180,
+                 qPrintable(QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())));
+        const QRect inWindow(chart->mapTo(window, QPoint()), chart->size());
+        QVERIFY(QRect(QPoint(), window->size()).contains(inWindow));
+
+        const int width = chart->width();
+        window->resize(window->width() + 500, window->height() + 200);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY2(chart->width() >= width + 450, qPrintable(QStringLiteral("%1 -> %2, window %3").arg(width).arg(chart->width()).arg(window->width())));
+        QCOMPARE(f.Frame->size(), QSize(window->width(), window->height() - 20));
+    }
+
+    // While the page downloads a log, the frame locks the other pages and the switch-off button but leaves the
+    // page's cancel button usable; afterwards all is free again. Closing the window (confirmed) cancels the
+    // download, and the window closes once it has stopped.
+    void loggerDownloadCancelledInTheFrame_data()
+    {
+        QTest::addColumn<bool>("byClose");
+        QTest::newRow("cancel button") << false;
+        QTest::newRow("window closed") << true;
+    }
+    void loggerDownloadCancelledInTheFrame()
+    {
+        QFETCH(bool, byClose);
+        tFixture f(StateWith([](tSimTesmoState &pState) { pState.Logs = tSimTesmoState::SampleLogs({120, 4000}); }));
+        QVERIFY(f.Open());
+        f.ShowPage("tbshtLogger");
+        auto *page = f.Get<QWidget>("tbshtLogger")->findChild<TfrmLoggerPage *>();
+        auto *cancel = page->findChild<QPushButton *>("btnCancelLogDownload");
+        f.Sim.InjectFault(tSimTesmoFaults::Split(1000, 30).For("LOG.READ;"));
+        bool usable = false, locked = false;
+        QObject::connect(page->findChild<QProgressBar *>("pgbLogDownloadStatus"), &QProgressBar::valueChanged, cancel,
+                         [&](int pValue) {
+                             if (pValue == 0 || usable)
+                                 return;
+                             usable = cancel->isVisible() && cancel->isEnabled();
+                             locked = !f.Get<QTabWidget>("pcTabs")->tabBar()->isEnabled() &&
+                                      !f.Get<QToolButton>("btnSwitchOff")->isEnabled();
+                             if (byClose)
+                                 f.Window->close();
+                             else
+                                 QTest::mouseClick(cancel, Qt::LeftButton);
+                         });
+        f.Choose("cmbLogSelection", "2");
+        QVERIFY(usable);
+        QVERIFY(locked);
+        QCOMPARE(static_cast<TfrmLoggerPage *>(page)->ShownLogNumber(), 0);
+        QCOMPARE(gBoxes.Texts, byClose ? QStringList{"Soll der laufende Transfer wirklich abgebrochen werden?"}
+                                       : QStringList());
+        QVERIFY(f.Window->isVisible());
+        if (byClose)
+            QTRY_VERIFY_WITH_TIMEOUT(!f.Window->isVisible(), 5000);
+        QVERIFY(f.Get<QTabWidget>("pcTabs")->tabBar()->isEnabled());
+        QVERIFY(f.Get<QToolButton>("btnSwitchOff")->isEnabled());
     }
 
     void instrumentWithoutLogger()
