@@ -93,7 +93,7 @@ bool UnpackZip(const QString &pArchive, const QString &pFolder, QString *pError,
     // Check the whole archive first.
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     if (count < 0 || count > cMaxZipEntries)
-        return fail(Tr("Zu viele Einträge im Archiv"));
+        return fail(Tr(QT_TRANSLATE_NOOP("UnpackZip", "Zu viele Einträge im Archiv")));
     std::vector<tEntry> entries;
     long long total = 0;
     for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
@@ -104,34 +104,35 @@ bool UnpackZip(const QString &pArchive, const QString &pFolder, QString *pError,
         const QString name = QString::fromUtf8(stat.name);
         const QStringList components = SafeComponents(name);
         if (components.isEmpty())
-            return fail(Tr("Unzulässiger Pfad im Archiv: %1").arg(name));
+            return fail(Tr(QT_TRANSLATE_NOOP("UnpackZip", "Unzulässiger Pfad im Archiv: %1")).arg(name));
         zip_uint8_t system = 0;
         zip_uint32_t attributes = 0;
         zip_file_get_external_attributes(archive.get(), i, 0, &system, &attributes);
         const mode_t mode = system == ZIP_OPSYS_UNIX ? static_cast<mode_t>(attributes >> 16) : 0;
         if (S_ISLNK(mode))
-            return fail(Tr("Symbolischer Verweis im Archiv: %1").arg(name));
+            return fail(Tr(QT_TRANSLATE_NOOP("UnpackZip", "Symbolischer Verweis im Archiv: %1")).arg(name));
         // An entry without a declared size cannot be held to one.
         if (!(stat.valid & ZIP_STAT_SIZE))
-            return fail(Tr("Eintrag ohne Größenangabe im Archiv: %1").arg(name));
+            return fail(Tr(QT_TRANSLATE_NOOP("UnpackZip", "Eintrag ohne Größenangabe im Archiv: %1")).arg(name));
         if (stat.size > static_cast<zip_uint64_t>(cMaxZipBytes))
-            return fail(Tr("Das Archiv ist zu groß"));
+            return fail(Tr(QT_TRANSLATE_NOOP("UnpackZip", "Das Archiv ist zu groß")));
         total += static_cast<long long>(stat.size);
         if (total > cMaxZipBytes)
-            return fail(Tr("Das Archiv ist zu groß"));
+            return fail(Tr(QT_TRANSLATE_NOOP("UnpackZip", "Das Archiv ist zu groß")));
         const bool folder = name.endsWith(u'/') || name.endsWith(u'\\') || S_ISDIR(mode);
         entries.push_back({i, stat.size, components, folder, (mode & 0111) != 0});
     }
 
     const QString folder = QDir::cleanPath(pFolder);
     if (!QDir().mkpath(folder))
-        return fail(Tr("Kann %1 nicht anlegen").arg(folder));
+        return fail(Tr(QT_TRANSLATE_NOOP("UnpackZip", "Kann %1 nicht anlegen")).arg(folder));
     // Enough room for all of it, checked before the first byte is written.
     struct statvfs space{};
     if (::statvfs(QFile::encodeName(folder).constData(), &space) == 0) {
         const long long available = static_cast<long long>(space.f_bavail) * static_cast<long long>(space.f_frsize);
         if (total + cZipSpaceReserve > available)
-            return fail(Tr("Nicht genug freier Speicherplatz zum Entpacken (%1 MiB nötig, %2 MiB frei)")
+            return fail(Tr(QT_TRANSLATE_NOOP("UnpackZip", "Nicht genug freier Speicherplatz zum Entpacken "
+                                                          "(%1 MiB nötig, %2 MiB frei)"))
                             .arg((total + cZipSpaceReserve) >> 20)
                             .arg(available >> 20));
     }
@@ -140,15 +141,17 @@ bool UnpackZip(const QString &pArchive, const QString &pFolder, QString *pError,
         pProgress(0, total);
     for (const tEntry &entry : entries) {
         if (!NoLinkOnTheWay(folder, entry.Path))
-            return fail(Tr("Symbolischer Verweis im Zielordner: %1").arg(entry.Path.join(u'/')));
+            return fail(Tr(QT_TRANSLATE_NOOP("UnpackZip", "Symbolischer Verweis im Zielordner: %1"))
+                            .arg(entry.Path.join(u'/')));
         const QString target = folder + u'/' + entry.Path.join(u'/');
         if (entry.Folder) {
             if (!QDir().mkpath(target))
-                return fail(Tr("Kann %1 nicht anlegen").arg(target));
+                return fail(Tr(QT_TRANSLATE_NOOP("UnpackZip", "Kann %1 nicht anlegen")).arg(target));
             continue;
         }
         if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-            return fail(Tr("Kann %1 nicht anlegen").arg(QFileInfo(target).absolutePath()));
+            return fail(
+                Tr(QT_TRANSLATE_NOOP("UnpackZip", "Kann %1 nicht anlegen")).arg(QFileInfo(target).absolutePath()));
         std::unique_ptr<zip_file_t, tZipFileCloser> source(zip_fopen_index(archive.get(), entry.Index, 0));
         if (!source)
             return fail(QString::fromLocal8Bit(zip_strerror(archive.get())));
@@ -167,7 +170,8 @@ bool UnpackZip(const QString &pArchive, const QString &pFolder, QString *pError,
             // An entry that inflates beyond what it declares is built to fill the disk: stopped at once.
             entryWritten += static_cast<zip_uint64_t>(n);
             if (entryWritten > entry.Size)
-                return fail(Tr("Ein Eintrag im Archiv ist größer als angegeben: %1").arg(entry.Path.join(u'/')));
+                return fail(Tr(QT_TRANSLATE_NOOP("UnpackZip", "Ein Eintrag im Archiv ist größer als angegeben: %1"))
+                                .arg(entry.Path.join(u'/')));
             written += n;
             if (file.write(buffer.data(), n) != n)
                 return fail(file.errorString());

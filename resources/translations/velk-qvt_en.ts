@@ -1062,6 +1062,21 @@ Do you want to replace it?</translation>
         </message>
     </context>
     <context>
+        <name>tSimulation</name>
+        <message>
+            <source>Die simulierten Geräte sind in dieser Version des Programms nicht enthalten.</source>
+            <translation>The simulated instruments are not part of this version of the program.</translation>
+        </message>
+        <message>
+            <source>Das simulierte Gerät %1 kann nicht gestartet werden: %2</source>
+            <translation>The simulated instrument %1 cannot be started: %2</translation>
+        </message>
+        <message>
+            <source>Für das simulierte Gerät %1 ist keine COM-Port-Nummer zwischen %2 und %3 frei.</source>
+            <translation>No COM port number between %2 and %3 is free for the simulated instrument %1.</translation>
+        </message>
+    </context>
+    <context>
         <name>tTemperaturEinheit</name>
         <message>
             <source>Umrechnung nicht implementiert!</source>

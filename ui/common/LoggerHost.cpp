@@ -24,6 +24,7 @@ public:
     bool Closed() const { return mClosed; }
 
     tLoggerFamily Family() const override { return mDevice.Family(); }
+    bool CanCancelDownload() const override { return mDevice.CanCancelDownload(); }
     int GetLogCount() override { return Pass([&] { return mDevice.GetLogCount(); }); }
     int GetLogMemoryUsage() override { return Pass([&] { return mDevice.GetLogMemoryUsage(); }); }
     void GetLogSettings(bool &pIsRunning, int &pInterval, bool &pDurationOn, bool &pAutoStartOn, int &pDurationHours,
