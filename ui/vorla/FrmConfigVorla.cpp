@@ -511,6 +511,9 @@ void TfrmConfigVorla::ReadGeneralPage()
         ui->edtHWVersion->setText(boards(device.GetHWVersionAWE(), device.GetHWVersionSMU()));
         reading->Step();
         ui->edtSNIntern->setText(boards(device.GetSerialnumberAWE(), device.GetSerialnumberSMU()));
+        // A line too long for its field shows its beginning.
+        for (QLineEdit *edit : {ui->edtFWVersion, ui->edtHWVersion, ui->edtSNIntern})
+            edit->setCursorPosition(0);
         reading->Step();
         ui->edtTagNo->setText(device.GetTagName());
         tPendingEdit::Of(ui->edtTagNo)->SetPending(false);
