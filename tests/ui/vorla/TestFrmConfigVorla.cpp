@@ -10,6 +10,7 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/PendingEdit.h"
 #include "ui/common/Resources.h"
+#include "ui/logger/FrmLoggerPage.h"
 #include "ui/vorla/FrmConfigVorla.h"
 
 #include <QAction>
@@ -21,6 +22,9 @@
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableView>
+#include <QHeaderView>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
@@ -196,6 +200,8 @@ private slots:
     void uploadRunsToTheEnd();
     void uploadCancelledAndRefused();
     void closeDuringUpload();
+    void logDownloadedListedExported_data();
+    void logDownloadedListedExported();
 
 private:
     QTemporaryDir mImages;
@@ -643,6 +649,73 @@ void TestFrmConfigVorla::closeDuringUpload()
     QVERIFY(gBoxes.Texts.contains(QStringLiteral("Soll der laufende Transfer wirklich abgebrochen werden?")));
     QVERIFY(!f.Window->isVisible());
     QVERIFY(f.Sim->State().FirmwareFlashed.isEmpty());
+}
+
+void TestFrmConfigVorla::logDownloadedListedExported_data()
+{
+    QTest::addColumn<bool>("sf6");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("valueColumn");
+    QTest::addColumn<QByteArray>("head");
+    // The first lines of the export as they are written (text in the export's 8-bit encoding).
+    QTest::newRow("Vorla, German") << false << "de_DE" << "bar"
+                                   << QByteArray("Timestamp;Pressure / bar;Temperature / \xB0" "C;\r\n"
+                                                 "02.03.2026 08:00:00.000;2,00524;21,00000;\r\n");
+    QTest::newRow("Vorla, English") << false << "en_US" << "bar"
+                                    << QByteArray("Timestamp;Pressure / bar;Temperature / \xB0" "C;\r\n"
+                                                  "3/2/2026 08:00:00.000;2.00524;21.00000;\r\n");
+    QTest::newRow("VorlaSF6, German") << true << "de_DE" << "g/l SF6"
+                                      << QByteArray("Timestamp;Pressure / g/l SF6;Temperature / \xB0" "C;\r\n"
+                                                    "02.03.2026 08:00:00.000;6,50209;21,00000;\r\n");
+}
+
+void TestFrmConfigVorla::logDownloadedListedExported()
+{
+    QFETCH(bool, sf6);
+    QFETCH(QString, locale);
+    QFETCH(QString, valueColumn);
+    QFETCH(QByteArray, head);
+    const QLocale previous;
+    QLocale::setDefault(QLocale(locale));
+    tFixture f(State(sf6 ? tSimVorlaState::VorlaSF6 : tSimVorlaState::Vorla));
+    QVERIFY(f.Open());
+    QVERIFY(f.Frame->HasLoggerPage());
+    f.ShowPage("tbshtLogger");
+    auto *page = f.Frame->findChild<TfrmLoggerPage *>();
+    QVERIFY(page);
+    auto *logs = page->findChild<QComboBox *>(QStringLiteral("cmbLogSelection"));
+    QCOMPARE(logs->count(), f.Sim->State().Logs.size());
+    // While the log comes in, nothing else of the frame sends.
+    bool lockedWhileBusy = false;
+    connect(page, &TfrmLoggerPage::BusyChanged, this, [&](bool pBusy) {
+        if (pBusy)
+            lockedWhileBusy = f.Frame->CommandsLocked();
+    });
+    logs->setCurrentIndex(0);
+    emit logs->activated(0);
+    QTRY_VERIFY(!page->IsDownloading());
+    QVERIFY(lockedWhileBusy);
+    QVERIFY(!f.Frame->CommandsLocked());
+    auto *values = page->findChild<QTableView *>(QStringLiteral("lvwLogValues"));
+    const int rows = values->model()->rowCount();
+    // The simulated log of 100 records holds 90 values (the rest are records of other kinds).
+    QCOMPARE(rows, 90);
+    QStringList columns;
+    for (int column = 0; column < values->model()->columnCount(); ++column)
+        columns << values->model()->headerData(column, Qt::Horizontal).toString();
+    QVERIFY2(columns.join(QLatin1Char('|')).contains(valueColumn), qPrintable(columns.join(QLatin1Char('|'))));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("log.csv"));
+    QString error;
+    QVERIFY2(page->ExportCsv(file, tCsvExportSettings::Defaults(QLocale()), error), qPrintable(error));
+    QFile csv(file);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QByteArray text = csv.readAll();
+    QCOMPARE(text.left(head.size()), head);
+    // A header line and a line per listed value.
+    QCOMPARE(text.count('\n'), rows + 1);
+    QLocale::setDefault(previous);
 }
 
 QTEST_MAIN(TestFrmConfigVorla)
