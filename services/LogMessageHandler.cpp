@@ -2,6 +2,7 @@
 
 #include "services/LogFile.h"
 
+#include <QLoggingCategory>
 #include <QtGlobal>
 
 #include <atomic>
@@ -48,6 +49,7 @@ void Handle(QtMsgType pType, const QMessageLogContext &pContext, const QString &
 
 void InstallLogMessageHandler(tLogFile &pLogFile)
 {
+    QLoggingCategory::setFilterRules(QStringLiteral("velk.*.info=true\nvelk.*.warning=true"));
     gLogFile = &pLogFile;
     QtMessageHandler previous = qInstallMessageHandler(Handle);
     if (previous != Handle)

@@ -227,10 +227,10 @@ private slots:
         qCDebug(lcSerial) << "not switched on";
         QLoggingCategory other("qt.other");
         qCWarning(other) << "not ours";
-        QLoggingCategory::setFilterRules(QStringLiteral("velk.serial.debug=true"));
+        QLoggingCategory::setFilterRules(QStringLiteral("velk.*.info=true\nvelk.*.warning=true\nvelk.serial.debug=true"));
         qCDebug(lcSerial).noquote() << "INFO.SN? -> 0 bytes";
-        QLoggingCategory::setFilterRules(QString());
         RemoveLogMessageHandler();
+        QLoggingCategory::setFilterRules(QString());
         qCInfo(lcUi) << "after the end";
         QVERIFY(log->Flush());
         QCOMPARE(LogLines(Path(QStringLiteral("default.log"))),

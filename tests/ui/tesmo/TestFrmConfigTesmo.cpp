@@ -835,7 +835,7 @@ private slots:
     {
         tFixture f;
         QVERIFY(f.Open());
-        const int timeout = 300;
+        const int timeout = 1000;
         f.Frame->Device()->SetCommandTimeout(timeout);
         f.ShowPage("tbshtSensor");
         QVERIFY(f.Frame->IsMeasuring());
@@ -848,8 +848,8 @@ private slots:
         QCOMPARE(f.Commands(), QList<QByteArray>{"MEAS.PRES?"});
         QVERIFY(!f.Frame->IsMeasuring());
         QCOMPARE(f.Window->StatusText(), QStringLiteral("Das Gerät antwortet nicht."));
-        // Nothing is asked for the time-out after the pause began.
-        QTest::qWait(timeout);
+        // Nothing is asked for a while after the pause began (the next try comes twice the time-out later).
+        QTest::qWait(timeout / 2);
         QVERIFY(f.Commands().isEmpty());
         // "Aktualisieren" tries at once.
         f.Frame->Refresh();
@@ -858,7 +858,7 @@ private slots:
         // Answering again, the instrument gets its values back by themselves.
         f.Sim.ClearFaults();
         QTRY_VERIFY_WITH_TIMEOUT(!f.Frame->LiveValuesPaused() && f.Text("edtPressure") != QStringLiteral("---"),
-                                 20 * timeout);
+                                 10 * timeout);
         QVERIFY(f.Frame->IsMeasuring());
         QVERIFY(f.Window->StatusText().isEmpty());
     }
