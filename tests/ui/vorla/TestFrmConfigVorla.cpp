@@ -195,6 +195,7 @@ private slots:
     void unitsPage();
     void sf6MainUnits();
     void sensorPage();
+    void sensorActionsRefreshAndSwitchOff();
     void batteryDecidesUpload_data();
     void batteryDecidesUpload();
     void uploadRunsToTheEnd();
@@ -538,6 +539,58 @@ void TestFrmConfigVorla::sensorPage()
     // Leaving the page stops the live values.
     f.ShowPage("tbshtGeneral");
     QVERIFY(!f.Frame->IsMeasuring());
+}
+
+void TestFrmConfigVorla::sensorActionsRefreshAndSwitchOff()
+{
+    tFixture f;
+    QVERIFY(f.Open());
+    f.ShowPage("tbshtSensor");
+    f.Sim->UpdateState([](tSimVorlaState &s) { s.PressureSwingBar = 0; });
+
+    // Tare: the box goes out with the edit's value and shows the instrument's answer.
+    f.Get<QLineEdit>("edtTareValue")->setText(QLocale().toString(1.5));
+    f.Get<QCheckBox>("chkTare")->click();
+    QVERIFY(f.Sim->State().TareActive);
+    QCOMPARE(f.Sim->State().TareBar, 1.5);
+    QVERIFY(f.Get<QCheckBox>("chkTare")->isChecked());
+    // A refused tare: edit empty, box unchecked, no message.
+    gBoxes.Texts.clear();
+    f.Sim->Refuse("MEAS.TARE;", 1);
+    f.Get<QCheckBox>("chkTare")->click();
+    QVERIFY(!f.Get<QCheckBox>("chkTare")->isChecked());
+    QCOMPARE(f.Text("edtTareValue"), QString());
+    QVERIFY(gBoxes.Texts.isEmpty());
+
+    // Zero in the pressure's unit, and the peaks cleared; the live values go on afterwards.
+    f.Commands();
+    f.Get<QToolButton>("btnZero")->click();
+    f.Get<QToolButton>("btnClearPeak")->click();
+    const QList<QByteArray> commands = f.Commands();
+    QVERIFY(tFixture::Has(commands, "SENS.ZERO;"));
+    QVERIFY(tFixture::Has(commands, "MEAS.PKCL"));
+    QVERIFY(f.Frame->IsMeasuring());
+    // A refused action is told.
+    f.Sim->Refuse("SENS.ZERO;", 1);
+    f.Get<QToolButton>("btnZero")->click();
+    QVERIFY(gBoxes.Texts.value(0).startsWith(QStringLiteral("Fehler beim Ausführen des Befehls\n")));
+    QVERIFY(f.Get<QToolButton>("btnZero")->isEnabled());
+
+    // "Aktualisieren" reads the page again; the live values go on.
+    f.Status.clear();
+    f.Get<QAction>("miRefresh")->trigger();
+    QCOMPARE(f.Status, Progress(12));
+    QVERIFY(f.Frame->IsMeasuring());
+
+    // Switch-off: refused, the window stays with a message; then the instrument goes off and the window closes.
+    gBoxes.Texts.clear();
+    f.Sim->Refuse("SET.PWOF;", 1);
+    f.Get<QToolButton>("btnSwitchOff")->click();
+    QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("Fehler beim Ausschalten.")});
+    QVERIFY(f.Window->isVisible());
+    QVERIFY(f.Frame->IsMeasuring());
+    f.Get<QToolButton>("btnSwitchOff")->click();
+    QTRY_VERIFY(!f.Window->isVisible());
 }
 
 void TestFrmConfigVorla::batteryDecidesUpload_data()
