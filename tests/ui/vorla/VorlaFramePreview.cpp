@@ -13,6 +13,7 @@
 #include "ui/vorla/FrmConfigVorla.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,15 +43,22 @@ int main(int argc, char *argv[])
     const tSimVorla &sim = sf6 ? *instruments.VorlaSF6 : *instruments.VorlaClassic;
     const tDevice family = sf6 ? tDevice::VorlaSF6 : tDevice::Vorla;
     TfrmDeviceConfig window(DeviceModelNames[family]);
+    QElapsedTimer clock;
+    clock.start();
     auto *frame = new TfrmConfigVorla(
         tDiscoveredDeviceInfo::Create(tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio(), sim.Address()),
         family);
+    std::printf("connected in %lld ms\n", static_cast<long long>(clock.elapsed()));
     window.SetConfigFrame(frame);
     window.show();
     QTest::qWait(2500);
     auto *tabs = frame->findChild<QTabWidget *>(QStringLiteral("pcTabs"));
     for (int i = 0; i < tabs->count(); ++i) {
+        clock.restart();
         tabs->setCurrentIndex(i);
+        // The page is read when it becomes active.
+        std::printf("%s read in %lld ms\n", qPrintable(tabs->widget(i)->objectName()),
+                    static_cast<long long>(clock.elapsed()));
         QTest::qWait(2000);
         const QString file = QStringLiteral("%1_%2_%3.png").arg(prefix, language, tabs->widget(i)->objectName());
         window.grab().save(file);
