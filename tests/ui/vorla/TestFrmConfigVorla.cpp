@@ -710,16 +710,23 @@ void TestFrmConfigVorla::logDownloadedListedExported_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("valueColumn");
     QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<bool>("userUnit");
     // The first lines of the export as they are written (text in the export's 8-bit encoding).
     QTest::newRow("Vorla, German") << false << "de_DE" << "bar"
                                    << QByteArray("Timestamp;Pressure / bar;Temperature / \xB0" "C;\r\n"
-                                                 "02.03.2026 08:00:00.000;2,00524;21,00000;\r\n");
+                                                 "02.03.2026 08:00:00.000;2,00524;21,00000;\r\n") << false;
     QTest::newRow("Vorla, English") << false << "en_US" << "bar"
                                     << QByteArray("Timestamp;Pressure / bar;Temperature / \xB0" "C;\r\n"
-                                                  "3/2/2026 08:00:00.000;2.00524;21.00000;\r\n");
+                                                  "3/2/2026 08:00:00.000;2.00524;21.00000;\r\n") << false;
     QTest::newRow("VorlaSF6, German") << true << "de_DE" << "g/l SF6"
                                       << QByteArray("Timestamp;Pressure / g/l SF6;Temperature / \xB0" "C;\r\n"
-                                                    "02.03.2026 08:00:00.000;6,50209;21,00000;\r\n");
+                                                    "02.03.2026 08:00:00.000;6,50209;21,00000;\r\n") << false;
+    // A log in a user-defined unit: its values in that unit, as its caption says (the stored SF6 value times
+    // the unit's factor 14.5037738).
+    QTest::newRow("VorlaSF6, user unit") << true << "de_DE" << "PSI2"
+                                         << QByteArray("Timestamp;Pressure / User unit 2;Temperature / \xB0" "C;\r\n"
+                                                       "02.03.2026 08:00:00.000;94,30490;21,00000;\r\n")
+                                         << true;
 }
 
 void TestFrmConfigVorla::logDownloadedListedExported()
@@ -728,9 +735,16 @@ void TestFrmConfigVorla::logDownloadedListedExported()
     QFETCH(QString, locale);
     QFETCH(QString, valueColumn);
     QFETCH(QByteArray, head);
+    QFETCH(bool, userUnit);
     const QLocale previous;
     QLocale::setDefault(QLocale(locale));
-    tFixture f(State(sf6 ? tSimVorlaState::VorlaSF6 : tSimVorlaState::Vorla));
+    tFixture f(State(sf6 ? tSimVorlaState::VorlaSF6 : tSimVorlaState::Vorla, [&](tSimVorlaState &s) {
+        if (userUnit) {
+            s.Logs[0].PressureUnitCode = 241;
+            s.Logs[0].CustomUnitName = "PSI2";
+            s.Logs[0].CustomUnitFactor = 14.5037738f;
+        }
+    }));
     QVERIFY(f.Open());
     QVERIFY(f.Frame->HasLoggerPage());
     f.ShowPage("tbshtLogger");
