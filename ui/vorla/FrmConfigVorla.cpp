@@ -476,9 +476,12 @@ void TfrmConfigVorla::ReadGeneralPage()
     if (!mDevice)
         return;
     tVorla_KnowHow &device = *mDevice;
-    // Two answers in one line: the main board first, the sensor module second.
-    const auto boards = [](const QString &pMain, const QString &pSensor) {
-        return QStringLiteral("AWE: %1 | SMU: %2").arg(pMain, pSensor);
+    // Two answers in one line; the main board is asked first, the sensor module second.
+    using tRead = QString (tVorla::*)();
+    const auto boards = [&device](tRead pMain, tRead pSensor) {
+        const QString main = (device.*pMain)();
+        const QString sensor = (device.*pSensor)();
+        return QStringLiteral("AWE: %1 | SMU: %2").arg(main, sensor);
     };
     const auto reading = BeginReading(17);
     reading->Run([&] {
@@ -506,11 +509,11 @@ void TfrmConfigVorla::ReadGeneralPage()
         tPageReading::Guarded([&] { ui->edtOpTime->setText(QString::number(device.GetOperationHours())); },
                               [&] { ui->edtOpTime->clear(); });
         reading->Step();
-        ui->edtFWVersion->setText(boards(device.GetFWVersionAWE(), device.GetFWVersionSMU()));
+        ui->edtFWVersion->setText(boards(&tVorla::GetFWVersionAWE, &tVorla::GetFWVersionSMU));
         reading->Step();
-        ui->edtHWVersion->setText(boards(device.GetHWVersionAWE(), device.GetHWVersionSMU()));
+        ui->edtHWVersion->setText(boards(&tVorla::GetHWVersionAWE, &tVorla::GetHWVersionSMU));
         reading->Step();
-        ui->edtSNIntern->setText(boards(device.GetSerialnumberAWE(), device.GetSerialnumberSMU()));
+        ui->edtSNIntern->setText(boards(&tVorla::GetSerialnumberAWE, &tVorla::GetSerialnumberSMU));
         // A line too long for its field shows its beginning.
         for (QLineEdit *edit : {ui->edtFWVersion, ui->edtHWVersion, ui->edtSNIntern})
             edit->setCursorPosition(0);

@@ -262,6 +262,12 @@ void TestFrmConfigVorla::connectsAndReadsGeneralPage()
     QCOMPARE(f.Text("edtFWVersion"), QStringLiteral("AWE: 01.01.007 | SMU: 02.03.004"));
     QCOMPARE(f.Text("edtHWVersion"), QStringLiteral("AWE: 01.02.000 | SMU: 02.00.001"));
     QCOMPARE(f.Text("edtSNIntern"), QStringLiteral("AWE: A4412345 | SMU: S4412345"));
+    // The frame keeps its size, and the two boards' lines fit their fields.
+    QCOMPARE(f.Frame->size(), QSize(800, 630));
+    for (const char *name : {"edtFWVersion", "edtHWVersion", "edtSNIntern"}) {
+        QLineEdit *edit = f.Get<QLineEdit>(name);
+        QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->text()) < edit->contentsRect().width() - 4, name);
+    }
     QCOMPARE(f.Text("edtOpTime"), QStringLiteral("10000"));
     QCOMPARE(f.Text("edtTagNo"), QStringLiteral("TAG-0815"));
     QCOMPARE(f.Get<QLabel>("lblBatterylevel")->text(), QStringLiteral("87%"));
@@ -273,8 +279,13 @@ void TestFrmConfigVorla::connectsAndReadsGeneralPage()
     QCOMPARE(f.Combo("cmbAutoOff")->currentText(), QStringLiteral("5min"));
     QCOMPARE(f.Combo("cmbDisplayLightOff")->currentText(), QStringLiteral("30sec"));
     QVERIFY(!f.Get<QCheckBox>("chkWPDevice")->isChecked());
-    // Showing the states wrote nothing.
+    // Connection, logger probe and the General page's reading, in this order; showing the states wrote nothing.
     const QList<QByteArray> commands = f.Commands();
+    QCOMPARE(commands, (QList<QByteArray>{"SET.IDN?", "INFO.FWVA?", "LOG.NUM?", "INFO.SN?", "INFO.MANU?", "INFO.DVNA?",
+                                          "INFO.MODL?", "INFO.DOM?", "INFO.BATT?", "INFO.OPHR?", "INFO.FWVA?",
+                                          "INFO.FWVS?", "INFO.HWVA?", "INFO.HWVS?", "INFO.SNAW?", "INFO.SNSE?",
+                                          "SET.TAG?", "SET.LANG?", "SET.DATE?", "SET.TIME?", "SET.AOFT?", "SET.LOFT?",
+                                          "SET.WPST?"}));
     for (const QByteArray &command : commands)
         QVERIFY2(!command.startsWith("SET.WP") || command == "SET.WPST?", command.constData());
     QVERIFY(!tFixture::Has(commands, "SET.DATE;"));
@@ -461,8 +472,11 @@ void TestFrmConfigVorla::unitsPage()
 {
     tFixture f;
     QVERIFY(f.Open());
+    f.Commands();
     f.ShowPage("tbshtUnits");
     QCOMPARE(f.Status, Progress(6));
+    QCOMPARE(f.Commands(), (QList<QByteArray>{"UNIT.MAIN?", "UNIT.DENS?", "UNIT.TEMP?", "UNIT.CS1?", "UNIT.CS2?",
+                                              "UNIT.CS3?"}));
     QCOMPARE(f.Combo("cmbUnitMain")->currentText(), QStringLiteral("bar"));
     QCOMPARE(f.Combo("cmbUnitTemp")->currentText(), QStringLiteral("°C"));
     QCOMPARE(f.Combo("cmbUnitDens")->currentText(), QStringLiteral("kg/dm³"));
@@ -506,8 +520,15 @@ void TestFrmConfigVorla::sensorPage()
 {
     tFixture f;
     QVERIFY(f.Open());
+    f.Commands();
     f.ShowPage("tbshtSensor");
     QCOMPARE(f.Status, Progress(12));
+    // The page's settings, then the live values once at once.
+    QCOMPARE(f.Commands().mid(0, 20),
+             (QList<QByteArray>{"SENS.LOW?", "SENS.UPP?", "SENS.MODE?", "SENS.DOC?", "SENS.ACC?", "MEAS.TARE?",
+                                "MEAS.ALHI?", "MEAS.ALLO?", "MEAS.AVRT?", "MEAS.RATT?", "MEAS.DENS?", "SENS.RATE?",
+                                "SENS.OFST?", "SENS.SPAN?", "MEAS.PRES?", "MEAS.PKLO?", "MEAS.PKHI?", "MEAS.RATE?",
+                                "MEAS.AVR?", "MEAS.TEMP?"}));
     QVERIFY(f.Frame->IsMeasuring());
     QCOMPARE(f.Frame->Digits(), 4);
     QCOMPARE(f.Text("edtSensorRange"), QStringLiteral("0...16 bar rel"));
