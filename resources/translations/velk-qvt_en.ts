@@ -274,10 +274,6 @@
         <translation>Please restart the instrument after the update and connect again.</translation>
     </message>
     <message>
-        <source>Fehler beim Ausführen des Befehls</source>
-        <translation>Error executing the command</translation>
-    </message>
-    <message>
         <source>Fehler beim Ausschalten.</source>
         <translation>Error switching off.</translation>
     </message>
@@ -615,10 +611,6 @@
     <message>
         <source>Fehler beim Verbinden. Bitte prüfen, ob der Wireless-Betrieb am Gerät aktiviert und das Gerät in Reichweite ist.</source>
         <translation>Error connecting. Please check that wireless operation is enabled on the instrument and that the instrument is in range.</translation>
-    </message>
-    <message>
-        <source>Fehler beim Ausführen des Befehls</source>
-        <translation>Error executing the command</translation>
     </message>
     <message>
         <source>Kein Datumsformat gewählt.</source>

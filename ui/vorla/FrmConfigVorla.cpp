@@ -11,6 +11,7 @@
 #include "ui/common/DatePattern.h"
 #include "ui/common/DmImages.h"
 #include "ui/common/FirmwareImage.h"
+#include "ui/common/FrameActions.h"
 #include "ui/common/LocaleNumber.h"
 #include "ui/common/LoggerHost.h"
 #include "ui/common/MessageBoxes.h"
@@ -38,15 +39,6 @@ const QString TfrmConfigVorla::AdjustmentVersion = QStringLiteral("01.01.005");
 const QString TfrmConfigVorla::ExtendedLockVersion = QStringLiteral("01.01.007");
 
 namespace {
-
-template <std::size_t N>
-tChoiceList::tEntries EnumEntries(const std::array<const char *, N> &pNames)
-{
-    tChoiceList::tEntries entries;
-    for (std::size_t i = 0; i < N; ++i)
-        entries.append({QString::fromUtf8(pNames[i]), static_cast<int>(i)});
-    return entries;
-}
 
 // The units of the ordinals pFirst to pLast, named as the instrument names them.
 tChoiceList::tEntries UnitRange(tVorlaUnit pFirst, tVorlaUnit pLast)
@@ -237,13 +229,13 @@ void TfrmConfigVorla::SetUpPages()
         const QSignalBlocker block(ui->pcTabs);
         ui->pcTabs->setCurrentWidget(ui->tbshtGeneral);
     }
-    mLanguage->Fill(EnumEntries(VorlaLanguageNames));
-    mDateFormat->Fill(EnumEntries(VorlaDateFormatPatterns));
-    mAutoOff->Fill(EnumEntries(VorlaAutoOffNames));
-    mDisplayLightOff->Fill(EnumEntries(VorlaLightOffNames));
+    mLanguage->Fill(tChoiceList::NameEntries(VorlaLanguageNames));
+    mDateFormat->Fill(tChoiceList::NameEntries(VorlaDateFormatPatterns));
+    mAutoOff->Fill(tChoiceList::NameEntries(VorlaAutoOffNames));
+    mDisplayLightOff->Fill(tChoiceList::NameEntries(VorlaLightOffNames));
     FillUnitLists();
-    mRateUnit->Fill(EnumEntries(VorlaRateUnitNames));
-    mSampleRate->Fill(EnumEntries(VorlaSampleRateNames));
+    mRateUnit->Fill(tChoiceList::NameEntries(VorlaRateUnitNames));
+    mSampleRate->Fill(tChoiceList::NameEntries(VorlaSampleRateNames));
 
     // What the instrument's firmware does not know is not offered. A version that cannot be compared with ours
     // hides nothing.
@@ -576,11 +568,6 @@ void TfrmConfigVorla::ShowLockState()
         });
 }
 
-void TfrmConfigVorla::CommandError(const std::exception &pError)
-{
-    ShowMessage(this, tr("Fehler beim Ausführen des Befehls") + QLatin1Char('\n') + ExceptionMessage(pError));
-}
-
 void TfrmConfigVorla::dtpDateExit()
 {
     if (!mDevice || !mDateChanged)
@@ -593,7 +580,7 @@ void TfrmConfigVorla::dtpDateExit()
         mDevice->SetDate(static_cast<tVorlaDateFormat>(*format), PickerDate(ui->dtpDate->date()));
         mDateValid = true;
     } catch (const std::exception &error) {
-        CommandError(error);
+        ShowCommandError(this, error);
     }
 }
 
@@ -606,7 +593,7 @@ void TfrmConfigVorla::dtpTimeExit()
         const QTime time = ui->dtpTime->time();
         mDevice->SetTime(EncodeTime(time.hour(), time.minute(), 0, 0));
     } catch (const std::exception &error) {
-        CommandError(error);
+        ShowCommandError(this, error);
     }
 }
 
@@ -732,10 +719,7 @@ void TfrmConfigVorla::UserUnitExit(int pRow, QLineEdit *pEdit)
 
 void TfrmConfigVorla::PlaceSwitchOffButton()
 {
-    // Over the tab row at the right, where no tab reaches.
-    const QRect tabs = ui->pcTabs->geometry();
-    ui->btnSwitchOff->move(tabs.right() - ui->btnSwitchOff->width() + 1, tabs.top() - 12);
-    ui->btnSwitchOff->raise();
+    PlaceOverTabRow(ui->btnSwitchOff, ui->pcTabs);
 }
 
 void TfrmConfigVorla::resizeEvent(QResizeEvent *pEvent)

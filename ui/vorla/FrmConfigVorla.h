@@ -117,7 +117,6 @@ private:
     void UserUnitExit(int pRow, QLineEdit *pEdit);
     void ShowUserUnit(int pRow);
     std::array<QLineEdit *, 2> UserUnitRow(int pRow) const;
-    void CommandError(const std::exception &pError);
 
     // Sensor page
     void SetUpSensorPatterns();

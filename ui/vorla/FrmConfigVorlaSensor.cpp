@@ -9,6 +9,7 @@
 #include "hardware/protocol/EnumNames.h"
 #include "ui/common/ChoiceList.h"
 #include "ui/common/ClickHandlerGuard.h"
+#include "ui/common/FrameActions.h"
 #include "ui/common/LocaleNumber.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/PageReading.h"
@@ -267,13 +268,5 @@ void TfrmConfigVorla::SensorCommand(QWidget *pButton, const std::function<void()
 {
     if (!mDevice)
         return;
-    pButton->setEnabled(false);
-    StopMeasuring();
-    try {
-        pCommand();
-    } catch (const std::exception &error) {
-        CommandError(error);
-    }
-    StartMeasuring();
-    pButton->setEnabled(true);
+    RunButtonCommand(pButton, [this] { StopMeasuring(); }, [this] { StartMeasuring(); }, pCommand);
 }
