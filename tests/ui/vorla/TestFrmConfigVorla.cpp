@@ -191,6 +191,7 @@ private slots:
     void instrumentWithoutLoggerHasFourPages();
     void generalPageCommits();
     void dateFormatAfterFailedDateRead();
+    void commitsWithoutAnswer();
     void writeProtectionAndPins();
     void unitsPage();
     void sf6MainUnits();
@@ -426,6 +427,27 @@ void TestFrmConfigVorla::dateFormatAfterFailedDateRead()
     f.Commands();
     QTest::keyClick(f.Get<QTimeEdit>("dtpTime"), Qt::Key_Return);
     QVERIFY(f.Commands().isEmpty());
+}
+
+void TestFrmConfigVorla::commitsWithoutAnswer()
+{
+    tFixture f;
+    QVERIFY(f.Open());
+    gBoxes.Texts.clear();
+    // An edit whose write is not answered stays red, without a message.
+    f.Sim->InjectFault(tSimVorlaFaults::Silence().For("SET.TAG;"));
+    f.Type("edtTagNo", QStringLiteral("PUMP-8"));
+    QVERIFY(f.IsRed("edtTagNo"));
+    QVERIFY(gBoxes.Texts.isEmpty());
+    // A choice that is not answered is told.
+    f.Sim->InjectFault(tSimVorlaFaults::Silence().For("SET.LOFT;"));
+    f.Choose("cmbDisplayLightOff", QStringLiteral("120sec"));
+    QCOMPARE(gBoxes.Texts.size(), 1);
+    QVERIFY(gBoxes.Texts[0].startsWith(QStringLiteral("Fehler beim Ausführen des Befehls\n")));
+    // The instrument answers again: the red edit goes out on the next Enter.
+    QTest::keyClick(f.Get<QLineEdit>("edtTagNo"), Qt::Key_Return);
+    QVERIFY(!f.IsRed("edtTagNo"));
+    QCOMPARE(f.Sim->State().TagName, QByteArray("PUMP-8"));
 }
 
 void TestFrmConfigVorla::writeProtectionAndPins()
