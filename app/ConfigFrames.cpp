@@ -1,7 +1,7 @@
 #include "app/ConfigFrames.h"
 
 #include "ui/tesmo/FrmConfigTesmo.h"
-#include "ui/vorla/FrmVorlaIdentification.h"
+#include "ui/vorla/FrmConfigVorla.h"
 
 namespace {
 
@@ -40,5 +40,5 @@ TfrmConfigBase *CreateConfigFrameVorla(const tDiscoveredDeviceInfo &pDiscoveredD
 {
     if (FactoryVorla())
         return FactoryVorla()(pDiscoveredDevice, pFamily);
-    return new TfrmVorlaIdentification(pDiscoveredDevice, pFamily);
+    return new TfrmConfigVorla(pDiscoveredDevice, pFamily);
 }

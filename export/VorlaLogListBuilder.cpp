@@ -49,15 +49,13 @@ void tVorlaLogListBuilder::Build(const tVorlaLogDataHeader &pHeader, const tVorl
     pLists.Clear();
     PrepareLists(pHeader, pLists);
 
-    // SF6 values are stored as the instrument shows them; only pressures are converted.
+    // SF6 values are stored as the instrument shows them; pressures are converted to the log's unit. A log in a
+    // user-defined unit is converted with the header's factor in both families, so that its values are in the unit
+    // its column is captioned with.
     const LogListParts::tPressureConversion toPressureUnit = LogListParts::PressureConversion(
         pHeader, IsUserUnit, [&](tVorlaUnit pUnit) -> long double { return pSF6 ? 1.0L : VorlaUnits.Factor(pUnit); });
     const tTemperaturEinheiten temperatureUnit = VorlaTemperaturEinheit(pHeader.TemperatureUnit());
-    auto pressure = [&](float pValue) -> tExtended {
-        if (pSF6)
-            return pValue;
-        return toPressureUnit(pValue);
-    };
+    auto pressure = [&](float pValue) -> tExtended { return toPressureUnit(pValue); };
     auto temperature = [&](float pValue) -> tExtended { return LogListParts::LogTemperature(pValue, temperatureUnit); };
     const tLogValueKind rowKind = pSF6 ? vkSF6 : vkPressure;
     const tLogValueKind rowErrorKind = pSF6 ? vkSF6Error : vkPressureError;

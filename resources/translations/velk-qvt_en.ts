@@ -321,10 +321,6 @@
             <translation>Please restart the instrument after the update and connect again.</translation>
         </message>
         <message>
-            <source>Fehler beim Ausführen des Befehls</source>
-            <translation>Error executing the command</translation>
-        </message>
-        <message>
             <source>Fehler beim Ausschalten.</source>
             <translation>Error switching off.</translation>
         </message>
@@ -351,6 +347,357 @@
         <message>
             <source>Das Gerät antwortet nicht.</source>
             <translation>The instrument does not answer.</translation>
+        </message>
+    </context>
+    <context>
+        <name>TfrmConfigVorla</name>
+        <message>
+            <source>Allgemein</source>
+            <translation>General</translation>
+        </message>
+        <message>
+            <source>Geräteinformation</source>
+            <translation>Device information</translation>
+        </message>
+        <message>
+            <source>Seriennummer</source>
+            <translation>Serial number</translation>
+        </message>
+        <message>
+            <source>Hersteller</source>
+            <translation>Manufacturer</translation>
+        </message>
+        <message>
+            <source>Gerätebezeichnung</source>
+            <translation>Device name</translation>
+        </message>
+        <message>
+            <source>Typbezeichnung</source>
+            <translation>Model</translation>
+        </message>
+        <message>
+            <source>Produktionsdatum</source>
+            <translation>Production date</translation>
+        </message>
+        <message>
+            <source>FW-Version</source>
+            <translation>FW version</translation>
+        </message>
+        <message>
+            <source>HW-Version</source>
+            <translation>HW version</translation>
+        </message>
+        <message>
+            <source>Interne Seriennummern</source>
+            <translation>Internal serial numbers</translation>
+        </message>
+        <message>
+            <source>Batterie</source>
+            <translation>Battery</translation>
+        </message>
+        <message>
+            <source>Allgemeine Einstellungen</source>
+            <translation>General settings</translation>
+        </message>
+        <message>
+            <source>Messstellen-Nr.</source>
+            <translation>Measuring point no.</translation>
+        </message>
+        <message>
+            <source>Datum</source>
+            <translation>Date</translation>
+        </message>
+        <message>
+            <source>Zeit</source>
+            <translation>Time</translation>
+        </message>
+        <message>
+            <source>Rechnerzeit übernehmen</source>
+            <translation>Use computer time</translation>
+        </message>
+        <message>
+            <source>Sprache</source>
+            <translation>Language</translation>
+        </message>
+        <message>
+            <source>Auto-Aus</source>
+            <translation>Auto-off</translation>
+        </message>
+        <message>
+            <source>Displaybeleuchtung</source>
+            <translation>Display light</translation>
+        </message>
+        <message>
+            <source>Betriebsdauer (h)</source>
+            <translation>Operating time (h)</translation>
+        </message>
+        <message>
+            <source>Schreibschutz</source>
+            <translation>Write protection</translation>
+        </message>
+        <message>
+            <source>PIN</source>
+            <translation>PIN</translation>
+        </message>
+        <message>
+            <source>PIN ändern</source>
+            <translation>Change PIN</translation>
+        </message>
+        <message>
+            <source>Zero-Taste deaktiviert</source>
+            <translation>Zero key disabled</translation>
+        </message>
+        <message>
+            <source>Menü-Taste deaktiviert</source>
+            <translation>Menu key disabled</translation>
+        </message>
+        <message>
+            <source>Gerät schreibgeschützt</source>
+            <translation>Instrument write-protected</translation>
+        </message>
+        <message>
+            <source>Logger schreibgeschützt</source>
+            <translation>Logger write-protected</translation>
+        </message>
+        <message>
+            <source>Justage-PIN</source>
+            <translation>Adjustment PIN</translation>
+        </message>
+        <message>
+            <source>Justage schreibgeschützt</source>
+            <translation>Adjustment write-protected</translation>
+        </message>
+        <message>
+            <source>Einheiten</source>
+            <translation>Units</translation>
+        </message>
+        <message>
+            <source>Haupteinheit</source>
+            <translation>Main unit</translation>
+        </message>
+        <message>
+            <source>Temperatur</source>
+            <translation>Temperature</translation>
+        </message>
+        <message>
+            <source>Dichte</source>
+            <translation>Density</translation>
+        </message>
+        <message>
+            <source>Benutzerdefinierte Einheiten</source>
+            <translation>User-defined units</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>Faktor</source>
+            <translation>Factor</translation>
+        </message>
+        <message>
+            <source>Einheit 1</source>
+            <translation>Unit 1</translation>
+        </message>
+        <message>
+            <source>Einheit 2</source>
+            <translation>Unit 2</translation>
+        </message>
+        <message>
+            <source>Einheit 3</source>
+            <translation>Unit 3</translation>
+        </message>
+        <message>
+            <source>Sensor</source>
+            <translation>Sensor</translation>
+        </message>
+        <message>
+            <source>Messwerte</source>
+            <translation>Measured values</translation>
+        </message>
+        <message>
+            <source>Druck</source>
+            <translation>Pressure</translation>
+        </message>
+        <message>
+            <source>Druck auf Null zurücksetzen</source>
+            <translation>Reset pressure to zero</translation>
+        </message>
+        <message>
+            <source>Spitzenwert Min.</source>
+            <translation>Peak min.</translation>
+        </message>
+        <message>
+            <source>Spitzenwerte zurücksetzen</source>
+            <translation>Reset peak values</translation>
+        </message>
+        <message>
+            <source>Spitzenwert Max.</source>
+            <translation>Peak max.</translation>
+        </message>
+        <message>
+            <source>Rate</source>
+            <translation>Rate</translation>
+        </message>
+        <message>
+            <source>Mittelwert</source>
+            <translation>Average</translation>
+        </message>
+        <message>
+            <source>Einstellungen</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <source>Tara-Wert</source>
+            <translation>Tare value</translation>
+        </message>
+        <message>
+            <source>Tara</source>
+            <translation>Tare</translation>
+        </message>
+        <message>
+            <source>Alarm Min.</source>
+            <translation>Alarm min.</translation>
+        </message>
+        <message>
+            <source>Alarm Max.</source>
+            <translation>Alarm max.</translation>
+        </message>
+        <message>
+            <source>Einheit Rate</source>
+            <translation>Rate unit</translation>
+        </message>
+        <message>
+            <source>Zeit für Mittelwert</source>
+            <translation>Averaging time</translation>
+        </message>
+        <message>
+            <source>sec</source>
+            <translation>sec</translation>
+        </message>
+        <message>
+            <source>Dichte Medium</source>
+            <translation>Medium density</translation>
+        </message>
+        <message>
+            <source>kg/dm³</source>
+            <translation>kg/dm³</translation>
+        </message>
+        <message>
+            <source>Abtastrate</source>
+            <translation>Sample rate</translation>
+        </message>
+        <message>
+            <source>Eigenschaften</source>
+            <translation>Properties</translation>
+        </message>
+        <message>
+            <source>Messbereich</source>
+            <translation>Measuring range</translation>
+        </message>
+        <message>
+            <source>Klasse</source>
+            <translation>Class</translation>
+        </message>
+        <message>
+            <source>Kalibrierdatum</source>
+            <translation>Calibration date</translation>
+        </message>
+        <message>
+            <source>Justage</source>
+            <translation>Adjustment</translation>
+        </message>
+        <message>
+            <source>Offset</source>
+            <translation>Offset</translation>
+        </message>
+        <message>
+            <source>Spannefaktor</source>
+            <translation>Span factor</translation>
+        </message>
+        <message>
+            <source>Logger</source>
+            <translation>Logger</translation>
+        </message>
+        <message>
+            <source>Firmware</source>
+            <translation>Firmware</translation>
+        </message>
+        <message>
+            <source>Aktuelle Firmware-Version</source>
+            <translation>Current firmware version</translation>
+        </message>
+        <message>
+            <source>Upload starten</source>
+            <translation>Start upload</translation>
+        </message>
+        <message>
+            <source>Neueste Firmware-Version</source>
+            <translation>Latest firmware version</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Achtung! Loggerdaten werden bei einem Firmware-Update gelöscht. Bitte bei Bedarf zunächst sichern.</source>
+            <translation>Attention! A firmware update deletes the logger data. Please save it first if needed.</translation>
+        </message>
+        <message>
+            <source>Gerät ausschalten</source>
+            <translation>Switch off instrument</translation>
+        </message>
+        <message>
+            <source>Aktualisieren</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>Pairing Code "%1" korrekt?</source>
+            <translation>Pairing code "%1" correct?</translation>
+        </message>
+        <message>
+            <source>Fehler beim Verbinden. Bitte prüfen, ob der Wireless-Betrieb am Gerät aktiviert und das Gerät in Reichweite ist.</source>
+            <translation>Error connecting. Please check that wireless operation is enabled on the instrument and that the instrument is in range.</translation>
+        </message>
+        <message>
+            <source>Kein Datumsformat gewählt.</source>
+            <translation>No date format chosen.</translation>
+        </message>
+        <message>
+            <source>Fehler beim Ausschalten.</source>
+            <translation>Error switching off.</translation>
+        </message>
+        <message>
+            <source>Die Firmware-Versionen können nicht verglichen werden.</source>
+            <translation>The firmware versions cannot be compared.</translation>
+        </message>
+        <message>
+            <source>Firmware-Update wird erst ab Version %1 unterstützt. Bitte wenden Sie sich hierfür an Ihren Vertriebspartner.</source>
+            <translation>Firmware updates are supported from version %1 on. Please contact your distributor.</translation>
+        </message>
+        <message>
+            <source>Firmware ist auf dem aktuellen Stand.</source>
+            <translation>The firmware is up to date.</translation>
+        </message>
+        <message>
+            <source>Bitte Gerät nach Update neu starten und verbinden.</source>
+            <translation>Please restart the instrument after the update and connect again.</translation>
+        </message>
+        <message>
+            <source>Batterieladung zu niedrig, muss mindestens %1 % betragen.</source>
+            <translation>Battery charge too low, it must be at least %1 %.</translation>
+        </message>
+        <message>
+            <source>Update fehlgeschlagen</source>
+            <translation>Update failed</translation>
+        </message>
+        <message>
+            <source>Upload ... %1 %</source>
+            <translation>Upload ... %1 %</translation>
+        </message>
+        <message>
+            <source>Upload abgeschlossen</source>
+            <translation>Upload finished</translation>
         </message>
     </context>
     <context>

@@ -18,7 +18,7 @@
 #include "ui/common/Resources.h"
 #include "ui/tesmo/Verbindungsaufbau.h"
 #include "ui/controls/QnComboCOM.h"
-#include "ui/vorla/FrmVorlaIdentification.h"
+#include "ui/vorla/FrmConfigVorla.h"
 
 #include <QDate>
 #include <QDesktopServices>
@@ -421,8 +421,8 @@ private slots:
                 names << monitor->DeviceList()->topLevelItem(row)->text(1);
             OnNextModal([&](QWidget *config) {
                 caption = config->windowTitle();
-                if (auto *frame = config->findChild<TfrmVorlaIdentification *>())
-                    identification = frame->Identification();
+                if (auto *frame = config->findChild<TfrmConfigVorla *>(); frame && frame->Device())
+                    identification = frame->Device()->IDN();
                 config->close();
             }, dialog);
             monitor->DeviceList()->setCurrentItem(monitor->DeviceList()->topLevelItem(row));

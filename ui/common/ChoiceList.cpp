@@ -1,5 +1,6 @@
 #include "ui/common/ChoiceList.h"
 
+#include "ui/common/FrameActions.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/PageReading.h"
 
@@ -80,8 +81,7 @@ void tChoiceList::UserChoice(int pIndex)
     try {
         mWrite(mBox->itemData(pIndex).toInt());
     } catch (const std::exception &error) {
-        ShowMessage(mBox->window(), QCoreApplication::translate("tChoiceList", "Fehler beim Ausführen des Befehls")
-                                        + QLatin1Char('\n') + ExceptionMessage(error));
+        ShowCommandError(mBox->window(), error);
         // A silent instrument is not asked a second time.
         if (IsNoAnswer(error)) {
             SelectNone();

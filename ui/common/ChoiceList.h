@@ -5,6 +5,8 @@
 #include <QPair>
 #include <QString>
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -24,6 +26,16 @@ public:
     using tWrite = std::function<void(int pValue)>;
     using tRead = std::function<int()>;
     using tAround = std::function<void()>;
+
+    // The entries of an enumeration's names: each name with its ordinal.
+    template <std::size_t N>
+    static tEntries NameEntries(const std::array<const char *, N> &pNames)
+    {
+        tEntries entries;
+        for (std::size_t i = 0; i < N; ++i)
+            entries.append({QString::fromUtf8(pNames[i]), static_cast<int>(i)});
+        return entries;
+    }
 
     // Lives as long as pBox (a child of it).
     tChoiceList(QComboBox *pBox, tWrite pWrite, tRead pRead);

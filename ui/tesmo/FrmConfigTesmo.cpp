@@ -13,6 +13,7 @@
 #include "ui/common/DatePattern.h"
 #include "ui/common/DmImages.h"
 #include "ui/common/FirmwareImage.h"
+#include "ui/common/FrameActions.h"
 #include "ui/common/LocaleNumber.h"
 #include "ui/common/LoggerHost.h"
 #include "ui/common/MessageBoxes.h"
@@ -37,15 +38,6 @@
 const QString TfrmConfigTesmo::MinimumUpdateVersion = QStringLiteral("02.04.002");
 
 namespace {
-
-template <std::size_t N>
-tChoiceList::tEntries EnumEntries(const std::array<const char *, N> &pNames)
-{
-    tChoiceList::tEntries entries;
-    for (std::size_t i = 0; i < N; ++i)
-        entries.append({QString::fromUtf8(pNames[i]), static_cast<int>(i)});
-    return entries;
-}
 
 tChoiceList::tEntries UnitEntries(std::initializer_list<tTesmoUnit> pUnits)
 {
@@ -220,9 +212,9 @@ void TfrmConfigTesmo::SetUpPages()
         mProbeNoAnswer = IsNoAnswer(error);
     }
 
-    mLanguage->Fill(EnumEntries(TesmoLanguageNames));
-    mAutoOff->Fill(EnumEntries(TesmoAutoOffNames));
-    mDisplayLightOff->Fill(EnumEntries(TesmoLightOffNames));
+    mLanguage->Fill(tChoiceList::NameEntries(TesmoLanguageNames));
+    mAutoOff->Fill(tChoiceList::NameEntries(TesmoAutoOffNames));
+    mDisplayLightOff->Fill(tChoiceList::NameEntries(TesmoLightOffNames));
 
     FillUnitLists();
     ui->lblUnitDens->setVisible(mAccuracyClass025);
@@ -231,7 +223,7 @@ void TfrmConfigTesmo::SetUpPages()
     ui->edtUserUnit2Name->setVisible(mAccuracyClass025);
     ui->edtUserUnit2Factor->setVisible(mAccuracyClass025);
 
-    mSampleRate->Fill(EnumEntries(TesmoSampleRateNames));
+    mSampleRate->Fill(tChoiceList::NameEntries(TesmoSampleRateNames));
     ui->lblSampleRate->setVisible(mHasLogger);
     ui->cmbSampleRate->setVisible(mHasLogger);
 
@@ -577,10 +569,7 @@ void TfrmConfigTesmo::btnSwitchOffClick()
 
 void TfrmConfigTesmo::PlaceSwitchOffButton()
 {
-    // Over the tab row at the right, where no tab reaches.
-    const QRect tabs = ui->pcTabs->geometry();
-    ui->btnSwitchOff->move(tabs.right() - ui->btnSwitchOff->width() + 1, tabs.top() - 12);
-    ui->btnSwitchOff->raise();
+    PlaceOverTabRow(ui->btnSwitchOff, ui->pcTabs);
 }
 
 void TfrmConfigTesmo::resizeEvent(QResizeEvent *pEvent)

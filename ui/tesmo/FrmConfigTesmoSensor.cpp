@@ -9,6 +9,7 @@
 #include "hardware/protocol/EnumNames.h"
 #include "ui/common/ChoiceList.h"
 #include "ui/common/ClickHandlerGuard.h"
+#include "ui/common/FrameActions.h"
 #include "ui/common/LocaleNumber.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/PageReading.h"
@@ -278,15 +279,7 @@ void TfrmConfigTesmo::SensorCommand(QWidget *pButton, const std::function<void()
 {
     if (!mDevice)
         return;
-    pButton->setEnabled(false);
-    StopMeasuring();
-    try {
-        pCommand();
-    } catch (const std::exception &error) {
-        ShowMessage(this, tr("Fehler beim Ausführen des Befehls") + QLatin1Char('\n') + ExceptionMessage(error));
-    }
-    StartMeasuring();
-    pButton->setEnabled(true);
+    RunButtonCommand(pButton, [this] { StopMeasuring(); }, [this] { StartMeasuring(); }, pCommand);
 }
 
 void TfrmConfigTesmo::btnZeroClick()

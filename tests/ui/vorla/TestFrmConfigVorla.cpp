@@ -1,0 +1,832 @@
+// The Vorla configuration frames driven against simulated Vorla and VorlaSF6 instruments on the virtual Bluetooth
+// radio.
+
+#include "hardware/bluetooth/BluetoothManagerThread.h"
+#include "hardware/bluetooth/stack/BluetoothStack.h"
+#include "sim/SimVorla.h"
+#include "sim/SimVorlaService.h"
+#include "ui/common/FirmwareImage.h"
+#include "ui/common/FrmDeviceConfig.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/PendingEdit.h"
+#include "ui/common/Resources.h"
+#include "ui/logger/FrmLoggerPage.h"
+#include "ui/vorla/FrmConfigVorla.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QHeaderView>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeEdit>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+constexpr tBluetoothAddress cAddress = 0x0012A0449901;
+
+// What the frame's message boxes said, and how questions and input boxes are answered.
+struct tBoxes
+{
+    QStringList Texts;
+    QString Input;
+    bool Yes = true;
+};
+tBoxes gBoxes;
+
+void AnswerBoxes()
+{
+    SetMessageBoxHook([](tMessageBoxKind pKind, const QString &pText, QString &pInput) {
+        gBoxes.Texts << pText;
+        if (pKind == tMessageBoxKind::Input) {
+            pInput = gBoxes.Input;
+            return !pInput.isEmpty();
+        }
+        return gBoxes.Yes;
+    });
+}
+
+tSimVorlaState State(tSimVorlaState::tFamily pFamily, const std::function<void(tSimVorlaState &)> &pChange = {})
+{
+    tSimVorlaState state = tSimVorlaState::Factory(pFamily);
+    if (pChange)
+        pChange(state);
+    return state;
+}
+
+// One simulated instrument in range, the configuration window and the frame in it, as the start window opens them.
+class tFixture
+{
+public:
+    explicit tFixture(const tSimVorlaState &pState = State(tSimVorlaState::Vorla), bool pLowEnergy = false)
+    {
+        Sim = tSimVorla::Create(cAddress, QStringLiteral("HTM4400 44009901"), pLowEnergy ? dtBle : dtClassic, pState,
+                                tSimVorlaService::BuildAccessCode());
+        Sim->Attach();
+    }
+    ~tFixture()
+    {
+        Window.reset();
+        Sim->Detach();
+    }
+
+    bool Open(bool pWaitForStartUp = true)
+    {
+        gBoxes = tBoxes();
+        const tDevice family = Sim->State().Family == tSimVorlaState::VorlaSF6 ? tDevice::VorlaSF6 : tDevice::Vorla;
+        Window = std::make_unique<TfrmDeviceConfig>(DeviceModelNames[family]);
+        Frame = new TfrmConfigVorla(
+            tDiscoveredDeviceInfo::Create(tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio(), cAddress),
+            family);
+        Window->SetConfigFrame(Frame);
+        TfrmDeviceConfig *window = Window.get();
+        Frame->SetOnStatus([this, window](TfrmConfigBase *pSender, bool pShow, int pStatus) {
+            Status << qMakePair(pShow, pStatus);
+            window->FrameStatus(pSender, pShow, pStatus);
+        });
+        Window->show();
+        if (!pWaitForStartUp || Frame->ConnectError())
+            return true;
+        // The start-up ends with the General page read.
+        return QTest::qWaitFor([this] { return !Status.isEmpty() && Status.last() == qMakePair(false, 0); }, 10000);
+    }
+
+    template <class T>
+    T *Get(const char *pName) const
+    {
+        T *widget = Frame->findChild<T *>(QString::fromLatin1(pName));
+        if (!widget)
+            qFatal("no widget %s", pName);
+        return widget;
+    }
+    QString Text(const char *pName) const { return Get<QLineEdit>(pName)->text(); }
+    QComboBox *Combo(const char *pName) const { return Get<QComboBox>(pName); }
+    bool IsRed(const char *pName) const { return tPendingEdit::Of(Get<QLineEdit>(pName))->IsPending(); }
+    bool Visible(const char *pName) const { return !Get<QWidget>(pName)->isHidden(); }
+    QStringList Pages() const
+    {
+        auto *tabs = Get<QTabWidget>("pcTabs");
+        QStringList titles;
+        for (int i = 0; i < tabs->count(); ++i)
+            titles << tabs->tabText(i);
+        return titles;
+    }
+    void ShowPage(const char *pName)
+    {
+        Status.clear();
+        Get<QTabWidget>("pcTabs")->setCurrentWidget(Get<QWidget>(pName));
+    }
+    void Type(const char *pName, const QString &pText)
+    {
+        QLineEdit *edit = Get<QLineEdit>(pName);
+        edit->selectAll();
+        QTest::keyClicks(edit, pText);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    void Choose(const char *pName, const QString &pEntry)
+    {
+        QComboBox *box = Combo(pName);
+        const int index = box->findText(pEntry);
+        QVERIFY2(index >= 0, qPrintable(pEntry));
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+    // Commands received since the last call.
+    QList<QByteArray> Commands()
+    {
+        const QList<QByteArray> commands = Sim->ReceivedCommands();
+        Sim->ClearReceivedCommands();
+        return commands;
+    }
+    static bool Has(const QList<QByteArray> &pCommands, const QByteArray &pPrefix)
+    {
+        for (const QByteArray &command : pCommands)
+            if (command.startsWith(pPrefix))
+                return true;
+        return false;
+    }
+
+    std::shared_ptr<tSimVorla> Sim;
+    std::unique_ptr<TfrmDeviceConfig> Window;
+    TfrmConfigVorla *Frame = nullptr;
+    QList<QPair<bool, int>> Status;
+};
+
+QList<QPair<bool, int>> Progress(int pSteps)
+{
+    QList<QPair<bool, int>> progress;
+    for (int step = 1; step <= pSteps; ++step)
+        progress << qMakePair(true, step * (1000 / pSteps));
+    progress << qMakePair(false, 0);
+    return progress;
+}
+
+}  // namespace
+
+class TestFrmConfigVorla : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void connectsAndReadsGeneralPage();
+    void failedPairingClosesWindow();
+    void lowEnergyPairingNumberIsAsked();
+    void firmwareVersionDecidesControls_data();
+    void firmwareVersionDecidesControls();
+    void instrumentWithoutLoggerHasFourPages();
+    void generalPageCommits();
+    void dateFormatAfterFailedDateRead();
+    void commitsWithoutAnswer();
+    void writeProtectionAndPins();
+    void unitsPage();
+    void sf6MainUnits();
+    void sensorPage();
+    void sensorActionsRefreshAndSwitchOff();
+    void batteryDecidesUpload_data();
+    void batteryDecidesUpload();
+    void uploadRunsToTheEnd();
+    void uploadCancelledAndRefused();
+    void closeDuringUpload();
+    void logDownloadedListedExported_data();
+    void logDownloadedListedExported();
+
+private:
+    QTemporaryDir mImages;
+};
+
+void TestFrmConfigVorla::initTestCase()
+{
+    InitResources();
+    tBluetoothStack::SetBackend(tBluetoothBackend::Virtual);
+    QVERIFY(tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio() != nullptr);
+    AnswerBoxes();
+    // A small image in place of the carried one (which takes minutes through the paced link): 512 bytes, 01.01.007.
+    QVERIFY(mImages.isValid());
+    QFile image(mImages.filePath(QStringLiteral("FW_VORLA_01_01_007")));
+    QVERIFY(image.open(QIODevice::WriteOnly));
+    for (int address = 0; address < 512; address += 16) {
+        // Length 16, the address, record type 0 (data).
+        QByteArray record;
+        record.append(char(16)).append(char(address >> 8)).append(char(address & 0xFF)).append(char(0));
+        for (int i = 0; i < 16; ++i)
+            record.append(static_cast<char>((address + i * 7) & 0xFF));
+        quint8 sum = 0;
+        for (char byte : record)
+            sum += static_cast<quint8>(byte);
+        record.append(static_cast<char>(-sum));
+        image.write(':' + record.toHex().toUpper() + "\r\n");
+    }
+    image.write(":00000001FF\r\n");
+    image.close();
+    tFirmwareImage::SetSearchFolder(mImages.path());
+}
+
+void TestFrmConfigVorla::init()
+{
+    AnswerBoxes();
+}
+
+void TestFrmConfigVorla::cleanupTestCase()
+{
+    tFirmwareImage::SetSearchFolder(QString());
+    SetMessageBoxHook(nullptr);
+}
+
+void TestFrmConfigVorla::connectsAndReadsGeneralPage()
+{
+    tFixture f;
+    QVERIFY(f.Open());
+    QVERIFY(!f.Frame->ConnectError());
+    // The classic instrument was paired with the code put to the user.
+    QCOMPARE(gBoxes.Texts.value(0), QStringLiteral("Pairing Code \"123456\" korrekt?"));
+    QCOMPARE(f.Window->windowTitle(), QStringLiteral("HTM4400"));
+    QCOMPARE(f.Pages(), (QStringList{"Allgemein", "Einheiten", "Sensor", "Logger", "Firmware"}));
+    QCOMPARE(f.Status, Progress(17));
+    QCOMPARE(f.Text("edtSN"), QStringLiteral("44001234"));
+    QCOMPARE(f.Text("edtManufacturer"), QStringLiteral("VELK"));
+    QCOMPARE(f.Text("edtDeviceName"), QStringLiteral("HTM4400"));
+    QCOMPARE(f.Text("edtFWVersion"), QStringLiteral("AWE: 01.01.007 | SMU: 02.03.004"));
+    QCOMPARE(f.Text("edtHWVersion"), QStringLiteral("AWE: 01.02.000 | SMU: 02.00.001"));
+    QCOMPARE(f.Text("edtSNIntern"), QStringLiteral("AWE: A4412345 | SMU: S4412345"));
+    // The frame keeps its size, and the two boards' lines fit their fields.
+    QCOMPARE(f.Frame->size(), QSize(800, 630));
+    for (const char *name : {"edtFWVersion", "edtHWVersion", "edtSNIntern"}) {
+        QLineEdit *edit = f.Get<QLineEdit>(name);
+        QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->text()) < edit->contentsRect().width() - 4, name);
+    }
+    QCOMPARE(f.Text("edtOpTime"), QStringLiteral("10000"));
+    QCOMPARE(f.Text("edtTagNo"), QStringLiteral("TAG-0815"));
+    QCOMPARE(f.Get<QLabel>("lblBatterylevel")->text(), QStringLiteral("87%"));
+    QCOMPARE(f.Get<QDateEdit>("dtpProdDate")->date(), QDate(2024, 3, 15));
+    // The simulated clock is the computer's (a day either way around midnight).
+    QVERIFY(qAbs(f.Get<QDateEdit>("dtpDate")->date().daysTo(QDate::currentDate())) <= 1);
+    QCOMPARE(f.Combo("cmbDateFormat")->currentText(), QStringLiteral("dd.mm.yyyy"));
+    QCOMPARE(f.Combo("cmbLanguage")->currentText(), QStringLiteral("DE"));
+    QCOMPARE(f.Combo("cmbAutoOff")->currentText(), QStringLiteral("5min"));
+    QCOMPARE(f.Combo("cmbDisplayLightOff")->currentText(), QStringLiteral("30sec"));
+    QVERIFY(!f.Get<QCheckBox>("chkWPDevice")->isChecked());
+    // Connection, logger probe and the General page's reading, in this order; showing the states wrote nothing.
+    const QList<QByteArray> commands = f.Commands();
+    QCOMPARE(commands, (QList<QByteArray>{"SET.IDN?", "INFO.FWVA?", "LOG.NUM?", "INFO.SN?", "INFO.MANU?", "INFO.DVNA?",
+                                          "INFO.MODL?", "INFO.DOM?", "INFO.BATT?", "INFO.OPHR?", "INFO.FWVA?",
+                                          "INFO.FWVS?", "INFO.HWVA?", "INFO.HWVS?", "INFO.SNAW?", "INFO.SNSE?",
+                                          "SET.TAG?", "SET.LANG?", "SET.DATE?", "SET.TIME?", "SET.AOFT?", "SET.LOFT?",
+                                          "SET.WPST?"}));
+    for (const QByteArray &command : commands)
+        QVERIFY2(!command.startsWith("SET.WP") || command == "SET.WPST?", command.constData());
+    QVERIFY(!tFixture::Has(commands, "SET.DATE;"));
+}
+
+void TestFrmConfigVorla::failedPairingClosesWindow()
+{
+    tFixture f;
+    gBoxes = tBoxes();
+    f.Sim->SetPaired(false);
+    SetMessageBoxHook([](tMessageBoxKind pKind, const QString &pText, QString &) {
+        gBoxes.Texts << pText;
+        return pKind != tMessageBoxKind::Question;  // the code is refused
+    });
+    QVERIFY(f.Open(false));
+    QVERIFY(f.Frame->ConnectError());
+    QVERIFY(gBoxes.Texts.last().startsWith(QStringLiteral("Fehler beim Verbinden. Bitte prüfen, ob der Wireless-Betrieb")));
+    QVERIFY(gBoxes.Texts.last().endsWith(QStringLiteral("\n(Pairing error)")));
+    QTRY_VERIFY(!f.Window->isVisible());
+    QVERIFY(f.Commands().isEmpty());
+}
+
+void TestFrmConfigVorla::lowEnergyPairingNumberIsAsked()
+{
+    tFixture f(State(tSimVorlaState::Vorla), true);
+    f.Sim->SetGattPairingNumber(4711);
+    QVERIFY(f.Open());
+    QVERIFY(!f.Frame->ConnectError());
+    QCOMPARE(gBoxes.Texts.value(0), QStringLiteral("Pairing Code \"004711\" korrekt?"));
+    QVERIFY(f.Sim->PairingConfirmed());
+    QCOMPARE(f.Text("edtSN"), QStringLiteral("44001234"));
+}
+
+void TestFrmConfigVorla::firmwareVersionDecidesControls_data()
+{
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<bool>("adjustment");
+    QTest::addColumn<bool>("extendedLocks");
+    QTest::addColumn<QString>("firmwareMessage");
+    QTest::addColumn<QString>("firmwareStatus");
+    QTest::addColumn<bool>("updateOffered");
+    const QString tooOld = QStringLiteral("Firmware-Update wird erst ab Version 01.01.005 unterstützt. Bitte wenden "
+                                          "Sie sich hierfür an Ihren Vertriebspartner.");
+    QTest::newRow("01.01.004") << QByteArray("01.01.004") << false << false << tooOld << QString() << false;
+    QTest::newRow("01.01.005") << QByteArray("01.01.005") << true << false << QString() << QString() << true;
+    QTest::newRow("01.01.007") << QByteArray("01.01.007") << true << true
+                               << QStringLiteral("Firmware ist auf dem aktuellen Stand.") << QString() << false;
+    // Another numbering: not refused at connection, nothing hidden, no update offered.
+    QTest::newRow("four parts") << QByteArray("01.01.007.1") << true << true << QString()
+                                << QStringLiteral("Die Firmware-Versionen können nicht verglichen werden.") << false;
+}
+
+void TestFrmConfigVorla::firmwareVersionDecidesControls()
+{
+    QFETCH(QByteArray, version);
+    tFixture f(State(tSimVorlaState::Vorla, [&](tSimVorlaState &s) { s.FirmwareVersion = version; }));
+    QVERIFY(f.Open());
+    QVERIFY(!f.Frame->ConnectError());
+    QFETCH(bool, adjustment);
+    QFETCH(bool, extendedLocks);
+    QFETCH(QString, firmwareMessage);
+    QFETCH(QString, firmwareStatus);
+    QFETCH(bool, updateOffered);
+    QCOMPARE(f.Visible("grpAdjustment"), adjustment);
+    for (const char *name : {"chkWPLogger", "chkWPAdjustment", "lblAdminPIN", "edtAdminPIN", "btnEditAdminPIN"})
+        QCOMPARE(f.Visible(name), extendedLocks);
+    gBoxes.Texts.clear();
+    f.ShowPage("tbshtFirmware");
+    QCOMPARE(gBoxes.Texts, firmwareMessage.isEmpty() ? QStringList() : QStringList{firmwareMessage});
+    QCOMPARE(f.Get<QStatusBar>("StatusBar1")->currentMessage(), firmwareStatus);
+    QCOMPARE(f.Text("edtCurrentFirmwareVersion"), QString::fromLatin1(version));
+    QCOMPARE(f.Text("edtLatestFirmwareVersion"), QStringLiteral("01.01.007"));
+    QCOMPARE(f.Get<QToolButton>("btnUpdateFirmware")->isEnabled(), updateOffered);
+}
+
+void TestFrmConfigVorla::instrumentWithoutLoggerHasFourPages()
+{
+    tFixture f(State(tSimVorlaState::Vorla, [](tSimVorlaState &s) { s.HasLogger = false; }));
+    QVERIFY(f.Open());
+    QVERIFY(!f.Frame->HasLoggerPage());
+    QCOMPARE(f.Pages(), (QStringList{"Allgemein", "Einheiten", "Sensor", "Firmware"}));
+}
+
+void TestFrmConfigVorla::generalPageCommits()
+{
+    tFixture f;
+    QVERIFY(f.Open());
+    f.Commands();
+
+    // Text: sent and read back.
+    f.Type("edtTagNo", QStringLiteral("PUMP-7"));
+    QCOMPARE(f.Sim->State().TagName, QByteArray("PUMP-7"));
+    QCOMPARE(f.Text("edtTagNo"), QStringLiteral("PUMP-7"));
+    QVERIFY(!f.IsRed("edtTagNo"));
+
+    // Choice list: sent; a refusal is told and the instrument's value shown again.
+    f.Choose("cmbLanguage", QStringLiteral("EN"));
+    QCOMPARE(f.Sim->State().Language, 1);
+    gBoxes.Texts.clear();
+    f.Sim->Refuse("SET.AOFT;", 1);
+    f.Choose("cmbAutoOff", QStringLiteral("30min"));
+    QCOMPARE(gBoxes.Texts.size(), 1);
+    QVERIFY(gBoxes.Texts[0].startsWith(QStringLiteral("Fehler beim Ausführen des Befehls\n")));
+    QCOMPARE(f.Combo("cmbAutoOff")->currentText(), QStringLiteral("5min"));
+
+    // Time: "Rechnerzeit übernehmen" writes the computer's time.
+    f.Commands();
+    f.Get<QToolButton>("btnApplyActualTime")->click();
+    const QList<QByteArray> commands = f.Commands();
+    QCOMPARE(commands.size(), 1);
+    QVERIFY(commands[0].startsWith("SET.TIME;"));
+
+    // Leaving the date picker writes only a changed date, once.
+    f.Get<QDateEdit>("dtpDate")->setDate(QDate(2025, 6, 1));
+    QTest::keyClick(f.Get<QDateEdit>("dtpDate"), Qt::Key_Return);
+    QCOMPARE(f.Commands(), (QList<QByteArray>{"SET.DATE;0;01.06.2025"}));
+    QTest::keyClick(f.Get<QDateEdit>("dtpDate"), Qt::Key_Return);
+    QVERIFY(f.Commands().isEmpty());
+}
+
+void TestFrmConfigVorla::dateFormatAfterFailedDateRead()
+{
+    tFixture f;
+    f.Sim->Refuse("SET.DATE?");
+    QVERIFY(f.Open());
+    QCOMPARE(f.Combo("cmbDateFormat")->currentIndex(), -1);
+    f.Sim->ClearRefusals();
+    f.Commands();
+    // The format goes out with the instrument's own date, never with 30.12.1899.
+    f.Choose("cmbDateFormat", QStringLiteral("yyyy-mm-dd"));
+    const QList<QByteArray> commands = f.Commands();
+    QVERIFY(tFixture::Has(commands, "SET.DATE;3;"));
+    QVERIFY(!tFixture::Has(commands, "SET.DATE;3;1899"));
+    QCOMPARE(f.Sim->State().DateFormat, 3);
+    QVERIFY(qAbs(f.Get<QDateEdit>("dtpDate")->date().daysTo(QDate::currentDate())) <= 1);
+    QCOMPARE(f.Combo("cmbDateFormat")->currentText(), QStringLiteral("yyyy-mm-dd"));
+    // Leaving the time picker after the date was shown writes no date.
+    f.Commands();
+    QTest::keyClick(f.Get<QTimeEdit>("dtpTime"), Qt::Key_Return);
+    QVERIFY(f.Commands().isEmpty());
+}
+
+void TestFrmConfigVorla::commitsWithoutAnswer()
+{
+    tFixture f;
+    QVERIFY(f.Open());
+    gBoxes.Texts.clear();
+    // An edit whose write is not answered stays red, without a message.
+    f.Sim->InjectFault(tSimVorlaFaults::Silence().For("SET.TAG;"));
+    f.Type("edtTagNo", QStringLiteral("PUMP-8"));
+    QVERIFY(f.IsRed("edtTagNo"));
+    QVERIFY(gBoxes.Texts.isEmpty());
+    // A choice that is not answered is told.
+    f.Sim->InjectFault(tSimVorlaFaults::Silence().For("SET.LOFT;"));
+    f.Choose("cmbDisplayLightOff", QStringLiteral("120sec"));
+    QCOMPARE(gBoxes.Texts.size(), 1);
+    QVERIFY(gBoxes.Texts[0].startsWith(QStringLiteral("Fehler beim Ausführen des Befehls\n")));
+    // The instrument answers again: the red edit goes out on the next Enter.
+    QTest::keyClick(f.Get<QLineEdit>("edtTagNo"), Qt::Key_Return);
+    QVERIFY(!f.IsRed("edtTagNo"));
+    QCOMPARE(f.Sim->State().TagName, QByteArray("PUMP-8"));
+}
+
+void TestFrmConfigVorla::writeProtectionAndPins()
+{
+    tFixture f;
+    QVERIFY(f.Open());
+    gBoxes.Texts.clear();
+    // A wrong PIN: the box stays unchecked, no message.
+    f.Get<QLineEdit>("edtUserPIN")->setText(QStringLiteral("9999"));
+    f.Get<QCheckBox>("chkWPDevice")->click();
+    QVERIFY(!f.Get<QCheckBox>("chkWPDevice")->isChecked());
+    QVERIFY(!f.Sim->State().LockDevice);
+    QVERIFY(gBoxes.Texts.isEmpty());
+    // The right one locks.
+    f.Get<QLineEdit>("edtUserPIN")->setText(QStringLiteral("1234"));
+    f.Get<QCheckBox>("chkWPDevice")->click();
+    QVERIFY(f.Get<QCheckBox>("chkWPDevice")->isChecked());
+    QVERIFY(f.Sim->State().LockDevice);
+    f.Get<QLineEdit>("edtAdminPIN")->setText(QStringLiteral("5678"));
+    f.Get<QCheckBox>("chkWPAdjustment")->click();
+    QVERIFY(f.Sim->State().LockAdjustment);
+
+    // PIN change: the edit then holds the new PIN, and the next lock click uses it.
+    gBoxes.Input = QStringLiteral("4321");
+    f.Get<QToolButton>("btnEditUserPIN")->click();
+    QCOMPARE(gBoxes.Texts.last(), QStringLiteral("PIN-Code wurde geändert."));
+    QCOMPARE(f.Sim->State().Pin, QByteArray("4321"));
+    QCOMPARE(f.Text("edtUserPIN"), QStringLiteral("4321"));
+    f.Get<QCheckBox>("chkWPZero")->click();
+    QVERIFY(f.Sim->State().LockZero);
+    // Cancelled input, then an empty PIN edit: nothing is sent.
+    gBoxes.Input.clear();
+    f.Commands();
+    f.Get<QToolButton>("btnEditAdminPIN")->click();
+    QCOMPARE(gBoxes.Texts.last(), QStringLiteral("Kein PIN-Code eingegeben."));
+    f.Get<QLineEdit>("edtAdminPIN")->clear();
+    const qsizetype told = gBoxes.Texts.size();
+    f.Get<QToolButton>("btnEditAdminPIN")->click();
+    QCOMPARE(gBoxes.Texts.size(), told);
+    QVERIFY(f.Commands().isEmpty());
+}
+
+void TestFrmConfigVorla::unitsPage()
+{
+    tFixture f;
+    QVERIFY(f.Open());
+    f.Commands();
+    f.ShowPage("tbshtUnits");
+    QCOMPARE(f.Status, Progress(6));
+    QCOMPARE(f.Commands(), (QList<QByteArray>{"UNIT.MAIN?", "UNIT.DENS?", "UNIT.TEMP?", "UNIT.CS1?", "UNIT.CS2?",
+                                              "UNIT.CS3?"}));
+    QCOMPARE(f.Combo("cmbUnitMain")->currentText(), QStringLiteral("bar"));
+    QCOMPARE(f.Combo("cmbUnitTemp")->currentText(), QStringLiteral("°C"));
+    QCOMPARE(f.Combo("cmbUnitDens")->currentText(), QStringLiteral("kg/dm³"));
+    QCOMPARE(f.Combo("cmbUnitMain")->count(), 29);
+    QVERIFY(f.Combo("cmbUnitMain")->findText(QStringLiteral("g/l SF6")) < 0);
+    QCOMPARE(f.Text("edtUserUnit2Name"), QStringLiteral("PSI2"));
+    QCOMPARE(f.Text("edtUserUnit2Factor"), QLocale().toString(14.50377, 'g', QLocale::FloatingPointShortest));
+
+    // A row goes out with both its edits.
+    f.Type("edtUserUnit3Name", QStringLiteral("HPA"));
+    QCOMPARE(f.Sim->State().UserUnits[2].Name, QByteArray("HPA"));
+    QCOMPARE(f.Sim->State().UserUnits[2].FactorFromBar, 100.0);
+    QVERIFY(!f.IsRed("edtUserUnit3Name"));
+    // A factor that is no number is not sent and stays red.
+    f.Commands();
+    f.Type("edtUserUnit3Factor", QStringLiteral("abc"));
+    QVERIFY(f.IsRed("edtUserUnit3Factor"));
+    QVERIFY(!tFixture::Has(f.Commands(), "UNIT.USER"));
+
+    f.Choose("cmbUnitMain", QStringLiteral("psi"));
+    QCOMPARE(f.Sim->State().MainUnitCode, 6);
+}
+
+void TestFrmConfigVorla::sf6MainUnits()
+{
+    tFixture f(State(tSimVorlaState::VorlaSF6));
+    QVERIFY(f.Open());
+    QCOMPARE(f.Window->windowTitle(), QStringLiteral("RXD-700-M"));
+    QCOMPARE(f.Frame->Family(), tDevice::VorlaSF6);
+    f.ShowPage("tbshtUnits");
+    QCOMPARE(f.Combo("cmbUnitMain")->count(), 39);
+    f.Choose("cmbUnitMain", QStringLiteral("g/l SF6"));
+    QCOMPARE(f.Combo("cmbUnitMain")->currentText(), QStringLiteral("g/l SF6"));
+    f.Choose("cmbUnitMain", QStringLiteral("SF6bar rel"));
+    QCOMPARE(f.Combo("cmbUnitMain")->currentText(), QStringLiteral("SF6bar rel"));
+    f.ShowPage("tbshtFirmware");
+    QCOMPARE(f.Text("edtLatestFirmwareVersion"), QStringLiteral("01.01.007"));
+}
+
+void TestFrmConfigVorla::sensorPage()
+{
+    tFixture f;
+    QVERIFY(f.Open());
+    f.Commands();
+    f.ShowPage("tbshtSensor");
+    QCOMPARE(f.Status, Progress(12));
+    // The page's settings, then the live values once at once.
+    QCOMPARE(f.Commands().mid(0, 20),
+             (QList<QByteArray>{"SENS.LOW?", "SENS.UPP?", "SENS.MODE?", "SENS.DOC?", "SENS.ACC?", "MEAS.TARE?",
+                                "MEAS.ALHI?", "MEAS.ALLO?", "MEAS.AVRT?", "MEAS.RATT?", "MEAS.DENS?", "SENS.RATE?",
+                                "SENS.OFST?", "SENS.SPAN?", "MEAS.PRES?", "MEAS.PKLO?", "MEAS.PKHI?", "MEAS.RATE?",
+                                "MEAS.AVR?", "MEAS.TEMP?"}));
+    QVERIFY(f.Frame->IsMeasuring());
+    QCOMPARE(f.Frame->Digits(), 4);
+    QCOMPARE(f.Text("edtSensorRange"), QStringLiteral("0...16 bar rel"));
+    const QString decimal = QLocale().decimalPoint();
+    QVERIFY2(f.Text("edtPressure").endsWith(QStringLiteral(" bar")), qPrintable(f.Text("edtPressure")));
+    QCOMPARE(f.Text("edtPressure").section(decimal, 1).section(QLatin1Char(' '), 0, 0).size(), 4);
+    QVERIFY2(f.Text("edtRate").endsWith(QStringLiteral(" bar/min")), qPrintable(f.Text("edtRate")));
+    QVERIFY2(f.Text("edtTemp").endsWith(QStringLiteral(" °C")), qPrintable(f.Text("edtTemp")));
+
+    // Letters in the alarm edit: nothing written, the instrument's value shown again in the window colour.
+    const QString alarm = f.Text("edtAlarmUpValue");
+    f.Commands();
+    f.Type("edtAlarmUpValue", QStringLiteral("abc"));
+    QCOMPARE(f.Text("edtAlarmUpValue"), alarm);
+    QVERIFY(!f.IsRed("edtAlarmUpValue"));
+    QVERIFY(!tFixture::Has(f.Commands(), "MEAS.ALHI;"));
+    f.Type("edtAlarmUpValue", QLocale().toString(12.5));
+    QCOMPARE(f.Text("edtAlarmUpValue"), QLocale().toString(12.5));
+    f.Type("edtAverageTime", QStringLiteral("7"));
+    QCOMPARE(f.Text("edtAverageTime"), QStringLiteral("7"));
+    QVERIFY(f.Frame->IsMeasuring());
+
+    // A failed live value shows "---"; the others go on.
+    f.Sim->Refuse("MEAS.TEMP?");
+    QTRY_COMPARE(f.Text("edtTemp"), QStringLiteral("---"));
+    QVERIFY(f.Text("edtPressure").endsWith(QStringLiteral(" bar")));
+    f.Sim->ClearRefusals();
+
+    // Leaving the page stops the live values.
+    f.ShowPage("tbshtGeneral");
+    QVERIFY(!f.Frame->IsMeasuring());
+}
+
+void TestFrmConfigVorla::sensorActionsRefreshAndSwitchOff()
+{
+    tFixture f;
+    QVERIFY(f.Open());
+    f.ShowPage("tbshtSensor");
+    f.Sim->UpdateState([](tSimVorlaState &s) { s.PressureSwingBar = 0; });
+
+    // Tare: the box goes out with the edit's value and shows the instrument's answer.
+    f.Get<QLineEdit>("edtTareValue")->setText(QLocale().toString(1.5));
+    f.Get<QCheckBox>("chkTare")->click();
+    QVERIFY(f.Sim->State().TareActive);
+    QCOMPARE(f.Sim->State().TareBar, 1.5);
+    QVERIFY(f.Get<QCheckBox>("chkTare")->isChecked());
+    // A refused tare: edit empty, box unchecked, no message.
+    gBoxes.Texts.clear();
+    f.Sim->Refuse("MEAS.TARE;", 1);
+    f.Get<QCheckBox>("chkTare")->click();
+    QVERIFY(!f.Get<QCheckBox>("chkTare")->isChecked());
+    QCOMPARE(f.Text("edtTareValue"), QString());
+    QVERIFY(gBoxes.Texts.isEmpty());
+
+    // Zero in the pressure's unit, and the peaks cleared; the live values go on afterwards.
+    f.Commands();
+    f.Get<QToolButton>("btnZero")->click();
+    f.Get<QToolButton>("btnClearPeak")->click();
+    const QList<QByteArray> commands = f.Commands();
+    QVERIFY(tFixture::Has(commands, "SENS.ZERO;"));
+    QVERIFY(tFixture::Has(commands, "MEAS.PKCL"));
+    QVERIFY(f.Frame->IsMeasuring());
+    // A refused action is told.
+    f.Sim->Refuse("SENS.ZERO;", 1);
+    f.Get<QToolButton>("btnZero")->click();
+    QVERIFY(gBoxes.Texts.value(0).startsWith(QStringLiteral("Fehler beim Ausführen des Befehls\n")));
+    QVERIFY(f.Get<QToolButton>("btnZero")->isEnabled());
+
+    // "Aktualisieren" reads the page again; the live values go on.
+    f.Status.clear();
+    f.Get<QAction>("miRefresh")->trigger();
+    QCOMPARE(f.Status, Progress(12));
+    QVERIFY(f.Frame->IsMeasuring());
+
+    // Switch-off: refused, the window stays with a message; then the instrument goes off and the window closes.
+    gBoxes.Texts.clear();
+    f.Sim->Refuse("SET.PWOF;", 1);
+    f.Get<QToolButton>("btnSwitchOff")->click();
+    QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("Fehler beim Ausschalten.")});
+    QVERIFY(f.Window->isVisible());
+    QVERIFY(f.Frame->IsMeasuring());
+    f.Get<QToolButton>("btnSwitchOff")->click();
+    QTRY_VERIFY(!f.Window->isVisible());
+}
+
+void TestFrmConfigVorla::batteryDecidesUpload_data()
+{
+    QTest::addColumn<int>("battery");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("49 %") << 49 << false;
+    QTest::newRow("50 %") << 50 << true;
+}
+
+void TestFrmConfigVorla::batteryDecidesUpload()
+{
+    QFETCH(int, battery);
+    QFETCH(bool, starts);
+    tFixture f(State(tSimVorlaState::Vorla, [&](tSimVorlaState &s) {
+        s.FirmwareVersion = "01.01.006";
+        s.BatteryPercent = battery;
+    }));
+    QVERIFY(f.Open());
+    f.ShowPage("tbshtFirmware");
+    QVERIFY(f.Get<QToolButton>("btnUpdateFirmware")->isEnabled());
+    gBoxes.Texts.clear();
+    f.Get<QToolButton>("btnUpdateFirmware")->click();
+    if (starts) {
+        QVERIFY2(gBoxes.Texts.isEmpty(), qPrintable(gBoxes.Texts.join(QLatin1Char('|'))));
+        QVERIFY(!f.Sim->State().FirmwareFlashed.isEmpty());
+    } else {
+        QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("Batterieladung zu niedrig, muss mindestens 50 % betragen.")});
+        QCOMPARE(f.Sim->State().FirmwareBlocksAccepted, 0);
+        QVERIFY(f.Get<QToolButton>("btnUpdateFirmware")->isEnabled());
+    }
+}
+
+void TestFrmConfigVorla::uploadRunsToTheEnd()
+{
+    tFixture f(State(tSimVorlaState::Vorla, [](tSimVorlaState &s) { s.FirmwareVersion = "01.01.006"; }));
+    QVERIFY(f.Open());
+    f.ShowPage("tbshtFirmware");
+    QStringList statusTexts;
+    QStatusBar *bar = f.Get<QStatusBar>("StatusBar1");
+    connect(bar, &QStatusBar::messageChanged, this, [&](const QString &pText) {
+        statusTexts << pText;
+        // Meanwhile nothing that sends on its own is usable.
+        if (pText.startsWith(QStringLiteral("Upload ...")))
+            QVERIFY(f.Frame->CommandsLocked());
+    });
+    f.Get<QToolButton>("btnUpdateFirmware")->click();
+    // Progress after each block, truncated to whole percent.
+    QCOMPARE(statusTexts, (QStringList{"Upload starten", "Upload ... 24 %", "Upload ... 49 %", "Upload ... 74 %",
+                                       "Upload ... 100 %", "Upload abgeschlossen",
+                                       "Bitte Gerät nach Update neu starten und verbinden."}));
+    QCOMPARE(f.Sim->State().FirmwareFlashed.size(), 512);
+    // The upload reported through the window, and a flashed instrument is not offered a second update.
+    QVERIFY(f.Status.contains(qMakePair(true, 0)));
+    QCOMPARE(f.Status.last(), qMakePair(false, 0));
+    QVERIFY(!f.Frame->CommandsLocked());
+    QVERIFY(!f.Get<QToolButton>("btnUpdateFirmware")->isEnabled());
+    QVERIFY(!f.Get<QToolButton>("btnCancelUpdateFirmware")->isEnabled());
+}
+
+void TestFrmConfigVorla::uploadCancelledAndRefused()
+{
+    tFixture f(State(tSimVorlaState::Vorla, [](tSimVorlaState &s) {
+        s.FirmwareVersion = "01.01.006";
+        s.FirmwareBlockRefusals[128] = 3;
+    }));
+    QVERIFY(f.Open());
+    f.ShowPage("tbshtFirmware");
+    // A block refused three times ends the upload with a message; nothing is flashed; it can be tried again.
+    gBoxes.Texts.clear();
+    f.Get<QToolButton>("btnUpdateFirmware")->click();
+    QCOMPARE(gBoxes.Texts.size(), 1);
+    QVERIFY(f.Sim->State().FirmwareFlashed.isEmpty());
+    QCOMPARE(f.Get<QStatusBar>("StatusBar1")->currentMessage(), QString());
+    QVERIFY(f.Get<QToolButton>("btnUpdateFirmware")->isEnabled());
+
+    // Cancel at the first progress.
+    QStatusBar *bar = f.Get<QStatusBar>("StatusBar1");
+    const auto cancel = connect(bar, &QStatusBar::messageChanged, this, [&](const QString &pText) {
+        if (pText.startsWith(QStringLiteral("Upload ...")))
+            f.Get<QToolButton>("btnCancelUpdateFirmware")->click();
+    });
+    gBoxes.Texts.clear();
+    f.Get<QToolButton>("btnUpdateFirmware")->click();
+    disconnect(cancel);
+    QCOMPARE(gBoxes.Texts.size(), 1);
+    QVERIFY(f.Sim->State().FirmwareFlashed.isEmpty());
+    QVERIFY(f.Get<QToolButton>("btnUpdateFirmware")->isEnabled());
+    QVERIFY(!f.Frame->CommandsLocked());
+}
+
+void TestFrmConfigVorla::closeDuringUpload()
+{
+    tFixture f(State(tSimVorlaState::Vorla, [](tSimVorlaState &s) { s.FirmwareVersion = "01.01.006"; }));
+    QVERIFY(f.Open());
+    f.ShowPage("tbshtFirmware");
+    bool asked = false;
+    QStatusBar *bar = f.Get<QStatusBar>("StatusBar1");
+    connect(bar, &QStatusBar::messageChanged, this, [&](const QString &pText) {
+        if (!asked && pText.startsWith(QStringLiteral("Upload ..."))) {
+            asked = true;
+            gBoxes.Yes = true;
+            f.Window->close();
+        }
+    });
+    f.Get<QToolButton>("btnUpdateFirmware")->click();
+    QVERIFY(asked);
+    // The window asked first; the confirmed close cancelled the upload before anything was flashed.
+    QVERIFY(gBoxes.Texts.contains(QStringLiteral("Soll der laufende Transfer wirklich abgebrochen werden?")));
+    QVERIFY(!f.Window->isVisible());
+    QVERIFY(f.Sim->State().FirmwareFlashed.isEmpty());
+}
+
+void TestFrmConfigVorla::logDownloadedListedExported_data()
+{
+    QTest::addColumn<bool>("sf6");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("valueColumn");
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<bool>("userUnit");
+    // The first lines of the export as they are written (text in the export's 8-bit encoding).
+    QTest::newRow("Vorla, German") << false << "de_DE" << "bar"
+                                   << QByteArray("Timestamp;Pressure / bar;Temperature / \xB0" "C;\r\n"
+                                                 "02.03.2026 08:00:00.000;2,00524;21,00000;\r\n") << false;
+    QTest::newRow("Vorla, English") << false << "en_US" << "bar"
+                                    << QByteArray("Timestamp;Pressure / bar;Temperature / \xB0" "C;\r\n"
+                                                  "3/2/2026 08:00:00.000;2.00524;21.00000;\r\n") << false;
+    QTest::newRow("VorlaSF6, German") << true << "de_DE" << "g/l SF6"
+                                      << QByteArray("Timestamp;Pressure / g/l SF6;Temperature / \xB0" "C;\r\n"
+                                                    "02.03.2026 08:00:00.000;6,50209;21,00000;\r\n") << false;
+    // A log in a user-defined unit: its values in that unit, as its caption says (the stored SF6 value times
+    // the unit's factor 14.5037738).
+    QTest::newRow("VorlaSF6, user unit") << true << "de_DE" << "PSI2"
+                                         << QByteArray("Timestamp;Pressure / User unit 2;Temperature / \xB0" "C;\r\n"
+                                                       "02.03.2026 08:00:00.000;94,30490;21,00000;\r\n")
+                                         << true;
+}
+
+void TestFrmConfigVorla::logDownloadedListedExported()
+{
+    QFETCH(bool, sf6);
+    QFETCH(QString, locale);
+    QFETCH(QString, valueColumn);
+    QFETCH(QByteArray, head);
+    QFETCH(bool, userUnit);
+    const QLocale previous;
+    QLocale::setDefault(QLocale(locale));
+    tFixture f(State(sf6 ? tSimVorlaState::VorlaSF6 : tSimVorlaState::Vorla, [&](tSimVorlaState &s) {
+        if (userUnit) {
+            s.Logs[0].PressureUnitCode = 241;
+            s.Logs[0].CustomUnitName = "PSI2";
+            s.Logs[0].CustomUnitFactor = 14.5037738f;
+        }
+    }));
+    QVERIFY(f.Open());
+    QVERIFY(f.Frame->HasLoggerPage());
+    f.ShowPage("tbshtLogger");
+    auto *page = f.Frame->findChild<TfrmLoggerPage *>();
+    QVERIFY(page);
+    auto *logs = page->findChild<QComboBox *>(QStringLiteral("cmbLogSelection"));
+    QCOMPARE(logs->count(), f.Sim->State().Logs.size());
+    // While the log comes in, nothing else of the frame sends.
+    bool lockedWhileBusy = false;
+    connect(page, &TfrmLoggerPage::BusyChanged, this, [&](bool pBusy) {
+        if (pBusy)
+            lockedWhileBusy = f.Frame->CommandsLocked();
+    });
+    logs->setCurrentIndex(0);
+    emit logs->activated(0);
+    QTRY_VERIFY(!page->IsDownloading());
+    QVERIFY(lockedWhileBusy);
+    QVERIFY(!f.Frame->CommandsLocked());
+    auto *values = page->findChild<QTableView *>(QStringLiteral("lvwLogValues"));
+    const int rows = values->model()->rowCount();
+    // The simulated log of 100 records holds 90 values (the rest are records of other kinds).
+    QCOMPARE(rows, 90);
+    QStringList columns;
+    for (int column = 0; column < values->model()->columnCount(); ++column)
+        columns << values->model()->headerData(column, Qt::Horizontal).toString();
+    QVERIFY2(columns.join(QLatin1Char('|')).contains(valueColumn), qPrintable(columns.join(QLatin1Char('|'))));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("log.csv"));
+    QString error;
+    QVERIFY2(page->ExportCsv(file, tCsvExportSettings::Defaults(QLocale()), error), qPrintable(error));
+    QFile csv(file);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QByteArray text = csv.readAll();
+    QCOMPARE(text.left(head.size()), head);
+    // A header line and a line per listed value.
+    QCOMPARE(text.count('\n'), rows + 1);
+    QLocale::setDefault(previous);
+}
+
+QTEST_MAIN(TestFrmConfigVorla)
+#include "TestFrmConfigVorla.moc"

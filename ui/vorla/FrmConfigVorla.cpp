@@ -1,0 +1,743 @@
+#include "ui/vorla/FrmConfigVorla.h"
+
+#include "ui_FrmConfigVorla.h"
+
+#include "core/Exception.h"
+#include "core/LoggingCategories.h"
+#include "hardware/devices/Vorla_KnowHow.h"
+#include "hardware/protocol/EnumNames.h"
+#include "ui/bluetooth/PairingPrompt.h"
+#include "ui/common/ChoiceList.h"
+#include "ui/common/ClickHandlerGuard.h"
+#include "ui/common/DatePattern.h"
+#include "ui/common/DmImages.h"
+#include "ui/common/FirmwareImage.h"
+#include "ui/common/FrameActions.h"
+#include "ui/common/LocaleNumber.h"
+#include "ui/common/LoggerHost.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/PageReading.h"
+#include "ui/common/PendingEdit.h"
+#include "ui/common/WaitCursor.h"
+#include "ui/common/WindowKeepAlive.h"
+#include "ui/common/WritePause.h"
+#include "ui/common/WriteProtection.h"
+#include "ui/vorla/VorlaLoggerPageDevice.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QResizeEvent>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+const QString TfrmConfigVorla::MinimumUpdateVersion = QStringLiteral("01.01.005");
+const QString TfrmConfigVorla::AdjustmentVersion = QStringLiteral("01.01.005");
+const QString TfrmConfigVorla::ExtendedLockVersion = QStringLiteral("01.01.007");
+
+namespace {
+
+// The units of the ordinals pFirst to pLast, named as the instrument names them.
+tChoiceList::tEntries UnitRange(tVorlaUnit pFirst, tVorlaUnit pLast)
+{
+    tChoiceList::tEntries entries;
+    for (int ordinal = Ordinal(pFirst); ordinal <= Ordinal(pLast); ++ordinal)
+        entries.append({EnumName(VorlaUnitNames, static_cast<tVorlaUnit>(ordinal)), ordinal});
+    return entries;
+}
+
+tDateTime PickerDate(const QDate &pDate)
+{
+    return EncodeDate(pDate.year(), pDate.month(), pDate.day());
+}
+
+// Enter in a date or time picker ends the input like leaving it.
+class tPickerEnter : public QObject
+{
+public:
+    tPickerEnter(QWidget *pPicker, std::function<void()> pExit) : QObject(pPicker), mExit(std::move(pExit))
+    {
+        pPicker->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *pWatched, QEvent *pEvent) override
+    {
+        if (pEvent->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(pEvent)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                mExit();
+                return true;
+            }
+        } else if (pEvent->type() == QEvent::FocusOut) {
+            mExit();
+        }
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+
+private:
+    std::function<void()> mExit;
+};
+
+}  // namespace
+
+TfrmConfigVorla::TfrmConfigVorla(const tDiscoveredDeviceInfo &pDiscoveredDevice, tDevice pFamily, QWidget *pParent)
+    : TfrmConfigBase(pParent), ui(std::make_unique<Ui::TfrmConfigVorla>()), mFamily(pFamily)
+{
+    InstallWindowKeepAlive();
+    ui->setupUi(this);
+    ui->btnSwitchOff->raise();
+    // Values that only inform are disabled, yet must stay readable.
+    setStyleSheet(QStringLiteral("QLineEdit:disabled, QDateEdit:disabled { color: rgb(64, 64, 64); }"));
+    ShowDateFormats();
+    const std::pair<QToolButton *, const char *> icons[] = {
+        {ui->btnSwitchOff, "OnOff_VELKblue"},
+        {ui->btnEditUserPIN, "Upload_VELKblue_outline"},
+        {ui->btnEditAdminPIN, "Upload_VELKblue_outline"},
+        {ui->btnApplyActualTime, "Time_VELKblue"},
+        {ui->btnZero, "ResetZero_LittlePicture"},
+        {ui->btnClearPeak, "Reset_Spitzenwerte_VELKblue"},
+        {ui->btnUpdateFirmware, "FirmwareUpdate_VELKblue"},
+        {ui->btnCancelUpdateFirmware, "Cancel_VELKblue"},
+    };
+    for (const auto &[button, name] : icons)
+        button->setIcon(TdmImages::Icon(QString::fromLatin1(name)));
+    ui->tbshtLogger->setAutoFillBackground(true);
+
+    tmrMessung = new QTimer(this);
+    tmrMessung->setInterval(500);
+    connect(tmrMessung, &QTimer::timeout, this, &TfrmConfigVorla::tmrMessungTimer);
+
+    pmActions = new QMenu(this);
+    pmActions->addAction(ui->miRefresh);
+    connect(ui->miRefresh, &QAction::triggered, this, &TfrmConfigVorla::Refresh);
+    connect(ui->pcTabs, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pPos) { pmActions->exec(ui->pcTabs->mapToGlobal(pPos)); });
+    connect(ui->pcTabs, &QTabWidget::currentChanged, this, &TfrmConfigVorla::PageChanged);
+
+    // The percentage sits inside the battery bar.
+    lblBatterylevel = new QLabel(ui->pgbBattery);
+    lblBatterylevel->setObjectName(QStringLiteral("lblBatterylevel"));
+    lblBatterylevel->setAlignment(Qt::AlignCenter);
+    auto *batteryLayout = new QVBoxLayout(ui->pgbBattery);
+    batteryLayout->setContentsMargins(0, 0, 0, 0);
+    batteryLayout->addWidget(lblBatterylevel);
+
+    mLogger = std::make_unique<tLoggerHost>(ui->tbshtLogger);
+    SetUpPatterns();
+
+    // What sends commands on its own is locked while a transfer runs (the cancel button of the upload stays).
+    mCommandLock.AddWidget(ui->btnSwitchOff);
+    mCommandLock.AddWidget(ui->pcTabs->tabBar());
+    mCommandLock.AddAction(ui->miRefresh);
+    mCommandLock.SetAround([this] { tmrMessung->stop(); }, [this] { StartMeasuring(); });
+
+    FindFirmwareImage();
+    Connect(pDiscoveredDevice);
+    ui->btnCancelUpdateFirmware->setEnabled(false);
+    ui->btnUpdateFirmware->setEnabled(false);
+}
+
+TfrmConfigVorla::~TfrmConfigVorla()
+{
+    // The edit boxes' exit handlers must not run while the frame goes away.
+    tmrMessung->stop();
+    for (tPendingEdit *edit : findChildren<tPendingEdit *>())
+        delete edit;
+    qDeleteAll(mPickerFilters);
+    mPickerFilters.clear();
+    mCancelUpdateFirmware = true;
+    mLogger.reset();
+    if (mDevice) {
+        mDevice->Disconnect();
+        qCInfo(lcUi).noquote() << DeviceModelNames[mFamily] << "disconnected";
+    }
+}
+
+void TfrmConfigVorla::FindFirmwareImage()
+{
+    // Both families take the image of the Vorla.
+    mFirmwareResource = tFirmwareImage::Find(DeviceCodeNames[tDevice::Vorla]);
+    if (mFirmwareResource.isEmpty())
+        return;
+    try {
+        mLatestFirmwareVersion = std::make_unique<tVersionNumber>(tFirmwareImage::VersionOf(mFirmwareResource));
+    } catch (const std::exception &) {
+        mLatestFirmwareVersion.reset();
+    }
+}
+
+void TfrmConfigVorla::Connect(const tDiscoveredDeviceInfo &pDiscoveredDevice)
+{
+    const tWaitCursor wait;
+    // The numeric comparison of a pairing, for a classic pairing and a Low Energy connection alike.
+    const tPairingNumberComparisonNotification confirm = PairingPrompt(this);
+    try {
+        mDevice = std::make_unique<tVorla_KnowHow>(pDiscoveredDevice);
+        if (!mDevice->PairDevice(confirm))
+            throw eException(QStringLiteral("Pairing error"));
+        if (!mDevice->Connect(cConnectTimeoutMs, confirm))
+            throw eException(QStringLiteral("Connecting error"));
+        const QString identification = mDevice->IDN();
+        mCurrentFirmwareVersion = std::make_unique<tVersionNumber>(mDevice->GetFWVersionAWE());
+        qCInfo(lcUi).noquote() << DeviceModelNames[mFamily] << pDiscoveredDevice.DeviceName << "connected:"
+                               << identification.trimmed() << "firmware" << mCurrentFirmwareVersion->Version();
+        SetUpPages();
+    } catch (const std::exception &error) {
+        qCWarning(lcUi).noquote() << DeviceModelNames[mFamily] << pDiscoveredDevice.DeviceName
+                                  << "not connected:" << ExceptionMessage(error);
+        mConnectError = true;
+        if (mDevice)
+            mDevice->Disconnect();
+        mDevice.reset();
+        ShowMessage(QApplication::activeWindow(),
+                    tr("Fehler beim Verbinden. Bitte prüfen, ob der Wireless-Betrieb am Gerät aktiviert und das "
+                       "Gerät in Reichweite ist.")
+                        + QStringLiteral("\n(") + ExceptionMessage(error) + QLatin1Char(')'));
+    }
+}
+
+bool TfrmConfigVorla::VersionsComparable() const
+{
+    if (!mCurrentFirmwareVersion)
+        return false;
+    try {
+        mCurrentFirmwareVersion->CompareTo(tVersionNumber(MinimumUpdateVersion));
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+bool TfrmConfigVorla::FirmwareAtLeast(const QString &pVersion) const
+{
+    if (!VersionsComparable())
+        return true;
+    return mCurrentFirmwareVersion->CompareTo(tVersionNumber(pVersion)) >= 0;
+}
+
+void TfrmConfigVorla::SetUpPages()
+{
+    {
+        const QSignalBlocker block(ui->pcTabs);
+        ui->pcTabs->setCurrentWidget(ui->tbshtGeneral);
+    }
+    mLanguage->Fill(tChoiceList::NameEntries(VorlaLanguageNames));
+    mDateFormat->Fill(tChoiceList::NameEntries(VorlaDateFormatPatterns));
+    mAutoOff->Fill(tChoiceList::NameEntries(VorlaAutoOffNames));
+    mDisplayLightOff->Fill(tChoiceList::NameEntries(VorlaLightOffNames));
+    FillUnitLists();
+    mRateUnit->Fill(tChoiceList::NameEntries(VorlaRateUnitNames));
+    mSampleRate->Fill(tChoiceList::NameEntries(VorlaSampleRateNames));
+
+    // What the instrument's firmware does not know is not offered. A version that cannot be compared with ours
+    // hides nothing.
+    ui->grpAdjustment->setVisible(FirmwareAtLeast(AdjustmentVersion));
+    const bool extended = FirmwareAtLeast(ExtendedLockVersion);
+    for (QWidget *widget : std::initializer_list<QWidget *>{ui->chkWPLogger, ui->chkWPAdjustment, ui->lblAdminPIN,
+                                                            ui->edtAdminPIN, ui->btnEditAdminPIN})
+        widget->setVisible(extended);
+}
+
+void TfrmConfigVorla::FillUnitLists()
+{
+    using U = tVorlaUnit;
+    tChoiceList::tEntries main = UnitRange(U::bar, U::micron);
+    // The SF6 instruments also show gas densities and SF6 pressures.
+    if (mFamily == tDevice::VorlaSF6)
+        main += UnitRange(U::g_l20C, U::SF6Psirel);
+    main += UnitRange(U::UserUnit1, U::UserUnit3);
+    mUnitMain->Fill(main);
+    mUnitDens->Fill(UnitRange(U::kg_dm3, U::kg_m3));
+    mUnitTemp->Fill(UnitRange(U::DegC, U::Kelvin));
+}
+
+void TfrmConfigVorla::SetUpPatterns()
+{
+    auto device = [this]() -> tVorla_KnowHow & {
+        if (!mDevice)
+            throw eException(QStringLiteral("not connected"));
+        return *mDevice;
+    };
+    // One list per setting: the user's choice goes out through pSet, the instrument's value comes back through pGet.
+    auto choice = [device](QComboBox *pBox, auto pSet, auto pGet) {
+        using tValue = decltype((device().*pGet)());
+        return new tChoiceList(
+            pBox, [device, pSet](int v) { (device().*pSet)(static_cast<tValue>(v)); },
+            [device, pGet] { return Ordinal((device().*pGet)()); });
+    };
+    mLanguage = choice(ui->cmbLanguage, &tVorla::SetLanguage, &tVorla::GetLanguage);
+    mAutoOff = choice(ui->cmbAutoOff, &tVorla::SetAutoOffTime, &tVorla::GetAutoOffTime);
+    mDisplayLightOff = choice(ui->cmbDisplayLightOff, &tVorla::SetLightOffTime, &tVorla::GetLightOffTime);
+    mUnitMain = choice(ui->cmbUnitMain, &tVorla::SetUnitMain, &tVorla::GetUnitMain);
+    mUnitDens = choice(ui->cmbUnitDens, &tVorla::SetUnitDens, &tVorla::GetUnitDens);
+    mUnitTemp = choice(ui->cmbUnitTemp, &tVorla::SetUnitTemp, &tVorla::GetUnitTemp);
+    mRateUnit = choice(ui->cmbRateUnit, &tVorla::SetRateUnit, &tVorla::GetRateUnit);
+    mSampleRate = choice(ui->cmbSampleRate, &tVorla::SetSampleRate, &tVorla::GetSampleRate);
+    for (tChoiceList *list : {mRateUnit, mSampleRate})
+        list->SetAround([this] { StopMeasuring(); }, [this] { StartMeasuring(); });
+
+    // The date format goes out with a date: the picker's when it shows the instrument's date, otherwise the
+    // instrument's own (a picker without a date read would write 30.12.1899). A refusal reads date and format back.
+    mDateFormat = new tChoiceList(
+        ui->cmbDateFormat,
+        [this, device](int pFormat) {
+            tDateTime date = 0;
+            if (mDateValid) {
+                date = PickerDate(ui->dtpDate->date());
+            } else {
+                tVorlaDateFormat format{};
+                date = device().GetDate(format);
+            }
+            device().SetDate(static_cast<tVorlaDateFormat>(pFormat), date);
+            mDateChanged = false;
+            WaitAfterWrite();
+            ShowDate();
+        },
+        [this, device] {
+            tVorlaDateFormat format{};
+            const tDateTime date = device().GetDate(format);
+            const QSignalBlocker block(ui->dtpDate);
+            ui->dtpDate->setDate(DateOf(date));
+            mDateValid = true;
+            mDateChanged = false;
+            return Ordinal(format);
+        });
+
+    connect(ui->dtpDate, &QDateEdit::dateChanged, this, [this] { mDateChanged = true; });
+    connect(ui->dtpTime, &QTimeEdit::timeChanged, this, [this] { mTimeChanged = true; });
+    mPickerFilters = {new tPickerEnter(ui->dtpDate, [this] { dtpDateExit(); }),
+                      new tPickerEnter(ui->dtpTime, [this] { dtpTimeExit(); })};
+    connect(ui->btnApplyActualTime, &QToolButton::clicked, this, &TfrmConfigVorla::btnApplyActualTimeClick);
+
+    new tPendingEdit(ui->edtTagNo, [this] { TagNoExit(); });
+
+    const auto lock = [this](QCheckBox *pBox, void (tVorla::*pSet)(bool, const QString &), QLineEdit *pPin) {
+        connect(pBox, &QCheckBox::clicked, this, [this, pBox, pSet, pPin] {
+            LockClicked(pBox, [this, pSet](bool pLocked, const QString &pPinText) {
+                ((*mDevice).*pSet)(pLocked, pPinText);
+            }, pPin);
+        });
+    };
+    lock(ui->chkWPZero, &tVorla::SetButtonLockZero, ui->edtUserPIN);
+    lock(ui->chkWPMenu, &tVorla::SetButtonLockMenu, ui->edtUserPIN);
+    lock(ui->chkWPDevice, &tVorla::SetDeviceLock, ui->edtUserPIN);
+    lock(ui->chkWPLogger, &tVorla::SetLoggerLock, ui->edtUserPIN);
+    lock(ui->chkWPAdjustment, &tVorla::SetAdjustmentLock, ui->edtAdminPIN);
+    connect(ui->btnEditUserPIN, &QToolButton::clicked, this, [this] { ChangePinClicked(ui->edtUserPIN, false); });
+    connect(ui->btnEditAdminPIN, &QToolButton::clicked, this, [this] { ChangePinClicked(ui->edtAdminPIN, true); });
+    connect(ui->btnSwitchOff, &QToolButton::clicked, this, &TfrmConfigVorla::btnSwitchOffClick);
+
+    for (int row = 1; row <= 3; ++row)
+        for (QLineEdit *edit : UserUnitRow(row))
+            new tPendingEdit(edit, [this, row, edit] { UserUnitExit(row, edit); });
+
+    SetUpSensorPatterns();
+    connect(ui->btnUpdateFirmware, &QToolButton::clicked, this, &TfrmConfigVorla::UploadFirmware);
+    connect(ui->btnCancelUpdateFirmware, &QToolButton::clicked, this, [this] { mCancelUpdateFirmware = true; });
+}
+
+void TfrmConfigVorla::DoParentFormShow(QWidget *Sender)
+{
+    if (mConnectError)
+        RequestClose(Sender);
+    else
+        PostPrivateMessage(WM_FIRST_READING);
+    PlaceSwitchOffButton();
+}
+
+void TfrmConfigVorla::PrivateMessage(int pMessage)
+{
+    if (pMessage == WM_FIRST_READING)
+        StartUp();
+}
+
+void TfrmConfigVorla::StartUp()
+{
+    if (!mDevice || mStartedUp)
+        return;
+    mStartedUp = true;
+    EnablePages(false);
+    bool hasLogger = false;
+    try {
+        mDevice->GetLogCount();
+        hasLogger = true;
+    } catch (const std::exception &) {
+    }
+    if (hasLogger) {
+        mLogger->Attach(
+            std::make_unique<tVorlaLoggerPageDevice>(*mDevice, mFamily == tDevice::VorlaSF6),
+            [this](bool pBusy) {
+                // A reading or a download of the page: nothing else may send meanwhile.
+                EnablePages(!pBusy);
+                if (pBusy)
+                    mCommandLock.Lock();
+                else
+                    mCommandLock.Unlock();
+            },
+            [this](bool pShow, int pStatus) { ReportStatus(pShow, pStatus); });
+    } else {
+        // Without a logger the frame has no Logger page until it is closed.
+        const QSignalBlocker block(ui->pcTabs);
+        mLogger.reset();
+        ui->pcTabs->removeTab(ui->pcTabs->indexOf(ui->tbshtLogger));
+        delete ui->tbshtLogger;
+        ui->tbshtLogger = nullptr;
+    }
+    EnablePages(true);
+    ReadGeneralPage();
+}
+
+bool TfrmConfigVorla::HasLoggerPage() const
+{
+    return ui->tbshtLogger != nullptr && ui->pcTabs->indexOf(ui->tbshtLogger) >= 0;
+}
+
+void TfrmConfigVorla::EnablePages(bool pEnabled)
+{
+    ui->pcTabs->setEnabled(pEnabled);
+    if (QWidget *page = ui->pcTabs->currentWidget())
+        page->setEnabled(pEnabled);
+}
+
+std::unique_ptr<tPageReading> TfrmConfigVorla::BeginReading(int pSteps)
+{
+    return std::make_unique<tPageReading>([this](bool pEnabled) { EnablePages(pEnabled); },
+                                          [this](bool pShow, int pStatus) { ReportStatus(pShow, pStatus); }, pSteps);
+}
+
+void TfrmConfigVorla::PageChanged(int)
+{
+    EnablePages(false);
+    {
+        const tWaitCursor wait;
+        StopMeasuring();
+        try {
+            ReadCurrentPage(true);
+        } catch (const std::exception &) {
+        }
+    }
+    EnablePages(true);
+}
+
+void TfrmConfigVorla::Refresh()
+{
+    // Not while a transfer runs: the page would be read in the middle of it.
+    if (mCommandLock.IsLocked())
+        return;
+    ReadCurrentPage(false);
+}
+
+void TfrmConfigVorla::ReadCurrentPage(bool pWithMeasuredValues)
+{
+    if (!mDevice)
+        return;
+    QWidget *page = ui->pcTabs->currentWidget();
+    if (page == ui->tbshtGeneral) {
+        ReadGeneralPage();
+    } else if (page == ui->tbshtUnits) {
+        ReadUnitsPage();
+    } else if (page == ui->tbshtSensor) {
+        StopMeasuring();
+        ReadSensorPage();
+        if (pWithMeasuredValues)
+            ReadMeasuredValues();
+        StartMeasuring();
+    } else if (page != nullptr && page == ui->tbshtLogger) {
+        ReadLoggerPage();
+    } else if (page == ui->tbshtFirmware) {
+        ReadFirmwarePage();
+    }
+}
+
+void TfrmConfigVorla::ReadLoggerPage()
+{
+    if (mLogger)
+        mLogger->Read();
+}
+
+void TfrmConfigVorla::ReadGeneralPage()
+{
+    if (!mDevice)
+        return;
+    tVorla_KnowHow &device = *mDevice;
+    // Two answers in one line; the main board is asked first, the sensor module second.
+    using tRead = QString (tVorla::*)();
+    const auto boards = [&device](tRead pMain, tRead pSensor) {
+        const QString main = (device.*pMain)();
+        const QString sensor = (device.*pSensor)();
+        return QStringLiteral("AWE: %1 | SMU: %2").arg(main, sensor);
+    };
+    const auto reading = BeginReading(17);
+    reading->Run([&] {
+        ui->edtSN->setText(device.GetSerialnumber().trimmed());
+        reading->Step();
+        ui->edtManufacturer->setText(device.GetManufacturer().trimmed());
+        reading->Step();
+        ui->edtDeviceName->setText(device.GetDeviceName().trimmed());
+        reading->Step();
+        ui->edtModel->setText(device.GetModel().trimmed());
+        reading->Step();
+        tPageReading::Guarded(
+            [&] {
+                tVorlaDateFormat format{};
+                ui->dtpProdDate->setDate(DateOf(device.GetDateOfManufacture(format)));
+            },
+            [&] { ui->dtpProdDate->setDate(DateOf(0)); });
+        reading->Step();
+        const auto showBattery = [&](int pPercent) {
+            ui->pgbBattery->setValue(pPercent);
+            lblBatterylevel->setText(QStringLiteral("%1%").arg(ui->pgbBattery->value()));
+        };
+        tPageReading::Guarded([&] { showBattery(device.GetBatteryState()); }, [&] { showBattery(0); });
+        reading->Step();
+        tPageReading::Guarded([&] { ui->edtOpTime->setText(QString::number(device.GetOperationHours())); },
+                              [&] { ui->edtOpTime->clear(); });
+        reading->Step();
+        ui->edtFWVersion->setText(boards(&tVorla::GetFWVersionAWE, &tVorla::GetFWVersionSMU));
+        reading->Step();
+        ui->edtHWVersion->setText(boards(&tVorla::GetHWVersionAWE, &tVorla::GetHWVersionSMU));
+        reading->Step();
+        ui->edtSNIntern->setText(boards(&tVorla::GetSerialnumberAWE, &tVorla::GetSerialnumberSMU));
+        // A line too long for its field shows its beginning.
+        for (QLineEdit *edit : {ui->edtFWVersion, ui->edtHWVersion, ui->edtSNIntern})
+            edit->setCursorPosition(0);
+        reading->Step();
+        ui->edtTagNo->setText(device.GetTagName());
+        tPendingEdit::Of(ui->edtTagNo)->SetPending(false);
+        reading->Step();
+        mLanguage->ReadBack();
+        reading->Step();
+        ShowDate();
+        reading->Step();
+        ShowTime();
+        reading->Step();
+        mAutoOff->ReadBack();
+        reading->Step();
+        mDisplayLightOff->ReadBack();
+        reading->Step();
+        ShowLockState();
+        reading->Step();
+    });
+}
+
+void TfrmConfigVorla::ShowDate()
+{
+    // A failed read shows no format and a date that is never written back.
+    if (!mDateFormat->ReadBack()) {
+        const QSignalBlocker block(ui->dtpDate);
+        ui->dtpDate->setDate(DateOf(0));
+        mDateValid = false;
+        mDateChanged = false;
+    }
+}
+
+void TfrmConfigVorla::ShowTime()
+{
+    const QSignalBlocker block(ui->dtpTime);
+    tPageReading::Guarded([&] { ui->dtpTime->setTime(TimeOf(mDevice->GetTime())); },
+                          [&] { ui->dtpTime->setTime(TimeOf(0)); });
+    mTimeChanged = false;
+}
+
+void TfrmConfigVorla::ShowLockState()
+{
+    QCheckBox *const boxes[] = {ui->chkWPZero, ui->chkWPMenu, ui->chkWPDevice, ui->chkWPLogger,
+                                ui->chkWPAdjustment};
+    tPageReading::Guarded(
+        [&] {
+            bool states[5] = {};
+            // The logger and adjustment locks only where the firmware has them.
+            if (!ui->chkWPLogger->isHidden())
+                mDevice->GetLockState(states[0], states[1], states[2], states[3], states[4]);
+            else
+                mDevice->GetLockState(states[0], states[1], states[2]);
+            for (int i = 0; i < 5; ++i)
+                tClickHandlerGuard::SetChecked(boxes[i], states[i]);
+        },
+        [&] {
+            for (QCheckBox *box : boxes)
+                tClickHandlerGuard::SetChecked(box, false);
+        });
+}
+
+void TfrmConfigVorla::dtpDateExit()
+{
+    if (!mDevice || !mDateChanged)
+        return;
+    mDateChanged = false;
+    try {
+        const std::optional<int> format = mDateFormat->Value();
+        if (!format)
+            throw eException(tr("Kein Datumsformat gewählt."));
+        mDevice->SetDate(static_cast<tVorlaDateFormat>(*format), PickerDate(ui->dtpDate->date()));
+        mDateValid = true;
+    } catch (const std::exception &error) {
+        ShowCommandError(this, error);
+    }
+}
+
+void TfrmConfigVorla::dtpTimeExit()
+{
+    if (!mDevice || !mTimeChanged)
+        return;
+    mTimeChanged = false;
+    try {
+        const QTime time = ui->dtpTime->time();
+        mDevice->SetTime(EncodeTime(time.hour(), time.minute(), 0, 0));
+    } catch (const std::exception &error) {
+        ShowCommandError(this, error);
+    }
+}
+
+void TfrmConfigVorla::btnApplyActualTimeClick()
+{
+    {
+        const QSignalBlocker block(ui->dtpTime);
+        ui->dtpTime->setTime(QTime::currentTime());
+    }
+    mTimeChanged = true;
+    dtpTimeExit();
+}
+
+void TfrmConfigVorla::TagNoExit()
+{
+    if (!mDevice)
+        return;
+    tPendingEdit::Of(ui->edtTagNo)->Commit([this] {
+        mDevice->SetTagName(ui->edtTagNo->text());
+        WaitAfterWrite();
+        ui->edtTagNo->setText(mDevice->GetTagName());
+    });
+}
+
+void TfrmConfigVorla::LockClicked(QCheckBox *pBox, const std::function<void(bool, const QString &)> &pSet,
+                                  QLineEdit *pPin)
+{
+    if (!mDevice)
+        return;
+    LockCheckBoxClicked(pBox, [&](bool pLocked) { pSet(pLocked, pPin->text()); });
+}
+
+void TfrmConfigVorla::ChangePinClicked(QLineEdit *pPin, bool pAdmin)
+{
+    if (!mDevice)
+        return;
+    ChangePin(this, pPin->text(), [this, pPin, pAdmin](const QString &pOld, const QString &pNew) {
+        if (pAdmin)
+            mDevice->SetAdminPINCode(pOld, pNew);
+        else
+            mDevice->SetPINCode(pOld, pNew);
+        // The edit holds the PIN in force: later write-protection clicks send it.
+        pPin->setText(pNew);
+    });
+}
+
+void TfrmConfigVorla::btnSwitchOffClick()
+{
+    // Never in the middle of a transfer.
+    if (!mDevice || mCommandLock.IsLocked())
+        return;
+    try {
+        StopMeasuring();
+        mDevice->SwitchOff();
+    } catch (const std::exception &) {
+        ShowMessage(this, tr("Fehler beim Ausschalten."));
+        StartMeasuring();
+        return;
+    }
+    RequestClose(window());
+}
+
+void TfrmConfigVorla::ReadUnitsPage()
+{
+    if (!mDevice)
+        return;
+    const auto reading = BeginReading(6);
+    reading->Run([&] {
+        mUnitMain->ReadBack();
+        reading->Step();
+        mUnitDens->ReadBack();
+        reading->Step();
+        mUnitTemp->ReadBack();
+        reading->Step();
+        for (int row = 1; row <= 3; ++row) {
+            tPageReading::Guarded([&] { ShowUserUnit(row); },
+                                  [&] {
+                                      for (QLineEdit *edit : UserUnitRow(row)) {
+                                          edit->clear();
+                                          tPendingEdit::Of(edit)->SetPending(false);
+                                      }
+                                  });
+            reading->Step();
+        }
+    });
+}
+
+std::array<QLineEdit *, 2> TfrmConfigVorla::UserUnitRow(int pRow) const
+{
+    if (pRow == 1)
+        return {ui->edtUserUnit1Name, ui->edtUserUnit1Factor};
+    if (pRow == 2)
+        return {ui->edtUserUnit2Name, ui->edtUserUnit2Factor};
+    return {ui->edtUserUnit3Name, ui->edtUserUnit3Factor};
+}
+
+void TfrmConfigVorla::ShowUserUnit(int pRow)
+{
+    const auto [name, factor] = UserUnitRow(pRow);
+    long double value = 0;
+    const QString text = mDevice->GetUserUnit(pRow, value);
+    name->setText(text.trimmed());
+    factor->setText(tLocaleNumber::Shortest(value));
+    tPendingEdit::Of(name)->SetPending(false);
+    tPendingEdit::Of(factor)->SetPending(false);
+}
+
+void TfrmConfigVorla::UserUnitExit(int pRow, QLineEdit *pEdit)
+{
+    if (!mDevice)
+        return;
+    const auto [name, factorEdit] = UserUnitRow(pRow);
+    // Both edits of the row go out together; a factor that is no number leaves the edit red.
+    tPendingEdit::Of(pEdit)->Commit([&] {
+        const std::optional<long double> factor = tLocaleNumber::Parse(factorEdit->text());
+        if (!factor)
+            throw eException(QStringLiteral("no number"));
+        mDevice->SetUserUnit(pRow, *factor, name->text());
+        WaitAfterWrite();
+        ShowUserUnit(pRow);
+    });
+}
+
+void TfrmConfigVorla::PlaceSwitchOffButton()
+{
+    PlaceOverTabRow(ui->btnSwitchOff, ui->pcTabs);
+}
+
+void TfrmConfigVorla::resizeEvent(QResizeEvent *pEvent)
+{
+    TfrmConfigBase::resizeEvent(pEvent);
+    PlaceSwitchOffButton();
+}
+
+void TfrmConfigVorla::ShowDateFormats()
+{
+    const QString format = LocaleDatePattern();
+    ui->dtpProdDate->setDisplayFormat(format);
+    ui->dtpSensCalDate->setDisplayFormat(format);
+    ui->dtpDate->setDisplayFormat(format);
+}
+
+void TfrmConfigVorla::changeEvent(QEvent *pEvent)
+{
+    if (pEvent->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        ShowDateFormats();
+    }
+    TfrmConfigBase::changeEvent(pEvent);
+}
