@@ -1,1510 +1,1463 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
-    <context>
-        <name>MessageBoxes</name>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Ja</source>
-            <translation>Yes</translation>
-        </message>
-        <message>
-            <source>Nein</source>
-            <translation>No</translation>
-        </message>
-        <message>
-            <source>Abbrechen</source>
-            <translation>Cancel</translation>
-        </message>
-    </context>
-    <context>
-        <name>TBluetoothMonitor</name>
-        <message>
-            <source>Wireless Monitor</source>
-            <translation>Wireless Monitor</translation>
-        </message>
-        <message>
-            <source>Adresse</source>
-            <translation>Address</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Name</translation>
-        </message>
-        <message>
-            <source>Erneut suchen</source>
-            <translation>Search again</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Abbrechen</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>Pair</source>
-            <translation>Pair</translation>
-        </message>
-        <message>
-            <source>Unpair</source>
-            <translation>Unpair</translation>
-        </message>
-        <message>
-            <source>Kein Gerät ausgewählt!</source>
-            <translation>No device selected!</translation>
-        </message>
-        <message>
-            <source>Das Pairing mit %1 ist fehlgeschlagen.</source>
-            <translation>Pairing with %1 failed.</translation>
-        </message>
-        <message>
-            <source>Das Pairing mit %1 konnte nicht aufgehoben werden.</source>
-            <translation>The pairing with %1 could not be removed.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmConfigPending</name>
-        <message>
-            <source>Die Konfigurationsseiten für dieses Gerät folgen mit einer späteren Version des Programms.</source>
-            <translation>The configuration pages for this instrument follow with a later version of the program.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmConfigTesmo</name>
-        <message>
-            <source>Abbrechen</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>Abtastrate</source>
-            <translation>Sample rate</translation>
-        </message>
-        <message>
-            <source>Achtung! Loggerdaten werden bei einem Firmware-Update gelöscht. Bitte bei Bedarf zunächst sichern.</source>
-            <translation>Attention! A firmware update deletes the logger data. Please save it first if needed.</translation>
-        </message>
-        <message>
-            <source>Aktualisieren</source>
-            <translation>Refresh</translation>
-        </message>
-        <message>
-            <source>Aktuelle Firmware-Version</source>
-            <translation>Current firmware version</translation>
-        </message>
-        <message>
-            <source>Alarm Max.</source>
-            <translation>Alarm max.</translation>
-        </message>
-        <message>
-            <source>Alarm Min.</source>
-            <translation>Alarm min.</translation>
-        </message>
-        <message>
-            <source>Allgemein</source>
-            <translation>General</translation>
-        </message>
-        <message>
-            <source>Allgemeine Einstellungen</source>
-            <translation>General settings</translation>
-        </message>
-        <message>
-            <source>Auto-Aus</source>
-            <translation>Auto-off</translation>
-        </message>
-        <message>
-            <source>Batterie</source>
-            <translation>Battery</translation>
-        </message>
-        <message>
-            <source>Benutzerdefinierte Einheiten</source>
-            <translation>User-defined units</translation>
-        </message>
-        <message>
-            <source>Betriebsdauer (h)</source>
-            <translation>Operating time (h)</translation>
-        </message>
-        <message>
-            <source>Dichte</source>
-            <translation>Density</translation>
-        </message>
-        <message>
-            <source>Dichte Medium</source>
-            <translation>Medium density</translation>
-        </message>
-        <message>
-            <source>Displaybeleuchtung</source>
-            <translation>Display light</translation>
-        </message>
-        <message>
-            <source>Druck</source>
-            <translation>Pressure</translation>
-        </message>
-        <message>
-            <source>Druck auf Null zurücksetzen</source>
-            <translation>Reset pressure to zero</translation>
-        </message>
-        <message>
-            <source>Eigenschaften</source>
-            <translation>Properties</translation>
-        </message>
-        <message>
-            <source>Einheit 1</source>
-            <translation>Unit 1</translation>
-        </message>
-        <message>
-            <source>Einheit 2</source>
-            <translation>Unit 2</translation>
-        </message>
-        <message>
-            <source>Einheiten</source>
-            <translation>Units</translation>
-        </message>
-        <message>
-            <source>Einstellungen</source>
-            <translation>Settings</translation>
-        </message>
-        <message>
-            <source>FW-Version</source>
-            <translation>FW version</translation>
-        </message>
-        <message>
-            <source>Faktor</source>
-            <translation>Factor</translation>
-        </message>
-        <message>
-            <source>Firmware</source>
-            <translation>Firmware</translation>
-        </message>
-        <message>
-            <source>Gerät ausschalten</source>
-            <translation>Switch off instrument</translation>
-        </message>
-        <message>
-            <source>Gerätebezeichnung</source>
-            <translation>Device name</translation>
-        </message>
-        <message>
-            <source>Geräteinformation</source>
-            <translation>Device information</translation>
-        </message>
-        <message>
-            <source>HW-Version</source>
-            <translation>HW version</translation>
-        </message>
-        <message>
-            <source>Haupteinheit</source>
-            <translation>Main unit</translation>
-        </message>
-        <message>
-            <source>Hersteller</source>
-            <translation>Manufacturer</translation>
-        </message>
-        <message>
-            <source>Interne Seriennummern</source>
-            <translation>Internal serial numbers</translation>
-        </message>
-        <message>
-            <source>Justage</source>
-            <translation>Adjustment</translation>
-        </message>
-        <message>
-            <source>Kalibrierdatum</source>
-            <translation>Calibration date</translation>
-        </message>
-        <message>
-            <source>Klasse</source>
-            <translation>Class</translation>
-        </message>
-        <message>
-            <source>Logger</source>
-            <translation>Logger</translation>
-        </message>
-        <message>
-            <source>Menü-Taste deaktiviert</source>
-            <translation>Menu key disabled</translation>
-        </message>
-        <message>
-            <source>Messbereich</source>
-            <translation>Measuring range</translation>
-        </message>
-        <message>
-            <source>Messwerte</source>
-            <translation>Measured values</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Name</translation>
-        </message>
-        <message>
-            <source>Neueste Firmware-Version</source>
-            <translation>Latest firmware version</translation>
-        </message>
-        <message>
-            <source>Offset</source>
-            <translation>Offset</translation>
-        </message>
-        <message>
-            <source>PIN</source>
-            <translation>PIN</translation>
-        </message>
-        <message>
-            <source>PIN ändern</source>
-            <translation>Change PIN</translation>
-        </message>
-        <message>
-            <source>Produktionsdatum</source>
-            <translation>Production date</translation>
-        </message>
-        <message>
-            <source>Schreibschutz</source>
-            <translation>Write protection</translation>
-        </message>
-        <message>
-            <source>Sensor</source>
-            <translation>Sensor</translation>
-        </message>
-        <message>
-            <source>Seriennummer</source>
-            <translation>Serial number</translation>
-        </message>
-        <message>
-            <source>Spannefaktor</source>
-            <translation>Span factor</translation>
-        </message>
-        <message>
-            <source>Spitzenwert Max.</source>
-            <translation>Peak max.</translation>
-        </message>
-        <message>
-            <source>Spitzenwert Min.</source>
-            <translation>Peak min.</translation>
-        </message>
-        <message>
-            <source>Spitzenwerte zurücksetzen</source>
-            <translation>Reset peak values</translation>
-        </message>
-        <message>
-            <source>Sprache</source>
-            <translation>Language</translation>
-        </message>
-        <message>
-            <source>Tara</source>
-            <translation>Tare</translation>
-        </message>
-        <message>
-            <source>Tara-Wert</source>
-            <translation>Tare value</translation>
-        </message>
-        <message>
-            <source>Temperatur</source>
-            <translation>Temperature</translation>
-        </message>
-        <message>
-            <source>Typbezeichnung</source>
-            <translation>Model</translation>
-        </message>
-        <message>
-            <source>Upload starten</source>
-            <translation>Start upload</translation>
-        </message>
-        <message>
-            <source>Zero-Taste deaktiviert</source>
-            <translation>Zero key disabled</translation>
-        </message>
-        <message>
-            <source>Bitte Gerät nach Update neu starten und verbinden.</source>
-            <translation>Please restart the instrument after the update and connect again.</translation>
-        </message>
-        <message>
-            <source>Fehler beim Ausschalten.</source>
-            <translation>Error switching off.</translation>
-        </message>
-        <message>
-            <source>Fehler beim Verbinden.</source>
-            <translation>Error connecting.</translation>
-        </message>
-        <message>
-            <source>Firmware ist auf dem aktuellen Stand.</source>
-            <translation>The firmware is up to date.</translation>
-        </message>
-        <message>
-            <source>Firmware-Update wird erst ab Version %1 unterstützt. Bitte wenden Sie sich hierfür an Ihren Vertriebspartner.</source>
-            <translation>Firmware updates are supported from version %1 on. Please contact your distributor.</translation>
-        </message>
-        <message>
-            <source>Update fehlgeschlagen</source>
-            <translation>Update failed</translation>
-        </message>
-        <message>
-            <source>Upload ... %1 %</source>
-            <translation>Upload ... %1 %</translation>
-        </message>
-        <message>
-            <source>Das Gerät antwortet nicht.</source>
-            <translation>The instrument does not answer.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmConfigVorla</name>
-        <message>
-            <source>Allgemein</source>
-            <translation>General</translation>
-        </message>
-        <message>
-            <source>Geräteinformation</source>
-            <translation>Device information</translation>
-        </message>
-        <message>
-            <source>Seriennummer</source>
-            <translation>Serial number</translation>
-        </message>
-        <message>
-            <source>Hersteller</source>
-            <translation>Manufacturer</translation>
-        </message>
-        <message>
-            <source>Gerätebezeichnung</source>
-            <translation>Device name</translation>
-        </message>
-        <message>
-            <source>Typbezeichnung</source>
-            <translation>Model</translation>
-        </message>
-        <message>
-            <source>Produktionsdatum</source>
-            <translation>Production date</translation>
-        </message>
-        <message>
-            <source>FW-Version</source>
-            <translation>FW version</translation>
-        </message>
-        <message>
-            <source>HW-Version</source>
-            <translation>HW version</translation>
-        </message>
-        <message>
-            <source>Interne Seriennummern</source>
-            <translation>Internal serial numbers</translation>
-        </message>
-        <message>
-            <source>Batterie</source>
-            <translation>Battery</translation>
-        </message>
-        <message>
-            <source>Allgemeine Einstellungen</source>
-            <translation>General settings</translation>
-        </message>
-        <message>
-            <source>Messstellen-Nr.</source>
-            <translation>Measuring point no.</translation>
-        </message>
-        <message>
-            <source>Datum</source>
-            <translation>Date</translation>
-        </message>
-        <message>
-            <source>Zeit</source>
-            <translation>Time</translation>
-        </message>
-        <message>
-            <source>Rechnerzeit übernehmen</source>
-            <translation>Use computer time</translation>
-        </message>
-        <message>
-            <source>Sprache</source>
-            <translation>Language</translation>
-        </message>
-        <message>
-            <source>Auto-Aus</source>
-            <translation>Auto-off</translation>
-        </message>
-        <message>
-            <source>Displaybeleuchtung</source>
-            <translation>Display light</translation>
-        </message>
-        <message>
-            <source>Betriebsdauer (h)</source>
-            <translation>Operating time (h)</translation>
-        </message>
-        <message>
-            <source>Schreibschutz</source>
-            <translation>Write protection</translation>
-        </message>
-        <message>
-            <source>PIN</source>
-            <translation>PIN</translation>
-        </message>
-        <message>
-            <source>PIN ändern</source>
-            <translation>Change PIN</translation>
-        </message>
-        <message>
-            <source>Zero-Taste deaktiviert</source>
-            <translation>Zero key disabled</translation>
-        </message>
-        <message>
-            <source>Menü-Taste deaktiviert</source>
-            <translation>Menu key disabled</translation>
-        </message>
-        <message>
-            <source>Gerät schreibgeschützt</source>
-            <translation>Instrument write-protected</translation>
-        </message>
-        <message>
-            <source>Logger schreibgeschützt</source>
-            <translation>Logger write-protected</translation>
-        </message>
-        <message>
-            <source>Justage-PIN</source>
-            <translation>Adjustment PIN</translation>
-        </message>
-        <message>
-            <source>Justage schreibgeschützt</source>
-            <translation>Adjustment write-protected</translation>
-        </message>
-        <message>
-            <source>Einheiten</source>
-            <translation>Units</translation>
-        </message>
-        <message>
-            <source>Haupteinheit</source>
-            <translation>Main unit</translation>
-        </message>
-        <message>
-            <source>Temperatur</source>
-            <translation>Temperature</translation>
-        </message>
-        <message>
-            <source>Dichte</source>
-            <translation>Density</translation>
-        </message>
-        <message>
-            <source>Benutzerdefinierte Einheiten</source>
-            <translation>User-defined units</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Name</translation>
-        </message>
-        <message>
-            <source>Faktor</source>
-            <translation>Factor</translation>
-        </message>
-        <message>
-            <source>Einheit 1</source>
-            <translation>Unit 1</translation>
-        </message>
-        <message>
-            <source>Einheit 2</source>
-            <translation>Unit 2</translation>
-        </message>
-        <message>
-            <source>Einheit 3</source>
-            <translation>Unit 3</translation>
-        </message>
-        <message>
-            <source>Sensor</source>
-            <translation>Sensor</translation>
-        </message>
-        <message>
-            <source>Messwerte</source>
-            <translation>Measured values</translation>
-        </message>
-        <message>
-            <source>Druck</source>
-            <translation>Pressure</translation>
-        </message>
-        <message>
-            <source>Druck auf Null zurücksetzen</source>
-            <translation>Reset pressure to zero</translation>
-        </message>
-        <message>
-            <source>Spitzenwert Min.</source>
-            <translation>Peak min.</translation>
-        </message>
-        <message>
-            <source>Spitzenwerte zurücksetzen</source>
-            <translation>Reset peak values</translation>
-        </message>
-        <message>
-            <source>Spitzenwert Max.</source>
-            <translation>Peak max.</translation>
-        </message>
-        <message>
-            <source>Rate</source>
-            <translation>Rate</translation>
-        </message>
-        <message>
-            <source>Mittelwert</source>
-            <translation>Average</translation>
-        </message>
-        <message>
-            <source>Einstellungen</source>
-            <translation>Settings</translation>
-        </message>
-        <message>
-            <source>Tara-Wert</source>
-            <translation>Tare value</translation>
-        </message>
-        <message>
-            <source>Tara</source>
-            <translation>Tare</translation>
-        </message>
-        <message>
-            <source>Alarm Min.</source>
-            <translation>Alarm min.</translation>
-        </message>
-        <message>
-            <source>Alarm Max.</source>
-            <translation>Alarm max.</translation>
-        </message>
-        <message>
-            <source>Einheit Rate</source>
-            <translation>Rate unit</translation>
-        </message>
-        <message>
-            <source>Zeit für Mittelwert</source>
-            <translation>Averaging time</translation>
-        </message>
-        <message>
-            <source>sec</source>
-            <translation>sec</translation>
-        </message>
-        <message>
-            <source>Dichte Medium</source>
-            <translation>Medium density</translation>
-        </message>
-        <message>
-            <source>kg/dm³</source>
-            <translation>kg/dm³</translation>
-        </message>
-        <message>
-            <source>Abtastrate</source>
-            <translation>Sample rate</translation>
-        </message>
-        <message>
-            <source>Eigenschaften</source>
-            <translation>Properties</translation>
-        </message>
-        <message>
-            <source>Messbereich</source>
-            <translation>Measuring range</translation>
-        </message>
-        <message>
-            <source>Klasse</source>
-            <translation>Class</translation>
-        </message>
-        <message>
-            <source>Kalibrierdatum</source>
-            <translation>Calibration date</translation>
-        </message>
-        <message>
-            <source>Justage</source>
-            <translation>Adjustment</translation>
-        </message>
-        <message>
-            <source>Offset</source>
-            <translation>Offset</translation>
-        </message>
-        <message>
-            <source>Spannefaktor</source>
-            <translation>Span factor</translation>
-        </message>
-        <message>
-            <source>Logger</source>
-            <translation>Logger</translation>
-        </message>
-        <message>
-            <source>Firmware</source>
-            <translation>Firmware</translation>
-        </message>
-        <message>
-            <source>Aktuelle Firmware-Version</source>
-            <translation>Current firmware version</translation>
-        </message>
-        <message>
-            <source>Upload starten</source>
-            <translation>Start upload</translation>
-        </message>
-        <message>
-            <source>Neueste Firmware-Version</source>
-            <translation>Latest firmware version</translation>
-        </message>
-        <message>
-            <source>Abbrechen</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>Achtung! Loggerdaten werden bei einem Firmware-Update gelöscht. Bitte bei Bedarf zunächst sichern.</source>
-            <translation>Attention! A firmware update deletes the logger data. Please save it first if needed.</translation>
-        </message>
-        <message>
-            <source>Gerät ausschalten</source>
-            <translation>Switch off instrument</translation>
-        </message>
-        <message>
-            <source>Aktualisieren</source>
-            <translation>Refresh</translation>
-        </message>
-        <message>
-            <source>Pairing Code "%1" korrekt?</source>
-            <translation>Pairing code "%1" correct?</translation>
-        </message>
-        <message>
-            <source>Fehler beim Verbinden. Bitte prüfen, ob der Wireless-Betrieb am Gerät aktiviert und das Gerät in Reichweite ist.</source>
-            <translation>Error connecting. Please check that wireless operation is enabled on the instrument and that the instrument is in range.</translation>
-        </message>
-        <message>
-            <source>Kein Datumsformat gewählt.</source>
-            <translation>No date format chosen.</translation>
-        </message>
-        <message>
-            <source>Fehler beim Ausschalten.</source>
-            <translation>Error switching off.</translation>
-        </message>
-        <message>
-            <source>Die Firmware-Versionen können nicht verglichen werden.</source>
-            <translation>The firmware versions cannot be compared.</translation>
-        </message>
-        <message>
-            <source>Firmware-Update wird erst ab Version %1 unterstützt. Bitte wenden Sie sich hierfür an Ihren Vertriebspartner.</source>
-            <translation>Firmware updates are supported from version %1 on. Please contact your distributor.</translation>
-        </message>
-        <message>
-            <source>Firmware ist auf dem aktuellen Stand.</source>
-            <translation>The firmware is up to date.</translation>
-        </message>
-        <message>
-            <source>Bitte Gerät nach Update neu starten und verbinden.</source>
-            <translation>Please restart the instrument after the update and connect again.</translation>
-        </message>
-        <message>
-            <source>Batterieladung zu niedrig, muss mindestens %1 % betragen.</source>
-            <translation>Battery charge too low, it must be at least %1 %.</translation>
-        </message>
-        <message>
-            <source>Update fehlgeschlagen</source>
-            <translation>Update failed</translation>
-        </message>
-        <message>
-            <source>Upload ... %1 %</source>
-            <translation>Upload ... %1 %</translation>
-        </message>
-        <message>
-            <source>Upload abgeschlossen</source>
-            <translation>Upload finished</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmDeviceConfig</name>
-        <message>
-            <source>Soll der laufende Transfer wirklich abgebrochen werden?</source>
-            <translation>Do you really want to cancel the running transfer?</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmExportSettings</name>
-        <message>
-            <source>Export-Einstellungen</source>
-            <translation>Export settings</translation>
-        </message>
-        <message>
-            <source>Dezimaltrennzeichen</source>
-            <translation>Decimal separator</translation>
-        </message>
-        <message>
-            <source>Spaltentrennzeichen</source>
-            <translation>Column separator</translation>
-        </message>
-        <message>
-            <source>Zeitformat</source>
-            <translation>Time format</translation>
-        </message>
-        <message>
-            <source>Datumsformat</source>
-            <translation>Date format</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Abbrechen</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>Stunden über 24 hinaus weiterzählen</source>
-            <translation>Count hours on past 24</translation>
-        </message>
-        <message>
-            <source>Zeit seit Log-Beginn, z. B. 49:59:40.000 statt 01:59:40.000</source>
-            <translation>Time since the start of the log, e.g. 49:59:40.000 instead of 01:59:40.000</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmFileDownload</name>
-        <message>
-            <source>Datei wird heruntergeladen...</source>
-            <translation>Downloading file...</translation>
-        </message>
-        <message>
-            <source>Die neue Version liegt im Ordner %1</source>
-            <translation>The new version is in the folder %1</translation>
-        </message>
-        <message>
-            <source>Download</source>
-            <translation>Download</translation>
-        </message>
-        <message>
-            <source>Download fehlgeschlagen</source>
-            <translation>Download failed</translation>
-        </message>
-        <message>
-            <source>Download wird gestartet...</source>
-            <translation>Starting download...</translation>
-        </message>
-        <message>
-            <source>Entpacken der heruntergeladenen Datei fehlgeschlagen</source>
-            <translation>Unpacking the downloaded file failed</translation>
-        </message>
-        <message>
-            <source>Die neue Version wird entpackt...</source>
-            <translation>Unpacking the new version...</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmInfo</name>
-        <message>
-            <source>Info</source>
-            <translation>Info</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmLoggerPage</name>
-        <message>
-            <source>Info</source>
-            <translation>Info</translation>
-        </message>
-        <message>
-            <source>Anzahl Logs</source>
-            <translation>Number of logs</translation>
-        </message>
-        <message>
-            <source>Logger-Speicher</source>
-            <translation>Logger memory</translation>
-        </message>
-        <message>
-            <source>Einstellungen</source>
-            <translation>Settings</translation>
-        </message>
-        <message>
-            <source>Log-Intervall (s)</source>
-            <translation>Log interval (s)</translation>
-        </message>
-        <message>
-            <source>Log-Dauer</source>
-            <translation>Log duration</translation>
-        </message>
-        <message>
-            <source>Aktiv</source>
-            <translation>Active</translation>
-        </message>
-        <message>
-            <source>Log-Startzeit</source>
-            <translation>Log start time</translation>
-        </message>
-        <message>
-            <source>Start</source>
-            <translation>Start</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>Stop</translation>
-        </message>
-        <message>
-            <source>Letzten Log löschen</source>
-            <translation>Delete last log</translation>
-        </message>
-        <message>
-            <source>Alle Logs löschen</source>
-            <translation>Delete all logs</translation>
-        </message>
-        <message>
-            <source>Log-Daten</source>
-            <translation>Log data</translation>
-        </message>
-        <message>
-            <source>Log-Auswahl</source>
-            <translation>Log selection</translation>
-        </message>
-        <message>
-            <source>CSV-Export</source>
-            <translation>CSV export</translation>
-        </message>
-        <message>
-            <source>Startzeit</source>
-            <translation>Start time</translation>
-        </message>
-        <message>
-            <source>Stopzeit</source>
-            <translation>Stop time</translation>
-        </message>
-        <message>
-            <source>Anzahl Werte</source>
-            <translation>Number of values</translation>
-        </message>
-        <message>
-            <source>Fehlercode</source>
-            <translation>Error code</translation>
-        </message>
-        <message>
-            <source>Interne Seriennummer</source>
-            <translation>Internal serial number</translation>
-        </message>
-        <message>
-            <source>Kalibrierdatum</source>
-            <translation>Calibration date</translation>
-        </message>
-        <message>
-            <source>Tara zu Beginn</source>
-            <translation>Tare at start</translation>
-        </message>
-        <message>
-            <source>Dichte zu Beginn</source>
-            <translation>Density at start</translation>
-        </message>
-        <message>
-            <source>Zero zu Beginn</source>
-            <translation>Zero at start</translation>
-        </message>
-        <message>
-            <source>Abtastrate</source>
-            <translation>Sample rate</translation>
-        </message>
-        <message>
-            <source>Druckeinheit</source>
-            <translation>Pressure unit</translation>
-        </message>
-        <message>
-            <source>Temperatureinheit</source>
-            <translation>Temperature unit</translation>
-        </message>
-        <message>
-            <source>Messgröße</source>
-            <translation>Measurand</translation>
-        </message>
-        <message>
-            <source>Umrechnungsfaktor benutzerdef. Einheit</source>
-            <translation>Conversion factor of user unit</translation>
-        </message>
-        <message>
-            <source>Name benutzerdef. Einheit</source>
-            <translation>Name of user unit</translation>
-        </message>
-        <message>
-            <source>Log-Name</source>
-            <translation>Log name</translation>
-        </message>
-        <message>
-            <source>Rechtsklick für Optionen</source>
-            <translation>Right-click for options</translation>
-        </message>
-        <message>
-            <source>Fehler beim Ausführen des Befehls</source>
-            <translation>Error executing the command</translation>
-        </message>
-        <message>
-            <source>Letzten Log löschen?</source>
-            <translation>Delete last log?</translation>
-        </message>
-        <message>
-            <source>Alle Logs löschen?</source>
-            <translation>Delete all logs?</translation>
-        </message>
-        <message>
-            <source>Druck</source>
-            <translation>Pressure</translation>
-        </message>
-        <message>
-            <source>Temperatur</source>
-            <translation>Temperature</translation>
-        </message>
-        <message>
-            <source>Zeit: %1</source>
-            <translation>Time: %1</translation>
-        </message>
-        <message>
-            <source>Verbleibend: %1</source>
-            <translation>Remaining: %1</translation>
-        </message>
-        <message>
-            <source>Fehler beim Auslesen des Log-Headers</source>
-            <translation>Error reading the log header</translation>
-        </message>
-        <message>
-            <source>Fehler beim Auslesen der Log-Werte</source>
-            <translation>Error reading the log values</translation>
-        </message>
-        <message>
-            <source>%1 existiert bereits.
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TBluetoothMonitor</name>
+    <message>
+        <source>Wireless Monitor</source>
+        <translation>Wireless Monitor</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Erneut suchen</source>
+        <translation>Search again</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Pair</source>
+        <translation>Pair</translation>
+    </message>
+    <message>
+        <source>Unpair</source>
+        <translation>Unpair</translation>
+    </message>
+    <message>
+        <source>Kein Gerät ausgewählt!</source>
+        <translation>No device selected!</translation>
+    </message>
+    <message>
+        <source>Das Pairing mit %1 ist fehlgeschlagen.</source>
+        <translation>Pairing with %1 failed.</translation>
+    </message>
+    <message>
+        <source>Das Pairing mit %1 konnte nicht aufgehoben werden.</source>
+        <translation>The pairing with %1 could not be removed.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmConfigPending</name>
+    <message>
+        <source>Die Konfigurationsseiten für dieses Gerät folgen mit einer späteren Version des Programms.</source>
+        <translation>The configuration pages for this instrument follow with a later version of the program.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmConfigTesmo</name>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Sample rate</translation>
+    </message>
+    <message>
+        <source>Achtung! Loggerdaten werden bei einem Firmware-Update gelöscht. Bitte bei Bedarf zunächst sichern.</source>
+        <translation>Attention! A firmware update deletes the logger data. Please save it first if needed.</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Aktuelle Firmware-Version</source>
+        <translation>Current firmware version</translation>
+    </message>
+    <message>
+        <source>Alarm Max.</source>
+        <translation>Alarm max.</translation>
+    </message>
+    <message>
+        <source>Alarm Min.</source>
+        <translation>Alarm min.</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Allgemeine Einstellungen</source>
+        <translation>General settings</translation>
+    </message>
+    <message>
+        <source>Auto-Aus</source>
+        <translation>Auto-off</translation>
+    </message>
+    <message>
+        <source>Batterie</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>Benutzerdefinierte Einheiten</source>
+        <translation>User-defined units</translation>
+    </message>
+    <message>
+        <source>Betriebsdauer (h)</source>
+        <translation>Operating time (h)</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>Dichte Medium</source>
+        <translation>Medium density</translation>
+    </message>
+    <message>
+        <source>Displaybeleuchtung</source>
+        <translation>Display light</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>Druck auf Null zurücksetzen</source>
+        <translation>Reset pressure to zero</translation>
+    </message>
+    <message>
+        <source>Eigenschaften</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Einheit 1</source>
+        <translation>Unit 1</translation>
+    </message>
+    <message>
+        <source>Einheit 2</source>
+        <translation>Unit 2</translation>
+    </message>
+    <message>
+        <source>Einheiten</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>FW-Version</source>
+        <translation>FW version</translation>
+    </message>
+    <message>
+        <source>Faktor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Gerät ausschalten</source>
+        <translation>Switch off instrument</translation>
+    </message>
+    <message>
+        <source>Gerätebezeichnung</source>
+        <translation>Device name</translation>
+    </message>
+    <message>
+        <source>Geräteinformation</source>
+        <translation>Device information</translation>
+    </message>
+    <message>
+        <source>HW-Version</source>
+        <translation>HW version</translation>
+    </message>
+    <message>
+        <source>Haupteinheit</source>
+        <translation>Main unit</translation>
+    </message>
+    <message>
+        <source>Hersteller</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>Interne Seriennummern</source>
+        <translation>Internal serial numbers</translation>
+    </message>
+    <message>
+        <source>Justage</source>
+        <translation>Adjustment</translation>
+    </message>
+    <message>
+        <source>Kalibrierdatum</source>
+        <translation>Calibration date</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>Menü-Taste deaktiviert</source>
+        <translation>Menu key disabled</translation>
+    </message>
+    <message>
+        <source>Messbereich</source>
+        <translation>Measuring range</translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation>Measured values</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Neueste Firmware-Version</source>
+        <translation>Latest firmware version</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>PIN ändern</source>
+        <translation>Change PIN</translation>
+    </message>
+    <message>
+        <source>Produktionsdatum</source>
+        <translation>Production date</translation>
+    </message>
+    <message>
+        <source>Schreibschutz</source>
+        <translation>Write protection</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Spannefaktor</source>
+        <translation>Span factor</translation>
+    </message>
+    <message>
+        <source>Spitzenwert Max.</source>
+        <translation>Peak max.</translation>
+    </message>
+    <message>
+        <source>Spitzenwert Min.</source>
+        <translation>Peak min.</translation>
+    </message>
+    <message>
+        <source>Spitzenwerte zurücksetzen</source>
+        <translation>Reset peak values</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Tara-Wert</source>
+        <translation>Tare value</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Typbezeichnung</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Upload starten</source>
+        <translation>Start upload</translation>
+    </message>
+    <message>
+        <source>Zero-Taste deaktiviert</source>
+        <translation>Zero key disabled</translation>
+    </message>
+    <message>
+        <source>Bitte Gerät nach Update neu starten und verbinden.</source>
+        <translation>Please restart the instrument after the update and connect again.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Ausschalten.</source>
+        <translation>Error switching off.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Verbinden.</source>
+        <translation>Error connecting.</translation>
+    </message>
+    <message>
+        <source>Firmware ist auf dem aktuellen Stand.</source>
+        <translation>The firmware is up to date.</translation>
+    </message>
+    <message>
+        <source>Firmware-Update wird erst ab Version %1 unterstützt. Bitte wenden Sie sich hierfür an Ihren Vertriebspartner.</source>
+        <translation>Firmware updates are supported from version %1 on. Please contact your distributor.</translation>
+    </message>
+    <message>
+        <source>Update fehlgeschlagen</source>
+        <translation>Update failed</translation>
+    </message>
+    <message>
+        <source>Upload ... %1 %</source>
+        <translation>Upload ... %1 %</translation>
+    </message>
+    <message>
+        <source>Das Gerät antwortet nicht.</source>
+        <translation>The instrument does not answer.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmConfigVorla</name>
+    <message>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Geräteinformation</source>
+        <translation>Device information</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Hersteller</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>Gerätebezeichnung</source>
+        <translation>Device name</translation>
+    </message>
+    <message>
+        <source>Typbezeichnung</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Produktionsdatum</source>
+        <translation>Production date</translation>
+    </message>
+    <message>
+        <source>FW-Version</source>
+        <translation>FW version</translation>
+    </message>
+    <message>
+        <source>HW-Version</source>
+        <translation>HW version</translation>
+    </message>
+    <message>
+        <source>Interne Seriennummern</source>
+        <translation>Internal serial numbers</translation>
+    </message>
+    <message>
+        <source>Batterie</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>Allgemeine Einstellungen</source>
+        <translation>General settings</translation>
+    </message>
+    <message>
+        <source>Messstellen-Nr.</source>
+        <translation>Measuring point no.</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Rechnerzeit übernehmen</source>
+        <translation>Use computer time</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Auto-Aus</source>
+        <translation>Auto-off</translation>
+    </message>
+    <message>
+        <source>Displaybeleuchtung</source>
+        <translation>Display light</translation>
+    </message>
+    <message>
+        <source>Betriebsdauer (h)</source>
+        <translation>Operating time (h)</translation>
+    </message>
+    <message>
+        <source>Schreibschutz</source>
+        <translation>Write protection</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>PIN ändern</source>
+        <translation>Change PIN</translation>
+    </message>
+    <message>
+        <source>Zero-Taste deaktiviert</source>
+        <translation>Zero key disabled</translation>
+    </message>
+    <message>
+        <source>Menü-Taste deaktiviert</source>
+        <translation>Menu key disabled</translation>
+    </message>
+    <message>
+        <source>Gerät schreibgeschützt</source>
+        <translation>Instrument write-protected</translation>
+    </message>
+    <message>
+        <source>Logger schreibgeschützt</source>
+        <translation>Logger write-protected</translation>
+    </message>
+    <message>
+        <source>Justage-PIN</source>
+        <translation>Adjustment PIN</translation>
+    </message>
+    <message>
+        <source>Justage schreibgeschützt</source>
+        <translation>Adjustment write-protected</translation>
+    </message>
+    <message>
+        <source>Einheiten</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>Haupteinheit</source>
+        <translation>Main unit</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>Benutzerdefinierte Einheiten</source>
+        <translation>User-defined units</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Faktor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Einheit 1</source>
+        <translation>Unit 1</translation>
+    </message>
+    <message>
+        <source>Einheit 2</source>
+        <translation>Unit 2</translation>
+    </message>
+    <message>
+        <source>Einheit 3</source>
+        <translation>Unit 3</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>Messwerte</source>
+        <translation>Measured values</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>Druck auf Null zurücksetzen</source>
+        <translation>Reset pressure to zero</translation>
+    </message>
+    <message>
+        <source>Spitzenwert Min.</source>
+        <translation>Peak min.</translation>
+    </message>
+    <message>
+        <source>Spitzenwerte zurücksetzen</source>
+        <translation>Reset peak values</translation>
+    </message>
+    <message>
+        <source>Spitzenwert Max.</source>
+        <translation>Peak max.</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Mittelwert</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Tara-Wert</source>
+        <translation>Tare value</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Alarm Min.</source>
+        <translation>Alarm min.</translation>
+    </message>
+    <message>
+        <source>Alarm Max.</source>
+        <translation>Alarm max.</translation>
+    </message>
+    <message>
+        <source>Einheit Rate</source>
+        <translation>Rate unit</translation>
+    </message>
+    <message>
+        <source>Zeit für Mittelwert</source>
+        <translation>Averaging time</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>sec</translation>
+    </message>
+    <message>
+        <source>Dichte Medium</source>
+        <translation>Medium density</translation>
+    </message>
+    <message>
+        <source>kg/dm³</source>
+        <translation>kg/dm³</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Sample rate</translation>
+    </message>
+    <message>
+        <source>Eigenschaften</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Messbereich</source>
+        <translation>Measuring range</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Kalibrierdatum</source>
+        <translation>Calibration date</translation>
+    </message>
+    <message>
+        <source>Justage</source>
+        <translation>Adjustment</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Spannefaktor</source>
+        <translation>Span factor</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Aktuelle Firmware-Version</source>
+        <translation>Current firmware version</translation>
+    </message>
+    <message>
+        <source>Upload starten</source>
+        <translation>Start upload</translation>
+    </message>
+    <message>
+        <source>Neueste Firmware-Version</source>
+        <translation>Latest firmware version</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Achtung! Loggerdaten werden bei einem Firmware-Update gelöscht. Bitte bei Bedarf zunächst sichern.</source>
+        <translation>Attention! A firmware update deletes the logger data. Please save it first if needed.</translation>
+    </message>
+    <message>
+        <source>Gerät ausschalten</source>
+        <translation>Switch off instrument</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Fehler beim Verbinden. Bitte prüfen, ob der Wireless-Betrieb am Gerät aktiviert und das Gerät in Reichweite ist.</source>
+        <translation>Error connecting. Please check that wireless operation is enabled on the instrument and that the instrument is in range.</translation>
+    </message>
+    <message>
+        <source>Kein Datumsformat gewählt.</source>
+        <translation>No date format chosen.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Ausschalten.</source>
+        <translation>Error switching off.</translation>
+    </message>
+    <message>
+        <source>Die Firmware-Versionen können nicht verglichen werden.</source>
+        <translation>The firmware versions cannot be compared.</translation>
+    </message>
+    <message>
+        <source>Firmware-Update wird erst ab Version %1 unterstützt. Bitte wenden Sie sich hierfür an Ihren Vertriebspartner.</source>
+        <translation>Firmware updates are supported from version %1 on. Please contact your distributor.</translation>
+    </message>
+    <message>
+        <source>Firmware ist auf dem aktuellen Stand.</source>
+        <translation>The firmware is up to date.</translation>
+    </message>
+    <message>
+        <source>Bitte Gerät nach Update neu starten und verbinden.</source>
+        <translation>Please restart the instrument after the update and connect again.</translation>
+    </message>
+    <message>
+        <source>Batterieladung zu niedrig, muss mindestens %1 % betragen.</source>
+        <translation>Battery charge too low, it must be at least %1 %.</translation>
+    </message>
+    <message>
+        <source>Update fehlgeschlagen</source>
+        <translation>Update failed</translation>
+    </message>
+    <message>
+        <source>Upload ... %1 %</source>
+        <translation>Upload ... %1 %</translation>
+    </message>
+    <message>
+        <source>Upload abgeschlossen</source>
+        <translation>Upload finished</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmDeviceConfig</name>
+    <message>
+        <source>Soll der laufende Transfer wirklich abgebrochen werden?</source>
+        <translation>Do you really want to cancel the running transfer?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmExportSettings</name>
+    <message>
+        <source>Export-Einstellungen</source>
+        <translation>Export settings</translation>
+    </message>
+    <message>
+        <source>Dezimaltrennzeichen</source>
+        <translation>Decimal separator</translation>
+    </message>
+    <message>
+        <source>Spaltentrennzeichen</source>
+        <translation>Column separator</translation>
+    </message>
+    <message>
+        <source>Zeitformat</source>
+        <translation>Time format</translation>
+    </message>
+    <message>
+        <source>Datumsformat</source>
+        <translation>Date format</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Stunden über 24 hinaus weiterzählen</source>
+        <translation>Count hours on past 24</translation>
+    </message>
+    <message>
+        <source>Zeit seit Log-Beginn, z. B. 49:59:40.000 statt 01:59:40.000</source>
+        <translation>Time since the start of the log, e.g. 49:59:40.000 instead of 01:59:40.000</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmFileDownload</name>
+    <message>
+        <source>Datei wird heruntergeladen...</source>
+        <translation>Downloading file...</translation>
+    </message>
+    <message>
+        <source>Die neue Version liegt im Ordner %1</source>
+        <translation>The new version is in the folder %1</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Download fehlgeschlagen</source>
+        <translation>Download failed</translation>
+    </message>
+    <message>
+        <source>Download wird gestartet...</source>
+        <translation>Starting download...</translation>
+    </message>
+    <message>
+        <source>Entpacken der heruntergeladenen Datei fehlgeschlagen</source>
+        <translation>Unpacking the downloaded file failed</translation>
+    </message>
+    <message>
+        <source>Die neue Version wird entpackt...</source>
+        <translation>Unpacking the new version...</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmInfo</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLoggerPage</name>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Anzahl Logs</source>
+        <translation>Number of logs</translation>
+    </message>
+    <message>
+        <source>Logger-Speicher</source>
+        <translation>Logger memory</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Log-Intervall (s)</source>
+        <translation>Log interval (s)</translation>
+    </message>
+    <message>
+        <source>Log-Dauer</source>
+        <translation>Log duration</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Log-Startzeit</source>
+        <translation>Log start time</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Letzten Log löschen</source>
+        <translation>Delete last log</translation>
+    </message>
+    <message>
+        <source>Alle Logs löschen</source>
+        <translation>Delete all logs</translation>
+    </message>
+    <message>
+        <source>Log-Daten</source>
+        <translation>Log data</translation>
+    </message>
+    <message>
+        <source>Log-Auswahl</source>
+        <translation>Log selection</translation>
+    </message>
+    <message>
+        <source>CSV-Export</source>
+        <translation>CSV export</translation>
+    </message>
+    <message>
+        <source>Startzeit</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>Stopzeit</source>
+        <translation>Stop time</translation>
+    </message>
+    <message>
+        <source>Anzahl Werte</source>
+        <translation>Number of values</translation>
+    </message>
+    <message>
+        <source>Fehlercode</source>
+        <translation>Error code</translation>
+    </message>
+    <message>
+        <source>Interne Seriennummer</source>
+        <translation>Internal serial number</translation>
+    </message>
+    <message>
+        <source>Kalibrierdatum</source>
+        <translation>Calibration date</translation>
+    </message>
+    <message>
+        <source>Tara zu Beginn</source>
+        <translation>Tare at start</translation>
+    </message>
+    <message>
+        <source>Dichte zu Beginn</source>
+        <translation>Density at start</translation>
+    </message>
+    <message>
+        <source>Zero zu Beginn</source>
+        <translation>Zero at start</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Sample rate</translation>
+    </message>
+    <message>
+        <source>Druckeinheit</source>
+        <translation>Pressure unit</translation>
+    </message>
+    <message>
+        <source>Temperatureinheit</source>
+        <translation>Temperature unit</translation>
+    </message>
+    <message>
+        <source>Messgröße</source>
+        <translation>Measurand</translation>
+    </message>
+    <message>
+        <source>Umrechnungsfaktor benutzerdef. Einheit</source>
+        <translation>Conversion factor of user unit</translation>
+    </message>
+    <message>
+        <source>Name benutzerdef. Einheit</source>
+        <translation>Name of user unit</translation>
+    </message>
+    <message>
+        <source>Log-Name</source>
+        <translation>Log name</translation>
+    </message>
+    <message>
+        <source>Rechtsklick für Optionen</source>
+        <translation>Right-click for options</translation>
+    </message>
+    <message>
+        <source>Fehler beim Ausführen des Befehls</source>
+        <translation>Error executing the command</translation>
+    </message>
+    <message>
+        <source>Letzten Log löschen?</source>
+        <translation>Delete last log?</translation>
+    </message>
+    <message>
+        <source>Alle Logs löschen?</source>
+        <translation>Delete all logs?</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Zeit: %1</source>
+        <translation>Time: %1</translation>
+    </message>
+    <message>
+        <source>Verbleibend: %1</source>
+        <translation>Remaining: %1</translation>
+    </message>
+    <message>
+        <source>Fehler beim Auslesen des Log-Headers</source>
+        <translation>Error reading the log header</translation>
+    </message>
+    <message>
+        <source>Fehler beim Auslesen der Log-Werte</source>
+        <translation>Error reading the log values</translation>
+    </message>
+    <message>
+        <source>%1 existiert bereits.
 Soll die Datei ersetzt werden?</source>
-            <translation>%1 already exists.
+        <translation>%1 already exists.
 Do you want to replace it?</translation>
-        </message>
-        <message>
-            <source>Messstellen-Nr.</source>
-            <translation>Measuring point no.</translation>
-        </message>
-        <message>
-            <source>Kopieren</source>
-            <translation>Copy</translation>
-        </message>
-        <message>
-            <source>Aktualisieren (F5)</source>
-            <translation>Refresh (F5)</translation>
-        </message>
-        <message>
-            <source>Abbrechen</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>Download abbrechen</source>
-            <translation>Cancel the download</translation>
-        </message>
-        <message>
-            <source>Liste</source>
-            <translation>List</translation>
-        </message>
-        <message>
-            <source>Diagramm</source>
-            <translation>Chart</translation>
-        </message>
-        <message>
-            <source>Log %1 nicht geladen: Header nicht lesbar</source>
-            <translation>Log %1 not loaded: header unreadable</translation>
-        </message>
-        <message>
-            <source>Download von Log %1 abgebrochen; Log %2 wird weiter gezeigt.</source>
-            <translation>Download of log %1 cancelled; log %2 is still shown.</translation>
-        </message>
-        <message>
-            <source>Download von Log %1 abgebrochen.</source>
-            <translation>Download of log %1 cancelled.</translation>
-        </message>
-        <message>
-            <source>Verbindung zum Gerät unterbrochen nach %1 von %2 Werten.</source>
-            <translation>Connection to the instrument lost after %1 of %2 values.</translation>
-        </message>
-        <message>
-            <source>Zeitüberschreitung: das Gerät hat nach %1 von %2 Werten nicht mehr geantwortet.</source>
-            <translation>Time-out: the instrument stopped answering after %1 of %2 values.</translation>
-        </message>
-        <message>
-            <source>Log %1 nicht geladen.</source>
-            <translation>Log %1 not loaded.</translation>
-        </message>
-        <message>
-            <source>Soll der laufende Transfer wirklich abgebrochen werden?</source>
-            <translation>Do you really want to cancel the running transfer?</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmSprache</name>
-        <message>
-            <source>Sprache</source>
-            <translation>Language</translation>
-        </message>
-        <message>
-            <source>Bitte wählen Sie die Sprache der Programmoberfläche:</source>
-            <translation>Please choose the language of the program:</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Abbrechen</source>
-            <translation>Cancel</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmStart</name>
-        <message>
-            <source>Datei</source>
-            <translation>File</translation>
-        </message>
-        <message>
-            <source>Einstellungen</source>
-            <translation>Settings</translation>
-        </message>
-        <message>
-            <source>&amp;Beenden</source>
-            <translation>E&amp;xit</translation>
-        </message>
-        <message>
-            <source>Sprache</source>
-            <translation>Language</translation>
-        </message>
-        <message>
-            <source>Info</source>
-            <translation>Info</translation>
-        </message>
-        <message>
-            <source>Quvatra</source>
-            <translation>Quvatra</translation>
-        </message>
-        <message>
-            <source>Hier klicken, um das Update herunterzuladen</source>
-            <translation>Click here to download the update</translation>
-        </message>
-        <message>
-            <source>Neue Version %1 verfügbar</source>
-            <translation>New version %1 available</translation>
-        </message>
-        <message>
-            <source>Unbekannter Fehler</source>
-            <translation>Unknown error</translation>
-        </message>
-        <message>
-            <source>DE</source>
-            <translation>EN</translation>
-        </message>
-    </context>
-    <context>
-        <name>TfrmVorlaIdentification</name>
-        <message>
-            <source>Verbunden</source>
-            <translation>Connected</translation>
-        </message>
-        <message>
-            <source>Identifikation</source>
-            <translation>Identification</translation>
-        </message>
-        <message>
-            <source>Seriennummer</source>
-            <translation>Serial number</translation>
-        </message>
-        <message>
-            <source>Firmware-Version</source>
-            <translation>Firmware version</translation>
-        </message>
-        <message>
-            <source>Gerät</source>
-            <translation>Instrument</translation>
-        </message>
-        <message>
-            <source>Verbindung</source>
-            <translation>Connection</translation>
-        </message>
-        <message>
-            <source>Fehler beim Verbinden. Bitte prüfen, ob der Wireless-Betrieb am Gerät aktiviert und das Gerät in Reichweite ist.</source>
-            <translation>Error connecting. Please check that wireless operation is switched on at the instrument and that the instrument is in range.</translation>
-        </message>
-        <message>
-            <source>Nicht verbunden</source>
-            <translation>Not connected</translation>
-        </message>
-        <message>
-            <source>Bluetooth Low Energy</source>
-            <translation>Bluetooth Low Energy</translation>
-        </message>
-        <message>
-            <source>Bluetooth</source>
-            <translation>Bluetooth</translation>
-        </message>
-    </context>
-    <context>
-        <name>UnpackZip</name>
-        <message>
-            <source>Zu viele Einträge im Archiv</source>
-            <translation>Too many entries in the archive</translation>
-        </message>
-        <message>
-            <source>Unzulässiger Pfad im Archiv: %1</source>
-            <translation>Path not allowed in the archive: %1</translation>
-        </message>
-        <message>
-            <source>Symbolischer Verweis im Archiv: %1</source>
-            <translation>Symbolic link in the archive: %1</translation>
-        </message>
-        <message>
-            <source>Eintrag ohne Größenangabe im Archiv: %1</source>
-            <translation>Entry without a size in the archive: %1</translation>
-        </message>
-        <message>
-            <source>Das Archiv ist zu groß</source>
-            <translation>The archive is too large</translation>
-        </message>
-        <message>
-            <source>Kann %1 nicht anlegen</source>
-            <translation>Cannot create %1</translation>
-        </message>
-        <message>
-            <source>Nicht genug freier Speicherplatz zum Entpacken (%1 MiB nötig, %2 MiB frei)</source>
-            <translation>Not enough free disk space to unpack (%1 MiB needed, %2 MiB free)</translation>
-        </message>
-        <message>
-            <source>Symbolischer Verweis im Zielordner: %1</source>
-            <translation>Symbolic link in the target folder: %1</translation>
-        </message>
-        <message>
-            <source>Ein Eintrag im Archiv ist größer als angegeben: %1</source>
-            <translation>An entry of the archive is larger than it declares: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>WriteProtection</name>
-        <message>
-            <source>PIN-Änderung</source>
-            <translation>PIN change</translation>
-        </message>
-        <message>
-            <source>Bitte einen neuen PIN-Code eingeben:</source>
-            <translation>Please enter a new PIN code:</translation>
-        </message>
-        <message>
-            <source>Kein PIN-Code eingegeben.</source>
-            <translation>No PIN code entered.</translation>
-        </message>
-        <message>
-            <source>Änderung des PIN-Codes fehlgeschlagen.</source>
-            <translation>Changing the PIN code failed.</translation>
-        </message>
-        <message>
-            <source>PIN-Code wurde geändert.</source>
-            <translation>The PIN code has been changed.</translation>
-        </message>
-    </context>
-    <context>
-        <name>tAppUtils</name>
-        <message>
-            <source>(Keine Versionsinfo)</source>
-            <translation>(No version information)</translation>
-        </message>
-        <message>
-            <source>Der Bezeichner "%1" verstößt gegen die Namensregeln für Bezeichner. Das Programm wird beendet. Bitte wenden Sie sich an den Entwickler.</source>
-            <translation>The identifier "%1" breaks the naming rules for identifiers. The program will end. Please contact the developer.</translation>
-        </message>
-    </context>
-    <context>
-        <name>tCOMPort</name>
-        <message>
-            <source>Der Anschluss %1 ist keinem Gerät zugeordnet.</source>
-            <translation>Port %1 is not assigned to any device.</translation>
-        </message>
-        <message>
-            <source>Keine Berechtigung für den Anschluss %1 (%2). Der Benutzer muss Mitglied der Gruppe "dialout" sein; nach dem Aufnehmen in die Gruppe neu anmelden.</source>
-            <translation>No permission for port %1 (%2). The user must be a member of the group "dialout"; log in again after being added to the group.</translation>
-        </message>
-        <message>
-            <source>Der Anschluss %1 (%2) ist nicht vorhanden.</source>
-            <translation>Port %1 (%2) does not exist.</translation>
-        </message>
-        <message>
-            <source>Der Anschluss %1 (%2) wird bereits von einem anderen Programm verwendet.</source>
-            <translation>Port %1 (%2) is already in use by another program.</translation>
-        </message>
-        <message>
-            <source>Der Anschluss %1 (%2) kann nicht geöffnet werden: %3</source>
-            <translation>Port %1 (%2) cannot be opened: %3</translation>
-        </message>
-        <message>
-            <source>Der Anschluss %1 (%2) kann nicht reserviert werden: %3</source>
-            <translation>Port %1 (%2) cannot be reserved: %3</translation>
-        </message>
-        <message>
-            <source>Der Anschluss %1 (%2) kann nicht eingestellt werden: %3</source>
-            <translation>Port %1 (%2) cannot be configured: %3</translation>
-        </message>
-        <message>
-            <source>RTS kann nicht gesetzt werden: %1</source>
-            <translation>RTS cannot be set: %1</translation>
-        </message>
-        <message>
-            <source>Schreiben auf COM%1 fehlgeschlagen: %2</source>
-            <translation>Writing to COM%1 failed: %2</translation>
-        </message>
-        <message>
-            <source>Schreiben auf COM%1 fehlgeschlagen: der Anschluss nimmt keine Daten an</source>
-            <translation>Writing to COM%1 failed: the port accepts no data</translation>
-        </message>
-        <message>
-            <source>Schreiben auf COM%1 fehlgeschlagen: die Verbindung zum Gerät ist unterbrochen</source>
-            <translation>Writing to COM%1 failed: the connection to the device is broken</translation>
-        </message>
-        <message>
-            <source>Lesen von COM%1 fehlgeschlagen: %2</source>
-            <translation>Reading from COM%1 failed: %2</translation>
-        </message>
-        <message>
-            <source>Baudrate %1 wird nicht unterstützt</source>
-            <translation>Baud rate %1 is not supported</translation>
-        </message>
-        <message>
-            <source>%1 Datenbits werden nicht unterstützt</source>
-            <translation>%1 data bits are not supported</translation>
-        </message>
-        <message>
-            <source>Unbekannte Parität</source>
-            <translation>Unknown parity</translation>
-        </message>
-        <message>
-            <source>1,5 Stoppbits nur mit 5 Datenbits möglich</source>
-            <translation>1.5 stop bits are only possible with 5 data bits</translation>
-        </message>
-        <message>
-            <source>Unbekannte Stoppbits</source>
-            <translation>Unknown stop bits</translation>
-        </message>
-        <message>
-            <source>Der Anschluss %1 (%2) ist keine serielle Schnittstelle.</source>
-            <translation>Port %1 (%2) is not a serial port.</translation>
-        </message>
-        <message>
-            <source>Der Anschluss %1 (%2) ist das Terminal einer laufenden Sitzung, kein Gerät.</source>
-            <translation>Port %1 (%2) is the terminal of a running session, not a device.</translation>
-        </message>
-    </context>
-    <context>
-        <name>tChoiceList</name>
-        <message>
-            <source>Fehler beim Ausführen des Befehls</source>
-            <translation>Error executing the command</translation>
-        </message>
-    </context>
-    <context>
-        <name>tComProperties</name>
-        <message>
-            <source>Pseudoterminal</source>
-            <translation>Pseudo-terminal</translation>
-        </message>
-        <message>
-            <source>Serielle Schnittstelle</source>
-            <translation>Serial port</translation>
-        </message>
-    </context>
-    <context>
-        <name>tDataDownload</name>
-        <message>
-            <source>Der Ordner %1 kann nicht für das Update verwendet werden: %2</source>
-            <translation>The folder %1 cannot be used for the update: %2</translation>
-        </message>
-        <message>
-            <source>er ist ein symbolischer Verweis</source>
-            <translation>it is a symbolic link</translation>
-        </message>
-        <message>
-            <source>er ist kein Ordner</source>
-            <translation>it is not a folder</translation>
-        </message>
-        <message>
-            <source>er gehört einem anderen Benutzer</source>
-            <translation>it belongs to another user</translation>
-        </message>
-        <message>
-            <source>andere Benutzer dürfen darin schreiben</source>
-            <translation>other users may write into it</translation>
-        </message>
-    </context>
-    <context>
-        <name>tFileDownload</name>
-        <message>
-            <source>Der Server antwortet nicht (Zeitüberschreitung)</source>
-            <translation>The server does not answer (time-out)</translation>
-        </message>
-        <message>
-            <source>Die Datei ist zu groß</source>
-            <translation>The file is too large</translation>
-        </message>
-        <message>
-            <source>Unbekannt (%1)</source>
-            <translation>Unknown (%1)</translation>
-        </message>
-    </context>
-    <context>
-        <name>tLogChart</name>
-        <message>
-            <source>Keine Werte</source>
-            <translation>No values</translation>
-        </message>
-        <message>
-            <source>Zeit</source>
-            <translation>Time</translation>
-        </message>
-        <message>
-            <source>Zeit seit Log-Beginn (h:mm:ss)</source>
-            <translation>Time since the start of the log (h:mm:ss)</translation>
-        </message>
-        <message>
-            <source> – Ausschnitt</source>
-            <translation> – detail</translation>
-        </message>
-        <message>
-            <source>Mausrad/Ziehen: Zoom · Rechtsziehen: verschieben · Doppelklick: alles</source>
-            <translation>Mouse wheel or drag: zoom · Right button: pan · Double-click: all</translation>
-        </message>
-    </context>
-    <context>
-        <name>tLogFile</name>
-        <message>
-            <source>dd.mm.yyyy	hh:nn:ss.zzz	</source>
-            <translation>dd.mm.yyyy	hh:nn:ss.zzz	</translation>
-        </message>
-        <message>
-            <source>dd.mm.yyyy	hh:nn:ss	</source>
-            <translation>dd.mm.yyyy	hh:nn:ss	</translation>
-        </message>
-    </context>
-    <context>
-        <name>tLogValueListModel</name>
-        <message>
-            <source>Zeit</source>
-            <translation>Time</translation>
-        </message>
-    </context>
-    <context>
-        <name>tLoggerHost</name>
-        <message>
-            <source>Das Gerät antwortet nicht.</source>
-            <translation>The instrument does not answer.</translation>
-        </message>
-    </context>
-    <context>
-        <name>tPairingPrompt</name>
-        <message>
-            <source>Pairing Code "%1" korrekt?</source>
-            <translation>Pairing code "%1" correct?</translation>
-        </message>
-    </context>
-    <context>
-        <name>tPathes</name>
-        <message>
-            <source>Systemordner %1 nicht verfügbar</source>
-            <translation>System folder %1 not available</translation>
-        </message>
-        <message>
-            <source>Leerer Verzeichnis-String</source>
-            <translation>Empty folder name</translation>
-        </message>
-        <message>
-            <source>Kann %1 nicht anlegen</source>
-            <translation>Cannot create %1</translation>
-        </message>
-        <message>
-            <source>VELK Produktion</source>
-            <translation>VELK Produktion</translation>
-        </message>
-        <message>
-            <source>tKnownFolder wird nicht unterstützt</source>
-            <translation>tKnownFolder is not supported</translation>
-        </message>
-    </context>
-    <context>
-        <name>tSimulation</name>
-        <message>
-            <source>Die simulierten Geräte sind in dieser Version des Programms nicht enthalten.</source>
-            <translation>The simulated instruments are not part of this version of the program.</translation>
-        </message>
-        <message>
-            <source>Das simulierte Gerät %1 kann nicht gestartet werden: %2</source>
-            <translation>The simulated instrument %1 cannot be started: %2</translation>
-        </message>
-        <message>
-            <source>Für das simulierte Gerät %1 ist keine COM-Port-Nummer zwischen %2 und %3 frei.</source>
-            <translation>No COM port number between %2 and %3 is free for the simulated instrument %1.</translation>
-        </message>
-    </context>
-    <context>
-        <name>tTemperaturEinheit</name>
-        <message>
-            <source>Umrechnung nicht implementiert!</source>
-            <translation>Conversion not implemented!</translation>
-        </message>
-        <message>
-            <source>Einheit %1 nicht unterstützt!</source>
-            <translation>Unit %1 not supported!</translation>
-        </message>
-    </context>
-    <context>
-        <name>tTesmo</name>
-        <message>
-            <source>Firmware upload cancelled</source>
-            <translation>Firmware upload cancelled</translation>
-        </message>
-        <message>
-            <source>Wrong data length (expected = %1, received = %2)</source>
-            <translation>Wrong data length (expected = %1, received = %2)</translation>
-        </message>
-    </context>
-    <context>
-        <name>tVerbindungsaufbau</name>
-        <message>
-            <source>Verbinden</source>
-            <translation>Connect</translation>
-        </message>
-        <message>
-            <source>Kommunikation</source>
-            <translation>Communication</translation>
-        </message>
-        <message>
-            <source>COM-Port</source>
-            <translation>COM port</translation>
-        </message>
-        <message>
-            <source>Baudrate</source>
-            <translation>Baud rate</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Abbrechen</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>Wireless</source>
-            <translation>Wireless</translation>
-        </message>
-        <message>
-            <source>USB</source>
-            <translation>USB</translation>
-        </message>
-        <message>
-            <source>Kein Gerät ausgewählt!</source>
-            <translation>No device selected!</translation>
-        </message>
-    </context>
-    <context>
-        <name>tVorla_KnowHow</name>
-        <message>
-            <source>Die Firmwaredatei enthält keine Daten</source>
-            <translation>The firmware file contains no data</translation>
-        </message>
-        <message>
-            <source>Die Firmwaredatei ist unvollständig: Adresse %1 fehlt</source>
-            <translation>The firmware file is incomplete: address %1 is missing</translation>
-        </message>
-        <message>
-            <source>Fehler beim Initialisieren des Updates</source>
-            <translation>Error initialising the update</translation>
-        </message>
-        <message>
-            <source>Fehler beim Hochladen der Firmwaredatei</source>
-            <translation>Error uploading the firmware file</translation>
-        </message>
-        <message>
-            <source>Firmwareupdate abgebrochen</source>
-            <translation>Firmware update cancelled</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Messstellen-Nr.</source>
+        <translation>Measuring point no.</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Aktualisieren (F5)</source>
+        <translation>Refresh (F5)</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Download abbrechen</source>
+        <translation>Cancel the download</translation>
+    </message>
+    <message>
+        <source>Liste</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Diagramm</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Log %1 nicht geladen: Header nicht lesbar</source>
+        <translation>Log %1 not loaded: header unreadable</translation>
+    </message>
+    <message>
+        <source>Download von Log %1 abgebrochen; Log %2 wird weiter gezeigt.</source>
+        <translation>Download of log %1 cancelled; log %2 is still shown.</translation>
+    </message>
+    <message>
+        <source>Download von Log %1 abgebrochen.</source>
+        <translation>Download of log %1 cancelled.</translation>
+    </message>
+    <message>
+        <source>Verbindung zum Gerät unterbrochen nach %1 von %2 Werten.</source>
+        <translation>Connection to the instrument lost after %1 of %2 values.</translation>
+    </message>
+    <message>
+        <source>Zeitüberschreitung: das Gerät hat nach %1 von %2 Werten nicht mehr geantwortet.</source>
+        <translation>Time-out: the instrument stopped answering after %1 of %2 values.</translation>
+    </message>
+    <message>
+        <source>Log %1 nicht geladen.</source>
+        <translation>Log %1 not loaded.</translation>
+    </message>
+    <message>
+        <source>Soll der laufende Transfer wirklich abgebrochen werden?</source>
+        <translation>Do you really want to cancel the running transfer?</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSprache</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie die Sprache der Programmoberfläche:</source>
+        <translation>Please choose the language of the program:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmStart</name>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>&amp;Beenden</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Quvatra</source>
+        <translation>Quvatra</translation>
+    </message>
+    <message>
+        <source>Hier klicken, um das Update herunterzuladen</source>
+        <translation>Click here to download the update</translation>
+    </message>
+    <message>
+        <source>Neue Version %1 verfügbar</source>
+        <translation>New version %1 available</translation>
+    </message>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>DE</source>
+        <translation>EN</translation>
+    </message>
+</context>
+<context>
+    <name>UnpackZip</name>
+    <message>
+        <source>Zu viele Einträge im Archiv</source>
+        <translation>Too many entries in the archive</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Pfad im Archiv: %1</source>
+        <translation>Path not allowed in the archive: %1</translation>
+    </message>
+    <message>
+        <source>Symbolischer Verweis im Archiv: %1</source>
+        <translation>Symbolic link in the archive: %1</translation>
+    </message>
+    <message>
+        <source>Eintrag ohne Größenangabe im Archiv: %1</source>
+        <translation>Entry without a size in the archive: %1</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist zu groß</source>
+        <translation>The archive is too large</translation>
+    </message>
+    <message>
+        <source>Kann %1 nicht anlegen</source>
+        <translation>Cannot create %1</translation>
+    </message>
+    <message>
+        <source>Nicht genug freier Speicherplatz zum Entpacken (%1 MiB nötig, %2 MiB frei)</source>
+        <translation>Not enough free disk space to unpack (%1 MiB needed, %2 MiB free)</translation>
+    </message>
+    <message>
+        <source>Symbolischer Verweis im Zielordner: %1</source>
+        <translation>Symbolic link in the target folder: %1</translation>
+    </message>
+    <message>
+        <source>Ein Eintrag im Archiv ist größer als angegeben: %1</source>
+        <translation>An entry of the archive is larger than it declares: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WriteProtection</name>
+    <message>
+        <source>PIN-Änderung</source>
+        <translation>PIN change</translation>
+    </message>
+    <message>
+        <source>Bitte einen neuen PIN-Code eingeben:</source>
+        <translation>Please enter a new PIN code:</translation>
+    </message>
+    <message>
+        <source>Kein PIN-Code eingegeben.</source>
+        <translation>No PIN code entered.</translation>
+    </message>
+    <message>
+        <source>Änderung des PIN-Codes fehlgeschlagen.</source>
+        <translation>Changing the PIN code failed.</translation>
+    </message>
+    <message>
+        <source>PIN-Code wurde geändert.</source>
+        <translation>The PIN code has been changed.</translation>
+    </message>
+</context>
+<context>
+    <name>tAppUtils</name>
+    <message>
+        <source>(Keine Versionsinfo)</source>
+        <translation>(No version information)</translation>
+    </message>
+    <message>
+        <source>Der Bezeichner &quot;%1&quot; verstößt gegen die Namensregeln für Bezeichner. Das Programm wird beendet. Bitte wenden Sie sich an den Entwickler.</source>
+        <translation>The identifier &quot;%1&quot; breaks the naming rules for identifiers. The program will end. Please contact the developer.</translation>
+    </message>
+</context>
+<context>
+    <name>tCOMPort</name>
+    <message>
+        <source>Der Anschluss %1 ist keinem Gerät zugeordnet.</source>
+        <translation>Port %1 is not assigned to any device.</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung für den Anschluss %1 (%2). Der Benutzer muss Mitglied der Gruppe &quot;dialout&quot; sein; nach dem Aufnehmen in die Gruppe neu anmelden.</source>
+        <translation>No permission for port %1 (%2). The user must be a member of the group &quot;dialout&quot;; log in again after being added to the group.</translation>
+    </message>
+    <message>
+        <source>Der Anschluss %1 (%2) ist nicht vorhanden.</source>
+        <translation>Port %1 (%2) does not exist.</translation>
+    </message>
+    <message>
+        <source>Der Anschluss %1 (%2) wird bereits von einem anderen Programm verwendet.</source>
+        <translation>Port %1 (%2) is already in use by another program.</translation>
+    </message>
+    <message>
+        <source>Der Anschluss %1 (%2) kann nicht geöffnet werden: %3</source>
+        <translation>Port %1 (%2) cannot be opened: %3</translation>
+    </message>
+    <message>
+        <source>Der Anschluss %1 (%2) kann nicht reserviert werden: %3</source>
+        <translation>Port %1 (%2) cannot be reserved: %3</translation>
+    </message>
+    <message>
+        <source>Der Anschluss %1 (%2) kann nicht eingestellt werden: %3</source>
+        <translation>Port %1 (%2) cannot be configured: %3</translation>
+    </message>
+    <message>
+        <source>RTS kann nicht gesetzt werden: %1</source>
+        <translation>RTS cannot be set: %1</translation>
+    </message>
+    <message>
+        <source>Schreiben auf COM%1 fehlgeschlagen: %2</source>
+        <translation>Writing to COM%1 failed: %2</translation>
+    </message>
+    <message>
+        <source>Schreiben auf COM%1 fehlgeschlagen: der Anschluss nimmt keine Daten an</source>
+        <translation>Writing to COM%1 failed: the port accepts no data</translation>
+    </message>
+    <message>
+        <source>Schreiben auf COM%1 fehlgeschlagen: die Verbindung zum Gerät ist unterbrochen</source>
+        <translation>Writing to COM%1 failed: the connection to the device is broken</translation>
+    </message>
+    <message>
+        <source>Lesen von COM%1 fehlgeschlagen: %2</source>
+        <translation>Reading from COM%1 failed: %2</translation>
+    </message>
+    <message>
+        <source>Baudrate %1 wird nicht unterstützt</source>
+        <translation>Baud rate %1 is not supported</translation>
+    </message>
+    <message>
+        <source>%1 Datenbits werden nicht unterstützt</source>
+        <translation>%1 data bits are not supported</translation>
+    </message>
+    <message>
+        <source>Unbekannte Parität</source>
+        <translation>Unknown parity</translation>
+    </message>
+    <message>
+        <source>1,5 Stoppbits nur mit 5 Datenbits möglich</source>
+        <translation>1.5 stop bits are only possible with 5 data bits</translation>
+    </message>
+    <message>
+        <source>Unbekannte Stoppbits</source>
+        <translation>Unknown stop bits</translation>
+    </message>
+    <message>
+        <source>Der Anschluss %1 (%2) ist keine serielle Schnittstelle.</source>
+        <translation>Port %1 (%2) is not a serial port.</translation>
+    </message>
+    <message>
+        <source>Der Anschluss %1 (%2) ist das Terminal einer laufenden Sitzung, kein Gerät.</source>
+        <translation>Port %1 (%2) is the terminal of a running session, not a device.</translation>
+    </message>
+</context>
+<context>
+    <name>tChoiceList</name>
+    <message>
+        <source>Fehler beim Ausführen des Befehls</source>
+        <translation>Error executing the command</translation>
+    </message>
+</context>
+<context>
+    <name>tComProperties</name>
+    <message>
+        <source>Pseudoterminal</source>
+        <translation>Pseudo-terminal</translation>
+    </message>
+    <message>
+        <source>Serielle Schnittstelle</source>
+        <translation>Serial port</translation>
+    </message>
+</context>
+<context>
+    <name>tDataDownload</name>
+    <message>
+        <source>Der Ordner %1 kann nicht für das Update verwendet werden: %2</source>
+        <translation>The folder %1 cannot be used for the update: %2</translation>
+    </message>
+    <message>
+        <source>er ist ein symbolischer Verweis</source>
+        <translation>it is a symbolic link</translation>
+    </message>
+    <message>
+        <source>er ist kein Ordner</source>
+        <translation>it is not a folder</translation>
+    </message>
+    <message>
+        <source>er gehört einem anderen Benutzer</source>
+        <translation>it belongs to another user</translation>
+    </message>
+    <message>
+        <source>andere Benutzer dürfen darin schreiben</source>
+        <translation>other users may write into it</translation>
+    </message>
+</context>
+<context>
+    <name>tFileDownload</name>
+    <message>
+        <source>Der Server antwortet nicht (Zeitüberschreitung)</source>
+        <translation>The server does not answer (time-out)</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß</source>
+        <translation>The file is too large</translation>
+    </message>
+    <message>
+        <source>Unbekannt (%1)</source>
+        <translation>Unknown (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>tLogChart</name>
+    <message>
+        <source>Keine Werte</source>
+        <translation>No values</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Zeit seit Log-Beginn (h:mm:ss)</source>
+        <translation>Time since the start of the log (h:mm:ss)</translation>
+    </message>
+    <message>
+        <source> – Ausschnitt</source>
+        <translation> – detail</translation>
+    </message>
+    <message>
+        <source>Mausrad/Ziehen: Zoom · Rechtsziehen: verschieben · Doppelklick: alles</source>
+        <translation>Mouse wheel or drag: zoom · Right button: pan · Double-click: all</translation>
+    </message>
+</context>
+<context>
+    <name>tLogFile</name>
+    <message>
+        <source>dd.mm.yyyy	hh:nn:ss.zzz	</source>
+        <translation>dd.mm.yyyy	hh:nn:ss.zzz	</translation>
+    </message>
+    <message>
+        <source>dd.mm.yyyy	hh:nn:ss	</source>
+        <translation>dd.mm.yyyy	hh:nn:ss	</translation>
+    </message>
+</context>
+<context>
+    <name>tLogValueListModel</name>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
+    <name>tLoggerHost</name>
+    <message>
+        <source>Das Gerät antwortet nicht.</source>
+        <translation>The instrument does not answer.</translation>
+    </message>
+</context>
+<context>
+    <name>tPairingPrompt</name>
+    <message>
+        <source>Pairing Code &quot;%1&quot; korrekt?</source>
+        <translation>Pairing code &quot;%1&quot; correct?</translation>
+    </message>
+</context>
+<context>
+    <name>tPathes</name>
+    <message>
+        <source>Systemordner %1 nicht verfügbar</source>
+        <translation>System folder %1 not available</translation>
+    </message>
+    <message>
+        <source>Leerer Verzeichnis-String</source>
+        <translation>Empty folder name</translation>
+    </message>
+    <message>
+        <source>Kann %1 nicht anlegen</source>
+        <translation>Cannot create %1</translation>
+    </message>
+    <message>
+        <source>VELK Produktion</source>
+        <translation>VELK Produktion</translation>
+    </message>
+    <message>
+        <source>tKnownFolder wird nicht unterstützt</source>
+        <translation>tKnownFolder is not supported</translation>
+    </message>
+</context>
+<context>
+    <name>tSimulation</name>
+    <message>
+        <source>Die simulierten Geräte sind in dieser Version des Programms nicht enthalten.</source>
+        <translation>The simulated instruments are not part of this version of the program.</translation>
+    </message>
+    <message>
+        <source>Das simulierte Gerät %1 kann nicht gestartet werden: %2</source>
+        <translation>The simulated instrument %1 cannot be started: %2</translation>
+    </message>
+    <message>
+        <source>Für das simulierte Gerät %1 ist keine COM-Port-Nummer zwischen %2 und %3 frei.</source>
+        <translation>No COM port number between %2 and %3 is free for the simulated instrument %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tTemperaturEinheit</name>
+    <message>
+        <source>Umrechnung nicht implementiert!</source>
+        <translation>Conversion not implemented!</translation>
+    </message>
+    <message>
+        <source>Einheit %1 nicht unterstützt!</source>
+        <translation>Unit %1 not supported!</translation>
+    </message>
+</context>
+<context>
+    <name>tTesmo</name>
+    <message>
+        <source>Firmware upload cancelled</source>
+        <translation>Firmware upload cancelled</translation>
+    </message>
+    <message>
+        <source>Wrong data length (expected = %1, received = %2)</source>
+        <translation>Wrong data length (expected = %1, received = %2)</translation>
+    </message>
+</context>
+<context>
+    <name>tVerbindungsaufbau</name>
+    <message>
+        <source>Verbinden</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Kommunikation</source>
+        <translation>Communication</translation>
+    </message>
+    <message>
+        <source>COM-Port</source>
+        <translation>COM port</translation>
+    </message>
+    <message>
+        <source>Baudrate</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Wireless</source>
+        <translation>Wireless</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>Kein Gerät ausgewählt!</source>
+        <translation>No device selected!</translation>
+    </message>
+</context>
+<context>
+    <name>tVorla_KnowHow</name>
+    <message>
+        <source>Die Firmwaredatei enthält keine Daten</source>
+        <translation>The firmware file contains no data</translation>
+    </message>
+    <message>
+        <source>Die Firmwaredatei ist unvollständig: Adresse %1 fehlt</source>
+        <translation>The firmware file is incomplete: address %1 is missing</translation>
+    </message>
+    <message>
+        <source>Fehler beim Initialisieren des Updates</source>
+        <translation>Error initialising the update</translation>
+    </message>
+    <message>
+        <source>Fehler beim Hochladen der Firmwaredatei</source>
+        <translation>Error uploading the firmware file</translation>
+    </message>
+    <message>
+        <source>Firmwareupdate abgebrochen</source>
+        <translation>Firmware update cancelled</translation>
+    </message>
+</context>
 </TS>

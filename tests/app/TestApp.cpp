@@ -18,6 +18,7 @@
 #include "ui/common/Resources.h"
 #include "ui/tesmo/Verbindungsaufbau.h"
 #include "ui/controls/QnComboCOM.h"
+#include "hardware/devices/Vorla_KnowHow.h"
 #include "ui/vorla/FrmConfigVorla.h"
 
 #include <QDate>
