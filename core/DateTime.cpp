@@ -91,16 +91,39 @@ QTime TimeOf(tDateTime pValue)
     return QTime::fromMSecsSinceStartOfDay(static_cast<int>(Split(pValue).MSecs));
 }
 
+tDateTimeSplit SplitDateTime(tDateTime pValue)
+{
+    const tSplit split = Split(pValue);
+    return {split.Days, split.MSecs};
+}
+
+tDateParts DecodeDays(qint64 pDays)
+{
+    int year = 0, month = 0, day = 0;
+    const QDate date = Epoch().addDays(pDays);
+    date.getDate(&year, &month, &day);
+    return {year, month, day, date.dayOfWeek() % 7 + 1};
+}
+
+tTimeParts DecodeMSecs(qint64 pMSecs)
+{
+    // What QTime reads from the milliseconds of a day, without building one for every value.
+    if (pMSecs >= 0 && pMSecs < static_cast<qint64>(cMSecsPerDay)) {
+        const int msecs = static_cast<int>(pMSecs);
+        return {msecs / 3600000, msecs % 3600000 / 60000, msecs / 1000 % 60, msecs % 1000};
+    }
+    const QTime time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(pMSecs));
+    return {time.hour(), time.minute(), time.second(), time.msec()};
+}
+
 tDateParts DecodeDate(tDateTime pValue)
 {
-    const QDate date = DateOf(pValue);
-    return {date.year(), date.month(), date.day(), date.dayOfWeek() % 7 + 1};
+    return DecodeDays(Split(pValue).Days);
 }
 
 tTimeParts DecodeTime(tDateTime pValue)
 {
-    const QTime time = TimeOf(pValue);
-    return {time.hour(), time.minute(), time.second(), time.msec()};
+    return DecodeMSecs(Split(pValue).MSecs);
 }
 
 QDateTime DateTimeToQDateTime(tDateTime pValue)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 
 // The CSV file of a downloaded log. The format is relied on by the users' evaluations and must not change: the
 // ANSI code page of the locale without byte-order mark, CR LF after every line, the column separator after every
@@ -15,9 +16,19 @@
 //
 //   Timestamp;Pressure / bar;Temperature / °C;[Pressure Min / bar;Pressure Max / bar;]
 //   00:00:00.000;2,00000;21,00000;
+//
+// The rows are written in pieces of at most cPieceSize bytes as they are formatted, so a log of millions of rows
+// costs no more memory than one piece, and the file is renamed into place only when it is complete.
 class tCsvWriter
 {
 public:
+    static constexpr qsizetype cPieceSize = 1 << 20;
+
+    // Rows formatted so far of all rows; called every few thousand rows.
+    using tProgress = std::function<void(qsizetype pRowsDone, qsizetype pRows)>;
+    // Takes the next piece of the file.
+    using tSink = std::function<void(const char *pData, qsizetype pSize)>;
+
     // The lines of the file without their terminators. A minimum or maximum list shorter than the rows raises
     // eIndexOutOfRange.
     static QStringList Lines(const tLogValueLists &pLists, const tCsvExportSettings &pSettings,
@@ -25,13 +36,20 @@ public:
     // The file's bytes.
     static QByteArray Bytes(const tLogValueLists &pLists, const tCsvExportSettings &pSettings,
                             const QLocale &pLocale = QLocale());
+    // The file's bytes piece by piece into pSink. A list too short for the rows raises eIndexOutOfRange before
+    // the first piece.
+    static void Write(const tLogValueLists &pLists, const tCsvExportSettings &pSettings, const QLocale &pLocale,
+                      const tSink &pSink, const tProgress &pProgress = {});
+    // Raises eIndexOutOfRange, naming the first row that lacks a value, when a list the rows read is shorter
+    // than the rows; Write and Export check this before anything is written.
+    static void CheckLists(const tLogValueLists &pLists);
     // Writes pBytes to pFileName through a temporary file in the same folder that is renamed into place only when
     // every byte is written, so a failure leaves an existing file as it was. Raises eException with the file
     // system's message.
     static void WriteFile(const QString &pFileName, const QByteArray &pBytes);
-    // Bytes and WriteFile.
+    // The file written to pFileName as WriteFile writes it, the rows streamed into the temporary file.
     static void Export(const QString &pFileName, const tLogValueLists &pLists, const tCsvExportSettings &pSettings,
-                       const QLocale &pLocale = QLocale());
+                       const QLocale &pLocale = QLocale(), const tProgress &pProgress = {});
 
     // One number as "%.5f" with pDecimalSeparator.
     static QString FormatNumber(tExtended pValue, QChar pDecimalSeparator);

@@ -26,6 +26,8 @@ void tTesmoLogDownload::GetLogValues(int pLogNumber, tLogValueLists &pLists, con
     });
     const std::uint32_t valueCount = mLogHeader.ValueCount();
     // Progress every twentieth of the byte count, as the logger page has always reported it.
-    mTesmo.GetLogValues(pLogNumber, valueCount, valueCount / 20, &mMesswertliste);
+    // The records stay as they came (the transfer's own buffer); the last log's go first.
+    mMesswertliste.clear();
+    mMesswertliste = tLogRecords(mTesmo.GetLogRecords(pLogNumber, valueCount, valueCount / 20));
     tTesmoLogListBuilder::Build(mLogHeader, mMesswertliste, pLists);
 }

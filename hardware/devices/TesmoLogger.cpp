@@ -71,14 +71,27 @@ void tTesmo::GetLogValues(int pLogNumber, std::uint32_t pValueCount, std::uint32
     if (!pValues)
         Refuse(LogValues);
     pValues->clear();
+    const QByteArray records = GetLogRecords(pLogNumber, pValueCount, pNotifyProgressAfterEachReceivedBytes);
+    try
+    {
+        AppendLogValues(records, *pValues);
+    }
+    catch (const std::exception &)
+    {
+        Fail(LogValues);
+    }
+}
 
+QByteArray tTesmo::GetLogRecords(int pLogNumber, std::uint32_t pValueCount,
+                                 std::uint32_t pNotifyProgressAfterEachReceivedBytes)
+{
     // A count from a damaged header must not wrap around to a small byte count.
     const std::uint64_t expected = std::uint64_t(pValueCount) * tLogValue::cRecordSize;
     if (expected > std::numeric_limits<std::uint32_t>::max())
         throw eException(WrongDataLengthMessage(qsizetype(expected), 0));
     // An empty log has nothing to transfer: asking for it would only wait out the time-out.
     if (pValueCount == 0)
-        return;
+        return {};
 
     struct tDownloadState
     {
@@ -97,12 +110,5 @@ void tTesmo::GetLogValues(int pLogNumber, std::uint32_t pValueCount, std::uint32
     FBytesReceived = mCommunicationLayer->SendCommand(command, mExpectedLogdataLength, cTimeoutMs, true, FOnProgress,
                                                       pNotifyProgressAfterEachReceivedBytes);
     CheckAnswerLength(FBytesReceived.size(), mExpectedLogdataLength);
-    try
-    {
-        AppendLogValues(FBytesReceived, *pValues);
-    }
-    catch (const std::exception &)
-    {
-        Fail(LogValues);
-    }
+    return FBytesReceived;
 }

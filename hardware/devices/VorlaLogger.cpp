@@ -68,15 +68,19 @@ void tVorla::GetLogValues(int pLogNumber, tVorlaLogValueList *pValues, std::uint
     if (!pValues)
         Refuse(LogValues);
     pValues->clear();
+    AppendLogValues(GetLogRecords(pLogNumber, pValueCount, pStatusEvent), *pValues);
+}
 
+QByteArray tVorla::GetLogRecords(int pLogNumber, std::uint32_t pValueCount,
+                                 const tVorlaLogValuesStatusEvent &pStatusEvent)
+{
     // A count from a damaged header must not wrap around to a small byte count.
     const std::uint64_t expected = std::uint64_t(pValueCount) * tLogValue::cRecordSize;
     if (expected > std::numeric_limits<std::uint32_t>::max())
         Fail(LogValues);
     // An empty log has nothing to transfer: asking for it would only wait out the silence limit and fail.
     if (pValueCount == 0)
-        return;
-
+        return {};
     const QByteArray command = BuildCommand(LogValues, {CheckedLogNumber<eVorlaException>(pLogNumber)});
     struct tDownloadState
     {
@@ -90,7 +94,7 @@ void tVorla::GetLogValues(int pLogNumber, tVorlaLogValueList *pValues, std::uint
     mExpectedLogdataLength = std::uint32_t(expected);
     mLogdataStatusEvent = pStatusEvent;
 
-    const QByteArray answer =
+    QByteArray answer =
         Exchange(command, cLogTimeoutMs, [this](const QByteArray &pReceived, quint32 &pNewTimeoutMs) {
             // The limit is the silence between chunks, not the length of the whole transfer.
             pNewTimeoutMs = cLogTimeoutMs;
@@ -106,5 +110,7 @@ void tVorla::GetLogValues(int pLogNumber, tVorlaLogValueList *pValues, std::uint
     if (answer.isEmpty() || surplus < 0 ||
         (surplus > 0 && (surplus != terminator.size() || !answer.endsWith(terminator))))
         Fail(LogValues);
-    AppendLogValues(answer, *pValues);
+    // The records alone, without the line end (in place: the buffer is not copied).
+    answer.truncate(qsizetype(expected));
+    return answer;
 }

@@ -168,6 +168,21 @@ private slots:
                  QStringLiteral("01.00.00.100"));
     }
 
+    // One formatter for a column of values (it keeps the date of the last value): every value as on its own,
+    // also where the date changes, goes back, or is before 1899.
+    void formatterForManyValues()
+    {
+        const tFormatSettings de = tFormatSettings::FromLocale(German());
+        const QList<tDateTime> values{cMorning, cMorning + 0.25, cMidnight + 1, cMidnight + 1 - 1 / 86400000.0,
+                                      cEvening, -1.25, -1.75, 0, cSmall, cMorning};
+        for (const QString pattern : {QStringLiteral("c"), QStringLiteral("dddd d. mmmm yyyy hh:nn:ss.zzz am/pm"),
+                                      QStringLiteral("ddddd t yy")}) {
+            const tDateTimeFormatter formatter(pattern, de);
+            for (tDateTime value : values)
+                QCOMPARE(formatter.Format(value), FormatDateTime(pattern, value, de));
+        }
+    }
+
     // Settings whose patterns name each other stop two levels deep instead of recursing without end.
     void selfReferringSettings()
     {

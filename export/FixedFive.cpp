@@ -1,0 +1,75 @@
+#include "export/FixedFive.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+namespace FixedFive
+{
+char *WriteByLibrary(char *pOut, long double pValue, char pDecimal)
+{
+    const auto result = std::to_chars(pOut, pOut + cMaxLength, pValue, std::chars_format::fixed, 5);
+    if (result.ec != std::errc()) {
+        std::memcpy(pOut, "NAN", 3);
+        return pOut + 3;
+    }
+    for (char *c = pOut; c != result.ptr; ++c)
+        if (*c == '.')
+            *c = pDecimal;
+    return result.ptr;
+}
+
+char *Write(char *pOut, long double pValue, char pDecimal)
+{
+    // The exact way reads the x87 extended format (64-bit significand with its leading bit, 15-bit exponent, sign);
+    // elsewhere the library writes every number.
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__SIZEOF_INT128__)
+    static_assert(std::numeric_limits<long double>::digits == 64);
+    unsigned char bits[sizeof(long double)];
+    std::memcpy(bits, &pValue, sizeof bits);
+    std::uint64_t significand;
+    std::memcpy(&significand, bits, 8);
+    const unsigned signAndExponent = unsigned(bits[8]) | unsigned(bits[9]) << 8;
+    const int exponent = int(signAndExponent & 0x7FFF);
+    // pValue = significand * 2^(exponent - 16383 - 63) (a subnormal: exponent 1), so pValue * 10^5 is
+    // significand * 5^5 * 2^-shift. Below 2^46 (7e13) a hundred thousand times the value fits 64 bits.
+    if (exponent <= 16383 + 45) {
+        const int shift = 16441 - (exponent == 0 ? 1 : exponent); // at least 13
+        std::uint64_t scaled = 0;
+        if (shift < 100) {
+            const unsigned __int128 product = static_cast<unsigned __int128>(significand) * 3125u;
+            const unsigned __int128 quotient = product >> shift;
+            const unsigned __int128 remainder = product - (quotient << shift);
+            const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+            scaled = static_cast<std::uint64_t>(quotient);
+            // To the nearest, a tie to the even neighbour.
+            if (remainder > half || (remainder == half && (scaled & 1)))
+                ++scaled;
+        } // else below 2^-40: rounds to zero
+
+        char *out = pOut;
+        if (signAndExponent & 0x8000)
+            *out++ = '-';
+        std::uint64_t whole = scaled / 100000;
+        auto decimals = static_cast<std::uint32_t>(scaled - whole * 100000);
+        char digits[24];
+        int n = 0;
+        do {
+            digits[n++] = char('0' + whole % 10);
+            whole /= 10;
+        } while (whole != 0);
+        while (n > 0)
+            *out++ = digits[--n];
+        *out++ = pDecimal;
+        for (int i = 4; i >= 0; --i) {
+            out[i] = char('0' + decimals % 10);
+            decimals /= 10;
+        }
+        return out + 5;
+    }
+#endif
+    return WriteByLibrary(pOut, pValue, pDecimal);
+}
+} // namespace FixedFive
