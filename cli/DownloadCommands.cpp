@@ -101,6 +101,14 @@ QList<std::pair<QString, QString>> HeaderFields(int pLogNumber, const tLogHeader
     return fields;
 }
 
+// The CSV of pLists to standard output, piece by piece as it is formatted.
+void WriteCsv(const tDownloadedLog &pLog, const tCsvExportSettings &pSettings)
+{
+    tCsvWriter::Write(pLog.Lists, pSettings, QLocale(), [](const char *pData, qsizetype pSize) {
+        tCliOutput::Raw(QByteArray::fromRawData(pData, pSize));
+    });
+}
+
 void DownloadOne(tCliContext &pContext, const tCsvExportSettings &pSettings, int pLogNumber, int pLogCount)
 {
     const int logNumber = pLogNumber;
@@ -109,19 +117,20 @@ void DownloadOne(tCliContext &pContext, const tCsvExportSettings &pSettings, int
                                  .arg(logNumber)
                                  .arg(pLogCount));
     const tDownloadedLog log = Download(pContext, logNumber);
-    // The file is complete before anything is shown, so a failure leaves no partial output behind.
-    const QByteArray csv = tCsvWriter::Bytes(log.Lists, pSettings);
+    // The lists are checked before anything is shown, so a failure leaves no partial output behind; the file
+    // itself is renamed into place only when complete.
+    tCsvWriter::CheckLists(log.Lists);
     const QString file = pContext.Arguments().Value(QStringLiteral("csv"));
     if (file == u"-") {
-        tCliOutput::Raw(csv);
+        WriteCsv(log, pSettings);
         return;
     }
     if (!file.isEmpty())
-        tCsvWriter::WriteFile(file, csv);
+        tCsvWriter::Export(file, log.Lists, pSettings);
     tCliOutput::Fields(HeaderFields(logNumber, log.Header, log.Lists));
     if (file.isEmpty()) {
         tCliOutput::Line(QString());
-        tCliOutput::Raw(csv);
+        WriteCsv(log, pSettings);
     }
 }
 
@@ -131,10 +140,10 @@ void DownloadAll(tCliContext &pContext, const tCsvExportSettings &pSettings, int
     if (folder == u"-" || !QFileInfo(folder).isDir())
         throw eCliUsageError(QStringLiteral("with --all, --csv names an existing folder (\"%1\" is none)").arg(folder));
     for (int logNumber = 1; logNumber <= pLogCount; ++logNumber) {
-        const tDownloadedLog log = Download(pContext, logNumber);
+        tDownloadedLog log = Download(pContext, logNumber);
         // Named as the save dialog proposes it.
         const QString file = QDir(folder).filePath(QStringLiteral("Log %1.csv").arg(logNumber));
-        tCsvWriter::WriteFile(file, tCsvWriter::Bytes(log.Lists, pSettings));
+        tCsvWriter::Export(file, log.Lists, pSettings);
         tCliOutput::Line(QStringLiteral("%1\t%2").arg(QDir::toNativeSeparators(file)).arg(log.Lists.RowCount()));
     }
 }

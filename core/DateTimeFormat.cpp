@@ -498,47 +498,56 @@ tDateTimeFormatter::tDateTimeFormatter(const QString &pPattern, const tFormatSet
 }
 
 namespace {
+// Writes pNumber with at least pDigits digits, a minus sign in front of a negative one, backwards from pEnd;
+// returns the first character.
+template <class tChar>
+tChar *NumberBackwards(tChar *pEnd, qint64 pNumber, int pDigits)
+{
+    tChar *p = pEnd;
+    quint64 rest = pNumber < 0 ? quint64(0) - quint64(pNumber) : quint64(pNumber);
+    do {
+        *--p = tChar(char16_t(u'0' + rest % 10));
+        rest /= 10;
+    } while (rest != 0);
+    while (pEnd - p < pDigits && pEnd - p < 20)
+        *--p = tChar(char16_t(u'0'));
+    if (pNumber < 0)
+        *--p = tChar(char16_t(u'-'));
+    return p;
+}
+
 // Collects the text of one value in a buffer on the stack and hands it to the string in few appends.
-class tTextBuffer
+class tTextOut
 {
 public:
-    explicit tTextBuffer(QString &pOut) : mOut(pOut) {}
-    ~tTextBuffer() { Flush(); }
+    explicit tTextOut(QString &pOut) : mOut(pOut), mStart(pOut.size()) {}
+    ~tTextOut() { Flush(); }
 
-    void Append(const QString &pText)
+    bool Text(const QString &pText)
     {
         if (pText.size() > cRoom - mUsed) {
             Flush();
             if (pText.size() > cRoom) {
                 mOut.append(pText);
-                return;
+                return true;
             }
         }
         std::copy_n(pText.constData(), pText.size(), mBuffer + mUsed);
         mUsed += pText.size();
+        return true;
     }
-
-    // pNumber with at least pDigits digits, a minus sign in front of a negative one.
-    void Number(qint64 pNumber, int pDigits)
+    bool Number(qint64 pNumber, int pDigits)
     {
         QChar digits[24];
-        int n = 0;
-        quint64 rest = pNumber < 0 ? quint64(0) - quint64(pNumber) : quint64(pNumber);
-        do {
-            digits[n++] = QChar(char16_t(u'0' + rest % 10));
-            rest /= 10;
-        } while (rest != 0);
-        while (n < pDigits && n < 20)
-            digits[n++] = QChar(u'0');
-        if (pNumber < 0)
-            digits[n++] = QChar(u'-');
+        const QChar *first = NumberBackwards(digits + 24, pNumber, pDigits);
+        const qsizetype n = digits + 24 - first;
         if (n > cRoom - mUsed)
             Flush();
-        while (n > 0)
-            mBuffer[mUsed++] = digits[--n];
+        std::copy_n(first, n, mBuffer + mUsed);
+        mUsed += n;
+        return true;
     }
-
-    qsizetype Size() const { return mOut.size() + mUsed; }
+    qsizetype Length() const { return mOut.size() - mStart + mUsed; }
 
 private:
     static constexpr qsizetype cRoom = 256;
@@ -551,14 +560,50 @@ private:
     }
 
     QString &mOut;
+    const qsizetype mStart;
     QChar mBuffer[cRoom];
     qsizetype mUsed = 0;
 };
+
+// The same into bytes, as long as every character is ASCII and there is room; false otherwise.
+class tAsciiOut
+{
+public:
+    tAsciiOut(char *pOut, char *pEnd) : mStart(pOut), mOut(pOut), mEnd(pEnd) {}
+
+    bool Text(const QString &pText)
+    {
+        if (pText.size() > mEnd - mOut)
+            return false;
+        for (const QChar c : pText) {
+            if (c.unicode() >= 0x80)
+                return false;
+            *mOut++ = char(c.unicode());
+        }
+        return true;
+    }
+    bool Number(qint64 pNumber, int pDigits)
+    {
+        char digits[24];
+        const char *first = NumberBackwards(digits + 24, pNumber, pDigits);
+        if (digits + 24 - first > mEnd - mOut)
+            return false;
+        mOut = std::copy(first, static_cast<const char *>(digits + 24), mOut);
+        return true;
+    }
+    qsizetype Length() const { return mOut - mStart; }
+    char *End() const { return mOut; }
+
+private:
+    char *const mStart;
+    char *mOut;
+    char *const mEnd;
+};
 } // namespace
 
-void tDateTimeFormatter::AppendTo(QString &pOut, tDateTime pValue) const
+template <class tOut>
+bool tDateTimeFormatter::Run(tOut &pOut, tDateTime pValue) const
 {
-    const qsizetype start = pOut.size();
     const tDateTimeSplit split = SplitDateTime(pValue);
     tDateParts date;
     if (mNeedsDate) {
@@ -571,50 +616,68 @@ void tDateTimeFormatter::AppendTo(QString &pOut, tDateTime pValue) const
     }
     const tTimeParts time = mNeedsTime ? DecodeMSecs(split.MSecs) : tTimeParts{};
     const bool midnight = split.MSecs == 0;
-    {
-        tTextBuffer out(pOut);
-        for (const tStep &step : mSteps) {
-            if (step.NotAtMidnight && midnight)
-                continue;
-            switch (step.Kind) {
-            case tStepKind::Text:
-                out.Append(step.Text);
-                break;
-            case tStepKind::AmPm:
-                out.Append(time.Hour >= 12 ? step.Text2 : step.Text);
-                break;
-            case tStepKind::Name: {
-                const int index = step.Field == tField::Month ? date.Month - 1 : date.DayOfWeek - 1;
-                if (index >= 0 && index < step.Names.size())
-                    out.Append(step.Names[index]);
-                break;
-            }
-            case tStepKind::Number: {
-                int value = 0;
-                switch (step.Field) {
-                case tField::Year: value = date.Year; break;
-                case tField::Year2: value = date.Year % 100; break;
-                case tField::Month: value = date.Month; break;
-                case tField::Day: value = date.Day; break;
-                case tField::DayOfWeek: value = date.DayOfWeek; break;
-                case tField::Hour: value = time.Hour; break;
-                case tField::Hour12:
-                    value = time.Hour == 0 ? 12 : time.Hour > 12 ? time.Hour - 12 : time.Hour;
-                    break;
-                case tField::Minute: value = time.Minute; break;
-                case tField::Second: value = time.Second; break;
-                case tField::MSec: value = time.MSec; break;
-                }
-                out.Number(value, step.Digits);
-                break;
-            }
-            }
-            if (out.Size() - start >= cMaxFormattedLength)
-                break;
+    for (const tStep &step : mSteps) {
+        if (step.NotAtMidnight && midnight)
+            continue;
+        bool written = true;
+        switch (step.Kind) {
+        case tStepKind::Text:
+            written = pOut.Text(step.Text);
+            break;
+        case tStepKind::AmPm:
+            written = pOut.Text(time.Hour >= 12 ? step.Text2 : step.Text);
+            break;
+        case tStepKind::Name: {
+            const int index = step.Field == tField::Month ? date.Month - 1 : date.DayOfWeek - 1;
+            if (index >= 0 && index < step.Names.size())
+                written = pOut.Text(step.Names[index]);
+            break;
         }
+        case tStepKind::Number: {
+            int value = 0;
+            switch (step.Field) {
+            case tField::Year: value = date.Year; break;
+            case tField::Year2: value = date.Year % 100; break;
+            case tField::Month: value = date.Month; break;
+            case tField::Day: value = date.Day; break;
+            case tField::DayOfWeek: value = date.DayOfWeek; break;
+            case tField::Hour: value = time.Hour; break;
+            case tField::Hour12:
+                value = time.Hour == 0 ? 12 : time.Hour > 12 ? time.Hour - 12 : time.Hour;
+                break;
+            case tField::Minute: value = time.Minute; break;
+            case tField::Second: value = time.Second; break;
+            case tField::MSec: value = time.MSec; break;
+            }
+            written = pOut.Number(value, step.Digits);
+            break;
+        }
+        }
+        if (!written)
+            return false;
+        if (pOut.Length() >= cMaxFormattedLength)
+            break;
+    }
+    return true;
+}
+
+void tDateTimeFormatter::AppendTo(QString &pOut, tDateTime pValue) const
+{
+    const qsizetype start = pOut.size();
+    {
+        tTextOut out(pOut);
+        Run(out, pValue);
     }
     if (pOut.size() - start > cMaxFormattedLength)
         pOut.truncate(start + cMaxFormattedLength);
+}
+
+char *tDateTimeFormatter::WriteAscii(char *pOut, char *pEnd, tDateTime pValue) const
+{
+    tAsciiOut out(pOut, pEnd);
+    if (!Run(out, pValue) || out.Length() > cMaxFormattedLength)
+        return nullptr;
+    return out.End();
 }
 
 QString tDateTimeFormatter::Format(tDateTime pValue) const

@@ -81,6 +81,9 @@ public:
     // Appends pValue formatted to pOut.
     void AppendTo(QString &pOut, tDateTime pValue) const;
     QString Format(tDateTime pValue) const;
+    // pValue formatted into the bytes from pOut to pEnd, when every character is ASCII and there is room: the
+    // end of what is written, else nullptr (and what is written means nothing).
+    char *WriteAscii(char *pOut, char *pEnd, tDateTime pValue) const;
 
     enum class tStepKind : std::uint8_t { Text, Number, Name, AmPm };
     enum class tField : std::uint8_t { Year, Year2, Month, Day, DayOfWeek, Hour, Hour12, Minute, Second, MSec };
@@ -96,6 +99,9 @@ public:
     };
 
 private:
+    template <class tOut>
+    bool Run(tOut &pOut, tDateTime pValue) const;
+
     std::vector<tStep> mSteps;
     bool mNeedsDate = false;
     bool mNeedsTime = false;

@@ -222,23 +222,20 @@ public:
 
         const qsizetype rows = mLists.RowCount();
         constexpr qsizetype cBlock = 4096;
+        constexpr qsizetype cTimeRoom = 256; // a longer time stamp goes the way of Lines
         tDateTime times[cBlock];
-        QString time;
         for (qsizetype first = 0; first < rows; first += cBlock) {
             const qsizetype count = std::min(cBlock, rows - first);
             mLists.mMesswertlisteZeit.Read(first, count, times);
             for (qsizetype k = 0; k < count; ++k) {
                 const qsizetype row = first + k;
-                time.resize(0);
-                mTime.AppendTo(time, times[k]);
-                if (!asciiFields || !IsAscii(time)) {
+                char *const line = room(cTimeRoom + numbers * (qsizetype(FixedFive::cMaxLength) + separator.size()) +
+                                        separator.size() + 2);
+                char *out = asciiFields ? mTime.WriteAscii(line, line + cTimeRoom, times[k]) : nullptr;
+                if (!out) {
                     put(Encode(Line(row, times[k])));
                     continue;
                 }
-                char *out = room(time.size() + numbers * (qsizetype(FixedFive::cMaxLength) + separator.size()) +
-                                 separator.size() + 2);
-                for (QChar c : time)
-                    *out++ = char(c.unicode());
                 out = std::copy_n(separator.constData(), separator.size(), out);
                 for (int n = 0; n < numbers; ++n) {
                     out = FixedFive::Write(out, (*columns[n])[row], decimal);

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QShortcut>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -456,14 +457,14 @@ bool TfrmLoggerPage::eventFilter(QObject *pWatched, QEvent *pEvent)
     switch (pEvent->type()) {
     case QEvent::Close:
         // The download runs inside this call stack: the window must not go away under it.
-        if (mDownloading && pWatched == window()) {
+        if ((mDownloading || mExporting) && pWatched == window()) {
             pEvent->ignore();
             return true;
         }
         break;
     case QEvent::KeyPress: {
         const auto *key = static_cast<QKeyEvent *>(pEvent);
-        if (mDownloading && pWatched == window() && key->key() == Qt::Key_Escape)
+        if ((mDownloading || mExporting) && pWatched == window() && key->key() == Qt::Key_Escape)
             return true;
         if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
             break;
@@ -638,15 +639,69 @@ void TfrmLoggerPage::cmbLogSelectionChange()
     }
 }
 
-bool TfrmLoggerPage::ExportCsv(const QString &pFileName, const tCsvExportSettings &pSettings, QString &pError) const
+bool TfrmLoggerPage::ExportCsv(const QString &pFileName, const tCsvExportSettings &pSettings, QString &pError)
 {
-    try {
-        tCsvWriter::Export(pFileName, mLists, pSettings);
+    // A large log takes a moment to write: the rows go to the file on a thread of their own while the window
+    // stays alive and shows the percentage in the download's bar. The page is busy meanwhile, so the lists cannot
+    // change under the writer, and the window cannot close.
+    QWidget *window = this->window();
+    tBusy busy([this, window](bool pBusy) {
+        SetBusy(pBusy);
+        mExporting = pBusy;
+        if (pBusy) {
+            window->installEventFilter(this);
+            ui->pgbLogDownloadStatus->setValue(0);
+            ui->lblLogDownloadStatus->setText(QStringLiteral("0%"));
+            ui->lblLogDownloadTime->clear();
+            ui->lblLogDownloadResttime->clear();
+        } else {
+            window->removeEventFilter(this);
+            ui->pnlLogDownloadTime->hide();
+        }
+    });
+    // The bar shows only when the export takes longer than a blink.
+    QTimer showBar;
+    showBar.setSingleShot(true);
+    connect(&showBar, &QTimer::timeout, ui->pnlLogDownloadTime, &QWidget::show);
+    showBar.start(250);
+
+    const QLocale locale;
+    std::exception_ptr failure;
+    int shownPercent = 0;
+    std::unique_ptr<QThread> writer(QThread::create([&] {
+        try {
+            tCsvWriter::Export(pFileName, mLists, pSettings, locale, [&](qsizetype pDone, qsizetype pRows) {
+                const int percent = int(pDone * 100 / std::max<qsizetype>(pRows, 1));
+                if (percent == shownPercent)
+                    return;
+                shownPercent = percent;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, percent] {
+                        ui->pgbLogDownloadStatus->setValue(percent);
+                        ui->lblLogDownloadStatus->setText(QStringLiteral("%1%").arg(percent));
+                        emit ExportProgress(percent);
+                    },
+                    Qt::QueuedConnection);
+            });
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }));
+    QEventLoop loop;
+    // Queued after the last progress: the bar has shown it when the loop ends.
+    connect(writer.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    writer->start();
+    loop.exec();
+    writer->wait();
+    if (!failure)
         return true;
+    try {
+        std::rethrow_exception(failure);
     } catch (const std::exception &e) {
         pError = ExceptionText(e);
-        return false;
     }
+    return false;
 }
 
 void TfrmLoggerPage::btnCSVExportClick()

@@ -18,5 +18,5 @@ public:
     tLoggerFamily Family() const override { return tLoggerFamily::Tesmo; }
 
     const tTesmoLogDataHeader &LogHeader() const { return Download().LogHeader(); }
-    const tTesmoLogValueList &Messwertliste() const { return Download().Messwertliste(); }
+    const tLogRecords &Messwertliste() const { return Download().Messwertliste(); }
 };

@@ -27,6 +27,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -195,43 +196,62 @@ int main(int argc, char **argv)
                     (listBytes + recordBytes) / 1e6, (rssLists - rssStart) / 1024.0);
     }
 
-    // 3. The export both ways, and the plain write of the same bytes.
+    // 3. The export both ways, and the plain write of the same bytes. The streamed export goes first, so that
+    //    memory the export of before leaves to the allocator cannot hide its own peak; the streamed export and the
+    //    plain writes are repeated (three rounds, alternating), since one round alone says little on a busy machine.
     const QLocale german(QLocale::German, QLocale::Germany);
     const tCsvExportSettings settings = tCsvExportSettings::Defaults(german);
     const QString beforeName = QDir(folder).filePath("before.csv"), nowName = QDir(folder).filePath("now.csv");
     const bool peaks = ResetPeak();
     long base = StatusKb("VmHWM");
+    qint64 progressCalls = 0;
     QElapsedTimer timer;
     timer.start();
-    ExportAsBefore(beforeName, lists, settings, german);
-    const double beforeS = timer.nsecsElapsed() / 1e9;
-    const long beforePeak = StatusKb("VmHWM") - base;
+    tCsvWriter::Export(nowName, lists, settings, german, [&](qsizetype, qsizetype) { ++progressCalls; });
+    QList<double> nowTimes{timer.nsecsElapsed() / 1e9};
+    const long nowPeak = StatusKb("VmHWM") - base;
+
+    QFile nowFile(nowName);
+    nowFile.open(QIODevice::ReadOnly);
+    const QByteArray bytes = nowFile.readAll();
+    nowFile.close();
+    QList<double> plainTimes, syncTimes;
+    for (int round = 0; round < 3; ++round) {
+        if (round > 0) {
+            timer.restart();
+            tCsvWriter::Export(nowName, lists, settings, german);
+            nowTimes.append(timer.nsecsElapsed() / 1e9);
+        }
+        plainTimes.append(PlainWrite(QDir(folder).filePath("plain.csv"), bytes, false));
+        syncTimes.append(PlainWrite(QDir(folder).filePath("plain-sync.csv"), bytes, true));
+    }
 
     ResetPeak();
     base = StatusKb("VmHWM");
-    qint64 progressCalls = 0;
     timer.restart();
-    tCsvWriter::Export(nowName, lists, settings, german, [&](qsizetype, qsizetype) { ++progressCalls; });
-    const double nowS = timer.nsecsElapsed() / 1e9;
-    const long nowPeak = StatusKb("VmHWM") - base;
-
-    QFile beforeFile(beforeName), nowFile(nowName);
+    ExportAsBefore(beforeName, lists, settings, german);
+    const double beforeS = timer.nsecsElapsed() / 1e9;
+    const long beforePeak = StatusKb("VmHWM") - base;
+    QFile beforeFile(beforeName);
     beforeFile.open(QIODevice::ReadOnly);
-    nowFile.open(QIODevice::ReadOnly);
-    const QByteArray bytes = nowFile.readAll();
     const bool same = beforeFile.readAll() == bytes;
-    beforeFile.close();
-    const double plainS = PlainWrite(QDir(folder).filePath("plain.csv"), bytes, false);
-    const double plainSyncS = PlainWrite(QDir(folder).filePath("plain-sync.csv"), bytes, true);
+
+    for (QList<double> *times : {&nowTimes, &plainTimes, &syncTimes})
+        std::sort(times->begin(), times->end());
     const double mb = bytes.size() / 1e6;
     std::printf("CSV export, %.1f MB, files %s\n", mb, same ? "byte-identical" : "DIFFER");
     std::printf("  before: %.3f s, %.1f MB/s, peak +%.1f MiB above the lists\n", beforeS, mb / beforeS,
                 beforePeak / 1024.0);
-    std::printf("  now:    %.3f s, %.1f MB/s, peak +%.1f MiB above the lists (%lld progress calls)%s\n", nowS,
-                mb / nowS, nowPeak / 1024.0, (long long)progressCalls, peaks ? "" : " [peak not resettable]");
-    std::printf("  plain write() of the bytes: %.3f s (%.1f MB/s); with the flush to the disk and rename: %.3f s\n",
-                plainS, mb / plainS, plainSyncS);
-    std::printf("  ratio export / plain write: %.2f; / write with flush: %.2f; before / now: %.1f\n", nowS / plainS,
-                nowS / plainSyncS, beforeS / nowS);
+    std::printf("  now:    best %.3f s (%.1f MB/s), median %.3f s (%.1f MB/s), peak +%.1f MiB above the lists (%lld "
+                "progress calls)%s\n",
+                nowTimes[0], mb / nowTimes[0], nowTimes[1], mb / nowTimes[1], nowPeak / 1024.0,
+                (long long)progressCalls, peaks ? "" : " [peak not resettable]");
+    std::printf("  plain write() of the bytes: best %.3f s (%.1f MB/s), median %.3f s; with the flush to the disk and "
+                "rename: best %.3f s, median %.3f s\n",
+                plainTimes[0], mb / plainTimes[0], plainTimes[1], syncTimes[0], syncTimes[1]);
+    std::printf("  ratio export / plain write: best to best %.2f, median to median %.2f; to the write with flush: "
+                "%.2f, %.2f; before / now (median): %.1f\n",
+                nowTimes[0] / plainTimes[0], nowTimes[1] / plainTimes[1], nowTimes[0] / syncTimes[0],
+                nowTimes[1] / syncTimes[1], beforeS / nowTimes[1]);
     return same ? 0 : 1;
 }

@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -45,12 +46,6 @@ long StatusKb(const char *pField)
         if (line.startsWith(prefix))
             return line.mid(prefix.size()).trimmed().split(' ').first().toLong();
     return -1;
-}
-
-template <class tList>
-double MiB(const tList &pList)
-{
-    return double(pList.capacity()) * sizeof(typename tList::value_type) / (1024.0 * 1024.0);
 }
 
 double PaintMs(QWidget *pWidget, int pRounds)
@@ -120,24 +115,33 @@ int main(int argc, char **argv)
     auto *list = page.findChild<QTableView *>("lvwLogValues");
     auto *chart = page.findChild<tLogChart *>("chtLogValues");
 
+    // The first download from the empty page gives the memory; the same log chosen again (the lists and records
+    // of the last one replaced) gives further times, since on a busy machine one transfer alone says little.
     const long rssBefore = StatusKb("VmRSS");
     QElapsedTimer timer;
-    timer.start();
-    combo->setCurrentIndex(1);
-    emit combo->activated(1);
-    list->viewport()->repaint();
-    const double downloadMs = timer.nsecsElapsed() / 1e6;
-    const long rssAfter = StatusKb("VmRSS");
+    QList<double> downloadTimes;
+    long rssAfter = 0;
+    for (int round = 0; round < 5; ++round) {
+        timer.start();
+        combo->setCurrentIndex(1);
+        emit combo->activated(1);
+        list->viewport()->repaint();
+        downloadTimes.append(timer.nsecsElapsed() / 1e6);
+        if (round == 0)
+            rssAfter = StatusKb("VmRSS");
+    }
+    const double downloadMs = downloadTimes.first();
+    std::sort(downloadTimes.begin(), downloadTimes.end());
 
     const tLogValueLists &lists = page.LogValueLists();
-    const double listsMiB = MiB(lists.mMesswertlisteZeit) + MiB(lists.mMesswertlisteDruck) +
-                            MiB(lists.mMesswertlisteTemperatur) + MiB(lists.mMesswertlisteDruckMin) +
-                            MiB(lists.mMesswertlisteDruckMax);
-    const double rawMiB = MiB(device.Messwertliste());
+    const double listsMiB = lists.MemoryBytes() / (1024.0 * 1024.0);
+    const double rawMiB = device.Messwertliste().MemoryBytes() / (1024.0 * 1024.0);
 
     std::printf("log: %u values, %lld rows\n", values, (long long)lists.RowCount());
-    std::printf("download to first painted rows: %.0f ms\n", downloadMs);
-    std::printf("memory: lists %.1f MiB, raw records %.1f MiB; process grew by %.1f MiB (VmRSS)\n", listsMiB, rawMiB,
+    std::printf("download to first painted rows: %.0f ms the first time; of 5: best %.0f ms, median %.0f ms\n",
+                downloadMs, downloadTimes.first(), downloadTimes[2]);
+    std::printf("memory: lists %.1f MiB, raw records %.1f MiB, together %.1f MB; process grew by %.1f MiB (VmRSS)\n",
+                listsMiB, rawMiB, (lists.MemoryBytes() + device.Messwertliste().MemoryBytes()) / 1e6,
                 (rssAfter - rssBefore) / 1024.0);
 
     QTemporaryDir folder;

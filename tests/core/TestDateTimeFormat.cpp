@@ -175,7 +175,7 @@ private slots:
         const tFormatSettings de = tFormatSettings::FromLocale(German());
         const QList<tDateTime> values{cMorning, cMorning + 0.25, cMidnight + 1, cMidnight + 1 - 1 / 86400000.0,
                                       cEvening, -1.25, -1.75, 0, cSmall, cMorning};
-        for (const QString pattern : {QStringLiteral("c"), QStringLiteral("dddd d. mmmm yyyy hh:nn:ss.zzz am/pm"),
+        for (const QString &pattern : {QStringLiteral("c"), QStringLiteral("dddd d. mmmm yyyy hh:nn:ss.zzz am/pm"),
                                       QStringLiteral("ddddd t yy")}) {
             const tDateTimeFormatter formatter(pattern, de);
             for (tDateTime value : values)

@@ -1,6 +1,7 @@
 // The logger page against the simulated Tesmo on a pseudo-terminal: page reading, the writes of the settings, the
 // recording commands, a log download into the list and the chart, and the CSV export through its two dialogs.
 
+#include "export/CsvWriter.h"
 #include "export/LogValueLists.h"
 #include "hardware/devices/Tesmo.h"
 #include "hardware/devices/TesmoSerialCommunicationLayer.h"
@@ -313,6 +314,35 @@ private slots:
         QVERIFY2(message.startsWith("Fehler beim Auslesen der Log-Werte\n"), qPrintable(message));
         QCOMPARE(Child<QTableView>("lvwLogValues")->model()->rowCount(), 0);
         QVERIFY(Child<QToolButton>("btnCSVExport")->isEnabled());
+        QVERIFY(mPage->isEnabled());
+    }
+
+    // The export runs beside the window: its progress reaches the page while ExportCsv runs, the page is busy
+    // meanwhile and afterwards as before; a failure comes back as the message.
+    void ExportWithProgress()
+    {
+        Download(1);
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath("Log 2.csv");
+        QSignalSpy busy(mPage.get(), &TfrmLoggerPage::BusyChanged);
+        QList<int> percents;
+        connect(mPage.get(), &TfrmLoggerPage::ExportProgress, this, [&](int pPercent) {
+            QVERIFY(!mPage->isEnabled());
+            percents.append(pPercent);
+        });
+        QString error;
+        const tCsvExportSettings settings = tCsvExportSettings::Defaults();
+        QVERIFY2(mPage->ExportCsv(fileName, settings, error), qPrintable(error));
+        QCOMPARE(percents.value(percents.size() - 1), 100);
+        QCOMPARE(busy.size(), 2);
+        QVERIFY(mPage->isEnabled());
+        QVERIFY(!Child<QWidget>("pnlLogDownloadTime")->isVisible());
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), tCsvWriter::Bytes(mPage->LogValueLists(), settings));
+
+        QVERIFY(!mPage->ExportCsv(folder.filePath("no such folder/Log 2.csv"), settings, error));
+        QVERIFY2(error.contains("no such folder"), qPrintable(error));
         QVERIFY(mPage->isEnabled());
     }
 
