@@ -26,7 +26,10 @@ tSplit Split(tDateTime pValue)
     if (!std::isfinite(pValue))
         return {0, 0};
     double whole = std::trunc(pValue);
-    qint64 msecs = std::llround(std::fabs(pValue - whole) * cMSecsPerDay);
+    // Rounded half away from zero, as llround does: the fraction of a number below 2^52 is exact.
+    const double scaled = std::fabs(pValue - whole) * cMSecsPerDay;
+    const double scaledWhole = std::trunc(scaled);
+    qint64 msecs = static_cast<qint64>(scaledWhole) + (scaled - scaledWhole >= 0.5 ? 1 : 0);
     if (msecs >= static_cast<qint64>(cMSecsPerDay)) {
         msecs = 0;
         whole += pValue < 0 ? -1.0 : 1.0;

@@ -584,11 +584,22 @@ public:
     }
     bool Number(qint64 pNumber, int pDigits)
     {
+        // The usual fields (0 to 999, two or three digits) without a detour.
+        if (pNumber >= 0 && pNumber < 1000 && pDigits >= 2 && pDigits <= 3 && mEnd - mOut >= 3) {
+            const int digits = pNumber >= 100 ? 3 : pDigits;
+            const auto n = static_cast<unsigned>(pNumber);
+            if (digits == 3)
+                *mOut++ = char('0' + n / 100);
+            *mOut++ = char('0' + n / 10 % 10);
+            *mOut++ = char('0' + n % 10);
+            return true;
+        }
         char digits[24];
         const char *first = NumberBackwards(digits + 24, pNumber, pDigits);
         if (digits + 24 - first > mEnd - mOut)
             return false;
-        mOut = std::copy(first, static_cast<const char *>(digits + 24), mOut);
+        while (first != digits + 24)
+            *mOut++ = *first++;
         return true;
     }
     qsizetype Length() const { return mOut - mStart; }

@@ -51,88 +51,12 @@ private:
     QSaveFile mFile;
 };
 
-// Writes the pieces of the file on a thread of its own, so that formatting the next piece and the system's work
-// of writing the last one run side by side. Two pieces are in hand at most: the one being formatted and the one
-// being written.
-class tPieceWriter
-{
-public:
-    explicit tPieceWriter(tCsvFile &pFile) : mFile(pFile), mThread([this] { Run(); }) {}
-    ~tPieceWriter()
-    {
-        {
-            std::lock_guard lock(mMutex);
-            mStop = true;
-        }
-        mChanged.notify_all();
-        mThread.join();
-    }
-
-    // Takes pPiece (exchanged for the buffer of the piece written before, once that is written). A failure to
-    // write an earlier piece is raised here.
-    void Take(std::vector<char> &pPiece, qsizetype pUsed)
-    {
-        std::unique_lock lock(mMutex);
-        mChanged.wait(lock, [this] { return !mBusy; });
-        if (mFailure)
-            std::rethrow_exception(mFailure);
-        mPiece.swap(pPiece);
-        mUsed = pUsed;
-        mBusy = true;
-        lock.unlock();
-        mChanged.notify_all();
-    }
-
-    // Waits until every piece is written; raises a failure to write one.
-    void Finish()
-    {
-        std::unique_lock lock(mMutex);
-        mChanged.wait(lock, [this] { return !mBusy; });
-        if (mFailure)
-            std::rethrow_exception(mFailure);
-    }
-
-private:
-    void Run()
-    {
-        std::unique_lock lock(mMutex);
-        for (;;) {
-            mChanged.wait(lock, [this] { return mBusy || mStop; });
-            if (!mBusy)
-                return;
-            lock.unlock();
-            std::exception_ptr failure;
-            try {
-                if (!mFailure)
-                    mFile.Write(mPiece.data(), mUsed);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            lock.lock();
-            if (failure)
-                mFailure = failure;
-            mBusy = false;
-            mChanged.notify_all();
-        }
-    }
-
-    tCsvFile &mFile;
-    std::mutex mMutex;
-    std::condition_variable mChanged;
-    std::vector<char> mPiece;
-    qsizetype mUsed = 0;
-    bool mBusy = false;
-    bool mStop = false;
-    std::exception_ptr mFailure;
-    std::thread mThread; // last: starts when the rest is ready
-};
-
 bool IsAscii(QStringView pText)
 {
     return std::all_of(pText.begin(), pText.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
-// What every line of one export shares: the columns, the separators, the time pattern read once.
+// What every line of one export shares: the columns, the separators, the time pattern.
 class tRowFormat
 {
 public:
@@ -140,11 +64,22 @@ public:
         : mLists(pLists), mSeparator(pSettings.ColumnSeparator), mDecimal(pSettings.DecimalSeparator),
           mTemperature(pLists.ShowsTemperature()), mMinMax(pLists.MinMaxLogged()),
           // Relative time stamps are a time of day only; absolute ones the date, a blank and the time ("c").
-          mTime(pLists.RelativeTime ? pSettings.TimeFormat : QStringLiteral("c"), pSettings.FormatSettings(pLocale)),
-          mCodePage(tAnsiCodePage::ForLocale(pLocale))
+          mTimePattern(pLists.RelativeTime ? pSettings.TimeFormat : QStringLiteral("c")),
+          mFormatSettings(pSettings.FormatSettings(pLocale)), mCodePage(tAnsiCodePage::ForLocale(pLocale)),
+          // Lines of nothing but ASCII are the same bytes in every code page, and a number with a decimal
+          // separator from ASCII is ASCII: such lines are written straight from the formatted fields.
+          mAsciiFields(IsAscii(mSeparator) && mDecimal.unicode() < 0x80), mSeparatorBytes(mSeparator.toLatin1()),
+          mNumbers(1 + (mTemperature ? 1 : 0) + (mMinMax ? 2 : 0))
     {
         tCsvWriter::CheckLists(pLists);
+        mColumns[0] = &mLists.mMesswertlisteDruck;
+        mColumns[1] = mTemperature ? &mLists.mMesswertlisteTemperatur : &mLists.mMesswertlisteDruckMin;
+        mColumns[2] = mTemperature ? &mLists.mMesswertlisteDruckMin : &mLists.mMesswertlisteDruckMax;
+        mColumns[3] = &mLists.mMesswertlisteDruckMax;
     }
+
+    // The time pattern read for one thread (a formatter remembers the date of its last value).
+    tDateTimeFormatter TimeFormatter() const { return tDateTimeFormatter(mTimePattern, mFormatSettings); }
 
     QString Title() const
     {
@@ -160,10 +95,10 @@ public:
     }
 
     // Line pRow as text, time stamp pTime.
-    QString Line(qsizetype pRow, tDateTime pTime) const
+    QString Line(const tDateTimeFormatter &pTime, qsizetype pRow, tDateTime pTimeStamp) const
     {
         const QString &s = mSeparator;
-        QString line = mTime.Format(pTime);
+        QString line = pTime.Format(pTimeStamp);
         line += s;
         line += tCsvWriter::FormatNumber(mLists.mMesswertlisteDruck[pRow], mDecimal);
         line += s;
@@ -182,73 +117,167 @@ public:
 
     QByteArray Encode(const QString &pLine) const { return tAnsiCodePage::Encode(pLine, mCodePage) + "\r\n"; }
 
-    // The file in pieces into pTake, which may exchange the piece for another buffer (of any size).
-    using tTakePiece = std::function<void(std::vector<char> &pPiece, qsizetype pUsed)>;
-    void Write(const tTakePiece &pTake, const tCsvWriter::tProgress &pProgress)
+    // Rows pFirst to pFirst + pCount - 1 as the file's bytes into pOut (emptied first).
+    void FormatRows(const tDateTimeFormatter &pTime, qsizetype pFirst, qsizetype pCount, std::vector<char> &pOut) const
     {
-        std::vector<char> piece(std::size_t(tCsvWriter::cPieceSize) + 1024);
-        qsizetype used = 0;
-        const auto flush = [&]() {
-            if (used > 0)
-                pTake(piece, used);
-            used = 0;
-        };
-        // Room for pSize more bytes: the piece is handed on first when they do not fit.
-        const auto room = [&](qsizetype pSize) {
-            if (used + pSize > qsizetype(piece.size())) {
-                flush();
-                // The buffer handed back may be another (at first an empty one).
-                piece.resize(std::max({piece.size(), std::size_t(pSize), std::size_t(tCsvWriter::cPieceSize) + 1024}));
-            }
-            return piece.data() + used;
-        };
-        const auto put = [&](const QByteArray &pBytes) {
-            std::copy_n(pBytes.constData(), pBytes.size(), room(pBytes.size()));
-            used += pBytes.size();
-        };
-        put(Encode(Title()));
-
-        // Lines of nothing but ASCII are the same bytes in every code page, and a number with a decimal separator
-        // from ASCII is ASCII: such lines are written straight from the formatted pieces. Any other line goes the
-        // way of Lines (text, then the code page).
-        const bool asciiFields = IsAscii(mSeparator) && mDecimal.unicode() < 0x80;
-        const QByteArray separator = mSeparator.toLatin1();
-        const char decimal = char(mDecimal.unicode());
-        const int numbers = 1 + (mTemperature ? 1 : 0) + (mMinMax ? 2 : 0);
-        const tLogValueColumn *columns[4] = {&mLists.mMesswertlisteDruck, &mLists.mMesswertlisteTemperatur,
-                                             &mLists.mMesswertlisteDruckMin, &mLists.mMesswertlisteDruckMax};
-        if (!mTemperature)
-            columns[1] = columns[2], columns[2] = columns[3];
-
-        const qsizetype rows = mLists.RowCount();
-        constexpr qsizetype cBlock = 4096;
         constexpr qsizetype cTimeRoom = 256; // a longer time stamp goes the way of Lines
-        tDateTime times[cBlock];
-        for (qsizetype first = 0; first < rows; first += cBlock) {
-            const qsizetype count = std::min(cBlock, rows - first);
+        const qsizetype separator = mSeparatorBytes.size();
+        const qsizetype lineRoom = cTimeRoom + mNumbers * (qsizetype(FixedFive::cMaxLength) + separator) + separator + 2;
+        qsizetype used = 0;
+        const auto room = [&](qsizetype pSize) {
+            if (used + pSize > qsizetype(pOut.size()))
+                pOut.resize(std::max({pOut.size() * 2, std::size_t(used + pSize), std::size_t(pCount) * 48}));
+            return pOut.data() + used;
+        };
+        // Mostly one character: not worth a call to copy it.
+        const char *const separatorData = mSeparatorBytes.constData();
+        const auto putSeparator = [&](char *pAt) {
+            if (separator == 1) {
+                *pAt = *separatorData;
+                return pAt + 1;
+            }
+            return std::copy_n(separatorData, separator, pAt);
+        };
+        const char decimal = char(mDecimal.unicode());
+        constexpr qsizetype cTimes = 1024;
+        tDateTime times[cTimes];
+        for (qsizetype first = pFirst; first < pFirst + pCount; first += cTimes) {
+            const qsizetype count = std::min(cTimes, pFirst + pCount - first);
             mLists.mMesswertlisteZeit.Read(first, count, times);
             for (qsizetype k = 0; k < count; ++k) {
                 const qsizetype row = first + k;
-                char *const line = room(cTimeRoom + numbers * (qsizetype(FixedFive::cMaxLength) + separator.size()) +
-                                        separator.size() + 2);
-                char *out = asciiFields ? mTime.WriteAscii(line, line + cTimeRoom, times[k]) : nullptr;
+                char *const line = room(lineRoom);
+                char *out = mAsciiFields ? pTime.WriteAscii(line, line + cTimeRoom, times[k]) : nullptr;
                 if (!out) {
-                    put(Encode(Line(row, times[k])));
+                    // Any other line goes the way of Lines: text, then the code page.
+                    const QByteArray bytes = Encode(Line(pTime, row, times[k]));
+                    std::copy_n(bytes.constData(), bytes.size(), room(bytes.size()));
+                    used += bytes.size();
                     continue;
                 }
-                out = std::copy_n(separator.constData(), separator.size(), out);
-                for (int n = 0; n < numbers; ++n) {
-                    out = FixedFive::Write(out, (*columns[n])[row], decimal);
-                    out = std::copy_n(separator.constData(), separator.size(), out);
+                out = putSeparator(out);
+                for (int n = 0; n < mNumbers; ++n) {
+                    out = FixedFive::Write(out, (*mColumns[n])[row], decimal);
+                    out = putSeparator(out);
                 }
                 *out++ = '\r';
                 *out++ = '\n';
-                used = out - piece.data();
+                used = out - pOut.data();
             }
-            if (pProgress)
-                pProgress(first + count, rows);
         }
-        flush();
+        pOut.resize(std::size_t(used)); // the capacity stays for the next block
+    }
+
+    // The file into pSink: the title, then the rows in blocks. A large file is formatted on the processor's
+    // cores at once, block by block, and handed to pSink in order; a few blocks are in hand at most.
+    void Write(const tCsvWriter::tSink &pSink, const tCsvWriter::tProgress &pProgress) const
+    {
+        const QByteArray title = Encode(Title());
+        pSink(title.constData(), title.size());
+        const qsizetype rows = mLists.RowCount();
+        constexpr qsizetype cBlockRows = tCsvWriter::cBlockRows;
+        const qsizetype blocks = (rows + cBlockRows - 1) / cBlockRows;
+        const int threads = int(std::clamp<qsizetype>(std::thread::hardware_concurrency(), 1, 4));
+        if (blocks < 4 || threads < 2) {
+            const tDateTimeFormatter time = TimeFormatter();
+            std::vector<char> block;
+            for (qsizetype b = 0; b < blocks; ++b) {
+                const qsizetype first = b * cBlockRows, count = std::min(cBlockRows, rows - first);
+                FormatRows(time, first, count, block);
+                pSink(block.data(), qsizetype(block.size()));
+                if (pProgress)
+                    pProgress(first + count, rows);
+            }
+            return;
+        }
+
+        // Slot b % slotCount holds block b once formatted; it is free again when pSink has taken it.
+        struct tSlot
+        {
+            std::vector<char> Bytes;
+            qsizetype Block = -1; // the block it holds, -1 while free
+        };
+        const qsizetype slotCount = 2 * threads;
+        std::vector<tSlot> slot(static_cast<std::size_t>(slotCount));
+        std::mutex mutex;
+        std::condition_variable changed;
+        qsizetype next = 0;     // the next block to format
+        qsizetype taken = 0;    // blocks pSink has taken
+        bool stop = false;      // pSink failed: the formatters end
+        std::exception_ptr failure;
+        const auto format = [&] {
+            const tDateTimeFormatter time = TimeFormatter();
+            std::vector<char> bytes;
+            for (;;) {
+                qsizetype b = 0;
+                {
+                    std::unique_lock lock(mutex);
+                    // A block is begun only when its slot will be free by the time it is done.
+                    changed.wait(lock, [&] { return stop || next >= blocks || next < taken + slotCount; });
+                    if (stop || next >= blocks)
+                        return;
+                    b = next++;
+                }
+                try {
+                    const qsizetype first = b * cBlockRows;
+                    FormatRows(time, first, std::min(cBlockRows, rows - first), bytes);
+                } catch (...) {
+                    std::lock_guard lock(mutex);
+                    if (!failure)
+                        failure = std::current_exception();
+                    stop = true;
+                    changed.notify_all();
+                    return;
+                }
+                std::lock_guard lock(mutex);
+                tSlot &target = slot[std::size_t(b % slotCount)];
+                target.Bytes.swap(bytes);
+                target.Block = b;
+                changed.notify_all();
+            }
+        };
+        std::vector<std::thread> formatters;
+        for (int t = 0; t < threads; ++t)
+            formatters.emplace_back(format);
+        // The formatters end before anything they use goes out of scope, whatever happens here.
+        struct tJoin
+        {
+            std::vector<std::thread> &Threads;
+            std::mutex &Mutex;
+            std::condition_variable &Changed;
+            bool &Stop;
+            ~tJoin()
+            {
+                {
+                    std::lock_guard lock(Mutex);
+                    Stop = true;
+                }
+                Changed.notify_all();
+                for (std::thread &thread : Threads)
+                    thread.join();
+            }
+        } join{formatters, mutex, changed, stop};
+
+        std::vector<char> bytes;
+        for (qsizetype b = 0; b < blocks; ++b) {
+            {
+                std::unique_lock lock(mutex);
+                tSlot &source = slot[std::size_t(b % slotCount)];
+                changed.wait(lock, [&] { return source.Block == b || failure; });
+                if (failure)
+                    std::rethrow_exception(failure);
+                source.Bytes.swap(bytes);
+                source.Block = -1;
+            }
+            pSink(bytes.data(), qsizetype(bytes.size()));
+            {
+                std::lock_guard lock(mutex);
+                taken = b + 1;
+            }
+            changed.notify_all();
+            if (pProgress)
+                pProgress(std::min(rows, (b + 1) * cBlockRows), rows);
+        }
     }
 
 private:
@@ -257,8 +286,13 @@ private:
     const QChar mDecimal;
     const bool mTemperature;
     const bool mMinMax;
-    const tDateTimeFormatter mTime;
+    const QString mTimePattern;
+    const tFormatSettings mFormatSettings;
     const int mCodePage;
+    const bool mAsciiFields;
+    const QByteArray mSeparatorBytes;
+    const int mNumbers;
+    const tLogValueColumn *mColumns[4] = {};
 };
 } // namespace
 
@@ -290,19 +324,20 @@ QStringList tCsvWriter::Lines(const tLogValueLists &pLists, const tCsvExportSett
                               const QLocale &pLocale)
 {
     const tRowFormat format(pLists, pSettings, pLocale);
+    const tDateTimeFormatter time = format.TimeFormatter();
     QStringList lines;
     lines.reserve(pLists.RowCount() + 1);
     lines.append(format.Title());
     for (qsizetype i = 0; i < pLists.RowCount(); ++i)
-        lines.append(format.Line(i, pLists.mMesswertlisteZeit[i]));
+        lines.append(format.Line(time, i, pLists.mMesswertlisteZeit[i]));
     return lines;
 }
 
 void tCsvWriter::Write(const tLogValueLists &pLists, const tCsvExportSettings &pSettings, const QLocale &pLocale,
                        const tSink &pSink, const tProgress &pProgress)
 {
-    tRowFormat format(pLists, pSettings, pLocale);
-    format.Write([&](std::vector<char> &pPiece, qsizetype pUsed) { pSink(pPiece.data(), pUsed); }, pProgress);
+    const tRowFormat format(pLists, pSettings, pLocale);
+    format.Write(pSink, pProgress);
 }
 
 QByteArray tCsvWriter::Bytes(const tLogValueLists &pLists, const tCsvExportSettings &pSettings,
@@ -324,12 +359,8 @@ void tCsvWriter::Export(const QString &pFileName, const tLogValueLists &pLists, 
                         const QLocale &pLocale, const tProgress &pProgress)
 {
     // The lists are checked before the file is created: a list too short leaves no trace on the disk.
-    tRowFormat format(pLists, pSettings, pLocale);
+    const tRowFormat format(pLists, pSettings, pLocale);
     tCsvFile file(pFileName);
-    {
-        tPieceWriter writer(file);
-        format.Write([&](std::vector<char> &pPiece, qsizetype pUsed) { writer.Take(pPiece, pUsed); }, pProgress);
-        writer.Finish();
-    }
+    format.Write([&](const char *pData, qsizetype pSize) { file.Write(pData, pSize); }, pProgress);
     file.Commit();
 }

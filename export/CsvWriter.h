@@ -17,16 +17,17 @@
 //   Timestamp;Pressure / bar;Temperature / °C;[Pressure Min / bar;Pressure Max / bar;]
 //   00:00:00.000;2,00000;21,00000;
 //
-// The rows are written in pieces of at most cPieceSize bytes as they are formatted, so a log of millions of rows
-// costs no more memory than one piece, and the file is renamed into place only when it is complete.
+// The rows are formatted in blocks of cBlockRows rows, on the processor's cores at once, and each block goes to
+// the file as soon as the blocks before it have, so a log of millions of rows costs no more memory than a few
+// blocks; the file is renamed into place only when it is complete.
 class tCsvWriter
 {
 public:
-    static constexpr qsizetype cPieceSize = 1 << 20;
+    static constexpr qsizetype cBlockRows = 8192;
 
-    // Rows formatted so far of all rows; called every few thousand rows.
+    // Rows written so far of all rows; called after each block.
     using tProgress = std::function<void(qsizetype pRowsDone, qsizetype pRows)>;
-    // Takes the next piece of the file.
+    // Takes the next piece of the file (on the calling thread).
     using tSink = std::function<void(const char *pData, qsizetype pSize)>;
 
     // The lines of the file without their terminators. A minimum or maximum list shorter than the rows raises
@@ -36,7 +37,7 @@ public:
     // The file's bytes.
     static QByteArray Bytes(const tLogValueLists &pLists, const tCsvExportSettings &pSettings,
                             const QLocale &pLocale = QLocale());
-    // The file's bytes piece by piece into pSink. A list too short for the rows raises eIndexOutOfRange before
+    // The file's bytes block by block into pSink. A list too short for the rows raises eIndexOutOfRange before
     // the first piece.
     static void Write(const tLogValueLists &pLists, const tCsvExportSettings &pSettings, const QLocale &pLocale,
                       const tSink &pSink, const tProgress &pProgress = {});

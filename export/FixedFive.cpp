@@ -8,6 +8,13 @@
 
 namespace FixedFive
 {
+namespace
+{
+// "00" to "99".
+constexpr char cDigitPairs[201] = "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+                                  "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+} // namespace
+
 char *WriteByLibrary(char *pOut, long double pValue, char pDecimal)
 {
     const auto result = std::to_chars(pOut, pOut + cMaxLength, pValue, std::chars_format::fixed, 5);
@@ -53,20 +60,28 @@ char *Write(char *pOut, long double pValue, char pDecimal)
         if (signAndExponent & 0x8000)
             *out++ = '-';
         std::uint64_t whole = scaled / 100000;
-        auto decimals = static_cast<std::uint32_t>(scaled - whole * 100000);
-        char digits[24];
-        int n = 0;
-        do {
-            digits[n++] = char('0' + whole % 10);
-            whole /= 10;
-        } while (whole != 0);
-        while (n > 0)
-            *out++ = digits[--n];
-        *out++ = pDecimal;
-        for (int i = 4; i >= 0; --i) {
-            out[i] = char('0' + decimals % 10);
-            decimals /= 10;
+        const auto decimals = static_cast<std::uint32_t>(scaled - whole * 100000);
+        if (whole < 100) {
+            if (whole >= 10)
+                *out++ = cDigitPairs[2 * whole];
+            *out++ = cDigitPairs[2 * whole + 1];
+        } else {
+            char digits[24];
+            int n = 0;
+            do {
+                digits[n++] = char('0' + whole % 10);
+                whole /= 10;
+            } while (whole != 0);
+            while (n > 0)
+                *out++ = digits[--n];
         }
+        *out++ = pDecimal;
+        const std::uint32_t high = decimals / 10000, middle = decimals / 100 % 100, low = decimals % 100;
+        out[0] = char('0' + high);
+        out[1] = cDigitPairs[2 * middle];
+        out[2] = cDigitPairs[2 * middle + 1];
+        out[3] = cDigitPairs[2 * low];
+        out[4] = cDigitPairs[2 * low + 1];
         return out + 5;
     }
 #endif

@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <random>
 #include <unistd.h>
 
@@ -57,6 +58,16 @@ bool ResetPeak()
     const bool done = ::write(fd, "5", 1) == 1;
     ::close(fd);
     return done;
+}
+
+// Processor time of the whole process (every thread), seconds: unlike the clock, it hardly depends on what else
+// the machine runs.
+double ProcessCpu()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 double MiB(double pBytes) { return pBytes / (1024.0 * 1024.0); }
@@ -215,14 +226,18 @@ int main(int argc, char **argv)
     nowFile.open(QIODevice::ReadOnly);
     const QByteArray bytes = nowFile.readAll();
     nowFile.close();
-    QList<double> plainTimes, syncTimes;
+    QList<double> plainTimes, syncTimes, nowCpu, plainCpu;
     for (int round = 0; round < 3; ++round) {
         if (round > 0) {
+            const double cpu = ProcessCpu();
             timer.restart();
             tCsvWriter::Export(nowName, lists, settings, german);
             nowTimes.append(timer.nsecsElapsed() / 1e9);
+            nowCpu.append(ProcessCpu() - cpu);
         }
+        const double cpu = ProcessCpu();
         plainTimes.append(PlainWrite(QDir(folder).filePath("plain.csv"), bytes, false));
+        plainCpu.append(ProcessCpu() - cpu);
         syncTimes.append(PlainWrite(QDir(folder).filePath("plain-sync.csv"), bytes, true));
     }
 
@@ -236,7 +251,7 @@ int main(int argc, char **argv)
     beforeFile.open(QIODevice::ReadOnly);
     const bool same = beforeFile.readAll() == bytes;
 
-    for (QList<double> *times : {&nowTimes, &plainTimes, &syncTimes})
+    for (QList<double> *times : {&nowTimes, &plainTimes, &syncTimes, &nowCpu, &plainCpu})
         std::sort(times->begin(), times->end());
     const double mb = bytes.size() / 1e6;
     std::printf("CSV export, %.1f MB, files %s\n", mb, same ? "byte-identical" : "DIFFER");
@@ -249,6 +264,8 @@ int main(int argc, char **argv)
     std::printf("  plain write() of the bytes: best %.3f s (%.1f MB/s), median %.3f s; with the flush to the disk and "
                 "rename: best %.3f s, median %.3f s\n",
                 plainTimes[0], mb / plainTimes[0], plainTimes[1], syncTimes[0], syncTimes[1]);
+    std::printf("  processor time (all threads), median: export %.3f s, plain write %.3f s\n", nowCpu[0],
+                plainCpu[0]);
     std::printf("  ratio export / plain write: best to best %.2f, median to median %.2f; to the write with flush: "
                 "%.2f, %.2f; before / now (median): %.1f\n",
                 nowTimes[0] / plainTimes[0], nowTimes[1] / plainTimes[1], nowTimes[0] / syncTimes[0],

@@ -170,10 +170,10 @@ private slots:
         QFETCH(QLocale, locale);
         QFETCH(QStringList, texts);
         const tCsvExportSettings settings = tCsvExportSettings::FromTexts(texts[0], texts[1], texts[2], texts[3]);
-        // 30,000 rows across midnight and the turn of the year: more than one piece, many blocks of rows.
+        // 30,000 rows across midnight and the turn of the year: blocks enough to be formatted side by side.
         const tLogValueLists lists = VorlaLog(30000);
+        QVERIFY(lists.RowCount() > 3 * tCsvWriter::cBlockRows);
         const QByteArray expected = AsBefore(lists, settings, locale);
-        QVERIFY(expected.size() > tCsvWriter::cPieceSize);
 
         QTemporaryDir folder;
         const QString fileName = folder.filePath("Log 1.csv");
