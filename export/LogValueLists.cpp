@@ -46,6 +46,12 @@ void tLogValueColumn::SetConversion(const tLogValueConversion &pConversion)
 {
     clear();
     mConversion = pConversion;
+    // A factor of 1 and degrees Celsius leave every value as it is (also a NaN or an infinity): read without the
+    // arithmetic, which the list, the chart and the export do for every value.
+    using tKind = tLogValueConversion::tKind;
+    if (((mConversion.Kind == tKind::Multiply || mConversion.Kind == tKind::Divide) && mConversion.Factor == 1.0L) ||
+        (mConversion.Kind == tKind::Temperature && mConversion.Unit == tTemperaturEinheiten::gradC))
+        mConversion = tLogValueConversion();
 }
 
 void tLogValueColumn::AppendStored(float pStored)

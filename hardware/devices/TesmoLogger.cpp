@@ -110,5 +110,7 @@ QByteArray tTesmo::GetLogRecords(int pLogNumber, std::uint32_t pValueCount,
     FBytesReceived = mCommunicationLayer->SendCommand(command, mExpectedLogdataLength, cTimeoutMs, true, FOnProgress,
                                                       pNotifyProgressAfterEachReceivedBytes);
     CheckAnswerLength(FBytesReceived.size(), mExpectedLogdataLength);
+    // The buffer grew while the bytes came; what it kept in reserve goes back (in place, no copy).
+    FBytesReceived.squeeze();
     return FBytesReceived;
 }

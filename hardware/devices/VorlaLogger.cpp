@@ -110,7 +110,8 @@ QByteArray tVorla::GetLogRecords(int pLogNumber, std::uint32_t pValueCount,
     if (answer.isEmpty() || surplus < 0 ||
         (surplus > 0 && (surplus != terminator.size() || !answer.endsWith(terminator))))
         Fail(LogValues);
-    // The records alone, without the line end (in place: the buffer is not copied).
+    // The records alone, without the line end, and without the reserve the buffer grew (in place, not copied).
     answer.truncate(qsizetype(expected));
+    answer.squeeze();
     return answer;
 }
