@@ -7,6 +7,7 @@
 //
 //   bench_logger_page [values, default 1000000]
 //   bench_logger_page --show [--lang en] [--values N]    opens the page on the simulated Tesmo for a look
+//   bench_logger_page --export-shot FILE --values N        the page during the CSV export, grabbed into FILE
 
 #include "export/CsvExportSettings.h"
 #include "export/CsvWriter.h"
@@ -63,8 +64,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const bool show = args.contains("--show");
+    // --export-shot FILE: the page during the CSV export of the log, grabbed into FILE (PNG) half a second in.
+    const QString exportShot = args.contains("--export-shot") ? args.value(args.indexOf("--export-shot") + 1) : QString();
     std::uint32_t values = 1000000;
-    if (show)
+    if (show || !exportShot.isEmpty())
         values = args.contains("--values") ? args.value(args.indexOf("--values") + 1).toUInt() : 20000;
     else if (args.size() > 1)
         values = args[1].toUInt();
@@ -112,6 +115,18 @@ int main(int argc, char **argv)
     app.processEvents();
     page.ReadLoggerPage();
     auto *combo = page.findChild<QComboBox *>("cmbLogSelection");
+    if (!exportShot.isEmpty()) {
+        InitResources();
+        app.setStyleSheet(StyleSheet());
+        combo->setCurrentIndex(1);
+        emit combo->activated(1);
+        QTemporaryDir folder;
+        QTimer::singleShot(500, &page, [&] { page.grab().save(exportShot); });
+        QString error;
+        const bool done = page.ExportCsv(folder.filePath("Log 2.csv"), tCsvExportSettings::Defaults(), error);
+        std::printf("export %s%s\n", done ? "done" : "failed: ", qPrintable(error));
+        return done ? 0 : 1;
+    }
     auto *list = page.findChild<QTableView *>("lvwLogValues");
     auto *chart = page.findChild<tLogChart *>("chtLogValues");
 
