@@ -89,10 +89,6 @@ inline tLogValueConversion TemperatureConversion(tTemperaturEinheiten pUnit)
     conversion.Unit = pUnit;
     return conversion;
 }
-inline tExtended LogTemperature(float pValue, tTemperaturEinheiten pUnit)
-{
-    return TemperatureConversion(pUnit)(pValue);
-}
 
 // Empties the lists for a log whose rows are pStep days apart and whose pressures, minimums and maximums read
 // through pPressure, temperatures through pTemperature.

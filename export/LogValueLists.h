@@ -102,8 +102,7 @@ public:
     void SetConversion(const tLogValueConversion &pConversion);
     void AppendStored(float pStored);
     void PrependStored(float pStored);
-    // The value at pIndex as stored, when the column keeps stored values.
-    bool KeepsStored() const { return !mAsGiven; }
+    // The value at pIndex as stored (a column the list builders filled).
     float StoredAt(qsizetype pIndex) const { return mStored[std::size_t(pIndex)]; }
 
     // Bytes the column holds (its capacity), for the figures of the benchmarks.

@@ -666,7 +666,7 @@ bool TfrmLoggerPage::ExportCsv(const QString &pFileName, const tCsvExportSetting
     showBar.start(250);
 
     const QLocale locale;
-    std::exception_ptr failure;
+    bool failed = false;
     int shownPercent = 0;
     std::unique_ptr<QThread> writer(QThread::create([&] {
         try {
@@ -684,8 +684,9 @@ bool TfrmLoggerPage::ExportCsv(const QString &pFileName, const tCsvExportSetting
                     },
                     Qt::QueuedConnection);
             });
-        } catch (...) {
-            failure = std::current_exception();
+        } catch (const std::exception &e) {
+            failed = true;
+            pError = ExceptionText(e);
         }
     }));
     QEventLoop loop;
@@ -694,14 +695,7 @@ bool TfrmLoggerPage::ExportCsv(const QString &pFileName, const tCsvExportSetting
     writer->start();
     loop.exec();
     writer->wait();
-    if (!failure)
-        return true;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception &e) {
-        pError = ExceptionText(e);
-    }
-    return false;
+    return !failed;
 }
 
 void TfrmLoggerPage::btnCSVExportClick()

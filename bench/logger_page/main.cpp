@@ -11,6 +11,7 @@
 
 #include "export/CsvExportSettings.h"
 #include "export/CsvWriter.h"
+#include "export/TesmoLogListBuilder.h"
 #include "hardware/devices/Tesmo.h"
 #include "hardware/devices/TesmoSerialCommunicationLayer.h"
 #include "sim/SimTesmo.h"
@@ -155,6 +156,19 @@ int main(int argc, char **argv)
     std::printf("log: %u values, %lld rows\n", values, (long long)lists.RowCount());
     std::printf("download to first painted rows: %.0f ms the first time; of 5: best %.0f ms, median %.0f ms\n",
                 downloadMs, downloadTimes.first(), downloadTimes[2]);
+    {
+        // What of the download is this program's own work rather than the transfer: the lists built anew from the
+        // records kept, and a first paint of the list.
+        tLogValueLists again;
+        QElapsedTimer own;
+        own.start();
+        tTesmoLogListBuilder::Build(device.LogHeader(), device.Messwertliste(), again);
+        const double buildMs = own.nsecsElapsed() / 1e6;
+        own.restart();
+        list->viewport()->repaint();
+        std::printf("of which building the lists from the records %.1f ms, painting the list %.1f ms\n", buildMs,
+                    own.nsecsElapsed() / 1e6);
+    }
     std::printf("memory: lists %.1f MiB, raw records %.1f MiB, together %.1f MB; process grew by %.1f MiB (VmRSS)\n",
                 listsMiB, rawMiB, (lists.MemoryBytes() + device.Messwertliste().MemoryBytes()) / 1e6,
                 (rssAfter - rssBefore) / 1024.0);
