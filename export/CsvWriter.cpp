@@ -139,6 +139,9 @@ public:
             return std::copy_n(separatorData, separator, pAt);
         };
         const char decimal = char(mDecimal.unicode());
+        bool asStored[4] = {};
+        for (int n = 0; n < mNumbers; ++n)
+            asStored[n] = mColumns[n]->ReadsAsStored();
         constexpr qsizetype cTimes = 1024;
         tDateTime times[cTimes];
         for (qsizetype first = pFirst; first < pFirst + pCount; first += cTimes) {
@@ -157,7 +160,10 @@ public:
                 }
                 out = putSeparator(out);
                 for (int n = 0; n < mNumbers; ++n) {
-                    out = FixedFive::Write(out, (*mColumns[n])[row], decimal);
+                    const tLogValueColumn &column = *mColumns[n];
+                    // A value that needs no conversion is written from its stored single.
+                    out = asStored[n] ? FixedFive::Write(out, column.StoredAt(row), decimal)
+                                      : FixedFive::Write(out, column[row], decimal);
                     out = putSeparator(out);
                 }
                 *out++ = '\r';

@@ -13,6 +13,38 @@ namespace
 // "00" to "99".
 constexpr char cDigitPairs[201] = "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
                                   "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+
+// A hundred thousand times the value, rounded, as "-whole.ddddd".
+char *Digits(char *pOut, bool pNegative, std::uint64_t pScaled, char pDecimal)
+{
+    char *out = pOut;
+    if (pNegative)
+        *out++ = '-';
+    std::uint64_t whole = pScaled / 100000;
+    const auto decimals = static_cast<std::uint32_t>(pScaled - whole * 100000);
+    if (whole < 100) {
+        if (whole >= 10)
+            *out++ = cDigitPairs[2 * whole];
+        *out++ = cDigitPairs[2 * whole + 1];
+    } else {
+        char digits[24];
+        int n = 0;
+        do {
+            digits[n++] = char('0' + whole % 10);
+            whole /= 10;
+        } while (whole != 0);
+        while (n > 0)
+            *out++ = digits[--n];
+    }
+    *out++ = pDecimal;
+    const std::uint32_t high = decimals / 10000, middle = decimals / 100 % 100, low = decimals % 100;
+    out[0] = char('0' + high);
+    out[1] = cDigitPairs[2 * middle];
+    out[2] = cDigitPairs[2 * middle + 1];
+    out[3] = cDigitPairs[2 * low];
+    out[4] = cDigitPairs[2 * low + 1];
+    return out + 5;
+}
 } // namespace
 
 char *WriteByLibrary(char *pOut, long double pValue, char pDecimal)
@@ -56,35 +88,35 @@ char *Write(char *pOut, long double pValue, char pDecimal)
                 ++scaled;
         } // else below 2^-40: rounds to zero
 
-        char *out = pOut;
-        if (signAndExponent & 0x8000)
-            *out++ = '-';
-        std::uint64_t whole = scaled / 100000;
-        const auto decimals = static_cast<std::uint32_t>(scaled - whole * 100000);
-        if (whole < 100) {
-            if (whole >= 10)
-                *out++ = cDigitPairs[2 * whole];
-            *out++ = cDigitPairs[2 * whole + 1];
-        } else {
-            char digits[24];
-            int n = 0;
-            do {
-                digits[n++] = char('0' + whole % 10);
-                whole /= 10;
-            } while (whole != 0);
-            while (n > 0)
-                *out++ = digits[--n];
-        }
-        *out++ = pDecimal;
-        const std::uint32_t high = decimals / 10000, middle = decimals / 100 % 100, low = decimals % 100;
-        out[0] = char('0' + high);
-        out[1] = cDigitPairs[2 * middle];
-        out[2] = cDigitPairs[2 * middle + 1];
-        out[3] = cDigitPairs[2 * low];
-        out[4] = cDigitPairs[2 * low + 1];
-        return out + 5;
+        return Digits(pOut, signAndExponent & 0x8000, scaled, pDecimal);
     }
 #endif
     return WriteByLibrary(pOut, pValue, pDecimal);
+}
+
+char *Write(char *pOut, float pValue, char pDecimal)
+{
+    std::uint32_t bits;
+    std::memcpy(&bits, &pValue, 4);
+    const int exponent = int(bits >> 23 & 0xFF);
+    // pValue = significand * 2^(exponent - 150) (a subnormal: exponent 1, no leading bit), so pValue * 10^5 is
+    // significand * 5^5 * 2^-shift; below 2^46 as above.
+    if (exponent <= 127 + 45) {
+        const std::uint64_t significand = (bits & 0x7FFFFF) | (exponent == 0 ? 0 : 0x800000);
+        const std::uint64_t product = significand * 3125u; // below 2^36
+        const int shift = 145 - (exponent == 0 ? 1 : exponent); // 10^5 = 5^5 * 2^5
+        std::uint64_t scaled = 0;
+        if (shift <= 0) {
+            scaled = product << -shift;
+        } else if (shift < 40) {
+            scaled = product >> shift;
+            const std::uint64_t remainder = product - (scaled << shift);
+            const std::uint64_t half = std::uint64_t(1) << (shift - 1);
+            if (remainder > half || (remainder == half && (scaled & 1)))
+                ++scaled;
+        } // else below 2^-21: rounds to zero
+        return Digits(pOut, bits >> 31, scaled, pDecimal);
+    }
+    return Write(pOut, static_cast<long double>(pValue), pDecimal);
 }
 } // namespace FixedFive

@@ -16,6 +16,10 @@ constexpr std::size_t cMaxLength = 128;
 // in cMaxLength characters reads "NAN", as the file has always had it.
 char *Write(char *pOut, long double pValue, char pDecimal);
 
+// The same for a single-precision value (widened, it is the same number): the way a stored value that needs no
+// conversion is written, with no wider arithmetic than 64 bits.
+char *Write(char *pOut, float pValue, char pDecimal);
+
 // The same through the library's conversion alone: what Write is checked against.
 char *WriteByLibrary(char *pOut, long double pValue, char pDecimal);
 } // namespace FixedFive

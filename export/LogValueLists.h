@@ -102,6 +102,8 @@ public:
     void SetConversion(const tLogValueConversion &pConversion);
     void AppendStored(float pStored);
     void PrependStored(float pStored);
+    // Whether every value is the stored one itself, widened (StoredAt gives it).
+    bool ReadsAsStored() const { return !mAsGiven && mConversion.Kind == tLogValueConversion::tKind::AsStored; }
     // The value at pIndex as stored (a column the list builders filled).
     float StoredAt(qsizetype pIndex) const { return mStored[std::size_t(pIndex)]; }
 

@@ -168,14 +168,17 @@ int main(int argc, char **argv)
             default: value = std::pow(10.0L, (long double)exponent(random)) * (random() & 1 ? -1 : 1); break;
             }
             const char decimal = i % 2 ? ',' : '.';
-            const char *fastEnd = FixedFive::Write(fast, value, decimal);
+            // A stored single goes the way the export writes it: without widening.
+            const char *fastEnd = i % 4 == 0 ? FixedFive::Write(fast, float(value), decimal)
+                                             : FixedFive::Write(fast, value, decimal);
             const QByteArray old = tCsvWriter::FormatNumber(value, QChar(decimal)).toLatin1();
             (void)library;
             bytes += old.size();
             if (QByteArray(fast, fastEnd - fast) != old)
                 ++differing;
         }
-        std::printf("number formatter: 1000000 random values, %lld bytes, %lld values differ from the library's\n",
+        std::printf("number formatter: 1000000 random values (a quarter singles as stored), %lld bytes, %lld values differ "
+                    "from the library's\n",
                     (long long)bytes, (long long)differing);
     }
 

@@ -128,7 +128,8 @@ private slots:
             QCOMPARE(Fast(value.Value, ','), expected);
     }
 
-    // Random values of every size and sign, and every single precision bit pattern kind: not one byte differs.
+    // Random values of every size and sign, and single-precision values over the whole range: not one byte
+    // differs.
     void RandomNumbers()
     {
         std::mt19937_64 random(1);
@@ -145,6 +146,14 @@ private slots:
                 value = std::pow(10.0L, (long double)exponent(random)) * (random() & 1 ? 1 : -1);
             }
             differing += Fast(value, '.') != tCsvWriter::FormatNumber(value, u'.').toLatin1();
+        }
+        // Single-precision values as stored, written without widening: every exponent, both signs.
+        for (std::uint32_t bits = 0; bits < 0xFFFFFFFFu - 20011; bits += 20011) {
+            float stored;
+            std::memcpy(&stored, &bits, 4);
+            char buffer[FixedFive::cMaxLength];
+            const QByteArray fast(buffer, FixedFive::Write(buffer, stored, ',') - buffer);
+            differing += fast != tCsvWriter::FormatNumber(stored, u',').toLatin1();
         }
         QCOMPARE(differing, 0);
     }
