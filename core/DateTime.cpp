@@ -21,14 +21,22 @@ struct tSplit
     qint64 MSecs;
 };
 
+// std::trunc for a finite value, without the library call: below 2^52 the conversion to an integer cuts the
+// fraction exactly; above, the value has none. (A negative value above -1 gives 0 rather than -0, which the
+// callers here do not tell apart.)
+double Truncated(double pValue)
+{
+    return std::fabs(pValue) < 4503599627370496.0 ? static_cast<double>(static_cast<qint64>(pValue)) : pValue;
+}
+
 tSplit Split(tDateTime pValue)
 {
     if (!std::isfinite(pValue))
         return {0, 0};
-    double whole = std::trunc(pValue);
+    double whole = Truncated(pValue);
     // Rounded half away from zero, as llround does: the fraction of a number below 2^52 is exact.
     const double scaled = std::fabs(pValue - whole) * cMSecsPerDay;
-    const double scaledWhole = std::trunc(scaled);
+    const double scaledWhole = Truncated(scaled);
     qint64 msecs = static_cast<qint64>(scaledWhole) + (scaled - scaledWhole >= 0.5 ? 1 : 0);
     if (msecs >= static_cast<qint64>(cMSecsPerDay)) {
         msecs = 0;

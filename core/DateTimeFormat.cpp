@@ -482,6 +482,12 @@ tDateTimeFormatter::tDateTimeFormatter(const QString &pPattern, const tFormatSet
 {
     tCompiler compiler(pSettings, mSteps);
     compiler.AppendFormat(pPattern.isEmpty() ? QStringView(u"c") : QStringView(pPattern));
+    mPrefixSteps = mSteps.size();
+    for (std::size_t i = 0; i < mSteps.size(); ++i)
+        if (mSteps[i].Kind == tStepKind::Number && mSteps[i].Field == tField::MSec) {
+            mPrefixSteps = i;
+            break;
+        }
     for (const tStep &step : mSteps) {
         if (step.NotAtMidnight || step.Kind == tStepKind::AmPm)
             mNeedsTime = true;
@@ -604,6 +610,8 @@ public:
     }
     qsizetype Length() const { return mOut - mStart; }
     char *End() const { return mOut; }
+    // pSize bytes known to be ASCII; the caller has checked the room.
+    void Bytes(const char *pBytes, qsizetype pSize) { mOut = std::copy_n(pBytes, pSize, mOut); }
 
 private:
     char *const mStart;
@@ -613,21 +621,24 @@ private:
 } // namespace
 
 template <class tOut>
-bool tDateTimeFormatter::Run(tOut &pOut, tDateTime pValue) const
+bool tDateTimeFormatter::Run(tOut &pOut, const tDateTimeSplit &pSplit, std::size_t pFirstStep,
+                             qsizetype *pPrefixLength) const
 {
-    const tDateTimeSplit split = SplitDateTime(pValue);
     tDateParts date;
     if (mNeedsDate) {
-        if (!mDateCached || split.Days != mCachedDays) {
-            mCachedDate = DecodeDays(split.Days);
-            mCachedDays = split.Days;
+        if (!mDateCached || pSplit.Days != mCachedDays) {
+            mCachedDate = DecodeDays(pSplit.Days);
+            mCachedDays = pSplit.Days;
             mDateCached = true;
         }
         date = mCachedDate;
     }
-    const tTimeParts time = mNeedsTime ? DecodeMSecs(split.MSecs) : tTimeParts{};
-    const bool midnight = split.MSecs == 0;
-    for (const tStep &step : mSteps) {
+    const tTimeParts time = mNeedsTime ? DecodeMSecs(pSplit.MSecs) : tTimeParts{};
+    const bool midnight = pSplit.MSecs == 0;
+    for (std::size_t index = pFirstStep; index < mSteps.size(); ++index) {
+        if (index == mPrefixSteps && pPrefixLength)
+            *pPrefixLength = pOut.Length();
+        const tStep &step = mSteps[index];
         if (step.NotAtMidnight && midnight)
             continue;
         bool written = true;
@@ -677,7 +688,7 @@ void tDateTimeFormatter::AppendTo(QString &pOut, tDateTime pValue) const
     const qsizetype start = pOut.size();
     {
         tTextOut out(pOut);
-        Run(out, pValue);
+        Run(out, SplitDateTime(pValue), 0, nullptr);
     }
     if (pOut.size() - start > cMaxFormattedLength)
         pOut.truncate(start + cMaxFormattedLength);
@@ -685,9 +696,28 @@ void tDateTimeFormatter::AppendTo(QString &pOut, tDateTime pValue) const
 
 char *tDateTimeFormatter::WriteAscii(char *pOut, char *pEnd, tDateTime pValue) const
 {
+    // The steps before the first one of the milliseconds depend on the day, the second of the day and whether the
+    // value is midnight only: rows of the same second share their text.
+    const tDateTimeSplit split = SplitDateTime(pValue);
+    const tPrefixKey key{split.Days, split.MSecs / 1000, split.MSecs == 0};
     tAsciiOut out(pOut, pEnd);
-    if (!Run(out, pValue) || out.Length() > cMaxFormattedLength)
+    if (mPrefixLength >= 0 && key == mPrefixKey && mPrefixLength <= pEnd - pOut) {
+        out.Bytes(mPrefix, mPrefixLength);
+        if (!Run(out, split, mPrefixSteps, nullptr) || out.Length() > cMaxFormattedLength)
+            return nullptr;
+        return out.End();
+    }
+    qsizetype prefixLength = -1;
+    if (!Run(out, split, 0, &prefixLength) || out.Length() > cMaxFormattedLength)
         return nullptr;
+    if (mPrefixSteps == mSteps.size())
+        prefixLength = out.Length();
+    mPrefixLength = -1;
+    if (prefixLength >= 0 && prefixLength <= qsizetype(sizeof mPrefix)) {
+        std::copy_n(pOut, prefixLength, mPrefix);
+        mPrefixLength = prefixLength;
+        mPrefixKey = key;
+    }
     return out.End();
 }
 

@@ -99,8 +99,9 @@ public:
     };
 
 private:
+    // The steps from pFirstStep on; pPrefixLength, when given, gets the length written before step mPrefixSteps.
     template <class tOut>
-    bool Run(tOut &pOut, tDateTime pValue) const;
+    bool Run(tOut &pOut, const tDateTimeSplit &pSplit, std::size_t pFirstStep, qsizetype *pPrefixLength) const;
 
     std::vector<tStep> mSteps;
     bool mNeedsDate = false;
@@ -109,4 +110,16 @@ private:
     mutable bool mDateCached = false;
     mutable qint64 mCachedDays = 0;
     mutable tDateParts mCachedDate;
+    // WriteAscii: the text of the steps before the first of the milliseconds, for the second it was written for.
+    struct tPrefixKey
+    {
+        qint64 Days = 0;
+        qint64 Second = 0;
+        bool Midnight = false;
+        bool operator==(const tPrefixKey &) const = default;
+    };
+    std::size_t mPrefixSteps = 0;
+    mutable tPrefixKey mPrefixKey;
+    mutable qsizetype mPrefixLength = -1; // -1: none kept
+    mutable char mPrefix[128] = {};
 };
