@@ -144,11 +144,11 @@ void CheckWritableFolder(const QString &pFolder)
         Refuse(pFolder, error);
 }
 
-void WriteFile(const QString &pFile, const QByteArray &pBytes)
+void WriteFile(const QString &pFile, const std::function<void(const QString &pPath)> &pWrite)
 {
     const QByteArray file = EncodeName(pFile);
     if (QString::fromUtf8(file) == pFile) {
-        tCsvWriter::WriteFile(pFile, pBytes);
+        pWrite(pFile);
         return;
     }
     // A name that is not UTF-8 cannot be handed to the file layer: the file is written under a name of our own in
@@ -158,7 +158,7 @@ void WriteFile(const QString &pFile, const QByteArray &pBytes)
         Refuse(pFile, errno);
     const QString temporary = QStringLiteral(".velk-qvt-%1.csv").arg(::getpid());
     try {
-        tCsvWriter::WriteFile(QStringLiteral("/proc/self/fd/%1/%2").arg(folder).arg(temporary), pBytes);
+        pWrite(QStringLiteral("/proc/self/fd/%1/%2").arg(folder).arg(temporary));
     } catch (const eException &) {
         ::close(folder);
         throw;

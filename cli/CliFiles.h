@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -26,7 +28,8 @@ void CheckWritableFile(const QString &pFile);
 // The same for a folder that files are written into.
 void CheckWritableFolder(const QString &pFolder);
 
-// Writes pBytes as pFile in full or not at all (tCsvWriter::WriteFile), for any name.
-void WriteFile(const QString &pFile, const QByteArray &pBytes);
+// Writes pFile in full or not at all, for any name: pWrite writes the whole file at the path it is given (a
+// writer that puts the file in place only when complete, such as tCsvWriter::Export).
+void WriteFile(const QString &pFile, const std::function<void(const QString &pPath)> &pWrite);
 
 } // namespace CliFiles

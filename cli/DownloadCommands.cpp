@@ -102,6 +102,14 @@ QList<std::pair<QString, QString>> HeaderFields(int pLogNumber, const tLogHeader
     return fields;
 }
 
+// The CSV of pLists to standard output, piece by piece as it is formatted.
+void WriteCsv(const tDownloadedLog &pLog, const tCsvExportSettings &pSettings)
+{
+    tCsvWriter::Write(pLog.Lists, pSettings, QLocale(), [](const char *pData, qsizetype pSize) {
+        tCliOutput::Raw(QByteArray::fromRawData(pData, pSize));
+    });
+}
+
 void DownloadOne(tCliContext &pContext, const tCsvExportSettings &pSettings, int pLogNumber, int pLogCount)
 {
     const int logNumber = pLogNumber;
@@ -114,18 +122,19 @@ void DownloadOne(tCliContext &pContext, const tCsvExportSettings &pSettings, int
     if (!file.isEmpty() && file != u"-")
         CliFiles::CheckWritableFile(file);
     const tDownloadedLog log = Download(pContext, logNumber);
-    // The file is complete before anything is shown, so a failure leaves no partial output behind.
-    const QByteArray csv = tCsvWriter::Bytes(log.Lists, pSettings);
+    // The lists are checked before anything is shown, so a failure leaves no partial output behind; the file
+    // itself is renamed into place only when complete.
+    tCsvWriter::CheckLists(log.Lists);
     if (file == u"-") {
-        tCliOutput::Raw(csv);
+        WriteCsv(log, pSettings);
         return;
     }
     if (!file.isEmpty())
-        CliFiles::WriteFile(file, csv);
+        CliFiles::WriteFile(file, [&](const QString &pPath) { tCsvWriter::Export(pPath, log.Lists, pSettings); });
     tCliOutput::Fields(HeaderFields(logNumber, log.Header, log.Lists));
     if (file.isEmpty()) {
         tCliOutput::Line(QString());
-        tCliOutput::Raw(csv);
+        WriteCsv(log, pSettings);
     }
 }
 
@@ -136,10 +145,10 @@ void DownloadAll(tCliContext &pContext, const tCsvExportSettings &pSettings, int
         throw eCliUsageError(QStringLiteral("with --all, --csv names an existing folder (\"%1\" is none)").arg(folder));
     CliFiles::CheckWritableFolder(folder);
     for (int logNumber = 1; logNumber <= pLogCount; ++logNumber) {
-        const tDownloadedLog log = Download(pContext, logNumber);
+        tDownloadedLog log = Download(pContext, logNumber);
         // Named as the save dialog proposes it.
         const QString file = QDir(folder).filePath(QStringLiteral("Log %1.csv").arg(logNumber));
-        CliFiles::WriteFile(file, tCsvWriter::Bytes(log.Lists, pSettings));
+        CliFiles::WriteFile(file, [&](const QString &pPath) { tCsvWriter::Export(pPath, log.Lists, pSettings); });
         tCliOutput::Line(QStringLiteral("%1\t%2")
                              .arg(tCliOutput::Printable(QDir::toNativeSeparators(file)))
                              .arg(log.Lists.RowCount()));

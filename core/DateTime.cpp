@@ -21,12 +21,23 @@ struct tSplit
     qint64 MSecs;
 };
 
+// std::trunc for a finite value, without the library call: below 2^52 the conversion to an integer cuts the
+// fraction exactly; above, the value has none. (A negative value above -1 gives 0 rather than -0, which the
+// callers here do not tell apart.)
+double Truncated(double pValue)
+{
+    return std::fabs(pValue) < 4503599627370496.0 ? static_cast<double>(static_cast<qint64>(pValue)) : pValue;
+}
+
 tSplit Split(tDateTime pValue)
 {
     if (!std::isfinite(pValue))
         return {0, 0};
-    double whole = std::trunc(pValue);
-    qint64 msecs = std::llround(std::fabs(pValue - whole) * cMSecsPerDay);
+    double whole = Truncated(pValue);
+    // Rounded half away from zero, as llround does: the fraction of a number below 2^52 is exact.
+    const double scaled = std::fabs(pValue - whole) * cMSecsPerDay;
+    const double scaledWhole = Truncated(scaled);
+    qint64 msecs = static_cast<qint64>(scaledWhole) + (scaled - scaledWhole >= 0.5 ? 1 : 0);
     if (msecs >= static_cast<qint64>(cMSecsPerDay)) {
         msecs = 0;
         whole += pValue < 0 ? -1.0 : 1.0;
@@ -91,16 +102,39 @@ QTime TimeOf(tDateTime pValue)
     return QTime::fromMSecsSinceStartOfDay(static_cast<int>(Split(pValue).MSecs));
 }
 
+tDateTimeSplit SplitDateTime(tDateTime pValue)
+{
+    const tSplit split = Split(pValue);
+    return {split.Days, split.MSecs};
+}
+
+tDateParts DecodeDays(qint64 pDays)
+{
+    int year = 0, month = 0, day = 0;
+    const QDate date = Epoch().addDays(pDays);
+    date.getDate(&year, &month, &day);
+    return {year, month, day, date.dayOfWeek() % 7 + 1};
+}
+
+tTimeParts DecodeMSecs(qint64 pMSecs)
+{
+    // What QTime reads from the milliseconds of a day, without building one for every value.
+    if (pMSecs >= 0 && pMSecs < static_cast<qint64>(cMSecsPerDay)) {
+        const int msecs = static_cast<int>(pMSecs);
+        return {msecs / 3600000, msecs % 3600000 / 60000, msecs / 1000 % 60, msecs % 1000};
+    }
+    const QTime time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(pMSecs));
+    return {time.hour(), time.minute(), time.second(), time.msec()};
+}
+
 tDateParts DecodeDate(tDateTime pValue)
 {
-    const QDate date = DateOf(pValue);
-    return {date.year(), date.month(), date.day(), date.dayOfWeek() % 7 + 1};
+    return DecodeDays(Split(pValue).Days);
 }
 
 tTimeParts DecodeTime(tDateTime pValue)
 {
-    const QTime time = TimeOf(pValue);
-    return {time.hour(), time.minute(), time.second(), time.msec()};
+    return DecodeMSecs(Split(pValue).MSecs);
 }
 
 QDateTime DateTimeToQDateTime(tDateTime pValue)

@@ -37,6 +37,17 @@ struct tTimeParts
 tDateParts DecodeDate(tDateTime pValue);
 tTimeParts DecodeTime(tDateTime pValue);
 
+// A value as DecodeDate and DecodeTime split it: whole days since 30 December 1899 (kept inside the calendar's
+// range) and the milliseconds of the day, after rounding to the millisecond.
+struct tDateTimeSplit
+{
+    qint64 Days = 0;
+    qint64 MSecs = 0; // 0 .. 86399999
+};
+tDateTimeSplit SplitDateTime(tDateTime pValue);
+tDateParts DecodeDays(qint64 pDays);
+tTimeParts DecodeMSecs(qint64 pMSecs);
+
 // The value's date (whole days) and time of day (fraction) after the same rounding.
 QDate DateOf(tDateTime pValue);
 QTime TimeOf(tDateTime pValue);

@@ -77,12 +77,17 @@ std::vector<bool> TwelveHourLookAhead(QStringView pPattern)
     return outside;
 }
 
-class tFormatter
+// Reads a pattern once and records what it writes as a list of steps; tDateTimeFormatter runs them for each value.
+// Only three things depend on the value rather than on the pattern: the numbers and names themselves, the am/pm
+// marker, and whether the time of "c" is written (not at midnight). Everything else (which clock, which names,
+// the nesting of the patterns named inside patterns) is decided here.
+class tCompiler
 {
 public:
-    tFormatter(tDateTime pValue, const tFormatSettings &pSettings) : mValue(pValue), mSettings(pSettings) {}
-
-    QString Result() const { return mResult; }
+    tCompiler(const tFormatSettings &pSettings, std::vector<tDateTimeFormatter::tStep> &pSteps)
+        : mSettings(pSettings), mSteps(pSteps)
+    {
+    }
 
     void AppendFormat(QStringView pPattern)
     {
@@ -94,41 +99,57 @@ public:
     }
 
 private:
-    bool Full() const { return mResult.size() >= cMaxFormattedLength; }
+    using tStep = tDateTimeFormatter::tStep;
+    using tField = tDateTimeFormatter::tField;
+
+    // The shortest result the steps so far can give; once it reaches the limit nothing after can show.
+    bool Full() const { return mLeastLength >= cMaxFormattedLength; }
+
+    tStep &Add(tDateTimeFormatter::tStepKind pKind)
+    {
+        tStep &step = mSteps.emplace_back();
+        step.Kind = pKind;
+        step.NotAtMidnight = mNotAtMidnight;
+        return step;
+    }
 
     void AppendText(QStringView pText)
     {
-        const qsizetype room = cMaxFormattedLength - mResult.size();
-        if (room > 0)
-            mResult.append(pText.left(room));
+        if (pText.isEmpty())
+            return;
+        // Texts that follow each other under the same condition are one step.
+        if (!mSteps.empty() && mSteps.back().Kind == tDateTimeFormatter::tStepKind::Text &&
+            mSteps.back().NotAtMidnight == mNotAtMidnight)
+            mSteps.back().Text.append(pText);
+        else
+            Add(tDateTimeFormatter::tStepKind::Text).Text = pText.toString();
+        if (!mNotAtMidnight)
+            mLeastLength += pText.size();
     }
 
-    void AppendNumber(int pNumber, int pDigits)
+    void AppendNumber(tField pField, int pDigits)
     {
-        QString digits = QString::number(std::abs(static_cast<qint64>(pNumber)));
-        if (digits.size() < pDigits)
-            digits.prepend(QString(pDigits - digits.size(), u'0'));
-        if (pNumber < 0)
-            digits.prepend(u'-');
-        AppendText(digits);
+        tStep &step = Add(tDateTimeFormatter::tStepKind::Number);
+        step.Field = pField;
+        step.Digits = pDigits;
+        if (!mNotAtMidnight)
+            mLeastLength += std::max(pDigits, 1);
     }
 
-    static QString Name(const QStringList &pNames, int pIndex)
+    void AppendName(const QStringList &pNames, tField pField)
     {
-        return pIndex >= 0 && pIndex < pNames.size() ? pNames[pIndex] : QString();
+        tStep &step = Add(tDateTimeFormatter::tStepKind::Name);
+        step.Field = pField;
+        step.Names = pNames;
     }
 
-    const tDateParts &Date()
+    void AppendAmPm(QStringView pAm, QStringView pPm)
     {
-        if (!mDate)
-            mDate = DecodeDate(mValue);
-        return *mDate;
-    }
-    const tTimeParts &Time()
-    {
-        if (!mTime)
-            mTime = DecodeTime(mValue);
-        return *mTime;
+        tStep &step = Add(tDateTimeFormatter::tStepKind::AmPm);
+        step.Text = pAm.toString();
+        step.Text2 = pPm.toString();
+        if (!mNotAtMidnight)
+            mLeastLength += std::min(pAm.size(), pPm.size());
     }
 
     void AppendPattern(QStringView pPattern)
@@ -159,29 +180,29 @@ private:
             case u'Y': {
                 const qsizetype c = count();
                 if (c <= 2)
-                    AppendNumber(Date().Year % 100, 2);
+                    AppendNumber(tField::Year2, 2);
                 else
-                    AppendNumber(Date().Year, 4);
+                    AppendNumber(tField::Year, 4);
                 break;
             }
             case u'M': {
                 const qsizetype c = count();
                 if (c <= 2)
-                    AppendNumber(Date().Month, static_cast<int>(c));
+                    AppendNumber(tField::Month, static_cast<int>(c));
                 else if (c == 3)
-                    AppendText(Name(mSettings.ShortMonthNames, Date().Month - 1));
+                    AppendName(mSettings.ShortMonthNames, tField::Month);
                 else
-                    AppendText(Name(mSettings.LongMonthNames, Date().Month - 1));
+                    AppendName(mSettings.LongMonthNames, tField::Month);
                 break;
             }
             case u'D': {
                 const qsizetype c = count();
                 if (c <= 2)
-                    AppendNumber(Date().Day, static_cast<int>(c));
+                    AppendNumber(tField::Day, static_cast<int>(c));
                 else if (c == 3)
-                    AppendText(Name(mSettings.ShortDayNames, Date().DayOfWeek - 1));
+                    AppendName(mSettings.ShortDayNames, tField::DayOfWeek);
                 else if (c == 4)
-                    AppendText(Name(mSettings.LongDayNames, Date().DayOfWeek - 1));
+                    AppendName(mSettings.LongDayNames, tField::DayOfWeek);
                 else if (c == 5)
                     AppendFormat(mSettings.ShortDateFormat);
                 else
@@ -194,33 +215,26 @@ private:
                     amPmFollows = TwelveHourLookAhead(pPattern);
                 if (amPmFollows[static_cast<size_t>(p)])
                     use12HourClock = true;
-                int hour = Time().Hour;
-                if (mSettings.ElapsedHours) {
-                    // Whole days before the time of day, bounded so that a hostile value cannot overflow.
-                    const double days = std::isfinite(mValue) ? std::clamp(std::floor(mValue), 0.0, 1.0e6) : 0.0;
-                    hour += static_cast<int>(days) * 24;
-                } else if (use12HourClock) {
-                    if (hour == 0)
-                        hour = 12;
-                    else if (hour > 12)
-                        hour -= 12;
-                }
-                AppendNumber(hour, c > 2 ? 2 : static_cast<int>(c));
+                // A span of time counts its whole days on as 24 hours each.
+                AppendNumber(mSettings.ElapsedHours ? tField::ElapsedHour
+                             : use12HourClock      ? tField::Hour12
+                                                   : tField::Hour,
+                             c > 2 ? 2 : static_cast<int>(c));
                 break;
             }
             case u'N': {
                 const qsizetype c = count();
-                AppendNumber(Time().Minute, c > 2 ? 2 : static_cast<int>(c));
+                AppendNumber(tField::Minute, c > 2 ? 2 : static_cast<int>(c));
                 break;
             }
             case u'S': {
                 const qsizetype c = count();
-                AppendNumber(Time().Second, c > 2 ? 2 : static_cast<int>(c));
+                AppendNumber(tField::Second, c > 2 ? 2 : static_cast<int>(c));
                 break;
             }
             case u'Z': {
                 const qsizetype c = count();
-                AppendNumber(Time().MSec, c > 3 ? 3 : static_cast<int>(c));
+                AppendNumber(tField::MSec, c > 3 ? 3 : static_cast<int>(c));
                 break;
             }
             case u'T': {
@@ -231,32 +245,31 @@ private:
             case u'C': {
                 count();
                 AppendFormat(mSettings.ShortDateFormat);
-                const tTimeParts &t = Time();
-                if (t.Hour != 0 || t.Minute != 0 || t.Second != 0 || t.MSec != 0) {
-                    AppendText(u" ");
-                    AppendFormat(mSettings.LongTimeFormat);
-                }
+                const bool outer = mNotAtMidnight;
+                mNotAtMidnight = true;
+                AppendText(u" ");
+                AppendFormat(mSettings.LongTimeFormat);
+                mNotAtMidnight = outer;
                 break;
             }
             case u'A': {
-                const bool pm = Time().Hour >= 12;
                 if (StartsWithIgnoringCase(pPattern, p, u"am/pm")) {
-                    AppendText(pPattern.mid(pm ? p + 3 : p, 2));
+                    AppendAmPm(pPattern.mid(p, 2), pPattern.mid(p + 3, 2));
                     p += 5;
                     use12HourClock = true;
                 } else if (StartsWithIgnoringCase(pPattern, p, u"a/p")) {
-                    AppendText(pPattern.mid(pm ? p + 2 : p, 1));
+                    AppendAmPm(pPattern.mid(p, 1), pPattern.mid(p + 2, 1));
                     p += 3;
                     use12HourClock = true;
                 } else if (StartsWithIgnoringCase(pPattern, p, u"ampm")) {
-                    AppendText(pm ? mSettings.TimePMString : mSettings.TimeAMString);
+                    AppendAmPm(mSettings.TimeAMString, mSettings.TimePMString);
                     p += 4;
                     use12HourClock = true;
                 } else if (StartsWithIgnoringCase(pPattern, p, u"aaaa")) {
-                    AppendText(Name(mSettings.LongDayNames, Date().DayOfWeek - 1));
+                    AppendName(mSettings.LongDayNames, tField::DayOfWeek);
                     p += 4;
                 } else if (StartsWithIgnoringCase(pPattern, p, u"aaa")) {
-                    AppendText(Name(mSettings.ShortDayNames, Date().DayOfWeek - 1));
+                    AppendName(mSettings.ShortDayNames, tField::DayOfWeek);
                     p += 3;
                 } else {
                     AppendText(pPattern.mid(p, 1));
@@ -291,11 +304,10 @@ private:
         }
     }
 
-    const tDateTime mValue;
     const tFormatSettings &mSettings;
-    std::optional<tDateParts> mDate;
-    std::optional<tTimeParts> mTime;
-    QString mResult;
+    std::vector<tStep> &mSteps;
+    qsizetype mLeastLength = 0;
+    bool mNotAtMidnight = false;
     int mLevel = 0;
 };
 
@@ -471,11 +483,263 @@ tFormatSettings tFormatSettings::FromLocale(const QLocale &pLocale)
     return s;
 }
 
+tDateTimeFormatter::tDateTimeFormatter(const QString &pPattern, const tFormatSettings &pSettings)
+{
+    tCompiler compiler(pSettings, mSteps);
+    compiler.AppendFormat(pPattern.isEmpty() ? QStringView(u"c") : QStringView(pPattern));
+    mPrefixSteps = mSteps.size();
+    for (std::size_t i = 0; i < mSteps.size(); ++i)
+        if (mSteps[i].Kind == tStepKind::Number && mSteps[i].Field == tField::MSec) {
+            mPrefixSteps = i;
+            break;
+        }
+    for (const tStep &step : mSteps) {
+        if (step.NotAtMidnight || step.Kind == tStepKind::AmPm)
+            mNeedsTime = true;
+        if (step.Kind == tStepKind::Number || step.Kind == tStepKind::Name) {
+            switch (step.Field) {
+            case tField::Year: case tField::Year2: case tField::Month: case tField::Day: case tField::DayOfWeek:
+                mNeedsDate = true;
+                break;
+            default:
+                mNeedsTime = true;
+            }
+        }
+    }
+}
+
+namespace {
+// Writes pNumber with at least pDigits digits, a minus sign in front of a negative one, backwards from pEnd;
+// returns the first character.
+template <class tChar>
+tChar *NumberBackwards(tChar *pEnd, qint64 pNumber, int pDigits)
+{
+    tChar *p = pEnd;
+    quint64 rest = pNumber < 0 ? quint64(0) - quint64(pNumber) : quint64(pNumber);
+    do {
+        *--p = tChar(char16_t(u'0' + rest % 10));
+        rest /= 10;
+    } while (rest != 0);
+    while (pEnd - p < pDigits && pEnd - p < 20)
+        *--p = tChar(char16_t(u'0'));
+    if (pNumber < 0)
+        *--p = tChar(char16_t(u'-'));
+    return p;
+}
+
+// Collects the text of one value in a buffer on the stack and hands it to the string in few appends.
+class tTextOut
+{
+public:
+    explicit tTextOut(QString &pOut) : mOut(pOut), mStart(pOut.size()) {}
+    ~tTextOut() { Flush(); }
+
+    bool Text(const QString &pText)
+    {
+        if (pText.size() > cRoom - mUsed) {
+            Flush();
+            if (pText.size() > cRoom) {
+                mOut.append(pText);
+                return true;
+            }
+        }
+        std::copy_n(pText.constData(), pText.size(), mBuffer + mUsed);
+        mUsed += pText.size();
+        return true;
+    }
+    bool Number(qint64 pNumber, int pDigits)
+    {
+        QChar digits[24];
+        const QChar *first = NumberBackwards(digits + 24, pNumber, pDigits);
+        const qsizetype n = digits + 24 - first;
+        if (n > cRoom - mUsed)
+            Flush();
+        std::copy_n(first, n, mBuffer + mUsed);
+        mUsed += n;
+        return true;
+    }
+    qsizetype Length() const { return mOut.size() - mStart + mUsed; }
+
+private:
+    static constexpr qsizetype cRoom = 256;
+
+    void Flush()
+    {
+        if (mUsed > 0)
+            mOut.append(mBuffer, mUsed);
+        mUsed = 0;
+    }
+
+    QString &mOut;
+    const qsizetype mStart;
+    QChar mBuffer[cRoom];
+    qsizetype mUsed = 0;
+};
+
+// The same into bytes, as long as every character is ASCII and there is room; false otherwise.
+class tAsciiOut
+{
+public:
+    tAsciiOut(char *pOut, char *pEnd) : mStart(pOut), mOut(pOut), mEnd(pEnd) {}
+
+    bool Text(const QString &pText)
+    {
+        if (pText.size() > mEnd - mOut)
+            return false;
+        for (const QChar c : pText) {
+            if (c.unicode() >= 0x80)
+                return false;
+            *mOut++ = char(c.unicode());
+        }
+        return true;
+    }
+    bool Number(qint64 pNumber, int pDigits)
+    {
+        // The usual fields (0 to 999, two or three digits) without a detour.
+        if (pNumber >= 0 && pNumber < 1000 && pDigits >= 2 && pDigits <= 3 && mEnd - mOut >= 3) {
+            const int digits = pNumber >= 100 ? 3 : pDigits;
+            const auto n = static_cast<unsigned>(pNumber);
+            if (digits == 3)
+                *mOut++ = char('0' + n / 100);
+            *mOut++ = char('0' + n / 10 % 10);
+            *mOut++ = char('0' + n % 10);
+            return true;
+        }
+        char digits[24];
+        const char *first = NumberBackwards(digits + 24, pNumber, pDigits);
+        if (digits + 24 - first > mEnd - mOut)
+            return false;
+        while (first != digits + 24)
+            *mOut++ = *first++;
+        return true;
+    }
+    qsizetype Length() const { return mOut - mStart; }
+    char *End() const { return mOut; }
+    // pSize bytes known to be ASCII; the caller has checked the room.
+    void Bytes(const char *pBytes, qsizetype pSize) { mOut = std::copy_n(pBytes, pSize, mOut); }
+
+private:
+    char *const mStart;
+    char *mOut;
+    char *const mEnd;
+};
+} // namespace
+
+template <class tOut>
+bool tDateTimeFormatter::Run(tOut &pOut, const tDateTimeSplit &pSplit, std::size_t pFirstStep,
+                             qsizetype *pPrefixLength) const
+{
+    tDateParts date;
+    if (mNeedsDate) {
+        if (!mDateCached || pSplit.Days != mCachedDays) {
+            mCachedDate = DecodeDays(pSplit.Days);
+            mCachedDays = pSplit.Days;
+            mDateCached = true;
+        }
+        date = mCachedDate;
+    }
+    const tTimeParts time = mNeedsTime ? DecodeMSecs(pSplit.MSecs) : tTimeParts{};
+    const bool midnight = pSplit.MSecs == 0;
+    for (std::size_t index = pFirstStep; index < mSteps.size(); ++index) {
+        if (index == mPrefixSteps && pPrefixLength)
+            *pPrefixLength = pOut.Length();
+        const tStep &step = mSteps[index];
+        if (step.NotAtMidnight && midnight)
+            continue;
+        bool written = true;
+        switch (step.Kind) {
+        case tStepKind::Text:
+            written = pOut.Text(step.Text);
+            break;
+        case tStepKind::AmPm:
+            written = pOut.Text(time.Hour >= 12 ? step.Text2 : step.Text);
+            break;
+        case tStepKind::Name: {
+            const int index = step.Field == tField::Month ? date.Month - 1 : date.DayOfWeek - 1;
+            if (index >= 0 && index < step.Names.size())
+                written = pOut.Text(step.Names[index]);
+            break;
+        }
+        case tStepKind::Number: {
+            int value = 0;
+            switch (step.Field) {
+            case tField::Year: value = date.Year; break;
+            case tField::Year2: value = date.Year % 100; break;
+            case tField::Month: value = date.Month; break;
+            case tField::Day: value = date.Day; break;
+            case tField::DayOfWeek: value = date.DayOfWeek; break;
+            case tField::Hour: value = time.Hour; break;
+            case tField::ElapsedHour:
+                // Bounded so that a hostile value cannot overflow.
+                value = time.Hour + static_cast<int>(std::clamp<qint64>(pSplit.Days, 0, 1000000)) * 24;
+                break;
+            case tField::Hour12:
+                value = time.Hour == 0 ? 12 : time.Hour > 12 ? time.Hour - 12 : time.Hour;
+                break;
+            case tField::Minute: value = time.Minute; break;
+            case tField::Second: value = time.Second; break;
+            case tField::MSec: value = time.MSec; break;
+            }
+            written = pOut.Number(value, step.Digits);
+            break;
+        }
+        }
+        if (!written)
+            return false;
+        if (pOut.Length() >= cMaxFormattedLength)
+            break;
+    }
+    return true;
+}
+
+void tDateTimeFormatter::AppendTo(QString &pOut, tDateTime pValue) const
+{
+    const qsizetype start = pOut.size();
+    {
+        tTextOut out(pOut);
+        Run(out, SplitDateTime(pValue), 0, nullptr);
+    }
+    if (pOut.size() - start > cMaxFormattedLength)
+        pOut.truncate(start + cMaxFormattedLength);
+}
+
+char *tDateTimeFormatter::WriteAscii(char *pOut, char *pEnd, tDateTime pValue) const
+{
+    // The steps before the first one of the milliseconds depend on the day, the second of the day and whether the
+    // value is midnight only: rows of the same second share their text.
+    const tDateTimeSplit split = SplitDateTime(pValue);
+    const tPrefixKey key{split.Days, split.MSecs / 1000, split.MSecs == 0};
+    tAsciiOut out(pOut, pEnd);
+    if (mPrefixLength >= 0 && key == mPrefixKey && mPrefixLength <= pEnd - pOut) {
+        out.Bytes(mPrefix, mPrefixLength);
+        if (!Run(out, split, mPrefixSteps, nullptr) || out.Length() > cMaxFormattedLength)
+            return nullptr;
+        return out.End();
+    }
+    qsizetype prefixLength = -1;
+    if (!Run(out, split, 0, &prefixLength) || out.Length() > cMaxFormattedLength)
+        return nullptr;
+    if (mPrefixSteps == mSteps.size())
+        prefixLength = out.Length();
+    mPrefixLength = -1;
+    if (prefixLength >= 0 && prefixLength <= qsizetype(sizeof mPrefix)) {
+        std::copy_n(pOut, prefixLength, mPrefix);
+        mPrefixLength = prefixLength;
+        mPrefixKey = key;
+    }
+    return out.End();
+}
+
+QString tDateTimeFormatter::Format(tDateTime pValue) const
+{
+    QString result;
+    AppendTo(result, pValue);
+    return result;
+}
+
 QString FormatDateTime(const QString &pPattern, tDateTime pValue, const tFormatSettings &pSettings)
 {
-    tFormatter formatter(pValue, pSettings);
-    formatter.AppendFormat(pPattern.isEmpty() ? QStringView(u"c") : QStringView(pPattern));
-    return formatter.Result();
+    return tDateTimeFormatter(pPattern, pSettings).Format(pValue);
 }
 
 QString FormatDateTime(const QString &pPattern, tDateTime pValue, const QLocale &pLocale)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 // The number, date and time settings a date-time pattern is formatted with: the run-time library's format
 // settings record. The device classes and the CSV export build one from the user's locale and then overwrite
 // single fields (separators, short date pattern, long time pattern), so every field is public.
@@ -69,3 +71,61 @@ QString FormatDateTime(const QString &pPattern, tDateTime pValue, const tFormatS
 QString FormatDateTime(const QString &pPattern, tDateTime pValue, const QLocale &pLocale = QLocale());
 
 constexpr qsizetype cMaxFormattedLength = 65536;
+
+// One pattern read once and then applied to many values, as FormatDateTime does it for one (FormatDateTime is
+// this class): for a column of a hundred thousand time stamps the pattern is not read again for each. A copy of
+// the settings' names and patterns is kept, so the settings record need not outlive it. Not for use from two
+// threads at once (it remembers the date of the last value).
+class tDateTimeFormatter
+{
+public:
+    tDateTimeFormatter(const QString &pPattern, const tFormatSettings &pSettings);
+
+    // Appends pValue formatted to pOut.
+    void AppendTo(QString &pOut, tDateTime pValue) const;
+    QString Format(tDateTime pValue) const;
+    // pValue formatted into the bytes from pOut to pEnd, when every character is ASCII and there is room: the
+    // end of what is written, else nullptr (and what is written means nothing).
+    char *WriteAscii(char *pOut, char *pEnd, tDateTime pValue) const;
+
+    enum class tStepKind : std::uint8_t { Text, Number, Name, AmPm };
+    enum class tField : std::uint8_t
+    {
+        Year, Year2, Month, Day, DayOfWeek, Hour, Hour12, ElapsedHour, Minute, Second, MSec
+    };
+    struct tStep
+    {
+        tStepKind Kind = tStepKind::Text;
+        tField Field = tField::Year;
+        bool NotAtMidnight = false; // the time part of "c"
+        int Digits = 0;
+        QString Text;  // Text; AmPm: the morning's marker
+        QString Text2; // AmPm: the afternoon's marker
+        QStringList Names;
+    };
+
+private:
+    // The steps from pFirstStep on; pPrefixLength, when given, gets the length written before step mPrefixSteps.
+    template <class tOut>
+    bool Run(tOut &pOut, const tDateTimeSplit &pSplit, std::size_t pFirstStep, qsizetype *pPrefixLength) const;
+
+    std::vector<tStep> mSteps;
+    bool mNeedsDate = false;
+    bool mNeedsTime = false;
+    // Consecutive values mostly fall on the same day.
+    mutable bool mDateCached = false;
+    mutable qint64 mCachedDays = 0;
+    mutable tDateParts mCachedDate;
+    // WriteAscii: the text of the steps before the first of the milliseconds, for the second it was written for.
+    struct tPrefixKey
+    {
+        qint64 Days = 0;
+        qint64 Second = 0;
+        bool Midnight = false;
+        bool operator==(const tPrefixKey &) const = default;
+    };
+    std::size_t mPrefixSteps = 0;
+    mutable tPrefixKey mPrefixKey;
+    mutable qsizetype mPrefixLength = -1; // -1: none kept
+    mutable char mPrefix[128] = {};
+};

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 
 // The CSV file of a downloaded log. The format is relied on by the users' evaluations and must not change: the
 // ANSI code page of the locale without byte-order mark, CR LF after every line, the column separator after every
@@ -15,9 +16,20 @@
 //
 //   Timestamp;Pressure / bar;Temperature / °C;[Pressure Min / bar;Pressure Max / bar;]
 //   00:00:00.000;2,00000;21,00000;
+//
+// The rows are formatted in blocks of cBlockRows rows, on the processor's cores at once, and each block goes to
+// the file as soon as the blocks before it have, so a log of millions of rows costs no more memory than a few
+// blocks; the file is renamed into place only when it is complete.
 class tCsvWriter
 {
 public:
+    static constexpr qsizetype cBlockRows = 8192;
+
+    // Rows written so far of all rows; called after each block.
+    using tProgress = std::function<void(qsizetype pRowsDone, qsizetype pRows)>;
+    // Takes the next piece of the file (on the calling thread).
+    using tSink = std::function<void(const char *pData, qsizetype pSize)>;
+
     // The lines of the file without their terminators. A minimum or maximum list shorter than the rows raises
     // eIndexOutOfRange.
     static QStringList Lines(const tLogValueLists &pLists, const tCsvExportSettings &pSettings,
@@ -25,13 +37,20 @@ public:
     // The file's bytes.
     static QByteArray Bytes(const tLogValueLists &pLists, const tCsvExportSettings &pSettings,
                             const QLocale &pLocale = QLocale());
+    // The file's bytes block by block into pSink. A list too short for the rows raises eIndexOutOfRange before
+    // the first piece.
+    static void Write(const tLogValueLists &pLists, const tCsvExportSettings &pSettings, const QLocale &pLocale,
+                      const tSink &pSink, const tProgress &pProgress = {});
+    // Raises eIndexOutOfRange, naming the first row that lacks a value, when a list the rows read is shorter
+    // than the rows; Write and Export check this before anything is written.
+    static void CheckLists(const tLogValueLists &pLists);
     // Writes pBytes to pFileName through a temporary file in the same folder that is renamed into place only when
     // every byte is written, so a failure leaves an existing file as it was. Raises eException with the file
     // system's message.
     static void WriteFile(const QString &pFileName, const QByteArray &pBytes);
-    // Bytes and WriteFile.
+    // The file written to pFileName as WriteFile writes it, the rows streamed into the temporary file.
     static void Export(const QString &pFileName, const tLogValueLists &pLists, const tCsvExportSettings &pSettings,
-                       const QLocale &pLocale = QLocale());
+                       const QLocale &pLocale = QLocale(), const tProgress &pProgress = {});
 
     // Why a file operation failed, for the user: the cause when the system's error names one (disk full, file too
     // large, read-only), else the file layer's text. pErrno is errno right after the failure (0: unknown).

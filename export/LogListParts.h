@@ -58,9 +58,14 @@ struct tPressureConversion
     long double CustomFactor = 1.0L;
     long double Factor = 1.0L;
 
-    tExtended operator()(float pValue) const
+    tExtended operator()(float pValue) const { return Conversion()(pValue); }
+    // As the lists keep it, converting each stored value when it is read.
+    tLogValueConversion Conversion() const
     {
-        return UserUnit ? tExtended(pValue) * CustomFactor : tExtended(pValue) / Factor;
+        tLogValueConversion conversion;
+        conversion.Kind = UserUnit ? tLogValueConversion::tKind::Multiply : tLogValueConversion::tKind::Divide;
+        conversion.Factor = UserUnit ? CustomFactor : Factor;
+        return conversion;
     }
 };
 
@@ -77,31 +82,45 @@ tPressureConversion PressureConversion(const tHeader &pHeader, tIsUserUnit pIsUs
 }
 
 // A stored temperature (°C) in the log's temperature unit.
-inline tExtended LogTemperature(float pValue, tTemperaturEinheiten pUnit)
+inline tLogValueConversion TemperatureConversion(tTemperaturEinheiten pUnit)
 {
-    return tTemperaturEinheit::Umrechnen(pValue, tTemperaturEinheiten::gradC, pUnit);
+    tLogValueConversion conversion;
+    conversion.Kind = tLogValueConversion::tKind::Temperature;
+    conversion.Unit = pUnit;
+    return conversion;
 }
 
-// One row: its time stamp, pressure and the temperature it carries.
-inline void AppendRow(tLogValueLists &pLists, tDateTime pTime, tExtended pPressure, tExtended pTemperature)
+// Empties the lists for a log whose rows are pStep days apart and whose pressures, minimums and maximums read
+// through pPressure, temperatures through pTemperature.
+inline void StartLists(tLogValueLists &pLists, double pStep, const tLogValueConversion &pPressure,
+                       const tLogValueConversion &pTemperature)
 {
-    pLists.mMesswertlisteZeit.append(pTime);
-    pLists.mMesswertlisteDruck.append(pPressure);
-    pLists.mMesswertlisteTemperatur.append(pTemperature);
+    pLists.mMesswertlisteZeit.SetStep(pStep);
+    pLists.mMesswertlisteDruck.SetConversion(pPressure);
+    pLists.mMesswertlisteTemperatur.SetConversion(pTemperature);
+    pLists.mMesswertlisteDruckMin.SetConversion(pPressure);
+    pLists.mMesswertlisteDruckMax.SetConversion(pPressure);
 }
 
-// Appends a minimum or maximum record converted by pPressure; false for a record of any other kind.
-template <typename tPressure>
-bool AppendMinMax(tLogValueLists &pLists, tLogValueKind pKind, float pValue, const tPressure &pPressure)
+// One row, one step after the row before: its pressure and the temperature it carries, both as stored.
+inline void AppendRow(tLogValueLists &pLists, float pPressure, float pTemperature)
+{
+    pLists.mMesswertlisteZeit.AddRow();
+    pLists.mMesswertlisteDruck.AppendStored(pPressure);
+    pLists.mMesswertlisteTemperatur.AppendStored(pTemperature);
+}
+
+// Appends a minimum or maximum record as stored; false for a record of any other kind.
+inline bool AppendMinMax(tLogValueLists &pLists, tLogValueKind pKind, float pValue)
 {
     switch (pKind) {
     case vkMin:
     case vkMinError:
-        pLists.mMesswertlisteDruckMin.append(pPressure(pValue));
+        pLists.mMesswertlisteDruckMin.AppendStored(pValue);
         return true;
     case vkMax:
     case vkMaxError:
-        pLists.mMesswertlisteDruckMax.append(pPressure(pValue));
+        pLists.mMesswertlisteDruckMax.AppendStored(pValue);
         return true;
     default:
         return false;

@@ -30,6 +30,8 @@ void tTesmoLogDownload::GetLogValues(int pLogNumber, tLogValueLists &pLists, con
     // Progress every hundredth of the transfer, and at least every 4096 bytes (about a third of a second at
     // 115200 baud), so that a long transfer keeps the window painting and can be cancelled at once.
     const std::uint32_t step = std::max<std::uint32_t>(1, std::min<std::uint32_t>(valueCount / 20, 4096));
-    mTesmo.GetLogValues(pLogNumber, valueCount, step, &mMesswertliste);
+    // The records stay as they came (the transfer's own buffer); the last log's go first.
+    mMesswertliste.clear();
+    mMesswertliste = tLogRecords(mTesmo.GetLogRecords(pLogNumber, valueCount, step));
     tTesmoLogListBuilder::Build(mLogHeader, mMesswertliste, pLists);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "export/LogDownload.h"
+#include "export/LogRecords.h"
 #include "hardware/protocol/TesmoLogDataHeader.h"
-#include "hardware/protocol/TesmoLogValue.h"
 
 class tTesmo;
 
@@ -17,10 +17,10 @@ public:
     void GetLogValues(int pLogNumber, tLogValueLists &pLists, const tLogDownloadProgress &pProgress) override;
 
     const tTesmoLogDataHeader &LogHeader() const { return mLogHeader; }
-    const tTesmoLogValueList &Messwertliste() const { return mMesswertliste; }
+    const tLogRecords &Messwertliste() const { return mMesswertliste; }
 
 private:
     tTesmo &mTesmo;
     tTesmoLogDataHeader mLogHeader;
-    tTesmoLogValueList mMesswertliste;
+    tLogRecords mMesswertliste;
 };

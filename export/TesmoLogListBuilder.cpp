@@ -39,48 +39,71 @@ void tTesmoLogListBuilder::PrepareLists(const tTesmoLogDataHeader &pHeader, tLog
     LogListParts::SetUnitNames(pHeader, pLists, UnitName, IsUserUnit);
 }
 
-void tTesmoLogListBuilder::Build(const tTesmoLogDataHeader &pHeader, const tTesmoLogValueList &pValues,
-                                 tLogValueLists &pLists)
+namespace
+{
+// The same for a list of value objects and for the records as they came.
+template <class tRecords>
+void BuildLists(const tTesmoLogDataHeader &pHeader, const tRecords &pValues, tLogValueLists &pLists)
 {
     pLists.Clear();
-    PrepareLists(pHeader, pLists);
+    tTesmoLogListBuilder::PrepareLists(pHeader, pLists);
 
     // A unit outside the table (a header the decoder let through) raises here rather than reading past the table.
     const LogListParts::tPressureConversion pressure = LogListParts::PressureConversion(
         pHeader, IsUserUnit, [](tTesmoUnit pUnit) -> long double { return TesmoUnits.Factor(pUnit); });
     const tTemperaturEinheiten temperatureUnit = TesmoTemperaturEinheit(pHeader.TemperatureUnit());
 
-    for (const tTesmoLogValue &value : pValues)
-        pLists.AddCategory(value.ValueKind());
+    qsizetype rows = 0, minimums = 0, maximums = 0;
+    for (qsizetype i = 0; i < pValues.size(); ++i) {
+        const tLogValueKind kind = pValues[i].ValueKind();
+        pLists.AddCategory(kind);
+        if (i < 2)
+            continue;
+        rows += kind == vkPressure || kind == vkPressureError;
+        minimums += kind == vkMin || kind == vkMinError;
+        maximums += kind == vkMax || kind == vkMaxError;
+    }
     if (pValues.size() < 2)
         throw eException(QStringLiteral("Log holds %1 values, at least 2 expected").arg(pValues.size()));
 
-    // The second record is the temperature at the start; the first (the zero) and it are no rows.
-    tExtended currentTemperature = LogListParts::LogTemperature(pValues[1].Value(), temperatureUnit);
-    const double step = Step(pHeader);
-    const qsizetype rows = pValues.size() - 2;
-    pLists.mMesswertlisteZeit.reserve(rows);
+    // Time stamps count rows from 0 rather than adding the step up, so a long log's time stamps do not drift.
+    LogListParts::StartLists(pLists, tTesmoLogListBuilder::Step(pHeader), pressure.Conversion(),
+                             LogListParts::TemperatureConversion(temperatureUnit));
     pLists.mMesswertlisteDruck.reserve(rows);
     pLists.mMesswertlisteTemperatur.reserve(rows);
+    pLists.mMesswertlisteDruckMin.reserve(minimums);
+    pLists.mMesswertlisteDruckMax.reserve(maximums);
 
-    // t counts rows rather than adding the step up, so a long log's time stamps do not drift.
-    qint64 row = 0;
+    // The second record is the temperature at the start; the first (the zero) and it are no rows.
+    float currentTemperature = pValues[1].Value();
     for (qsizetype i = 2; i < pValues.size(); ++i) {
-        const tTesmoLogValue &value = pValues[i];
+        const tLogValue value = pValues[i];
         switch (value.ValueKind()) {
         case vkPressure:
         case vkPressureError:
-            LogListParts::AppendRow(pLists, double(row) * step, pressure(value.Value()), currentTemperature);
-            ++row;
+            LogListParts::AppendRow(pLists, value.Value(), currentTemperature);
             break;
         case vkTemp:
-            currentTemperature = LogListParts::LogTemperature(value.Value(), temperatureUnit);
+            currentTemperature = value.Value();
             break;
         default:
-            LogListParts::AppendMinMax(pLists, value.ValueKind(), value.Value(), pressure);
+            LogListParts::AppendMinMax(pLists, value.ValueKind(), value.Value());
             break;
         }
     }
+}
+} // namespace
+
+void tTesmoLogListBuilder::Build(const tTesmoLogDataHeader &pHeader, const tTesmoLogValueList &pValues,
+                                 tLogValueLists &pLists)
+{
+    BuildLists(pHeader, pValues, pLists);
+}
+
+void tTesmoLogListBuilder::Build(const tTesmoLogDataHeader &pHeader, const tLogRecords &pRecords,
+                                 tLogValueLists &pLists)
+{
+    BuildLists(pHeader, pRecords, pLists);
 }
 
 tLogHeaderInfo tTesmoLogListBuilder::HeaderInfo(const tTesmoLogDataHeader &pHeader)

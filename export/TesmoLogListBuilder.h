@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/LogHeaderInfo.h"
+#include "export/LogRecords.h"
 #include "export/LogValueLists.h"
 #include "hardware/protocol/TesmoLogValue.h"
 
@@ -15,6 +16,7 @@ public:
     // Fills pLists (emptied first) from pValues. Fewer than two records raise eException; the lists keep what was
     // built before a failure.
     static void Build(const tTesmoLogDataHeader &pHeader, const tTesmoLogValueList &pValues, tLogValueLists &pLists);
+    static void Build(const tTesmoLogDataHeader &pHeader, const tLogRecords &pRecords, tLogValueLists &pLists);
     // The family flags and unit names of pHeader's log, set on pLists.
     static void PrepareLists(const tTesmoLogDataHeader &pHeader, tLogValueLists &pLists);
     // The header as the logger page shows it.

@@ -13,10 +13,12 @@ void tVorlaLogDownload::GetLogValues(int pLogNumber, tLogValueLists &pLists, con
 {
     pLists.Clear();
     tVorlaLogListBuilder::PrepareLists(mLogHeader, pLists);
-    mVorla.GetLogValues(pLogNumber, &mMesswertliste, mLogHeader.ValueCount(),
-                        [&pProgress](std::uint32_t pDone, std::uint32_t pDataLength) {
-                            if (pProgress)
-                                pProgress(pDone, pDataLength);
-                        });
+    // The records stay as they came (the transfer's own buffer); the last log's go first.
+    mMesswertliste.clear();
+    mMesswertliste = tLogRecords(mVorla.GetLogRecords(pLogNumber, mLogHeader.ValueCount(),
+                                                      [&pProgress](std::uint32_t pDone, std::uint32_t pDataLength) {
+                                                          if (pProgress)
+                                                              pProgress(pDone, pDataLength);
+                                                      }));
     tVorlaLogListBuilder::Build(mLogHeader, mMesswertliste, mSF6, pLists);
 }

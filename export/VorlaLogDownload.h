@@ -1,8 +1,8 @@
 #pragma once
 
 #include "export/LogDownload.h"
+#include "export/LogRecords.h"
 #include "hardware/protocol/VorlaLogDataHeader.h"
-#include "hardware/protocol/VorlaLogValue.h"
 
 class tVorla;
 
@@ -19,11 +19,11 @@ public:
 
     bool IsSF6() const { return mSF6; }
     const tVorlaLogDataHeader &LogHeader() const { return mLogHeader; }
-    const tVorlaLogValueList &Messwertliste() const { return mMesswertliste; }
+    const tLogRecords &Messwertliste() const { return mMesswertliste; }
 
 private:
     tVorla &mVorla;
     bool mSF6;
     tVorlaLogDataHeader mLogHeader;
-    tVorlaLogValueList mMesswertliste;
+    tLogRecords mMesswertliste;
 };

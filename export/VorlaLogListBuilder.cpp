@@ -11,7 +11,7 @@ namespace
 constexpr double cSecond = 1.0 / 86400.0;
 // The temperature the rows carry before the first temperature record is known; never shown, since without any
 // temperature record the temperature column is left out.
-constexpr tExtended cNoTemperature = -1000;
+constexpr float cNoTemperature = -1000;
 
 bool IsUserUnit(tVorlaUnit pUnit)
 {
@@ -43,73 +43,102 @@ void tVorlaLogListBuilder::PrepareLists(const tVorlaLogDataHeader &pHeader, tLog
     LogListParts::SetUnitNames(pHeader, pLists, UnitName, IsUserUnit);
 }
 
-void tVorlaLogListBuilder::Build(const tVorlaLogDataHeader &pHeader, const tVorlaLogValueList &pValues, bool pSF6,
-                                 tLogValueLists &pLists)
+namespace
+{
+// The same for a list of value objects and for the records as they came.
+template <class tRecords>
+void BuildLists(const tVorlaLogDataHeader &pHeader, const tRecords &pValues, bool pSF6, tLogValueLists &pLists)
 {
     pLists.Clear();
-    PrepareLists(pHeader, pLists);
+    tVorlaLogListBuilder::PrepareLists(pHeader, pLists);
 
     // SF6 values are stored as the instrument shows them; pressures are converted to the log's unit. A log in a
     // user-defined unit is converted with the header's factor in both families, so that its values are in the unit
     // its column is captioned with.
     const LogListParts::tPressureConversion toPressureUnit = LogListParts::PressureConversion(
         pHeader, IsUserUnit, [&](tVorlaUnit pUnit) -> long double { return pSF6 ? 1.0L : VorlaUnits.Factor(pUnit); });
+    const tLogValueConversion pressure = toPressureUnit.Conversion();
     const tTemperaturEinheiten temperatureUnit = VorlaTemperaturEinheit(pHeader.TemperatureUnit());
-    auto pressure = [&](float pValue) -> tExtended { return toPressureUnit(pValue); };
-    auto temperature = [&](float pValue) -> tExtended { return LogListParts::LogTemperature(pValue, temperatureUnit); };
     const tLogValueKind rowKind = pSF6 ? vkSF6 : vkPressure;
     const tLogValueKind rowErrorKind = pSF6 ? vkSF6Error : vkPressureError;
 
     // Rows before the first temperature record carry the first temperature of the log.
-    tExtended currentTemperature = cNoTemperature;
-    for (const tVorlaLogValue &value : pValues)
-        if (value.ValueKind() == vkTemp) {
-            currentTemperature = temperature(value.Value());
-            break;
+    float currentTemperature = cNoTemperature;
+    bool temperatureFound = false;
+    qsizetype rows = 0, minimums = 0, maximums = 0;
+    for (qsizetype i = 0; i < pValues.size(); ++i) {
+        const tLogValue value = pValues[i];
+        const tLogValueKind kind = value.ValueKind();
+        if (kind == vkTemp && !temperatureFound) {
+            currentTemperature = value.Value();
+            temperatureFound = true;
         }
+        rows += kind == rowKind || kind == rowErrorKind;
+        minimums += kind == vkMin || kind == vkMinError;
+        maximums += kind == vkMax || kind == vkMaxError;
+    }
 
-    const double step = Step(pHeader);
+    const double step = tVorlaLogListBuilder::Step(pHeader);
     const tDateTime start = pHeader.TimestampStart();
+    // Without any temperature record the rows carry cNoTemperature as it stands.
+    LogListParts::StartLists(pLists, step, pressure,
+                             temperatureFound ? LogListParts::TemperatureConversion(temperatureUnit)
+                                              : tLogValueConversion());
+    pLists.mMesswertlisteDruck.reserve(rows);
+    pLists.mMesswertlisteTemperatur.reserve(rows);
+    pLists.mMesswertlisteDruckMin.reserve(minimums + 1);
+    pLists.mMesswertlisteDruckMax.reserve(maximums + 1);
     // The time of a row is the anchor plus whole steps counted from it rather than a sum of steps, so a long log's
     // time stamps do not drift.
-    tDateTime anchor = start;
-    qint64 rowsSinceAnchor = 0;
+    tLogTimeColumn &times = pLists.mMesswertlisteZeit;
+    times.SetAnchor(start);
     qint64 temperaturesSeen = 0;
-    for (const tVorlaLogValue &value : pValues) {
-        pLists.AddCategory(value.ValueKind());
+    for (qsizetype i = 0; i < pValues.size(); ++i) {
+        const tLogValue value = pValues[i];
         const tLogValueKind kind = value.ValueKind();
+        pLists.AddCategory(kind);
         if (kind == rowKind || kind == rowErrorKind) {
-            LogListParts::AppendRow(pLists, anchor + double(rowsSinceAnchor) * step, pressure(value.Value()),
-                                    currentTemperature);
-            ++rowsSinceAnchor;
+            LogListParts::AppendRow(pLists, value.Value(), currentTemperature);
             continue;
         }
         if (kind == vkTemp) {
-            currentTemperature = temperature(value.Value());
+            currentTemperature = value.Value();
             if (temperaturesSeen > 0 && pHeader.Interval() == 0) {
-                anchor = start + double(temperaturesSeen) * cSecond;
-                rowsSinceAnchor = 0;
+                const tDateTime anchor = start + double(temperaturesSeen) * cSecond;
                 // The rows of the first (possibly partial) second end one step before the second second begins.
-                if (temperaturesSeen == 1) {
-                    QList<tDateTime> &times = pLists.mMesswertlisteZeit;
-                    for (qsizetype k = 0; k < times.size(); ++k)
-                        times[times.size() - 1 - k] = anchor - double(k + 1) * step;
-                }
+                if (temperaturesSeen == 1)
+                    times.AnchorAll(anchor);
+                else
+                    times.SetAnchor(anchor);
             }
             ++temperaturesSeen;
             continue;
         }
-        LogListParts::AppendMinMax(pLists, kind, value.Value(), pressure);
+        LogListParts::AppendMinMax(pLists, kind, value.Value());
     }
 
     // A minimum and maximum belong to each row; the instrument writes the first row's only after it, so a list one
     // short starts with the first pressure.
-    if (pLists.MinMaxLogged() && !pLists.mMesswertlisteDruck.isEmpty()) {
-        if (pLists.mMesswertlisteDruckMin.size() < pLists.mMesswertlisteDruck.size())
-            pLists.mMesswertlisteDruckMin.prepend(pLists.mMesswertlisteDruck.first());
-        if (pLists.mMesswertlisteDruckMax.size() < pLists.mMesswertlisteDruck.size())
-            pLists.mMesswertlisteDruckMax.prepend(pLists.mMesswertlisteDruck.first());
+    tLogValueColumn &pressures = pLists.mMesswertlisteDruck;
+    if (pLists.MinMaxLogged() && !pressures.isEmpty()) {
+        if (pLists.mMesswertlisteDruckMin.size() < pressures.size())
+            pLists.mMesswertlisteDruckMin.PrependStored(pressures.StoredAt(0));
+        if (pLists.mMesswertlisteDruckMax.size() < pressures.size())
+            pLists.mMesswertlisteDruckMax.PrependStored(pressures.StoredAt(0));
     }
+}
+} // namespace
+
+void tVorlaLogListBuilder::Build(const tVorlaLogDataHeader &pHeader, const tVorlaLogValueList &pValues, bool pSF6,
+                                 tLogValueLists &pLists)
+{
+    BuildLists(pHeader, pValues, pSF6, pLists);
+}
+
+void tVorlaLogListBuilder::Build(const tVorlaLogDataHeader &pHeader, const tLogRecords &pRecords, bool pSF6,
+                                 tLogValueLists &pLists)
+{
+    BuildLists(pHeader, pRecords, pSF6, pLists);
 }
 
 tLogHeaderInfo tVorlaLogListBuilder::HeaderInfo(const tVorlaLogDataHeader &pHeader)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/LogHeaderInfo.h"
+#include "export/LogRecords.h"
 #include "export/LogValueLists.h"
 #include "hardware/protocol/VorlaLogValue.h"
 
@@ -16,6 +17,8 @@ class tVorlaLogListBuilder
 public:
     // Fills pLists (emptied first) from pValues.
     static void Build(const tVorlaLogDataHeader &pHeader, const tVorlaLogValueList &pValues, bool pSF6,
+                      tLogValueLists &pLists);
+    static void Build(const tVorlaLogDataHeader &pHeader, const tLogRecords &pRecords, bool pSF6,
                       tLogValueLists &pLists);
     // The family flags and unit names of pHeader's log, set on pLists.
     static void PrepareLists(const tVorlaLogDataHeader &pHeader, tLogValueLists &pLists);

@@ -7,9 +7,11 @@
 //
 //   bench_logger_page [values, default 1000000]
 //   bench_logger_page --show [--lang en] [--values N]    opens the page on the simulated Tesmo for a look
+//   bench_logger_page --export-shot FILE --values N        the page during the CSV export, grabbed into FILE
 
 #include "export/CsvExportSettings.h"
 #include "export/CsvWriter.h"
+#include "export/TesmoLogListBuilder.h"
 #include "hardware/devices/Tesmo.h"
 #include "hardware/devices/TesmoSerialCommunicationLayer.h"
 #include "sim/SimTesmo.h"
@@ -50,12 +52,6 @@ long StatusKb(const char *pField)
     return -1;
 }
 
-template <class tList>
-double MiB(const tList &pList)
-{
-    return double(pList.capacity()) * sizeof(typename tList::value_type) / (1024.0 * 1024.0);
-}
-
 double PaintMs(QWidget *pWidget, int pRounds)
 {
     QElapsedTimer timer;
@@ -71,8 +67,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const bool show = args.contains("--show");
+    // --export-shot FILE: the page during the CSV export of the log, grabbed into FILE (PNG) half a second in.
+    const QString exportShot = args.contains("--export-shot") ? args.value(args.indexOf("--export-shot") + 1) : QString();
     std::uint32_t values = 1000000;
-    if (show)
+    if (show || !exportShot.isEmpty())
         values = args.contains("--values") ? args.value(args.indexOf("--values") + 1).toUInt() : 20000;
     else if (args.size() > 1)
         values = args[1].toUInt();
@@ -120,27 +118,61 @@ int main(int argc, char **argv)
     app.processEvents();
     page.ReadLoggerPage();
     auto *combo = page.findChild<QComboBox *>("cmbLogSelection");
+    if (!exportShot.isEmpty()) {
+        InitResources();
+        app.setStyleSheet(StyleSheet());
+        combo->setCurrentIndex(1);
+        emit combo->activated(1);
+        QTemporaryDir folder;
+        QTimer::singleShot(500, &page, [&] { page.grab().save(exportShot); });
+        QString error;
+        const bool done = page.ExportCsv(folder.filePath("Log 2.csv"), tCsvExportSettings::Defaults(), error);
+        std::printf("export %s%s\n", done ? "done" : "failed: ", qPrintable(error));
+        return done ? 0 : 1;
+    }
     auto *list = page.findChild<QTableView *>("lvwLogValues");
     auto *chart = page.findChild<tLogChart *>("chtLogValues");
 
+    // The first download from the empty page gives the memory; the same log chosen again (the lists and records
+    // of the last one replaced) gives further times, since on a busy machine one transfer alone says little.
     const long rssBefore = StatusKb("VmRSS");
     QElapsedTimer timer;
-    timer.start();
-    combo->setCurrentIndex(1);
-    emit combo->activated(1);
-    list->viewport()->repaint();
-    const double downloadMs = timer.nsecsElapsed() / 1e6;
-    const long rssAfter = StatusKb("VmRSS");
+    QList<double> downloadTimes;
+    long rssAfter = 0;
+    for (int round = 0; round < 5; ++round) {
+        timer.start();
+        combo->setCurrentIndex(1);
+        emit combo->activated(1);
+        list->viewport()->repaint();
+        downloadTimes.append(timer.nsecsElapsed() / 1e6);
+        if (round == 0)
+            rssAfter = StatusKb("VmRSS");
+    }
+    const double downloadMs = downloadTimes.first();
+    std::sort(downloadTimes.begin(), downloadTimes.end());
 
     const tLogValueLists &lists = page.LogValueLists();
-    const double listsMiB = MiB(lists.mMesswertlisteZeit) + MiB(lists.mMesswertlisteDruck) +
-                            MiB(lists.mMesswertlisteTemperatur) + MiB(lists.mMesswertlisteDruckMin) +
-                            MiB(lists.mMesswertlisteDruckMax);
-    const double rawMiB = MiB(device.Messwertliste());
+    const double listsMiB = lists.MemoryBytes() / (1024.0 * 1024.0);
+    const double rawMiB = device.Messwertliste().MemoryBytes() / (1024.0 * 1024.0);
 
     std::printf("log: %u values, %lld rows\n", values, (long long)lists.RowCount());
-    std::printf("download to first painted rows: %.0f ms\n", downloadMs);
-    std::printf("memory: lists %.1f MiB, raw records %.1f MiB; process grew by %.1f MiB (VmRSS)\n", listsMiB, rawMiB,
+    std::printf("download to first painted rows: %.0f ms the first time; of 5: best %.0f ms, median %.0f ms\n",
+                downloadMs, downloadTimes.first(), downloadTimes[2]);
+    {
+        // What of the download is this program's own work rather than the transfer: the lists built anew from the
+        // records kept, and a first paint of the list.
+        tLogValueLists again;
+        QElapsedTimer own;
+        own.start();
+        tTesmoLogListBuilder::Build(device.LogHeader(), device.Messwertliste(), again);
+        const double buildMs = own.nsecsElapsed() / 1e6;
+        own.restart();
+        list->viewport()->repaint();
+        std::printf("of which building the lists from the records %.1f ms, painting the list %.1f ms\n", buildMs,
+                    own.nsecsElapsed() / 1e6);
+    }
+    std::printf("memory: lists %.1f MiB, raw records %.1f MiB, together %.1f MB; process grew by %.1f MiB (VmRSS)\n",
+                listsMiB, rawMiB, (lists.MemoryBytes() + device.Messwertliste().MemoryBytes()) / 1e6,
                 (rssAfter - rssBefore) / 1024.0);
 
     QTemporaryDir folder;

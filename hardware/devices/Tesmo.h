@@ -163,6 +163,9 @@ public:
     // flowing: the time-out bounds the silence between chunks.
     void GetLogValues(int pLogNumber, std::uint32_t pValueCount, std::uint32_t pNotifyProgressAfterEachReceivedBytes,
                       tTesmoLogValueList *pValues);
+    // The same transfer, the records (5 bytes each) left as they came: a large log costs no list of value objects.
+    QByteArray GetLogRecords(int pLogNumber, std::uint32_t pValueCount,
+                             std::uint32_t pNotifyProgressAfterEachReceivedBytes);
 
     // Firmware. An image is accepted only when its major release is not above the instrument's; it is sent in
     // blocks of 128 bytes ("SET.HEX;" offset, length, bytes) exactly as it stands, then FlashFirmwareFile makes the

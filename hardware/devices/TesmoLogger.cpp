@@ -73,7 +73,20 @@ void tTesmo::GetLogValues(int pLogNumber, std::uint32_t pValueCount, std::uint32
     if (!pValues)
         Refuse(LogValues);
     pValues->clear();
+    const QByteArray records = GetLogRecords(pLogNumber, pValueCount, pNotifyProgressAfterEachReceivedBytes);
+    try
+    {
+        AppendLogValues(records, *pValues);
+    }
+    catch (const std::exception &)
+    {
+        Fail(LogValues);
+    }
+}
 
+QByteArray tTesmo::GetLogRecords(int pLogNumber, std::uint32_t pValueCount,
+                                 std::uint32_t pNotifyProgressAfterEachReceivedBytes)
+{
     // A count from a damaged or hostile header is refused before the transfer is asked for: the answer would be
     // gathered in memory.
     const std::uint64_t expected = std::uint64_t(pValueCount) * tLogValue::cRecordSize;
@@ -87,7 +100,7 @@ void tTesmo::GetLogValues(int pLogNumber, std::uint32_t pValueCount, std::uint32
     }
     // An empty log has nothing to transfer: asking for it would only wait out the time-out.
     if (pValueCount == 0)
-        return;
+        return {};
 
     struct tDownloadState
     {
@@ -114,12 +127,7 @@ void tTesmo::GetLogValues(int pLogNumber, std::uint32_t pValueCount, std::uint32
                               mCommunicationLayer->LastExchangeLostLink());
     }
     CheckAnswerLength(FBytesReceived.size(), mExpectedLogdataLength);
-    try
-    {
-        AppendLogValues(FBytesReceived, *pValues);
-    }
-    catch (const std::exception &)
-    {
-        Fail(LogValues);
-    }
+    // The buffer grew while the bytes came; what it kept in reserve goes back (in place, no copy).
+    FBytesReceived.squeeze();
+    return FBytesReceived;
 }

@@ -203,6 +203,9 @@ public:
     // the expected bytes (the link dropped) raises "invalid data" after the values that did arrive.
     void GetLogValues(int pLogNumber, tVorlaLogValueList *pValues, std::uint32_t pValueCount,
                       const tVorlaLogValuesStatusEvent &pStatusEvent = {});
+    // The same transfer, the records (5 bytes each) left as they came: a large log costs no list of value objects.
+    QByteArray GetLogRecords(int pLogNumber, std::uint32_t pValueCount,
+                             const tVorlaLogValuesStatusEvent &pStatusEvent = {});
 
 protected:
     using tArguments = std::initializer_list<tCommandArgument>;

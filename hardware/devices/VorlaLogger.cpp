@@ -68,7 +68,12 @@ void tVorla::GetLogValues(int pLogNumber, tVorlaLogValueList *pValues, std::uint
     if (!pValues)
         Refuse(LogValues);
     pValues->clear();
+    AppendLogValues(GetLogRecords(pLogNumber, pValueCount, pStatusEvent), *pValues);
+}
 
+QByteArray tVorla::GetLogRecords(int pLogNumber, std::uint32_t pValueCount,
+                                 const tVorlaLogValuesStatusEvent &pStatusEvent)
+{
     // A count from a damaged or hostile header is refused before the transfer is asked for: the answer would be
     // gathered in memory.
     const std::uint64_t expected = std::uint64_t(pValueCount) * tLogValue::cRecordSize;
@@ -77,7 +82,7 @@ void tVorla::GetLogValues(int pLogNumber, tVorlaLogValueList *pValues, std::uint
         throw eVorlaException(tLogValue::TooManyValuesMessage(pValueCount, command));
     // An empty log has nothing to transfer: asking for it would only wait out the silence limit and fail.
     if (pValueCount == 0)
-        return;
+        return {};
 
     struct tDownloadState
     {
@@ -91,7 +96,7 @@ void tVorla::GetLogValues(int pLogNumber, tVorlaLogValueList *pValues, std::uint
     mExpectedLogdataLength = std::uint32_t(expected);
     mLogdataStatusEvent = pStatusEvent;
 
-    const QByteArray answer =
+    QByteArray answer =
         Exchange(command, cLogTimeoutMs, [this](const QByteArray &pReceived, quint32 &pNewTimeoutMs) {
             // The limit is the silence between chunks, not the length of the whole transfer.
             pNewTimeoutMs = cLogTimeoutMs;
@@ -108,5 +113,8 @@ void tVorla::GetLogValues(int pLogNumber, tVorlaLogValueList *pValues, std::uint
     if (answer.isEmpty() || surplus < 0 ||
         (surplus > 0 && (surplus != terminator.size() || !answer.endsWith(terminator))))
         Fail(LogValues);
-    AppendLogValues(answer, *pValues);
+    // The records alone, without the line end, and without the reserve the buffer grew (in place, not copied).
+    answer.truncate(qsizetype(expected));
+    answer.squeeze();
+    return answer;
 }

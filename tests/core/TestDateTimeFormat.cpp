@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -166,6 +167,38 @@ private slots:
         // A Tesmo time stamp counts from the start of the log: 25 hours read as 01 again.
         QCOMPARE(FormatDateTime(QStringLiteral("hh:mm:ss.zzz"), 25.0 / 24.0 + 0.1 / 86400.0, s),
                  QStringLiteral("01.00.00.100"));
+    }
+
+    // One formatter for a column of values (it keeps the date of the last value): every value as on its own,
+    // also where the date changes, goes back, or is before 1899.
+    void formatterForManyValues()
+    {
+        const tFormatSettings de = tFormatSettings::FromLocale(German());
+        // Also values of the same second one after the other, and midnight after a value of its second.
+        const double ms = 1 / 86400000.0;
+        const QList<tDateTime> values{cMorning, cMorning + 0.25, cMidnight + 1, cMidnight + 1 - ms, cMidnight + 1,
+                                      cMidnight + 1 + 5 * ms, cEvening, cEvening + 20 * ms, cEvening + 40 * ms,
+                                      -1.25, -1.75, 0, cSmall, cMorning};
+        for (const QString &pattern : {QStringLiteral("c"), QStringLiteral("dddd d. mmmm yyyy hh:nn:ss.zzz am/pm"),
+                                      QStringLiteral("ddddd t yy"), QStringLiteral("hh:mm:ss.zzz"),
+                                      QStringLiteral("zzz hh:mm:ss")}) {
+            const tDateTimeFormatter formatter(pattern, de);
+            const tDateTimeFormatter bytes(pattern, de);
+            for (tDateTime value : values) {
+                const QString expected = FormatDateTime(pattern, value, de);
+                QCOMPARE(formatter.Format(value), expected);
+                // Straight into bytes (German names are ASCII here, but for März), the text of the second kept.
+                char buffer[256];
+                const char *end = bytes.WriteAscii(buffer, buffer + sizeof buffer, value);
+                const bool ascii = std::all_of(expected.begin(), expected.end(), [](QChar c) { return c.unicode() < 0x80; });
+                QCOMPARE(end != nullptr, ascii);
+                if (end)
+                    QCOMPARE(QString::fromLatin1(buffer, end - buffer), expected);
+            }
+        }
+        // No room: nothing usable.
+        char tiny[4];
+        QVERIFY(!tDateTimeFormatter(QStringLiteral("c"), de).WriteAscii(tiny, tiny + sizeof tiny, cMorning));
     }
 
     // Settings whose patterns name each other stop two levels deep instead of recursing without end.

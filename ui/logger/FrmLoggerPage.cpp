@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QShortcut>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -513,11 +514,11 @@ bool TfrmLoggerPage::eventFilter(QObject *pWatched, QEvent *pEvent)
 {
     switch (pEvent->type()) {
     case QEvent::Close:
-        // The download runs inside this call stack: the window must not go away under it. A download that can be
-        // cancelled is, when the user confirms, and the window closes once it has stopped.
-        if (mDownloading && pWatched == window()) {
+        // The download or the export runs inside this call stack: the window must not go away under it. A download
+        // that can be cancelled is, when the user confirms, and the window closes once it has stopped.
+        if ((mDownloading || mExporting) && pWatched == window()) {
             pEvent->ignore();
-            if (!mCloseAfterDownload && mDevice && mDevice->CanCancelDownload() &&
+            if (mDownloading && !mCloseAfterDownload && mDevice && mDevice->CanCancelDownload() &&
                 AskYesNo(this, tr("Soll der laufende Transfer wirklich abgebrochen werden?"), false)) {
                 mCloseAfterDownload = true;
                 mCancelRequested = true;
@@ -527,7 +528,7 @@ bool TfrmLoggerPage::eventFilter(QObject *pWatched, QEvent *pEvent)
         break;
     case QEvent::KeyPress: {
         const auto *key = static_cast<QKeyEvent *>(pEvent);
-        if (mDownloading && pWatched == window() && key->key() == Qt::Key_Escape)
+        if ((mDownloading || mExporting) && pWatched == window() && key->key() == Qt::Key_Escape)
             return true;
         if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
             break;
@@ -781,15 +782,63 @@ void TfrmLoggerPage::cmbLogSelectionChange()
                                tr("Temperatur") + QStringLiteral(" / ") + mLists.TemperatureUnitName);
 }
 
-bool TfrmLoggerPage::ExportCsv(const QString &pFileName, const tCsvExportSettings &pSettings, QString &pError) const
+bool TfrmLoggerPage::ExportCsv(const QString &pFileName, const tCsvExportSettings &pSettings, QString &pError)
 {
-    try {
-        tCsvWriter::Export(pFileName, mLists, pSettings);
-        return true;
-    } catch (const std::exception &e) {
-        pError = ExceptionText(e);
-        return false;
-    }
+    // A large log takes a moment to write: the rows go to the file on a thread of their own while the window
+    // stays alive and shows the percentage in the download's bar. The page is busy meanwhile, so the lists cannot
+    // change under the writer, and the window cannot close.
+    QWidget *window = this->window();
+    tBusy busy([this, window](bool pBusy) {
+        SetBusy(pBusy);
+        mExporting = pBusy;
+        if (pBusy) {
+            window->installEventFilter(this);
+            ui->pgbLogDownloadStatus->setValue(0);
+            ui->lblLogDownloadStatus->setText(QStringLiteral("0%"));
+            ui->lblLogDownloadTime->clear();
+            ui->lblLogDownloadResttime->clear();
+        } else {
+            window->removeEventFilter(this);
+            ui->pgbLogDownloadStatus->hide();
+        }
+    });
+    // The bar shows only when the export takes longer than a blink; its row keeps its place either way.
+    QTimer showBar;
+    showBar.setSingleShot(true);
+    connect(&showBar, &QTimer::timeout, ui->pgbLogDownloadStatus, &QWidget::show);
+    showBar.start(250);
+
+    const QLocale locale;
+    bool failed = false;
+    int shownPercent = 0;
+    std::unique_ptr<QThread> writer(QThread::create([&] {
+        try {
+            tCsvWriter::Export(pFileName, mLists, pSettings, locale, [&](qsizetype pDone, qsizetype pRows) {
+                const int percent = int(pDone * 100 / std::max<qsizetype>(pRows, 1));
+                if (percent == shownPercent)
+                    return;
+                shownPercent = percent;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, percent] {
+                        ui->pgbLogDownloadStatus->setValue(percent);
+                        ui->lblLogDownloadStatus->setText(QStringLiteral("%1%").arg(percent));
+                        emit ExportProgress(percent);
+                    },
+                    Qt::QueuedConnection);
+            });
+        } catch (const std::exception &e) {
+            failed = true;
+            pError = ExceptionText(e);
+        }
+    }));
+    QEventLoop loop;
+    // Queued after the last progress: the bar has shown it when the loop ends.
+    connect(writer.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    writer->start();
+    loop.exec();
+    writer->wait();
+    return !failed;
 }
 
 void TfrmLoggerPage::btnCSVExportClick()

@@ -72,14 +72,17 @@ public:
     const tLogValueLists &LogValueLists() const { return mLists; }
     int ShownLogNumber() const { return mShownLogNumber; }
 
-    // Writes the downloaded log to pFileName; false and the message in pError on failure, the old file untouched.
-    bool ExportCsv(const QString &pFileName, const tCsvExportSettings &pSettings, QString &pError) const;
+    // Writes the downloaded log to pFileName, the window alive and the percentage in the page's bar meanwhile;
+    // false and the message in pError on failure, the old file untouched.
+    bool ExportCsv(const QString &pFileName, const tCsvExportSettings &pSettings, QString &pError);
 
 signals:
     // The page starts (true) or ends (false) talking to the instrument.
     void BusyChanged(bool pBusy);
     // Progress of a page reading in thousandths, for the window's status bar.
     void StatusChanged(bool pShowStatus, int pStatus);
+    // Progress of a CSV export in percent, shown while ExportCsv runs.
+    void ExportProgress(int pPercent);
 
 protected:
     void changeEvent(QEvent *pEvent) override;
@@ -122,6 +125,7 @@ private:
     tLogValueLists mLists;
     bool mDateTimeChanged = false;
     bool mDownloading = false;
+    bool mExporting = false;
     bool mHasDownloaded = false;
     bool mCancelRequested = false;
     bool mCloseAfterDownload = false;

@@ -20,5 +20,5 @@ public:
     bool CanCancelDownload() const override { return true; }
 
     const tTesmoLogDataHeader &LogHeader() const { return Download().LogHeader(); }
-    const tTesmoLogValueList &Messwertliste() const { return Download().Messwertliste(); }
+    const tLogRecords &Messwertliste() const { return Download().Messwertliste(); }
 };

@@ -22,5 +22,5 @@ public:
     }
 
     const tVorlaLogDataHeader &LogHeader() const { return Download().LogHeader(); }
-    const tVorlaLogValueList &Messwertliste() const { return Download().Messwertliste(); }
+    const tLogRecords &Messwertliste() const { return Download().Messwertliste(); }
 };

@@ -542,6 +542,35 @@ private slots:
             QVERIFY2(readout.contains(model->index(int(row), column).data().toString()), qPrintable(readout));
     }
 
+    // The export runs beside the window: its progress reaches the page while ExportCsv runs, the page is busy
+    // meanwhile and afterwards as before; a failure comes back as the message.
+    void ExportWithProgress()
+    {
+        Download(1);
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath("Log 2.csv");
+        QSignalSpy busy(mPage.get(), &TfrmLoggerPage::BusyChanged);
+        QList<int> percents;
+        connect(mPage.get(), &TfrmLoggerPage::ExportProgress, this, [&](int pPercent) {
+            QVERIFY(!mPage->isEnabled());
+            percents.append(pPercent);
+        });
+        QString error;
+        const tCsvExportSettings settings = tCsvExportSettings::Defaults();
+        QVERIFY2(mPage->ExportCsv(fileName, settings, error), qPrintable(error));
+        QCOMPARE(percents.value(percents.size() - 1), 100);
+        QCOMPARE(busy.size(), 2);
+        QVERIFY(mPage->isEnabled());
+        QVERIFY(!Child<QWidget>("pgbLogDownloadStatus")->isVisible());
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), tCsvWriter::Bytes(mPage->LogValueLists(), settings));
+
+        QVERIFY(!mPage->ExportCsv(folder.filePath("no such folder/Log 2.csv"), settings, error));
+        QVERIFY2(error.contains("no such folder"), qPrintable(error));
+        QVERIFY(mPage->isEnabled());
+    }
+
     // Settings dialog, save dialog with the proposed name, the file; an existing file is replaced only on Yes.
     void ExportThroughTheDialogs()
     {
