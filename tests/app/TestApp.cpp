@@ -369,12 +369,12 @@ private slots:
         QTest::addColumn<QStringList>("listed");
         QTest::addColumn<int>("row");
         // The simulated classic instruments are not paired yet: the code is asked for. A Low Energy instrument's
-        // code is confirmed unasked on connecting.
+        // code is put to the user the same way on connecting.
         QTest::addColumn<QStringList>("questions");
         const QStringList vorlas{"HTM4400 44001234", "HTM4400 44005678"};
         const QStringList pairing{"Pairing Code \"123456\" korrekt?"};
         QTest::newRow("Vorla classic") << int(tDevice::Vorla) << vorlas << 0 << pairing;
-        QTest::newRow("Vorla Low Energy") << int(tDevice::Vorla) << vorlas << 1 << QStringList();
+        QTest::newRow("Vorla Low Energy") << int(tDevice::Vorla) << vorlas << 1 << pairing;
         QTest::newRow("VorlaSF6") << int(tDevice::VorlaSF6) << QStringList({"RXD700M 70001234"}) << 0 << pairing;
     }
 

@@ -542,8 +542,8 @@ private slots:
             QVERIFY2(readout.contains(model->index(int(row), column).data().toString()), qPrintable(readout));
     }
 
-    // The export runs beside the window: its progress reaches the page while ExportCsv runs, the page is busy
-    // meanwhile and afterwards as before; a failure comes back as the message.
+    // The export runs beside the window: its progress reaches the page while ExportCsv runs, the page's controls
+    // are locked meanwhile and free afterwards; a failure comes back as the message.
     void ExportWithProgress()
     {
         Download(1);
@@ -551,14 +551,17 @@ private slots:
         const QString fileName = folder.filePath("Log 2.csv");
         QSignalSpy busy(mPage.get(), &TfrmLoggerPage::BusyChanged);
         QList<int> percents;
+        bool locked = true;
         connect(mPage.get(), &TfrmLoggerPage::ExportProgress, this, [&](int pPercent) {
-            QVERIFY(!mPage->isEnabled());
+            locked = locked && !Child<QWidget>("cmbLogSelection")->isEnabled() &&
+                     !Child<QWidget>("btnCSVExport")->isEnabled();
             percents.append(pPercent);
         });
         QString error;
         const tCsvExportSettings settings = tCsvExportSettings::Defaults();
         QVERIFY2(mPage->ExportCsv(fileName, settings, error), qPrintable(error));
         QCOMPARE(percents.value(percents.size() - 1), 100);
+        QVERIFY(locked);
         QCOMPARE(busy.size(), 2);
         QVERIFY(mPage->isEnabled());
         QVERIFY(!Child<QWidget>("pgbLogDownloadStatus")->isVisible());
