@@ -5,6 +5,8 @@
 #include "export/CsvWriter.h"
 #include "hardware/protocol/LogTransferCut.h"
 #include "ui/common/FrmConfigBase.h"
+#include "ui/common/PendingEdit.h"
+#include "ui/common/WritePause.h"
 #include "ui/logger/FrmExportSettings.h"
 #include "ui/logger/LogChart.h"
 #include "ui/logger/LogValueListModel.h"
@@ -44,13 +46,6 @@ QString ShortDatePattern()
     if (!pattern.contains(QStringLiteral("yyyy")))
         pattern.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
     return pattern;
-}
-
-QString ExceptionText(const std::exception &pError)
-{
-    if (const auto *error = dynamic_cast<const eException *>(&pError))
-        return error->Message();
-    return QString::fromLocal8Bit(pError.what());
 }
 
 // The header's single-precision numbers widened and shown with up to 15 significant digits.
@@ -169,10 +164,9 @@ TfrmLoggerPage::TfrmLoggerPage(QWidget *pParent) : QWidget(pParent), ui(std::mak
     for (QLabel *label : {ui->lblLogMemoryUsage, ui->lblLogDownloadStatus})
         label->setStyleSheet(QStringLiteral("QLabel { background-color: rgba(255, 255, 255, 220); color: black; "
                                             "border-radius: 3px; }"));
-    for (QLineEdit *edit : {ui->edtLogInterval, ui->edtLogDuration}) {
-        edit->installEventFilter(this);
-        connect(edit, &QLineEdit::textEdited, this, [this, edit] { SetPending(edit, true); });
-    }
+    // The two edits that write to the instrument turn red at the first key press, like every such edit.
+    new tPendingEdit(ui->edtLogInterval, [this] { edtLogIntervalExit(); });
+    new tPendingEdit(ui->edtLogDuration, [this] { edtLogDurationExit(); });
     ui->edtLogInterval->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")),
                                                                      ui->edtLogInterval));
     ui->dtpLogAutostartTime->installEventFilter(this);
@@ -272,17 +266,6 @@ void TfrmLoggerPage::SetBusy(bool pBusy)
     }
 }
 
-void TfrmLoggerPage::SetPending(QLineEdit *pEdit, bool pPending)
-{
-    pEdit->setProperty("pending", pPending);
-    pEdit->setStyleSheet(pPending ? QStringLiteral("QLineEdit { background-color: rgb(255, 0, 0); }") : QString());
-}
-
-bool TfrmLoggerPage::IsPending(const QLineEdit *pEdit) const
-{
-    return pEdit->property("pending").toBool();
-}
-
 void TfrmLoggerPage::ReadLoggerPage()
 {
     if (!mDevice || mBusyDepth > 0)
@@ -353,8 +336,8 @@ void TfrmLoggerPage::ReadLoggerPage()
             }
             // The picker was set by the program, not by the user.
             mDateTimeChanged = false;
-            SetPending(ui->edtLogInterval, false);
-            SetPending(ui->edtLogDuration, false);
+            tPendingEdit::Of(ui->edtLogInterval)->SetPending(false);
+            tPendingEdit::Of(ui->edtLogDuration)->SetPending(false);
         }
         emit StatusChanged(true, 3 * step);
     }
@@ -370,7 +353,7 @@ void TfrmLoggerPage::btnLogStartClick()
         ui->btnLogStart->setEnabled(false);
         ui->btnLogStop->setEnabled(true);
     } catch (const std::exception &e) {
-        ShowMessage(this, tr("Fehler beim Ausführen des Befehls") + u'\n' + ExceptionText(e));
+        ShowMessage(this, tr("Fehler beim Ausführen des Befehls") + u'\n' + ExceptionMessage(e));
     }
 }
 
@@ -381,7 +364,7 @@ void TfrmLoggerPage::btnLogStopClick()
     try {
         mDevice->StopLog();
     } catch (const std::exception &e) {
-        ShowMessage(this, tr("Fehler beim Ausführen des Befehls") + u'\n' + ExceptionText(e));
+        ShowMessage(this, tr("Fehler beim Ausführen des Befehls") + u'\n' + ExceptionMessage(e));
         return;
     }
     if (mDevice->Family() == tLoggerFamily::Tesmo) {
@@ -407,7 +390,7 @@ void TfrmLoggerPage::btnDeleteLastLogClick()
     try {
         mDevice->ClearLastLog();
     } catch (const std::exception &e) {
-        ShowMessage(this, tr("Fehler beim Ausführen des Befehls") + u'\n' + ExceptionText(e));
+        ShowMessage(this, tr("Fehler beim Ausführen des Befehls") + u'\n' + ExceptionMessage(e));
         return;
     }
     // The shown log was the last one: it is gone, and so is what the page showed of it.
@@ -423,7 +406,7 @@ void TfrmLoggerPage::btnDeleteAllLogsClick()
     try {
         mDevice->ClearAllLogs();
     } catch (const std::exception &e) {
-        ShowMessage(this, tr("Fehler beim Ausführen des Befehls") + u'\n' + ExceptionText(e));
+        ShowMessage(this, tr("Fehler beim Ausführen des Befehls") + u'\n' + ExceptionMessage(e));
         return;
     }
     ClearShownLog();
@@ -432,34 +415,30 @@ void TfrmLoggerPage::btnDeleteAllLogsClick()
 
 void TfrmLoggerPage::edtLogIntervalExit()
 {
-    if (!mDevice || !IsPending(ui->edtLogInterval))
+    if (!mDevice)
         return;
     bool ok = false;
     const uint value = ui->edtLogInterval->text().toUInt(&ok);
     if (!ok)
         return;
-    try {
+    // A failed write leaves the box red: the value is not in the instrument.
+    tPendingEdit::Of(ui->edtLogInterval)->Commit([&] {
         mDevice->SetLogInterval(value);
-        QThread::msleep(10);
-        SetPending(ui->edtLogInterval, false);
-    } catch (const std::exception &) {
-        // stays red: the value is not in the instrument
-    }
+        WaitAfterWrite();
+    });
 }
 
 void TfrmLoggerPage::edtLogDurationExit()
 {
-    if (!mDevice || !IsPending(ui->edtLogDuration))
+    if (!mDevice)
         return;
     std::uint32_t hours, minutes, seconds;
     if (!ParseDuration(ui->edtLogDuration->text(), hours, minutes, seconds))
         return;
-    try {
+    tPendingEdit::Of(ui->edtLogDuration)->Commit([&] {
         mDevice->SetLogDuration(ui->chkLogDuration->isChecked(), hours, minutes, seconds);
-        QThread::msleep(10);
-        SetPending(ui->edtLogDuration, false);
-    } catch (const std::exception &) {
-    }
+        WaitAfterWrite();
+    });
 }
 
 void TfrmLoggerPage::chkLogDurationClick()
@@ -472,7 +451,7 @@ void TfrmLoggerPage::chkLogDurationClick()
     if (ParseDuration(ui->edtLogDuration->text(), hours, minutes, seconds)) {
         try {
             mDevice->SetLogDuration(ui->chkLogDuration->isChecked(), hours, minutes, seconds);
-            QThread::msleep(10);
+            WaitAfterWrite();
             written = true;
         } catch (const std::exception &) {
         }
@@ -490,7 +469,7 @@ void TfrmLoggerPage::chkLogAutoStartClick()
         mDevice->SetLogAutoStartTime(ui->chkLogAutoStart->isChecked(),
                                      EncodeTime(ui->dtpLogAutostartTime->time().hour(),
                                                 ui->dtpLogAutostartTime->time().minute(), 0, 0));
-        QThread::msleep(10);
+        WaitAfterWrite();
     } catch (const std::exception &) {
         ui->chkLogAutoStart->setChecked(false);
     }
@@ -506,7 +485,7 @@ void TfrmLoggerPage::dtpLogAutostartTimeExit()
                                                 ui->dtpLogAutostartTime->time().minute(), 0, 0));
         mDateTimeChanged = false;
     } catch (const std::exception &e) {
-        ShowMessage(this, tr("Fehler beim Ausführen des Befehls") + u'\n' + ExceptionText(e));
+        ShowMessage(this, tr("Fehler beim Ausführen des Befehls") + u'\n' + ExceptionMessage(e));
     }
 }
 
@@ -532,14 +511,6 @@ bool TfrmLoggerPage::eventFilter(QObject *pWatched, QEvent *pEvent)
             return true;
         if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
             break;
-        if (pWatched == ui->edtLogInterval) {
-            edtLogIntervalExit();
-            return true;
-        }
-        if (pWatched == ui->edtLogDuration) {
-            edtLogDurationExit();
-            return true;
-        }
         if (pWatched == ui->dtpLogAutostartTime) {
             dtpLogAutostartTimeExit();
             return true;
@@ -547,11 +518,7 @@ bool TfrmLoggerPage::eventFilter(QObject *pWatched, QEvent *pEvent)
         break;
     }
     case QEvent::FocusOut:
-        if (pWatched == ui->edtLogInterval)
-            edtLogIntervalExit();
-        else if (pWatched == ui->edtLogDuration)
-            edtLogDurationExit();
-        else if (pWatched == ui->dtpLogAutostartTime)
+        if (pWatched == ui->dtpLogAutostartTime)
             dtpLogAutostartTimeExit();
         break;
     case QEvent::Resize:
@@ -728,7 +695,7 @@ void TfrmLoggerPage::cmbLogSelectionChange()
         // Without its header a log's values would be read with the unit, interval and date of another log.
         ClearShownLog();
         ShowDownloadMessage(tr("Log %1 nicht geladen: Header nicht lesbar").arg(number));
-        ShowMessage(this, tr("Fehler beim Auslesen des Log-Headers") + u'\n' + ExceptionText(e));
+        ShowMessage(this, tr("Fehler beim Auslesen des Log-Headers") + u'\n' + ExceptionMessage(e));
         return;
     }
     ShowHeaderFields(header);
@@ -764,7 +731,7 @@ void TfrmLoggerPage::cmbLogSelectionChange()
     } catch (const std::exception &e) {
         ClearShownLog();
         ShowDownloadMessage(tr("Log %1 nicht geladen.").arg(number));
-        ShowMessage(this, tr("Fehler beim Auslesen der Log-Werte") + u'\n' + ExceptionText(e));
+        ShowMessage(this, tr("Fehler beim Auslesen der Log-Werte") + u'\n' + ExceptionMessage(e));
         return;
     }
 
@@ -829,7 +796,7 @@ bool TfrmLoggerPage::ExportCsv(const QString &pFileName, const tCsvExportSetting
             });
         } catch (const std::exception &e) {
             failed = true;
-            pError = ExceptionText(e);
+            pError = ExceptionMessage(e);
         }
     }));
     QEventLoop loop;

@@ -106,8 +106,6 @@ private:
     void ClearShownLog();
     void ShowDownloadMessage(const QString &pText);
     void PlacePercentLabel(QWidget *pBar, QWidget *pLabel);
-    void SetPending(QLineEdit *pEdit, bool pPending);
-    bool IsPending(const QLineEdit *pEdit) const;
     void ClearHeaderFields();
     void ShowHeaderFields(const tLogHeaderInfo &pHeader);
     void ShowValues();

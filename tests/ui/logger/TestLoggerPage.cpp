@@ -8,6 +8,7 @@
 #include "sim/SimTesmo.h"
 #include "tests/ui/ModalHelper.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/common/PendingEdit.h"
 #include "ui/logger/FrmExportSettings.h"
 #include "ui/logger/FrmLoggerPage.h"
 #include "ui/logger/LogChart.h"
@@ -90,7 +91,7 @@ class TestLoggerPage : public QObject
         return widget;
     }
     QList<QByteArray> Commands() const { return mSim->ReceivedCommands(); }
-    bool Pending(const char *pEdit) { return Child<QLineEdit>(pEdit)->property("pending").toBool(); }
+    bool Pending(const char *pEdit) { return tPendingEdit::Of(Child<QLineEdit>(pEdit))->IsPending(); }
     void Download(int pIndex)
     {
         auto *combo = Child<QComboBox>("cmbLogSelection");
