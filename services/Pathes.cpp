@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <unistd.h>
+
 namespace {
 
 QString RunningExecutable()
@@ -41,8 +43,12 @@ QString SharedDataFolder()
     for (const QString &folder : all) {
         if (folder == user)
             continue;
+        // Only a folder that no other user can change: the log file is written there, and a folder others may
+        // write to could hold a link that puts it somewhere else.
         const QFileInfo info(folder);
-        if (info.isDir() && info.isWritable())
+        const bool ownedSafely = info.ownerId() == ::getuid() || info.ownerId() == 0;
+        const bool othersWrite = info.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther);
+        if (info.isDir() && info.isWritable() && ownedSafely && !othersWrite)
             return WithoutTrailingSlash(folder);
     }
     return SystemFolder(QStandardPaths::GenericDataLocation);

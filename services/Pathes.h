@@ -20,7 +20,8 @@ enum tKnownFolder { kfCommonApp, kfLocalApp, kfProgramApp, kfCommonDesktop, kfLo
 // The application's standard folders and file names in them. On this platform the desktop's standard folders
 // (XDG, through QStandardPaths) stand in for the shell folders:
 //   shared application data  the first system-wide data folder ($XDG_DATA_DIRS, e.g. /usr/local/share) that
-//                            exists and that this process may write to; otherwise, as for an ordinary user,
+//                            exists, that this process may write to and that no other user can change (owned by
+//                            this user or root, not writable by group or others); otherwise, as for an ordinary user,
 //                            the user's data folder. A folder shared by all users and writable by each of them
 //                            does not exist on Linux, so a normal user shares with nobody but remains able to
 //                            write the default log file.

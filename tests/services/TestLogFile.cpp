@@ -119,6 +119,18 @@ private slots:
         QCOMPARE(pathes.CommonDesktop(), pathes.LocalDesktop());
         QCOMPARE(pathes.LocalTemp(), QFileInfo(r + QStringLiteral("/tmp")).canonicalFilePath());
 
+        // A system data folder that other users may write to is passed over: the log file must not land there.
+        const QString open = r + QStringLiteral("/open");
+        QVERIFY(QDir().mkpath(open));
+        QVERIFY(QFile::setPermissions(open, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                QFileDevice::WriteGroup | QFileDevice::WriteOther |
+                                                QFileDevice::ExeGroup | QFileDevice::ExeOther));
+        const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
+        qputenv("XDG_DATA_DIRS", (open + QStringLiteral(":") + r + QStringLiteral("/shared")).toUtf8());
+        QCOMPARE(tPathes(r + QStringLiteral("/prog/velk-qvt")).CommonApp(),
+                 r + QStringLiteral("/shared/VELK Produktion/velk-qvt"));
+        qputenv("XDG_DATA_DIRS", dataDirs);
+
         QCOMPARE(pathes.Filename(kfLocalTemp, QString()), pathes.LocalTemp() + QStringLiteral("/velk-qvt.ini"));
         QCOMPARE(pathes.Filename(kfCommonApp, QStringLiteral(" settings.xml ")),
                  pathes.CommonApp() + QStringLiteral("/settings.xml"));
