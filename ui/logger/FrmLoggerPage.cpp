@@ -718,20 +718,18 @@ void TfrmLoggerPage::cmbLogSelectionChange()
                                 ? tr("Download von Log %1 abgebrochen; Log %2 wird weiter gezeigt.").arg(number).arg(mShownLogNumber)
                                 : tr("Download von Log %1 abgebrochen.").arg(number));
         return;
-    } catch (const eLogTransferCut &e) {
-        ClearShownLog();
-        const QString what =
-            e.LinkLost()
-                ? tr("Verbindung zum Gerät unterbrochen nach %1 von %2 Werten.")
-                : tr("Zeitüberschreitung: das Gerät hat nach %1 von %2 Werten nicht mehr geantwortet.");
-        const QString text = what.arg(QLocale().toString(e.ReceivedValues()), QLocale().toString(e.ExpectedValues()));
-        ShowDownloadMessage(tr("Log %1 nicht geladen.").arg(number));
-        ShowMessage(this, tr("Fehler beim Auslesen der Log-Werte") + u'\n' + text);
-        return;
     } catch (const std::exception &e) {
         ClearShownLog();
         ShowDownloadMessage(tr("Log %1 nicht geladen.").arg(number));
-        ShowMessage(this, tr("Fehler beim Auslesen der Log-Werte") + u'\n' + ExceptionMessage(e));
+        QString text = ExceptionMessage(e);
+        if (const iLogTransferCut *cut = AsLogTransferCut(e)) {
+            const QString what =
+                cut->LinkLost()
+                    ? tr("Verbindung zum Gerät unterbrochen nach %1 von %2 Werten.")
+                    : tr("Zeitüberschreitung: das Gerät hat nach %1 von %2 Werten nicht mehr geantwortet.");
+            text = what.arg(QLocale().toString(cut->ReceivedValues()), QLocale().toString(cut->ExpectedValues()));
+        }
+        ShowMessage(this, tr("Fehler beim Auslesen der Log-Werte") + u'\n' + text);
         return;
     }
 

@@ -372,8 +372,9 @@ void TfrmConfigVorla::StartUp()
         mLogger->Attach(
             std::make_unique<tVorlaLoggerPageDevice>(*mDevice, mFamily == tDevice::VorlaSF6),
             [this](bool pBusy) {
-                // A reading or a download of the page: nothing else may send meanwhile.
-                EnablePages(!pBusy);
+                // A reading or a download of the page: nothing else may send meanwhile. The page locks its own
+                // controls and keeps the cancel button of a download usable; the frame locks the way to the other
+                // pages and its own commands.
                 if (pBusy)
                     mCommandLock.Lock();
                 else
