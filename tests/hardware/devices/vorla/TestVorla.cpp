@@ -571,8 +571,8 @@ void TestVorla::logValuesTimeout()
     fixture.Vorla->GetLogValues(2, &values, 0);
     QVERIFY(values.isEmpty());
     QCOMPARE(CallOutcome([&] { fixture.Vorla->GetLogValues(3, &values, tLogValue::cMaxLogValueCount + 1); }),
-             QStringLiteral("vorla: the log header claims 4194305 values, more than any logger holds (at most "
-                            "4194304); LOG.READ;003 not sent"));
+             QStringLiteral("vorla: the log header claims 8388609 values, more than any logger holds (at most "
+                            "8388608); LOG.READ;003 not sent"));
     QCOMPARE(fixture.Commands(), QList<QByteArray>{"LOG.READ;001"});
 }
 
