@@ -175,13 +175,19 @@ void TfrmConfigVorla::Connect(const tDiscoveredDeviceInfo &pDiscoveredDevice)
 {
     const tWaitCursor wait;
     // The numeric comparison of a pairing, for a classic pairing and a Low Energy connection alike.
-    const tPairingNumberComparisonNotification confirm = PairingPrompt(this);
+    // A Low Energy instrument's number comes during the connect: a refused number makes that a pairing error too.
+    const tPairingNumberComparisonNotification prompt = PairingPrompt(this);
+    bool refused = false;
+    const tPairingNumberComparisonNotification confirm = [&prompt, &refused](quint32 pNumber, bool &pAccepted) {
+        prompt(pNumber, pAccepted);
+        refused = refused || !pAccepted;
+    };
     try {
         mDevice = std::make_unique<tVorla_KnowHow>(pDiscoveredDevice);
         if (!mDevice->PairDevice(confirm))
             throw eException(QStringLiteral("Pairing error"));
         if (!mDevice->Connect(cConnectTimeoutMs, confirm))
-            throw eException(QStringLiteral("Connecting error"));
+            throw eException(refused ? QStringLiteral("Pairing error") : QStringLiteral("Connecting error"));
         const QString identification = mDevice->IDN();
         mCurrentFirmwareVersion = std::make_unique<tVersionNumber>(mDevice->GetFWVersionAWE());
         qCInfo(lcUi).noquote() << DeviceModelNames[mFamily] << pDiscoveredDevice.DeviceName << "connected:"

@@ -186,6 +186,7 @@ private slots:
     void cleanupTestCase();
 
     void connectsAndReadsGeneralPage();
+    void failedPairingClosesWindow_data();
     void failedPairingClosesWindow();
     void lowEnergyPairingNumberIsAsked();
     void firmwareVersionDecidesControls_data();
@@ -296,11 +297,23 @@ void TestFrmConfigVorla::connectsAndReadsGeneralPage()
     QVERIFY(!tFixture::Has(commands, "SET.DATE;"));
 }
 
+void TestFrmConfigVorla::failedPairingClosesWindow_data()
+{
+    QTest::addColumn<bool>("lowEnergy");
+    QTest::newRow("classic") << false;
+    QTest::newRow("Low Energy") << true;
+}
+
+// The pairing code is refused by the user: no command goes out, one message, the window closes.
 void TestFrmConfigVorla::failedPairingClosesWindow()
 {
-    tFixture f;
+    QFETCH(bool, lowEnergy);
+    tFixture f(State(tSimVorlaState::Vorla), lowEnergy);
     gBoxes = tBoxes();
-    f.Sim->SetPaired(false);
+    if (lowEnergy)
+        f.Sim->SetGattPairingNumber(4711);
+    else
+        f.Sim->SetPaired(false);
     SetMessageBoxHook([](tMessageBoxKind pKind, const QString &pText, QString &) {
         gBoxes.Texts << pText;
         return pKind != tMessageBoxKind::Question;  // the code is refused
@@ -758,22 +771,31 @@ void TestFrmConfigVorla::logDownloadedListedExported_data()
     QTest::addColumn<QString>("valueColumn");
     QTest::addColumn<QByteArray>("head");
     QTest::addColumn<bool>("userUnit");
+    // A file the whole export must equal byte for byte, where given (tests/ui/vorla/exports).
+    QTest::addColumn<QString>("whole");
     // The first lines of the export as they are written (text in the export's 8-bit encoding).
     QTest::newRow("Vorla, German") << false << "de_DE" << "bar"
                                    << QByteArray("Timestamp;Pressure / bar;Temperature / \xB0" "C;\r\n"
-                                                 "02.03.2026 08:00:00.000;2,00524;21,00000;\r\n") << false;
+                                                 "02.03.2026 08:00:00.000;2,00524;21,00000;\r\n") << false
+                                   << "vorla_de.csv";
     QTest::newRow("Vorla, English") << false << "en_US" << "bar"
                                     << QByteArray("Timestamp;Pressure / bar;Temperature / \xB0" "C;\r\n"
-                                                  "3/2/2026 08:00:00.000;2.00524;21.00000;\r\n") << false;
+                                                  "3/2/2026 08:00:00.000;2.00524;21.00000;\r\n") << false
+                                    << QString();
     QTest::newRow("VorlaSF6, German") << true << "de_DE" << "g/l SF6"
                                       << QByteArray("Timestamp;Pressure / g/l SF6;Temperature / \xB0" "C;\r\n"
-                                                    "02.03.2026 08:00:00.000;6,50209;21,00000;\r\n") << false;
+                                                    "02.03.2026 08:00:00.000;6,50209;21,00000;\r\n") << false
+                                      << QString();
+    QTest::newRow("VorlaSF6, English") << true << "en_US" << "g/l SF6"
+                                       << QByteArray("Timestamp;Pressure / g/l SF6;Temperature / \xB0" "C;\r\n"
+                                                     "3/2/2026 08:00:00.000;6.50209;21.00000;\r\n") << false
+                                       << "sf6_en.csv";
     // A log in a user-defined unit: its values in that unit, as its caption says (the stored SF6 value times
     // the unit's factor 14.5037738).
     QTest::newRow("VorlaSF6, user unit") << true << "de_DE" << "PSI2"
                                          << QByteArray("Timestamp;Pressure / User unit 2;Temperature / \xB0" "C;\r\n"
                                                        "02.03.2026 08:00:00.000;94,30490;21,00000;\r\n")
-                                         << true;
+                                         << true << QString();
 }
 
 void TestFrmConfigVorla::logDownloadedListedExported()
@@ -783,6 +805,7 @@ void TestFrmConfigVorla::logDownloadedListedExported()
     QFETCH(QString, valueColumn);
     QFETCH(QByteArray, head);
     QFETCH(bool, userUnit);
+    QFETCH(QString, whole);
     const QLocale previous;
     QLocale::setDefault(QLocale(locale));
     tFixture f(State(sf6 ? tSimVorlaState::VorlaSF6 : tSimVorlaState::Vorla, [&](tSimVorlaState &s) {
@@ -829,6 +852,11 @@ void TestFrmConfigVorla::logDownloadedListedExported()
     QCOMPARE(text.left(head.size()), head);
     // A header line and a line per listed value.
     QCOMPARE(text.count('\n'), rows + 1);
+    if (!whole.isEmpty()) {
+        QFile expected(QStringLiteral(VELK_VORLA_EXPORTS "/") + whole);
+        QVERIFY2(expected.open(QIODevice::ReadOnly), qPrintable(expected.fileName()));
+        QCOMPARE(text, expected.readAll());
+    }
     QLocale::setDefault(previous);
 }
 
