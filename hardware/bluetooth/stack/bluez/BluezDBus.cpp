@@ -104,12 +104,11 @@ void RunOn(QObject *pContext, const std::function<void()> &pCall)
         pCall();
         return;
     }
-    if (!tMainThreadCallQueue::IsMainThread()) {
-        QMetaObject::invokeMethod(pContext, pCall, Qt::BlockingQueuedConnection);
-        return;
-    }
     // The main thread must not simply block: the thread it waits for may itself be waiting for the main thread
-    // (a device report or a pairing prompt handed over meanwhile). So it runs such calls while it waits.
+    // (a device report or a pairing prompt handed over meanwhile). So it runs such calls while it waits. No
+    // thread waits for a thread that has ended (a blocking queued call would wait for ever there); the call
+    // itself is bounded by the bus calls' own time-outs.
+    const bool mainThread = tMainThreadCallQueue::IsMainThread();
     const std::shared_ptr<tDeliveryQueue> queue = tDeliveryQueue::ForCurrentThread();
     auto done = std::make_shared<std::atomic<bool>>(false);
     QMetaObject::invokeMethod(
@@ -122,7 +121,8 @@ void RunOn(QObject *pContext, const std::function<void()> &pCall)
         Qt::QueuedConnection);
     QThread *thread = pContext->thread();
     while (!done->load()) {
-        tMainThreadCallQueue::Instance().RunPending();
+        if (mainThread)
+            tMainThreadCallQueue::Instance().RunPending();
         if (done->load())
             break;
         // A thread that has ended runs nothing any more.
