@@ -1,5 +1,7 @@
 #include "services/DataDownload.h"
 
+#include "core/LoggingCategories.h"
+
 #include "services/FileDownload.h"
 #include "services/VersionNumber.h"
 #include "services/ZipUnpack.h"
@@ -73,6 +75,11 @@ void tDataDownload::VersionReplyFinished()
         }
     }
     mVersionUpToDate = upToDate;
+    if (reply->error() != QNetworkReply::NoError || status != 200)
+        qCWarning(lcUpdate).noquote() << "version check failed:" << status << reply->errorString();
+    else
+        qCInfo(lcUpdate).noquote() << "version check: server has" << mServerVersion
+                                   << (upToDate ? "- up to date" : "- newer");
     emit VersionChecked(mVersionUpToDate, mServerVersion);
 }
 
@@ -169,10 +176,12 @@ bool tDataDownload::UnpackNewVersion(QString *pError, const tUnpackProgress &pPr
 {
     QString error;
     if (!UnpackZip(ArchivePath(), WorkFolder(), &error, pProgress)) {
+        qCWarning(lcUpdate).noquote() << "unpacking the update failed:" << error;
         if (pError)
             *pError = error;
         return false;
     }
     QFile::remove(ArchivePath());
+    qCInfo(lcUpdate).noquote() << "update unpacked into" << WorkFolder();
     return true;
 }

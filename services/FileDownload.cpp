@@ -1,5 +1,7 @@
 #include "services/FileDownload.h"
 
+#include "core/LoggingCategories.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -153,6 +155,11 @@ void tFileDownload::Finish(tDownloadOutcome pOutcome)
     if (mFinished)
         return;
     mFinished = true;
+    if (pOutcome == tDownloadOutcome::Succeeded)
+        qCInfo(lcUpdate).noquote() << "download complete:" << mFile.fileName();
+    else
+        qCWarning(lcUpdate).noquote() << "download" << (pOutcome == tDownloadOutcome::Aborted ? "aborted" : "failed")
+                                      << mErrorText;
     const bool created = mFile.isOpen();
     mFile.close();
     if (pOutcome != tDownloadOutcome::Succeeded) {
