@@ -73,6 +73,8 @@ public:
     // failed. LostLink: the link went away during it.
     bool LastAnswered() const { return mLastAnswered; }
     qsizetype LastGatheredBytes() const { return mLastGatheredBytes; }
+    // The bytes themselves, until the next exchange starts.
+    const QByteArray &LastGatheredData() const { return mInputBuffer; }
     bool LastLostLink() const { return mLastLostLink; }
 
     // Called from the running exchange's completion test when its caller leaves the exchange (a cancel): the wait

@@ -121,6 +121,8 @@ QByteArray tVorla::GetLogRecords(int pLogNumber, std::uint32_t pValueCount,
         true);
     if (left)
         std::rethrow_exception(left);
+    if (answer.isEmpty() && NoAnswer() && Client()->LastGatheredData().left(4).toUpper() == "FALS")
+        throw eVorlaException(ErrorMessage(VorlaErrorText(LogValues), {})); // refused, not cut: no records came
     if (answer.isEmpty() && NoAnswer()) {
         // Cut short: the link went away or the instrument fell silent. The link tells how far it got.
         const qsizetype received = std::min<qsizetype>(Client()->LastGatheredBytes(), qsizetype(expected));

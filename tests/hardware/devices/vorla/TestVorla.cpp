@@ -565,6 +565,15 @@ void TestVorla::logValuesTimeout()
         QVERIFY(!cut->LinkLost());
     }
     QVERIFY(values.isEmpty());
+    // A refusal is no transfer that was cut after one record.
+    fixture.Script(QByteArray("FALS\r"));
+    try {
+        fixture.Vorla->GetLogValues(1, &values, 3);
+        QFAIL("no failure");
+    } catch (const eVorlaException &error) {
+        QCOMPARE(error.Message(), QStringLiteral("invalid data"));
+        QVERIFY(!AsLogTransferCut(error));
+    }
     QCOMPARE(CallOutcome([&] { fixture.Vorla->GetLogValues(1, nullptr, 3); }),
              QStringLiteral("vorla: value list not assigned"));
     // An empty log has nothing to download; a count beyond any logger memory is not asked for.
@@ -573,7 +582,7 @@ void TestVorla::logValuesTimeout()
     QCOMPARE(CallOutcome([&] { fixture.Vorla->GetLogValues(3, &values, tLogValue::cMaxLogValueCount + 1); }),
              QStringLiteral("vorla: the log header claims 8388609 values, more than any logger holds (at most "
                             "8388608); LOG.READ;003 not sent"));
-    QCOMPARE(fixture.Commands(), QList<QByteArray>{"LOG.READ;001"});
+    QCOMPARE(fixture.Commands(), (QList<QByteArray>{"LOG.READ;001", "LOG.READ;001"}));
 }
 
 QTEST_GUILESS_MAIN(TestVorla)
