@@ -1,6 +1,7 @@
 #include "hardware/bluetooth/BluetoothAbstractAPCClient.h"
 
 #include "core/LoggingCategories.h"
+#include "core/WaitKeepAlive.h"
 
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/bluetooth/stack/DeliveryQueue.h"
@@ -105,23 +106,32 @@ bool tBluetoothAbstractAPCClient::WaitForOperation(bool pProcessSynchronize, qui
     const bool serveMainThreadCalls = pProcessSynchronize && tMainThreadCallQueue::IsMainThread();
     const auto completed = [this] { return mOpCompleted; };
 
+    // The waiting thread's keep-alive (its windows repaint) gets a turn now and then; the first a little later, so
+    // that an instrument that answers at once never gets there.
+    tTickCount nextKeepAlive = DeadlineIn(tWaitKeepAlive::cKeepAliveFirstMs);
     while (!mOpCompleted) {
         if (serveMainThreadCalls) {
             tMainThreadCallQueue::Instance().RunPending();
             if (mOpCompleted)
                 break;
         }
-        int waitMs = -1;
+        if (Remaining(nextKeepAlive) < 0) {
+            tWaitKeepAlive::Run();
+            nextKeepAlive = DeadlineIn(tWaitKeepAlive::cKeepAliveSliceMs);
+            if (mOpCompleted)
+                break;
+        }
+        int waitMs = Remaining(nextKeepAlive) + 1;
         // Read anew on every turn: a delivery may have moved the deadline.
         const tTickCount deadline = mWaitOperationTimeoutMilliseconds;
         if (deadline != 0) {
             const std::int32_t remaining = Remaining(deadline);
             if (remaining < 0)
                 return true;
-            waitMs = remaining + 1;
+            waitMs = std::min<int>(waitMs, remaining + 1);
         }
         // Blocks in the OS; a delivery (or a call handed to the main thread) ends the wait at once.
-        queue->Wait(waitMs, completed);
+        queue->Wait(std::max(waitMs, 1), completed);
     }
     return false;
 }
@@ -152,6 +162,52 @@ bool tBluetoothAbstractAPCClient::DropIncoming(quint32 pWaitForDataMs, quint32 p
     }
     mDropping = false;
     return mDroppedBytes > 0;
+}
+
+bool tBluetoothAbstractAPCClient::DropAbandonedRest(quint32 pTimeoutMs)
+{
+    if (mAbandonedBytes <= 0)
+        return true;
+    const std::shared_ptr<tDeliveryQueue> queue = tDeliveryQueue::ForCurrentThread();
+    mDropping = true;
+    mDroppedBytes = 0;
+    queue->RunPending();
+    // Until the rest has come, or the link has been quiet for a while (the instrument stopped on its own). Bytes
+    // still coming when the command's time-out has passed keep the command back.
+    const quint32 quietMs = std::min(pTimeoutMs, cLateAnswerWaitMs);
+    const tTickCount limit = DeadlineIn(pTimeoutMs);
+    tTickCount quietUntil = DeadlineIn(quietMs);
+    tTickCount keepAlive = DeadlineIn(tWaitKeepAlive::cKeepAliveSliceMs);
+    bool quiet = false;
+    while (mDroppedBytes < mAbandonedBytes && !mDisconnectSeen && Remaining(limit) >= 0) {
+        const std::int32_t remaining = Remaining(quietUntil);
+        if (remaining < 0) {
+            quiet = true;
+            break;
+        }
+        if (Remaining(keepAlive) < 0) {
+            tWaitKeepAlive::Run();
+            keepAlive = DeadlineIn(tWaitKeepAlive::cKeepAliveSliceMs);
+        }
+        const qsizetype before = mDroppedBytes;
+        queue->Wait(std::min<int>(remaining + 1, tWaitKeepAlive::cKeepAliveSliceMs));
+        if (mDroppedBytes != before)
+            quietUntil = DeadlineIn(quietMs);
+    }
+    mDropping = false;
+    if (quiet || mDisconnectSeen || mDroppedBytes >= mAbandonedBytes) {
+        mAbandonedBytes = 0;
+        return true;
+    }
+    mAbandonedBytes -= mDroppedBytes;
+    return false;
+}
+
+void tBluetoothAbstractAPCClient::AbandonAnswer(qsizetype pRestBytes)
+{
+    mAbandoned = true;
+    mAbandonedBytes = std::max<qsizetype>(pRestBytes, 0);
+    mOpCompleted = true;
 }
 
 void tBluetoothAbstractAPCClient::TakeBurst(quint32 pQuietMs)
@@ -204,6 +260,9 @@ void tBluetoothAbstractAPCClient::AppendReceivedData(const QByteArray &pData)
     if (mResponseCompleteCallback) {
         quint32 newTimeout = 0;
         const bool complete = mResponseCompleteCallback(mInputBuffer, newTimeout);
+        if (mAbandoned)
+            return; // the caller left the exchange from inside the test
+
         if (newTimeout > 0)
             mWaitOperationTimeoutMilliseconds = DeadlineIn(newTimeout);
         if (complete && mTakeTrailingTerminator && !FMessageTerminatorRead.isEmpty()
@@ -245,16 +304,24 @@ QByteArray tBluetoothAbstractAPCClient::SendCommand(const QByteArray &pCommand, 
     const tTickCount begin = GetTickCount32();
     // Only the connecting thread receives the link's deliveries; any other thread would wait for nothing.
     if (FThreadIdConnect != std::thread::id() && FThreadIdConnect == std::this_thread::get_id()) {
-        // Nothing delivered before the command can belong to its answer. After a time-out the late answer is
-        // given a little time to come and go first.
+        mDisconnectSeenBefore = mDisconnectSeen;
+        // The rest of an answer its caller left comes first; then nothing delivered before the command can belong
+        // to its answer. After a time-out the late answer is given a little time to come and go first.
+        const bool restGone =
+            DropAbandonedRest(pTimeoutMilliseconds == 0 ? mCommandTimeoutMilliseconds : pTimeoutMilliseconds);
         if (DropIncoming(mAnswerOverdue ? cLateAnswerWaitMs : 0, cBurstQuietMs))
             mAnswerOverdue = false;
         const QByteArray bytes = pCommand + FMessageTerminatorWrite;
-        mOpCompleted = mAnswerComplete = mAwaitingTerminator = false;
-        if (DoWrite(bytes)) {
+        mOpCompleted = mAnswerComplete = mAwaitingTerminator = mAbandoned = false;
+        if (!restGone) {
+            // The rest of a left transfer is still coming: an answer now would be buried in it.
+            mOpCompleted = true;
+        } else if (DoWrite(bytes)) {
             const bool timedOut = WaitForOperation(false, pTimeoutMilliseconds);
             // A link that drops ends the wait with at most a part of the answer: that is no answer.
-            if (mAnswerComplete) {
+            if (mAbandoned) {
+                mAnswerOverdue = false; // the rest is counted in mAbandonedBytes
+            } else if (mAnswerComplete) {
                 const bool lineRule = !mResponseCompleteCallback;
                 if (lineRule && mAnswerOverdue) {
                     TakeBurst(cOverdueBurstQuietMs);
@@ -275,6 +342,10 @@ QByteArray tBluetoothAbstractAPCClient::SendCommand(const QByteArray &pCommand, 
         }
     }
     mResponseCompleteCallback = nullptr;
+    mLastAnswered = mAnswerComplete && !mAbandoned;
+    mLastGatheredBytes = mInputBuffer.size();
+    mLastLostLink = mDisconnectSeen && !mDisconnectSeenBefore;
+    mAbandoned = false;
     qCDebug(lcBluetooth).noquote() << pCommand.left(40) << "->" << result.size() << "bytes in" << TicksSince(begin)
                                    << "ms" << (mAnswerComplete ? "" : mOpCompleted ? "link lost or write failed" : "time-out");
     mTakeTrailingTerminator = false;
@@ -299,6 +370,7 @@ bool tBluetoothAbstractAPCClient::Connect(quint32 pTimeoutMilliseconds,
     }
     FThreadIdConnect = std::this_thread::get_id();
     mAnswerOverdue = false; // a new connection carries no answer of the one before
+    mAbandonedBytes = 0;
     mDisconnectSeen = false;
     WaitForOperation(true, 0);
     registration.Release();

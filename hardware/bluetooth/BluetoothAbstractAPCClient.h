@@ -68,6 +68,20 @@ public:
                            const tResponseCompleteCallback &pResponseCompleteCallback,
                            bool pTakeTrailingTerminator = false);
 
+    // Facts of the last exchange. Answered: its answer was complete by its rule (false after a time-out, a dropped
+    // link, a failed write, an abandoned answer). GatheredBytes: what had arrived when it ended, also when it
+    // failed. LostLink: the link went away during it.
+    bool LastAnswered() const { return mLastAnswered; }
+    qsizetype LastGatheredBytes() const { return mLastGatheredBytes; }
+    bool LastLostLink() const { return mLastLostLink; }
+
+    // Called from the running exchange's completion test when its caller leaves the exchange (a cancel): the wait
+    // ends without an answer, and pRestBytes more bytes of the answer are still expected. The instrument knows
+    // nothing of that and goes on sending; the next exchange drops them before it writes its command, until they
+    // have all come or the link has been quiet for that command's time-out. While they still come at the end of
+    // that time, the command is not written (it fails as unanswered).
+    void AbandonAnswer(qsizetype pRestBytes);
+
     // How long the exchange after a time-out waits for the late answer before it writes its command.
     static constexpr quint32 cLateAnswerWaitMs = 1000;
     // Silence that ends a burst of deliveries being dropped.
@@ -119,6 +133,8 @@ private:
     // waits that long for data (a late answer) and then goes on dropping until the link has been quiet for
     // pQuietMs. True when data was dropped.
     bool DropIncoming(quint32 pWaitForDataMs, quint32 pQuietMs);
+    // Drops the rest of an abandoned answer (see AbandonAnswer); false while it still comes after pTimeoutMs.
+    bool DropAbandonedRest(quint32 pTimeoutMs);
     // Runs the deliveries of the same burst into the answer until the link has been quiet for pQuietMs.
     void TakeBurst(quint32 pQuietMs);
     // The last complete line of mInputBuffer, without its terminator.
@@ -138,6 +154,13 @@ private:
     bool mAnswerComplete = false;
     // The last command timed out: its answer may still come.
     bool mAnswerOverdue = false;
+    // The running exchange was left by its caller; bytes of an abandoned answer still to be dropped.
+    bool mAbandoned = false;
+    qsizetype mAbandonedBytes = 0;
+    bool mLastAnswered = false;
+    qsizetype mLastGatheredBytes = 0;
+    bool mLastLostLink = false;
+    bool mDisconnectSeenBefore = false;
     // The running command's answer is complete but for the trailing terminator it waits for.
     bool mAwaitingTerminator = false;
     bool mTakeTrailingTerminator = false;

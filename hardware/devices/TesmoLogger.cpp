@@ -122,7 +122,7 @@ QByteArray tTesmo::GetLogRecords(int pLogNumber, std::uint32_t pValueCount,
     {
         // Cut short: the link went away or the instrument fell silent. The link tells how far it got.
         const std::uint32_t received = std::min(mCommunicationLayer->LastReceivedBytes(), mExpectedLogdataLength);
-        throw eLogTransferCut(WrongDataLengthMessage(mExpectedLogdataLength, FBytesReceived.size()),
+        throw eLogTransferCut<eException>(WrongDataLengthMessage(mExpectedLogdataLength, FBytesReceived.size()),
                               received / tLogValue::cRecordSize, pValueCount,
                               mCommunicationLayer->LastExchangeLostLink());
     }

@@ -135,7 +135,14 @@ QByteArray tVorla::Exchange(const QByteArray &pCommand, std::uint32_t pTimeoutMs
 
 QString tVorla::Query(tCommand pCommand, tArguments pArguments)
 {
-    return FromAscii(QueryExchange(BuildCommand(pCommand, pArguments)));
+    const QByteArray answer = QueryExchange(BuildCommand(pCommand, pArguments));
+    // An empty line is an answer; no answer at all is not (not even for the text queries, which have no error
+    // text of their own).
+    if (answer.isEmpty() && NoAnswer()) {
+        const QString text = VorlaErrorText(pCommand);
+        RaiseError(text.isEmpty() ? QStringLiteral("invalid data") : text, {});
+    }
+    return FromAscii(answer);
 }
 
 void tVorla::Set(tCommand pCommand, tArguments pArguments)
@@ -163,9 +170,15 @@ void tVorla::Equality(tCommand pCommand, tArguments pArguments, const QString &p
         Fail(pCommand, answer);
 }
 
-void tVorla::Fail(tCommand pCommand, const QString &pAnswer)
+bool tVorla::NoAnswer() const { return !mDevice->LastAnswered(); }
+
+void tVorla::Fail(tCommand pCommand, const QString &pAnswer) { RaiseError(VorlaErrorText(pCommand), pAnswer); }
+
+void tVorla::RaiseError(const QString &pErrorText, const QString &pAnswer)
 {
-    RaiseCommandError<eVorlaException>(VorlaErrorText(pCommand), pAnswer);
+    if (NoAnswer())
+        throw eNoAnswer<eVorlaException>(ErrorMessage(pErrorText, pAnswer));
+    RaiseCommandError<eVorlaException>(pErrorText, pAnswer);
 }
 
 void tVorla::Refuse(tCommand pCommand) { throw eVorlaException(RefusalText(pCommand)); }

@@ -32,7 +32,7 @@ using tVorlaLogValuesStatusEvent = std::function<void(std::uint32_t pDone, std::
 // One Vorla or VorlaSF6 instrument (HTM4400, RXD-700-M) over Bluetooth: classic RFCOMM for a classic device, Low
 // Energy GATT for every other kind. Every setting is one command exchange on the thread that connected; a failed
 // check raises eVorlaException with the command's error text ("invalid value (xy)" quotes the answer). The text
-// queries of the INFO group and the tag name are not checked: a silent instrument gives an empty text.
+// queries of the INFO group and the tag name are not checked beyond that an answer came.
 //
 // Commands are paced: at least 50 ms pass from the end of one exchange to the start of the next, because the
 // instrument's Bluetooth module drops a command that follows its last answer too closely. The wait sleeps.
@@ -75,6 +75,11 @@ public:
     // The bytes of the last exchange: the command as sent (without terminator) and every byte the instrument
     // answered to it (empty after a time-out), for error messages that name what failed.
     void GetDataSentReceived(QByteArray &pSent, QByteArray &pReceived) const;
+    // True when the last exchange brought no answer at all (time-out, or the link went away). A failure that comes
+    // from such an exchange is raised as eNoAnswer<eVorlaException> with its usual message (core/Exception.h), so a
+    // caller can stop there instead of waiting out the next time-out; a text query then fails too instead of
+    // returning an empty text.
+    bool NoAnswer() const;
     // The error of the last sensor-module tunnel request.
     const QString &SMUError() const { return FSMUError; }
 
@@ -208,6 +213,8 @@ public:
                              const tVorlaLogValuesStatusEvent &pStatusEvent = {});
 
 protected:
+    // pErrorText with the answer quoted where the text asks for it; eNoAnswer<eVorlaException> after no answer.
+    [[noreturn]] void RaiseError(const QString &pErrorText, const QString &pAnswer);
     using tArguments = std::initializer_list<tCommandArgument>;
 
     tBluetoothAbstractAPCClient *Client() const { return mDevice.get(); }

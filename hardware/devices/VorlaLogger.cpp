@@ -5,11 +5,14 @@
 #include "hardware/protocol/AnswerParsing.h"
 #include "hardware/protocol/AsciiText.h"
 #include "hardware/protocol/LogNumber.h"
+#include "hardware/protocol/LogTransferCut.h"
 #include "hardware/protocol/LoggerSettings.h"
 #include "hardware/protocol/ValueEncoding.h"
 #include "hardware/protocol/VorlaException.h"
 #include "hardware/protocol/VorlaLogDataHeader.h"
 
+#include <algorithm>
+#include <exception>
 #include <limits>
 
 using enum tCommand;
@@ -96,15 +99,34 @@ QByteArray tVorla::GetLogRecords(int pLogNumber, std::uint32_t pValueCount,
     mExpectedLogdataLength = std::uint32_t(expected);
     mLogdataStatusEvent = pStatusEvent;
 
+    // A cancel raised from the status event leaves the transfer: the link drops the rest of it before the next
+    // command, and the cancel is raised once the exchange is over.
+    std::exception_ptr left;
+    const qsizetype restAfter = qsizetype(expected) + Client()->MessageTerminatorRead().size();
     QByteArray answer =
-        Exchange(command, cLogTimeoutMs, [this](const QByteArray &pReceived, quint32 &pNewTimeoutMs) {
+        Exchange(command, cLogTimeoutMs, [this, &left, restAfter](const QByteArray &pReceived, quint32 &pNewTimeoutMs) {
             // The limit is the silence between chunks, not the length of the whole transfer.
             pNewTimeoutMs = cLogTimeoutMs;
-            if (mLogdataStatusEvent)
-                mLogdataStatusEvent(std::uint32_t(pReceived.size()), mExpectedLogdataLength);
+            if (mLogdataStatusEvent) {
+                try {
+                    mLogdataStatusEvent(std::uint32_t(pReceived.size()), mExpectedLogdataLength);
+                } catch (...) {
+                    left = std::current_exception();
+                    Client()->AbandonAnswer(restAfter - pReceived.size());
+                    return false;
+                }
+            }
             return std::uint64_t(pReceived.size()) >= mExpectedLogdataLength;
         },
         true);
+    if (left)
+        std::rethrow_exception(left);
+    if (answer.isEmpty() && NoAnswer()) {
+        // Cut short: the link went away or the instrument fell silent. The link tells how far it got.
+        const qsizetype received = std::min<qsizetype>(Client()->LastGatheredBytes(), qsizetype(expected));
+        throw eLogTransferCut<eVorlaException>(ErrorMessage(VorlaErrorText(LogValues), {}),
+                              std::uint32_t(received / tLogValue::cRecordSize), pValueCount, Client()->LastLostLink());
+    }
     // Exactly the records asked for, a line end after them allowed. Bytes in front would shift every record and
     // surplus ones would become records of their own: either way the values are not the log's. A link that drops
     // in the middle ends the exchange with what had arrived: a log cut short is no log either.

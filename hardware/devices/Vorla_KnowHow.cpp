@@ -81,11 +81,12 @@ QByteArray EncodeServiceDate(tDateTime pDate)
     return bytes;
 }
 
-[[noreturn]] void Raise(const char *pErrorText, const QByteArray &pAnswer = {})
-{
-    RaiseCommandError<eVorlaException>(QString::fromLatin1(pErrorText), FromAscii(pAnswer));
-}
 } // namespace
+
+void tVorla_KnowHow::Raise(const char *pErrorText, const QByteArray &pAnswer)
+{
+    RaiseError(QString::fromLatin1(pErrorText), FromAscii(pAnswer));
+}
 
 QByteArray tVorla_KnowHow::ServiceAccessCode()
 {

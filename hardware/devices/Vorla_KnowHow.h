@@ -161,6 +161,8 @@ public:
     bool SendSMURequest(quint8 pRequestId, const QByteArray &pPayload, QByteArray &pResponse);
 
 private:
+    // The error of a service command; raised as eNoAnswer<…> when the exchange brought no answer at all.
+    [[noreturn]] void Raise(const char *pErrorText, const QByteArray &pAnswer = {});
     // Sends a firmware block or the flash command once; true when the instrument answers "TRUE".
     bool SendFirmwareCommand(const QByteArray &pCommand);
     // A query whose answer is binary: complete only once pMinBytes have arrived and a terminator follows, so a

@@ -14,9 +14,9 @@ class tLogValue
 {
 public:
     static constexpr int cRecordSize = 5; // kind byte, then an IEEE 754 single, least significant byte first
-    // More values than any instrument's logger memory holds (16 MiB of records at most): a header that claims more
-    // is damaged or hostile, and its log is not asked for.
-    static constexpr std::uint32_t cMaxLogValueCount = 4u * 1024u * 1024u;
+    // Well beyond what any instrument's logger memory holds (40 MiB of records): a header that claims more is
+    // damaged or hostile, and its log is not asked for (the transfer is gathered in memory).
+    static constexpr std::uint32_t cMaxLogValueCount = 8u * 1024u * 1024u;
 
     // The error text for a header that claims more values than cMaxLogValueCount; pCommand is the transfer that is
     // therefore not sent.

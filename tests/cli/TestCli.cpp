@@ -456,14 +456,14 @@ void TestCli::logHeaderBeyondAnyLogger()
     // A header may claim up to 858 million values; the transfer of more than any logger holds is not asked for.
     mSim.reset();
     tSimTesmoState state;
-    state.Logs = tSimTesmoState::SampleLogs({5000000});
+    state.Logs = tSimTesmoState::SampleLogs({9000000});
     mSim = std::make_unique<tSimTesmo>(state);
     QVERIFY2(mSim->Start(), qPrintable(mSim->ErrorText()));
     QVERIFY(mSim->Publish(cPort));
     const tCliRun run = Run(QStringList{"download", "1", "--csv", "-"} + Device());
     QCOMPARE(run.ExitCode, 1);
-    QCOMPARE(run.ErrorLine(), QStringLiteral("velk-qvt-cli: COM150: the log header claims 5000000 values, more than "
-                                             "any logger holds (at most 4194304); LOG.READ;001 not sent"));
+    QCOMPARE(run.ErrorLine(), QStringLiteral("velk-qvt-cli: COM150: the log header claims 9000000 values, more than "
+                                             "any logger holds (at most 8388608); LOG.READ;001 not sent"));
     QVERIFY(!mSim->ReceivedCommands().contains(QByteArray("LOG.READ;001")));
 }
 

@@ -38,6 +38,8 @@
 namespace
 {
 constexpr int cListColumnWidth = 110;
+// Least time between two turns of the window's events during a download.
+constexpr tTickCount cDownloadEventsMs = 30;
 
 // The locale's short date pattern with a four-digit year, for the header's date fields.
 QString ShortDatePattern()
@@ -627,8 +629,8 @@ void TfrmLoggerPage::OnDownloadProgress(std::uint32_t pDone, std::uint32_t pTota
     ui->pgbLogDownloadStatus->setValue(percent);
     ui->lblLogDownloadStatus->setText(QStringLiteral("%1%").arg(percent));
     PlacePercentLabel(ui->pgbLogDownloadStatus, ui->lblLogDownloadStatus);
+    const tTickCount now = GetTickCount32();
     if (mDevice && mDevice->Family() != tLoggerFamily::Tesmo) {
-        const tTickCount now = GetTickCount32();
         const tTickCount elapsed = TicksBetween(mStartTimeLogDownload, now);
         ui->lblLogDownloadTime->setText(tr("Zeit: %1").arg(MinutesSeconds(elapsed)));
         if (percent >= 5 && pDone > 0 && TicksBetween(mLastUpdateResttime, now) > 100) {
@@ -639,8 +641,12 @@ void TfrmLoggerPage::OnDownloadProgress(std::uint32_t pDone, std::uint32_t pTota
         }
     }
     // The transfer runs on this thread: let the bar repaint and the window answer meanwhile (the cancel button
-    // among it).
-    QCoreApplication::processEvents();
+    // among it), some 30 times a second: a fast line reports far more often than anyone can see, and every turn
+    // costs a repaint.
+    if (TicksBetween(mLastDownloadEvents, now) >= cDownloadEventsMs || pDone >= pTotal) {
+        mLastDownloadEvents = now;
+        QCoreApplication::processEvents();
+    }
     if (mCancelRequested)
         throw eDownloadCancelled();
 }
@@ -704,6 +710,7 @@ void TfrmLoggerPage::cmbLogSelectionChange()
     try {
         mStartTimeLogDownload = GetTickCount32();
         mLastUpdateResttime = 0;
+        mLastDownloadEvents = mStartTimeLogDownload;
         mDevice->GetLogValues(number, lists,
                               [this](std::uint32_t pDone, std::uint32_t pTotal) { OnDownloadProgress(pDone, pTotal); });
     } catch (const eDownloadCancelled &) {
@@ -718,20 +725,18 @@ void TfrmLoggerPage::cmbLogSelectionChange()
                                 ? tr("Download von Log %1 abgebrochen; Log %2 wird weiter gezeigt.").arg(number).arg(mShownLogNumber)
                                 : tr("Download von Log %1 abgebrochen.").arg(number));
         return;
-    } catch (const eLogTransferCut &e) {
-        ClearShownLog();
-        const QString what =
-            e.LinkLost()
-                ? tr("Verbindung zum Gerät unterbrochen nach %1 von %2 Werten.")
-                : tr("Zeitüberschreitung: das Gerät hat nach %1 von %2 Werten nicht mehr geantwortet.");
-        const QString text = what.arg(QLocale().toString(e.ReceivedValues()), QLocale().toString(e.ExpectedValues()));
-        ShowDownloadMessage(tr("Log %1 nicht geladen.").arg(number));
-        ShowMessage(this, tr("Fehler beim Auslesen der Log-Werte") + u'\n' + text);
-        return;
     } catch (const std::exception &e) {
         ClearShownLog();
         ShowDownloadMessage(tr("Log %1 nicht geladen.").arg(number));
-        ShowMessage(this, tr("Fehler beim Auslesen der Log-Werte") + u'\n' + ExceptionMessage(e));
+        QString text = ExceptionMessage(e);
+        if (const iLogTransferCut *cut = AsLogTransferCut(e)) {
+            const QString what =
+                cut->LinkLost()
+                    ? tr("Verbindung zum Gerät unterbrochen nach %1 von %2 Werten.")
+                    : tr("Zeitüberschreitung: das Gerät hat nach %1 von %2 Werten nicht mehr geantwortet.");
+            text = what.arg(QLocale().toString(cut->ReceivedValues()), QLocale().toString(cut->ExpectedValues()));
+        }
+        ShowMessage(this, tr("Fehler beim Auslesen der Log-Werte") + u'\n' + text);
         return;
     }
 

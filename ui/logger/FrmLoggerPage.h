@@ -131,4 +131,6 @@ private:
     int mBusyDepth = 0;
     quint32 mStartTimeLogDownload = 0;
     quint32 mLastUpdateResttime = 0;
+    // When the window last had its turn during the download (its events, the bar's repaint).
+    quint32 mLastDownloadEvents = 0;
 };

@@ -21,6 +21,9 @@ public:
         return Download().IsSF6() ? tLoggerFamily::VorlaSF6 : tLoggerFamily::Vorla;
     }
 
+    // The Bluetooth link drops the rest of a transfer that was left (tBluetoothAbstractAPCClient::AbandonAnswer).
+    bool CanCancelDownload() const override { return true; }
+
     const tVorlaLogDataHeader &LogHeader() const { return Download().LogHeader(); }
     const tLogRecords &Messwertliste() const { return Download().Messwertliste(); }
 };

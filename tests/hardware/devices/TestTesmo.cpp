@@ -329,10 +329,10 @@ private slots:
         QVERIFY(values.isEmpty());
         // A count beyond any logger memory (one whose byte count does not even fit 32 bits among them) is refused
         // before the transfer is asked for, naming the transfer.
-        for (const std::uint32_t count : {tLogValue::cMaxLogValueCount + 1, 5000000u, 0x40000000u})
+        for (const std::uint32_t count : {tLogValue::cMaxLogValueCount + 1, 9000000u, 0x40000000u})
             QCOMPARE(CallOutcome([&] { mTesmo->GetLogValues(1, count, 100, &values); }),
                      QStringLiteral("general: the log header claims %1 values, more than any logger holds (at most "
-                                    "4194304); LOG.READ;001 not sent")
+                                    "8388608); LOG.READ;001 not sent")
                          .arg(count));
         QVERIFY(mLayer->Sent.isEmpty());
     }

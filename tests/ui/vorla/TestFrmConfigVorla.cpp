@@ -19,6 +19,8 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -204,6 +206,8 @@ private slots:
     void closeDuringUpload();
     void logDownloadedListedExported_data();
     void logDownloadedListedExported();
+    void logDownloadCancelledOrCut_data();
+    void logDownloadCancelledOrCut();
 
 private:
     QTemporaryDir mImages;
@@ -826,6 +830,54 @@ void TestFrmConfigVorla::logDownloadedListedExported()
     // A header line and a line per listed value.
     QCOMPARE(text.count('\n'), rows + 1);
     QLocale::setDefault(previous);
+}
+
+void TestFrmConfigVorla::logDownloadCancelledOrCut_data()
+{
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("cancelled") << false;
+    QTest::newRow("link lost") << true;
+}
+
+// A download of the second log is cancelled at its first progress report (the instrument sends on: the rest must
+// not head the next answer: the download of the first log that follows gets its own), or the link drops after 1000
+// bytes (200 values), which is told. Either way the page keeps none of it.
+void TestFrmConfigVorla::logDownloadCancelledOrCut()
+{
+    QFETCH(bool, cut);
+    tFixture f(State(tSimVorlaState::Vorla,
+                     [](tSimVorlaState &s) { s.Logs = tSimVorlaState::SampleLogs(tSimVorlaState::Vorla, {100, 4000}); }));
+    QVERIFY(f.Open());
+    f.ShowPage("tbshtLogger");
+    auto *page = f.Frame->findChild<TfrmLoggerPage *>();
+    auto *cancel = page->findChild<QPushButton *>(QStringLiteral("btnCancelLogDownload"));
+    f.Sim->InjectFault((cut ? tSimVorlaFaults::VanishAfter(1000) : tSimVorlaFaults::Split(1000, 30)).For("LOG.READ;002"));
+    bool cancelShown = false;
+    QObject::connect(page->findChild<QProgressBar *>(QStringLiteral("pgbLogDownloadStatus")),
+                     &QProgressBar::valueChanged, cancel, [&](int pValue) {
+                         if (pValue == 0 || cancelShown)
+                             return;
+                         cancelShown = cancel->isVisible() && cancel->isEnabled();
+                         if (!cut)
+                             QTest::mouseClick(cancel, Qt::LeftButton);
+                     });
+    gBoxes.Texts.clear();
+    f.Choose("cmbLogSelection", QStringLiteral("2"));
+    QTRY_VERIFY(!page->IsDownloading());
+    QVERIFY(cancelShown);
+    QCOMPARE(page->ShownLogNumber(), 0);
+    QVERIFY(!page->findChild<QToolButton *>(QStringLiteral("btnCSVExport"))->isEnabled());
+    if (cut) {
+        QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("Fehler beim Auslesen der Log-Werte\nVerbindung zum Gerät "
+                                                          "unterbrochen nach %1 von %2 Werten.")
+                                               .arg(QLocale().toString(200), QLocale().toString(4000))});
+        return;
+    }
+    QVERIFY(gBoxes.Texts.isEmpty());
+    f.Choose("cmbLogSelection", QStringLiteral("1"));
+    QTRY_VERIFY(!page->IsDownloading());
+    QCOMPARE(page->ShownLogNumber(), 1);
+    QCOMPARE(page->findChild<QTableView *>(QStringLiteral("lvwLogValues"))->model()->rowCount(), 90);
 }
 
 QTEST_MAIN(TestFrmConfigVorla)

@@ -4,11 +4,13 @@
 #include "VorlaFixture.h"
 
 #include "core/DateTime.h"
+#include "core/Exception.h"
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/bluetooth/stack/BluetoothStack.h"
 #include "hardware/bluetooth/stack/virtual/VirtualAir.h"
 #include "hardware/protocol/AsciiText.h"
 #include "hardware/protocol/EnumNames.h"
+#include "hardware/protocol/LogTransferCut.h"
 #include "hardware/protocol/VorlaLogDataHeader.h"
 
 #include <QTest>
@@ -65,7 +67,7 @@ private slots:
     void queries();
     void commandsAsWritten_data();
     void commandsAsWritten();
-    void uncheckedTextQueryOfSilentInstrument();
+    void textQueryOfSilentInstrument();
 
     void logHeader_data();
     void logHeader();
@@ -389,12 +391,19 @@ void TestVorla::commandsAsWritten()
     QCOMPARE(raw, lowEnergy ? written : written + CR);
 }
 
-void TestVorla::uncheckedTextQueryOfSilentInstrument()
+void TestVorla::textQueryOfSilentInstrument()
 {
     tVorlaFixture fixture(true);
     QVERIFY(fixture.Connect());
-    // No answer: the text queries of the information page show an empty field rather than failing.
-    QCOMPARE(fixture.Vorla->GetFWVersionSMU(), QString());
+    // No answer at all fails also for a text query that takes any text (an empty line would be one), marked as
+    // silence, so that a reading stops there.
+    try {
+        fixture.Vorla->GetFWVersionSMU();
+        QFAIL("no failure");
+    } catch (const std::exception &error) {
+        QVERIFY(IsNoAnswer(error));
+        QCOMPARE(ExceptionMessage(error), QStringLiteral("invalid data"));
+    }
     // A refused unit is never sent.
     QCOMPARE(CallOutcome([&] { fixture.Vorla->SetUnitMain(tVorlaUnit::DegC); }),
              QStringLiteral("vorla: invalid main unit"));
@@ -543,7 +552,18 @@ void TestVorla::logValuesTimeout()
     QVERIFY(fixture.Connect());
     fixture.Script(ThreeValues.left(10));
     tVorlaLogValueList values;
-    QCOMPARE(CallOutcome([&] { fixture.Vorla->GetLogValues(1, &values, 3); }), QStringLiteral("vorla: invalid data"));
+    // The failure tells how far the transfer got, and that the link stayed.
+    try {
+        fixture.Vorla->GetLogValues(1, &values, 3);
+        QFAIL("no failure");
+    } catch (const eVorlaException &error) {
+        QCOMPARE(error.Message(), QStringLiteral("invalid data"));
+        const iLogTransferCut *cut = AsLogTransferCut(error);
+        QVERIFY(cut);
+        QCOMPARE(cut->ReceivedValues(), 2u);
+        QCOMPARE(cut->ExpectedValues(), 3u);
+        QVERIFY(!cut->LinkLost());
+    }
     QVERIFY(values.isEmpty());
     QCOMPARE(CallOutcome([&] { fixture.Vorla->GetLogValues(1, nullptr, 3); }),
              QStringLiteral("vorla: value list not assigned"));
@@ -551,8 +571,8 @@ void TestVorla::logValuesTimeout()
     fixture.Vorla->GetLogValues(2, &values, 0);
     QVERIFY(values.isEmpty());
     QCOMPARE(CallOutcome([&] { fixture.Vorla->GetLogValues(3, &values, tLogValue::cMaxLogValueCount + 1); }),
-             QStringLiteral("vorla: the log header claims 4194305 values, more than any logger holds (at most "
-                            "4194304); LOG.READ;003 not sent"));
+             QStringLiteral("vorla: the log header claims 8388609 values, more than any logger holds (at most "
+                            "8388608); LOG.READ;003 not sent"));
     QCOMPARE(fixture.Commands(), QList<QByteArray>{"LOG.READ;001"});
 }
 
