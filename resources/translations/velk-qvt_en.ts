@@ -68,6 +68,21 @@
     </message>
 </context>
 <context>
+    <name>TfrmConfigInstrument</name>
+    <message>
+        <source>Das Gerät antwortet nicht.</source>
+        <translation>The instrument does not answer.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Ausschalten.</source>
+        <translation>Error switching off.</translation>
+    </message>
+    <message>
+        <source>Upload ... %1 %</source>
+        <translation>Upload ... %1 %</translation>
+    </message>
+</context>
+<context>
     <name>TfrmConfigPending</name>
     <message>
         <source>Die Konfigurationsseiten für dieses Gerät folgen mit einer späteren Version des Programms.</source>
@@ -321,10 +336,6 @@
         <translation>Please restart the instrument after the update and connect again.</translation>
     </message>
     <message>
-        <source>Fehler beim Ausschalten.</source>
-        <translation>Error switching off.</translation>
-    </message>
-    <message>
         <source>Fehler beim Verbinden.</source>
         <translation>Error connecting.</translation>
     </message>
@@ -339,14 +350,6 @@
     <message>
         <source>Update fehlgeschlagen</source>
         <translation>Update failed</translation>
-    </message>
-    <message>
-        <source>Upload ... %1 %</source>
-        <translation>Upload ... %1 %</translation>
-    </message>
-    <message>
-        <source>Das Gerät antwortet nicht.</source>
-        <translation>The instrument does not answer.</translation>
     </message>
 </context>
 <context>
@@ -660,10 +663,6 @@
         <translation>No date format chosen.</translation>
     </message>
     <message>
-        <source>Fehler beim Ausschalten.</source>
-        <translation>Error switching off.</translation>
-    </message>
-    <message>
         <source>Die Firmware-Versionen können nicht verglichen werden.</source>
         <translation>The firmware versions cannot be compared.</translation>
     </message>
@@ -686,10 +685,6 @@
     <message>
         <source>Update fehlgeschlagen</source>
         <translation>Update failed</translation>
-    </message>
-    <message>
-        <source>Upload ... %1 %</source>
-        <translation>Upload ... %1 %</translation>
     </message>
     <message>
         <source>Upload abgeschlossen</source>

@@ -11,11 +11,8 @@
 #include "ui/common/ChoiceList.h"
 #include "ui/common/ClickHandlerGuard.h"
 #include "ui/common/DatePattern.h"
-#include "ui/common/DmImages.h"
 #include "ui/common/FirmwareImage.h"
-#include "ui/common/FrameActions.h"
 #include "ui/common/LocaleNumber.h"
-#include "ui/common/LoggerHost.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/PageReading.h"
 #include "ui/common/PendingEdit.h"
@@ -25,15 +22,8 @@
 #include "ui/tesmo/TesmoLoggerPageDevice.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMenu>
-#include <QPointer>
-#include <QResizeEvent>
 #include <QSignalBlocker>
-#include <QTabBar>
 #include <QToolButton>
-#include <QTimer>
-#include <QVBoxLayout>
 
 const QString TfrmConfigTesmo::MinimumUpdateVersion = QStringLiteral("02.04.002");
 
@@ -50,60 +40,14 @@ tChoiceList::tEntries UnitEntries(std::initializer_list<tTesmoUnit> pUnits)
 }  // namespace
 
 TfrmConfigTesmo::TfrmConfigTesmo(int pComPort, quint32 pBaudrate, const QString &pDeviceName, QWidget *pParent)
-    : TfrmConfigBase(pParent), ui(std::make_unique<Ui::TfrmConfigTesmo>())
+    : TfrmConfigInstrument(pParent), ui(std::make_unique<Ui::TfrmConfigTesmo>())
 {
     ui->setupUi(this);
-    ui->btnSwitchOff->raise();
-    // Values that only inform are disabled, yet must stay readable.
-    setStyleSheet(QStringLiteral("QLineEdit:disabled, QDateEdit:disabled { color: rgb(64, 64, 64); }"));
+    SetUpSkeleton(*ui);
     ShowDateFormats();
-    // Button pictures from the image collection of the configuration pages.
-    const std::pair<QToolButton *, const char *> icons[] = {
-        {ui->btnSwitchOff, "OnOff_VELKblue"},
-        {ui->btnEditUserPIN, "Upload_VELKblue_outline"},
-        {ui->btnZero, "ResetZero_LittlePicture"},
-        {ui->btnClearPeak, "Reset_Spitzenwerte_VELKblue"},
-        {ui->btnUpdateFirmware, "FirmwareUpdate_VELKblue"},
-        {ui->btnCancelUpdateFirmware, "Cancel_VELKblue"},
-    };
-    for (const auto &[button, name] : icons)
-        button->setIcon(TdmImages::Icon(QString::fromLatin1(name)));
-    ui->tbshtLogger->setAutoFillBackground(true);
-
-    tmrMessung = new QTimer(this);
-    tmrMessung->setInterval(500);
-    connect(tmrMessung, &QTimer::timeout, this, &TfrmConfigTesmo::tmrMessungTimer);
-
-    pmActions = new QMenu(this);
-    pmActions->addAction(ui->miRefresh);
-    connect(ui->miRefresh, &QAction::triggered, this, &TfrmConfigTesmo::Refresh);
-    connect(ui->pcTabs, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pPos) { pmActions->exec(ui->pcTabs->mapToGlobal(pPos)); });
-    connect(ui->pcTabs, &QTabWidget::currentChanged, this, &TfrmConfigTesmo::PageChanged);
-
-    // The percentage sits inside the battery bar.
-    lblBatterylevel = new QLabel(ui->pgbBattery);
-    lblBatterylevel->setObjectName(QStringLiteral("lblBatterylevel"));
-    lblBatterylevel->setAlignment(Qt::AlignCenter);
-    auto *batteryLayout = new QVBoxLayout(ui->pgbBattery);
-    batteryLayout->setContentsMargins(0, 0, 0, 0);
-    batteryLayout->addWidget(lblBatterylevel);
-
-    mLogger = std::make_unique<tLoggerHost>(ui->tbshtLogger);
     SetUpPatterns();
 
-    // After a time-out the live values wait twice the time-out before they are tried again.
-    mResumeLiveValues = new QTimer(this);
-    mResumeLiveValues->setSingleShot(true);
-    connect(mResumeLiveValues, &QTimer::timeout, this, &TfrmConfigTesmo::ResumeLiveValues);
-
-    // What sends commands on its own is locked while a transfer runs (the cancel button of the upload stays).
-    mCommandLock.AddWidget(ui->btnSwitchOff);
-    mCommandLock.AddWidget(ui->pcTabs->tabBar());
-    mCommandLock.AddAction(ui->miRefresh);
-    mCommandLock.SetAround([this] { tmrMessung->stop(); }, [this] { StartMeasuring(); });
-
-    FindFirmwareImage();
+    FindFirmwareImage(DeviceCodeNames[tDevice::Tesmo]);
     Connect(pComPort, pBaudrate, pDeviceName);
     ui->btnCancelUpdateFirmware->setEnabled(true);
     ui->btnUpdateFirmware->setEnabled(false);
@@ -111,11 +55,7 @@ TfrmConfigTesmo::TfrmConfigTesmo(int pComPort, quint32 pBaudrate, const QString 
 
 TfrmConfigTesmo::~TfrmConfigTesmo()
 {
-    // The edit boxes' exit handlers must not run while the frame goes away: a focused box is left on the way.
-    tmrMessung->stop();
-    for (tPendingEdit *edit : findChildren<tPendingEdit *>())
-        delete edit;
-    mLogger.reset();
+    TearDown();
     if (mDevice)
         qCInfo(lcUi).noquote() << "Tesmo on" << mPortName << "disconnected";
 }
@@ -123,18 +63,6 @@ TfrmConfigTesmo::~TfrmConfigTesmo()
 void TfrmConfigTesmo::SetFirmwareSearchFolder(const QString &pFolder)
 {
     tFirmwareImage::SetSearchFolder(pFolder);
-}
-
-void TfrmConfigTesmo::FindFirmwareImage()
-{
-    mFirmwareResource = tFirmwareImage::Find(DeviceCodeNames[tDevice::Tesmo]);
-    if (mFirmwareResource.isEmpty())
-        return;
-    try {
-        mLatestFirmwareVersion = std::make_unique<tVersionNumber>(tFirmwareImage::VersionOf(mFirmwareResource));
-    } catch (const std::exception &) {
-        mLatestFirmwareVersion.reset();
-    }
 }
 
 void TfrmConfigTesmo::Connect(int pComPort, quint32 pBaudrate, const QString &pDeviceName)
@@ -161,21 +89,6 @@ void TfrmConfigTesmo::Connect(int pComPort, quint32 pBaudrate, const QString &pD
         mDevice.reset();
         ShowMessage(this, tr("Fehler beim Verbinden."));
     }
-}
-
-void TfrmConfigTesmo::DoParentFormShow(QWidget *Sender)
-{
-    if (mConnectError)
-        RequestClose(Sender);
-    else
-        PostPrivateMessage(WM_FIRST_READING);
-    PlaceSwitchOffButton();
-}
-
-void TfrmConfigTesmo::PrivateMessage(int pMessage)
-{
-    if (pMessage == WM_FIRST_READING)
-        StartUp();
 }
 
 void TfrmConfigTesmo::StartUp()
@@ -228,26 +141,10 @@ void TfrmConfigTesmo::SetUpPages()
     ui->cmbSampleRate->setVisible(mHasLogger);
 
     if (mHasLogger) {
-        mLogger->Attach(
-            std::make_unique<tTesmoLoggerPageDevice>(*mDevice),
-            [this](bool pBusy) {
-                // A reading or a download of the page: nothing else may send meanwhile. The page locks its own
-                // controls and keeps the cancel button of a download usable; the frame locks the way to the other
-                // pages and its own commands.
-                if (pBusy) {
-                    mCommandLock.Lock();
-                } else {
-                    mCommandLock.Unlock();
-                    NoteAnswered(!mLogger->NoAnswer());
-                }
-            },
-            [this](bool pShow, int pStatus) { ReportProgress(pShow, pStatus); });
+        AttachLogger(std::make_unique<tTesmoLoggerPageDevice>(*mDevice));
     } else if (ui->tbshtLogger) {
         // Without a logger the frame has no Logger page until it is closed.
-        const QSignalBlocker block(ui->pcTabs);
-        mLogger.reset();
-        ui->pcTabs->removeTab(ui->pcTabs->indexOf(ui->tbshtLogger));
-        delete ui->tbshtLogger;
+        RemoveLoggerPage();
         ui->tbshtLogger = nullptr;
     }
 }
@@ -296,7 +193,6 @@ void TfrmConfigTesmo::SetUpPatterns()
     connect(ui->chkWPZero, &QCheckBox::clicked, this, &TfrmConfigTesmo::chkWPZeroClick);
     connect(ui->chkWPMenu, &QCheckBox::clicked, this, &TfrmConfigTesmo::chkWPMenuClick);
     connect(ui->btnEditUserPIN, &QToolButton::clicked, this, &TfrmConfigTesmo::btnEditUserPINClick);
-    connect(ui->btnSwitchOff, &QToolButton::clicked, this, &TfrmConfigTesmo::btnSwitchOffClick);
 
     new tPendingEdit(ui->edtUserUnit1Name, [this] { UserUnitExit(1, ui->edtUserUnit1Name); });
     new tPendingEdit(ui->edtUserUnit1Factor, [this] { UserUnitExit(1, ui->edtUserUnit1Factor); });
@@ -304,99 +200,11 @@ void TfrmConfigTesmo::SetUpPatterns()
     new tPendingEdit(ui->edtUserUnit2Factor, [this] { UserUnitExit(2, ui->edtUserUnit2Factor); });
 
     SetUpSensorPatterns();
-    connect(ui->btnUpdateFirmware, &QToolButton::clicked, this, &TfrmConfigTesmo::UploadFirmware);
-    connect(ui->btnCancelUpdateFirmware, &QToolButton::clicked, this, [this] { mCancelUpdateFirmware = true; });
-}
-
-bool TfrmConfigTesmo::HasLoggerPage() const
-{
-    return ui->tbshtLogger != nullptr && ui->pcTabs->indexOf(ui->tbshtLogger) >= 0;
-}
-
-void TfrmConfigTesmo::EnablePages(bool pEnabled)
-{
-    ui->pcTabs->setEnabled(pEnabled);
-    if (QWidget *page = ui->pcTabs->currentWidget())
-        page->setEnabled(pEnabled);
 }
 
 void TfrmConfigTesmo::ReportProgress(bool pShowStatus, int pStatus)
 {
     ReportStatus(pShowStatus, pStatus);
-}
-
-std::unique_ptr<tPageReading> TfrmConfigTesmo::BeginReading(int pSteps)
-{
-    return std::make_unique<tPageReading>([this](bool pEnabled) { EnablePages(pEnabled); },
-                                          [this](bool pShow, int pStatus) { ReportStatus(pShow, pStatus); }, pSteps);
-}
-
-bool TfrmConfigTesmo::NoteAnswered(bool pAnswered)
-{
-    if (mNoAnswerShown != !pAnswered) {
-        mNoAnswerShown = !pAnswered;
-        ReportStatusText(pAnswered ? QString() : tr("Das Gerät antwortet nicht."));
-    }
-    return pAnswered;
-}
-
-void TfrmConfigTesmo::PageChanged(int)
-{
-    EnablePages(false);
-    {
-        const tWaitCursor wait;
-        StopMeasuring();
-        try {
-            ReadCurrentPage(true);
-        } catch (const std::exception &) {
-        }
-    }
-    EnablePages(true);
-}
-
-void TfrmConfigTesmo::Refresh()
-{
-    // Not while a transfer runs: the page would be read in the middle of it.
-    if (mCommandLock.IsLocked())
-        return;
-    ReadCurrentPage(false);
-}
-
-void TfrmConfigTesmo::ReadCurrentPage(bool pWithMeasuredValues)
-{
-    QWidget *page = ui->pcTabs->currentWidget();
-    if (page != ui->tbshtSensor) {
-        // Live values are not shown elsewhere, and a pause ends with the page.
-        mResumeLiveValues->stop();
-        mLiveValuesPaused = false;
-    }
-    if (page == ui->tbshtGeneral) {
-        ReadGeneralPage();
-    } else if (page == ui->tbshtUnits) {
-        ReadUnitsPage();
-    } else if (page == ui->tbshtSensor) {
-        // Without pWithMeasuredValues the measured values follow with the next tick. Entering the page or
-        // "Aktualisieren" ends a pause of the live values at once.
-        StopMeasuring();
-        mResumeLiveValues->stop();
-        mLiveValuesPaused = false;
-        if (pWithMeasuredValues && !ReadMeasuredValues())
-            return;
-        if (ReadSensorPage())
-            StartMeasuring();
-        else
-            PauseLiveValues();
-    } else if (page != nullptr && page == ui->tbshtLogger) {
-        ReadLoggerPage();
-    } else if (page == ui->tbshtFirmware) {
-        ReadFirmwarePage();
-    }
-}
-
-void TfrmConfigTesmo::ReadLoggerPage()
-{
-    if (mLogger)
-        mLogger->Read();
 }
 
 bool TfrmConfigTesmo::ReadGeneralPage()
@@ -417,11 +225,7 @@ bool TfrmConfigTesmo::ReadGeneralPage()
         tPageReading::Guarded([&] { ui->dtpProdDate->setDate(DateOf(device.GetDateOfManufacture())); },
                               [&] { ui->dtpProdDate->setDate(DateOf(0)); });
         reading->Step();
-        const auto showBattery = [&](int pPercent) {
-            ui->pgbBattery->setValue(pPercent);
-            lblBatterylevel->setText(QStringLiteral("%1%").arg(ui->pgbBattery->value()));
-        };
-        tPageReading::Guarded([&] { showBattery(device.GetBatteryState()); }, [&] { showBattery(0); });
+        tPageReading::Guarded([&] { ShowBattery(device.GetBatteryState()); }, [&] { ShowBattery(0); });
         reading->Step();
         tPageReading::Guarded([&] { ui->edtOpTime->setText(QString::number(device.GetOperationHours())); },
                               [&] { ui->edtOpTime->clear(); });
@@ -551,31 +355,9 @@ void TfrmConfigTesmo::btnEditUserPINClick()
               [this](const QString &pOld, const QString &pNew) { mDevice->SetPINCode(pOld, pNew); });
 }
 
-void TfrmConfigTesmo::btnSwitchOffClick()
+void TfrmConfigTesmo::SwitchInstrumentOff()
 {
-    // Never in the middle of a transfer.
-    if (!mDevice || mCommandLock.IsLocked())
-        return;
-    try {
-        StopMeasuring();
-        mDevice->SwitchOff();
-    } catch (const std::exception &) {
-        ShowMessage(this, tr("Fehler beim Ausschalten."));
-        StartMeasuring();
-        return;
-    }
-    RequestClose(window());
-}
-
-void TfrmConfigTesmo::PlaceSwitchOffButton()
-{
-    PlaceOverTabRow(ui->btnSwitchOff, ui->pcTabs);
-}
-
-void TfrmConfigTesmo::resizeEvent(QResizeEvent *pEvent)
-{
-    TfrmConfigBase::resizeEvent(pEvent);
-    PlaceSwitchOffButton();
+    mDevice->SwitchOff();
 }
 
 void TfrmConfigTesmo::ShowDateFormats()

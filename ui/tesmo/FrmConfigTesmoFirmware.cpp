@@ -17,34 +17,15 @@
 
 #include <optional>
 
-void TfrmConfigTesmo::ShowFirmwareStatus(const QString &pText)
+void TfrmConfigTesmo::OfferFirmwareUpdate()
 {
-    ui->StatusBar1->showMessage(pText);
-}
-
-void TfrmConfigTesmo::ReadFirmwarePage()
-{
-    EnablePages(false);
-    ui->btnUpdateFirmware->setEnabled(false);
-    try {
-        ShowFirmwareStatus(QString());
-        ui->edtCurrentFirmwareVersion->setText(mCurrentFirmwareVersion ? mCurrentFirmwareVersion->Version()
-                                                                       : QString());
-        ui->edtLatestFirmwareVersion->setText(mLatestFirmwareVersion ? mLatestFirmwareVersion->Version() : QString());
-        // Without an instrument or a carried image there is nothing to compare and nothing to offer.
-        if (mCurrentFirmwareVersion && mLatestFirmwareVersion) {
-            if (mCurrentFirmwareVersion->CompareTo(tVersionNumber(MinimumUpdateVersion)) < 0)
-                throw eException(tr("Firmware-Update wird erst ab Version %1 unterstützt. Bitte wenden Sie sich "
-                                    "hierfür an Ihren Vertriebspartner.")
-                                     .arg(MinimumUpdateVersion));
-            if (mCurrentFirmwareVersion->CompareTo(*mLatestFirmwareVersion) >= 0)
-                throw eException(tr("Firmware ist auf dem aktuellen Stand."));
-            ui->btnUpdateFirmware->setEnabled(true);
-        }
-    } catch (const std::exception &error) {
-        ShowMessage(this, ExceptionMessage(error));
-    }
-    EnablePages(true);
+    if (mCurrentFirmwareVersion->CompareTo(tVersionNumber(MinimumUpdateVersion)) < 0)
+        throw eException(tr("Firmware-Update wird erst ab Version %1 unterstützt. Bitte wenden Sie sich "
+                            "hierfür an Ihren Vertriebspartner.")
+                             .arg(MinimumUpdateVersion));
+    if (mCurrentFirmwareVersion->CompareTo(*mLatestFirmwareVersion) >= 0)
+        throw eException(tr("Firmware ist auf dem aktuellen Stand."));
+    ui->btnUpdateFirmware->setEnabled(true);
 }
 
 void TfrmConfigTesmo::UploadFirmware()
@@ -68,15 +49,8 @@ void TfrmConfigTesmo::UploadFirmware()
         const auto oldRelease = static_cast<std::uint16_t>(mCurrentFirmwareVersion->VersionList().value(0));
         const auto newRelease = static_cast<std::uint16_t>(mLatestFirmwareVersion->VersionList().value(0));
         ReportStatus(true, 0);
-        mDevice->UploadFirmwareFile(data, oldRelease, newRelease, [this](int pProgress, bool &pCancel) {
-            ShowFirmwareStatus(tr("Upload ... %1 %").arg(pProgress));
-            if (OnStatus())
-                ReportStatus(true, pProgress * 10);
-            else
-                mCancelUpdateFirmware = true;
-            QCoreApplication::processEvents();
-            pCancel = mCancelUpdateFirmware || !OnStatus();
-        });
+        mDevice->UploadFirmwareFile(data, oldRelease, newRelease,
+                                    [this](int pProgress, bool &pCancel) { pCancel = ReportUploadProgress(pProgress); });
         bool flashed = false;
         mDevice->FlashFirmwareFile(flashed);
         if (!flashed)

@@ -16,18 +16,12 @@
 #include "ui/common/PendingEdit.h"
 #include "ui/common/WritePause.h"
 
-#include <QTimer>
 
 namespace {
 
 QString UnitName(tTesmoUnit pUnit)
 {
     return EnumName(TesmoUnitNames, pUnit);
-}
-
-QString ValueWithUnit(long double pValue, int pDigits, tTesmoUnit pUnit)
-{
-    return tLocaleNumber::Fixed(pValue, pDigits) + QLatin1Char(' ') + UnitName(pUnit);
 }
 
 }  // namespace
@@ -88,92 +82,27 @@ void TfrmConfigTesmo::SetUpSensorPatterns()
             ui->edtSpan, [this](long double pValue) { mDevice->SetSpan(pValue); },
             [this] { ui->edtSpan->setText(tLocaleNumber::Shortest(mDevice->GetSpan())); });
     });
-    new tPendingEdit(ui->edtTareValue, [this] {
-        SensorValueExit(
-            ui->edtTareValue, [this](long double pValue) { mDevice->SetTare(ui->chkTare->isChecked(), pValue); },
-            [this] { ShowTare(); });
-    });
 
-    connect(ui->chkTare, &QCheckBox::clicked, this, &TfrmConfigTesmo::chkTareClick);
     connect(ui->btnZero, &QToolButton::clicked, this, &TfrmConfigTesmo::btnZeroClick);
     connect(ui->btnClearPeak, &QToolButton::clicked, this, &TfrmConfigTesmo::btnClearPeakClick);
 }
 
-bool TfrmConfigTesmo::IsMeasuring() const
+std::uint32_t TfrmConfigTesmo::CommandTimeoutMs() const
 {
-    return tmrMessung->isActive();
-}
-
-void TfrmConfigTesmo::StartMeasuring()
-{
-    // Only the Sensor page shows live values; not while they wait for a silent instrument, nor during a transfer.
-    if (mDevice && ui->pcTabs->currentWidget() == ui->tbshtSensor && !mLiveValuesPaused && !mCommandLock.IsLocked())
-        tmrMessung->start();
-}
-
-void TfrmConfigTesmo::PauseLiveValues()
-{
-    tmrMessung->stop();
-    mLiveValuesPaused = true;
-    NoteAnswered(false);
-    mResumeLiveValues->start(static_cast<int>(2 * (mDevice ? mDevice->CommandTimeout() : tTesmo::cTimeoutMs)));
-}
-
-void TfrmConfigTesmo::ResumeLiveValues()
-{
-    if (!mLiveValuesPaused)
-        return;
-    mLiveValuesPaused = false;
-    if (ui->pcTabs->currentWidget() != ui->tbshtSensor || mCommandLock.IsLocked())
-        return;
-    // One try at once; when the instrument answers again, the values follow every tick as before.
-    if (ReadMeasuredValues())
-        StartMeasuring();
-}
-
-void TfrmConfigTesmo::StopMeasuring()
-{
-    tmrMessung->stop();
-}
-
-void TfrmConfigTesmo::tmrMessungTimer()
-{
-    try {
-        ReadMeasuredValues();
-    } catch (const std::exception &) {
-    }
+    return mDevice ? mDevice->CommandTimeout() : tTesmo::cTimeoutMs;
 }
 
 bool TfrmConfigTesmo::ReadMeasuredValues()
 {
     if (!mDevice)
         return false;
-    const QString missing = QStringLiteral("---");
-    // Once the instrument has not answered, the other values are not asked: "---" everywhere, and the live values
-    // wait (PauseLiveValues) instead of waiting out one time-out per value.
-    bool silent = false;
-    using tRead = long double (tTesmo::*)(tTesmoUnit &);
-    auto show = [&](QLineEdit *pEdit, tRead pRead, int pDigits) {
-        if (silent) {
-            pEdit->setText(missing);
-            return;
-        }
-        try {
-            tTesmoUnit unit{};
-            const long double value = ((*mDevice).*pRead)(unit);
-            pEdit->setText(ValueWithUnit(value, pDigits, unit));
-        } catch (const std::exception &error) {
-            pEdit->setText(missing);
-            silent = IsNoAnswer(error);
-        }
-    };
-    show(ui->edtPressure, &tTesmo::GetPressure, mDigits);
-    show(ui->edtPeakMin, &tTesmo::GetPeakLow, mDigits);
-    show(ui->edtPeakMax, &tTesmo::GetPeakHigh, mDigits);
-    show(ui->edtTemp, &tTesmo::GetTemperature, 2);
-    if (silent)
-        PauseLiveValues();
-    return NoteAnswered(!silent);
+    tTesmo &device = *mDevice;
+    tLiveValueReading reading;
+    reading.Show(ui->edtPressure, device, &tTesmo::GetPressure, mDigits, UnitName);
+    reading.Show(ui->edtPeakMin, device, &tTesmo::GetPeakLow, mDigits, UnitName);
+    reading.Show(ui->edtPeakMax, device, &tTesmo::GetPeakHigh, mDigits, UnitName);
+    reading.Show(ui->edtTemp, device, &tTesmo::GetTemperature, 2, UnitName);
+    return EndLiveValueReading(reading);
 }
 
 bool TfrmConfigTesmo::ReadSensorPage()
@@ -226,60 +155,14 @@ bool TfrmConfigTesmo::ReadSensorPage()
     return NoteAnswered(!reading->NoAnswer());
 }
 
-void TfrmConfigTesmo::SensorValueExit(QLineEdit *pEdit, const std::function<void(long double)> &pSend,
-                                      const std::function<void()> &pReadBack)
+bool TfrmConfigTesmo::GetTare(long double &pValue)
 {
-    if (!mDevice)
-        return;
-    tPendingEdit *pending = tPendingEdit::Of(pEdit);
-    if (!pending->IsPending())
-        return;
-    StopMeasuring();
-    // Text that is no number is not sent; the box shows the instrument's value again.
-    pending->CommitNumber(pSend, pReadBack);
-    StartMeasuring();
+    return mDevice->GetTare(pValue);
 }
 
-void TfrmConfigTesmo::ShowTare()
+void TfrmConfigTesmo::SetTare(bool pActive, long double pValue)
 {
-    long double value = 0;
-    const bool active = mDevice->GetTare(value);
-    tClickHandlerGuard::SetChecked(ui->chkTare, active);
-    ui->edtTareValue->setText(tLocaleNumber::Shortest(value));
-    tPendingEdit::Of(ui->edtTareValue)->SetPending(false);
-}
-
-void TfrmConfigTesmo::chkTareClick()
-{
-    if (!mDevice)
-        return;
-    StopMeasuring();
-    try {
-        if (const std::optional<long double> value = tLocaleNumber::Parse(ui->edtTareValue->text())) {
-            mDevice->SetTare(ui->chkTare->isChecked(), *value);
-            WaitAfterWrite();
-        }
-        ShowTare();
-    } catch (const std::exception &error) {
-        ui->edtTareValue->clear();
-        tPendingEdit::Of(ui->edtTareValue)->SetPending(false);
-        // Clearing a ticked box is a click again: with the tare box empty it sends nothing and reads the state back
-        // (not from an instrument that has just not answered at all).
-        if (IsNoAnswer(error)) {
-            tClickHandlerGuard::SetChecked(ui->chkTare, false);
-        } else if (ui->chkTare->isChecked()) {
-            tClickHandlerGuard::SetChecked(ui->chkTare, false);
-            chkTareClick();
-        }
-    }
-    StartMeasuring();
-}
-
-void TfrmConfigTesmo::SensorCommand(QWidget *pButton, const std::function<void()> &pCommand)
-{
-    if (!mDevice)
-        return;
-    RunButtonCommand(pButton, [this] { StopMeasuring(); }, [this] { StartMeasuring(); }, pCommand);
+    mDevice->SetTare(pActive, pValue);
 }
 
 void TfrmConfigTesmo::btnZeroClick()

@@ -10,11 +10,8 @@
 #include "ui/common/ChoiceList.h"
 #include "ui/common/ClickHandlerGuard.h"
 #include "ui/common/DatePattern.h"
-#include "ui/common/DmImages.h"
-#include "ui/common/FirmwareImage.h"
 #include "ui/common/FrameActions.h"
 #include "ui/common/LocaleNumber.h"
-#include "ui/common/LoggerHost.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/PageReading.h"
 #include "ui/common/PendingEdit.h"
@@ -26,14 +23,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QMenu>
-#include <QResizeEvent>
 #include <QSignalBlocker>
-#include <QTabBar>
-#include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 const QString TfrmConfigVorla::MinimumUpdateVersion = QStringLiteral("01.01.005");
 const QString TfrmConfigVorla::AdjustmentVersion = QStringLiteral("01.01.005");
@@ -86,57 +77,17 @@ private:
 }  // namespace
 
 TfrmConfigVorla::TfrmConfigVorla(const tDiscoveredDeviceInfo &pDiscoveredDevice, tDevice pFamily, QWidget *pParent)
-    : TfrmConfigBase(pParent), ui(std::make_unique<Ui::TfrmConfigVorla>()), mFamily(pFamily)
+    : TfrmConfigInstrument(pParent), ui(std::make_unique<Ui::TfrmConfigVorla>()), mFamily(pFamily)
 {
     InstallWindowKeepAlive();
     ui->setupUi(this);
-    ui->btnSwitchOff->raise();
-    // Values that only inform are disabled, yet must stay readable.
-    setStyleSheet(QStringLiteral("QLineEdit:disabled, QDateEdit:disabled { color: rgb(64, 64, 64); }"));
+    SetUpSkeleton(*ui);
+    SetIcons({{ui->btnEditAdminPIN, "Upload_VELKblue_outline"}, {ui->btnApplyActualTime, "Time_VELKblue"}});
     ShowDateFormats();
-    const std::pair<QToolButton *, const char *> icons[] = {
-        {ui->btnSwitchOff, "OnOff_VELKblue"},
-        {ui->btnEditUserPIN, "Upload_VELKblue_outline"},
-        {ui->btnEditAdminPIN, "Upload_VELKblue_outline"},
-        {ui->btnApplyActualTime, "Time_VELKblue"},
-        {ui->btnZero, "ResetZero_LittlePicture"},
-        {ui->btnClearPeak, "Reset_Spitzenwerte_VELKblue"},
-        {ui->btnUpdateFirmware, "FirmwareUpdate_VELKblue"},
-        {ui->btnCancelUpdateFirmware, "Cancel_VELKblue"},
-    };
-    for (const auto &[button, name] : icons)
-        button->setIcon(TdmImages::Icon(QString::fromLatin1(name)));
-    ui->tbshtLogger->setAutoFillBackground(true);
-
-    tmrMessung = new QTimer(this);
-    tmrMessung->setInterval(500);
-    connect(tmrMessung, &QTimer::timeout, this, &TfrmConfigVorla::tmrMessungTimer);
-
-    pmActions = new QMenu(this);
-    pmActions->addAction(ui->miRefresh);
-    connect(ui->miRefresh, &QAction::triggered, this, &TfrmConfigVorla::Refresh);
-    connect(ui->pcTabs, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pPos) { pmActions->exec(ui->pcTabs->mapToGlobal(pPos)); });
-    connect(ui->pcTabs, &QTabWidget::currentChanged, this, &TfrmConfigVorla::PageChanged);
-
-    // The percentage sits inside the battery bar.
-    lblBatterylevel = new QLabel(ui->pgbBattery);
-    lblBatterylevel->setObjectName(QStringLiteral("lblBatterylevel"));
-    lblBatterylevel->setAlignment(Qt::AlignCenter);
-    auto *batteryLayout = new QVBoxLayout(ui->pgbBattery);
-    batteryLayout->setContentsMargins(0, 0, 0, 0);
-    batteryLayout->addWidget(lblBatterylevel);
-
-    mLogger = std::make_unique<tLoggerHost>(ui->tbshtLogger);
     SetUpPatterns();
 
-    // What sends commands on its own is locked while a transfer runs (the cancel button of the upload stays).
-    mCommandLock.AddWidget(ui->btnSwitchOff);
-    mCommandLock.AddWidget(ui->pcTabs->tabBar());
-    mCommandLock.AddAction(ui->miRefresh);
-    mCommandLock.SetAround([this] { tmrMessung->stop(); }, [this] { StartMeasuring(); });
-
-    FindFirmwareImage();
+    // Both families take the image of the Vorla.
+    FindFirmwareImage(DeviceCodeNames[tDevice::Vorla]);
     Connect(pDiscoveredDevice);
     ui->btnCancelUpdateFirmware->setEnabled(false);
     ui->btnUpdateFirmware->setEnabled(false);
@@ -144,30 +95,14 @@ TfrmConfigVorla::TfrmConfigVorla(const tDiscoveredDeviceInfo &pDiscoveredDevice,
 
 TfrmConfigVorla::~TfrmConfigVorla()
 {
-    // The edit boxes' exit handlers must not run while the frame goes away.
-    tmrMessung->stop();
-    for (tPendingEdit *edit : findChildren<tPendingEdit *>())
-        delete edit;
+    // The pickers' exit handlers must not run while the frame goes away either.
     qDeleteAll(mPickerFilters);
     mPickerFilters.clear();
     mCancelUpdateFirmware = true;
-    mLogger.reset();
+    TearDown();
     if (mDevice) {
         mDevice->Disconnect();
         qCInfo(lcUi).noquote() << DeviceModelNames[mFamily] << "disconnected";
-    }
-}
-
-void TfrmConfigVorla::FindFirmwareImage()
-{
-    // Both families take the image of the Vorla.
-    mFirmwareResource = tFirmwareImage::Find(DeviceCodeNames[tDevice::Vorla]);
-    if (mFirmwareResource.isEmpty())
-        return;
-    try {
-        mLatestFirmwareVersion = std::make_unique<tVersionNumber>(tFirmwareImage::VersionOf(mFirmwareResource));
-    } catch (const std::exception &) {
-        mLatestFirmwareVersion.reset();
     }
 }
 
@@ -336,30 +271,12 @@ void TfrmConfigVorla::SetUpPatterns()
     lock(ui->chkWPAdjustment, &tVorla::SetAdjustmentLock, ui->edtAdminPIN);
     connect(ui->btnEditUserPIN, &QToolButton::clicked, this, [this] { ChangePinClicked(ui->edtUserPIN, false); });
     connect(ui->btnEditAdminPIN, &QToolButton::clicked, this, [this] { ChangePinClicked(ui->edtAdminPIN, true); });
-    connect(ui->btnSwitchOff, &QToolButton::clicked, this, &TfrmConfigVorla::btnSwitchOffClick);
 
     for (int row = 1; row <= 3; ++row)
         for (QLineEdit *edit : UserUnitRow(row))
             new tPendingEdit(edit, [this, row, edit] { UserUnitExit(row, edit); });
 
     SetUpSensorPatterns();
-    connect(ui->btnUpdateFirmware, &QToolButton::clicked, this, &TfrmConfigVorla::UploadFirmware);
-    connect(ui->btnCancelUpdateFirmware, &QToolButton::clicked, this, [this] { mCancelUpdateFirmware = true; });
-}
-
-void TfrmConfigVorla::DoParentFormShow(QWidget *Sender)
-{
-    if (mConnectError)
-        RequestClose(Sender);
-    else
-        PostPrivateMessage(WM_FIRST_READING);
-    PlaceSwitchOffButton();
-}
-
-void TfrmConfigVorla::PrivateMessage(int pMessage)
-{
-    if (pMessage == WM_FIRST_READING)
-        StartUp();
 }
 
 void TfrmConfigVorla::StartUp()
@@ -375,102 +292,20 @@ void TfrmConfigVorla::StartUp()
     } catch (const std::exception &) {
     }
     if (hasLogger) {
-        mLogger->Attach(
-            std::make_unique<tVorlaLoggerPageDevice>(*mDevice, mFamily == tDevice::VorlaSF6),
-            [this](bool pBusy) {
-                // A reading or a download of the page: nothing else may send meanwhile. The page locks its own
-                // controls and keeps the cancel button of a download usable; the frame locks the way to the other
-                // pages and its own commands.
-                if (pBusy)
-                    mCommandLock.Lock();
-                else
-                    mCommandLock.Unlock();
-            },
-            [this](bool pShow, int pStatus) { ReportStatus(pShow, pStatus); });
+        AttachLogger(std::make_unique<tVorlaLoggerPageDevice>(*mDevice, mFamily == tDevice::VorlaSF6));
     } else {
         // Without a logger the frame has no Logger page until it is closed.
-        const QSignalBlocker block(ui->pcTabs);
-        mLogger.reset();
-        ui->pcTabs->removeTab(ui->pcTabs->indexOf(ui->tbshtLogger));
-        delete ui->tbshtLogger;
+        RemoveLoggerPage();
         ui->tbshtLogger = nullptr;
     }
     EnablePages(true);
     ReadGeneralPage();
 }
 
-bool TfrmConfigVorla::HasLoggerPage() const
-{
-    return ui->tbshtLogger != nullptr && ui->pcTabs->indexOf(ui->tbshtLogger) >= 0;
-}
-
-void TfrmConfigVorla::EnablePages(bool pEnabled)
-{
-    ui->pcTabs->setEnabled(pEnabled);
-    if (QWidget *page = ui->pcTabs->currentWidget())
-        page->setEnabled(pEnabled);
-}
-
-std::unique_ptr<tPageReading> TfrmConfigVorla::BeginReading(int pSteps)
-{
-    return std::make_unique<tPageReading>([this](bool pEnabled) { EnablePages(pEnabled); },
-                                          [this](bool pShow, int pStatus) { ReportStatus(pShow, pStatus); }, pSteps);
-}
-
-void TfrmConfigVorla::PageChanged(int)
-{
-    EnablePages(false);
-    {
-        const tWaitCursor wait;
-        StopMeasuring();
-        try {
-            ReadCurrentPage(true);
-        } catch (const std::exception &) {
-        }
-    }
-    EnablePages(true);
-}
-
-void TfrmConfigVorla::Refresh()
-{
-    // Not while a transfer runs: the page would be read in the middle of it.
-    if (mCommandLock.IsLocked())
-        return;
-    ReadCurrentPage(false);
-}
-
-void TfrmConfigVorla::ReadCurrentPage(bool pWithMeasuredValues)
+bool TfrmConfigVorla::ReadGeneralPage()
 {
     if (!mDevice)
-        return;
-    QWidget *page = ui->pcTabs->currentWidget();
-    if (page == ui->tbshtGeneral) {
-        ReadGeneralPage();
-    } else if (page == ui->tbshtUnits) {
-        ReadUnitsPage();
-    } else if (page == ui->tbshtSensor) {
-        StopMeasuring();
-        ReadSensorPage();
-        if (pWithMeasuredValues)
-            ReadMeasuredValues();
-        StartMeasuring();
-    } else if (page != nullptr && page == ui->tbshtLogger) {
-        ReadLoggerPage();
-    } else if (page == ui->tbshtFirmware) {
-        ReadFirmwarePage();
-    }
-}
-
-void TfrmConfigVorla::ReadLoggerPage()
-{
-    if (mLogger)
-        mLogger->Read();
-}
-
-void TfrmConfigVorla::ReadGeneralPage()
-{
-    if (!mDevice)
-        return;
+        return false;
     tVorla_KnowHow &device = *mDevice;
     // Two answers in one line; the main board is asked first, the sensor module second.
     using tRead = QString (tVorla::*)();
@@ -496,11 +331,7 @@ void TfrmConfigVorla::ReadGeneralPage()
             },
             [&] { ui->dtpProdDate->setDate(DateOf(0)); });
         reading->Step();
-        const auto showBattery = [&](int pPercent) {
-            ui->pgbBattery->setValue(pPercent);
-            lblBatterylevel->setText(QStringLiteral("%1%").arg(ui->pgbBattery->value()));
-        };
-        tPageReading::Guarded([&] { showBattery(device.GetBatteryState()); }, [&] { showBattery(0); });
+        tPageReading::Guarded([&] { ShowBattery(device.GetBatteryState()); }, [&] { ShowBattery(0); });
         reading->Step();
         tPageReading::Guarded([&] { ui->edtOpTime->setText(QString::number(device.GetOperationHours())); },
                               [&] { ui->edtOpTime->clear(); });
@@ -530,6 +361,7 @@ void TfrmConfigVorla::ReadGeneralPage()
         ShowLockState();
         reading->Step();
     });
+    return NoteAnswered(!reading->NoAnswer());
 }
 
 void TfrmConfigVorla::ShowDate()
@@ -644,26 +476,15 @@ void TfrmConfigVorla::ChangePinClicked(QLineEdit *pPin, bool pAdmin)
     });
 }
 
-void TfrmConfigVorla::btnSwitchOffClick()
+void TfrmConfigVorla::SwitchInstrumentOff()
 {
-    // Never in the middle of a transfer.
-    if (!mDevice || mCommandLock.IsLocked())
-        return;
-    try {
-        StopMeasuring();
-        mDevice->SwitchOff();
-    } catch (const std::exception &) {
-        ShowMessage(this, tr("Fehler beim Ausschalten."));
-        StartMeasuring();
-        return;
-    }
-    RequestClose(window());
+    mDevice->SwitchOff();
 }
 
-void TfrmConfigVorla::ReadUnitsPage()
+bool TfrmConfigVorla::ReadUnitsPage()
 {
     if (!mDevice)
-        return;
+        return false;
     const auto reading = BeginReading(6);
     reading->Run([&] {
         mUnitMain->ReadBack();
@@ -683,6 +504,7 @@ void TfrmConfigVorla::ReadUnitsPage()
             reading->Step();
         }
     });
+    return NoteAnswered(!reading->NoAnswer());
 }
 
 std::array<QLineEdit *, 2> TfrmConfigVorla::UserUnitRow(int pRow) const
@@ -719,17 +541,6 @@ void TfrmConfigVorla::UserUnitExit(int pRow, QLineEdit *pEdit)
         WaitAfterWrite();
         ShowUserUnit(pRow);
     });
-}
-
-void TfrmConfigVorla::PlaceSwitchOffButton()
-{
-    PlaceOverTabRow(ui->btnSwitchOff, ui->pcTabs);
-}
-
-void TfrmConfigVorla::resizeEvent(QResizeEvent *pEvent)
-{
-    TfrmConfigBase::resizeEvent(pEvent);
-    PlaceSwitchOffButton();
 }
 
 void TfrmConfigVorla::ShowDateFormats()

@@ -25,47 +25,29 @@ constexpr int cMinimumBattery = 50;
 
 }  // namespace
 
-void TfrmConfigVorla::ShowFirmwareStatus(const QString &pText)
+void TfrmConfigVorla::OfferFirmwareUpdate()
 {
-    ui->StatusBar1->showMessage(pText);
-}
-
-void TfrmConfigVorla::ReadFirmwarePage()
-{
-    EnablePages(false);
-    ui->btnUpdateFirmware->setEnabled(false);
+    std::optional<int> toLatest;
+    int toMinimum = 0;
     try {
-        ShowFirmwareStatus(QString());
-        ui->edtCurrentFirmwareVersion->setText(mCurrentFirmwareVersion ? mCurrentFirmwareVersion->Version()
-                                                                       : QString());
-        ui->edtLatestFirmwareVersion->setText(mLatestFirmwareVersion ? mLatestFirmwareVersion->Version() : QString());
-        if (mCurrentFirmwareVersion && mLatestFirmwareVersion) {
-            std::optional<int> toLatest;
-            int toMinimum = 0;
-            try {
-                toMinimum = mCurrentFirmwareVersion->CompareTo(tVersionNumber(MinimumUpdateVersion));
-                toLatest = mCurrentFirmwareVersion->CompareTo(*mLatestFirmwareVersion);
-            } catch (const std::exception &) {
-                // Another numbering than ours: nothing to compare, nothing to offer.
-                ShowFirmwareStatus(tr("Die Firmware-Versionen können nicht verglichen werden."));
-            }
-            if (toLatest) {
-                if (toMinimum < 0)
-                    throw eException(tr("Firmware-Update wird erst ab Version %1 unterstützt. Bitte wenden Sie sich "
-                                        "hierfür an Ihren Vertriebspartner.")
-                                         .arg(MinimumUpdateVersion));
-                if (*toLatest >= 0)
-                    throw eException(tr("Firmware ist auf dem aktuellen Stand."));
-                // A flashed instrument restarts with the new firmware: it is updated again once reconnected.
-                ui->btnUpdateFirmware->setEnabled(!mFlashed);
-                if (mFlashed)
-                    ShowFirmwareStatus(tr("Bitte Gerät nach Update neu starten und verbinden."));
-            }
-        }
-    } catch (const std::exception &error) {
-        ShowMessage(this, ExceptionMessage(error));
+        toMinimum = mCurrentFirmwareVersion->CompareTo(tVersionNumber(MinimumUpdateVersion));
+        toLatest = mCurrentFirmwareVersion->CompareTo(*mLatestFirmwareVersion);
+    } catch (const std::exception &) {
+        // Another numbering than ours: nothing to compare, nothing to offer.
+        ShowFirmwareStatus(tr("Die Firmware-Versionen können nicht verglichen werden."));
     }
-    EnablePages(true);
+    if (!toLatest)
+        return;
+    if (toMinimum < 0)
+        throw eException(tr("Firmware-Update wird erst ab Version %1 unterstützt. Bitte wenden Sie sich "
+                            "hierfür an Ihren Vertriebspartner.")
+                             .arg(MinimumUpdateVersion));
+    if (*toLatest >= 0)
+        throw eException(tr("Firmware ist auf dem aktuellen Stand."));
+    // A flashed instrument restarts with the new firmware: it is updated again once reconnected.
+    ui->btnUpdateFirmware->setEnabled(!mFlashed);
+    if (mFlashed)
+        ShowFirmwareStatus(tr("Bitte Gerät nach Update neu starten und verbinden."));
 }
 
 void TfrmConfigVorla::UploadFirmware()
@@ -95,14 +77,7 @@ void TfrmConfigVorla::UploadFirmware()
         const bool flashed = mDevice->UpdateFirmware(
             image,
             [this](double pProgress, bool &pCancel) {
-                const int percent = static_cast<int>(std::trunc(pProgress));
-                ShowFirmwareStatus(tr("Upload ... %1 %").arg(percent));
-                if (OnStatus())
-                    ReportStatus(true, percent * 10);
-                else
-                    mCancelUpdateFirmware = true;
-                QCoreApplication::processEvents();
-                pCancel = mCancelUpdateFirmware || !OnStatus();
+                pCancel = ReportUploadProgress(static_cast<int>(std::trunc(pProgress)));
             },
             [this] {
                 ShowFirmwareStatus(tr("Upload abgeschlossen"));

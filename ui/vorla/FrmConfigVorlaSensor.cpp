@@ -16,18 +16,12 @@
 #include "ui/common/PendingEdit.h"
 #include "ui/common/WritePause.h"
 
-#include <QTimer>
 
 namespace {
 
 QString UnitName(tVorlaUnit pUnit)
 {
     return EnumName(VorlaUnitNames, pUnit);
-}
-
-QString ValueWithUnit(long double pValue, int pDigits, tVorlaUnit pUnit)
-{
-    return tLocaleNumber::Fixed(pValue, pDigits) + QLatin1Char(' ') + UnitName(pUnit);
 }
 
 }  // namespace
@@ -82,13 +76,7 @@ void TfrmConfigVorla::SetUpSensorPatterns()
             },
             [this] { ui->edtAverageTime->setText(QString::number(mDevice->GetAverageTime())); });
     });
-    new tPendingEdit(ui->edtTareValue, [this] {
-        SensorValueExit(
-            ui->edtTareValue, [this](long double pValue) { mDevice->SetTare(ui->chkTare->isChecked(), pValue); },
-            [this] { ShowTare(); });
-    });
 
-    connect(ui->chkTare, &QCheckBox::clicked, this, &TfrmConfigVorla::chkTareClick);
     connect(ui->btnZero, &QToolButton::clicked, this, [this] {
         SensorCommand(ui->btnZero, [this] {
             tVorlaUnit unit{};
@@ -100,66 +88,36 @@ void TfrmConfigVorla::SetUpSensorPatterns()
             [this] { SensorCommand(ui->btnClearPeak, [this] { mDevice->ClearPeakValues(); }); });
 }
 
-bool TfrmConfigVorla::IsMeasuring() const
+std::uint32_t TfrmConfigVorla::CommandTimeoutMs() const
 {
-    return tmrMessung->isActive();
+    return tVorla::cCommandTimeoutMs;
 }
 
-void TfrmConfigVorla::StartMeasuring()
-{
-    // Only the Sensor page shows live values, and not during a transfer.
-    if (mDevice && ui->pcTabs->currentWidget() == ui->tbshtSensor && !mCommandLock.IsLocked())
-        tmrMessung->start();
-}
-
-void TfrmConfigVorla::StopMeasuring()
-{
-    tmrMessung->stop();
-}
-
-void TfrmConfigVorla::tmrMessungTimer()
-{
-    try {
-        ReadMeasuredValues();
-    } catch (const std::exception &) {
-    }
-}
-
-void TfrmConfigVorla::ReadMeasuredValues()
+bool TfrmConfigVorla::ReadMeasuredValues()
 {
     if (!mDevice)
-        return;
-    const QString missing = QStringLiteral("---");
-    using tRead = long double (tVorla::*)(tVorlaUnit &);
-    auto show = [&](QLineEdit *pEdit, tRead pRead, int pDigits) {
-        try {
-            tVorlaUnit unit{};
-            const long double value = ((*mDevice).*pRead)(unit);
-            pEdit->setText(ValueWithUnit(value, pDigits, unit));
-        } catch (const std::exception &) {
-            pEdit->setText(missing);
-        }
-    };
-    show(ui->edtPressure, &tVorla::GetPressure, mDigits);
-    show(ui->edtPeakMin, &tVorla::GetPeakLow, mDigits);
-    show(ui->edtPeakMax, &tVorla::GetPeakHigh, mDigits);
-    try {
+        return false;
+    tVorla_KnowHow &device = *mDevice;
+    tLiveValueReading reading;
+    reading.Show(ui->edtPressure, device, &tVorla::GetPressure, mDigits, UnitName);
+    reading.Show(ui->edtPeakMin, device, &tVorla::GetPeakLow, mDigits, UnitName);
+    reading.Show(ui->edtPeakMax, device, &tVorla::GetPeakHigh, mDigits, UnitName);
+    reading.Show(ui->edtRate, [&] {
         tVorlaUnit unit{};
         tVorlaRateUnit rateUnit{};
-        const long double value = mDevice->GetRateValue(unit, rateUnit);
+        const long double value = device.GetRateValue(unit, rateUnit);
         // The rate reads like "bar/min".
-        ui->edtRate->setText(ValueWithUnit(value, mDigits, unit) + EnumName(VorlaRateUnitNames, rateUnit));
-    } catch (const std::exception &) {
-        ui->edtRate->setText(missing);
-    }
-    show(ui->edtAverageValue, &tVorla::GetAverageValue, mDigits);
-    show(ui->edtTemp, &tVorla::GetTemperature, 2);
+        return ValueWithUnit(value, mDigits, UnitName(unit)) + EnumName(VorlaRateUnitNames, rateUnit);
+    });
+    reading.Show(ui->edtAverageValue, device, &tVorla::GetAverageValue, mDigits, UnitName);
+    reading.Show(ui->edtTemp, device, &tVorla::GetTemperature, 2, UnitName);
+    return EndLiveValueReading(reading);
 }
 
-void TfrmConfigVorla::ReadSensorPage()
+bool TfrmConfigVorla::ReadSensorPage()
 {
     if (!mDevice)
-        return;
+        return false;
     tVorla_KnowHow &device = *mDevice;
     const auto reading = BeginReading(12);
     auto shortestOrEmpty = [&](QLineEdit *pEdit, const std::function<long double()> &pRead) {
@@ -220,53 +178,15 @@ void TfrmConfigVorla::ReadSensorPage()
         shortestOrEmpty(ui->edtSpan, [&] { return device.GetSpan(); });
         reading->Step();
     });
+    return NoteAnswered(!reading->NoAnswer());
 }
 
-void TfrmConfigVorla::SensorValueExit(QLineEdit *pEdit, const std::function<void(long double)> &pSend,
-                                      const std::function<void()> &pReadBack)
+bool TfrmConfigVorla::GetTare(long double &pValue)
 {
-    if (!mDevice)
-        return;
-    tPendingEdit *pending = tPendingEdit::Of(pEdit);
-    if (!pending->IsPending())
-        return;
-    StopMeasuring();
-    // Text that is no number is not sent; the box shows the instrument's value again.
-    pending->CommitNumber(pSend, pReadBack);
-    StartMeasuring();
+    return mDevice->GetTare(pValue);
 }
 
-void TfrmConfigVorla::ShowTare()
+void TfrmConfigVorla::SetTare(bool pActive, long double pValue)
 {
-    long double value = 0;
-    const bool active = mDevice->GetTare(value);
-    tClickHandlerGuard::SetChecked(ui->chkTare, active);
-    ui->edtTareValue->setText(tLocaleNumber::Shortest(value));
-    tPendingEdit::Of(ui->edtTareValue)->SetPending(false);
-}
-
-void TfrmConfigVorla::chkTareClick()
-{
-    if (!mDevice)
-        return;
-    StopMeasuring();
-    try {
-        if (const std::optional<long double> value = tLocaleNumber::Parse(ui->edtTareValue->text())) {
-            mDevice->SetTare(ui->chkTare->isChecked(), *value);
-            WaitAfterWrite();
-        }
-        ShowTare();
-    } catch (const std::exception &) {
-        ui->edtTareValue->clear();
-        tPendingEdit::Of(ui->edtTareValue)->SetPending(false);
-        tClickHandlerGuard::SetChecked(ui->chkTare, false);
-    }
-    StartMeasuring();
-}
-
-void TfrmConfigVorla::SensorCommand(QWidget *pButton, const std::function<void()> &pCommand)
-{
-    if (!mDevice)
-        return;
-    RunButtonCommand(pButton, [this] { StopMeasuring(); }, [this] { StartMeasuring(); }, pCommand);
+    mDevice->SetTare(pActive, pValue);
 }

@@ -3,6 +3,7 @@
 
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/bluetooth/stack/BluetoothStack.h"
+#include "hardware/devices/Vorla.h"
 #include "sim/SimVorla.h"
 #include "sim/SimVorlaService.h"
 #include "ui/common/FirmwareImage.h"
@@ -200,6 +201,7 @@ private slots:
     void sf6MainUnits();
     void sensorPage();
     void sensorActionsRefreshAndSwitchOff();
+    void liveValuesPauseWhileInstrumentIsSilent();
     void batteryDecidesUpload_data();
     void batteryDecidesUpload();
     void uploadRunsToTheEnd();
@@ -599,6 +601,32 @@ void TestFrmConfigVorla::sensorPage()
     // Leaving the page stops the live values.
     f.ShowPage("tbshtGeneral");
     QVERIFY(!f.Frame->IsMeasuring());
+}
+
+// A silent instrument is not asked every tick: the first tick that meets the silence shows "---" everywhere and the
+// values pause (twice the command time-out); an instrument that answers again gets them back by themselves.
+void TestFrmConfigVorla::liveValuesPauseWhileInstrumentIsSilent()
+{
+    tFixture f;
+    QVERIFY(f.Open());
+    const int timeout = static_cast<int>(tVorla::cCommandTimeoutMs);
+    f.ShowPage("tbshtSensor");
+    QVERIFY(f.Frame->IsMeasuring());
+    f.Sim->InjectFault(tSimVorlaFaults::Silence().Always());
+    f.Commands();
+    QTRY_VERIFY_WITH_TIMEOUT(f.Frame->LiveValuesPaused(), 2 * timeout);
+    for (const char *edit : {"edtPressure", "edtPeakMin", "edtPeakMax", "edtRate", "edtAverageValue", "edtTemp"})
+        QCOMPARE(f.Text(edit), QStringLiteral("---"));
+    QCOMPARE(f.Commands(), QList<QByteArray>{"MEAS.PRES?"});
+    QVERIFY(!f.Frame->IsMeasuring());
+    QCOMPARE(f.Window->StatusText(), QStringLiteral("Das Gerät antwortet nicht."));
+    QTest::qWait(timeout / 2);
+    QVERIFY(f.Commands().isEmpty());
+    f.Sim->ClearFaults();
+    QTRY_VERIFY_WITH_TIMEOUT(!f.Frame->LiveValuesPaused() && f.Text("edtPressure") != QStringLiteral("---"),
+                             4 * timeout);
+    QVERIFY(f.Frame->IsMeasuring());
+    QVERIFY(f.Window->StatusText().isEmpty());
 }
 
 void TestFrmConfigVorla::sensorActionsRefreshAndSwitchOff()

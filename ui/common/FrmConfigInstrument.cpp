@@ -1,0 +1,457 @@
+#include "ui/common/FrmConfigInstrument.h"
+
+#include "core/Exception.h"
+#include "ui/common/ClickHandlerGuard.h"
+#include "ui/common/DmImages.h"
+#include "ui/common/FirmwareImage.h"
+#include "ui/common/FrameActions.h"
+#include "ui/common/LocaleNumber.h"
+#include "ui/common/LoggerHost.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/PageReading.h"
+#include "ui/common/PendingEdit.h"
+#include "ui/common/WaitCursor.h"
+#include "ui/common/WritePause.h"
+#include "ui/logger/LoggerPageDevice.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QResizeEvent>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <optional>
+
+TfrmConfigInstrument::TfrmConfigInstrument(QWidget *pParent) : TfrmConfigBase(pParent)
+{
+}
+
+TfrmConfigInstrument::~TfrmConfigInstrument() = default;
+
+void TfrmConfigInstrument::SetUpSkeleton(const tSkeleton &pSkeleton)
+{
+    mSkeleton = pSkeleton;
+    mLoggerPage = pSkeleton.Logger;
+    mSkeleton.SwitchOff->raise();
+    // Values that only inform are disabled, yet must stay readable.
+    setStyleSheet(QStringLiteral("QLineEdit:disabled, QDateEdit:disabled { color: rgb(64, 64, 64); }"));
+    SetIcons({{mSkeleton.SwitchOff, "OnOff_VELKblue"},
+              {mSkeleton.UpdateFirmware, "FirmwareUpdate_VELKblue"},
+              {mSkeleton.CancelUpdateFirmware, "Cancel_VELKblue"}});
+    mLoggerPage->setAutoFillBackground(true);
+
+    tmrMessung = new QTimer(this);
+    tmrMessung->setInterval(500);
+    connect(tmrMessung, &QTimer::timeout, this, &TfrmConfigInstrument::tmrMessungTimer);
+    // After a time-out the live values wait twice the time-out before they are tried again.
+    mResumeLiveValues = new QTimer(this);
+    mResumeLiveValues->setSingleShot(true);
+    connect(mResumeLiveValues, &QTimer::timeout, this, &TfrmConfigInstrument::ResumeLiveValues);
+
+    QTabWidget *tabs = mSkeleton.Tabs;
+    pmActions = new QMenu(this);
+    pmActions->addAction(mSkeleton.Refresh);
+    connect(mSkeleton.Refresh, &QAction::triggered, this, &TfrmConfigInstrument::Refresh);
+    connect(tabs, &QWidget::customContextMenuRequested, this,
+            [this, tabs](const QPoint &pPos) { pmActions->exec(tabs->mapToGlobal(pPos)); });
+    connect(tabs, &QTabWidget::currentChanged, this, &TfrmConfigInstrument::PageChanged);
+
+    // The percentage sits inside the battery bar.
+    lblBatterylevel = new QLabel(mSkeleton.Battery);
+    lblBatterylevel->setObjectName(QStringLiteral("lblBatterylevel"));
+    lblBatterylevel->setAlignment(Qt::AlignCenter);
+    auto *batteryLayout = new QVBoxLayout(mSkeleton.Battery);
+    batteryLayout->setContentsMargins(0, 0, 0, 0);
+    batteryLayout->addWidget(lblBatterylevel);
+
+    mLogger = std::make_unique<tLoggerHost>(mLoggerPage);
+
+    // What sends commands on its own is locked while a transfer runs (the cancel button of the upload stays).
+    mCommandLock.AddWidget(mSkeleton.SwitchOff);
+    mCommandLock.AddWidget(tabs->tabBar());
+    mCommandLock.AddAction(mSkeleton.Refresh);
+    mCommandLock.SetAround([this] { tmrMessung->stop(); }, [this] { StartMeasuring(); });
+    connect(mSkeleton.SwitchOff, &QToolButton::clicked, this, &TfrmConfigInstrument::btnSwitchOffClick);
+
+    new tPendingEdit(mSkeleton.TareValue, [this] {
+        SensorValueExit(
+            mSkeleton.TareValue, [this](long double pValue) { SetTare(mSkeleton.Tare->isChecked(), pValue); },
+            [this] { ShowTare(); });
+    });
+    connect(mSkeleton.Tare, &QCheckBox::clicked, this, &TfrmConfigInstrument::chkTareClick);
+
+    connect(mSkeleton.UpdateFirmware, &QToolButton::clicked, this, [this] { UploadFirmware(); });
+    connect(mSkeleton.CancelUpdateFirmware, &QToolButton::clicked, this, [this] { mCancelUpdateFirmware = true; });
+}
+
+void TfrmConfigInstrument::SetIcons(std::initializer_list<std::pair<QToolButton *, const char *>> pIcons)
+{
+    for (const auto &[button, name] : pIcons)
+        button->setIcon(TdmImages::Icon(QString::fromLatin1(name)));
+}
+
+void TfrmConfigInstrument::TearDown()
+{
+    tmrMessung->stop();
+    mResumeLiveValues->stop();
+    for (tPendingEdit *edit : findChildren<tPendingEdit *>())
+        delete edit;
+    mLogger.reset();
+}
+
+void TfrmConfigInstrument::DoParentFormShow(QWidget *Sender)
+{
+    if (!Connected())
+        RequestClose(Sender);
+    else
+        PostPrivateMessage(WM_FIRST_READING);
+    PlaceSwitchOffButton();
+}
+
+void TfrmConfigInstrument::PrivateMessage(int pMessage)
+{
+    if (pMessage == WM_FIRST_READING)
+        StartUp();
+}
+
+bool TfrmConfigInstrument::HasLoggerPage() const
+{
+    return mLoggerPage && mSkeleton.Tabs->indexOf(mLoggerPage) >= 0;
+}
+
+void TfrmConfigInstrument::AttachLogger(std::unique_ptr<iLoggerPageDevice> pDevice)
+{
+    mLogger->Attach(
+        std::move(pDevice),
+        [this](bool pBusy) {
+            // A reading or a download of the page: nothing else may send meanwhile. The page locks its own controls
+            // and keeps the cancel button of a download usable; the frame locks the way to the other pages and its
+            // own commands.
+            if (pBusy) {
+                mCommandLock.Lock();
+            } else {
+                mCommandLock.Unlock();
+                NoteAnswered(!mLogger->NoAnswer());
+            }
+        },
+        [this](bool pShow, int pStatus) { ReportStatus(pShow, pStatus); });
+}
+
+void TfrmConfigInstrument::RemoveLoggerPage()
+{
+    const QSignalBlocker block(mSkeleton.Tabs);
+    mLogger.reset();
+    if (!mLoggerPage)
+        return;
+    mSkeleton.Tabs->removeTab(mSkeleton.Tabs->indexOf(mLoggerPage));
+    delete mLoggerPage;
+}
+
+void TfrmConfigInstrument::EnablePages(bool pEnabled)
+{
+    mSkeleton.Tabs->setEnabled(pEnabled);
+    if (QWidget *page = mSkeleton.Tabs->currentWidget())
+        page->setEnabled(pEnabled);
+}
+
+std::unique_ptr<tPageReading> TfrmConfigInstrument::BeginReading(int pSteps)
+{
+    return std::make_unique<tPageReading>([this](bool pEnabled) { EnablePages(pEnabled); },
+                                          [this](bool pShow, int pStatus) { ReportStatus(pShow, pStatus); }, pSteps);
+}
+
+bool TfrmConfigInstrument::NoteAnswered(bool pAnswered)
+{
+    if (mNoAnswerShown != !pAnswered) {
+        mNoAnswerShown = !pAnswered;
+        ReportStatusText(pAnswered ? QString() : tr("Das Gerät antwortet nicht."));
+    }
+    return pAnswered;
+}
+
+void TfrmConfigInstrument::ShowBattery(int pPercent)
+{
+    mSkeleton.Battery->setValue(pPercent);
+    lblBatterylevel->setText(QStringLiteral("%1%").arg(mSkeleton.Battery->value()));
+}
+
+void TfrmConfigInstrument::PageChanged(int)
+{
+    EnablePages(false);
+    {
+        const tWaitCursor wait;
+        StopMeasuring();
+        try {
+            ReadCurrentPage(true);
+        } catch (const std::exception &) {
+        }
+    }
+    EnablePages(true);
+}
+
+void TfrmConfigInstrument::Refresh()
+{
+    // Not while a transfer runs: the page would be read in the middle of it.
+    if (mCommandLock.IsLocked())
+        return;
+    ReadCurrentPage(false);
+}
+
+void TfrmConfigInstrument::ReadCurrentPage(bool pWithMeasuredValues)
+{
+    if (!Connected())
+        return;
+    QWidget *page = mSkeleton.Tabs->currentWidget();
+    // Live values are shown on the Sensor page only, and a pause ends with the page.
+    if (page != mSkeleton.Sensor)
+        EndLiveValuePause();
+    if (page == mSkeleton.General) {
+        ReadGeneralPage();
+    } else if (page == mSkeleton.Units) {
+        ReadUnitsPage();
+    } else if (page == mSkeleton.Sensor) {
+        // Entering the page or "Aktualisieren" ends a pause of the live values at once. The settings come first
+        // (the range gives the values their decimals); without pWithMeasuredValues the values follow with the next
+        // tick.
+        StopMeasuring();
+        EndLiveValuePause();
+        if (!ReadSensorPage()) {
+            PauseLiveValues();
+            return;
+        }
+        if (pWithMeasuredValues && !ReadMeasuredValues())
+            return;
+        StartMeasuring();
+    } else if (page != nullptr && page == mLoggerPage) {
+        ReadLoggerPage();
+    } else if (page == mSkeleton.Firmware) {
+        ReadFirmwarePage();
+    }
+}
+
+void TfrmConfigInstrument::ReadLoggerPage()
+{
+    if (mLogger)
+        mLogger->Read();
+}
+
+bool TfrmConfigInstrument::IsMeasuring() const
+{
+    return tmrMessung->isActive();
+}
+
+void TfrmConfigInstrument::StartMeasuring()
+{
+    // Only the Sensor page shows live values; not while they wait for a silent instrument, nor during a transfer.
+    if (Connected() && mSkeleton.Tabs->currentWidget() == mSkeleton.Sensor && !mLiveValuesPaused &&
+        !mCommandLock.IsLocked())
+        tmrMessung->start();
+}
+
+void TfrmConfigInstrument::StopMeasuring()
+{
+    tmrMessung->stop();
+}
+
+void TfrmConfigInstrument::PauseLiveValues()
+{
+    tmrMessung->stop();
+    mLiveValuesPaused = true;
+    NoteAnswered(false);
+    mResumeLiveValues->start(static_cast<int>(2 * CommandTimeoutMs()));
+}
+
+void TfrmConfigInstrument::EndLiveValuePause()
+{
+    mResumeLiveValues->stop();
+    mLiveValuesPaused = false;
+}
+
+void TfrmConfigInstrument::ResumeLiveValues()
+{
+    if (!mLiveValuesPaused)
+        return;
+    mLiveValuesPaused = false;
+    if (mSkeleton.Tabs->currentWidget() != mSkeleton.Sensor || mCommandLock.IsLocked())
+        return;
+    // One try at once; when the instrument answers again, the values follow every tick as before.
+    if (ReadMeasuredValues())
+        StartMeasuring();
+}
+
+void TfrmConfigInstrument::tmrMessungTimer()
+{
+    try {
+        ReadMeasuredValues();
+    } catch (const std::exception &) {
+    }
+}
+
+void TfrmConfigInstrument::tLiveValueReading::Show(QLineEdit *pEdit, const std::function<QString()> &pRead)
+{
+    const QString missing = QStringLiteral("---");
+    if (mSilent) {
+        pEdit->setText(missing);
+        return;
+    }
+    try {
+        pEdit->setText(pRead());
+    } catch (const std::exception &error) {
+        pEdit->setText(missing);
+        mSilent = IsNoAnswer(error);
+    }
+}
+
+QString TfrmConfigInstrument::ValueWithUnit(long double pValue, int pDigits, const QString &pUnit)
+{
+    return tLocaleNumber::Fixed(pValue, pDigits) + QLatin1Char(' ') + pUnit;
+}
+
+bool TfrmConfigInstrument::EndLiveValueReading(const tLiveValueReading &pReading)
+{
+    // A silent instrument is not asked every tick, each time waiting out one time-out: the values wait.
+    if (pReading.Silent())
+        PauseLiveValues();
+    return NoteAnswered(!pReading.Silent());
+}
+
+void TfrmConfigInstrument::SensorValueExit(QLineEdit *pEdit, const std::function<void(long double)> &pSend,
+                                           const std::function<void()> &pReadBack)
+{
+    if (!Connected())
+        return;
+    tPendingEdit *pending = tPendingEdit::Of(pEdit);
+    if (!pending->IsPending())
+        return;
+    StopMeasuring();
+    // Text that is no number is not sent; the box shows the instrument's value again.
+    pending->CommitNumber(pSend, pReadBack);
+    StartMeasuring();
+}
+
+void TfrmConfigInstrument::SensorCommand(QWidget *pButton, const std::function<void()> &pCommand)
+{
+    if (!Connected())
+        return;
+    RunButtonCommand(pButton, [this] { StopMeasuring(); }, [this] { StartMeasuring(); }, pCommand);
+}
+
+void TfrmConfigInstrument::ShowTare()
+{
+    long double value = 0;
+    const bool active = GetTare(value);
+    tClickHandlerGuard::SetChecked(mSkeleton.Tare, active);
+    mSkeleton.TareValue->setText(tLocaleNumber::Shortest(value));
+    tPendingEdit::Of(mSkeleton.TareValue)->SetPending(false);
+}
+
+void TfrmConfigInstrument::chkTareClick()
+{
+    if (!Connected())
+        return;
+    QCheckBox *box = mSkeleton.Tare;
+    QLineEdit *edit = mSkeleton.TareValue;
+    StopMeasuring();
+    try {
+        if (const std::optional<long double> value = tLocaleNumber::Parse(edit->text())) {
+            SetTare(box->isChecked(), *value);
+            WaitAfterWrite();
+        }
+        ShowTare();
+    } catch (const std::exception &error) {
+        edit->clear();
+        tPendingEdit::Of(edit)->SetPending(false);
+        // Clearing a ticked box is a click again: with the tare box empty it sends nothing and reads the state back
+        // (not from an instrument that has just not answered at all).
+        if (IsNoAnswer(error)) {
+            tClickHandlerGuard::SetChecked(box, false);
+        } else if (box->isChecked()) {
+            tClickHandlerGuard::SetChecked(box, false);
+            chkTareClick();
+        }
+    }
+    StartMeasuring();
+}
+
+void TfrmConfigInstrument::btnSwitchOffClick()
+{
+    // Never in the middle of a transfer.
+    if (!Connected() || mCommandLock.IsLocked())
+        return;
+    try {
+        StopMeasuring();
+        SwitchInstrumentOff();
+    } catch (const std::exception &) {
+        ShowMessage(this, tr("Fehler beim Ausschalten."));
+        StartMeasuring();
+        return;
+    }
+    RequestClose(window());
+}
+
+void TfrmConfigInstrument::PlaceSwitchOffButton()
+{
+    PlaceOverTabRow(mSkeleton.SwitchOff, mSkeleton.Tabs);
+}
+
+void TfrmConfigInstrument::resizeEvent(QResizeEvent *pEvent)
+{
+    TfrmConfigBase::resizeEvent(pEvent);
+    PlaceSwitchOffButton();
+}
+
+void TfrmConfigInstrument::FindFirmwareImage(const QString &pDeviceCode)
+{
+    mFirmwareResource = tFirmwareImage::Find(pDeviceCode);
+    if (mFirmwareResource.isEmpty())
+        return;
+    try {
+        mLatestFirmwareVersion = std::make_unique<tVersionNumber>(tFirmwareImage::VersionOf(mFirmwareResource));
+    } catch (const std::exception &) {
+        mLatestFirmwareVersion.reset();
+    }
+}
+
+void TfrmConfigInstrument::ShowFirmwareStatus(const QString &pText)
+{
+    mSkeleton.FirmwareStatus->showMessage(pText);
+}
+
+void TfrmConfigInstrument::ReadFirmwarePage()
+{
+    EnablePages(false);
+    mSkeleton.UpdateFirmware->setEnabled(false);
+    try {
+        ShowFirmwareStatus(QString());
+        mSkeleton.CurrentFirmware->setText(mCurrentFirmwareVersion ? mCurrentFirmwareVersion->Version() : QString());
+        mSkeleton.LatestFirmware->setText(mLatestFirmwareVersion ? mLatestFirmwareVersion->Version() : QString());
+        // Without an instrument's version or a carried image there is nothing to compare and nothing to offer.
+        if (mCurrentFirmwareVersion && mLatestFirmwareVersion)
+            OfferFirmwareUpdate();
+    } catch (const std::exception &error) {
+        ShowMessage(this, ExceptionMessage(error));
+    }
+    EnablePages(true);
+}
+
+bool TfrmConfigInstrument::ReportUploadProgress(int pPercent)
+{
+    ShowFirmwareStatus(tr("Upload ... %1 %").arg(pPercent));
+    // A window that went away cancels the upload.
+    if (OnStatus())
+        ReportStatus(true, pPercent * 10);
+    else
+        mCancelUpdateFirmware = true;
+    QCoreApplication::processEvents();
+    return mCancelUpdateFirmware || !OnStatus();
+}

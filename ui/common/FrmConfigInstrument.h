@@ -1,0 +1,220 @@
+#pragma once
+
+#include "services/VersionNumber.h"
+#include "ui/common/CommandLock.h"
+#include "ui/common/FrmConfigBase.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QStatusBar;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+class iLoggerPageDevice;
+class tLoggerHost;
+class tPageReading;
+
+// The skeleton that the configuration frames of the instrument families share: the page control with its General,
+// Units, Sensor, Logger and Firmware pages, each read when it becomes active and on "Aktualisieren"; the switch-off
+// button over the tab row; the battery bar with its percentage; the live values of the Sensor page, polled twice a
+// second and paused while the instrument does not answer; the tare box; the command lock of transfers; the versions
+// of the Firmware page. A family's frame builds its form, hands these controls over with SetUpSkeleton and
+// implements the page readings and the commands that differ from family to family.
+class TfrmConfigInstrument : public TfrmConfigBase
+{
+    Q_OBJECT
+
+public:
+    ~TfrmConfigInstrument() override;
+
+    void DoParentFormShow(QWidget *Sender) override;
+
+    // The carried firmware image's resource; empty when the program has none.
+    const QString &FirmwareResource() const { return mFirmwareResource; }
+    bool HasLoggerPage() const;
+    bool IsMeasuring() const;
+    // The live values wait after the instrument did not answer: they are tried again twice the command time-out
+    // later, on "Aktualisieren" or when the Sensor page is entered again.
+    bool LiveValuesPaused() const { return mLiveValuesPaused; }
+    // The controls that send commands on their own; locked while a download or an upload runs.
+    bool CommandsLocked() const { return mCommandLock.IsLocked(); }
+
+    // The operations the pages share: page control enabled or not, live values polled or not.
+    void EnablePages(bool pEnabled);
+    void StartMeasuring();
+    void StopMeasuring();
+
+    // Page readings (also used by the page switch and "Aktualisieren"). False when the instrument did not answer.
+    virtual bool ReadGeneralPage() = 0;
+    virtual bool ReadUnitsPage() = 0;
+    virtual bool ReadSensorPage() = 0;
+    virtual bool ReadMeasuredValues() = 0;
+    void ReadLoggerPage();
+    void ReadFirmwarePage();
+    virtual void UploadFirmware() = 0;
+    // "Aktualisieren" on the active page.
+    void Refresh();
+
+protected:
+    // The controls of a family's form that the skeleton drives.
+    struct tSkeleton
+    {
+        QTabWidget *Tabs = nullptr;
+        QWidget *General = nullptr;
+        QWidget *Units = nullptr;
+        QWidget *Sensor = nullptr;
+        QWidget *Logger = nullptr;
+        QWidget *Firmware = nullptr;
+        QAction *Refresh = nullptr;
+        QToolButton *SwitchOff = nullptr;
+        QProgressBar *Battery = nullptr;
+        QCheckBox *Tare = nullptr;
+        QLineEdit *TareValue = nullptr;
+        QStatusBar *FirmwareStatus = nullptr;
+        QLineEdit *CurrentFirmware = nullptr;
+        QLineEdit *LatestFirmware = nullptr;
+        QToolButton *UpdateFirmware = nullptr;
+        QToolButton *CancelUpdateFirmware = nullptr;
+    };
+
+    explicit TfrmConfigInstrument(QWidget *pParent = nullptr);
+    // Called once, right after the form is built: styles, button pictures, timers, menu, battery label, logger host,
+    // tare box, switch-off and firmware buttons, command lock. The families' forms name these controls alike.
+    template <class tUi>
+    void SetUpSkeleton(tUi &pUi)
+    {
+        SetUpSkeleton({.Tabs = pUi.pcTabs,
+                       .General = pUi.tbshtGeneral,
+                       .Units = pUi.tbshtUnits,
+                       .Sensor = pUi.tbshtSensor,
+                       .Logger = pUi.tbshtLogger,
+                       .Firmware = pUi.tbshtFirmware,
+                       .Refresh = pUi.miRefresh,
+                       .SwitchOff = pUi.btnSwitchOff,
+                       .Battery = pUi.pgbBattery,
+                       .Tare = pUi.chkTare,
+                       .TareValue = pUi.edtTareValue,
+                       .FirmwareStatus = pUi.StatusBar1,
+                       .CurrentFirmware = pUi.edtCurrentFirmwareVersion,
+                       .LatestFirmware = pUi.edtLatestFirmwareVersion,
+                       .UpdateFirmware = pUi.btnUpdateFirmware,
+                       .CancelUpdateFirmware = pUi.btnCancelUpdateFirmware});
+        SetIcons({{pUi.btnEditUserPIN, "Upload_VELKblue_outline"},
+                  {pUi.btnZero, "ResetZero_LittlePicture"},
+                  {pUi.btnClearPeak, "Reset_Spitzenwerte_VELKblue"}});
+    }
+    void SetUpSkeleton(const tSkeleton &pSkeleton);
+    // Button pictures from the image collection of the configuration pages.
+    static void SetIcons(std::initializer_list<std::pair<QToolButton *, const char *>> pIcons);
+    // The first part of a family's destructor: no timer and no edit box's exit handler may run while the frame goes
+    // away (a focused box is left on the way), and the logger page goes before the instrument.
+    void TearDown();
+
+    // What differs from family to family.
+    virtual bool Connected() const = 0;
+    virtual std::uint32_t CommandTimeoutMs() const = 0;
+    // The first reading once the window is on screen.
+    virtual void StartUp() = 0;
+    virtual void SwitchInstrumentOff() = 0;
+    virtual bool GetTare(long double &pValue) = 0;
+    virtual void SetTare(bool pActive, long double pValue) = 0;
+    // With both versions known: raises with the message to show when no update is offered, otherwise enables the
+    // update button.
+    virtual void OfferFirmwareUpdate() = 0;
+
+    void PrivateMessage(int pMessage) override;
+    void resizeEvent(QResizeEvent *pEvent) override;
+
+    std::unique_ptr<tPageReading> BeginReading(int pSteps);
+    // Tells the status bar whether the instrument answered the last reading; false ends a reading.
+    bool NoteAnswered(bool pAnswered);
+    void ShowBattery(int pPercent);
+
+    // One reading of the live values: each field shows what its read gives, "---" when the read fails. Once the
+    // instrument has not answered at all, the fields left are not asked (one time-out, not one per field).
+    class tLiveValueReading
+    {
+    public:
+        void Show(QLineEdit *pEdit, const std::function<QString()> &pRead);
+        // A value with its unit, read by pRead of the family's device, with pDigits decimals.
+        template <class tDevice, class tClass, class tUnit>
+        void Show(QLineEdit *pEdit, tDevice &pDevice, long double (tClass::*pRead)(tUnit &), int pDigits,
+                  QString (*pUnitName)(tUnit))
+        {
+            Show(pEdit, [&] {
+                tUnit unit{};
+                const long double value = (pDevice.*pRead)(unit);
+                return ValueWithUnit(value, pDigits, pUnitName(unit));
+            });
+        }
+        bool Silent() const { return mSilent; }
+
+    private:
+        bool mSilent = false;
+    };
+    // "12,3456 bar": the value with pDigits decimals as the language writes them, and its unit.
+    static QString ValueWithUnit(long double pValue, int pDigits, const QString &pUnit);
+    // Ends a reading of the live values: a silent instrument pauses them. False when it did not answer.
+    bool EndLiveValueReading(const tLiveValueReading &pReading);
+
+    // Sensor page: an edit box with a number that goes out when it is left, and the action buttons; the live values
+    // wait meanwhile.
+    void SensorValueExit(QLineEdit *pEdit, const std::function<void(long double)> &pSend,
+                         const std::function<void()> &pReadBack);
+    void SensorCommand(QWidget *pButton, const std::function<void()> &pCommand);
+    // The tare box and its value as the instrument has them.
+    void ShowTare();
+
+    // The Logger page on an instrument with a logger; RemoveLoggerPage for one without (until the frame closes).
+    void AttachLogger(std::unique_ptr<iLoggerPageDevice> pDevice);
+    void RemoveLoggerPage();
+
+    void PlaceSwitchOffButton();
+    // Looks for the carried firmware image of the family pDeviceCode and its version.
+    void FindFirmwareImage(const QString &pDeviceCode);
+    void ShowFirmwareStatus(const QString &pText);
+    // The progress of an upload in percent, to the page and the window; true when the upload is to be cancelled.
+    bool ReportUploadProgress(int pPercent);
+
+    tCommandLock mCommandLock;
+    std::unique_ptr<tLoggerHost> mLogger;
+    std::unique_ptr<tVersionNumber> mCurrentFirmwareVersion;
+    std::unique_ptr<tVersionNumber> mLatestFirmwareVersion;
+    QString mFirmwareResource;
+    bool mCancelUpdateFirmware = false;
+    bool mUploading = false;
+
+private:
+    void PageChanged(int pIndex);
+    // Reads the active page; the page switch also reads the measured values at once.
+    void ReadCurrentPage(bool pWithMeasuredValues);
+    void PauseLiveValues();
+    void ResumeLiveValues();
+    void EndLiveValuePause();
+    void tmrMessungTimer();
+    void chkTareClick();
+    void btnSwitchOffClick();
+
+    tSkeleton mSkeleton;
+    // The Logger page goes away on an instrument without a logger.
+    QPointer<QWidget> mLoggerPage;
+    QTimer *tmrMessung = nullptr;
+    QTimer *mResumeLiveValues = nullptr;
+    QMenu *pmActions = nullptr;
+    QLabel *lblBatterylevel = nullptr;
+    bool mLiveValuesPaused = false;
+    bool mNoAnswerShown = false;
+};
