@@ -29,6 +29,8 @@
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
 #include <QThread>
 #include <QTimer>
 
@@ -119,6 +121,8 @@ TfrmLoggerPage::TfrmLoggerPage(QWidget *pParent) : QWidget(pParent), ui(std::mak
     ui->lvwLogValues->setColumnWidth(2, cListColumnWidth);
     ui->lvwLogValues->setColumnWidth(3, cListColumnWidth);
     ui->lvwLogValues->viewport()->installEventFilter(this);
+    // The header fields take what their labels and boxes need; every pixel more goes to the values.
+    FitHeaderLabels();
     // "Rechtsklick für Optionen": copy the selected rows, or export the log.
     ui->lvwLogValues->setContextMenuPolicy(Qt::CustomContextMenu);
     ui->lvwLogValues->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -537,11 +541,47 @@ bool TfrmLoggerPage::eventFilter(QObject *pWatched, QEvent *pEvent)
     return QWidget::eventFilter(pWatched, pEvent);
 }
 
+void TfrmLoggerPage::FitHeaderLabels()
+{
+    // The two long labels of the user-defined unit wrap to the width of the others, and the header fields take no
+    // more than they need: every pixel more goes to the value list, whose date and time column is wide.
+    QLabel *const wrapped[] = {ui->lblLogHeaderCustomUnitFactor, ui->lblLogHeaderCustomUnitName};
+    int width = 0;
+    for (QLabel *label : ui->scrbxLogDataContents->findChildren<QLabel *>())
+        if (std::find(std::begin(wrapped), std::end(wrapped), label) == std::end(wrapped))
+            width = std::max(width, label->sizeHint().width());
+    for (QLabel *label : wrapped) {
+        label->setWordWrap(true);
+        label->setMaximumWidth(width);
+    }
+    // The boxes are as wide as a date and time needs.
+    int boxes = 0;
+    for (QDateTimeEdit *edit : ui->scrbxLogDataContents->findChildren<QDateTimeEdit *>())
+        boxes = std::max(boxes, edit->minimumSizeHint().width());
+    for (QWidget *box : ui->scrbxLogDataContents->findChildren<QAbstractSpinBox *>())
+        box->setMaximumWidth(boxes);
+    for (QWidget *box : ui->scrbxLogDataContents->findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly))
+        box->setMaximumWidth(boxes);
+    ui->scrbxLogDataContents->adjustSize();
+    ui->scrbxLogData->setFixedWidth(ui->scrbxLogDataContents->sizeHint().width() +
+                                    ui->scrbxLogData->verticalScrollBar()->sizeHint().width());
+}
+
 void TfrmLoggerPage::UpdateColumnWidths()
 {
-    const int width = ui->lvwLogValues->viewport()->width() - ui->lvwLogValues->columnWidth(2) -
-                      ui->lvwLogValues->columnWidth(3);
-    ui->lvwLogValues->setColumnWidth(1, qMax(cListColumnWidth, width));
+    // The values take what their captions need, the time column the rest, but never less than its text needs: a
+    // date and time cut to "04.03.2026 08:…" says nothing, so a narrow list scrolls sideways instead.
+    QTableView *list = ui->lvwLogValues;
+    QHeaderView *header = list->horizontalHeader();
+    const int padding = 2 * list->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list) + 8;
+    const int values = cListColumnWidth * 3 / 4;
+    for (const int column : {2, 3})
+        list->setColumnWidth(column, std::max(values, header->sectionSizeHint(column)));
+    int time = cListColumnWidth;
+    if (mModel->rowCount() > 0)
+        time = std::max(time, list->fontMetrics().horizontalAdvance(mModel->CellText(0, 1)) + padding);
+    const int rest = list->viewport()->width() - list->columnWidth(2) - list->columnWidth(3);
+    list->setColumnWidth(1, std::max(time, rest));
 }
 
 void TfrmLoggerPage::ClearHeaderFields()
@@ -888,6 +928,7 @@ void TfrmLoggerPage::changeEvent(QEvent *pEvent)
     if (pEvent->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         RetranslateDynamic();
+        FitHeaderLabels();
     } else if (pEvent->type() == QEvent::LocaleChange) {
         mModel->LocaleChanged();
         RetranslateDynamic();

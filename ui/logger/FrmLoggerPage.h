@@ -109,6 +109,7 @@ private:
     void ClearHeaderFields();
     void ShowHeaderFields(const tLogHeaderInfo &pHeader);
     void ShowValues();
+    void FitHeaderLabels();
     void UpdateColumnWidths();
     void OnDownloadProgress(std::uint32_t pDone, std::uint32_t pTotal);
     void SetupIcons();
