@@ -1,6 +1,7 @@
 #include "ui/common/FrmConfigInstrument.h"
 
 #include "core/Exception.h"
+#include "ui/common/ChoiceList.h"
 #include "ui/common/ClickHandlerGuard.h"
 #include "ui/common/DmImages.h"
 #include "ui/common/FirmwareImage.h"
@@ -185,6 +186,32 @@ void TfrmConfigInstrument::ShowBattery(int pPercent)
     lblBatterylevel->setText(QStringLiteral("%1%").arg(mSkeleton.Battery->value()));
 }
 
+void TfrmConfigInstrument::ReadChoices(tPageReading &pReading, std::initializer_list<tChoiceList *> pLists)
+{
+    for (tChoiceList *list : pLists) {
+        list->ReadBack();
+        pReading.Step();
+    }
+}
+
+void TfrmConfigInstrument::ShowUserUnitRow(const std::array<QLineEdit *, 2> &pRow, const QString &pName,
+                                           long double pFactor)
+{
+    const auto [name, factor] = pRow;
+    name->setText(pName);
+    factor->setText(tLocaleNumber::Shortest(pFactor));
+    tPendingEdit::Of(name)->SetPending(false);
+    tPendingEdit::Of(factor)->SetPending(false);
+}
+
+void TfrmConfigInstrument::ClearUserUnitRow(const std::array<QLineEdit *, 2> &pRow)
+{
+    for (QLineEdit *edit : pRow) {
+        edit->clear();
+        tPendingEdit::Of(edit)->SetPending(false);
+    }
+}
+
 void TfrmConfigInstrument::PageChanged(int)
 {
     EnablePages(false);
@@ -346,12 +373,45 @@ void TfrmConfigInstrument::SensorCommand(QWidget *pButton, const std::function<v
     RunButtonCommand(pButton, [this] { StopMeasuring(); }, [this] { StartMeasuring(); }, pCommand);
 }
 
+void TfrmConfigInstrument::SensorNumberEdit(QLineEdit *pEdit, std::function<void(long double)> pSend,
+                                            std::function<long double()> pRead)
+{
+    new tPendingEdit(pEdit, [this, pEdit, pSend = std::move(pSend), pRead = std::move(pRead)] {
+        SensorValueExit(pEdit, pSend, [pEdit, &pRead] { pEdit->setText(tLocaleNumber::Shortest(pRead())); });
+    });
+}
+
+void TfrmConfigInstrument::ConnectSensorCommand(QToolButton *pButton, std::function<void()> pCommand)
+{
+    connect(pButton, &QToolButton::clicked, this,
+            [this, pButton, pCommand = std::move(pCommand)] { SensorCommand(pButton, pCommand); });
+}
+
+QString TfrmConfigInstrument::SensorRangeText(long double pLow, long double pHigh, const QString &pUnit,
+                                              const QString &pType)
+{
+    return tLocaleNumber::Shortest(pLow) + QStringLiteral("...") + tLocaleNumber::Shortest(pHigh) + QLatin1Char(' ') +
+           pUnit + QLatin1Char(' ') + pType;
+}
+
+void TfrmConfigInstrument::ShowNumberOrEmpty(QLineEdit *pEdit, const std::function<long double()> &pRead)
+{
+    tPageReading::Guarded([&] { pEdit->setText(tLocaleNumber::Shortest(pRead())); }, [&] { pEdit->clear(); });
+}
+
 void TfrmConfigInstrument::ShowTare()
 {
     long double value = 0;
     const bool active = GetTare(value);
     tClickHandlerGuard::SetChecked(mSkeleton.Tare, active);
     mSkeleton.TareValue->setText(tLocaleNumber::Shortest(value));
+    tPendingEdit::Of(mSkeleton.TareValue)->SetPending(false);
+}
+
+void TfrmConfigInstrument::ShowNoTare(const QString &pValue)
+{
+    tClickHandlerGuard::SetChecked(mSkeleton.Tare, false);
+    mSkeleton.TareValue->setText(pValue);
     tPendingEdit::Of(mSkeleton.TareValue)->SetPending(false);
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "core/DateTime.h"
 #include "services/VersionNumber.h"
 #include "ui/common/CommandLock.h"
+#include "ui/common/DeviceSettings.h"
 #include "ui/common/FrmConfigBase.h"
+#include "ui/common/PageReading.h"
 
 #include <QPointer>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -25,7 +29,6 @@ class QTimer;
 class QToolButton;
 class iLoggerPageDevice;
 class tLoggerHost;
-class tPageReading;
 
 // The skeleton that the configuration frames of the instrument families share: the page control with its General,
 // Units, Sensor, Logger and Firmware pages, each read when it becomes active and on "Aktualisieren"; the switch-off
@@ -143,6 +146,37 @@ protected:
     bool NoteAnswered(bool pAnswered);
     void ShowBattery(int pPercent);
 
+    // The first fields of the General page, one step each: serial number, manufacturer, device name and model (each
+    // trimmed), the production date that pProductionDate reads, the battery level and the operating hours. When
+    // their read fails, the date shows day 0, the battery 0 and the hours nothing.
+    template <class tUi, class tDevice>
+    void ShowIdentification(tPageReading &pReading, tUi &pUi, tDevice &pDevice,
+                            const std::function<tDateTime()> &pProductionDate)
+    {
+        pUi.edtSN->setText(pDevice.GetSerialnumber().trimmed());
+        pReading.Step();
+        pUi.edtManufacturer->setText(pDevice.GetManufacturer().trimmed());
+        pReading.Step();
+        pUi.edtDeviceName->setText(pDevice.GetDeviceName().trimmed());
+        pReading.Step();
+        pUi.edtModel->setText(pDevice.GetModel().trimmed());
+        pReading.Step();
+        tPageReading::Guarded([&] { pUi.dtpProdDate->setDate(DateOf(pProductionDate())); },
+                              [&] { pUi.dtpProdDate->setDate(DateOf(0)); });
+        pReading.Step();
+        tPageReading::Guarded([&] { ShowBattery(pDevice.GetBatteryState()); }, [&] { ShowBattery(0); });
+        pReading.Step();
+        tPageReading::Guarded([&] { pUi.edtOpTime->setText(QString::number(pDevice.GetOperationHours())); },
+                              [&] { pUi.edtOpTime->clear(); });
+        pReading.Step();
+    }
+    // Each list shows the instrument's value, one step each.
+    static void ReadChoices(tPageReading &pReading, std::initializer_list<tChoiceList *> pLists);
+    // A row of the user units (the name's and the factor's edit) as the instrument has it, or empty when it could
+    // not be read; the edits are no longer pending either way.
+    static void ShowUserUnitRow(const std::array<QLineEdit *, 2> &pRow, const QString &pName, long double pFactor);
+    static void ClearUserUnitRow(const std::array<QLineEdit *, 2> &pRow);
+
     // One reading of the live values: each field shows what its read gives, "---" when the read fails. Once the
     // instrument has not answered at all, the fields left are not asked (one time-out, not one per field).
     class tLiveValueReading
@@ -175,8 +209,50 @@ protected:
     void SensorValueExit(QLineEdit *pEdit, const std::function<void(long double)> &pSend,
                          const std::function<void()> &pReadBack);
     void SensorCommand(QWidget *pButton, const std::function<void()> &pCommand);
+    // A number edit of the Sensor page: its value goes out through pSend when it is left, and pRead gives the value
+    // shown afterwards.
+    void SensorNumberEdit(QLineEdit *pEdit, std::function<void(long double)> pSend,
+                          std::function<long double()> pRead);
+    // ... for a value with a unit, written in the unit the instrument uses for it now.
+    template <class tAccess, class tClass, class tUnit>
+    void SensorValueInItsUnit(QLineEdit *pEdit, tAccess pDevice, long double (tClass::*pGet)(tUnit &),
+                              void (tClass::*pSet)(long double, tUnit))
+    {
+        SensorNumberEdit(pEdit, WriteInItsUnit(pDevice, pGet, pSet), ReadInItsUnit(pDevice, pGet));
+    }
+    // The zero button (zero set in the unit the pressure is measured in now) and the button that clears the peak
+    // values.
+    template <class tAccess, class tClass, class tUnit>
+    void SetUpZeroAndClearPeak(QToolButton *pZero, QToolButton *pClearPeak, tAccess pDevice,
+                               long double (tClass::*pGetPressure)(tUnit &),
+                               void (tClass::*pZeroIn)(long double, tUnit), void (tClass::*pClearPeakValues)())
+    {
+        ConnectSensorCommand(pZero, [zero = WriteInItsUnit(pDevice, pGetPressure, pZeroIn)] { zero(0); });
+        ConnectSensorCommand(pClearPeak, [pDevice, pClearPeakValues] { (pDevice().*pClearPeakValues)(); });
+    }
+    void ConnectSensorCommand(QToolButton *pButton, std::function<void()> pCommand);
+    // The sensor's range as "0...10 bar rel": its ends, their unit and the pressure type.
+    static QString SensorRangeText(long double pLow, long double pHigh, const QString &pUnit, const QString &pType);
+    // A number field of a page reading: the value pRead gives, nothing when the read fails.
+    static void ShowNumberOrEmpty(QLineEdit *pEdit, const std::function<long double()> &pRead);
     // The tare box and its value as the instrument has them.
     void ShowTare();
+    // The sensor's properties on the Sensor page, one step each: the calibration date that pCalibrationDate reads
+    // (day 0 when that fails), the accuracy class (nothing when that fails) and the tare (when that fails, an
+    // unticked box and pNoTare).
+    template <class tUi, class tDevice>
+    void ShowSensorProperties(tPageReading &pReading, tUi &pUi, tDevice &pDevice,
+                              const std::function<tDateTime()> &pCalibrationDate, const QString &pNoTare)
+    {
+        tPageReading::Guarded([&] { pUi.dtpSensCalDate->setDate(DateOf(pCalibrationDate())); },
+                              [&] { pUi.dtpSensCalDate->setDate(DateOf(0)); });
+        pReading.Step();
+        ShowNumberOrEmpty(pUi.edtSensAccuracy, [&] { return pDevice.GetAccuracy(); });
+        pReading.Step();
+        tPageReading::Guarded([&] { ShowTare(); }, [&] { ShowNoTare(pNoTare); });
+        pReading.Step();
+    }
+    void ShowNoTare(const QString &pValue);
 
     // The Logger page on an instrument with a logger; RemoveLoggerPage for one without (until the frame closes).
     void AttachLogger(std::unique_ptr<iLoggerPageDevice> pDevice);

@@ -168,26 +168,15 @@ void TfrmConfigTesmo::FillUnitLists()
 
 void TfrmConfigTesmo::SetUpPatterns()
 {
-    auto device = [this]() -> tTesmo & {
-        if (!mDevice)
-            throw eException(QStringLiteral("not connected"));
-        return *mDevice;
-    };
-
-    // One list per setting: the user's choice goes out through pSet, the instrument's value comes back through pGet.
-    auto choice = [device](QComboBox *pBox, auto pSet, auto pGet) {
-        using tValue = decltype((device().*pGet)());
-        return new tChoiceList(
-            pBox, [device, pSet](int v) { (device().*pSet)(static_cast<tValue>(v)); },
-            [device, pGet] { return Ordinal((device().*pGet)()); });
-    };
-    mLanguage = choice(ui->cmbLanguage, &tTesmo::SetLanguage, &tTesmo::GetLanguage);
-    mAutoOff = choice(ui->cmbAutoOff, &tTesmo::SetAutoOffTime, &tTesmo::GetAutoOffTime);
-    mDisplayLightOff = choice(ui->cmbDisplayLightOff, &tTesmo::SetLightOffTime, &tTesmo::GetLightOffTime);
-    mUnitMain = choice(ui->cmbUnitMain, &tTesmo::SetUnitMain, &tTesmo::GetUnitMain);
-    mUnitDens = choice(ui->cmbUnitDens, &tTesmo::SetUnitDens, &tTesmo::GetUnitDens);
-    mUnitTemp = choice(ui->cmbUnitTemp, &tTesmo::SetUnitTemp, &tTesmo::GetUnitTemp);
-    mSampleRate = choice(ui->cmbSampleRate, &tTesmo::SetSampleRate, &tTesmo::GetSampleRate);
+    const auto device = DeviceOf(mDevice);
+    mLanguage = SettingChoice(ui->cmbLanguage, device, &tTesmo::SetLanguage, &tTesmo::GetLanguage);
+    mAutoOff = SettingChoice(ui->cmbAutoOff, device, &tTesmo::SetAutoOffTime, &tTesmo::GetAutoOffTime);
+    mDisplayLightOff =
+        SettingChoice(ui->cmbDisplayLightOff, device, &tTesmo::SetLightOffTime, &tTesmo::GetLightOffTime);
+    mUnitMain = SettingChoice(ui->cmbUnitMain, device, &tTesmo::SetUnitMain, &tTesmo::GetUnitMain);
+    mUnitDens = SettingChoice(ui->cmbUnitDens, device, &tTesmo::SetUnitDens, &tTesmo::GetUnitDens);
+    mUnitTemp = SettingChoice(ui->cmbUnitTemp, device, &tTesmo::SetUnitTemp, &tTesmo::GetUnitTemp);
+    mSampleRate = SettingChoice(ui->cmbSampleRate, device, &tTesmo::SetSampleRate, &tTesmo::GetSampleRate);
     mSampleRate->SetAround([this] { StopMeasuring(); }, [this] { StartMeasuring(); });
 
     connect(ui->chkWPZero, &QCheckBox::clicked, this, &TfrmConfigTesmo::chkWPZeroClick);
@@ -214,34 +203,14 @@ bool TfrmConfigTesmo::ReadGeneralPage()
     tTesmo &device = *mDevice;
     const auto reading = BeginReading(14);
     reading->Run([&] {
-        ui->edtSN->setText(device.GetSerialnumber().trimmed());
-        reading->Step();
-        ui->edtManufacturer->setText(device.GetManufacturer().trimmed());
-        reading->Step();
-        ui->edtDeviceName->setText(device.GetDeviceName().trimmed());
-        reading->Step();
-        ui->edtModel->setText(device.GetModel().trimmed());
-        reading->Step();
-        tPageReading::Guarded([&] { ui->dtpProdDate->setDate(DateOf(device.GetDateOfManufacture())); },
-                              [&] { ui->dtpProdDate->setDate(DateOf(0)); });
-        reading->Step();
-        tPageReading::Guarded([&] { ShowBattery(device.GetBatteryState()); }, [&] { ShowBattery(0); });
-        reading->Step();
-        tPageReading::Guarded([&] { ui->edtOpTime->setText(QString::number(device.GetOperationHours())); },
-                              [&] { ui->edtOpTime->clear(); });
-        reading->Step();
+        ShowIdentification(*reading, *ui, device, [&] { return device.GetDateOfManufacture(); });
         ui->edtFWVersion->setText(device.GetFWVersionAWE());
         reading->Step();
         ui->edtHWVersion->setText(device.GetHWVersionAWE());
         reading->Step();
         ui->edtSNIntern->setText(device.GetSerialnumberAWE());
         reading->Step();
-        mLanguage->ReadBack();
-        reading->Step();
-        mAutoOff->ReadBack();
-        reading->Step();
-        mDisplayLightOff->ReadBack();
-        reading->Step();
+        ReadChoices(*reading, {mLanguage, mAutoOff, mDisplayLightOff});
         ShowLockState();
         reading->Step();
     });
@@ -270,12 +239,7 @@ bool TfrmConfigTesmo::ReadUnitsPage()
         return false;
     const auto reading = BeginReading(5);
     reading->Run([&] {
-        mUnitMain->ReadBack();
-        reading->Step();
-        mUnitDens->ReadBack();
-        reading->Step();
-        mUnitTemp->ReadBack();
-        reading->Step();
+        ReadChoices(*reading, {mUnitMain, mUnitDens, mUnitTemp});
         ShowUserUnit(1);
         reading->Step();
         ShowUserUnit(2);
@@ -286,13 +250,7 @@ bool TfrmConfigTesmo::ReadUnitsPage()
 
 void TfrmConfigTesmo::ShowUserUnit(int pRow)
 {
-    tPageReading::Guarded([&] { ShowUserUnitStrict(pRow); },
-                          [&] {
-                              for (QLineEdit *edit : UserUnitRow(pRow)) {
-                                  edit->clear();
-                                  tPendingEdit::Of(edit)->SetPending(false);
-                              }
-                          });
+    tPageReading::Guarded([&] { ShowUserUnitStrict(pRow); }, [&] { ClearUserUnitRow(UserUnitRow(pRow)); });
 }
 
 std::array<QLineEdit *, 2> TfrmConfigTesmo::UserUnitRow(int pRow) const
@@ -322,13 +280,9 @@ void TfrmConfigTesmo::UserUnitExit(int pRow, QLineEdit *pEdit)
 
 void TfrmConfigTesmo::ShowUserUnitStrict(int pRow)
 {
-    const auto [name, factor] = UserUnitRow(pRow);
-    long double value = 0;
-    const QString text = mDevice->GetUserUnit(pRow, value);
-    name->setText(text);
-    factor->setText(tLocaleNumber::Shortest(value));
-    tPendingEdit::Of(name)->SetPending(false);
-    tPendingEdit::Of(factor)->SetPending(false);
+    long double factor = 0;
+    const QString name = mDevice->GetUserUnit(pRow, factor);
+    ShowUserUnitRow(UserUnitRow(pRow), name, factor);
 }
 
 void TfrmConfigTesmo::chkWPZeroClick()

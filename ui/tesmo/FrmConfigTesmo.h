@@ -79,8 +79,6 @@ private:
 
     // Sensor page
     void SetUpSensorPatterns();
-    void btnZeroClick();
-    void btnClearPeakClick();
 
     std::unique_ptr<Ui::TfrmConfigTesmo> ui;
     std::unique_ptr<tTesmo> mDevice;

@@ -199,26 +199,16 @@ void TfrmConfigVorla::FillUnitLists()
 
 void TfrmConfigVorla::SetUpPatterns()
 {
-    auto device = [this]() -> tVorla_KnowHow & {
-        if (!mDevice)
-            throw eException(QStringLiteral("not connected"));
-        return *mDevice;
-    };
-    // One list per setting: the user's choice goes out through pSet, the instrument's value comes back through pGet.
-    auto choice = [device](QComboBox *pBox, auto pSet, auto pGet) {
-        using tValue = decltype((device().*pGet)());
-        return new tChoiceList(
-            pBox, [device, pSet](int v) { (device().*pSet)(static_cast<tValue>(v)); },
-            [device, pGet] { return Ordinal((device().*pGet)()); });
-    };
-    mLanguage = choice(ui->cmbLanguage, &tVorla::SetLanguage, &tVorla::GetLanguage);
-    mAutoOff = choice(ui->cmbAutoOff, &tVorla::SetAutoOffTime, &tVorla::GetAutoOffTime);
-    mDisplayLightOff = choice(ui->cmbDisplayLightOff, &tVorla::SetLightOffTime, &tVorla::GetLightOffTime);
-    mUnitMain = choice(ui->cmbUnitMain, &tVorla::SetUnitMain, &tVorla::GetUnitMain);
-    mUnitDens = choice(ui->cmbUnitDens, &tVorla::SetUnitDens, &tVorla::GetUnitDens);
-    mUnitTemp = choice(ui->cmbUnitTemp, &tVorla::SetUnitTemp, &tVorla::GetUnitTemp);
-    mRateUnit = choice(ui->cmbRateUnit, &tVorla::SetRateUnit, &tVorla::GetRateUnit);
-    mSampleRate = choice(ui->cmbSampleRate, &tVorla::SetSampleRate, &tVorla::GetSampleRate);
+    const auto device = DeviceOf(mDevice);
+    mLanguage = SettingChoice(ui->cmbLanguage, device, &tVorla::SetLanguage, &tVorla::GetLanguage);
+    mAutoOff = SettingChoice(ui->cmbAutoOff, device, &tVorla::SetAutoOffTime, &tVorla::GetAutoOffTime);
+    mDisplayLightOff =
+        SettingChoice(ui->cmbDisplayLightOff, device, &tVorla::SetLightOffTime, &tVorla::GetLightOffTime);
+    mUnitMain = SettingChoice(ui->cmbUnitMain, device, &tVorla::SetUnitMain, &tVorla::GetUnitMain);
+    mUnitDens = SettingChoice(ui->cmbUnitDens, device, &tVorla::SetUnitDens, &tVorla::GetUnitDens);
+    mUnitTemp = SettingChoice(ui->cmbUnitTemp, device, &tVorla::SetUnitTemp, &tVorla::GetUnitTemp);
+    mRateUnit = SettingChoice(ui->cmbRateUnit, device, &tVorla::SetRateUnit, &tVorla::GetRateUnit);
+    mSampleRate = SettingChoice(ui->cmbSampleRate, device, &tVorla::SetSampleRate, &tVorla::GetSampleRate);
     for (tChoiceList *list : {mRateUnit, mSampleRate})
         list->SetAround([this] { StopMeasuring(); }, [this] { StartMeasuring(); });
 
@@ -316,26 +306,10 @@ bool TfrmConfigVorla::ReadGeneralPage()
     };
     const auto reading = BeginReading(17);
     reading->Run([&] {
-        ui->edtSN->setText(device.GetSerialnumber().trimmed());
-        reading->Step();
-        ui->edtManufacturer->setText(device.GetManufacturer().trimmed());
-        reading->Step();
-        ui->edtDeviceName->setText(device.GetDeviceName().trimmed());
-        reading->Step();
-        ui->edtModel->setText(device.GetModel().trimmed());
-        reading->Step();
-        tPageReading::Guarded(
-            [&] {
-                tVorlaDateFormat format{};
-                ui->dtpProdDate->setDate(DateOf(device.GetDateOfManufacture(format)));
-            },
-            [&] { ui->dtpProdDate->setDate(DateOf(0)); });
-        reading->Step();
-        tPageReading::Guarded([&] { ShowBattery(device.GetBatteryState()); }, [&] { ShowBattery(0); });
-        reading->Step();
-        tPageReading::Guarded([&] { ui->edtOpTime->setText(QString::number(device.GetOperationHours())); },
-                              [&] { ui->edtOpTime->clear(); });
-        reading->Step();
+        ShowIdentification(*reading, *ui, device, [&] {
+            tVorlaDateFormat format{};
+            return device.GetDateOfManufacture(format);
+        });
         ui->edtFWVersion->setText(boards(&tVorla::GetFWVersionAWE, &tVorla::GetFWVersionSMU));
         reading->Step();
         ui->edtHWVersion->setText(boards(&tVorla::GetHWVersionAWE, &tVorla::GetHWVersionSMU));
@@ -354,10 +328,7 @@ bool TfrmConfigVorla::ReadGeneralPage()
         reading->Step();
         ShowTime();
         reading->Step();
-        mAutoOff->ReadBack();
-        reading->Step();
-        mDisplayLightOff->ReadBack();
-        reading->Step();
+        ReadChoices(*reading, {mAutoOff, mDisplayLightOff});
         ShowLockState();
         reading->Step();
     });
@@ -487,20 +458,9 @@ bool TfrmConfigVorla::ReadUnitsPage()
         return false;
     const auto reading = BeginReading(6);
     reading->Run([&] {
-        mUnitMain->ReadBack();
-        reading->Step();
-        mUnitDens->ReadBack();
-        reading->Step();
-        mUnitTemp->ReadBack();
-        reading->Step();
+        ReadChoices(*reading, {mUnitMain, mUnitDens, mUnitTemp});
         for (int row = 1; row <= 3; ++row) {
-            tPageReading::Guarded([&] { ShowUserUnit(row); },
-                                  [&] {
-                                      for (QLineEdit *edit : UserUnitRow(row)) {
-                                          edit->clear();
-                                          tPendingEdit::Of(edit)->SetPending(false);
-                                      }
-                                  });
+            tPageReading::Guarded([&] { ShowUserUnit(row); }, [&] { ClearUserUnitRow(UserUnitRow(row)); });
             reading->Step();
         }
     });
@@ -518,13 +478,9 @@ std::array<QLineEdit *, 2> TfrmConfigVorla::UserUnitRow(int pRow) const
 
 void TfrmConfigVorla::ShowUserUnit(int pRow)
 {
-    const auto [name, factor] = UserUnitRow(pRow);
-    long double value = 0;
-    const QString text = mDevice->GetUserUnit(pRow, value);
-    name->setText(text.trimmed());
-    factor->setText(tLocaleNumber::Shortest(value));
-    tPendingEdit::Of(name)->SetPending(false);
-    tPendingEdit::Of(factor)->SetPending(false);
+    long double factor = 0;
+    const QString name = mDevice->GetUserUnit(pRow, factor);
+    ShowUserUnitRow(UserUnitRow(pRow), name.trimmed(), factor);
 }
 
 void TfrmConfigVorla::UserUnitExit(int pRow, QLineEdit *pEdit)

@@ -8,13 +8,9 @@
 #include "hardware/devices/Vorla_KnowHow.h"
 #include "hardware/protocol/EnumNames.h"
 #include "ui/common/ChoiceList.h"
-#include "ui/common/ClickHandlerGuard.h"
-#include "ui/common/FrameActions.h"
 #include "ui/common/LocaleNumber.h"
-#include "ui/common/MessageBoxes.h"
 #include "ui/common/PageReading.h"
 #include "ui/common/PendingEdit.h"
-#include "ui/common/WritePause.h"
 
 
 namespace {
@@ -28,43 +24,17 @@ QString UnitName(tVorlaUnit pUnit)
 
 void TfrmConfigVorla::SetUpSensorPatterns()
 {
-    // A value with a unit is written in the unit the instrument uses for it now.
-    using tGet = long double (tVorla::*)(tVorlaUnit &);
-    using tSet = void (tVorla::*)(long double, tVorlaUnit);
-    const auto inItsUnit = [this](QLineEdit *pEdit, tGet pGet, tSet pSet) {
-        new tPendingEdit(pEdit, [this, pEdit, pGet, pSet] {
-            SensorValueExit(
-                pEdit,
-                [this, pGet, pSet](long double pValue) {
-                    tVorlaUnit unit{};
-                    ((*mDevice).*pGet)(unit);
-                    ((*mDevice).*pSet)(pValue, unit);
-                },
-                [this, pEdit, pGet] {
-                    tVorlaUnit unit{};
-                    pEdit->setText(tLocaleNumber::Shortest(((*mDevice).*pGet)(unit)));
-                });
-        });
-    };
-    inItsUnit(ui->edtAlarmLowValue, &tVorla::GetAlarmLow, &tVorla::SetAlarmLow);
-    inItsUnit(ui->edtAlarmUpValue, &tVorla::GetAlarmHigh, &tVorla::SetAlarmHigh);
-    inItsUnit(ui->edtOffset, &tVorla::GetOffset, &tVorla::SetOffset);
-
-    new tPendingEdit(ui->edtSpan, [this] {
-        SensorValueExit(
-            ui->edtSpan, [this](long double pValue) { mDevice->SetSpan(pValue); },
-            [this] { ui->edtSpan->setText(tLocaleNumber::Shortest(mDevice->GetSpan())); });
-    });
-    new tPendingEdit(ui->edtDensity, [this] {
-        SensorValueExit(
-            ui->edtDensity,
-            // The medium's density is always given in kg/dm³, whatever the density unit of the display.
-            [this](long double pValue) { mDevice->SetDensity(pValue, tVorlaUnit::kg_dm3); },
-            [this] {
-                tVorlaUnit unit{};
-                ui->edtDensity->setText(tLocaleNumber::Shortest(mDevice->GetDensity(unit)));
-            });
-    });
+    const auto device = DeviceOf(mDevice);
+    SensorValueInItsUnit(ui->edtAlarmLowValue, device, &tVorla::GetAlarmLow, &tVorla::SetAlarmLow);
+    SensorValueInItsUnit(ui->edtAlarmUpValue, device, &tVorla::GetAlarmHigh, &tVorla::SetAlarmHigh);
+    SensorValueInItsUnit(ui->edtOffset, device, &tVorla::GetOffset, &tVorla::SetOffset);
+    SensorNumberEdit(
+        ui->edtSpan, [device](long double pValue) { device().SetSpan(pValue); },
+        [device] { return device().GetSpan(); });
+    // The medium's density is always given in kg/dm³, whatever the density unit of the display.
+    SensorNumberEdit(
+        ui->edtDensity, [device](long double pValue) { device().SetDensity(pValue, tVorlaUnit::kg_dm3); },
+        ReadInItsUnit(device, &tVorla::GetDensity));
     new tPendingEdit(ui->edtAverageTime, [this] {
         SensorValueExit(
             ui->edtAverageTime,
@@ -77,15 +47,8 @@ void TfrmConfigVorla::SetUpSensorPatterns()
             [this] { ui->edtAverageTime->setText(QString::number(mDevice->GetAverageTime())); });
     });
 
-    connect(ui->btnZero, &QToolButton::clicked, this, [this] {
-        SensorCommand(ui->btnZero, [this] {
-            tVorlaUnit unit{};
-            mDevice->GetPressure(unit);
-            mDevice->Zero(0, unit);
-        });
-    });
-    connect(ui->btnClearPeak, &QToolButton::clicked, this,
-            [this] { SensorCommand(ui->btnClearPeak, [this] { mDevice->ClearPeakValues(); }); });
+    SetUpZeroAndClearPeak(ui->btnZero, ui->btnClearPeak, device, &tVorla::GetPressure, &tVorla::Zero,
+                          &tVorla::ClearPeakValues);
 }
 
 std::uint32_t TfrmConfigVorla::CommandTimeoutMs() const
@@ -120,8 +83,8 @@ bool TfrmConfigVorla::ReadSensorPage()
         return false;
     tVorla_KnowHow &device = *mDevice;
     const auto reading = BeginReading(12);
-    auto shortestOrEmpty = [&](QLineEdit *pEdit, const std::function<long double()> &pRead) {
-        tPageReading::Guarded([&] { pEdit->setText(tLocaleNumber::Shortest(pRead())); }, [&] { pEdit->clear(); });
+    auto shortestOrEmpty = [](QLineEdit *pEdit, const std::function<long double()> &pRead) {
+        ShowNumberOrEmpty(pEdit, pRead);
         tPendingEdit::Of(pEdit)->SetPending(false);
     };
     tVorlaUnit unit{};
@@ -132,9 +95,8 @@ bool TfrmConfigVorla::ReadSensorPage()
                 const long double low = device.GetRangeLow(lowUnit);
                 const long double high = device.GetRangeHigh(unit);
                 const tVorlaPType type = device.GetMode();
-                ui->edtSensorRange->setText(tLocaleNumber::Shortest(low) + QStringLiteral("...") +
-                                            tLocaleNumber::Shortest(high) + QLatin1Char(' ') + UnitName(unit) +
-                                            QLatin1Char(' ') + EnumName(VorlaPressureTypeNames, type));
+                ui->edtSensorRange->setText(
+                    SensorRangeText(low, high, UnitName(unit), EnumName(VorlaPressureTypeNames, type)));
                 mDigits = tLocaleNumber::DecimalsForRange(low, high);
             },
             [&] {
@@ -142,23 +104,13 @@ bool TfrmConfigVorla::ReadSensorPage()
                 mDigits = 2;
             });
         reading->Step();
-        tPageReading::Guarded(
+        ShowSensorProperties(
+            *reading, *ui, device,
             [&] {
                 tVorlaDateFormat format{};
-                ui->dtpSensCalDate->setDate(DateOf(device.GetDateOfCalibration(format)));
+                return device.GetDateOfCalibration(format);
             },
-            [&] { ui->dtpSensCalDate->setDate(DateOf(0)); });
-        reading->Step();
-        tPageReading::Guarded([&] { ui->edtSensAccuracy->setText(tLocaleNumber::Shortest(device.GetAccuracy())); },
-                              [&] { ui->edtSensAccuracy->clear(); });
-        reading->Step();
-        tPageReading::Guarded([&] { ShowTare(); },
-                              [&] {
-                                  tClickHandlerGuard::SetChecked(ui->chkTare, false);
-                                  ui->edtTareValue->clear();
-                                  tPendingEdit::Of(ui->edtTareValue)->SetPending(false);
-                              });
-        reading->Step();
+            QString());
         shortestOrEmpty(ui->edtAlarmUpValue, [&] { return device.GetAlarmHigh(unit); });
         reading->Step();
         shortestOrEmpty(ui->edtAlarmLowValue, [&] { return device.GetAlarmLow(unit); });

@@ -6,61 +6,37 @@
 // page after a cancelled download. With "hold" as third argument the window stays open at the end (for a picture
 // of the whole screen).
 
-#include "sim/SimTesmo.h"
-#include "ui/common/FrmDeviceConfig.h"
-#include "ui/common/Language.h"
-#include "ui/common/MessageBoxes.h"
-#include "ui/common/Resources.h"
+#include "tests/support/PreviewApp.h"
+#include "tests/ui/tesmo/TesmoPreviewWindow.h"
 #include "ui/logger/FrmLoggerPage.h"
 #include "ui/logger/LogChart.h"
-#include "ui/tesmo/FrmConfigTesmo.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir runtime;
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", runtime.path().toUtf8());
-    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QApplication app(argc, argv);
-    InitResources();
-    app.setStyleSheet(StyleSheet());
-    const QString language = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("de");
-    const QString prefix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("/tmp/logger");
-    const bool hold = argc > 3 && QByteArray(argv[3]) == "hold";
-    tLanguage::SetLanguage(language, false);
-    SetMessageBoxHook([](tMessageBoxKind, const QString &pText, QString &) {
-        std::printf("box: %s\n", qPrintable(pText));
-        return true;
-    });
+    tPreviewApp preview(argc, argv, QStringLiteral("/tmp/logger"));
+    const bool hold = preview.Option("hold");
 
     // Log 1 short; log 2 with minimum and maximum, 50 hours at 10 s; log 3 long enough to cancel.
     tSimTesmoState state;
     state.Logs = tSimTesmoState::SampleLogs({120, 20000, 200000});
     state.Logs[1].MinMax = true;
     tSimTesmo sim(state);
-    if (!sim.Start())
-        return 1;
-    const int port = sim.PublishOnFreePort();
     TfrmDeviceConfig window(QStringLiteral("HTM4100"));
-    auto *frame = new TfrmConfigTesmo(port, 115200, QStringLiteral("HTM4100"));
-    window.SetConfigFrame(frame);
-    window.show();
-    QTest::qWait(1500);
+    TfrmConfigTesmo *frame = ShowTesmoFrame(sim, window);
+    if (!frame)
+        return 1;
     auto save = [&](const char *pState) {
         QTest::qWait(300);
-        const QString file = QStringLiteral("%1_%2_%3.png").arg(prefix, language, QLatin1String(pState));
-        window.grab().save(file);
+        const QString file = preview.Save(window, QLatin1String(pState));
         std::printf("%s %dx%d\n", qPrintable(file), window.width(), window.height());
     };
 
@@ -120,7 +96,7 @@ int main(int argc, char *argv[])
     if (hold) {
         window.setGeometry(window.screen()->availableGeometry());
         values->setCurrentIndex(1);
-        return app.exec();
+        return QApplication::exec();
     }
     return 0;
 }

@@ -6,37 +6,19 @@
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/bluetooth/stack/BluetoothStack.h"
 #include "sim/SimBluetoothInstruments.h"
+#include "tests/support/PreviewApp.h"
 #include "ui/common/FrmDeviceConfig.h"
-#include "ui/common/Language.h"
-#include "ui/common/MessageBoxes.h"
-#include "ui/common/Resources.h"
 #include "ui/vorla/FrmConfigVorla.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir runtime;
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", runtime.path().toUtf8());
-    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QApplication app(argc, argv);
-    InitResources();
-    app.setStyleSheet(StyleSheet());
-    const QString language = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("de");
-    const QString prefix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("/tmp/vorla");
-    const bool sf6 = argc > 3 && QByteArray(argv[3]) == "sf6";
-    tLanguage::SetLanguage(language, false);
-    // Message boxes are written to the console instead of waiting for a click.
-    SetMessageBoxHook([](tMessageBoxKind, const QString &pText, QString &) {
-        std::printf("box: %s\n", qPrintable(pText));
-        return true;
-    });
+    tPreviewApp preview(argc, argv, QStringLiteral("/tmp/vorla"));
+    const bool sf6 = preview.Option("sf6");
 
     tBluetoothStack::SetBackend(tBluetoothBackend::Virtual);
     tSimBluetoothInstruments instruments = StartSimulatedBluetoothInstruments();
@@ -53,17 +35,13 @@ int main(int argc, char *argv[])
     window.show();
     QTest::qWait(2500);
     auto *tabs = frame->findChild<QTabWidget *>(QStringLiteral("pcTabs"));
-    for (int i = 0; i < tabs->count(); ++i) {
+    preview.SaveEveryPage(window, tabs, 2000, [&](int pIndex) {
         clock.restart();
-        tabs->setCurrentIndex(i);
+        tabs->setCurrentIndex(pIndex);
         // The page is read when it becomes active.
-        std::printf("%s read in %lld ms\n", qPrintable(tabs->widget(i)->objectName()),
+        std::printf("%s read in %lld ms\n", qPrintable(tabs->widget(pIndex)->objectName()),
                     static_cast<long long>(clock.elapsed()));
-        QTest::qWait(2000);
-        const QString file = QStringLiteral("%1_%2_%3.png").arg(prefix, language, tabs->widget(i)->objectName());
-        window.grab().save(file);
-        std::printf("%s\n", qPrintable(file));
-    }
+    });
     StopSimulatedBluetoothInstruments(instruments);
     return 0;
 }
