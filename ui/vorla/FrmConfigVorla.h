@@ -87,7 +87,6 @@ private:
     void dtpDateExit();
     void dtpTimeExit();
     void btnApplyActualTimeClick();
-    void cmbDateFormatChange();
     void TagNoExit();
     void LockClicked(QCheckBox *pBox, const std::function<void(bool pLocked, const QString &pPin)> &pSet,
                      QLineEdit *pPin);
