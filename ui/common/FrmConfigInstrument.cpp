@@ -247,16 +247,19 @@ void TfrmConfigInstrument::ReadCurrentPage(bool pWithMeasuredValues)
     } else if (page == mSkeleton.Units) {
         ReadUnitsPage();
     } else if (page == mSkeleton.Sensor) {
-        // Entering the page or "Aktualisieren" ends a pause of the live values at once. The settings come first
-        // (the range gives the values their decimals); without pWithMeasuredValues the values follow with the next
-        // tick.
+        // Entering the page or "Aktualisieren" ends a pause of the live values at once. Without
+        // pWithMeasuredValues the values follow with the next tick. A family whose values come first shows them
+        // with the decimals of the range read before; the next tick has the new ones.
         StopMeasuring();
         EndLiveValuePause();
+        const bool valuesFirst = pWithMeasuredValues && MeasuredValuesFirst();
+        if (valuesFirst && !ReadMeasuredValues())
+            return;
         if (!ReadSensorPage()) {
             PauseLiveValues();
             return;
         }
-        if (pWithMeasuredValues && !ReadMeasuredValues())
+        if (pWithMeasuredValues && !valuesFirst && !ReadMeasuredValues())
             return;
         StartMeasuring();
     } else if (page != nullptr && page == mLoggerPage) {

@@ -129,6 +129,8 @@ protected:
     // What differs from family to family.
     virtual bool Connected() const = 0;
     virtual std::uint32_t CommandTimeoutMs() const = 0;
+    // Whether entering the Sensor page reads the live values before the page's settings (the Tesmo) or after them.
+    virtual bool MeasuredValuesFirst() const { return false; }
     // The first reading once the window is on screen.
     virtual void StartUp() = 0;
     virtual void SwitchInstrumentOff() = 0;

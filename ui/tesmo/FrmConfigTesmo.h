@@ -53,6 +53,7 @@ public:
 protected:
     bool Connected() const override { return mDevice != nullptr; }
     std::uint32_t CommandTimeoutMs() const override;
+    bool MeasuredValuesFirst() const override { return true; }
     void StartUp() override;
     void SwitchInstrumentOff() override;
     bool GetTare(long double &pValue) override;

@@ -507,8 +507,13 @@ private slots:
         }));
         QVERIFY(f.Open());
         f.Status.clear();
+        f.Commands();
         f.ShowPage("tbshtSensor");
         QCOMPARE(f.Status, Progress(10));
+        // Entering the page reads the live values first, then the settings.
+        const QList<QByteArray> sent = f.Commands();
+        QVERIFY(sent.size() > 4);
+        QVERIFY2(sent.first().startsWith("MEAS."), sent.first().constData());
         QCOMPARE(f.Text("edtSensorRange"), QStringLiteral("0...16 bar rel"));
         QCOMPARE(f.Text("edtSensAccuracy"), QStringLiteral("0,25"));
         QCOMPARE(f.Text("edtAlarmLowValue"), QStringLiteral("0,5"));
