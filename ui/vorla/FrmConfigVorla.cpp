@@ -276,10 +276,12 @@ void TfrmConfigVorla::StartUp()
     mStartedUp = true;
     EnablePages(false);
     bool hasLogger = false;
+    bool silent = false;
     try {
         mDevice->GetLogCount();
         hasLogger = true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        silent = IsNoAnswer(error);
     }
     if (hasLogger) {
         AttachLogger(std::make_unique<tVorlaLoggerPageDevice>(*mDevice, mFamily == tDevice::VorlaSF6));
@@ -289,7 +291,11 @@ void TfrmConfigVorla::StartUp()
         ui->tbshtLogger = nullptr;
     }
     EnablePages(true);
-    ReadGeneralPage();
+    // An instrument that went silent during the probe is not asked again at once.
+    if (silent)
+        NoteAnswered(false);
+    else
+        ReadGeneralPage();
 }
 
 bool TfrmConfigVorla::ReadGeneralPage()
