@@ -302,9 +302,9 @@ QByteArray tBluetoothAbstractAPCClient::SendCommand(const QByteArray &pCommand, 
     mInputBuffer.clear();
     QByteArray result;
     const tTickCount begin = GetTickCount32();
+    const bool disconnectSeenBefore = mDisconnectSeen;
     // Only the connecting thread receives the link's deliveries; any other thread would wait for nothing.
     if (FThreadIdConnect != std::thread::id() && FThreadIdConnect == std::this_thread::get_id()) {
-        mDisconnectSeenBefore = mDisconnectSeen;
         // The rest of an answer its caller left comes first; then nothing delivered before the command can belong
         // to its answer. After a time-out the late answer is given a little time to come and go first.
         const bool restGone =
@@ -343,8 +343,7 @@ QByteArray tBluetoothAbstractAPCClient::SendCommand(const QByteArray &pCommand, 
     }
     mResponseCompleteCallback = nullptr;
     mLastAnswered = mAnswerComplete && !mAbandoned;
-    mLastGatheredBytes = mInputBuffer.size();
-    mLastLostLink = mDisconnectSeen && !mDisconnectSeenBefore;
+    mLastLostLink = mDisconnectSeen && !disconnectSeenBefore;
     mAbandoned = false;
     qCDebug(lcBluetooth).noquote() << pCommand.left(40) << "->" << result.size() << "bytes in" << TicksSince(begin)
                                    << "ms" << (mAnswerComplete ? "" : mOpCompleted ? "link lost or write failed" : "time-out");

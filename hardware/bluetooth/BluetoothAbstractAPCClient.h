@@ -69,11 +69,9 @@ public:
                            bool pTakeTrailingTerminator = false);
 
     // Facts of the last exchange. Answered: its answer was complete by its rule (false after a time-out, a dropped
-    // link, a failed write, an abandoned answer). GatheredBytes: what had arrived when it ended, also when it
-    // failed. LostLink: the link went away during it.
+    // link, a failed write, an abandoned answer). GatheredData: every byte that had arrived when it ended, also when
+    // it failed (until the next exchange starts). LostLink: the link went away during it.
     bool LastAnswered() const { return mLastAnswered; }
-    qsizetype LastGatheredBytes() const { return mLastGatheredBytes; }
-    // The bytes themselves, until the next exchange starts.
     const QByteArray &LastGatheredData() const { return mInputBuffer; }
     bool LastLostLink() const { return mLastLostLink; }
 
@@ -160,9 +158,7 @@ private:
     bool mAbandoned = false;
     qsizetype mAbandonedBytes = 0;
     bool mLastAnswered = false;
-    qsizetype mLastGatheredBytes = 0;
     bool mLastLostLink = false;
-    bool mDisconnectSeenBefore = false;
     // The running command's answer is complete but for the trailing terminator it waits for.
     bool mAwaitingTerminator = false;
     bool mTakeTrailingTerminator = false;

@@ -72,7 +72,7 @@ void tTesmo::Raise(const QString &pMessage)
     const QByteArray command = FBytesSent.left(40).trimmed();
     QString reason = mLinkFailure;
     if (reason.isEmpty())
-        reason = FBytesReceived.toUpper().startsWith("FALS") || ContainsErrorMarker(FromAscii(FBytesReceived))
+        reason = IsRefusal(FBytesReceived) || ContainsErrorMarker(FromAscii(FBytesReceived))
                      ? QStringLiteral("refused")
                      : QStringLiteral("malformed answer");
     qCWarning(lcDevices).noquote() << "Tesmo:" << QString::fromLatin1(command) << "failed:" << reason << "-"

@@ -121,11 +121,12 @@ QByteArray tVorla::GetLogRecords(int pLogNumber, std::uint32_t pValueCount,
         true);
     if (left)
         std::rethrow_exception(left);
-    if (answer.isEmpty() && NoAnswer() && Client()->LastGatheredData().left(4).toUpper() == "FALS")
-        throw eVorlaException(ErrorMessage(VorlaErrorText(LogValues), {})); // refused, not cut: no records came
     if (answer.isEmpty() && NoAnswer()) {
+        // A refusal is no transfer cut after a record: its word is no record.
+        if (IsRefusal(Client()->LastGatheredData()))
+            RaiseCommandError<eVorlaException>(VorlaErrorText(LogValues));
         // Cut short: the link went away or the instrument fell silent. The link tells how far it got.
-        const qsizetype received = std::min<qsizetype>(Client()->LastGatheredBytes(), qsizetype(expected));
+        const qsizetype received = std::min<qsizetype>(Client()->LastGatheredData().size(), qsizetype(expected));
         throw eLogTransferCut<eVorlaException>(ErrorMessage(VorlaErrorText(LogValues), {}),
                               std::uint32_t(received / tLogValue::cRecordSize), pValueCount, Client()->LastLostLink());
     }

@@ -21,12 +21,17 @@ bool IsTrueAnswer(const QByteArray &pAnswer)
     return pAnswer.size() >= 4 && pAnswer.first(4).toLower() == "true";
 }
 
+bool IsRefusal(const QByteArray &pAnswer)
+{
+    return pAnswer.size() >= 4 && pAnswer.first(4).toLower() == "fals";
+}
+
 bool VorlaSetAnswerComplete(const QByteArray &pReceived)
 {
     const qsizetype first = pReceived.indexOf(cTerminator);
     if (first < 0)
         return false;
-    if (!pReceived.first(first).toLower().startsWith("fals"))
+    if (!IsRefusal(pReceived.first(first)))
         return true;
     return pReceived.indexOf(cTerminator, first + 1) >= 0;
 }

@@ -29,6 +29,8 @@ inline constexpr int SetAnswerLength = 4;
 // The answer begins with "true", ignoring case ("TRUE", "true", "TRUE and more").
 bool IsTrueAnswer(const QString &pAnswer);
 bool IsTrueAnswer(const QByteArray &pAnswer);
+// The answer begins with "fals", ignoring case: the instrument refused.
+bool IsRefusal(const QByteArray &pAnswer);
 
 // Completion rule of a Vorla set exchange over everything received so far (terminators included): complete once
 // a carriage return has arrived, except that a refusal ("FALS…", any case) is complete only with a second line.

@@ -118,10 +118,8 @@ TfrmLoggerPage::TfrmLoggerPage(QWidget *pParent) : QWidget(pParent), ui(std::mak
     ui->lvwLogValues->setColumnHidden(0, true);
     ui->lvwLogValues->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     ui->lvwLogValues->horizontalHeader()->setStretchLastSection(false);
-    ui->lvwLogValues->setColumnWidth(2, cListColumnWidth);
-    ui->lvwLogValues->setColumnWidth(3, cListColumnWidth);
+    UpdateColumnWidths();
     ui->lvwLogValues->viewport()->installEventFilter(this);
-    // The header fields take what their labels and boxes need; every pixel more goes to the values.
     FitHeaderLabels();
     // "Rechtsklick für Optionen": copy the selected rows, or export the log.
     ui->lvwLogValues->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -149,6 +147,12 @@ TfrmLoggerPage::TfrmLoggerPage(QWidget *pParent) : QWidget(pParent), ui(std::mak
     mDownloadMessage->setWordWrap(false);
     ui->lytLogDownloadTime->insertWidget(ui->lytLogDownloadTime->indexOf(ui->btnCancelLogDownload) + 1,
                                          mDownloadMessage, 1);
+    mDownloadMessage->hide();
+    // Bar, time, time left and the cancel button share the width of the value area at the window's least size: the
+    // bar takes what the others leave, down to the room of its percentage.
+    ui->lytLogDownloadTime->setSpacing(4);
+    ui->lytLogDownloadTime->setStretchFactor(ui->pgbLogDownloadStatus, 1);
+    ui->pgbLogDownloadStatus->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("100%")) + 24);
 
     // "Aktualisieren": the button and F5 read the page again.
     ui->btnRefreshLogger->setIcon(QIcon(QStringLiteral(":/images/Refresh_VELKblue_outline")));
@@ -305,9 +309,7 @@ void TfrmLoggerPage::ReadLoggerPage()
         } catch (const std::exception &) {
             usage = 0;
         }
-        ui->pgbLogMemoryUsage->setValue(usage);
-        ui->lblLogMemoryUsage->setText(QStringLiteral("%1%").arg(usage));
-        PlacePercentLabel(ui->pgbLogMemoryUsage, ui->lblLogMemoryUsage);
+        ShowPercent(ui->pgbLogMemoryUsage, ui->lblLogMemoryUsage, usage);
         emit StatusChanged(true, 2 * step);
 
         {
@@ -634,6 +636,17 @@ void TfrmLoggerPage::ShowDownloadMessage(const QString &pText)
 {
     mDownloadMessage->setText(pText);
     mDownloadMessage->setToolTip(pText);
+    mDownloadMessage->setVisible(!pText.isEmpty());
+}
+
+void TfrmLoggerPage::ShowPercent(QProgressBar *pBar, QLabel *pLabel, int pPercent)
+{
+    pBar->setValue(pPercent);
+    // A bar that shows no text of its own was seen to leave a changed value unpainted on screen under the style
+    // sheet (the percentage beside it changed, the fill did not): the fill is asked for anew.
+    pBar->update();
+    pLabel->setText(QStringLiteral("%1%").arg(pPercent));
+    PlacePercentLabel(pBar, pLabel);
 }
 
 void TfrmLoggerPage::PlacePercentLabel(QWidget *pBar, QWidget *pLabel)
@@ -666,9 +679,7 @@ void TfrmLoggerPage::ShowValues()
 void TfrmLoggerPage::OnDownloadProgress(std::uint32_t pDone, std::uint32_t pTotal)
 {
     const int percent = Percent(pDone, pTotal);
-    ui->pgbLogDownloadStatus->setValue(percent);
-    ui->lblLogDownloadStatus->setText(QStringLiteral("%1%").arg(percent));
-    PlacePercentLabel(ui->pgbLogDownloadStatus, ui->lblLogDownloadStatus);
+    ShowPercent(ui->pgbLogDownloadStatus, ui->lblLogDownloadStatus, percent);
     const tTickCount now = GetTickCount32();
     if (mDevice && mDevice->Family() != tLoggerFamily::Tesmo) {
         const tTickCount elapsed = TicksBetween(mStartTimeLogDownload, now);
@@ -833,8 +844,7 @@ bool TfrmLoggerPage::ExportCsv(const QString &pFileName, const tCsvExportSetting
                 QMetaObject::invokeMethod(
                     this,
                     [this, percent] {
-                        ui->pgbLogDownloadStatus->setValue(percent);
-                        ui->lblLogDownloadStatus->setText(QStringLiteral("%1%").arg(percent));
+                        ShowPercent(ui->pgbLogDownloadStatus, ui->lblLogDownloadStatus, percent);
                         emit ExportProgress(percent);
                     },
                     Qt::QueuedConnection);

@@ -39,6 +39,7 @@ class iLoggerPageDevice;
 class tLogValueListModel;
 class tLogChart;
 class QLabel;
+class QProgressBar;
 class QLineEdit;
 
 class TfrmLoggerPage : public QWidget
@@ -105,6 +106,8 @@ private:
     void SetBusy(bool pBusy);
     void ClearShownLog();
     void ShowDownloadMessage(const QString &pText);
+    // A bar with its percentage on the light plate in the middle.
+    void ShowPercent(QProgressBar *pBar, QLabel *pLabel, int pPercent);
     void PlacePercentLabel(QWidget *pBar, QWidget *pLabel);
     void ClearHeaderFields();
     void ShowHeaderFields(const tLogHeaderInfo &pHeader);
