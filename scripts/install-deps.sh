@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   # tool chain
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config ccache
   # Qt 6.4 from Debian
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-connectivity-dev qt6-serialport-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
