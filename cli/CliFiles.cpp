@@ -2,6 +2,7 @@
 
 #include "core/Exception.h"
 #include "export/CsvWriter.h"
+#include "export/ExportFile.h"
 
 #include <QFile>
 
@@ -134,6 +135,15 @@ void CheckWritableFile(const QString &pFile)
     struct stat info{};
     if (::stat(file.constData(), &info) == 0 && S_ISDIR(info.st_mode))
         throw eException(QStringLiteral("cannot write \"%1\": it is a folder").arg(pFile));
+    const bool exists = ::lstat(file.constData(), &info) == 0;
+    if (QString::fromUtf8(file) == pFile) {
+        // Standard output, a pipe or a device is written as a stream: its folder need not take new files.
+        if (exists && tExportFile::Check(pFile) == tExportFile::tKind::Stream)
+            return;
+    } else if (exists && (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid())) {
+        // Such a name is written beside and renamed over: only a file of this user's may stand there.
+        throw eException(QStringLiteral("cannot write \"%1\": it is no file of this user's").arg(pFile));
+    }
     if (const int error = TryCreateIn(FolderOf(file)))
         Refuse(pFile, error);
 }

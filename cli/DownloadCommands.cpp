@@ -145,9 +145,10 @@ void DownloadAll(tCliContext &pContext, const tCsvExportSettings &pSettings, int
         throw eCliUsageError(QStringLiteral("with --all, --csv names an existing folder (\"%1\" is none)").arg(folder));
     CliFiles::CheckWritableFolder(folder);
     for (int logNumber = 1; logNumber <= pLogCount; ++logNumber) {
-        tDownloadedLog log = Download(pContext, logNumber);
-        // Named as the save dialog proposes it.
+        // Named as the save dialog proposes it; a name that cannot be written is found before its download.
         const QString file = QDir(folder).filePath(QStringLiteral("Log %1.csv").arg(logNumber));
+        CliFiles::CheckWritableFile(file);
+        tDownloadedLog log = Download(pContext, logNumber);
         CliFiles::WriteFile(file, [&](const QString &pPath) { tCsvWriter::Export(pPath, log.Lists, pSettings); });
         tCliOutput::Line(QStringLiteral("%1\t%2")
                              .arg(tCliOutput::Printable(QDir::toNativeSeparators(file)))

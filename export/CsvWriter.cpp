@@ -3,10 +3,9 @@
 #include "core/Exception.h"
 #include "core/IndexOutOfRange.h"
 #include "export/AnsiCodePage.h"
+#include "export/ExportFile.h"
 #include "export/FixedFive.h"
 #include "export/LogValueLists.h"
-
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -19,47 +18,6 @@
 
 namespace
 {
-// The file's temporary copy, renamed into place by Commit; the one place that tells what went wrong with it.
-class tCsvFile
-{
-public:
-    explicit tCsvFile(const QString &pFileName) : mFileName(pFileName), mFile(pFileName)
-    {
-        errno = 0;
-        // Unbuffered: a write the disk does not take in full fails right here. Through the buffer it would fail only
-        // in commit, which then still puts the cut-off file in place of the old one. The rows come in large blocks.
-        if (!mFile.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            Fail(QStringLiteral("Cannot create file \"%1\". %2"));
-    }
-
-    void Write(const char *pData, qsizetype pSize)
-    {
-        errno = 0;
-        if (mFile.write(pData, pSize) != pSize)
-            Fail(QStringLiteral("Cannot write file \"%1\". %2"));
-    }
-
-    void Commit()
-    {
-        errno = 0;
-        if (!mFile.commit())
-            Fail(QStringLiteral("Cannot write file \"%1\". %2"));
-    }
-
-private:
-    [[noreturn]] void Fail(const QString &pMessage)
-    {
-        // The reason first: cancelling may change errno.
-        const QString reason = tCsvWriter::FileErrorReason(errno, mFile.errorString());
-        // Nothing of the temporary file stays behind; an existing file keeps its contents.
-        mFile.cancelWriting();
-        throw eException(pMessage.arg(mFileName, reason));
-    }
-
-    QString mFileName;
-    QSaveFile mFile;
-};
-
 // The time pattern's settings; a relative time stamp may count its hours on past a day.
 tFormatSettings FormatSettingsFor(const tLogValueLists &pLists, const tCsvExportSettings &pSettings,
                                   const QLocale &pLocale)
@@ -395,7 +353,7 @@ QByteArray tCsvWriter::Bytes(const tLogValueLists &pLists, const tCsvExportSetti
 
 void tCsvWriter::WriteFile(const QString &pFileName, const QByteArray &pBytes)
 {
-    tCsvFile file(pFileName);
+    tExportFile file(pFileName);
     file.Write(pBytes.constData(), pBytes.size());
     file.Commit();
 }
@@ -405,7 +363,7 @@ void tCsvWriter::Export(const QString &pFileName, const tLogValueLists &pLists, 
 {
     // The lists are checked before the file is created: a list too short leaves no trace on the disk.
     const tRowFormat format(pLists, pSettings, pLocale);
-    tCsvFile file(pFileName);
+    tExportFile file(pFileName);
     format.Write([&](const char *pData, qsizetype pSize) { file.Write(pData, pSize); }, pProgress);
     file.Commit();
 }

@@ -44,9 +44,9 @@ public:
     // Raises eIndexOutOfRange, naming the first row that lacks a value, when a list the rows read is shorter
     // than the rows; Write and Export check this before anything is written.
     static void CheckLists(const tLogValueLists &pLists);
-    // Writes pBytes to pFileName through a temporary file in the same folder that is renamed into place only when
-    // every byte is written, so a failure leaves an existing file as it was. Raises eException with the file
-    // system's message.
+    // Writes pBytes to pFileName as tExportFile writes: a file through a temporary file in the same folder that is
+    // renamed into place only when every byte is written (a failure leaves an existing file as it was), a pipe or a
+    // device as a stream; links and what may not be replaced as it rules. Raises eException with the reason.
     static void WriteFile(const QString &pFileName, const QByteArray &pBytes);
     // The file written to pFileName as WriteFile writes it, the rows streamed into the temporary file.
     static void Export(const QString &pFileName, const tLogValueLists &pLists, const tCsvExportSettings &pSettings,

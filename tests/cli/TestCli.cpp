@@ -118,6 +118,7 @@ private slots:
     void downloadOfALogThatDoesNotExist();
     void downloadCutOffLeavesNoFile();
     void csvTargetCheckedBeforeDownload();
+    void csvTargetsThatAreNoFile();
     void csvFileTooLarge();
     void csvNameThatIsNotUtf8();
     void vorlaCommands_data();
@@ -616,6 +617,38 @@ void TestCli::csvTargetCheckedBeforeDownload()
     QCOMPARE(run.ErrorLine(),
              QStringLiteral("velk-qvt-cli: cannot write \"%1\": No such file or directory").arg(file));
     QVERIFY(!mSim->ReceivedCommands().contains(QByteArray("LOG.READ;002")));
+}
+
+// Standard output by its path gets the CSV as a stream; a link that another user placed in a shared folder is
+// refused before the download, and what it points at stays as it was.
+void TestCli::csvTargetsThatAreNoFile()
+{
+    const tCliRun streamed = Run(QStringList{"download", "2", "--csv", "/dev/stdout"} + Device());
+    QCOMPARE(streamed.ExitCode, 0);
+    QVERIFY2(streamed.Out.startsWith("Timestamp;"), streamed.Out.left(200).constData());
+    QVERIFY(QFileInfo("/dev/stdout").isSymLink());
+
+    if (::geteuid() != 0)
+        QSKIP("giving a link to another user needs root");
+    QTemporaryDir folder;
+    const QString shared = folder.filePath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkpath(shared));
+    QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    const QString victim = folder.filePath(QStringLiteral("victim"));
+    QFile file(victim);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("keep\n");
+    file.close();
+    const QString link = shared + QStringLiteral("/log.csv");
+    QVERIFY(QFile::link(victim, link));
+    QCOMPARE(::lchown(QFile::encodeName(link).constData(), 65534, 65534), 0);
+    mSim->ClearReceivedCommands();
+    const tCliRun run = Run(QStringList{"download", "2", "--csv", link} + Device());
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(run.ErrorLine().contains(QStringLiteral("placed in a shared folder")), run.Err.constData());
+    QVERIFY(!mSim->ReceivedCommands().contains(QByteArray("LOG.READ;002")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("keep\n"));
 }
 
 void TestCli::csvFileTooLarge()

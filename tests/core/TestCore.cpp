@@ -67,7 +67,8 @@ private slots:
 
     void qDateTimeRoundTrip()
     {
-        const QDateTime local(QDate(2026, 3, 29), QTime(2, 30, 15, 5));
+        // A summer noon: no time zone has a transition then, so the wall-clock time exists wherever the test runs.
+        const QDateTime local(QDate(2026, 7, 15), QTime(12, 30, 15, 5));
         const QDateTime back = DateTimeToQDateTime(QDateTimeToDateTime(local));
         QCOMPARE(back.date(), local.date());
         QCOMPARE(back.time(), local.time());

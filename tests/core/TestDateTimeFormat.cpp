@@ -240,18 +240,24 @@ private slots:
         // One run of a letter is one specifier, whatever its length.
         QCOMPARE(FormatDateTime(QString(1000000, u'd'), cMorning, de), QStringLiteral("Dienstag, 10. Dezember 2024"));
         QCOMPARE(FormatDateTime(QString(1000000, u'y'), cMorning, de), QStringLiteral("2024"));
-        // Many hour specifiers, each looking ahead for an am/pm marker: stays linear (a look-ahead per specifier
-        // over the rest of the pattern would take seconds here).
+        // Many hour specifiers, each looking ahead for an am/pm marker: the marker reaches every one of them.
         QString hours;
         for (int i = 0; i < 20000; ++i)
             hours += QStringLiteral("hhhhh ");
         hours += QStringLiteral("am/pm");
-        QElapsedTimer hourTimer;
-        hourTimer.start();
         const QString twelve = FormatDateTime(hours, cEvening, de);
-        QVERIFY2(hourTimer.elapsed() < 1000, qPrintable(QString::number(hourTimer.elapsed())));
         QVERIFY(twelve.startsWith(QStringLiteral("23 23 ")));
         QVERIFY(twelve.endsWith(QStringLiteral("23 11 pm")));
+        // Five times as many stay linear: a look-ahead per specifier over the rest of the pattern would take minutes
+        // here, the linear pass takes milliseconds, so the bound leaves a wide margin for a busy machine.
+        QString manyHours;
+        for (int i = 0; i < 100000; ++i)
+            manyHours += QStringLiteral("hhhhh ");
+        manyHours += QStringLiteral("am/pm");
+        QElapsedTimer hourTimer;
+        hourTimer.start();
+        FormatDateTime(manyHours, cEvening, de);
+        QVERIFY2(hourTimer.elapsed() < 10000, qPrintable(QString::number(hourTimer.elapsed())));
         // Expanding specifiers everywhere: the result is cut, not unbounded.
         QString expanding;
         for (int i = 0; i < 100000; ++i)

@@ -300,7 +300,8 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         download.CheckVersion();
-        QVERIFY2(timer.elapsed() < 100, qPrintable(QString::number(timer.elapsed())));
+        // Back before the server's silence could have ended the check: no outcome yet, still checking.
+        QVERIFY(checked.isEmpty());
         QVERIFY(download.Checking());
         QVERIFY(download.VersionUpToDate());
         QVERIFY(checked.wait(5000));
@@ -308,10 +309,14 @@ private slots:
         QVERIFY(download.VersionUpToDate());
         QVERIFY(!download.Checking());
 
-        tDataDownload unreachable(Connection(QStringLiteral("ok"), mClosedPort));
+        // A refused connection ends the check at once, not after the time-out (kept long so that a busy machine
+        // cannot blur the two).
+        tUpdateConnection refused = Connection(QStringLiteral("ok"), mClosedPort);
+        refused.SetTimeoutMs(60000);
+        tDataDownload unreachable(refused);
         timer.restart();
         QVERIFY(Check(unreachable));
-        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < 6000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(unreachable.VersionUpToDate());
     }
 

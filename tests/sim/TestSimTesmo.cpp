@@ -358,11 +358,13 @@ private slots:
 
         // A recording switched on through the state starts with the next command and ends like any other.
         mSim->UpdateState([](tSimTesmoState &pState) { pState.LogRunning = true; });
+        const int yearBefore = QDate::currentDate().year(); // the run may span New Year's midnight
         QCOMPARE(mClient->Ask("LOG.STOP"), QByteArray("TRUE\r"));
         QVERIFY(mClient->Write("LOG.INFO;001"));
         const QByteArray header = mClient->ReadCount(76);
         QCOMPARE(header.size(), 76);
-        QCOMPARE(qFromLittleEndian<quint16>(header.constData()), quint16(QDate::currentDate().year()));
+        const int year = qFromLittleEndian<quint16>(header.constData());
+        QVERIFY2(year == yearBefore || year == QDate::currentDate().year(), qPrintable(QString::number(year)));
         QVERIFY(qFromLittleEndian<quint32>(header.constData() + 14) < 10u);
     }
 

@@ -1,0 +1,260 @@
+#include "export/ExportFile.h"
+
+#include "core/Exception.h"
+#include "export/CsvWriter.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+const QString cCannotCreate = QStringLiteral("Cannot create file \"%1\". %2");
+const QString cCannotWrite = QStringLiteral("Cannot write file \"%1\". %2");
+
+[[noreturn]] void Refuse(const QString &pFileName, const QString &pReason)
+{
+    throw eException(cCannotCreate.arg(pFileName, pReason));
+}
+
+QString Reason(int pErrno) { return tCsvWriter::FileErrorReason(pErrno, QString()); }
+
+QByteArray FolderOf(const QByteArray &pPath)
+{
+    const qsizetype slash = pPath.lastIndexOf('/');
+    if (slash < 0)
+        return ".";
+    return slash == 0 ? QByteArray("/") : pPath.left(slash);
+}
+
+QByteArray NameOf(const QByteArray &pPath)
+{
+    const qsizetype slash = pPath.lastIndexOf('/');
+    return slash < 0 ? pPath : pPath.mid(slash + 1);
+}
+
+bool TakesStream(mode_t pMode) { return S_ISFIFO(pMode) || S_ISCHR(pMode); }
+
+// Why a thing that is neither a regular file nor a stream cannot be an export's target.
+QString NotWritableKind(mode_t pMode)
+{
+    if (S_ISDIR(pMode))
+        return QStringLiteral("It is a folder.");
+    if (S_ISBLK(pMode))
+        return QStringLiteral("It is a block device, which an export does not write to.");
+    if (S_ISSOCK(pMode))
+        return QStringLiteral("It is a socket, which an export does not write to.");
+    return QStringLiteral("It is neither a file, nor a pipe, nor a device that takes a stream.");
+}
+
+// A folder where anybody may create entries but only their owners may remove them (/tmp and the like).
+bool IsSharedFolder(const struct stat &pFolder) { return (pFolder.st_mode & S_ISVTX) && (pFolder.st_mode & S_IWOTH); }
+} // namespace
+
+tExportFile::tPlan tExportFile::Plan(const QString &pFileName)
+{
+    return PlanFor(pFileName, QFile::encodeName(pFileName), false);
+}
+
+tExportFile::tPlan tExportFile::PlanFor(const QString &pFileName, const QByteArray &pPath, bool pFollowedLink)
+{
+    if (pPath.isEmpty())
+        Refuse(pFileName, QStringLiteral("No file name was given."));
+    tPlan plan;
+    plan.Folder = FolderOf(pPath);
+    plan.Name = NameOf(pPath);
+    struct stat entry{};
+    if (::lstat(pPath.constData(), &entry) != 0) {
+        const int error = errno;
+        if (error != ENOENT)
+            Refuse(pFileName, Reason(error));
+        struct stat folder{};
+        if (::stat(plan.Folder.constData(), &folder) != 0 || !S_ISDIR(folder.st_mode))
+            Refuse(pFileName, QStringLiteral("The folder \"%1\" does not exist.").arg(QFile::decodeName(plan.Folder)));
+        plan.Kind = tKind::NewFile;
+        return plan;
+    }
+
+    if (S_ISLNK(entry.st_mode)) {
+        // Only one step of links is judged by its owner; what it leads to is then resolved as a whole.
+        if (pFollowedLink)
+            Refuse(pFileName, Reason(ELOOP));
+        struct stat folder{};
+        if (::stat(plan.Folder.constData(), &folder) != 0)
+            Refuse(pFileName, Reason(errno));
+        if (entry.st_uid != ::geteuid() && IsSharedFolder(folder) && entry.st_uid != folder.st_uid)
+            Refuse(pFileName, QStringLiteral("It is a link that another user placed in a shared folder; it is not "
+                                             "followed."));
+        struct stat target{};
+        if (::stat(pPath.constData(), &target) != 0) {
+            const int error = errno;
+            Refuse(pFileName, error == ENOENT ? QStringLiteral("It is a link that points at nothing.") : Reason(error));
+        }
+        if (TakesStream(target.st_mode)) {
+            // Opened through the link: /dev/stdout leads to a pipe or terminal that has no path of its own.
+            plan.Kind = tKind::Stream;
+            plan.StreamPath = pPath;
+            return plan;
+        }
+        if (!S_ISREG(target.st_mode))
+            Refuse(pFileName, NotWritableKind(target.st_mode));
+        char resolved[PATH_MAX];
+        if (!::realpath(pPath.constData(), resolved))
+            Refuse(pFileName, Reason(errno));
+        return PlanFor(pFileName, QByteArray(resolved), true);
+    }
+
+    if (TakesStream(entry.st_mode)) {
+        plan.Kind = tKind::Stream;
+        plan.StreamPath = pPath;
+        return plan;
+    }
+    if (!S_ISREG(entry.st_mode))
+        Refuse(pFileName, NotWritableKind(entry.st_mode));
+    // The new file takes the old one's place under a new inode: it can keep the owner only where this process may
+    // give files away.
+    if (entry.st_uid != ::geteuid() && ::geteuid() != 0)
+        Refuse(pFileName, QStringLiteral("It belongs to another user, whose file it would no longer be."));
+    plan.Kind = tKind::ReplaceFile;
+    plan.Owner = entry.st_uid;
+    plan.Group = entry.st_gid;
+    plan.Mode = entry.st_mode & 07777;
+    return plan;
+}
+
+tExportFile::tKind tExportFile::Check(const QString &pFileName)
+{
+    const tPlan plan = Plan(pFileName);
+    if (plan.Kind != tKind::Stream && ::access(plan.Folder.constData(), W_OK | X_OK) != 0) {
+        const int error = errno;
+        throw eException(QStringLiteral("Cannot create file \"%1\". The folder \"%2\" cannot be written: %3")
+                             .arg(pFileName, QFile::decodeName(plan.Folder), Reason(error)));
+    }
+    return plan.Kind;
+}
+
+tExportFile::tExportFile(const QString &pFileName) : mFileName(pFileName), mPlan(Plan(pFileName))
+{
+    if (mPlan.Kind == tKind::Stream)
+        OpenStream();
+    else
+        OpenTemporary();
+}
+
+tExportFile::~tExportFile() { Discard(); }
+
+void tExportFile::OpenStream()
+{
+    // Not blocking while opening: a pipe nobody reads from would hold the export for ever.
+    mHandle = ::open(mPlan.StreamPath.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    if (mHandle < 0) {
+        const int error = errno;
+        Refuse(mFileName, error == ENXIO ? QStringLiteral("No program reads from the pipe.") : Reason(error));
+    }
+    struct stat opened{};
+    if (::fstat(mHandle, &opened) != 0 || !TakesStream(opened.st_mode)) {
+        const mode_t mode = opened.st_mode;
+        Discard();
+        Refuse(mFileName, NotWritableKind(mode));
+    }
+    const int flags = ::fcntl(mHandle, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(mHandle, F_SETFL, flags & ~O_NONBLOCK);
+}
+
+void tExportFile::OpenTemporary()
+{
+    mFolder = ::open(mPlan.Folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (mFolder < 0)
+        Fail(cCannotCreate, errno);
+    // A name of our own beside the target, created new (never an entry someone placed there, never through a link).
+    for (int attempt = 0; attempt < 100 && mHandle < 0; ++attempt) {
+        const QByteArray candidate = '.' + mPlan.Name.left(200) + '.' +
+                                     QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        mHandle = ::openat(mFolder, candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (mHandle >= 0)
+            mTemporary = candidate;
+        else if (errno != EEXIST) {
+            const int error = errno;
+            throw eException(QStringLiteral("Cannot create file \"%1\". The folder \"%2\" cannot be written: %3")
+                                 .arg(mFileName, QFile::decodeName(mPlan.Folder), Reason(error)));
+        }
+    }
+    if (mHandle < 0)
+        Fail(cCannotCreate, EEXIST);
+    if (mPlan.Kind == tKind::ReplaceFile) {
+        // Owner first: a change of owner clears the set-id bits that the mode then gives back.
+        if (::fchown(mHandle, mPlan.Owner, mPlan.Group) != 0)
+            (void)::fchown(mHandle, uid_t(-1), mPlan.Group); // a group this user is not in stays his
+        if (::fchmod(mHandle, mPlan.Mode) != 0)
+            Fail(cCannotCreate, errno);
+    }
+}
+
+void tExportFile::Write(const char *pData, qsizetype pSize)
+{
+    while (pSize > 0) {
+        const ssize_t written = ::write(mHandle, pData, size_t(pSize));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            Fail(cCannotWrite, errno);
+        }
+        if (written == 0)
+            Fail(cCannotWrite, ENOSPC);
+        pData += written;
+        pSize -= written;
+    }
+}
+
+void tExportFile::Commit()
+{
+    if (mPlan.Kind == tKind::Stream) {
+        const int handle = mHandle;
+        mHandle = -1;
+        if (::close(handle) != 0 && errno != EINTR)
+            Fail(cCannotWrite, errno);
+        return;
+    }
+    // On the disk before it takes the old file's place: a power cut leaves the old file or the whole new one.
+    if (::fsync(mHandle) != 0 && errno != EINVAL)
+        Fail(cCannotWrite, errno);
+    const int handle = mHandle;
+    mHandle = -1;
+    if (::close(handle) != 0 && errno != EINTR)
+        Fail(cCannotWrite, errno);
+    // Replaces whatever now stands at the name (a link placed there meanwhile included), never what it points at.
+    if (::renameat(mFolder, mTemporary.constData(), mFolder, mPlan.Name.constData()) != 0)
+        Fail(cCannotWrite, errno);
+    mTemporary.clear();
+    ::close(mFolder);
+    mFolder = -1;
+}
+
+void tExportFile::Fail(const QString &pMessage, int pErrno)
+{
+    const QString reason = Reason(pErrno);
+    Discard();
+    throw eException(pMessage.arg(mFileName, reason));
+}
+
+void tExportFile::Discard()
+{
+    if (mHandle >= 0) {
+        ::close(mHandle);
+        mHandle = -1;
+    }
+    if (mFolder >= 0) {
+        if (!mTemporary.isEmpty())
+            ::unlinkat(mFolder, mTemporary.constData(), 0);
+        mTemporary.clear();
+        ::close(mFolder);
+        mFolder = -1;
+    }
+}

@@ -1,0 +1,207 @@
+// Where an export may write: links only when they cannot have been planted by someone else, pipes and devices as
+// streams, never a regular file in place of something else, a replaced file with its owner and mode. Refusals come
+// before anything is written.
+
+#include "core/Exception.h"
+#include "export/CsvWriter.h"
+#include "export/ExportFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+constexpr uid_t cOtherUser = 65534; // "nobody": a user that is not the one running the test
+
+QByteArray Read(const QString &pFileName)
+{
+    QFile file(pFileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+void Write(const QString &pFileName, const QByteArray &pBytes)
+{
+    QFile file(pFileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(pBytes);
+}
+
+QString Refusal(const QString &pFileName)
+{
+    try {
+        tCsvWriter::WriteFile(pFileName, "new\r\n");
+    } catch (const eException &error) {
+        return error.Message();
+    }
+    return {};
+}
+
+mode_t ModeOf(const QString &pPath)
+{
+    struct stat info{};
+    return ::lstat(QFile::encodeName(pPath).constData(), &info) == 0 ? info.st_mode : 0;
+}
+} // namespace
+
+class TestExportFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A link of the user's own is followed (the file it points at gets the export, the link stays a link); one
+    // that another user placed in a shared folder (sticky, writable by all), and one that points at nothing, are
+    // refused, and what they point at stays as it was.
+    void links_data()
+    {
+        QTest::addColumn<bool>("foreignOwner");
+        QTest::addColumn<bool>("dangling");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("own link") << false << false << QString();
+        QTest::newRow("another user's link in a shared folder") << true << false << "placed in a shared folder";
+        QTest::newRow("link to nothing") << false << true << "points at nothing";
+    }
+    void links()
+    {
+        QFETCH(bool, foreignOwner);
+        QFETCH(bool, dangling);
+        QFETCH(QString, refusal);
+        if (foreignOwner && ::geteuid() != 0)
+            QSKIP("giving a link to another user needs root");
+        QTemporaryDir root;
+        const QString shared = root.filePath("shared");
+        const QString target = root.filePath("protected.txt");
+        QVERIFY(QDir().mkpath(shared));
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+        if (!dangling)
+            Write(target, "old\r\n");
+        const QString link = shared + "/Log 1.csv";
+        QVERIFY(QFile::link(target, link));
+        if (foreignOwner)
+            QCOMPARE(::lchown(QFile::encodeName(link).constData(), cOtherUser, cOtherUser), 0);
+
+        if (refusal.isEmpty()) {
+            QCOMPARE(tExportFile::Check(link), tExportFile::tKind::ReplaceFile);
+            QCOMPARE(Refusal(link), QString());
+            QCOMPARE(Read(target), QByteArray("new\r\n"));
+        } else {
+            QVERIFY_THROWS_EXCEPTION(eException, tExportFile::Check(link));
+            const QString message = Refusal(link);
+            QVERIFY2(message.contains(refusal), qPrintable(message));
+            QCOMPARE(QFileInfo::exists(target), !dangling);
+            if (!dangling)
+                QCOMPARE(Read(target), QByteArray("old\r\n"));
+        }
+        QVERIFY(S_ISLNK(ModeOf(link)));
+        QCOMPARE(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), 1);
+    }
+
+    // A named pipe gets the bytes as a stream and stays a pipe; a device (/dev/null) is written, not replaced.
+    void streams()
+    {
+        QTemporaryDir folder;
+        const QString pipe = folder.filePath("pipe");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QByteArray received;
+        std::thread reader([&] {
+            QFile in(pipe);
+            if (in.open(QIODevice::ReadOnly))
+                received = in.readAll();
+        });
+        // The reader opens the pipe in its own time; the writer waits for it, bounded, rather than failing.
+        QString message;
+        for (int attempt = 0; attempt < 1000; ++attempt) {
+            message = Refusal(pipe);
+            if (!message.contains("No program reads"))
+                break;
+            QThread::msleep(10);
+        }
+        reader.join();
+        QCOMPARE(message, QString());
+        QCOMPARE(received, QByteArray("new\r\n"));
+        QVERIFY(S_ISFIFO(ModeOf(pipe)));
+
+        QCOMPARE(tExportFile::Check("/dev/null"), tExportFile::tKind::Stream);
+        QCOMPARE(Refusal("/dev/null"), QString());
+        QVERIFY(S_ISCHR(ModeOf("/dev/null")));
+    }
+
+    // A pipe nobody reads from is told at once instead of holding the export.
+    void pipeWithoutReader()
+    {
+        QTemporaryDir folder;
+        const QString pipe = folder.filePath("pipe");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const QString message = Refusal(pipe);
+        QVERIFY2(message.contains("No program reads from the pipe"), qPrintable(message));
+    }
+
+    // Neither a folder nor a socket is replaced by a file; the folder's content and the socket stay.
+    void otherKindsRefused()
+    {
+        QTemporaryDir folder;
+        QLocalServer server;
+        server.setSocketOptions(QLocalServer::UserAccessOption);
+        const QString socket = folder.filePath("socket");
+        QVERIFY(server.listen(socket));
+        const QString message = Refusal(socket);
+        QVERIFY2(message.contains("It is a socket"), qPrintable(message));
+        QVERIFY(S_ISSOCK(ModeOf(socket)));
+
+        const QString sub = folder.filePath("sub");
+        QVERIFY(QDir().mkpath(sub));
+        QVERIFY2(Refusal(sub).contains("It is a folder"), qPrintable(Refusal(sub)));
+        QVERIFY(S_ISDIR(ModeOf(sub)));
+    }
+
+    // The new file takes the old one's mode and, where the process may give files away, its owner.
+    void replacedFileKeepsOwnerAndMode()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath("Log 2.csv");
+        Write(file, "old\r\n");
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0640), 0);
+        const bool root = ::geteuid() == 0;
+        if (root)
+            QCOMPARE(::chown(QFile::encodeName(file).constData(), cOtherUser, cOtherUser), 0);
+        QCOMPARE(Refusal(file), QString());
+        QCOMPARE(Read(file), QByteArray("new\r\n"));
+        struct stat info{};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0640));
+        QCOMPARE(info.st_uid, root ? cOtherUser : ::geteuid());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Log 2.csv"});
+    }
+
+    // A folder that cannot be written is named as the folder, before anything is written.
+    void folderNamed()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root may write into any folder");
+        QTemporaryDir folder;
+        QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), 0500), 0);
+        const QString file = folder.filePath("Log 3.csv");
+        QString message;
+        try {
+            tExportFile::Check(file);
+        } catch (const eException &error) {
+            message = error.Message();
+        }
+        ::chmod(QFile::encodeName(folder.path()).constData(), 0700);
+        QVERIFY2(message.contains(QStringLiteral("The folder \"%1\" cannot be written").arg(folder.path())),
+                 qPrintable(message));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExportFile)
+#include "TestExportFile.moc"
