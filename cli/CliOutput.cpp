@@ -27,6 +27,28 @@ bool IsControl(char16_t pCode)
     return pCode < 0x20 || (pCode >= 0x7F && pCode <= 0x9F);
 }
 
+// Marks that reorder the text around them (a right-to-left override turns "gnp.exe" into what looks like "exe.png"):
+// a name from the radio or the instrument must not rearrange the terminal's line.
+bool IsBidiControl(char32_t pCode)
+{
+    return pCode == 0x061C || pCode == 0x200E || pCode == 0x200F || (pCode >= 0x202A && pCode <= 0x202E) ||
+           (pCode >= 0x2066 && pCode <= 0x2069);
+}
+
+// The bidirectional control whose UTF-8 form starts at pAt, or 0.
+char32_t BidiControlAt(const QByteArray &pBytes, qsizetype pAt)
+{
+    const auto byte = [&](qsizetype pIndex) {
+        return pIndex < pBytes.size() ? char32_t(static_cast<unsigned char>(pBytes.at(pIndex))) : char32_t(0);
+    };
+    char32_t code = 0;
+    if (byte(pAt) == 0xD8 && byte(pAt + 1) == 0x9C)
+        code = 0x061C;
+    else if (byte(pAt) == 0xE2 && (byte(pAt + 1) & 0xC0) == 0x80 && (byte(pAt + 2) & 0xC0) == 0x80)
+        code = ((byte(pAt + 1) & 0x3F) << 6 | (byte(pAt + 2) & 0x3F)) | 0x2000;
+    return IsBidiControl(code) ? code : 0;
+}
+
 // A byte of a file name that is not UTF-8 travels as a lone surrogate U+DC80..U+DCFF (CliFiles.h).
 bool IsEscapedByte(char16_t pCode)
 {
@@ -43,6 +65,8 @@ QString Escaped(const QString &pText, bool pKeepTabs)
             line += c;
         else if (IsControl(code) || IsEscapedByte(code))
             line += QStringLiteral("\\x%1").arg(code & 0xFF, 2, 16, QChar(u'0'));
+        else if (IsBidiControl(code))
+            line += QStringLiteral("\\u%1").arg(code, 4, 16, QChar(u'0'));
         else
             line += c;
     }
@@ -67,6 +91,9 @@ QByteArray tCliOutput::TerminalSafeJson(const QByteArray &pJson)
                    && static_cast<unsigned char>(pJson.at(i + 1)) <= 0x9F) {
             safe += QByteArray("\\u00") + QByteArray::number(static_cast<unsigned char>(pJson.at(i + 1)), 16);
             ++i;
+        } else if (const char32_t bidi = BidiControlAt(pJson, i)) {
+            safe += QByteArray("\\u") + QByteArray::number(uint(bidi), 16).rightJustified(4, '0');
+            i += bidi < 0x800 ? 1 : 2;
         } else {
             safe += char(byte);
         }

@@ -42,6 +42,7 @@ private slots:
     void instrumentThatStopsAnswering();
     void refusedSettingNamesTheCommand();
     void damagedHeaderIsOneLine();
+    void bidiControlsInNamesAreEscaped();
     void downloadWritesWhatTheLoggerPageExports_data();
     void downloadWritesWhatTheLoggerPageExports();
 
@@ -127,6 +128,24 @@ void TestCliVorla::instrumentThatStopsAnswering()
     QVERIFY(run.Out.isEmpty());
     // Neither the file nor a temporary one is left behind.
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+}
+
+// A right-to-left override in a device name would rearrange the terminal's line ("gnp.exe" shown as "exe.png"):
+// such marks are escaped like the other control characters, in plain and in JSON output.
+void TestCliVorla::bidiControlsInNamesAreEscaped()
+{
+    const QString name = QStringLiteral("HTM4400 44009902 \u202Egnp.exe\u2066x\u2069");
+    auto spoofed = tSimVorla::Create(0x0012A0449902, name, dtClassic, tSimVorlaState::Factory(tSimVorlaState::Vorla),
+                                     tSimVorlaService::BuildAccessCode());
+    spoofed->Attach();
+    const tCliRun run = Run({QStringLiteral("scan"), QStringLiteral("--seconds"), QStringLiteral("1")});
+    spoofed->Detach();
+    QCOMPARE(run.ExitCode, 0);
+    QVERIFY2(run.Out.contains("44009902 \\u202egnp.exe\\u2066x\\u2069\t"), run.Out.constData());
+    QVERIFY(!QString::fromUtf8(run.Out).contains(QChar(0x202E)));
+
+    const QByteArray json = tCliOutput::TerminalSafeJson(QStringLiteral("{\"name\":\"a\u202Eb\u061Cc\u200Fd\u00e9\"}").toUtf8());
+    QCOMPARE(json, QByteArray("{\"name\":\"a\\u202eb\\u061cc\\u200fd\xc3\xa9\"}"));
 }
 
 void TestCliVorla::refusedSettingNamesTheCommand()
