@@ -24,6 +24,8 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 tComProperties Port(int pNumber, const QString &pFriendlyName = QString(), const QString &pRoot = QStringLiteral("USB"))
@@ -513,6 +515,37 @@ private slots:
         QCOMPARE(tLanguage::RememberedLanguage(), QStringLiteral("de"));
         tLanguage::ApplyStartLanguage();
         QCOMPARE(tLanguage::CurrentLanguage(), QStringLiteral("de"));
+    }
+
+    // A settings file that is a named pipe or far too large is not read (it would hold the start or fill the
+    // memory): the language falls back to the default and is not written there either.
+    void unusableSettingsFileIgnored_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("named pipe") << true;
+        QTest::newRow("larger than 1 MB") << false;
+    }
+    void unusableSettingsFileIgnored()
+    {
+        QFETCH(bool, pipe);
+        const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/VELK");
+        const QString file = folder + QStringLiteral("/VELK-QVT.conf");
+        QVERIFY(QDir().mkpath(folder));
+        QFile::remove(file);
+        if (pipe) {
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        } else {
+            QFile big(file);
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            big.write("[General]\nSprache=en\n");
+            QVERIFY(big.resize(2 * 1024 * 1024));
+        }
+        QCOMPARE(tLanguage::RememberedLanguage(), QString());
+        QVERIFY(tLanguage::SetLanguage(QStringLiteral("de")));
+        QCOMPARE(QFileInfo(file).isFile(), !pipe);
+        if (!pipe)
+            QCOMPARE(QFileInfo(file).size(), 2 * 1024 * 1024);
+        QVERIFY(QFile::remove(file));
     }
 
     // --- resources ------------------------------------------------------------------------------------------
