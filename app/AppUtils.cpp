@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
+#include <QTimer>
+#include <QEventLoop>
 #include <QLocalSocket>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -59,6 +61,12 @@ QString tAppUtils::RuntimeFolder()
     return folder;
 }
 
+QString tAppUtils::OtherInstanceSilentText()
+{
+    return tr("VELK-QVT läuft bereits, antwortet aber nicht. Beenden Sie das laufende Programm (oder warten Sie, bis "
+              "es wieder antwortet) und starten Sie VELK-QVT dann erneut.");
+}
+
 bool tAppUtils::IsValidIdentifier(const QString &pName)
 {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -94,16 +102,32 @@ bool tAppUtils::IsFirstInstance(const QString &pName)
             socket.abort();
             QThread::msleep(50);
         }
+        bool answered = false;
         if (socket.state() == QLocalSocket::ConnectedState) {
             QByteArray request;
             QDataStream out(&request, QIODevice::WriteOnly);
             out << WM_RESTORE_REQUEST << SC_RESTORE << quint32(0);
             socket.write(request);
             socket.waitForBytesWritten(1000);
-            socket.disconnectFromServer();
             qCDebug(lcUi) << "second start: restore request sent to the first instance";
-        } else {
-            qCDebug(lcUi) << "second start: the first instance did not answer";
+            // A running first instance confirms from its event loop at once; the system takes the connection even
+            // for one that is stuck or stopped, so only the confirmation tells. The wait runs the event loop: the
+            // first instance may live in this very thread (tests).
+            QEventLoop wait;
+            QTimer deadline;
+            deadline.setSingleShot(true);
+            connect(&deadline, &QTimer::timeout, &wait, &QEventLoop::quit);
+            connect(&socket, &QLocalSocket::readyRead, &wait, &QEventLoop::quit);
+            connect(&socket, &QLocalSocket::disconnected, &wait, &QEventLoop::quit);
+            deadline.start(cConfirmationWaitMs);
+            if (socket.bytesAvailable() == 0)
+                wait.exec(QEventLoop::ExcludeUserInputEvents);
+            answered = socket.read(1) == QByteArray(1, cRestoreConfirmation);
+            socket.disconnectFromServer();
+        }
+        if (!answered) {
+            qCWarning(lcUi) << "second start: another instance is running and does not answer";
+            mOtherInstanceSilent = true;
         }
         return false;
     }
@@ -123,6 +147,7 @@ bool tAppUtils::IsFirstInstance(const QString &pName)
                     in >> message >> wParam >> lParam;
                     if (message == WM_RESTORE_REQUEST && wParam == SC_RESTORE) {
                         qCDebug(lcUi) << "restore request from a second start";
+                        client->write(QByteArray(1, cRestoreConfirmation));
                         emit RestoreRequested();
                     }
                 }

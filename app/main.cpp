@@ -121,8 +121,15 @@ int main(int argc, char *argv[])
 
     tAppUtils appUtils;
     try {
-        if (!appUtils.IsFirstInstance(cInstanceName))
-            return 0;  // the first instance shows its window
+        if (!appUtils.IsFirstInstance(cInstanceName)) {
+            if (!appUtils.OtherInstanceSilent())
+                return 0;  // the first instance shows its window
+            std::fprintf(stderr, "velk-qvt: another VELK-QVT is running and does not answer\n");
+            InitResources();
+            tLanguage::ApplyStartLanguage();
+            ShowErrorBox(nullptr, tAppUtils::OtherInstanceSilentText());
+            return 1;
+        }
     } catch (const eException &e) {
         ShowErrorBox(nullptr, e.Message());
         return 1;

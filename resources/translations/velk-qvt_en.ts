@@ -1142,6 +1142,10 @@ Do you want to replace it?</translation>
         <source>Der Bezeichner &quot;%1&quot; verstößt gegen die Namensregeln für Bezeichner. Das Programm wird beendet. Bitte wenden Sie sich an den Entwickler.</source>
         <translation>The identifier &quot;%1&quot; breaks the naming rules for identifiers. The program will end. Please contact the developer.</translation>
     </message>
+    <message>
+        <source>VELK-QVT läuft bereits, antwortet aber nicht. Beenden Sie das laufende Programm (oder warten Sie, bis es wieder antwortet) und starten Sie VELK-QVT dann erneut.</source>
+        <translation>VELK-QVT is already running but does not answer. Close the running program (or wait until it answers again), then start VELK-QVT again.</translation>
+    </message>
 </context>
 <context>
     <name>tCOMPort</name>

@@ -37,6 +37,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <csignal>
+
 namespace {
 
 tComProperties Port(int pNumber)
@@ -135,6 +137,19 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((log += first.readAllStandardError()).contains("restore request from a second start"),
                                  15000);
         QCOMPARE(first.state(), QProcess::Running);
+
+        // A first instance that does not answer (stopped here) is told, not passed over in silence: the later
+        // start says so on standard error and in a message box, and ends with status 1 once that is closed.
+        QCOMPARE(::kill(pid_t(first.processId()), SIGSTOP), 0);
+        const auto continueFirst = qScopeGuard([&first] { ::kill(pid_t(first.processId()), SIGCONT); });
+        QProcess third;
+        third.setProcessEnvironment(env);
+        third.start(QStringLiteral(VELKQVT_EXECUTABLE), {});
+        QByteArray thirdErr;
+        QTRY_VERIFY_WITH_TIMEOUT((thirdErr += third.readAllStandardError()).contains("does not answer"), 15000);
+        QCOMPARE(third.state(), QProcess::Running); // the message box waits for the user
+        third.kill();
+        third.waitForFinished(15000);
     }
 
     // --version and --help answer without a display (a terminal over ssh, the build writing the manual page); the
