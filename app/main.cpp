@@ -4,6 +4,7 @@
 #include "app/FrmStart.h"
 #include "core/Exception.h"
 #include "hardware/bluetooth/BluetoothManagerThread.h"
+#include "hardware/serial/COMPort.h"
 #include "core/LoggingCategories.h"
 #include "services/ApplicationServices.h"
 #include "services/LogMessageHandler.h"
@@ -103,6 +104,8 @@ int main(int argc, char *argv[])
         return *status;
     // A file over the size limit (ulimit -f) fails its write with a reason instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Ended by a signal while it holds a port, it gives the port's exclusive mode back first.
+    tCOMPort::ReleaseExclusiveModesOnSignals();
     QApplication app(argc, argv);
     qCDebug(lcUi) << "application object after" << startTime.elapsed() << "ms";
     QApplication::setApplicationName(QStringLiteral("VELK-QVT"));

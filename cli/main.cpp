@@ -1,5 +1,6 @@
 #include "cli/CliFiles.h"
 #include "cli/CliProgram.h"
+#include "hardware/serial/COMPort.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -18,6 +19,9 @@ int main(int argc, char *argv[])
         QCoreApplication::installTranslator(&english);
     // A file over the size limit (ulimit -f) fails its write with a reason instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Killed while it holds a port (Ctrl+C, a closed pipe as in "info | head"), it gives the port's exclusive mode
+    // back first, or nobody could open the port afterwards.
+    tCOMPort::ReleaseExclusiveModesOnSignals();
     // The arguments as given: a file name that is not UTF-8 must reach the file unchanged.
     return tCliProgram::Run(CliFiles::DecodeArguments(argc, argv));
 }

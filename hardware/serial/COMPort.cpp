@@ -10,6 +10,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -20,6 +22,65 @@
 #include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
+
+namespace
+{
+// The handles of this process's open ports, for the signal handler: plain atomics, no locks, no allocation. A slot
+// holds a handle plus one, so the zero it starts with means free.
+std::atomic<int> gExclusiveHandles[32];
+
+void RegisterExclusive(int pHandle)
+{
+    for (auto &slot : gExclusiveHandles) {
+        int free = 0;
+        if (slot.compare_exchange_strong(free, pHandle + 1))
+            return;
+    }
+}
+
+void UnregisterExclusive(int pHandle)
+{
+    for (auto &slot : gExclusiveHandles) {
+        int held = pHandle + 1;
+        if (slot.compare_exchange_strong(held, 0))
+            return;
+    }
+}
+
+void ReleaseAndEnd(int pSignal)
+{
+    tCOMPort::ReleaseExclusiveModes();
+    std::signal(pSignal, SIG_DFL);
+    std::raise(pSignal);
+}
+
+// Whether some process holds the lock that an open port takes on the device (the kernel's list of locks names
+// the locked file by its device and inode). A device in exclusive mode without such a lock was left so by a
+// program that is gone.
+bool DeviceLocked(const struct stat &pDevice)
+{
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return true; // cannot tell: assume the ordinary case
+    const QByteArray wanted = QByteArray::number(major(pDevice.st_dev), 16).rightJustified(2, '0') + ':' +
+                              QByteArray::number(minor(pDevice.st_dev), 16).rightJustified(2, '0') + ':' +
+                              QByteArray::number(qulonglong(pDevice.st_ino));
+    // The list is short; read bounded all the same (its size shows as 0, so it is read until the end comes).
+    QByteArray text;
+    while (text.size() < 4 * 1024 * 1024) {
+        const QByteArray piece = locks.read(64 * 1024);
+        if (piece.isEmpty())
+            break;
+        text += piece;
+    }
+    for (const QByteArray &line : text.split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 5 && fields.at(1) == "FLOCK" && fields.at(5) == wanted)
+            return true;
+    }
+    return false;
+}
+} // namespace
 
 namespace
 {
@@ -154,6 +215,12 @@ bool tCOMPort::Connect()
         else if (error == ENOENT || error == ENODEV || error == ENXIO)
             SetError(
                 QCoreApplication::translate("tCOMPort", "Der Anschluss %1 (%2) ist nicht vorhanden.").arg(port, path));
+        else if (error == EBUSY && !DeviceLocked(device))
+            SetError(QCoreApplication::translate(
+                         "tCOMPort", "Der Anschluss %1 (%2) ist noch für ein Programm reserviert, das nicht mehr "
+                                     "läuft. Trennen Sie das Gerät kurz vom Rechner (einen simulierten Anschluss: "
+                                     "Simulator neu starten).")
+                         .arg(port, path));
         else if (error == EBUSY)
             SetError(QCoreApplication::translate(
                          "tCOMPort", "Der Anschluss %1 (%2) wird bereits von einem anderen Programm verwendet.")
@@ -233,8 +300,29 @@ bool tCOMPort::Connect()
     }
 
     mHandle = handle;
+    RegisterExclusive(handle);
     mLastError.clear();
     return true;
+}
+
+void tCOMPort::ReleaseExclusiveModes() noexcept
+{
+    for (auto &slot : gExclusiveHandles) {
+        const int held = slot.load();
+        if (held != 0)
+            ::ioctl(held - 1, TIOCNXCL);
+    }
+}
+
+void tCOMPort::ReleaseExclusiveModesOnSignals()
+{
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
+        struct sigaction action{};
+        action.sa_handler = ReleaseAndEnd;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND;
+        ::sigaction(signal, &action, nullptr);
+    }
 }
 
 bool tCOMPort::Configure(int pHandle, QString &pError) const
@@ -283,6 +371,7 @@ void tCOMPort::CloseHandle()
     ::tcflush(mHandle, TCOFLUSH);
     ::tcsetattr(mHandle, TCSANOW, &mOriginalSettings);
     ::ioctl(mHandle, TIOCNXCL);
+    UnregisterExclusive(mHandle);
     ::close(mHandle); // also releases the lock
     mHandle = InvalidHandle;
 }

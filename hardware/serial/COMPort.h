@@ -67,6 +67,15 @@ public:
     bool Connect();
     // Closes the port if it is open.
     void Disconnect();
+
+    // Takes every open port of this process out of the terminal's exclusive mode. The mode belongs to the device,
+    // not to the process: a program that ends without closing its port leaves it set for as long as anything
+    // else keeps the device open (a simulator's pseudo-terminal), and nobody but the administrator can open it
+    // then. Safe to call from a signal handler; the programs call it from theirs before they end.
+    static void ReleaseExclusiveModes() noexcept;
+    // Installs handlers for the signals that end a program (interrupt, terminate, hang-up, quit, broken pipe) that
+    // release the exclusive modes and then end the program as the signal would have.
+    static void ReleaseExclusiveModesOnSignals();
     // True while a handle is held; does not notice that a USB device behind the port has gone away.
     bool IsConnected();
 

@@ -1225,6 +1225,10 @@ Do you want to replace it?</translation>
         <source>Der Anschluss %1 (%2) ist das Terminal einer laufenden Sitzung, kein Gerät.</source>
         <translation>Port %1 (%2) is the terminal of a running session, not a device.</translation>
     </message>
+    <message>
+        <source>Der Anschluss %1 (%2) ist noch für ein Programm reserviert, das nicht mehr läuft. Trennen Sie das Gerät kurz vom Rechner (einen simulierten Anschluss: Simulator neu starten).</source>
+        <translation>Port %1 (%2) is still reserved for a program that is no longer running. Unplug the device briefly (a simulated port: restart the simulator).</translation>
+    </message>
 </context>
 <context>
     <name>tChoiceList</name>

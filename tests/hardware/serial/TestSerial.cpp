@@ -10,12 +10,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
-#include <csignal>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -146,6 +149,84 @@ private slots:
         QVERIFY(AsOrdinaryUser([&] { return !plainOpen() && errno == EBUSY; }));
         port.Disconnect();
         QVERIFY(AsOrdinaryUser(plainOpen));
+    }
+
+    // A program ended by a signal while it holds a port gives the exclusive mode back: the device stays open in the
+    // simulator that serves it (here: the test keeps its end open too), and with the mode left set no ordinary user
+    // could open it any more.
+    void exclusiveModeGivenBackOnSignals()
+    {
+        tPtyPeer peer;
+        const int number = Publish(peer);
+        const QByteArray slave = QFile::encodeName(peer.SlavePath());
+        QVERIFY(::chmod(slave.constData(), 0666) == 0);
+        const int keptOpen = ::open(slave.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(keptOpen >= 0);
+        const auto closeKept = qScopeGuard([keptOpen] { ::close(keptOpen); });
+        int ready[2];
+        QCOMPARE(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            tCOMPort::ReleaseExclusiveModesOnSignals();
+            tCOMPort port(number, 115200, 8, tStopBits::One, tParity::None, false);
+            const char state = port.Connect() ? 'o' : 'x';
+            (void)::write(ready[1], &state, 1);
+            for (;;)
+                ::pause();
+        }
+        ::close(ready[1]);
+        char state = 0;
+        QCOMPARE(::read(ready[0], &state, 1), ssize_t(1));
+        ::close(ready[0]);
+        QCOMPARE(state, 'o');
+        const auto plainOpen = [slave] {
+            const int handle = ::open(slave.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+            if (handle >= 0)
+                ::close(handle);
+            return handle >= 0;
+        };
+        QVERIFY(AsOrdinaryUser([&] { return !plainOpen() && errno == EBUSY; })); // held
+        QCOMPARE(::kill(child, SIGTERM), 0);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM); // ended as the signal ends a program
+        QVERIFY(AsOrdinaryUser(plainOpen));
+    }
+
+    // Refused in exclusive mode, a port tells whether a running program holds it (its lock is there) or a program
+    // that is gone left the mode behind.
+    void exclusiveModeOfAProgramThatIsGone()
+    {
+        if (::geteuid() != 0)
+            QSKIP("an ordinary user cannot open a device held in exclusive mode to set it up");
+        tPtyPeer peer;
+        const int number = Publish(peer);
+        const QByteArray slave = QFile::encodeName(peer.SlavePath());
+        QVERIFY(::chmod(slave.constData(), 0666) == 0);
+        const int left = ::open(slave.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(left >= 0);
+        const auto closeLeft = qScopeGuard([left] { ::close(left); });
+        QCOMPARE(::ioctl(left, TIOCEXCL), 0); // set and never given back, no lock taken
+        const QString slavePath = peer.SlavePath();
+        const auto refusal = [number, slavePath](const char *pExpected) {
+            return AsOrdinaryUser([number, slavePath, pExpected] {
+                // The ordinary user publishes the port in a folder of his own.
+                QTemporaryDir runtime;
+                qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+                if (!runtime.isValid() || !PublishPort(number, slavePath))
+                    return false;
+                tCOMPort port(number, 115200, 8, tStopBits::One, tParity::None, false);
+                const bool refused = !port.Connect();
+                if (!port.LastError().contains(QString::fromUtf8(pExpected)))
+                    qWarning("%s", qPrintable(port.LastError()));
+                return refused && port.LastError().contains(QString::fromUtf8(pExpected));
+            });
+        };
+        QVERIFY(refusal("reserviert, das nicht mehr läuft"));
+        QCOMPARE(::flock(left, LOCK_EX | LOCK_NB), 0); // now a running program holds it
+        QVERIFY(refusal("bereits von einem anderen Programm"));
+        ::ioctl(left, TIOCNXCL);
     }
 
     void lineSettingsGivenBackOnClose()
