@@ -1,6 +1,7 @@
 #include "ui/common/WindowPlacement.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
 #include <QWidget>
@@ -19,5 +20,28 @@ void CenterOnMainWindow(QWidget *pWindow)
         return;
     QRect frame = pWindow->frameGeometry();
     frame.moveCenter(area.center());
-    pWindow->move(frame.topLeft());
+    pWindow->move(KeptOnScreen(pWindow, frame).topLeft());
+}
+
+QRect KeptOnScreen(const QWidget *pWindow, const QRect &pFrame)
+{
+    QScreen *screen = QGuiApplication::screenAt(pFrame.center());
+    if (!screen)
+        screen = pWindow->screen() ? pWindow->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return pFrame;
+    const QRect available = screen->availableGeometry();
+    // Before a window is first shown its frame is not known yet: room is left for a title bar above it.
+    const int titleRoom = pWindow->frameGeometry() == pWindow->geometry() ? cAssumedTitleBarHeight : 0;
+    QRect frame = pFrame;
+    if (frame.right() > available.right())
+        frame.moveRight(available.right());
+    if (frame.bottom() > available.bottom())
+        frame.moveBottom(available.bottom());
+    // The title bar last: a window larger than the screen keeps the part the user drags it by.
+    if (frame.left() < available.left())
+        frame.moveLeft(available.left());
+    if (frame.top() < available.top() + titleRoom)
+        frame.moveTop(available.top() + titleRoom);
+    return frame;
 }

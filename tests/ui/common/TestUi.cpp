@@ -5,6 +5,7 @@
 #include "ui/common/FrmSprache.h"
 #include "ui/common/Language.h"
 #include "ui/common/Resources.h"
+#include "ui/common/WindowPlacement.h"
 #include "ui/tesmo/Verbindungsaufbau.h"
 #include "ui/controls/QnComboCOM.h"
 #include "ui/controls/QnNumberEdit.h"
@@ -22,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -515,6 +517,36 @@ private slots:
         QCOMPARE(tLanguage::RememberedLanguage(), QStringLiteral("de"));
         tLanguage::ApplyStartLanguage();
         QCOMPARE(tLanguage::CurrentLanguage(), QStringLiteral("de"));
+    }
+
+    // A window is never placed with its title bar off the screen: a frame beyond any edge comes back onto the
+    // screen, with room for the title bar the window manager has not drawn yet; one larger than the screen keeps
+    // its top-left corner (where it is dragged from) on it.
+    void windowKeptOnScreen_data()
+    {
+        QTest::addColumn<QPoint>("offset"); // from the screen's available top-left
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("expected");
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QTest::newRow("above and left") << QPoint(-500, -500) << QSize(300, 200) << QPoint(0, cAssumedTitleBarHeight);
+        QTest::newRow("title bar just off") << QPoint(40, 7 - cAssumedTitleBarHeight) << QSize(300, 200)
+                                           << QPoint(40, cAssumedTitleBarHeight);
+        QTest::newRow("below and right") << QPoint(screen.width(), screen.height()) << QSize(300, 200)
+                                        << QPoint(screen.width() - 300, screen.height() - 200);
+        QTest::newRow("larger than the screen") << QPoint(-100, 100) << screen.size() + QSize(200, 200)
+                                               << QPoint(0, cAssumedTitleBarHeight);
+        QTest::newRow("on the screen") << QPoint(50, 60) << QSize(300, 200) << QPoint(50, 60);
+    }
+    void windowKeptOnScreen()
+    {
+        QFETCH(QPoint, offset);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, expected);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget window;
+        const QRect kept = KeptOnScreen(&window, QRect(screen.topLeft() + offset, size));
+        QCOMPARE(kept.topLeft(), screen.topLeft() + expected);
+        QCOMPARE(kept.size(), size);
     }
 
     // A settings file that is a named pipe or far too large is not read (it would hold the start or fill the
