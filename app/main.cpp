@@ -11,6 +11,7 @@
 #include "ui/common/Language.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Resources.h"
+#include "ui/common/WheelGuard.h"
 #include "services/ProgramVersion.h"
 
 #include <QApplication>
@@ -158,6 +159,7 @@ int main(int argc, char *argv[])
     // The installed icon of the desktop's theme; the built-in copy when run from the build folder.
     QApplication::setWindowIcon(QIcon::fromTheme(cProgram, QIcon(QStringLiteral(":/images/velk-qvt"))));
     app.setStyleSheet(StyleSheet());
+    InstallWheelGuard();
     tLanguage::ApplyStartLanguage();
 
     tSimulation simulation;

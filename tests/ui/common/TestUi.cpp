@@ -6,6 +6,7 @@
 #include "ui/common/Language.h"
 #include "ui/common/Resources.h"
 #include "ui/common/WindowPlacement.h"
+#include "ui/common/WheelGuard.h"
 #include "ui/tesmo/Verbindungsaufbau.h"
 #include "ui/controls/QnComboCOM.h"
 #include "ui/controls/QnNumberEdit.h"
@@ -24,6 +25,11 @@
 #include <QTemporaryDir>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTimeEdit>
+#include <QVBoxLayout>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -547,6 +553,54 @@ private slots:
         const QRect kept = KeptOnScreen(&window, QRect(screen.topLeft() + offset, size));
         QCOMPARE(kept.topLeft(), screen.topLeft() + expected);
         QCOMPARE(kept.size(), size);
+    }
+
+    // A wheel turn over a field without the keyboard focus scrolls the page and leaves the field (and the
+    // instrument behind it) alone; with the focus it changes the field as usual.
+    void wheelChangesOnlyFocusedFields()
+    {
+        InstallWheelGuard();
+        QScrollArea area;
+        auto *page = new QWidget;
+        auto *layout = new QVBoxLayout(page);
+        auto *spin = new QSpinBox;
+        spin->setRange(0, 100);
+        spin->setValue(50);
+        auto *time = new QTimeEdit(QTime(14, 5));
+        auto *choice = new QComboBox;
+        choice->addItems({"a", "b", "c"});
+        auto *other = new QPushButton("x");
+        layout->addWidget(spin);
+        layout->addWidget(time);
+        layout->addWidget(choice);
+        layout->addWidget(other);
+        layout->addSpacing(3000);
+        area.setWidget(page);
+        area.resize(300, 200);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        other->setFocus();
+
+        const auto turn = [](QWidget *pField) {
+            const QPoint at = pField->rect().center();
+            QWheelEvent wheel(at, pField->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(pField, &wheel);
+        };
+        for (QWidget *field : std::initializer_list<QWidget *>{spin, time, choice}) {
+            const int scrolled = area.verticalScrollBar()->value();
+            turn(field);
+            QVERIFY2(area.verticalScrollBar()->value() > scrolled, qPrintable(field->metaObject()->className()));
+            area.verticalScrollBar()->setValue(0);
+        }
+        QCOMPARE(spin->value(), 50);
+        QCOMPARE(time->time(), QTime(14, 5));
+        QCOMPARE(choice->currentIndex(), 0);
+        QVERIFY(!spin->hasFocus() && !time->hasFocus() && !choice->hasFocus());
+
+        spin->setFocus();
+        turn(spin);
+        QCOMPARE(spin->value(), 49);
     }
 
     // A settings file that is a named pipe or far too large is not read (it would hold the start or fill the
