@@ -320,7 +320,9 @@ void tCsvWriter::CheckLists(const tLogValueLists &pLists)
     if (pLists.MinMaxLogged())
         complete = std::min({complete, pLists.mMesswertlisteDruckMin.size(), pLists.mMesswertlisteDruckMax.size()});
     if (complete < pLists.RowCount())
-        throw eIndexOutOfRange(QStringLiteral("List index out of bounds (%1)").arg(complete));
+        throw eIndexOutOfRange(pLists.FirstDamagedValue != 0
+                                   ? pLists.DamagedRecordText()
+                                   : QStringLiteral("List index out of bounds (%1)").arg(complete));
 }
 
 QStringList tCsvWriter::Lines(const tLogValueLists &pLists, const tCsvExportSettings &pSettings,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/LogHeaderInfo.h"
+#include "export/LogRecords.h"
 #include "export/LogValueLists.h"
 #include "hardware/protocol/Measurands.h"
 #include "hardware/protocol/TemperaturEinheit.h"
@@ -111,6 +112,17 @@ inline void AppendRow(tLogValueLists &pLists, float pPressure, float pTemperatur
 }
 
 // Appends a minimum or maximum record as stored; false for a record of any other kind.
+// The kind byte of record pIndex where the records are kept as they came; value objects keep none.
+template <class tRecords>
+int KindByteAt(const tRecords &, qsizetype)
+{
+    return -1;
+}
+inline int KindByteAt(const tLogRecords &pRecords, qsizetype pIndex)
+{
+    return static_cast<unsigned char>(pRecords.Bytes().at(pIndex * tLogValue::cRecordSize));
+}
+
 inline bool AppendMinMax(tLogValueLists &pLists, tLogValueKind pKind, float pValue)
 {
     switch (pKind) {

@@ -217,11 +217,15 @@ void tLogValueLists::Clear()
     mMesswertlisteDruckMin.clear();
     mMesswertlisteDruckMax.clear();
     mLoggedCategories = 0;
+    FirstDamagedValue = 0;
+    FirstDamagedKind = -1;
 }
 
-qsizetype tLogValueLists::MemoryBytes() const
+QString tLogValueLists::DamagedRecordText() const
 {
-    return mMesswertlisteZeit.MemoryBytes() + mMesswertlisteDruck.MemoryBytes() +
-           mMesswertlisteTemperatur.MemoryBytes() + mMesswertlisteDruckMin.MemoryBytes() +
-           mMesswertlisteDruckMax.MemoryBytes();
+    const QString kind =
+        FirstDamagedKind < 0
+            ? QStringLiteral("unknown kind")
+            : QStringLiteral("unknown kind 0x") + QString::number(FirstDamagedKind, 16).toUpper().rightJustified(2, u'0');
+    return QStringLiteral("damaged log record (%1 at value %2)").arg(kind).arg(FirstDamagedValue);
 }

@@ -200,6 +200,10 @@ public:
     tLogValueColumn mMesswertlisteDruckMin;
     tLogValueColumn mMesswertlisteDruckMax;
     std::uint16_t mLoggedCategories = 0;        // one bit per value kind that occurred
+    // The first record of a kind the instruments do not write (a damaged log): its number from 1 (0: none) and its
+    // kind byte (-1 when the records came as value objects, which keep no byte).
+    qint64 FirstDamagedValue = 0;
+    int FirstDamagedKind = -1;
 
     // How the family's logs read: Tesmo time stamps count from 0 and carry no date, and a Tesmo file and list
     // always have the temperature column.
@@ -216,6 +220,16 @@ public:
     qsizetype MemoryBytes() const;
 
     void AddCategory(tLogValueKind pKind) { mLoggedCategories |= std::uint16_t(1u << (pKind & 15)); }
+    // Notes record pIndex (from 0) as damaged when it is the first.
+    void NoteDamaged(qsizetype pIndex, int pKindByte)
+    {
+        if (FirstDamagedValue == 0) {
+            FirstDamagedValue = pIndex + 1;
+            FirstDamagedKind = pKindByte;
+        }
+    }
+    // "damaged log record (unknown kind 0x8A at value 139)".
+    QString DamagedRecordText() const;
     bool Logged(tLogValueKind pKind) const { return mLoggedCategories & (1u << (pKind & 15)); }
     bool TemperatureLogged() const { return Logged(vkTemp); }
     bool MinMaxLogged() const { return Logged(vkMin) && Logged(vkMax); }

@@ -86,6 +86,9 @@ void BuildLists(const tTesmoLogDataHeader &pHeader, const tRecords &pValues, tLo
         case vkTemp:
             currentTemperature = value.Value();
             break;
+        case vkInvalid:
+            pLists.NoteDamaged(i, LogListParts::KindByteAt(pValues, i));
+            break;
         default:
             LogListParts::AppendMinMax(pLists, value.ValueKind(), value.Value());
             break;

@@ -114,6 +114,8 @@ void BuildLists(const tVorlaLogDataHeader &pHeader, const tRecords &pValues, boo
             ++temperaturesSeen;
             continue;
         }
+        if (kind == vkInvalid)
+            pLists.NoteDamaged(i, LogListParts::KindByteAt(pValues, i));
         LogListParts::AppendMinMax(pLists, kind, value.Value());
     }
 

@@ -6,6 +6,7 @@
 #include "export/AnsiCodePage.h"
 #include "export/CsvExportSettings.h"
 #include "export/CsvWriter.h"
+#include "export/LogRecords.h"
 #include "export/LogValueLists.h"
 #include "export/TesmoLogListBuilder.h"
 #include "hardware/protocol/TesmoLogDataHeader.h"
@@ -17,6 +18,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 namespace
@@ -351,6 +353,37 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(eIndexOutOfRange,
                                  tCsvWriter::Export(fileName, lists, tCsvExportSettings::Defaults(cGerman), cGerman));
         CheckOldOnly(folder.path(), fileName);
+    }
+
+    // A record of a kind no instrument writes (a damaged log) that leaves a row without its minimum is named as
+    // such, with its kind byte and its number, instead of as a list index.
+    void DamagedRecordNamed()
+    {
+        QByteArray bytes;
+        const auto record = [&bytes](unsigned char pKind, float pValue) {
+            quint32 bits = 0;
+            std::memcpy(&bits, &pValue, 4);
+            bytes += char(pKind);
+            for (int shift = 0; shift < 32; shift += 8)
+                bytes += char((bits >> shift) & 0xFF); // least significant byte first
+        };
+        record(0x10, 0);
+        record(0x20, 20);
+        record(0x40, 1);
+        record(0x08, 0.9f);
+        record(0x04, 1.1f);
+        record(0x40, 2);
+        record(0x8A, 1.9f); // in place of the second row's minimum
+        record(0x04, 2.1f);
+        tLogValueLists lists;
+        tTesmoLogListBuilder::Build(Header(tTesmoUnit::bar, tTesmoUnit::DegC, 1, 0), tLogRecords(bytes), lists);
+        QString message;
+        try {
+            tCsvWriter::CheckLists(lists);
+        } catch (const eIndexOutOfRange &error) {
+            message = error.Message();
+        }
+        QCOMPARE(message, QStringLiteral("damaged log record (unknown kind 0x8A at value 7)"));
     }
 
     // A write that fails half-way (the disk is full: here the process may not write more than 4 KB) leaves the
