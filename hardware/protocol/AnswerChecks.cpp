@@ -82,9 +82,17 @@ bool ContainsErrorMarker(const QString &pAnswer)
                .find(u"ERROR") != std::u16string_view::npos;
 }
 
+QString QuotedAnswer(const QString &pAnswer)
+{
+    // Garbage can be a kilobyte long: enough of it to recognise, not a screenful.
+    if (pAnswer.size() <= cMaxQuotedAnswer)
+        return pAnswer;
+    return pAnswer.left(cMaxQuotedAnswer - 1) + u'…';
+}
+
 QString ErrorMessage(const QString &pErrorText, const QString &pAnswer)
 {
     if (pErrorText.endsWith(u'('))
-        return pErrorText + pAnswer + u')';
+        return pErrorText + QuotedAnswer(pAnswer) + u')';
     return pErrorText;
 }

@@ -56,6 +56,9 @@ bool ContainsErrorMarker(const QString &pAnswer);
 
 // The message of a failed command: the error text, and for a text ending in "(" the answer and ")" after it.
 QString ErrorMessage(const QString &pErrorText, const QString &pAnswer);
+// An answer as an error message quotes it: at most cMaxQuotedAnswer characters, a longer one cut with "…".
+inline constexpr qsizetype cMaxQuotedAnswer = 80;
+QString QuotedAnswer(const QString &pAnswer);
 
 template <class tFamilyException>
 [[noreturn]] void RaiseCommandError(const QString &pErrorText, const QString &pAnswer = {})

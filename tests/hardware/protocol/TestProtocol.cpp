@@ -450,6 +450,11 @@ private slots:
         QCOMPARE(ErrorMessage(QStringLiteral("invalid value ("), QStringLiteral("xy")), QStringLiteral("invalid value (xy)"));
         QCOMPARE(ErrorMessage(QStringLiteral("invalid data ("), QString()), QStringLiteral("invalid data ()"));
         QCOMPARE(ErrorMessage(QStringLiteral("reset error"), QStringLiteral("FALS")), QStringLiteral("reset error"));
+        // Garbage is quoted in part: 80 characters at most, the cut marked.
+        const QString eighty(80, u'g');
+        QCOMPARE(ErrorMessage(QStringLiteral("invalid value ("), eighty), QStringLiteral("invalid value (") + eighty + u')');
+        QCOMPARE(ErrorMessage(QStringLiteral("invalid value ("), QString(1024, u'g')),
+                 QStringLiteral("invalid value (") + QString(79, u'g') + QStringLiteral("…)"));
         try {
             ParseAnswer<eTesmoException>(QStringLiteral("invalid value ("), QStringLiteral("xy"), ParseInteger);
             QFAIL("unreadable battery state passed");
