@@ -1,11 +1,13 @@
 #include "app/AppUtils.h"
 #include "app/FrmInfo.h"
+#include "app/SignalQuit.h"
 #include "sim/Simulation.h"
 #include "app/FrmStart.h"
 #include "core/Exception.h"
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/serial/COMPort.h"
 #include "core/LoggingCategories.h"
+#include "core/PortFolder.h"
 #include "services/ApplicationServices.h"
 #include "services/LogMessageHandler.h"
 #include "ui/common/Language.h"
@@ -162,6 +164,9 @@ int main(int argc, char *argv[])
     InstallWheelGuard();
     tLanguage::ApplyStartLanguage();
 
+    // Links of simulated instruments whose program was killed point at nothing: gone before new ones are made.
+    if (const int stale = RemoveStalePortLinks())
+        qCInfo(lcUi) << "removed" << stale << "port link(s) that pointed at nothing";
     tSimulation simulation;
     if (parser.isSet(simulate)) {
         QString error;
@@ -186,5 +191,10 @@ int main(int argc, char *argv[])
     QTimer::singleShot(0, &frmStart, [&startTime] {
         qCDebug(lcUi) << "start window on screen after" << startTime.elapsed() << "ms";
     });
-    return app.exec();
+    // Interrupt and terminate end the program as Quit does (ports closed, port links taken back).
+    tSignalQuit signalQuit;
+    const int status = app.exec();
+    // A window still open when a signal ended the loop may still hold a port: its exclusive mode goes back now.
+    tCOMPort::ReleaseExclusiveModes();
+    return status;
 }

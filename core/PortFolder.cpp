@@ -5,6 +5,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
 QStringList UserPortFolders()
 {
     QStringList folders;
@@ -37,4 +41,23 @@ void UnpublishPort(int pPortNumber, const QString &pDevicePath)
     const QString link = UserPortFolders().constFirst() + QLatin1Char('/') + PortLinkName(pPortNumber);
     if (QFileInfo(link).symLinkTarget() == QFileInfo(pDevicePath).absoluteFilePath())
         QFile::remove(link);
+}
+
+int RemoveStalePortLinks()
+{
+    int removed = 0;
+    for (const QString &folder : UserPortFolders()) {
+        const QStringList links = QDir(folder).entryList({QStringLiteral("com*")}, QDir::System | QDir::NoDotAndDotDot);
+        for (const QString &name : links) {
+            const QByteArray link = QFile::encodeName(folder + QLatin1Char('/') + name);
+            struct stat entry{};
+            struct stat target{};
+            if (::lstat(link.constData(), &entry) != 0 || !S_ISLNK(entry.st_mode) || entry.st_uid != ::geteuid())
+                continue;
+            if (::stat(link.constData(), &target) == 0 || errno != ENOENT)
+                continue;
+            removed += ::unlink(link.constData()) == 0;
+        }
+    }
+    return removed;
 }

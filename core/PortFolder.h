@@ -18,3 +18,8 @@ bool PublishPort(int pPortNumber, const QString &pDevicePath);
 
 // Removes the link of port pPortNumber from the first port folder if it still points at pDevicePath.
 void UnpublishPort(int pPortNumber, const QString &pDevicePath);
+
+// Removes this user's port links that point at nothing any more: a pseudo-terminal disappears with the program that
+// served it, and a simulator that was killed leaves its link behind (the next one would take the next number).
+// Links of other users and links to devices that exist stay. The number of links removed.
+int RemoveStalePortLinks();

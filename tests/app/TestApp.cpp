@@ -152,6 +152,39 @@ private slots:
         third.waitForFinished(15000);
     }
 
+    // Terminate ends the program as Quit does: the simulated instrument's port link goes with it, and a link left
+    // behind by a program that was killed (pointing at nothing) is cleared at the start, so the port keeps its number.
+    void terminateEndsLikeQuit()
+    {
+        QTemporaryDir runtime;
+        QVERIFY(QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        const QString ports = runtime.path() + QStringLiteral("/velk-qvt/ports");
+        QVERIFY(QDir().mkpath(ports));
+        QVERIFY(QFile::link(QStringLiteral("/dev/pts/no-such-terminal"), ports + QStringLiteral("/com200")));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), runtime.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(VELKQVT_EXECUTABLE), {QStringLiteral("--simulate")});
+        QVERIFY(program.waitForStarted());
+        const auto stop = qScopeGuard([&program] {
+            program.kill();
+            program.waitForFinished(15000);
+        });
+        // The stale link is replaced by the simulated instrument's own, under the same number.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(ports + QStringLiteral("/com200")).exists(), 20000);
+        QVERIFY(!QFileInfo::exists(ports + QStringLiteral("/com201")));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(runtime.path() + QStringLiteral("/VELK_QVT")), 20000);
+
+        QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(!QFileInfo(ports + QStringLiteral("/com200")).isSymLink());
+    }
+
     // --version and --help answer without a display (a terminal over ssh, the build writing the manual page); the
     // version is the one of the info dialog.
     void versionAndHelpWithoutDisplay()
