@@ -17,7 +17,7 @@ packages=(
   xvfb xauth dbus python3-dbusmock openssl
   python3  # runs the local HTTPS server of the update tests (tests/services/update_server.py)
   # screenshots of the running program
-  imagemagick x11-apps
+  imagemagick x11-apps openbox xdotool
   # German and English number formats in the tests
   locales
   # firmware images written at build time (scripts/make_firmware.py); German texts of Qt's standard dialogs
