@@ -3,7 +3,7 @@
 #include "hardware/devices/Tesmo.h"
 #include "sim/SimTesmo.h"
 #include "ui/tesmo/FrmConfigTesmo.h"
-#include "ui/common/FrmDeviceConfig.h"
+#include "ui/frame/FrmDeviceConfig.h"
 #include "ui/logger/FrmLoggerPage.h"
 #include "ui/logger/LogChart.h"
 #include "ui/common/Language.h"

@@ -7,7 +7,7 @@
 #include "sim/SimVorla.h"
 #include "sim/SimVorlaService.h"
 #include "ui/common/FirmwareImage.h"
-#include "ui/common/FrmDeviceConfig.h"
+#include "ui/frame/FrmDeviceConfig.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/PendingEdit.h"
 #include "ui/common/Resources.h"
