@@ -10,6 +10,8 @@
 #include "ui/tesmo/FrmConfigTesmo.h"
 #include "ui/vorla/FrmConfigVorla.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 tFrameFixture::~tFrameFixture() = default;
@@ -170,4 +172,25 @@ void tVorlaFrameFixture::FallSilent()
 int tVorlaFrameFixture::SetCommandTimeout(int)
 {
     return static_cast<int>(tVorla::cCommandTimeoutMs);
+}
+
+bool tVorlaFrameFixture::WriteSmallImage(const QString &pFolder, const QString &pFileName)
+{
+    QFile image(QDir(pFolder).filePath(pFileName));
+    if (!image.open(QIODevice::WriteOnly))
+        return false;
+    for (int address = 0; address < 512; address += 16) {
+        // Length 16, the address, record type 0 (data).
+        QByteArray record;
+        record.append(char(16)).append(char(address >> 8)).append(char(address & 0xFF)).append(char(0));
+        for (int i = 0; i < 16; ++i)
+            record.append(static_cast<char>((address + i * 7) & 0xFF));
+        quint8 sum = 0;
+        for (char byte : record)
+            sum += static_cast<quint8>(byte);
+        record.append(static_cast<char>(-sum));
+        image.write(':' + record.toHex().toUpper() + "\r\n");
+    }
+    image.write(":00000001FF\r\n");
+    return image.flush();
 }

@@ -37,6 +37,8 @@ public:
     virtual void ClearRefusals() = 0;
     virtual void FallSilent() = 0;
     virtual void ClearFaults() = 0;
+    // Whether the instrument took a firmware image into its flash.
+    virtual bool Flashed() const = 0;
     // Sets the frame's command time-out to pMs where the family lets it be set; returns the time-out in force.
     virtual int SetCommandTimeout(int pMs) = 0;
 
@@ -96,6 +98,7 @@ public:
     void FallSilent() override;
     void ClearFaults() override { Sim.ClearFaults(); }
     int SetCommandTimeout(int pMs) override;
+    bool Flashed() const override { return Sim.State().FlashCount > 0; }
 
     tSimTesmo Sim;
     int Port = 0;
@@ -124,6 +127,11 @@ public:
     void ClearFaults() override { Sim->ClearFaults(); }
     // The Vorla's time-out is fixed.
     int SetCommandTimeout(int) override;
+    bool Flashed() const override { return !Sim->State().FirmwareFlashed.isEmpty(); }
+
+    // Writes a small image of version 01.01.007 (512 bytes) as pFileName in pFolder, in place of the carried one,
+    // which takes minutes through the paced link; false when it cannot be written.
+    static bool WriteSmallImage(const QString &pFolder, const QString &pFileName);
 
     std::shared_ptr<tSimVorla> Sim;
     TfrmConfigVorla *Frame = nullptr;

@@ -5,11 +5,15 @@
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/bluetooth/stack/BluetoothStack.h"
 #include "tests/support/FrameFixture.h"
+#include "ui/common/FirmwareImage.h"
 #include "ui/common/Language.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Resources.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,16 +28,23 @@ QStringList gBoxes;
 
 enum class tFamily { Tesmo, Vorla, VorlaSF6 };
 
-std::unique_ptr<tFrameFixture> Fixture(tFamily pFamily, bool pHasLogger = true)
+// The family's instrument as it leaves the factory, with or without a logger, and with the firmware version
+// pFirmware when one is given.
+std::unique_ptr<tFrameFixture> Fixture(tFamily pFamily, bool pHasLogger = true, const QByteArray &pFirmware = {})
 {
     if (pFamily == tFamily::Tesmo) {
         tSimTesmoState state;
         state.HasLogger = pHasLogger;
+        if (!pFirmware.isEmpty())
+            state.FirmwareVersion = pFirmware;
         return std::make_unique<tTesmoFrameFixture>(state);
     }
     return std::make_unique<tVorlaFrameFixture>(tVorlaFrameFixture::State(
-        pFamily == tFamily::Vorla ? tSimVorlaState::Vorla : tSimVorlaState::VorlaSF6,
-        [&](tSimVorlaState &pState) { pState.HasLogger = pHasLogger; }));
+        pFamily == tFamily::Vorla ? tSimVorlaState::Vorla : tSimVorlaState::VorlaSF6, [&](tSimVorlaState &pState) {
+            pState.HasLogger = pHasLogger;
+            if (!pFirmware.isEmpty())
+                pState.FirmwareVersion = pFirmware;
+        }));
 }
 
 // One row per family: pColumns adds a test function's own columns after the family, pValues fills them.
@@ -65,7 +76,15 @@ private slots:
         InitResources();
         tBluetoothStack::SetBackend(tBluetoothBackend::Virtual);
         QVERIFY(tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio() != nullptr);
+        // Small images, newer than the instruments' firmware below, in place of the carried ones (the Vorla's take
+        // minutes through the paced link).
+        QVERIFY(mImages.isValid());
+        QVERIFY(QFile::copy(QStringLiteral(VELK_TESMO_TEST_IMAGE), mImages.filePath("FW_TESMO_02_05_000")));
+        QVERIFY(tVorlaFrameFixture::WriteSmallImage(mImages.path(), QStringLiteral("FW_VORLA_01_01_007")));
+        QVERIFY(tVorlaFrameFixture::WriteSmallImage(mImages.path(), QStringLiteral("FW_VORLASF6_01_01_007")));
+        tFirmwareImage::SetSearchFolder(mImages.path());
     }
+    void cleanupTestCase() { tFirmwareImage::SetSearchFolder(QString()); }
     void init()
     {
         gBoxes.clear();
@@ -201,6 +220,62 @@ private slots:
         QVERIFY(f->Get<QToolButton>("btnZero")->isEnabled());
         QVERIFY(f->Instrument()->IsMeasuring());
     }
+
+    // A firmware upload cancelled at its first progress: meanwhile the window knows a transfer runs (it asks before
+    // closing) and nothing else can send; afterwards the device's message tells it, nothing is flashed, and the
+    // update can be started again.
+    void uploadCancelled_data()
+    {
+        FamilyRows(
+            [] {
+                QTest::addColumn<QByteArray>("firmware");
+                QTest::addColumn<QString>("message");
+            },
+            [](QTestData &pRow, tFamily pFamily) {
+                if (pFamily == tFamily::Tesmo)
+                    pRow << QByteArray("02.04.005") << QStringLiteral("Firmware upload cancelled");
+                else
+                    pRow << QByteArray("01.01.006") << QStringLiteral("Firmwareupdate abgebrochen");
+            });
+    }
+    void uploadCancelled()
+    {
+        QFETCH(tFamily, family);
+        QFETCH(QByteArray, firmware);
+        QFETCH(QString, message);
+        const auto f = Fixture(family, true, firmware);
+        QVERIFY(f->Open());
+        TfrmConfigInstrument *frame = f->Instrument();
+        f->ShowPage("tbshtFirmware");
+        gBoxes.clear();
+        auto *update = f->Get<QToolButton>("btnUpdateFirmware");
+        auto *cancel = f->Get<QToolButton>("btnCancelUpdateFirmware");
+        QVERIFY(update->isEnabled());
+        bool cancelled = false, transferShown = false, locked = false;
+        connect(f->Get<QStatusBar>("StatusBar1"), &QStatusBar::messageChanged, cancel, [&](const QString &pText) {
+            if (cancelled || !pText.startsWith(QStringLiteral("Upload ... ")))
+                return;
+            cancelled = true;
+            transferShown = f->Window->TransferRunning();
+            locked = frame->CommandsLocked() && !f->Get<QTabWidget>("pcTabs")->tabBar()->isEnabled();
+            cancel->click();
+        });
+        update->click();
+        QVERIFY(cancelled);
+        QVERIFY(transferShown);
+        QVERIFY(locked);
+        QCOMPARE(gBoxes, QStringList{message});
+        QVERIFY(!f->Flashed());
+        QVERIFY(f->Get<QStatusBar>("StatusBar1")->currentMessage().isEmpty());
+        QVERIFY(update->isEnabled());
+        QVERIFY(!cancel->isEnabled());
+        QVERIFY(!frame->CommandsLocked());
+        QVERIFY(f->Get<QTabWidget>("pcTabs")->tabBar()->isEnabled());
+        QVERIFY(!f->Window->TransferRunning());
+    }
+
+private:
+    QTemporaryDir mImages;
 };
 
 int main(int argc, char *argv[])

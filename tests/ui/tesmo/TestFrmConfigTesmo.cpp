@@ -598,44 +598,11 @@ private slots:
         TfrmConfigTesmo::SetFirmwareSearchFolder(cTestImages);
     }
 
-    void firmwareUploadCancelled()
-    {
-        tFixture f(StateWith([](tSimTesmoState &s) { s.FirmwareVersion = "02.04.005"; }));
-        QVERIFY(f.Open());
-        QCOMPARE(f.Frame->FirmwareResource(), cTestImages + QStringLiteral("/FW_TESMO_02_05_000"));
-        f.ShowPage("tbshtFirmware");
-        QVERIFY(gBoxes.Texts.isEmpty());
-        QToolButton *update = f.Get<QToolButton>("btnUpdateFirmware");
-        QToolButton *cancel = f.Get<QToolButton>("btnCancelUpdateFirmware");
-        QVERIFY(update->isEnabled());
-        QString statusDuringUpload;
-        bool transferShown = false;
-        bool tabsLocked = false;
-        // The upload lets events through: the cancel click arrives after the first block. Meanwhile the window
-        // knows a transfer runs (it asks before closing) and no other page can start commands.
-        QTimer::singleShot(0, cancel, [&] {
-            statusDuringUpload = f.Get<QStatusBar>("StatusBar1")->currentMessage();
-            transferShown = f.Window->TransferRunning();
-            tabsLocked = !f.Get<QTabWidget>("pcTabs")->tabBar()->isEnabled();
-            cancel->click();
-        });
-        update->click();
-        QVERIFY2(statusDuringUpload.startsWith(QStringLiteral("Upload ... ")), qPrintable(statusDuringUpload));
-        QVERIFY(transferShown);
-        QVERIFY(tabsLocked);
-        QVERIFY(f.Get<QTabWidget>("pcTabs")->tabBar()->isEnabled());
-        QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("Firmware upload cancelled")});
-        QVERIFY(f.Get<QStatusBar>("StatusBar1")->currentMessage().isEmpty());
-        QVERIFY(update->isEnabled());
-        QVERIFY(!cancel->isEnabled());
-        QCOMPARE(f.Sim.State().FlashCount, 0);
-        QVERIFY(!f.Window->TransferRunning());
-    }
-
     void firmwareUploadAndFlash()
     {
         tFixture f(StateWith([](tSimTesmoState &s) { s.FirmwareVersion = "02.04.005"; }));
         QVERIFY(f.Open());
+        QCOMPARE(f.Frame->FirmwareResource(), cTestImages + QStringLiteral("/FW_TESMO_02_05_000"));
         f.ShowPage("tbshtFirmware");
         f.Get<QToolButton>("btnUpdateFirmware")->click();
         QVERIFY2(gBoxes.Texts.isEmpty(), qPrintable(gBoxes.Texts.join('|')));

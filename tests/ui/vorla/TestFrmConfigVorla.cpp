@@ -111,7 +111,7 @@ private slots:
     void batteryDecidesUpload_data();
     void batteryDecidesUpload();
     void uploadRunsToTheEnd();
-    void uploadCancelledAndRefused();
+    void uploadRefused();
     void closeDuringUpload();
     void logDownloadedListedExported_data();
     void logDownloadedListedExported();
@@ -130,22 +130,7 @@ void TestFrmConfigVorla::initTestCase()
     AnswerBoxes();
     // A small image in place of the carried one (which takes minutes through the paced link): 512 bytes, 01.01.007.
     QVERIFY(mImages.isValid());
-    QFile image(mImages.filePath(QStringLiteral("FW_VORLA_01_01_007")));
-    QVERIFY(image.open(QIODevice::WriteOnly));
-    for (int address = 0; address < 512; address += 16) {
-        // Length 16, the address, record type 0 (data).
-        QByteArray record;
-        record.append(char(16)).append(char(address >> 8)).append(char(address & 0xFF)).append(char(0));
-        for (int i = 0; i < 16; ++i)
-            record.append(static_cast<char>((address + i * 7) & 0xFF));
-        quint8 sum = 0;
-        for (char byte : record)
-            sum += static_cast<quint8>(byte);
-        record.append(static_cast<char>(-sum));
-        image.write(':' + record.toHex().toUpper() + "\r\n");
-    }
-    image.write(":00000001FF\r\n");
-    image.close();
+    QVERIFY(tVorlaFrameFixture::WriteSmallImage(mImages.path(), QStringLiteral("FW_VORLA_01_01_007")));
     tFirmwareImage::SetSearchFolder(mImages.path());
 }
 
@@ -587,7 +572,7 @@ void TestFrmConfigVorla::uploadRunsToTheEnd()
     QVERIFY(!f.Get<QToolButton>("btnCancelUpdateFirmware")->isEnabled());
 }
 
-void TestFrmConfigVorla::uploadCancelledAndRefused()
+void TestFrmConfigVorla::uploadRefused()
 {
     tFixture f(State(tSimVorlaState::Vorla, [](tSimVorlaState &s) {
         s.FirmwareVersion = "01.01.006";
@@ -601,19 +586,6 @@ void TestFrmConfigVorla::uploadCancelledAndRefused()
     QCOMPARE(gBoxes.Texts.size(), 1);
     QVERIFY(f.Sim->State().FirmwareFlashed.isEmpty());
     QCOMPARE(f.Get<QStatusBar>("StatusBar1")->currentMessage(), QString());
-    QVERIFY(f.Get<QToolButton>("btnUpdateFirmware")->isEnabled());
-
-    // Cancel at the first progress.
-    QStatusBar *bar = f.Get<QStatusBar>("StatusBar1");
-    const auto cancel = connect(bar, &QStatusBar::messageChanged, this, [&](const QString &pText) {
-        if (pText.startsWith(QStringLiteral("Upload ...")))
-            f.Get<QToolButton>("btnCancelUpdateFirmware")->click();
-    });
-    gBoxes.Texts.clear();
-    f.Get<QToolButton>("btnUpdateFirmware")->click();
-    disconnect(cancel);
-    QCOMPARE(gBoxes.Texts.size(), 1);
-    QVERIFY(f.Sim->State().FirmwareFlashed.isEmpty());
     QVERIFY(f.Get<QToolButton>("btnUpdateFirmware")->isEnabled());
     QVERIFY(!f.Frame->CommandsLocked());
 }
