@@ -11,7 +11,7 @@
 
 #include "hardware/devices/Tesmo.h"
 #include "sim/SimTesmo.h"
-#include "ui/common/FrmDeviceConfig.h"
+#include "ui/frame/FrmDeviceConfig.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Resources.h"
 #include "ui/tesmo/FrmConfigTesmo.h"

@@ -910,46 +910,12 @@
         <translation>Right-click for options</translation>
     </message>
     <message>
-        <source>Fehler beim Ausführen des Befehls</source>
-        <translation>Error executing the command</translation>
-    </message>
-    <message>
-        <source>Letzten Log löschen?</source>
-        <translation>Delete last log?</translation>
-    </message>
-    <message>
-        <source>Alle Logs löschen?</source>
-        <translation>Delete all logs?</translation>
-    </message>
-    <message>
         <source>Druck</source>
         <translation>Pressure</translation>
     </message>
     <message>
         <source>Temperatur</source>
         <translation>Temperature</translation>
-    </message>
-    <message>
-        <source>Zeit: %1</source>
-        <translation>Time: %1</translation>
-    </message>
-    <message>
-        <source>Verbleibend: %1</source>
-        <translation>Remaining: %1</translation>
-    </message>
-    <message>
-        <source>Fehler beim Auslesen des Log-Headers</source>
-        <translation>Error reading the log header</translation>
-    </message>
-    <message>
-        <source>Fehler beim Auslesen der Log-Werte</source>
-        <translation>Error reading the log values</translation>
-    </message>
-    <message>
-        <source>%1 existiert bereits.
-Soll die Datei ersetzt werden?</source>
-        <translation>%1 already exists.
-Do you want to replace it?</translation>
     </message>
     <message>
         <source>Messstellen-Nr.</source>
@@ -978,34 +944,6 @@ Do you want to replace it?</translation>
     <message>
         <source>Diagramm</source>
         <translation>Chart</translation>
-    </message>
-    <message>
-        <source>Log %1 nicht geladen: Header nicht lesbar</source>
-        <translation>Log %1 not loaded: header unreadable</translation>
-    </message>
-    <message>
-        <source>Download von Log %1 abgebrochen; Log %2 wird weiter gezeigt.</source>
-        <translation>Download of log %1 cancelled; log %2 is still shown.</translation>
-    </message>
-    <message>
-        <source>Download von Log %1 abgebrochen.</source>
-        <translation>Download of log %1 cancelled.</translation>
-    </message>
-    <message>
-        <source>Verbindung zum Gerät unterbrochen nach %1 von %2 Werten.</source>
-        <translation>Connection to the instrument lost after %1 of %2 values.</translation>
-    </message>
-    <message>
-        <source>Zeitüberschreitung: das Gerät hat nach %1 von %2 Werten nicht mehr geantwortet.</source>
-        <translation>Time-out: the instrument stopped answering after %1 of %2 values.</translation>
-    </message>
-    <message>
-        <source>Log %1 nicht geladen.</source>
-        <translation>Log %1 not loaded.</translation>
-    </message>
-    <message>
-        <source>Soll der laufende Transfer wirklich abgebrochen werden?</source>
-        <translation>Do you really want to cancel the running transfer?</translation>
     </message>
 </context>
 <context>
@@ -1310,6 +1248,62 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>tLogCsvExport</name>
+    <message>
+        <source>%1 existiert bereits.
+Soll die Datei ersetzt werden?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>tLogDownloadRunner</name>
+    <message>
+        <source>Verbleibend: %1</source>
+        <translation>Remaining: %1</translation>
+    </message>
+    <message>
+        <source>Zeit: %1</source>
+        <translation>Time: %1</translation>
+    </message>
+    <message>
+        <source>Log %1 nicht geladen: Header nicht lesbar</source>
+        <translation>Log %1 not loaded: header unreadable</translation>
+    </message>
+    <message>
+        <source>Fehler beim Auslesen des Log-Headers</source>
+        <translation>Error reading the log header</translation>
+    </message>
+    <message>
+        <source>Download von Log %1 abgebrochen; Log %2 wird weiter gezeigt.</source>
+        <translation>Download of log %1 cancelled; log %2 is still shown.</translation>
+    </message>
+    <message>
+        <source>Download von Log %1 abgebrochen.</source>
+        <translation>Download of log %1 cancelled.</translation>
+    </message>
+    <message>
+        <source>Log %1 nicht geladen.</source>
+        <translation>Log %1 not loaded.</translation>
+    </message>
+    <message>
+        <source>Verbindung zum Gerät unterbrochen nach %1 von %2 Werten.</source>
+        <translation>Connection to the instrument lost after %1 of %2 values.</translation>
+    </message>
+    <message>
+        <source>Zeitüberschreitung: das Gerät hat nach %1 von %2 Werten nicht mehr geantwortet.</source>
+        <translation>Time-out: the instrument stopped answering after %1 of %2 values.</translation>
+    </message>
+    <message>
+        <source>Fehler beim Auslesen der Log-Werte</source>
+        <translation>Error reading the log values</translation>
+    </message>
+    <message>
+        <source>Soll der laufende Transfer wirklich abgebrochen werden?</source>
+        <translation>Do you really want to cancel the running transfer?</translation>
+    </message>
+</context>
+<context>
     <name>tLogFile</name>
     <message>
         <source>dd.mm.yyyy	hh:nn:ss.zzz	</source>
@@ -1332,6 +1326,21 @@ Do you want to replace it?</translation>
     <message>
         <source>Das Gerät antwortet nicht.</source>
         <translation>The instrument does not answer.</translation>
+    </message>
+</context>
+<context>
+    <name>tLoggerSettingsPanel</name>
+    <message>
+        <source>Fehler beim Ausführen des Befehls</source>
+        <translation>Error executing the command</translation>
+    </message>
+    <message>
+        <source>Letzten Log löschen?</source>
+        <translation>Delete last log?</translation>
+    </message>
+    <message>
+        <source>Alle Logs löschen?</source>
+        <translation>Delete all logs?</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,10 @@
 #include "ui/common/PageReading.h"
 
 #include "core/Exception.h"
-#include "ui/common/FrmConfigBase.h"
+#include "ui/common/StatusStep.h"
 
 tPageReading::tPageReading(tEnablePages pEnablePages, tReport pReport, int pSteps)
-    : mEnablePages(std::move(pEnablePages)), mReport(std::move(pReport)), mIncrement(TfrmConfigBase::StatusStep(pSteps))
+    : mEnablePages(std::move(pEnablePages)), mReport(std::move(pReport)), mIncrement(StatusStep(pSteps))
 {
     if (mEnablePages)
         mEnablePages(false);

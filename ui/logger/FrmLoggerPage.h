@@ -1,7 +1,9 @@
 #pragma once
 
 // The "Logger" page of every configuration frame: logger info and settings, start, stop and delete, the choice of
-// a stored log, its download with progress, header fields, the value list, the chart and the CSV export.
+// a stored log, its download with progress, header fields, the value list, the chart and the CSV export. The page
+// composes three parts on its one form: the settings panel (tLoggerSettingsPanel), the download runner
+// (tLogDownloadRunner) and the export (tLogCsvExport); it keeps the log shown and what shows it.
 //
 // Hosting it in a frame (the frame owns the device adapter; the page only borrows it):
 //
@@ -36,11 +38,10 @@ class TfrmLoggerPage;
 }
 
 class iLoggerPageDevice;
+class tLogCsvExport;
+class tLogDownloadRunner;
 class tLogValueListModel;
-class tLogChart;
-class QLabel;
-class QProgressBar;
-class QLineEdit;
+class tLoggerSettingsPanel;
 
 class TfrmLoggerPage : public QWidget
 {
@@ -59,10 +60,10 @@ public:
 
     // One flag for every date and time picker of the frame: set by a change of any of them, it makes leaving the
     // auto-start picker write the auto-start setting. A frame with pickers of its own sets it.
-    bool DateTimeChanged() const { return mDateTimeChanged; }
-    void SetDateTimeChanged(bool pValue) { mDateTimeChanged = pValue; }
+    bool DateTimeChanged() const;
+    void SetDateTimeChanged(bool pValue);
 
-    bool IsDownloading() const { return mDownloading; }
+    bool IsDownloading() const;
     // Asks a running download to stop at its next progress report (the "Abbrechen" button).
     void CancelDownload();
 
@@ -90,51 +91,34 @@ protected:
     bool eventFilter(QObject *pWatched, QEvent *pEvent) override;
 
 private:
-    void btnLogStartClick();
-    void btnLogStopClick();
-    void btnDeleteLastLogClick();
-    void btnDeleteAllLogsClick();
-    void edtLogIntervalExit();
-    void edtLogDurationExit();
-    void chkLogDurationClick();
-    void chkLogAutoStartClick();
-    void dtpLogAutostartTimeExit();
     void cmbLogSelectionChange();
-    void btnCSVExportClick();
     void CopySelectedRows();
 
     void SetBusy(bool pBusy);
+    // The log count and the choice of a stored log; the chosen number stays chosen while it exists.
+    void ReadLogList(bool pTesmo);
     void ClearShownLog();
-    void ShowDownloadMessage(const QString &pText);
-    // A bar with its percentage on the light plate in the middle.
-    void ShowPercent(QProgressBar *pBar, QLabel *pLabel, int pPercent);
-    void PlacePercentLabel(QWidget *pBar, QWidget *pLabel);
+    // A cancelled download: the log shown before stays, with its header and its number in the choice.
+    void KeepShownLog();
+    // A complete download: this log is shown from now on.
+    void ShowLog(int pNumber, const tLogHeaderInfo &pHeader, tLogValueLists &&pLists);
     void ClearHeaderFields();
     void ShowHeaderFields(const tLogHeaderInfo &pHeader);
     void ShowValues();
     void FitHeaderLabels();
     void UpdateColumnWidths();
-    void OnDownloadProgress(std::uint32_t pDone, std::uint32_t pTotal);
-    void SetupIcons();
     void RetranslateDynamic();
-    void ConnectCheckBoxes(bool pConnect);
 
     std::unique_ptr<Ui::TfrmLoggerPage> ui;
     iLoggerPageDevice *mDevice = nullptr;
     tLogValueListModel *mModel = nullptr;
-    QLabel *mDownloadMessage = nullptr;
     tLogHeaderInfo mLogHeader;
     tLogValueLists mLists;
-    bool mDateTimeChanged = false;
-    bool mDownloading = false;
-    bool mExporting = false;
     bool mHasDownloaded = false;
-    bool mCancelRequested = false;
-    bool mCloseAfterDownload = false;
     int mShownLogNumber = 0;
     int mBusyDepth = 0;
-    quint32 mStartTimeLogDownload = 0;
-    quint32 mLastUpdateResttime = 0;
-    // When the window last had its turn during the download (its events, the bar's repaint).
-    quint32 mLastDownloadEvents = 0;
+    // The parts work on the form above; they go before it.
+    std::unique_ptr<tLoggerSettingsPanel> mSettings;
+    std::unique_ptr<tLogDownloadRunner> mDownload;
+    std::unique_ptr<tLogCsvExport> mExport;
 };

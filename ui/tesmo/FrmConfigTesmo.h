@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/common/FrmConfigInstrument.h"
+#include "ui/frame/FrmConfigInstrument.h"
 
 #include <QString>
 

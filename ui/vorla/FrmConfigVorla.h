@@ -2,7 +2,7 @@
 
 #include "hardware/bluetooth/DiscoveredDeviceInfo.h"
 #include "hardware/devices/Customization.h"
-#include "ui/common/FrmConfigInstrument.h"
+#include "ui/frame/FrmConfigInstrument.h"
 
 #include <QList>
 #include <QString>

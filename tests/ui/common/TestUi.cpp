@@ -1,12 +1,13 @@
 #include "tests/ui/ModalHelper.h"
 #include "ui/common/DmImages.h"
-#include "ui/common/FrmConfigBase.h"
-#include "ui/common/FrmDeviceConfig.h"
 #include "ui/common/FrmSprache.h"
 #include "ui/common/Language.h"
 #include "ui/common/Resources.h"
-#include "ui/common/WindowPlacement.h"
+#include "ui/common/StatusStep.h"
 #include "ui/common/WheelGuard.h"
+#include "ui/common/WindowPlacement.h"
+#include "ui/frame/FrmConfigBase.h"
+#include "ui/frame/FrmDeviceConfig.h"
 #include "ui/tesmo/Verbindungsaufbau.h"
 #include "ui/controls/QnComboCOM.h"
 #include "ui/controls/QnNumberEdit.h"
@@ -412,7 +413,7 @@ private slots:
         // The first reading is posted, so it runs once the window is on screen.
         QVERIFY(frame->Messages.isEmpty());
         QTRY_COMPARE(frame->Messages, QList<int>{TfrmConfigBase::WM_FIRST_READING});
-        QCOMPARE(TfrmConfigBase::StatusStep(14), 71);
+        QCOMPARE(StatusStep(14), 71);
 
         // Progress: a visible empty bar at 0, hidden again after the transfer.
         frame->Report(true, 0);

@@ -3,7 +3,7 @@
 // Shared by the preview programs that show the Tesmo frame against the simulated Tesmo.
 
 #include "sim/SimTesmo.h"
-#include "ui/common/FrmDeviceConfig.h"
+#include "ui/frame/FrmDeviceConfig.h"
 #include "ui/tesmo/FrmConfigTesmo.h"
 
 #include <QTest>

@@ -2,14 +2,14 @@
 
 #include "hardware/devices/Tesmo.h"
 #include "sim/SimTesmo.h"
-#include "ui/tesmo/FrmConfigTesmo.h"
-#include "ui/common/FrmDeviceConfig.h"
-#include "ui/logger/FrmLoggerPage.h"
-#include "ui/logger/LogChart.h"
-#include "ui/common/Language.h"
+#include "tests/support/FrameFixture.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/PendingEdit.h"
 #include "ui/common/Resources.h"
+#include "ui/frame/FrmDeviceConfig.h"
+#include "ui/logger/FrmLoggerPage.h"
+#include "ui/logger/LogChart.h"
+#include "ui/tesmo/FrmConfigTesmo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,87 +43,18 @@ struct tBoxes
 };
 tBoxes gBoxes;
 
-// One simulated instrument, the configuration window and the frame in it, started as the start window does.
-class tFixture
+// The window and the Tesmo frame on the simulated instrument (tests/support/FrameFixture.h); the message boxes start
+// afresh with each window.
+class tFixture : public tTesmoFrameFixture
 {
 public:
-    explicit tFixture(const tSimTesmoState &pState = tSimTesmoState()) : Sim(pState) {}
+    using tTesmoFrameFixture::tTesmoFrameFixture;
 
-    bool Open(bool pWaitForStartUp = true)
+    bool Open(bool pWaitForStartUp = true) override
     {
-        if (!Sim.Start() || (Port = Sim.PublishOnFreePort()) == 0)
-            return false;
         gBoxes = tBoxes();
-        Window = std::make_unique<TfrmDeviceConfig>(QStringLiteral("HTM4100"));
-        Frame = new TfrmConfigTesmo(Port, 115200, QStringLiteral("HTM4100"));
-        Window->SetConfigFrame(Frame);
-        TfrmDeviceConfig *window = Window.get();
-        Frame->SetOnStatus([this, window](TfrmConfigBase *pSender, bool pShow, int pStatus) {
-            Status << qMakePair(pShow, pStatus);
-            window->FrameStatus(pSender, pShow, pStatus);
-        });
-        Window->show();
-        if (!pWaitForStartUp)
-            return true;
-        // The start-up ends with the General page read: the last field read is the lock state.
-        return QTest::qWaitFor([this] { return !Status.isEmpty() && Status.last() == qMakePair(false, 0); }, 5000);
+        return tTesmoFrameFixture::Open(pWaitForStartUp);
     }
-
-    template <class T>
-    T *Get(const char *pName) const
-    {
-        T *widget = Frame->findChild<T *>(QString::fromLatin1(pName));
-        if (!widget)
-            qFatal("no widget %s", pName);
-        return widget;
-    }
-    QString Text(const char *pName) const { return Get<QLineEdit>(pName)->text(); }
-    QComboBox *Combo(const char *pName) const { return Get<QComboBox>(pName); }
-    bool IsRed(const char *pName) const { return tPendingEdit::Of(Get<QLineEdit>(pName))->IsPending(); }
-
-    void ShowPage(const char *pName)
-    {
-        Get<QTabWidget>("pcTabs")->setCurrentWidget(Get<QWidget>(pName));
-    }
-    // Types into an edit box as the user does; pEnter ends the input with Enter.
-    void Type(const char *pName, const QString &pText, bool pEnter)
-    {
-        QLineEdit *edit = Get<QLineEdit>(pName);
-        edit->selectAll();
-        QTest::keyClicks(edit, pText);
-        if (pEnter)
-            QTest::keyClick(edit, Qt::Key_Return);
-    }
-    void Leave(const char *pName) { tPendingEdit::Of(Get<QLineEdit>(pName))->Exit(); }
-    // The user picks the entry with the text pEntry.
-    void Choose(const char *pName, const QString &pEntry)
-    {
-        QComboBox *box = Combo(pName);
-        const int index = box->findText(pEntry);
-        QVERIFY2(index >= 0, qPrintable(pEntry));
-        box->setCurrentIndex(index);
-        emit box->activated(index);
-    }
-    // Commands received since the last call.
-    QList<QByteArray> Commands()
-    {
-        const QList<QByteArray> commands = Sim.ReceivedCommands();
-        Sim.ClearReceivedCommands();
-        return commands;
-    }
-    bool Sent(const QByteArray &pPrefix)
-    {
-        for (const QByteArray &command : Sim.ReceivedCommands())
-            if (command.startsWith(pPrefix))
-                return true;
-        return false;
-    }
-
-    tSimTesmo Sim;
-    int Port = 0;
-    std::unique_ptr<TfrmDeviceConfig> Window;
-    TfrmConfigTesmo *Frame = nullptr;
-    QList<QPair<bool, int>> Status;
 };
 
 // A small image of our own, newer than the one the program carries, so that an update is offered.
@@ -136,14 +67,6 @@ tSimTesmoState StateWith(const std::function<void(tSimTesmoState &)> &pChange)
     return state;
 }
 
-QList<QPair<bool, int>> Progress(int pSteps)
-{
-    QList<QPair<bool, int>> progress;
-    for (int step = 1; step <= pSteps; ++step)
-        progress << qMakePair(true, step * (1000 / pSteps));
-    progress << qMakePair(false, 0);
-    return progress;
-}
 
 }  // namespace
 
@@ -634,26 +557,6 @@ private slots:
         QVERIFY(gBoxes.Texts.isEmpty());
     }
 
-    void zeroAndPeaks()
-    {
-        tFixture f;
-        QVERIFY(f.Open());
-        f.ShowPage("tbshtSensor");
-        f.Commands();
-        f.Get<QToolButton>("btnZero")->click();
-        QVERIFY(f.Sent("SENS.ZERO;"));
-        f.Get<QToolButton>("btnClearPeak")->click();
-        QVERIFY(f.Sent("MEAS.PKCL"));
-        QVERIFY(gBoxes.Texts.isEmpty());
-
-        f.Sim.Refuse("SENS.ZERO;");
-        f.Get<QToolButton>("btnZero")->click();
-        QCOMPARE(gBoxes.Texts.size(), 1);
-        QVERIFY(gBoxes.Texts.first().startsWith(QStringLiteral("Fehler beim Ausführen des Befehls\n")));
-        QVERIFY(f.Get<QToolButton>("btnZero")->isEnabled());
-        QVERIFY(f.Frame->IsMeasuring());
-    }
-
     void firmwareVersionChecks_data()
     {
         QTest::addColumn<QByteArray>("firmware");
@@ -695,44 +598,11 @@ private slots:
         TfrmConfigTesmo::SetFirmwareSearchFolder(cTestImages);
     }
 
-    void firmwareUploadCancelled()
-    {
-        tFixture f(StateWith([](tSimTesmoState &s) { s.FirmwareVersion = "02.04.005"; }));
-        QVERIFY(f.Open());
-        QCOMPARE(f.Frame->FirmwareResource(), cTestImages + QStringLiteral("/FW_TESMO_02_05_000"));
-        f.ShowPage("tbshtFirmware");
-        QVERIFY(gBoxes.Texts.isEmpty());
-        QToolButton *update = f.Get<QToolButton>("btnUpdateFirmware");
-        QToolButton *cancel = f.Get<QToolButton>("btnCancelUpdateFirmware");
-        QVERIFY(update->isEnabled());
-        QString statusDuringUpload;
-        bool transferShown = false;
-        bool tabsLocked = false;
-        // The upload lets events through: the cancel click arrives after the first block. Meanwhile the window
-        // knows a transfer runs (it asks before closing) and no other page can start commands.
-        QTimer::singleShot(0, cancel, [&] {
-            statusDuringUpload = f.Get<QStatusBar>("StatusBar1")->currentMessage();
-            transferShown = f.Window->TransferRunning();
-            tabsLocked = !f.Get<QTabWidget>("pcTabs")->tabBar()->isEnabled();
-            cancel->click();
-        });
-        update->click();
-        QVERIFY2(statusDuringUpload.startsWith(QStringLiteral("Upload ... ")), qPrintable(statusDuringUpload));
-        QVERIFY(transferShown);
-        QVERIFY(tabsLocked);
-        QVERIFY(f.Get<QTabWidget>("pcTabs")->tabBar()->isEnabled());
-        QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("Firmware upload cancelled")});
-        QVERIFY(f.Get<QStatusBar>("StatusBar1")->currentMessage().isEmpty());
-        QVERIFY(update->isEnabled());
-        QVERIFY(!cancel->isEnabled());
-        QCOMPARE(f.Sim.State().FlashCount, 0);
-        QVERIFY(!f.Window->TransferRunning());
-    }
-
     void firmwareUploadAndFlash()
     {
         tFixture f(StateWith([](tSimTesmoState &s) { s.FirmwareVersion = "02.04.005"; }));
         QVERIFY(f.Open());
+        QCOMPARE(f.Frame->FirmwareResource(), cTestImages + QStringLiteral("/FW_TESMO_02_05_000"));
         f.ShowPage("tbshtFirmware");
         f.Get<QToolButton>("btnUpdateFirmware")->click();
         QVERIFY2(gBoxes.Texts.isEmpty(), qPrintable(gBoxes.Texts.join('|')));
@@ -832,28 +702,15 @@ private slots:
         QVERIFY(f.Get<QToolButton>("btnSwitchOff")->isEnabled());
     }
 
-    void instrumentWithoutLogger()
+    // Without a logger the sample rate (a setting of the logger) is not offered either; the pages are the
+    // skeleton's (tests/ui/frame).
+    void instrumentWithoutLoggerHasNoSampleRate()
     {
         tFixture f(StateWith([](tSimTesmoState &s) { s.HasLogger = false; }));
         QVERIFY(f.Open());
         QVERIFY(!f.Frame->HasLoggerPage());
-        auto *tabs = f.Get<QTabWidget>("pcTabs");
-        QCOMPARE(tabs->count(), 4);
-        for (int i = 0; i < tabs->count(); ++i)
-            QVERIFY(tabs->tabText(i) != QStringLiteral("Logger"));
         QVERIFY(f.Combo("cmbSampleRate")->isHidden());
         QVERIFY(f.Get<QLabel>("lblSampleRate")->isHidden());
-        // The pages still switch by what they are.
-        tabs->setCurrentIndex(3);
-        QCOMPARE(tabs->currentWidget(), f.Get<QWidget>("tbshtFirmware"));
-        QCOMPARE(f.Text("edtCurrentFirmwareVersion"), QStringLiteral("02.04.001"));
-
-        // Switching the language retranslates the pages that are there.
-        tLanguage::SetLanguage(QStringLiteral("en"), false);
-        QTRY_COMPARE(tabs->tabText(0), QStringLiteral("General"));
-        QCOMPARE(tabs->count(), 4);
-        tLanguage::SetLanguage(QStringLiteral("de"), false);
-        QTRY_COMPARE(tabs->tabText(0), QStringLiteral("Allgemein"));
     }
 
     void accuracyUnreadableStopsStartUp()
@@ -911,38 +768,6 @@ private slots:
             QCOMPARE(f.Text("edtSN"), QStringLiteral("41001234"));
             QCOMPARE(f.Get<QLabel>("lblBatterylevel")->text(), QStringLiteral("0%"));
         }
-    }
-
-    void liveValuesPauseWhileInstrumentIsSilent()
-    {
-        tFixture f;
-        QVERIFY(f.Open());
-        const int timeout = 1000;
-        f.Frame->Device()->SetCommandTimeout(timeout);
-        f.ShowPage("tbshtSensor");
-        QVERIFY(f.Frame->IsMeasuring());
-        f.Sim.InjectFault(tSimTesmoFaults::Silence().Always());
-        f.Commands();
-        // The first tick meets the silence: every field shows "---" and the values pause.
-        QTRY_VERIFY(f.Frame->LiveValuesPaused());
-        for (const char *edit : {"edtPressure", "edtPeakMin", "edtPeakMax", "edtTemp"})
-            QCOMPARE(f.Text(edit), QStringLiteral("---"));
-        QCOMPARE(f.Commands(), QList<QByteArray>{"MEAS.PRES?"});
-        QVERIFY(!f.Frame->IsMeasuring());
-        QCOMPARE(f.Window->StatusText(), QStringLiteral("Das Gerät antwortet nicht."));
-        // Nothing is asked for a while after the pause began (the next try comes twice the time-out later).
-        QTest::qWait(timeout / 2);
-        QVERIFY(f.Commands().isEmpty());
-        // "Aktualisieren" tries at once.
-        f.Frame->Refresh();
-        QCOMPARE(f.Commands(), QList<QByteArray>{"SENS.LOW?"});
-        QVERIFY(f.Frame->LiveValuesPaused());
-        // Answering again, the instrument gets its values back by themselves.
-        f.Sim.ClearFaults();
-        QTRY_VERIFY_WITH_TIMEOUT(!f.Frame->LiveValuesPaused() && f.Text("edtPressure") != QStringLiteral("---"),
-                                 10 * timeout);
-        QVERIFY(f.Frame->IsMeasuring());
-        QVERIFY(f.Window->StatusText().isEmpty());
     }
 
     void silentChoiceWriteIsNotReadBack()
@@ -1020,20 +845,6 @@ private slots:
         QVERIFY(!updateEnabledAfterRefresh);
         QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("Firmware upload cancelled")});
         QVERIFY(!f.Frame->CommandsLocked());
-    }
-
-    void switchOff()
-    {
-        tFixture f;
-        QVERIFY(f.Open());
-        f.Sim.Refuse("SET.PWOF");
-        f.Get<QToolButton>("btnSwitchOff")->click();
-        QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("Fehler beim Ausschalten.")});
-        QVERIFY(f.Window->isVisible());
-        f.Sim.ClearRefusals();
-        f.Get<QToolButton>("btnSwitchOff")->click();
-        QCOMPARE(f.Sim.State().SwitchOffCount, 1);
-        QTRY_VERIFY(!f.Window->isVisible());
     }
 };
 

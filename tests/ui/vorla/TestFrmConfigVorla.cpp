@@ -6,11 +6,12 @@
 #include "hardware/devices/Vorla.h"
 #include "sim/SimVorla.h"
 #include "sim/SimVorlaService.h"
+#include "tests/support/FrameFixture.h"
 #include "ui/common/FirmwareImage.h"
-#include "ui/common/FrmDeviceConfig.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/PendingEdit.h"
 #include "ui/common/Resources.h"
+#include "ui/frame/FrmDeviceConfig.h"
 #include "ui/logger/FrmLoggerPage.h"
 #include "ui/vorla/FrmConfigVorla.h"
 
@@ -37,8 +38,6 @@
 
 namespace {
 
-constexpr tBluetoothAddress cAddress = 0x0012A0449901;
-
 // What the frame's message boxes said, and how questions and input boxes are answered.
 struct tBoxes
 {
@@ -62,118 +61,27 @@ void AnswerBoxes()
 
 tSimVorlaState State(tSimVorlaState::tFamily pFamily, const std::function<void(tSimVorlaState &)> &pChange = {})
 {
-    tSimVorlaState state = tSimVorlaState::Factory(pFamily);
-    if (pChange)
-        pChange(state);
-    return state;
+    return tVorlaFrameFixture::State(pFamily, pChange);
 }
 
-// One simulated instrument in range, the configuration window and the frame in it, as the start window opens them.
-class tFixture
+// The window and the Vorla frame on the simulated instrument (tests/support/FrameFixture.h); the message boxes start
+// afresh with each window, and the progress reports with each page shown.
+class tFixture : public tVorlaFrameFixture
 {
 public:
-    explicit tFixture(const tSimVorlaState &pState = State(tSimVorlaState::Vorla), bool pLowEnergy = false)
-    {
-        Sim = tSimVorla::Create(cAddress, QStringLiteral("HTM4400 44009901"), pLowEnergy ? dtBle : dtClassic, pState,
-                                tSimVorlaService::BuildAccessCode());
-        Sim->Attach();
-    }
-    ~tFixture()
-    {
-        Window.reset();
-        Sim->Detach();
-    }
+    using tVorlaFrameFixture::tVorlaFrameFixture;
 
-    bool Open(bool pWaitForStartUp = true)
+    bool Open(bool pWaitForStartUp = true) override
     {
         gBoxes = tBoxes();
-        const tDevice family = Sim->State().Family == tSimVorlaState::VorlaSF6 ? tDevice::VorlaSF6 : tDevice::Vorla;
-        Window = std::make_unique<TfrmDeviceConfig>(DeviceModelNames[family]);
-        Frame = new TfrmConfigVorla(
-            tDiscoveredDeviceInfo::Create(tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio(), cAddress),
-            family);
-        Window->SetConfigFrame(Frame);
-        TfrmDeviceConfig *window = Window.get();
-        Frame->SetOnStatus([this, window](TfrmConfigBase *pSender, bool pShow, int pStatus) {
-            Status << qMakePair(pShow, pStatus);
-            window->FrameStatus(pSender, pShow, pStatus);
-        });
-        Window->show();
-        if (!pWaitForStartUp || Frame->ConnectError())
-            return true;
-        // The start-up ends with the General page read.
-        return QTest::qWaitFor([this] { return !Status.isEmpty() && Status.last() == qMakePair(false, 0); }, 10000);
-    }
-
-    template <class T>
-    T *Get(const char *pName) const
-    {
-        T *widget = Frame->findChild<T *>(QString::fromLatin1(pName));
-        if (!widget)
-            qFatal("no widget %s", pName);
-        return widget;
-    }
-    QString Text(const char *pName) const { return Get<QLineEdit>(pName)->text(); }
-    QComboBox *Combo(const char *pName) const { return Get<QComboBox>(pName); }
-    bool IsRed(const char *pName) const { return tPendingEdit::Of(Get<QLineEdit>(pName))->IsPending(); }
-    bool Visible(const char *pName) const { return !Get<QWidget>(pName)->isHidden(); }
-    QStringList Pages() const
-    {
-        auto *tabs = Get<QTabWidget>("pcTabs");
-        QStringList titles;
-        for (int i = 0; i < tabs->count(); ++i)
-            titles << tabs->tabText(i);
-        return titles;
+        return tVorlaFrameFixture::Open(pWaitForStartUp);
     }
     void ShowPage(const char *pName)
     {
         Status.clear();
-        Get<QTabWidget>("pcTabs")->setCurrentWidget(Get<QWidget>(pName));
+        tVorlaFrameFixture::ShowPage(pName);
     }
-    void Type(const char *pName, const QString &pText)
-    {
-        QLineEdit *edit = Get<QLineEdit>(pName);
-        edit->selectAll();
-        QTest::keyClicks(edit, pText);
-        QTest::keyClick(edit, Qt::Key_Return);
-    }
-    void Choose(const char *pName, const QString &pEntry)
-    {
-        QComboBox *box = Combo(pName);
-        const int index = box->findText(pEntry);
-        QVERIFY2(index >= 0, qPrintable(pEntry));
-        box->setCurrentIndex(index);
-        emit box->activated(index);
-    }
-    // Commands received since the last call.
-    QList<QByteArray> Commands()
-    {
-        const QList<QByteArray> commands = Sim->ReceivedCommands();
-        Sim->ClearReceivedCommands();
-        return commands;
-    }
-    static bool Has(const QList<QByteArray> &pCommands, const QByteArray &pPrefix)
-    {
-        for (const QByteArray &command : pCommands)
-            if (command.startsWith(pPrefix))
-                return true;
-        return false;
-    }
-
-    std::shared_ptr<tSimVorla> Sim;
-    std::unique_ptr<TfrmDeviceConfig> Window;
-    TfrmConfigVorla *Frame = nullptr;
-    QList<QPair<bool, int>> Status;
 };
-
-QList<QPair<bool, int>> Progress(int pSteps)
-{
-    QList<QPair<bool, int>> progress;
-    for (int step = 1; step <= pSteps; ++step)
-        progress << qMakePair(true, step * (1000 / pSteps));
-    progress << qMakePair(false, 0);
-    return progress;
-}
 
 }  // namespace
 
@@ -192,7 +100,6 @@ private slots:
     void lowEnergyPairingNumberIsAsked();
     void firmwareVersionDecidesControls_data();
     void firmwareVersionDecidesControls();
-    void instrumentWithoutLoggerHasFourPages();
     void generalPageCommits();
     void dateFormatAfterFailedDateRead();
     void commitsWithoutAnswer();
@@ -200,12 +107,11 @@ private slots:
     void unitsPage();
     void sf6MainUnits();
     void sensorPage();
-    void sensorActionsRefreshAndSwitchOff();
-    void liveValuesPauseWhileInstrumentIsSilent();
+    void sensorTareAndRefresh();
     void batteryDecidesUpload_data();
     void batteryDecidesUpload();
     void uploadRunsToTheEnd();
-    void uploadCancelledAndRefused();
+    void uploadRefused();
     void closeDuringUpload();
     void logDownloadedListedExported_data();
     void logDownloadedListedExported();
@@ -224,22 +130,7 @@ void TestFrmConfigVorla::initTestCase()
     AnswerBoxes();
     // A small image in place of the carried one (which takes minutes through the paced link): 512 bytes, 01.01.007.
     QVERIFY(mImages.isValid());
-    QFile image(mImages.filePath(QStringLiteral("FW_VORLA_01_01_007")));
-    QVERIFY(image.open(QIODevice::WriteOnly));
-    for (int address = 0; address < 512; address += 16) {
-        // Length 16, the address, record type 0 (data).
-        QByteArray record;
-        record.append(char(16)).append(char(address >> 8)).append(char(address & 0xFF)).append(char(0));
-        for (int i = 0; i < 16; ++i)
-            record.append(static_cast<char>((address + i * 7) & 0xFF));
-        quint8 sum = 0;
-        for (char byte : record)
-            sum += static_cast<quint8>(byte);
-        record.append(static_cast<char>(-sum));
-        image.write(':' + record.toHex().toUpper() + "\r\n");
-    }
-    image.write(":00000001FF\r\n");
-    image.close();
+    QVERIFY(tVorlaFrameFixture::WriteSmallImage(mImages.path(), QStringLiteral("FW_VORLA_01_01_007")));
     tFirmwareImage::SetSearchFolder(mImages.path());
 }
 
@@ -379,14 +270,6 @@ void TestFrmConfigVorla::firmwareVersionDecidesControls()
     QCOMPARE(f.Text("edtCurrentFirmwareVersion"), QString::fromLatin1(version));
     QCOMPARE(f.Text("edtLatestFirmwareVersion"), QStringLiteral("01.01.007"));
     QCOMPARE(f.Get<QToolButton>("btnUpdateFirmware")->isEnabled(), updateOffered);
-}
-
-void TestFrmConfigVorla::instrumentWithoutLoggerHasFourPages()
-{
-    tFixture f(State(tSimVorlaState::Vorla, [](tSimVorlaState &s) { s.HasLogger = false; }));
-    QVERIFY(f.Open());
-    QVERIFY(!f.Frame->HasLoggerPage());
-    QCOMPARE(f.Pages(), (QStringList{"Allgemein", "Einheiten", "Sensor", "Firmware"}));
 }
 
 void TestFrmConfigVorla::generalPageCommits()
@@ -603,33 +486,7 @@ void TestFrmConfigVorla::sensorPage()
     QVERIFY(!f.Frame->IsMeasuring());
 }
 
-// A silent instrument is not asked every tick: the first tick that meets the silence shows "---" everywhere and the
-// values pause (twice the command time-out); an instrument that answers again gets them back by themselves.
-void TestFrmConfigVorla::liveValuesPauseWhileInstrumentIsSilent()
-{
-    tFixture f;
-    QVERIFY(f.Open());
-    const int timeout = static_cast<int>(tVorla::cCommandTimeoutMs);
-    f.ShowPage("tbshtSensor");
-    QVERIFY(f.Frame->IsMeasuring());
-    f.Sim->InjectFault(tSimVorlaFaults::Silence().Always());
-    f.Commands();
-    QTRY_VERIFY_WITH_TIMEOUT(f.Frame->LiveValuesPaused(), 2 * timeout);
-    for (const char *edit : {"edtPressure", "edtPeakMin", "edtPeakMax", "edtRate", "edtAverageValue", "edtTemp"})
-        QCOMPARE(f.Text(edit), QStringLiteral("---"));
-    QCOMPARE(f.Commands(), QList<QByteArray>{"MEAS.PRES?"});
-    QVERIFY(!f.Frame->IsMeasuring());
-    QCOMPARE(f.Window->StatusText(), QStringLiteral("Das Gerät antwortet nicht."));
-    QTest::qWait(timeout / 2);
-    QVERIFY(f.Commands().isEmpty());
-    f.Sim->ClearFaults();
-    QTRY_VERIFY_WITH_TIMEOUT(!f.Frame->LiveValuesPaused() && f.Text("edtPressure") != QStringLiteral("---"),
-                             4 * timeout);
-    QVERIFY(f.Frame->IsMeasuring());
-    QVERIFY(f.Window->StatusText().isEmpty());
-}
-
-void TestFrmConfigVorla::sensorActionsRefreshAndSwitchOff()
+void TestFrmConfigVorla::sensorTareAndRefresh()
 {
     tFixture f;
     QVERIFY(f.Open());
@@ -650,35 +507,11 @@ void TestFrmConfigVorla::sensorActionsRefreshAndSwitchOff()
     QCOMPARE(f.Text("edtTareValue"), QString());
     QVERIFY(gBoxes.Texts.isEmpty());
 
-    // Zero in the pressure's unit, and the peaks cleared; the live values go on afterwards.
-    f.Commands();
-    f.Get<QToolButton>("btnZero")->click();
-    f.Get<QToolButton>("btnClearPeak")->click();
-    const QList<QByteArray> commands = f.Commands();
-    QVERIFY(tFixture::Has(commands, "SENS.ZERO;"));
-    QVERIFY(tFixture::Has(commands, "MEAS.PKCL"));
-    QVERIFY(f.Frame->IsMeasuring());
-    // A refused action is told.
-    f.Sim->Refuse("SENS.ZERO;", 1);
-    f.Get<QToolButton>("btnZero")->click();
-    QVERIFY(gBoxes.Texts.value(0).startsWith(QStringLiteral("Fehler beim Ausführen des Befehls\n")));
-    QVERIFY(f.Get<QToolButton>("btnZero")->isEnabled());
-
     // "Aktualisieren" reads the page again; the live values go on.
     f.Status.clear();
     f.Get<QAction>("miRefresh")->trigger();
     QCOMPARE(f.Status, Progress(12));
     QVERIFY(f.Frame->IsMeasuring());
-
-    // Switch-off: refused, the window stays with a message; then the instrument goes off and the window closes.
-    gBoxes.Texts.clear();
-    f.Sim->Refuse("SET.PWOF;", 1);
-    f.Get<QToolButton>("btnSwitchOff")->click();
-    QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("Fehler beim Ausschalten.")});
-    QVERIFY(f.Window->isVisible());
-    QVERIFY(f.Frame->IsMeasuring());
-    f.Get<QToolButton>("btnSwitchOff")->click();
-    QTRY_VERIFY(!f.Window->isVisible());
 }
 
 void TestFrmConfigVorla::batteryDecidesUpload_data()
@@ -739,7 +572,7 @@ void TestFrmConfigVorla::uploadRunsToTheEnd()
     QVERIFY(!f.Get<QToolButton>("btnCancelUpdateFirmware")->isEnabled());
 }
 
-void TestFrmConfigVorla::uploadCancelledAndRefused()
+void TestFrmConfigVorla::uploadRefused()
 {
     tFixture f(State(tSimVorlaState::Vorla, [](tSimVorlaState &s) {
         s.FirmwareVersion = "01.01.006";
@@ -753,19 +586,6 @@ void TestFrmConfigVorla::uploadCancelledAndRefused()
     QCOMPARE(gBoxes.Texts.size(), 1);
     QVERIFY(f.Sim->State().FirmwareFlashed.isEmpty());
     QCOMPARE(f.Get<QStatusBar>("StatusBar1")->currentMessage(), QString());
-    QVERIFY(f.Get<QToolButton>("btnUpdateFirmware")->isEnabled());
-
-    // Cancel at the first progress.
-    QStatusBar *bar = f.Get<QStatusBar>("StatusBar1");
-    const auto cancel = connect(bar, &QStatusBar::messageChanged, this, [&](const QString &pText) {
-        if (pText.startsWith(QStringLiteral("Upload ...")))
-            f.Get<QToolButton>("btnCancelUpdateFirmware")->click();
-    });
-    gBoxes.Texts.clear();
-    f.Get<QToolButton>("btnUpdateFirmware")->click();
-    disconnect(cancel);
-    QCOMPARE(gBoxes.Texts.size(), 1);
-    QVERIFY(f.Sim->State().FirmwareFlashed.isEmpty());
     QVERIFY(f.Get<QToolButton>("btnUpdateFirmware")->isEnabled());
     QVERIFY(!f.Frame->CommandsLocked());
 }

@@ -7,7 +7,7 @@
 #include "hardware/bluetooth/stack/BluetoothStack.h"
 #include "sim/SimBluetoothInstruments.h"
 #include "tests/support/PreviewApp.h"
-#include "ui/common/FrmDeviceConfig.h"
+#include "ui/frame/FrmDeviceConfig.h"
 #include "ui/vorla/FrmConfigVorla.h"
 
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "ui/common/FrmConfigBase.h"
+#include "ui/frame/FrmConfigBase.h"
 
 #include "ui_FrmConfigBase.h"
 
@@ -32,11 +32,6 @@ TfrmConfigBase::TfrmConfigBase(QWidget *pParent) : QWidget(pParent), ui(std::mak
 }
 
 TfrmConfigBase::~TfrmConfigBase() = default;
-
-int TfrmConfigBase::StatusStep(int n)
-{
-    return n > 0 ? 1000 / n : 1000;
-}
 
 void TfrmConfigBase::ReportStatus(bool pShowStatus, int pStatus)
 {

@@ -1,4 +1,4 @@
-#include "ui/common/LoggerHost.h"
+#include "ui/frame/LoggerHost.h"
 
 #include "core/Exception.h"
 #include "ui/logger/FrmLoggerPage.h"

@@ -1,6 +1,6 @@
-#include "ui/common/FrmDeviceConfig.h"
+#include "ui/frame/FrmDeviceConfig.h"
 
-#include "ui/common/FrmConfigBase.h"
+#include "ui/frame/FrmConfigBase.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui_FrmDeviceConfig.h"

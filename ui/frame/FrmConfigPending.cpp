@@ -1,4 +1,4 @@
-#include "ui/common/FrmConfigPending.h"
+#include "ui/frame/FrmConfigPending.h"
 
 #include "ui_FrmConfigPending.h"
 

@@ -1,4 +1,4 @@
-#include "ui/common/FrmConfigInstrument.h"
+#include "ui/frame/FrmConfigInstrument.h"
 
 #include "core/Exception.h"
 #include "ui/common/ChoiceList.h"
@@ -7,7 +7,7 @@
 #include "ui/common/FirmwareImage.h"
 #include "ui/common/FrameActions.h"
 #include "ui/common/LocaleNumber.h"
-#include "ui/common/LoggerHost.h"
+#include "ui/frame/LoggerHost.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/PageReading.h"
 #include "ui/common/PendingEdit.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/common/FrmConfigBase.h"
+#include "ui/frame/FrmConfigBase.h"
 
 #include <memory>
 

@@ -26,8 +26,6 @@ public:
     // Private message a frame posts to itself from DoParentFormShow; its first reading of the instrument runs when
     // it arrives, so the window is on screen before the instrument is read.
     static constexpr int WM_FIRST_READING = 0x40A;
-    // Private message of the logger page (a download step handed back to the event loop).
-    static constexpr int WM_LOGGER_STEP = 0x40B;
 
     explicit TfrmConfigBase(QWidget *pParent = nullptr);
     ~TfrmConfigBase() override;
@@ -38,9 +36,6 @@ public:
     // Called by the hosting window when it has been shown and sized to the frame; Sender is the window.
     // A frame that is ready posts itself WM_FIRST_READING; one whose connection failed calls RequestClose(Sender).
     virtual void DoParentFormShow(QWidget *Sender) = 0;
-
-    // 1000 / n in whole numbers: the progress increment of an operation of n steps.
-    static int StatusStep(int n);
 
 signals:
     // A line for the window's status bar ("Das Gerät antwortet nicht."); empty clears it.

@@ -4,7 +4,7 @@
 #include "services/VersionNumber.h"
 #include "ui/common/CommandLock.h"
 #include "ui/common/DeviceSettings.h"
-#include "ui/common/FrmConfigBase.h"
+#include "ui/frame/FrmConfigBase.h"
 #include "ui/common/PageReading.h"
 
 #include <QPointer>

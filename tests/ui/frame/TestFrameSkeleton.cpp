@@ -1,0 +1,293 @@
+// The skeleton the configuration frames share (live values, switch-off, the pages without a logger, the action
+// buttons of the Sensor page), tried once over every family: the Tesmo on its pseudo-terminal, the Vorla and the
+// VorlaSF6 on the virtual radio.
+
+#include "hardware/bluetooth/BluetoothManagerThread.h"
+#include "hardware/bluetooth/stack/BluetoothStack.h"
+#include "tests/support/FrameFixture.h"
+#include "ui/common/FirmwareImage.h"
+#include "ui/common/Language.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/Resources.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+// What the frame's message boxes said; questions are answered yes, input boxes are left.
+QStringList gBoxes;
+
+enum class tFamily { Tesmo, Vorla, VorlaSF6 };
+
+// The family's instrument as it leaves the factory, with or without a logger, and with the firmware version
+// pFirmware when one is given.
+std::unique_ptr<tFrameFixture> Fixture(tFamily pFamily, bool pHasLogger = true, const QByteArray &pFirmware = {})
+{
+    if (pFamily == tFamily::Tesmo) {
+        tSimTesmoState state;
+        state.HasLogger = pHasLogger;
+        if (!pFirmware.isEmpty())
+            state.FirmwareVersion = pFirmware;
+        return std::make_unique<tTesmoFrameFixture>(state);
+    }
+    return std::make_unique<tVorlaFrameFixture>(tVorlaFrameFixture::State(
+        pFamily == tFamily::Vorla ? tSimVorlaState::Vorla : tSimVorlaState::VorlaSF6, [&](tSimVorlaState &pState) {
+            pState.HasLogger = pHasLogger;
+            if (!pFirmware.isEmpty())
+                pState.FirmwareVersion = pFirmware;
+        }));
+}
+
+// One row per family: pColumns adds a test function's own columns after the family, pValues fills them.
+void FamilyRows(const std::function<void()> &pColumns = {},
+                const std::function<void(QTestData &, tFamily)> &pValues = {})
+{
+    QTest::addColumn<tFamily>("family");
+    if (pColumns)
+        pColumns();
+    for (const auto &[name, family] : {std::pair{"Tesmo", tFamily::Tesmo}, std::pair{"Vorla", tFamily::Vorla},
+                                       std::pair{"VorlaSF6", tFamily::VorlaSF6}}) {
+        QTestData &row = QTest::newRow(name) << family;
+        if (pValues)
+            pValues(row, family);
+    }
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(tFamily)
+
+class TestFrameSkeleton : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        InitResources();
+        tBluetoothStack::SetBackend(tBluetoothBackend::Virtual);
+        QVERIFY(tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio() != nullptr);
+        // Small images, newer than the instruments' firmware below, in place of the carried ones (the Vorla's take
+        // minutes through the paced link).
+        QVERIFY(mImages.isValid());
+        QVERIFY(QFile::copy(QStringLiteral(VELK_TESMO_TEST_IMAGE), mImages.filePath("FW_TESMO_02_05_000")));
+        QVERIFY(tVorlaFrameFixture::WriteSmallImage(mImages.path(), QStringLiteral("FW_VORLA_01_01_007")));
+        QVERIFY(tVorlaFrameFixture::WriteSmallImage(mImages.path(), QStringLiteral("FW_VORLASF6_01_01_007")));
+        tFirmwareImage::SetSearchFolder(mImages.path());
+    }
+    void cleanupTestCase() { tFirmwareImage::SetSearchFolder(QString()); }
+    void init()
+    {
+        gBoxes.clear();
+        SetMessageBoxHook([](tMessageBoxKind pKind, const QString &pText, QString &) {
+            gBoxes << pText;
+            return pKind != tMessageBoxKind::Input;
+        });
+    }
+    void cleanup() { SetMessageBoxHook(nullptr); }
+
+    // A silent instrument is not asked every tick: the first tick that meets the silence shows "---" everywhere and
+    // the values pause (twice the command time-out); "Aktualisieren" tries at once, and an instrument that answers
+    // again gets its values back by themselves.
+    void liveValuesPauseWhileInstrumentIsSilent_data()
+    {
+        FamilyRows([] { QTest::addColumn<QStringList>("fields"); }, [](QTestData &pRow, tFamily pFamily) {
+            pRow << (pFamily == tFamily::Tesmo
+                         ? QStringList{"edtPressure", "edtPeakMin", "edtPeakMax", "edtTemp"}
+                         : QStringList{"edtPressure", "edtPeakMin", "edtPeakMax", "edtRate", "edtAverageValue",
+                                       "edtTemp"});
+        });
+    }
+    void liveValuesPauseWhileInstrumentIsSilent()
+    {
+        QFETCH(tFamily, family);
+        QFETCH(QStringList, fields);
+        const auto f = Fixture(family);
+        QVERIFY(f->Open());
+        TfrmConfigInstrument *frame = f->Instrument();
+        const int timeout = f->SetCommandTimeout(1000);
+        f->ShowPage("tbshtSensor");
+        QVERIFY(frame->IsMeasuring());
+        f->FallSilent();
+        f->Commands();
+        QTRY_VERIFY_WITH_TIMEOUT(frame->LiveValuesPaused(), std::max(5000, 3 * timeout));
+        for (const QString &edit : fields)
+            QCOMPARE(f->Text(qPrintable(edit)), QStringLiteral("---"));
+        QCOMPARE(f->Commands(), QList<QByteArray>{"MEAS.PRES?"});
+        QVERIFY(!frame->IsMeasuring());
+        QCOMPARE(f->Window->StatusText(), QStringLiteral("Das Gerät antwortet nicht."));
+        // Nothing is asked for a while after the pause began (the next try comes twice the time-out later).
+        QTest::qWait(timeout / 2);
+        QVERIFY(f->Commands().isEmpty());
+        // "Aktualisieren" tries at once: the page's reading ends at its first unanswered command.
+        frame->Refresh();
+        QCOMPARE(f->Commands(), QList<QByteArray>{"SENS.LOW?"});
+        QVERIFY(frame->LiveValuesPaused());
+        f->ClearFaults();
+        QTRY_VERIFY_WITH_TIMEOUT(!frame->LiveValuesPaused() && f->Text("edtPressure") != QStringLiteral("---"),
+                                 10 * timeout);
+        QVERIFY(frame->IsMeasuring());
+        QVERIFY(f->Window->StatusText().isEmpty());
+    }
+
+    // The switch-off button: refused, the window stays with a message and the live values go on; then the
+    // instrument goes off and the window closes.
+    void switchOff_data() { FamilyRows(); }
+    void switchOff()
+    {
+        QFETCH(tFamily, family);
+        const auto f = Fixture(family);
+        QVERIFY(f->Open());
+        f->ShowPage("tbshtSensor");
+        // (The Vorla's pairing asked its question on the way in.)
+        gBoxes.clear();
+        f->Refuse("SET.PWOF");
+        f->Get<QToolButton>("btnSwitchOff")->click();
+        QCOMPARE(gBoxes, QStringList{QStringLiteral("Fehler beim Ausschalten.")});
+        QVERIFY(f->Window->isVisible());
+        QVERIFY(f->Instrument()->IsMeasuring());
+        f->ClearRefusals();
+        f->Commands();
+        f->Get<QToolButton>("btnSwitchOff")->click();
+        QVERIFY(f->Sent("SET.PWOF"));
+        QTRY_VERIFY(!f->Window->isVisible());
+    }
+
+    // An instrument without a logger has four pages; they still switch by what they are, and a change of the
+    // language retranslates the pages that are there.
+    void instrumentWithoutLogger_data()
+    {
+        FamilyRows([] { QTest::addColumn<QString>("firmware"); }, [](QTestData &pRow, tFamily pFamily) {
+            pRow << QString::fromLatin1(
+                pFamily == tFamily::Tesmo
+                    ? tSimTesmoState().FirmwareVersion
+                    : tSimVorlaState::Factory(pFamily == tFamily::Vorla ? tSimVorlaState::Vorla
+                                                                        : tSimVorlaState::VorlaSF6)
+                          .FirmwareVersion);
+        });
+    }
+    void instrumentWithoutLogger()
+    {
+        QFETCH(tFamily, family);
+        QFETCH(QString, firmware);
+        const auto f = Fixture(family, false);
+        QVERIFY(f->Open());
+        QVERIFY(!f->Instrument()->HasLoggerPage());
+        QCOMPARE(f->Pages(), (QStringList{"Allgemein", "Einheiten", "Sensor", "Firmware"}));
+        auto *tabs = f->Get<QTabWidget>("pcTabs");
+        tabs->setCurrentIndex(3);
+        QCOMPARE(tabs->currentWidget(), f->Get<QWidget>("tbshtFirmware"));
+        QCOMPARE(f->Text("edtCurrentFirmwareVersion"), firmware);
+
+        tLanguage::SetLanguage(QStringLiteral("en"), false);
+        QTRY_COMPARE(tabs->tabText(0), QStringLiteral("General"));
+        QCOMPARE(tabs->count(), 4);
+        tLanguage::SetLanguage(QStringLiteral("de"), false);
+        QTRY_COMPARE(tabs->tabText(0), QStringLiteral("Allgemein"));
+    }
+
+    // Zero (in the pressure's unit) and clearing the peaks go out from their buttons while the live values go on;
+    // a refused action is told, and its button is usable again.
+    void zeroAndClearPeaks_data() { FamilyRows(); }
+    void zeroAndClearPeaks()
+    {
+        QFETCH(tFamily, family);
+        const auto f = Fixture(family);
+        QVERIFY(f->Open());
+        f->ShowPage("tbshtSensor");
+        gBoxes.clear();
+        f->Commands();
+        f->Get<QToolButton>("btnZero")->click();
+        QVERIFY(f->Sent("SENS.ZERO;"));
+        f->Get<QToolButton>("btnClearPeak")->click();
+        QVERIFY(f->Sent("MEAS.PKCL"));
+        QVERIFY2(gBoxes.isEmpty(), qPrintable(gBoxes.join('|')));
+        QVERIFY(f->Instrument()->IsMeasuring());
+
+        f->Refuse("SENS.ZERO;");
+        f->Get<QToolButton>("btnZero")->click();
+        QCOMPARE(gBoxes.size(), 1);
+        QVERIFY(gBoxes.first().startsWith(QStringLiteral("Fehler beim Ausführen des Befehls\n")));
+        QVERIFY(f->Get<QToolButton>("btnZero")->isEnabled());
+        QVERIFY(f->Instrument()->IsMeasuring());
+    }
+
+    // A firmware upload cancelled at its first progress: meanwhile the window knows a transfer runs (it asks before
+    // closing) and nothing else can send; afterwards the device's message tells it, nothing is flashed, and the
+    // update can be started again.
+    void uploadCancelled_data()
+    {
+        FamilyRows(
+            [] {
+                QTest::addColumn<QByteArray>("firmware");
+                QTest::addColumn<QString>("message");
+            },
+            [](QTestData &pRow, tFamily pFamily) {
+                if (pFamily == tFamily::Tesmo)
+                    pRow << QByteArray("02.04.005") << QStringLiteral("Firmware upload cancelled");
+                else
+                    pRow << QByteArray("01.01.006") << QStringLiteral("Firmwareupdate abgebrochen");
+            });
+    }
+    void uploadCancelled()
+    {
+        QFETCH(tFamily, family);
+        QFETCH(QByteArray, firmware);
+        QFETCH(QString, message);
+        const auto f = Fixture(family, true, firmware);
+        QVERIFY(f->Open());
+        TfrmConfigInstrument *frame = f->Instrument();
+        f->ShowPage("tbshtFirmware");
+        gBoxes.clear();
+        auto *update = f->Get<QToolButton>("btnUpdateFirmware");
+        auto *cancel = f->Get<QToolButton>("btnCancelUpdateFirmware");
+        QVERIFY(update->isEnabled());
+        bool cancelled = false, transferShown = false, locked = false;
+        connect(f->Get<QStatusBar>("StatusBar1"), &QStatusBar::messageChanged, cancel, [&](const QString &pText) {
+            if (cancelled || !pText.startsWith(QStringLiteral("Upload ... ")))
+                return;
+            cancelled = true;
+            transferShown = f->Window->TransferRunning();
+            locked = frame->CommandsLocked() && !f->Get<QTabWidget>("pcTabs")->tabBar()->isEnabled();
+            cancel->click();
+        });
+        update->click();
+        QVERIFY(cancelled);
+        QVERIFY(transferShown);
+        QVERIFY(locked);
+        QCOMPARE(gBoxes, QStringList{message});
+        QVERIFY(!f->Flashed());
+        QVERIFY(f->Get<QStatusBar>("StatusBar1")->currentMessage().isEmpty());
+        QVERIFY(update->isEnabled());
+        QVERIFY(!cancel->isEnabled());
+        QVERIFY(!frame->CommandsLocked());
+        QVERIFY(f->Get<QTabWidget>("pcTabs")->tabBar()->isEnabled());
+        QVERIFY(!f->Window->TransferRunning());
+    }
+
+private:
+    QTemporaryDir mImages;
+};
+
+int main(int argc, char *argv[])
+{
+    // The simulated Tesmo publishes its port in a runtime folder of this test alone.
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QApplication app(argc, argv);
+    TestFrameSkeleton test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestFrameSkeleton.moc"

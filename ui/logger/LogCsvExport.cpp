@@ -1,0 +1,140 @@
+#include "ui/logger/LogCsvExport.h"
+
+#include "core/Exception.h"
+#include "export/CsvWriter.h"
+#include "export/LogValueLists.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/logger/FrmExportSettings.h"
+#include "ui/logger/LoggerPagePieces.h"
+#include "ui_FrmLoggerPage.h"
+
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+tLogCsvExport::tLogCsvExport(QWidget *pPageWidget, Ui::TfrmLoggerPage &pUi, tPage pPage)
+    : mPageWidget(pPageWidget), ui(pUi), mPage(std::move(pPage))
+{
+    ui.btnCSVExport->setIcon(QIcon(QStringLiteral(":/images/Download_VELKblue_outline")));
+    connect(ui.btnCSVExport, &QToolButton::clicked, this, &tLogCsvExport::Ask);
+    ui.btnCSVExport->setEnabled(false);
+}
+
+void tLogCsvExport::SetExporting(bool pExporting)
+{
+    QWidget *window = mPageWidget->window();
+    mPage.SetBusy(pExporting);
+    mExporting = pExporting;
+    if (pExporting) {
+        window->installEventFilter(this);
+        ui.pgbLogDownloadStatus->setValue(0);
+        ui.lblLogDownloadStatus->setText(QStringLiteral("0%"));
+        ui.lblLogDownloadTime->clear();
+        ui.lblLogDownloadResttime->clear();
+    } else {
+        window->removeEventFilter(this);
+        ui.pgbLogDownloadStatus->hide();
+    }
+}
+
+bool tLogCsvExport::Write(const QString &pFileName, const tCsvExportSettings &pSettings, QString &pError)
+{
+    // A large log takes a moment to write: the rows go to the file on a thread of their own while the window
+    // stays alive and shows the percentage in the download's bar. The page is busy meanwhile, so the lists cannot
+    // change under the writer, and the window cannot close.
+    tBusy busy([this](bool pBusy) { SetExporting(pBusy); });
+    // The bar shows only when the export takes longer than a blink; its row keeps its place either way.
+    QTimer showBar;
+    showBar.setSingleShot(true);
+    connect(&showBar, &QTimer::timeout, ui.pgbLogDownloadStatus, &QWidget::show);
+    showBar.start(250);
+
+    const tLogValueLists &lists = mPage.Lists();
+    const QLocale locale;
+    bool failed = false;
+    int shownPercent = 0;
+    std::unique_ptr<QThread> writer(QThread::create([&] {
+        try {
+            tCsvWriter::Export(pFileName, lists, pSettings, locale, [&](qsizetype pDone, qsizetype pRows) {
+                const int percent = int(pDone * 100 / std::max<qsizetype>(pRows, 1));
+                if (percent == shownPercent)
+                    return;
+                shownPercent = percent;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, percent] {
+                        ShowPercent(ui.pgbLogDownloadStatus, ui.lblLogDownloadStatus, percent);
+                        emit Progress(percent);
+                    },
+                    Qt::QueuedConnection);
+            });
+        } catch (const std::exception &e) {
+            failed = true;
+            pError = ExceptionMessage(e);
+        }
+    }));
+    QEventLoop loop;
+    // Queued after the last progress: the bar has shown it when the loop ends.
+    connect(writer.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    writer->start();
+    loop.exec();
+    writer->wait();
+    return !failed;
+}
+
+void tLogCsvExport::Ask()
+{
+    tCsvExportSettings settings;
+    {
+        TfrmExportSettings dialog(mPageWidget);
+        dialog.SetRelativeTime(mPage.Lists().RelativeTime);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        settings = dialog.Settings();
+    }
+
+    QFileDialog dlgExport(mPageWidget);
+    dlgExport.setAcceptMode(QFileDialog::AcceptSave);
+    dlgExport.setFileMode(QFileDialog::AnyFile);
+    dlgExport.setDefaultSuffix(QStringLiteral("csv"));
+    dlgExport.setNameFilter(QStringLiteral("csv-Files (*.csv)"));
+    // The question about an existing file is our own, so it speaks the program's language.
+    dlgExport.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    dlgExport.setSizeGripEnabled(true);
+    dlgExport.selectFile(QStringLiteral("Log ") + ui.cmbLogSelection->currentText());
+    QString fileName;
+    for (;;) {
+        if (dlgExport.exec() != QDialog::Accepted || dlgExport.selectedFiles().isEmpty())
+            return;
+        fileName = dlgExport.selectedFiles().constFirst();
+        if (!QFileInfo::exists(fileName) ||
+            AskYesNo(mPageWidget,
+                     tr("%1 existiert bereits.\nSoll die Datei ersetzt werden?").arg(QFileInfo(fileName).fileName()),
+                     false))
+            break;
+    }
+
+    QString error;
+    if (!Write(fileName, settings, error))
+        ShowMessage(mPageWidget, error);
+}
+
+bool tLogCsvExport::eventFilter(QObject *pWatched, QEvent *pEvent)
+{
+    // The writer runs inside this call stack: the window must not go away under it, nor be left by Escape.
+    if (mExporting && pWatched == mPageWidget->window()) {
+        if (pEvent->type() == QEvent::Close) {
+            pEvent->ignore();
+            return true;
+        }
+        if (pEvent->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(pEvent)->key() == Qt::Key_Escape)
+            return true;
+    }
+    return QObject::eventFilter(pWatched, pEvent);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "export/CsvExportSettings.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+namespace Ui {
+class TfrmLoggerPage;
+}
+class QWidget;
+class tLogValueLists;
+
+// The CSV export of the log the page shows: the export settings, the file's name (the question about an existing
+// file in the program's language), and the writing with its percentage in the page's progress row.
+class tLogCsvExport : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What the export asks of the page that shows the log.
+    struct tPage
+    {
+        // Nested: the first start locks every control of the page that sends a command, the last end unlocks them.
+        std::function<void(bool pBusy)> SetBusy;
+        // The values of the log shown.
+        std::function<const tLogValueLists &()> Lists;
+    };
+
+    // pPageWidget parents the export's dialogs and messages; pUi is the page's form.
+    tLogCsvExport(QWidget *pPageWidget, Ui::TfrmLoggerPage &pUi, tPage pPage);
+
+    // "CSV-Export": asks for the settings and the file, then writes it; a failure is told in a message.
+    void Ask();
+    // Writes the log shown to pFileName, the window alive and the percentage in the page's bar meanwhile; false and
+    // the message in pError on failure, the old file untouched.
+    bool Write(const QString &pFileName, const tCsvExportSettings &pSettings, QString &pError);
+
+signals:
+    // Progress of a write in percent.
+    void Progress(int pPercent);
+
+protected:
+    bool eventFilter(QObject *pWatched, QEvent *pEvent) override;
+
+private:
+    void SetExporting(bool pExporting);
+
+    QWidget *mPageWidget;
+    Ui::TfrmLoggerPage &ui;
+    tPage mPage;
+    bool mExporting = false;
+};

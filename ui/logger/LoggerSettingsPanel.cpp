@@ -1,0 +1,304 @@
+#include "ui/logger/LoggerSettingsPanel.h"
+
+#include "core/DateTime.h"
+#include "core/Exception.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/PendingEdit.h"
+#include "ui/common/WritePause.h"
+#include "ui/logger/LoggerPageDevice.h"
+#include "ui/logger/LoggerPagePieces.h"
+#include "ui_FrmLoggerPage.h"
+
+#include <QKeyEvent>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+
+namespace
+{
+// Strict hours:minutes:seconds, three parts of digits and nothing else.
+bool ParseDuration(const QString &pText, std::uint32_t &pHours, std::uint32_t &pMinutes, std::uint32_t &pSeconds)
+{
+    const QStringList parts = pText.split(u':');
+    if (parts.size() < 3)
+        return false;
+    std::uint32_t values[3];
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        const uint value = parts[i].trimmed().toUInt(&ok);
+        if (!ok)
+            return false;
+        values[i] = value;
+    }
+    pHours = values[0];
+    pMinutes = values[1];
+    pSeconds = values[2];
+    return true;
+}
+
+// Detaches the check boxes' handlers while the page sets their states itself, and attaches them again.
+class tCheckBoxesDetached
+{
+public:
+    explicit tCheckBoxesDetached(std::function<void(bool)> pConnect) : mConnect(std::move(pConnect)) { mConnect(false); }
+    ~tCheckBoxesDetached() { mConnect(true); }
+    tCheckBoxesDetached(const tCheckBoxesDetached &) = delete;
+    tCheckBoxesDetached &operator=(const tCheckBoxesDetached &) = delete;
+
+private:
+    std::function<void(bool)> mConnect;
+};
+} // namespace
+
+tLoggerSettingsPanel::tLoggerSettingsPanel(QWidget *pPageWidget, Ui::TfrmLoggerPage &pUi, tPage pPage)
+    : mPageWidget(pPageWidget), ui(pUi), mPage(std::move(pPage))
+{
+    ui.btnLogStart->setIcon(QIcon(QStringLiteral(":/images/Recorder_Play_VELKblue")));
+    ui.btnLogStop->setIcon(QIcon(QStringLiteral(":/images/Recorder_Stop_VELKblue")));
+    ui.btnDeleteLastLog->setIcon(QIcon(QStringLiteral(":/images/Dustbin_Redo_Dustbin")));
+    ui.btnDeleteAllLogs->setIcon(QIcon(QStringLiteral(":/images/Dustbin_VELKblue_filled")));
+
+    // The two edits that write to the instrument turn red at the first key press, like every such edit.
+    new tPendingEdit(ui.edtLogInterval, [this] { edtLogIntervalExit(); });
+    new tPendingEdit(ui.edtLogDuration, [this] { edtLogDurationExit(); });
+    ui.edtLogInterval->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")),
+                                                                    ui.edtLogInterval));
+    ui.dtpLogAutostartTime->installEventFilter(this);
+
+    connect(ui.btnLogStart, &QToolButton::clicked, this, &tLoggerSettingsPanel::btnLogStartClick);
+    connect(ui.btnLogStop, &QToolButton::clicked, this, &tLoggerSettingsPanel::btnLogStopClick);
+    connect(ui.btnDeleteLastLog, &QToolButton::clicked, this, &tLoggerSettingsPanel::btnDeleteLastLogClick);
+    connect(ui.btnDeleteAllLogs, &QToolButton::clicked, this, &tLoggerSettingsPanel::btnDeleteAllLogsClick);
+    connect(ui.dtpLogAutostartTime, &QTimeEdit::timeChanged, this, [this] { mDateTimeChanged = true; });
+    ConnectCheckBoxes(true);
+}
+
+void tLoggerSettingsPanel::ConnectCheckBoxes(bool pConnect)
+{
+    if (pConnect) {
+        connect(ui.chkLogDuration, &QCheckBox::clicked, this, &tLoggerSettingsPanel::chkLogDurationClick);
+        connect(ui.chkLogAutoStart, &QCheckBox::clicked, this, &tLoggerSettingsPanel::chkLogAutoStartClick);
+    } else {
+        disconnect(ui.chkLogDuration, &QCheckBox::clicked, this, &tLoggerSettingsPanel::chkLogDurationClick);
+        disconnect(ui.chkLogAutoStart, &QCheckBox::clicked, this, &tLoggerSettingsPanel::chkLogAutoStartClick);
+    }
+}
+
+void tLoggerSettingsPanel::ReadMemoryUsage()
+{
+    int usage = 0;
+    try {
+        usage = qBound(0, mPage.Device()->GetLogMemoryUsage(), 100);
+    } catch (const std::exception &) {
+        usage = 0;
+    }
+    ShowPercent(ui.pgbLogMemoryUsage, ui.lblLogMemoryUsage, usage);
+}
+
+void tLoggerSettingsPanel::ReadSettings(bool pTesmo)
+{
+    tCheckBoxesDetached detached([this](bool pConnect) { ConnectCheckBoxes(pConnect); });
+    bool running = false, durationOn = false, autoStartOn = false;
+    int interval = 0, hours = 0, minutes = 0, seconds = 0;
+    tDateTime autoStart = 0;
+    try {
+        mPage.Device()->GetLogSettings(running, interval, durationOn, autoStartOn, hours, minutes, seconds,
+                                       autoStart);
+        ui.btnLogStart->setEnabled(!running);
+        ui.btnLogStop->setEnabled(running);
+        ui.chkLogDuration->setChecked(durationOn);
+        ui.chkLogAutoStart->setChecked(autoStartOn);
+        ui.dtpLogAutostartTime->setTime(TimeOf(autoStart));
+        const bool zeroDuration = hours == 0 && minutes == 0 && seconds == 0;
+        ui.edtLogInterval->setText(pTesmo && interval == 0 ? QString() : QString::number(interval));
+        ui.edtLogDuration->setText(pTesmo && zeroDuration
+                                       ? QString()
+                                       : QString::asprintf("%.4u:%.2u:%.2u", unsigned(hours), unsigned(minutes),
+                                                           unsigned(seconds)));
+    } catch (const std::exception &) {
+        ui.btnLogStart->setEnabled(true);
+        ui.btnLogStop->setEnabled(false);
+        ui.chkLogDuration->setChecked(false);
+        ui.chkLogAutoStart->setChecked(false);
+        ui.dtpLogAutostartTime->setTime(QTime(0, 0));
+        if (!pTesmo) {
+            ui.edtLogInterval->clear();
+            ui.edtLogDuration->clear();
+        }
+    }
+    // The picker was set by the program, not by the user.
+    mDateTimeChanged = false;
+    tPendingEdit::Of(ui.edtLogInterval)->SetPending(false);
+    tPendingEdit::Of(ui.edtLogDuration)->SetPending(false);
+}
+
+void tLoggerSettingsPanel::btnLogStartClick()
+{
+    iLoggerPageDevice *device = mPage.Device();
+    if (!device)
+        return;
+    try {
+        device->StartLog();
+        ui.btnLogStart->setEnabled(false);
+        ui.btnLogStop->setEnabled(true);
+    } catch (const std::exception &e) {
+        ShowMessage(mPageWidget, tr("Fehler beim Ausführen des Befehls") + u'\n' + ExceptionMessage(e));
+    }
+}
+
+void tLoggerSettingsPanel::btnLogStopClick()
+{
+    iLoggerPageDevice *device = mPage.Device();
+    if (!device)
+        return;
+    try {
+        device->StopLog();
+    } catch (const std::exception &e) {
+        ShowMessage(mPageWidget, tr("Fehler beim Ausführen des Befehls") + u'\n' + ExceptionMessage(e));
+        return;
+    }
+    if (device->Family() == tLoggerFamily::Tesmo) {
+        // A Tesmo closes its log after the answer; the page is read once it has. The page stays busy meanwhile,
+        // but the window is not frozen.
+        mPage.SetBusy(true);
+        QTimer::singleShot(500, this, [this] {
+            mPage.SetBusy(false);
+            mPage.Read();
+        });
+    } else {
+        ui.btnLogStop->setEnabled(false);
+        ui.btnLogStart->setEnabled(true);
+        mPage.Read();
+    }
+}
+
+void tLoggerSettingsPanel::btnDeleteLastLogClick()
+{
+    iLoggerPageDevice *device = mPage.Device();
+    if (!device || !AskYesNo(mPageWidget, tr("Letzten Log löschen?"), false))
+        return;
+    const int lastLog = ui.cmbLogSelection->count();
+    try {
+        device->ClearLastLog();
+    } catch (const std::exception &e) {
+        ShowMessage(mPageWidget, tr("Fehler beim Ausführen des Befehls") + u'\n' + ExceptionMessage(e));
+        return;
+    }
+    // The shown log was the last one: it is gone, and so is what the page showed of it.
+    const int shown = mPage.ShownLogNumber();
+    if (shown > 0 && shown >= lastLog)
+        mPage.ClearShownLog();
+    mPage.Read();
+}
+
+void tLoggerSettingsPanel::btnDeleteAllLogsClick()
+{
+    iLoggerPageDevice *device = mPage.Device();
+    if (!device || !AskYesNo(mPageWidget, tr("Alle Logs löschen?"), false))
+        return;
+    try {
+        device->ClearAllLogs();
+    } catch (const std::exception &e) {
+        ShowMessage(mPageWidget, tr("Fehler beim Ausführen des Befehls") + u'\n' + ExceptionMessage(e));
+        return;
+    }
+    mPage.ClearShownLog();
+    mPage.Read();
+}
+
+void tLoggerSettingsPanel::edtLogIntervalExit()
+{
+    iLoggerPageDevice *device = mPage.Device();
+    if (!device)
+        return;
+    bool ok = false;
+    const uint value = ui.edtLogInterval->text().toUInt(&ok);
+    if (!ok)
+        return;
+    // A failed write leaves the box red: the value is not in the instrument.
+    tPendingEdit::Of(ui.edtLogInterval)->Commit([&] {
+        device->SetLogInterval(value);
+        WaitAfterWrite();
+    });
+}
+
+void tLoggerSettingsPanel::edtLogDurationExit()
+{
+    iLoggerPageDevice *device = mPage.Device();
+    if (!device)
+        return;
+    std::uint32_t hours, minutes, seconds;
+    if (!ParseDuration(ui.edtLogDuration->text(), hours, minutes, seconds))
+        return;
+    tPendingEdit::Of(ui.edtLogDuration)->Commit([&] {
+        device->SetLogDuration(ui.chkLogDuration->isChecked(), hours, minutes, seconds);
+        WaitAfterWrite();
+    });
+}
+
+void tLoggerSettingsPanel::chkLogDurationClick()
+{
+    iLoggerPageDevice *device = mPage.Device();
+    if (!device)
+        return;
+    tCheckBoxesDetached detached([this](bool pConnect) { ConnectCheckBoxes(pConnect); });
+    std::uint32_t hours, minutes, seconds;
+    bool written = false;
+    if (ParseDuration(ui.edtLogDuration->text(), hours, minutes, seconds)) {
+        try {
+            device->SetLogDuration(ui.chkLogDuration->isChecked(), hours, minutes, seconds);
+            WaitAfterWrite();
+            written = true;
+        } catch (const std::exception &) {
+        }
+    }
+    if (!written)
+        ui.chkLogDuration->setChecked(false);
+}
+
+void tLoggerSettingsPanel::chkLogAutoStartClick()
+{
+    iLoggerPageDevice *device = mPage.Device();
+    if (!device)
+        return;
+    tCheckBoxesDetached detached([this](bool pConnect) { ConnectCheckBoxes(pConnect); });
+    try {
+        device->SetLogAutoStartTime(ui.chkLogAutoStart->isChecked(),
+                                    EncodeTime(ui.dtpLogAutostartTime->time().hour(),
+                                               ui.dtpLogAutostartTime->time().minute(), 0, 0));
+        WaitAfterWrite();
+    } catch (const std::exception &) {
+        ui.chkLogAutoStart->setChecked(false);
+    }
+}
+
+void tLoggerSettingsPanel::dtpLogAutostartTimeExit()
+{
+    iLoggerPageDevice *device = mPage.Device();
+    if (!device || !mDateTimeChanged)
+        return;
+    try {
+        device->SetLogAutoStartTime(ui.chkLogAutoStart->isChecked(),
+                                    EncodeTime(ui.dtpLogAutostartTime->time().hour(),
+                                               ui.dtpLogAutostartTime->time().minute(), 0, 0));
+        mDateTimeChanged = false;
+    } catch (const std::exception &e) {
+        ShowMessage(mPageWidget, tr("Fehler beim Ausführen des Befehls") + u'\n' + ExceptionMessage(e));
+    }
+}
+
+bool tLoggerSettingsPanel::eventFilter(QObject *pWatched, QEvent *pEvent)
+{
+    // The auto-start picker writes when it is left, by Enter or by the focus going elsewhere.
+    if (pWatched == ui.dtpLogAutostartTime) {
+        if (pEvent->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(pEvent)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                dtpLogAutostartTimeExit();
+                return true;
+            }
+        } else if (pEvent->type() == QEvent::FocusOut) {
+            dtpLogAutostartTimeExit();
+        }
+    }
+    return QObject::eventFilter(pWatched, pEvent);
+}
