@@ -236,9 +236,7 @@ tCliFamilySetting<tCli> LogDuration()
     const QString name = QStringLiteral("log-duration");
     return {[](tCli &pCli) {
                 const tLogSettings s = ReadLogSettings(pCli);
-                if (!s.DurationOn)
-                    return QStringLiteral("off");
-                return QStringLiteral("%1:%2:%3").arg(s.Hours).arg(s.Minutes, 2, 10, QChar(u'0')).arg(s.Seconds, 2, 10, QChar(u'0'));
+                return tCliValues::LogDuration(s.DurationOn, s.Hours, s.Minutes, s.Seconds);
             },
             [=](tCli &pCli, const QString &pValue) {
                 if (tCliValues::ParseSwitch(pValue) == false) {
@@ -266,7 +264,7 @@ tCliFamilySetting<tCli> LogAutoStart()
     const QString name = QStringLiteral("log-auto-start");
     return {[](tCli &pCli) {
                 const tLogSettings s = ReadLogSettings(pCli);
-                return s.AutoStartOn ? tCliValues::TimeOfDay(s.AutoStartTime) : QStringLiteral("off");
+                return tCliValues::LogAutoStart(s.AutoStartOn, s.AutoStartTime);
             },
             [=](tCli &pCli, const QString &pValue) {
                 if (tCliValues::ParseSwitch(pValue) == false) {

@@ -43,6 +43,18 @@ QString tCliValues::TimeOfDay(tDateTime pValue)
     return TimeOf(pValue).toString(QStringLiteral("HH:mm:ss"));
 }
 
+QString tCliValues::LogDuration(bool pOn, int pHours, int pMinutes, int pSeconds)
+{
+    if (!pOn)
+        return QStringLiteral("off");
+    return QStringLiteral("%1:%2:%3").arg(pHours).arg(pMinutes, 2, 10, QChar(u'0')).arg(pSeconds, 2, 10, QChar(u'0'));
+}
+
+QString tCliValues::LogAutoStart(bool pOn, tDateTime pTime)
+{
+    return pOn ? TimeOfDay(pTime) : QStringLiteral("off");
+}
+
 tDateTime tCliValues::ParseTimeOfDay(const QString &pText, const QString &pWhat)
 {
     static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2}):(\\d{2})(?::(\\d{2}))?$"));

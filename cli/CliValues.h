@@ -24,6 +24,9 @@ public:
     static QString TimeOfDay(tDateTime pValue);
     // "hh:mm" or "hh:mm:ss", a time of day.
     static tDateTime ParseTimeOfDay(const QString &pText, const QString &pWhat);
+    // The logger's duration and auto-start as "get" shows them: "off", or "H:MM:SS" and "hh:mm:ss".
+    static QString LogDuration(bool pOn, int pHours, int pMinutes, int pSeconds);
+    static QString LogAutoStart(bool pOn, tDateTime pTime);
     // "on"/"off" and their usual spellings.
     static std::optional<bool> ParseSwitch(const QString &pText);
 

@@ -7,6 +7,7 @@
 #include "cli/CliTesmo.h"
 #include "cli/CliVorla.h"
 #include "cli/CliUsageError.h"
+#include "cli/CliValues.h"
 
 namespace {
 template <class tCli>
@@ -22,11 +23,11 @@ void Logs(tCli &pInstrument)
         tDateTime autoStart = 0;
         d.GetLogSettings(running, interval, durationOn, autoStartOn, hours, minutes, seconds, autoStart);
         lines.append({QStringLiteral("Logging"), running ? QStringLiteral("running") : QStringLiteral("stopped")});
+        // The logger settings as "get" shows them, from the one answer just read.
+        lines.append({QStringLiteral("log-interval"), QString::number(interval)});
+        lines.append({QStringLiteral("log-duration"), tCliValues::LogDuration(durationOn, hours, minutes, seconds)});
+        lines.append({QStringLiteral("log-auto-start"), tCliValues::LogAutoStart(autoStartOn, autoStart)});
     });
-    // The logger settings as "get" shows them.
-    for (const QString &name : {QStringLiteral("log-interval"), QStringLiteral("log-duration"),
-                               QStringLiteral("log-auto-start")})
-        lines.append({name, tCliSetting::Find(name).Of(pInstrument).Get(pInstrument)});
     tCliOutput::Fields(lines);
 }
 

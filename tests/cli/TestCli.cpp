@@ -342,6 +342,7 @@ void TestCli::refusedSettingNamesTheCommand()
 
 void TestCli::logs()
 {
+    mSim->ClearReceivedCommands();
     const tCliRun run = Run(QStringList{"logs"} + Device());
     QCOMPARE(run.ExitCode, 0);
     const QString out = QString::fromUtf8(run.Out);
@@ -350,6 +351,10 @@ void TestCli::logs()
     QVERIFY(out.contains(QRegularExpression(QStringLiteral("^Logging: +stopped$"), QRegularExpression::MultilineOption)));
     QVERIFY(out.contains(QRegularExpression(QStringLiteral("^log-interval: +10$"), QRegularExpression::MultilineOption)));
     QVERIFY(out.contains(QStringLiteral("Memory used (%):")));
+    QVERIFY(out.contains(QRegularExpression(QStringLiteral("^log-duration: +"), QRegularExpression::MultilineOption)));
+    QVERIFY(out.contains(QRegularExpression(QStringLiteral("^log-auto-start: +"), QRegularExpression::MultilineOption)));
+    // One reading of the logger settings serves every line.
+    QCOMPARE(mSim->ReceivedCommands().count(QByteArray("LOG.SETG?")), 1);
 }
 
 void TestCli::loggerActions_data()
