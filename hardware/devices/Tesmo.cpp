@@ -9,10 +9,7 @@
 
 using enum tCommand;
 
-tTesmo::tTesmo(std::shared_ptr<iCommunicationLayer> pCommunicationLayer)
-    : mCommunicationLayer(std::move(pCommunicationLayer))
-{
-}
+tTesmo::tTesmo(std::shared_ptr<iCommandLink> pLink) : mLink(std::move(pLink)) {}
 
 tTesmo::~tTesmo() = default;
 
@@ -28,7 +25,7 @@ QByteArray tTesmo::Exchange(const QByteArray &pCommand)
 {
     FBytesSent = pCommand;
     FBytesReceived.clear();
-    FBytesReceived = mCommunicationLayer->SendCommand(pCommand, mTimeoutMs);
+    FBytesReceived = mLink->SendCommand(pCommand, mTimeoutMs);
     NoteOutcome();
     return FBytesReceived;
 }
@@ -37,7 +34,7 @@ QByteArray tTesmo::CountedExchange(const QByteArray &pCommand, std::uint32_t pEx
 {
     FBytesSent = pCommand;
     FBytesReceived.clear();
-    FBytesReceived = mCommunicationLayer->SendCommand(pCommand, pExpectedBytes, std::uint16_t(mTimeoutMs));
+    FBytesReceived = mLink->Exchange(pCommand, std::uint16_t(mTimeoutMs), tCompletion::Counted(pExpectedBytes));
     NoteOutcome();
     CheckLength(FBytesReceived.size(), pExpectedBytes);
     return FBytesReceived;
@@ -52,7 +49,7 @@ bool tTesmo::SetExchange(const QByteArray &pCommand)
 
 void tTesmo::NoteOutcome()
 {
-    mLinkFailure = FBytesReceived.isEmpty() ? mCommunicationLayer->LastExchangeFailure() : QString();
+    mLinkFailure = FBytesReceived.isEmpty() ? mLink->LastFailure() : QString();
 }
 
 void tTesmo::CheckLength(qsizetype pReceived, qsizetype pExpected)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/DateTime.h"
-#include "hardware/devices/CommunicationLayer.h"
+#include "hardware/link/CommandLink.h"
 #include "hardware/protocol/AnswerChecks.h"
 #include "hardware/protocol/CommandTable.h"
 #include "hardware/protocol/TesmoException.h"
@@ -42,7 +42,9 @@ public:
     static constexpr std::uint32_t cTimeoutMs = 5000;
     static constexpr int cFirmwareBlockSize = 128;
 
-    explicit tTesmo(std::shared_ptr<iCommunicationLayer> pCommunicationLayer);
+    // Shares the link (tLinkFactory::SerialLink): the device object holds one reference, and the link (with its
+    // port) goes away with the last one.
+    explicit tTesmo(std::shared_ptr<iCommandLink> pLink);
     ~tTesmo();
 
     tTesmo(const tTesmo &) = delete;
@@ -215,7 +217,7 @@ private:
     std::uint32_t mExpectedLogdataLength = 0;
     tTesmoLogValuesStatusEvent mLogdataStatusEvent;
     tOnProgressFirmwareUpload mOnProgressFirmwareUpload;
-    std::shared_ptr<iCommunicationLayer> mCommunicationLayer;
+    std::shared_ptr<iCommandLink> mLink;
     std::uint32_t mTimeoutMs = cTimeoutMs;
     QString mLinkFailure;
 };

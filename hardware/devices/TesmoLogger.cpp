@@ -115,16 +115,17 @@ QByteArray tTesmo::GetLogRecords(int pLogNumber, std::uint32_t pValueCount,
 
     FBytesSent = command;
     FBytesReceived.clear();
-    FBytesReceived = mCommunicationLayer->SendCommand(command, mExpectedLogdataLength, mTimeoutMs, true, FOnProgress,
-                                                      pNotifyProgressAfterEachReceivedBytes);
+    FBytesReceived = mLink->Exchange(command, mTimeoutMs,
+                                     tCompletion::Counted(mExpectedLogdataLength, true, FOnProgress,
+                                                          pNotifyProgressAfterEachReceivedBytes));
     NoteOutcome();
     if (FBytesReceived.size() < qsizetype(mExpectedLogdataLength))
     {
         // Cut short: the link went away or the instrument fell silent. The link tells how far it got.
-        const std::uint32_t received = std::min(mCommunicationLayer->LastReceivedBytes(), mExpectedLogdataLength);
+        const std::uint32_t received = std::min(mLink->LastReceivedBytes(), mExpectedLogdataLength);
         throw eLogTransferCut<eException>(WrongDataLengthMessage(mExpectedLogdataLength, FBytesReceived.size()),
                               received / tLogValue::cRecordSize, pValueCount,
-                              mCommunicationLayer->LastExchangeLostLink());
+                              mLink->LastLostLink());
     }
     CheckAnswerLength(FBytesReceived.size(), mExpectedLogdataLength);
     // The buffer grew while the bytes came; what it kept in reserve goes back (in place, no copy).

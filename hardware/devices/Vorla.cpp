@@ -1,7 +1,6 @@
 #include "hardware/devices/Vorla.h"
 
-#include "hardware/bluetooth/BluetoothGattClient.h"
-#include "hardware/bluetooth/BluetoothRfCommClient.h"
+#include "hardware/link/LinkPairing.h"
 #include "hardware/protocol/AnswerChecks.h"
 #include "hardware/protocol/AnswerParsing.h"
 #include "hardware/protocol/AsciiText.h"
@@ -11,8 +10,6 @@
 #include "hardware/protocol/UserUnits.h"
 #include "hardware/protocol/ValueEncoding.h"
 #include "hardware/protocol/VorlaException.h"
-
-#include <thread>
 
 using enum tCommand;
 
@@ -25,26 +22,7 @@ const tComparableGattUuid tVorla::GattUuidPairingNumber =
 const tComparableGattUuid tVorla::GattUuidPairingConfirm =
     tComparableGattUuid::FromText(QStringLiteral("6E400004-B5A3-F393-E0A9-E50E24DCCA9E"));
 
-tVorla::tVorla(const tDiscoveredDeviceInfo &pDiscoveredDevice)
-{
-    const QByteArray terminator(1, cMessageTerminator);
-    // Only a plain classic device speaks RFCOMM; a dual-mode or unknown device is reached over Low Energy.
-    if (pDiscoveredDevice.DeviceType == dtClassic) {
-        auto client = std::make_unique<tBluetoothRfCommClient>(pDiscoveredDevice, terminator, terminator,
-                                                               cCommandTimeoutMs);
-        mRfComm = client.get();
-        mDevice = std::move(client);
-    } else {
-        // A GATT command is one characteristic write: it needs no terminator.
-        auto client = std::make_unique<tBluetoothGattClient>(pDiscoveredDevice, terminator, QByteArray(),
-                                                             cCommandTimeoutMs, GattUuidCommandSend,
-                                                             GattUuidCommandResponse);
-        mGatt = client.get();
-        mDevice = std::move(client);
-    }
-    mDevice->SetOnBeforeSendCommand([this](tBluetoothAbstractAPCClient *) { WaitForCommandGap(); });
-    mDevice->SetOnAfterSendCommand([this](tBluetoothAbstractAPCClient *) { NoteCommandTime(); });
-}
+tVorla::tVorla(std::unique_ptr<iCommandLink> pLink) : mLink(std::move(pLink)) {}
 
 tVorla::~tVorla() = default;
 
@@ -52,54 +30,30 @@ tVorla::~tVorla() = default;
 
 bool tVorla::Connect(std::uint32_t pTimeoutMilliseconds, const tPairingNumberComparisonNotification &pPairingCallback)
 {
-    if (!mDevice || !mDevice->Connect(pTimeoutMilliseconds, pPairingCallback))
-        return false;
-    if (!mGatt)
-        return true;
-
-    // A Low Energy instrument shows a number and takes the connection only once the same bytes come back.
-    tGattCharacteristicValue value;
-    if (!mGatt->ReadCharacteristicValue(GattUuidPairingNumber, value))
-        return false;
-    quint64 number = 0;
-    for (qsizetype i = value.size() - 1; i >= 0; --i)
-        number = (number << 8) | quint8(value.at(i));
-    bool accepted = true;
-    if (pPairingCallback)
-        pPairingCallback(quint32(number), accepted);
-    if (!accepted)
-        return false;
-    return mGatt->WriteCharacteristicValue(GattUuidPairingConfirm, value);
+    return mLink->Connect(pTimeoutMilliseconds, pPairingCallback);
 }
 
-void tVorla::Disconnect()
-{
-    if (mDevice)
-        mDevice->Disconnect();
-}
+void tVorla::Disconnect() { mLink->Disconnect(); }
 
-bool tVorla::IsConnected() { return mDevice && mDevice->IsConnected(); }
+bool tVorla::IsConnected() { return mLink->IsConnected(); }
 
 bool tVorla::PairDevice(const tPairingNumberComparisonNotification &pPairingCallback)
 {
-    return mRfComm ? mRfComm->PairDevice(pPairingCallback) : true;
+    iLinkPairing *pairing = mLink->Pairing();
+    return pairing ? pairing->PairDevice(pPairingCallback) : true;
 }
 
-bool tVorla::UnpairDevice() { return mRfComm ? mRfComm->UnpairDevice() : true; }
-
-bool tVorla::IsPaired() { return mRfComm ? mRfComm->IsPaired() : false; }
-
-// --- pacing ------------------------------------------------------------------------------------------------------
-
-void tVorla::WaitForCommandGap()
+bool tVorla::UnpairDevice()
 {
-    if (!mLastCommandTimestamp)
-        return;
-    // Sleeps for what is left of the gap; the thread holds the link's lock meanwhile, so nothing else can send.
-    std::this_thread::sleep_until(*mLastCommandTimestamp + std::chrono::milliseconds(cCommandGapMs));
+    iLinkPairing *pairing = mLink->Pairing();
+    return pairing ? pairing->UnpairDevice() : true;
 }
 
-void tVorla::NoteCommandTime() { mLastCommandTimestamp = std::chrono::steady_clock::now(); }
+bool tVorla::IsPaired()
+{
+    iLinkPairing *pairing = mLink->Pairing();
+    return pairing ? pairing->IsPaired() : false;
+}
 
 // --- exchanges -----------------------------------------------------------------------------------------------------
 
@@ -113,7 +67,7 @@ QByteArray tVorla::QueryExchange(const QByteArray &pCommand)
 {
     FBytesSent = pCommand;
     FBytesReceived.clear();
-    FBytesReceived = mDevice->SendCommand(pCommand);
+    FBytesReceived = mLink->SendCommand(pCommand, cCommandTimeoutMs);
     return FBytesReceived;
 }
 
@@ -129,7 +83,7 @@ QByteArray tVorla::Exchange(const QByteArray &pCommand, std::uint32_t pTimeoutMs
 {
     FBytesSent = pCommand;
     FBytesReceived.clear();
-    FBytesReceived = mDevice->SendCommand(pCommand, pTimeoutMs, pResponseComplete, pBinaryAnswer);
+    FBytesReceived = mLink->Exchange(pCommand, pTimeoutMs, tCompletion::Test(pResponseComplete, pBinaryAnswer));
     return FBytesReceived;
 }
 
@@ -170,7 +124,7 @@ void tVorla::Equality(tCommand pCommand, tArguments pArguments, const QString &p
         Fail(pCommand, answer);
 }
 
-bool tVorla::NoAnswer() const { return !mDevice->LastAnswered(); }
+bool tVorla::NoAnswer() const { return !mLink->LastAnswered(); }
 
 void tVorla::Fail(tCommand pCommand, const QString &pAnswer) { RaiseError(VorlaErrorText(pCommand), pAnswer); }
 

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "core/DateTime.h"
-#include "hardware/bluetooth/BluetoothAbstractAPCClient.h"
 #include "hardware/bluetooth/ComparableGattUuid.h"
-#include "hardware/bluetooth/DiscoveredDeviceInfo.h"
-#include "hardware/bluetooth/PairingNumberComparisonNotification.h"
+#include "hardware/link/CommandLink.h"
 #include "hardware/protocol/AnswerChecks.h"
 #include "hardware/protocol/CommandTable.h"
 #include "hardware/protocol/VorlaException.h"
@@ -15,15 +13,11 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
-#include <optional>
 
-class tBluetoothGattClient;
-class tBluetoothRfCommClient;
 class tVorlaLogDataHeader;
 
 // Bytes of a log download received so far and expected in all.
@@ -34,8 +28,9 @@ using tVorlaLogValuesStatusEvent = std::function<void(std::uint32_t pDone, std::
 // check raises eVorlaException with the command's error text ("invalid value (xy)" quotes the answer). The text
 // queries of the INFO group and the tag name are not checked beyond that an answer came.
 //
-// Commands are paced: at least 50 ms pass from the end of one exchange to the start of the next, because the
-// instrument's Bluetooth module drops a command that follows its last answer too closely. The wait sleeps.
+// The link comes from tLinkFactory::VorlaLink: it paces the commands (at least cCommandGapMs from the end of one
+// exchange to the start of the next, because the instrument's Bluetooth module drops a command that follows its
+// last answer too closely) and, over GATT, confirms the instrument's pairing number on connect.
 class tVorla
 {
 public:
@@ -51,8 +46,8 @@ public:
     static const tComparableGattUuid GattUuidPairingNumber;
     static const tComparableGattUuid GattUuidPairingConfirm;
 
-    // Chooses and creates the link; no radio traffic yet.
-    explicit tVorla(const tDiscoveredDeviceInfo &pDiscoveredDevice);
+    // Takes the link; no radio traffic yet.
+    explicit tVorla(std::unique_ptr<iCommandLink> pLink);
     // Frees the link (an open connection closes with it); the frames disconnect first.
     virtual ~tVorla();
 
@@ -60,7 +55,8 @@ public:
     tVorla &operator=(const tVorla &) = delete;
 
     // Connects; over GATT the instrument's pairing number is then offered to pPairingCallback (without one it
-    // counts as accepted) and, when accepted, written back unchanged to confirm it. Every failure gives false.
+    // counts as accepted) and, when accepted, written back unchanged to confirm it (the link does that). Every
+    // failure gives false.
     bool Connect(std::uint32_t pTimeoutMilliseconds,
                  const tPairingNumberComparisonNotification &pPairingCallback = {});
     void Disconnect();
@@ -71,7 +67,9 @@ public:
     bool UnpairDevice();
     bool IsPaired();
 
-    bool IsLowEnergy() const { return mGatt != nullptr; }
+    bool IsLowEnergy() const { return mLink->IsLowEnergy(); }
+    // The terminator of every answer (and of a command on the classic link).
+    static QByteArray Terminator() { return QByteArray(1, cMessageTerminator); }
     // The bytes of the last exchange: the command as sent (without terminator) and every byte the instrument
     // answered to it (empty after a time-out), for error messages that name what failed.
     void GetDataSentReceived(QByteArray &pSent, QByteArray &pReceived) const;
@@ -217,7 +215,7 @@ protected:
     [[noreturn]] void RaiseError(const QString &pErrorText, const QString &pAnswer);
     using tArguments = std::initializer_list<tCommandArgument>;
 
-    tBluetoothAbstractAPCClient *Client() const { return mDevice.get(); }
+    iCommandLink &Link() const { return *mLink; }
 
     // Query exchange: the answer before the first terminator, empty after the time-out.
     QByteArray QueryExchange(const QByteArray &pCommand);
@@ -245,19 +243,11 @@ private:
     tVorlaUnit QueryUnit(tCommand pCommand, tVorlaUnit pDefaultUnit);
     QList<bool> QueryLockState(int pCount);
 
-    // Pacing, run by the link inside every exchange.
-    void WaitForCommandGap();
-    void NoteCommandTime();
-
-    // Millisecond tick count at the end of the last exchange, none before the first one.
-    std::optional<std::chrono::steady_clock::time_point> mLastCommandTimestamp;
     std::uint32_t mExpectedLogdataLength = 0;
     QByteArray FBytesSent;
     QByteArray FBytesReceived;
     tVorlaLogValuesStatusEvent mLogdataStatusEvent;
-    std::unique_ptr<tBluetoothAbstractAPCClient> mDevice;
-    tBluetoothRfCommClient *mRfComm = nullptr; // mDevice when it is the classic link
-    tBluetoothGattClient *mGatt = nullptr;     // mDevice when it is the Low Energy link
+    std::unique_ptr<iCommandLink> mLink;
 };
 
 template <class tParse>
