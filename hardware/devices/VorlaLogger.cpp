@@ -24,38 +24,10 @@ namespace
 constexpr qsizetype cRefusalWordBytes = 4;
 } // namespace
 
-int tVorla::GetLogCount() { return Parsed(LogCount, ParseInteger); }
-
-int tVorla::GetLogMemoryUsage() { return Parsed(LogMemoryUsage, ParseInteger); }
-
-void tVorla::GetLogSettings(bool &pIsRunning, int &pInterval, bool &pDurationOn, bool &pAutoStartOn,
-                            int &pDurationHours, int &pDurationMinutes, int &pDurationSeconds,
-                            tDateTime &pAutoStartTime)
-{
-    Parsed(LogSettings, ParseLoggerSettings)
-        .CopyTo(pIsRunning, pInterval, pDurationOn, pAutoStartOn, pDurationHours, pDurationMinutes, pDurationSeconds,
-                pAutoStartTime);
-}
-
-void tVorla::StartLog() { Set(LogStart); }
-
-void tVorla::StopLog() { Set(LogStop); }
-
-void tVorla::SetLogInterval(std::uint32_t pValue) { Set(LogInterval, {pValue}); }
-
-void tVorla::SetLogDuration(bool pActive, std::uint32_t pHours, std::uint32_t pMinutes, std::uint32_t pSeconds)
-{
-    Set(LogDuration, {EncodeBoolean(pActive), pHours, pMinutes, pSeconds});
-}
-
 void tVorla::SetLogAutoStartTime(bool pActive, tDateTime pTime)
 {
     Set(LogAutoStartTime, {EncodeBoolean(pActive), EncodeTime(pTime)});
 }
-
-void tVorla::ClearLastLog() { Set(LogClearLast); }
-
-void tVorla::ClearAllLogs() { Set(LogClearAll); }
 
 void tVorla::GetLogHeader(int pLogNumber, tVorlaLogDataHeader *pData)
 {
@@ -73,7 +45,7 @@ void tVorla::GetLogHeader(int pLogNumber, tVorlaLogDataHeader *pData)
 }
 
 void tVorla::GetLogValues(int pLogNumber, tVorlaLogValueList *pValues, std::uint32_t pValueCount,
-                          const tVorlaLogValuesStatusEvent &pStatusEvent)
+                          const tLogValuesStatusEvent &pStatusEvent)
 {
     if (!pValues)
         Refuse(LogValues);
@@ -82,7 +54,7 @@ void tVorla::GetLogValues(int pLogNumber, tVorlaLogValueList *pValues, std::uint
 }
 
 QByteArray tVorla::GetLogRecords(int pLogNumber, std::uint32_t pValueCount,
-                                 const tVorlaLogValuesStatusEvent &pStatusEvent)
+                                 const tLogValuesStatusEvent &pStatusEvent)
 {
     // A count from a damaged or hostile header is refused before the transfer is asked for: the answer would be
     // gathered in memory.

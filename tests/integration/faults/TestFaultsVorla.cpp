@@ -310,7 +310,7 @@ class TestFaultsVorla : public QObject
         if (int(language) != cLanguage)
             throw eException(QStringLiteral("wrong language %1").arg(int(language)));
         const tVorlaUnit unit = pLink.Vorla->GetUnitMain();
-        if (VorlaUnitCodes[std::size_t(unit)] != pLink.Sim->State().MainUnitCode)
+        if (VorlaUnits.Codes()[std::size_t(unit)] != pLink.Sim->State().MainUnitCode)
             throw eException(QStringLiteral("wrong main unit %1").arg(int(unit)));
         const tVorlaAutoOff autoOff = pLink.Vorla->GetAutoOffTime();
         if (int(autoOff) != cAutoOff)
