@@ -77,9 +77,10 @@ std::pair<long double, QString> SplitValueAndUnit(const QString &pText, const QS
     return {tCliValues::ParseNumber(match.captured(1), pWhat), match.captured(2)};
 }
 
-template <class tCli, class tEnum, std::size_t N>
+// pGet and pSet may be members of the device class's shared base (tInstrumentCommands).
+template <class tCli, class tEnum, std::size_t N, class tOwner>
 tCliFamilySetting<tCli> Choice(const QString &pName, const std::array<const char *, N> &pNames,
-                               tEnum (tDev<tCli>::*pGet)(), void (tDev<tCli>::*pSet)(tEnum))
+                               tEnum (tOwner::*pGet)(), void (tOwner::*pSet)(tEnum))
 {
     return {[=](tCli &pCli) { return EnumName(pNames, pCli.Call([&](tDev<tCli> &d) { return (d.*pGet)(); })); },
             [=](tCli &pCli, const QString &pValue) {

@@ -1,8 +1,9 @@
 #include "cli/CliTesmo.h"
 
 #include "hardware/devices/Customization.h"
-#include "hardware/devices/TesmoSerialCommunicationLayer.h"
+#include "hardware/devices/LinkFactory.h"
 #include "hardware/serial/COMPort.h"
+#include "hardware/serial/SerialCommandLink.h"
 #include "hardware/serial/SerialPortNames.h"
 #include "hardware/serial/SynchronousSerialDevice.h"
 
@@ -26,7 +27,7 @@ void tCliTesmo::Open()
 {
     if (DevicePathForPortNumber(mPortNumber).isEmpty())
         throw eException(QStringLiteral("%1 does not exist on this computer").arg(PortName()));
-    mLayer = std::make_shared<tTesmoSerialCommunicationLayer>(std::uint16_t(mPortNumber), cBaudrate, false);
+    mLayer = tLinkFactory::SerialLink(std::uint16_t(mPortNumber), cBaudrate);
     auto device = std::make_unique<tTesmo>(mLayer);
     try {
         mIdentification = device->IDN();
@@ -74,7 +75,7 @@ QString tCliTesmo::Explain(const QString &pMessage) const
         case tExchangeResult::TooLong:
             return QStringLiteral("answer from %1 too long: more than %2 bytes without an end (command %3)")
                 .arg(PortName())
-                .arg(tTesmoSerialCommunicationLayer::cMaxTextAnswerBytes)
+                .arg(tSerialCommandLink::cMaxTextAnswerBytes)
                 .arg(command);
         case tExchangeResult::Incomplete:
             return QStringLiteral("malformed answer from %1: it stopped before its end and nothing followed for %2 ms "
@@ -83,6 +84,7 @@ QString tCliTesmo::Explain(const QString &pMessage) const
                 .arg(tTesmo::cTimeoutMs)
                 .arg(command);
         case tExchangeResult::Busy:
+        case tExchangeResult::Abandoned:
         case tExchangeResult::Answered:
             break;
         }

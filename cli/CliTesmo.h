@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class tTesmoSerialCommunicationLayer;
+class tSerialCommandLink;
 
 // A Tesmo on its COM port for one run of the command line: opened and identified on first use, and every operation
 // run through Call (tCliInstrument), which turns the device layer's exceptions into one line that names what failed:
@@ -40,7 +40,7 @@ private:
     QString Explain(const QString &pMessage) const;
 
     int mPortNumber;
-    std::shared_ptr<tTesmoSerialCommunicationLayer> mLayer;
+    std::shared_ptr<tSerialCommandLink> mLayer;
     std::unique_ptr<tTesmo> mDevice;
     QString mIdentification;
 };

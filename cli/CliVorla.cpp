@@ -2,6 +2,7 @@
 
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/bluetooth/DiscoveredDeviceInfo.h"
+#include "hardware/devices/LinkFactory.h"
 
 #include <QTextStream>
 
@@ -53,7 +54,7 @@ void tCliVorla::Open()
         throw eException(
             QStringLiteral("%1 is \"%2\", no %3").arg(LinkName(), info.DeviceName, DeviceModelNames[mFamily]));
 
-    mDevice = std::make_unique<tVorla>(info);
+    mDevice = std::make_unique<tVorla>(tLinkFactory::VorlaLink(info));
     const tPairingNumberComparisonNotification confirm = [this](quint32 pNumber, bool &pAccepted) {
         ConfirmPairingNumber(pNumber, pAccepted);
     };

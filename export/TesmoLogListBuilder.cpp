@@ -51,7 +51,7 @@ void BuildLists(const tTesmoLogDataHeader &pHeader, const tRecords &pValues, tLo
     // A unit outside the table (a header the decoder let through) raises here rather than reading past the table.
     const LogListParts::tPressureConversion pressure = LogListParts::PressureConversion(
         pHeader, IsUserUnit, [](tTesmoUnit pUnit) -> long double { return TesmoUnits.Factor(pUnit); });
-    const tTemperaturEinheiten temperatureUnit = TesmoTemperaturEinheit(pHeader.TemperatureUnit());
+    const tTemperaturEinheiten temperatureUnit = TemperaturEinheitOf(pHeader.TemperatureUnit());
 
     qsizetype rows = 0, minimums = 0, maximums = 0;
     for (qsizetype i = 0; i < pValues.size(); ++i) {

@@ -58,7 +58,7 @@ void BuildLists(const tVorlaLogDataHeader &pHeader, const tRecords &pValues, boo
     const LogListParts::tPressureConversion toPressureUnit = LogListParts::PressureConversion(
         pHeader, IsUserUnit, [&](tVorlaUnit pUnit) -> long double { return pSF6 ? 1.0L : VorlaUnits.Factor(pUnit); });
     const tLogValueConversion pressure = toPressureUnit.Conversion();
-    const tTemperaturEinheiten temperatureUnit = VorlaTemperaturEinheit(pHeader.TemperatureUnit());
+    const tTemperaturEinheiten temperatureUnit = TemperaturEinheitOf(pHeader.TemperatureUnit());
     const tLogValueKind rowKind = pSF6 ? vkSF6 : vkPressure;
     const tLogValueKind rowErrorKind = pSF6 ? vkSF6Error : vkPressureError;
 

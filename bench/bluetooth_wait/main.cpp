@@ -106,7 +106,7 @@ int main(int argc, char *argv[])
     device->Silent = true;
     const double cpuBefore = CpuSeconds();
     const auto wallBefore = tClock::now();
-    const QByteArray silent = client.SendCommand("INFO.SN?", 2000, {});
+    const QByteArray silent = client.SendCommand("INFO.SN?", 2000);
     const double wall = std::chrono::duration<double>(tClock::now() - wallBefore).count();
     const double cpu = CpuSeconds() - cpuBefore;
     std::printf("command waiting for a silent instrument: %.3f s wall, %.3f ms CPU = %.3f %% of a core (target <= 2 %%)%s\n",

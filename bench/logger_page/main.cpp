@@ -13,7 +13,7 @@
 #include "export/CsvWriter.h"
 #include "export/TesmoLogListBuilder.h"
 #include "hardware/devices/Tesmo.h"
-#include "hardware/devices/TesmoSerialCommunicationLayer.h"
+#include "hardware/devices/LinkFactory.h"
 #include "sim/SimTesmo.h"
 #include "ui/logger/FrmLoggerPage.h"
 #include "ui/common/Language.h"
@@ -89,7 +89,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "simulated Tesmo: %s\n", qPrintable(sim.ErrorText()));
         return 1;
     }
-    auto layer = std::make_shared<tTesmoSerialCommunicationLayer>(cPort, 115200, false);
+    auto layer = tLinkFactory::SerialLink(cPort, 115200);
     tTesmo tesmo(layer);
     tTesmoLoggerPageDevice device(tesmo);
 

@@ -1,4 +1,4 @@
-// Exchange rate: "INFO.SN?" round trips per second through the whole Tesmo path (tTesmo → communication layer →
+// Exchange rate: "INFO.SN?" round trips per second through the whole Tesmo path (tTesmo → serial command link →
 // synchronous serial device → tCOMPort) against the simulated Tesmo on a pseudo-terminal, and the same exchanges
 // by a minimal reference client (plain write, poll and read on the same device) against the same simulator.
 // Both run in alternating rounds in one process, so a busy machine slows both alike; each side goes first in every
@@ -11,7 +11,7 @@
 
 #include "core/PortFolder.h"
 #include "hardware/devices/Tesmo.h"
-#include "hardware/devices/TesmoSerialCommunicationLayer.h"
+#include "hardware/devices/LinkFactory.h"
 #include "sim/SimTesmo.h"
 
 #include <QElapsedTimer>
@@ -94,7 +94,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "simulator: %s\n", qPrintable(sim.ErrorText()));
         return 1;
     }
-    tTesmo tesmo(std::make_shared<tTesmoSerialCommunicationLayer>(cPort, 115200, false));
+    tTesmo tesmo(tLinkFactory::SerialLink(cPort, 115200));
     tReferenceClient reference(sim.SlavePath());
     if (!reference.IsOpen())
     {

@@ -6,7 +6,8 @@
 //   bench_tesmo_log_download [values, default 1000000] [rounds, default 9]
 
 #include "hardware/devices/Tesmo.h"
-#include "hardware/devices/TesmoSerialCommunicationLayer.h"
+#include "hardware/devices/LinkFactory.h"
+#include "hardware/serial/SerialCommandLink.h"
 #include "hardware/protocol/TesmoLogDataHeader.h"
 #include "hardware/serial/SynchronousSerialDevice.h"
 #include "sim/SimTesmo.h"
@@ -94,7 +95,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    auto layer = std::make_shared<tTesmoSerialCommunicationLayer>(cPort, 115200, false);
+    auto layer = tLinkFactory::SerialLink(cPort, 115200);
     tTesmo tesmo(layer);
     tTesmoLogDataHeader header;
     try

@@ -8,6 +8,7 @@
 #include "hardware/bluetooth/stack/virtual/VirtualAir.h"
 #include "hardware/bluetooth/stack/virtual/VirtualDevice.h"
 #include "hardware/devices/IntelHexFile.h"
+#include "hardware/devices/LinkFactory.h"
 #include "hardware/devices/Vorla_KnowHow.h"
 
 #include <QCoreApplication>
@@ -130,8 +131,8 @@ int main(int argc, char *argv[])
     auto device = std::make_shared<tFirmwareDevice>(0x0012A0000301, QStringLiteral("HTM4400 bench"), dtClassic);
     device->SetPaired(true);
     tVirtualAir::Instance().AddDevice(device);
-    tVorla_KnowHow vorla(tDiscoveredDeviceInfo::Create(tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio(),
-                                                       device->Address()));
+    tVorla_KnowHow vorla(tLinkFactory::VorlaLink(tDiscoveredDeviceInfo::Create(
+        tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio(), device->Address())));
     if (!vorla.Connect(5000)) {
         std::fprintf(stderr, "connect failed\n");
         return 1;

@@ -7,6 +7,7 @@
 #include "hardware/bluetooth/stack/BluetoothStack.h"
 #include "hardware/bluetooth/stack/virtual/VirtualAir.h"
 #include "hardware/bluetooth/stack/virtual/VirtualDevice.h"
+#include "hardware/devices/LinkFactory.h"
 #include "hardware/devices/Vorla.h"
 
 #include <QCoreApplication>
@@ -106,8 +107,8 @@ int main(int argc, char *argv[])
     auto device = std::make_shared<tLogDevice>(0x0012A0000302, lowEnergy ? dtBle : dtClassic, log, lowEnergy ? 244 : 1000);
     device->SetPaired(true);
     tVirtualAir::Instance().AddDevice(device);
-    tVorla vorla(tDiscoveredDeviceInfo::Create(tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio(),
-                                               device->Address()));
+    tVorla vorla(tLinkFactory::VorlaLink(tDiscoveredDeviceInfo::Create(
+        tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio(), device->Address())));
     if (!vorla.Connect(5000)) {
         std::fprintf(stderr, "connect failed\n");
         return 1;

@@ -7,6 +7,9 @@
 #include "hardware/bluetooth/stack/DeliveryQueue.h"
 #include "hardware/bluetooth/stack/MainThreadCallQueue.h"
 
+#include <exception>
+#include <memory>
+
 namespace {
 
 // Keeps a pairing callback registered with the manager thread for one scope, also when an error leaves it.
@@ -164,7 +167,7 @@ bool tBluetoothAbstractAPCClient::DropIncoming(quint32 pWaitForDataMs, quint32 p
     return mDroppedBytes > 0;
 }
 
-bool tBluetoothAbstractAPCClient::DropAbandonedRest(quint32 pTimeoutMs)
+bool tBluetoothAbstractAPCClient::DropTransferRest(quint32 pTimeoutMs)
 {
     if (mAbandonedBytes <= 0)
         return true;
@@ -203,11 +206,26 @@ bool tBluetoothAbstractAPCClient::DropAbandonedRest(quint32 pTimeoutMs)
     return false;
 }
 
-void tBluetoothAbstractAPCClient::AbandonAnswer(qsizetype pRestBytes)
+void tBluetoothAbstractAPCClient::AbandonTransfer(std::uint32_t pRestBytes)
 {
     mAbandoned = true;
-    mAbandonedBytes = std::max<qsizetype>(pRestBytes, 0);
+    mAbandonedBytes = qsizetype(pRestBytes);
     mOpCompleted = true;
+}
+
+bool tBluetoothAbstractAPCClient::DropStaleInput(std::uint32_t pTimeoutMilliseconds)
+{
+    // Only the connecting thread receives the link's deliveries.
+    if (FThreadIdConnect == std::thread::id() || FThreadIdConnect != std::this_thread::get_id())
+        return true;
+    std::lock_guard<std::recursive_mutex> lock(mCriticalSection);
+    // The rest of an answer its caller left comes first; then nothing delivered before the command can belong to
+    // its answer. After a time-out the late answer is given a little time to come and go first.
+    const bool restGone =
+        DropTransferRest(pTimeoutMilliseconds == 0 ? mCommandTimeoutMilliseconds : pTimeoutMilliseconds);
+    if (DropIncoming(mAnswerOverdue ? cLateAnswerWaitMs : 0, cBurstQuietMs))
+        mAnswerOverdue = false;
+    return restGone;
 }
 
 void tBluetoothAbstractAPCClient::TakeBurst(quint32 pQuietMs)
@@ -286,38 +304,80 @@ void tBluetoothAbstractAPCClient::AppendReceivedData(const QByteArray &pData)
 
 QByteArray tBluetoothAbstractAPCClient::SendCommand(const QByteArray &pCommand)
 {
-    return SendCommand(pCommand, mCommandTimeoutMilliseconds, {});
+    return SendCommand(pCommand, mCommandTimeoutMilliseconds);
 }
 
-QByteArray tBluetoothAbstractAPCClient::SendCommand(const QByteArray &pCommand, quint32 pTimeoutMilliseconds,
-                                                    const tResponseCompleteCallback &pResponseCompleteCallback,
-                                                    bool pTakeTrailingTerminator)
+namespace {
+// A counted answer as a completion test: complete with the expected bytes; progress as the count crosses a step
+// (and once more at the end); a progress callback that raises leaves the transfer, and the exception is kept for
+// the caller.
+struct tCountedTest
+{
+    iCommandLink *Link;
+    tCompletion Completion;
+    std::uint32_t TimeoutMs;
+    std::shared_ptr<std::exception_ptr> Left;
+    std::uint32_t LastStep = 0;
+
+    bool operator()(const QByteArray &pReceived, quint32 &pNewTimeoutMs)
+    {
+        if (Completion.ResetTimeoutAfterBytesReceived)
+            pNewTimeoutMs = TimeoutMs;
+        const std::uint32_t received = std::uint32_t(pReceived.size());
+        const std::uint32_t expected = Completion.ExpectedBytes;
+        const bool complete = received >= expected;
+        const std::uint32_t every = Completion.NotifyProgressAfterEachReceivedBytes;
+        const std::uint32_t step = every == 0 ? received : received / every;
+        if (Completion.Progress && (complete || step != LastStep)) {
+            LastStep = step;
+            try {
+                Completion.Progress(expected == 0 ? 100 : int(std::uint64_t(received) * 100 / expected));
+            } catch (...) {
+                *Left = std::current_exception();
+                Link->AbandonTransfer(complete ? 0 : expected - received);
+                return false;
+            }
+        }
+        return complete;
+    }
+};
+} // namespace
+
+QByteArray tBluetoothAbstractAPCClient::Exchange(const QByteArray &pCommand, std::uint32_t pTimeoutMilliseconds,
+                                                 const tCompletion &pCompletion)
 {
     std::lock_guard<std::recursive_mutex> lock(mCriticalSection);
-    if (FOnBeforeSendCommand)
-        FOnBeforeSendCommand(this);
-
-    mResponseCompleteCallback = pResponseCompleteCallback;
-    mTakeTrailingTerminator = pTakeTrailingTerminator;
+    std::shared_ptr<std::exception_ptr> left;
+    switch (pCompletion.Rule) {
+    case tCompletion::tRule::Line:
+        mResponseCompleteCallback = nullptr;
+        break;
+    case tCompletion::tRule::Counted:
+        left = std::make_shared<std::exception_ptr>();
+        mResponseCompleteCallback = tCountedTest{this, pCompletion, pTimeoutMilliseconds, left};
+        break;
+    case tCompletion::tRule::Test:
+        mResponseCompleteCallback = pCompletion.Complete;
+        break;
+    }
+    mTakeTrailingTerminator = pCompletion.Rule == tCompletion::tRule::Test && pCompletion.TakeTrailingTerminator;
     mInputBuffer.clear();
     QByteArray result;
     const tTickCount begin = GetTickCount32();
     const bool disconnectSeenBefore = mDisconnectSeen;
+    bool written = false;
+    bool timedOut = false;
     // Only the connecting thread receives the link's deliveries; any other thread would wait for nothing.
     if (FThreadIdConnect != std::thread::id() && FThreadIdConnect == std::this_thread::get_id()) {
-        // The rest of an answer its caller left comes first; then nothing delivered before the command can belong
-        // to its answer. After a time-out the late answer is given a little time to come and go first.
-        const bool restGone =
-            DropAbandonedRest(pTimeoutMilliseconds == 0 ? mCommandTimeoutMilliseconds : pTimeoutMilliseconds);
-        if (DropIncoming(mAnswerOverdue ? cLateAnswerWaitMs : 0, cBurstQuietMs))
-            mAnswerOverdue = false;
+        const bool restGone = DropStaleInput(pTimeoutMilliseconds);
         const QByteArray bytes = pCommand + FMessageTerminatorWrite;
         mOpCompleted = mAnswerComplete = mAwaitingTerminator = mAbandoned = false;
         if (!restGone) {
             // The rest of a left transfer is still coming: an answer now would be buried in it.
             mOpCompleted = true;
         } else if (DoWrite(bytes)) {
-            const bool timedOut = WaitForOperation(false, pTimeoutMilliseconds);
+            written = true;
+            timedOut = WaitForOperation(false, pTimeoutMilliseconds);
             // A link that drops ends the wait with at most a part of the answer: that is no answer.
             if (mAbandoned) {
                 mAnswerOverdue = false; // the rest is counted in mAbandonedBytes
@@ -342,20 +402,28 @@ QByteArray tBluetoothAbstractAPCClient::SendCommand(const QByteArray &pCommand, 
         }
     }
     mResponseCompleteCallback = nullptr;
-    mLastAnswered = mAnswerComplete && !mAbandoned;
     mLastLostLink = mDisconnectSeen && !disconnectSeenBefore;
+    if (mAnswerComplete && !mAbandoned)
+        mLastResult = tExchangeResult::Answered;
+    else if (mAbandoned)
+        mLastResult = tExchangeResult::Abandoned;
+    else if (mLastLostLink)
+        mLastResult = tExchangeResult::HungUp;
+    else if (!written)
+        mLastResult = tExchangeResult::WriteFailed;
+    else
+        mLastResult = mInputBuffer.isEmpty() ? tExchangeResult::NoAnswer : tExchangeResult::Incomplete;
     mAbandoned = false;
     qCDebug(lcBluetooth).noquote() << pCommand.left(40) << "->" << result.size() << "bytes in" << TicksSince(begin)
                                    << "ms" << (mAnswerComplete ? "" : mOpCompleted ? "link lost or write failed" : "time-out");
     mTakeTrailingTerminator = false;
     mAnswerComplete = false;
-
-    if (FOnAfterSendCommand)
-        FOnAfterSendCommand(this);
+    if (left && *left)
+        std::rethrow_exception(*left);
     return result;
 }
 
-bool tBluetoothAbstractAPCClient::Connect(quint32 pTimeoutMilliseconds,
+bool tBluetoothAbstractAPCClient::Connect(std::uint32_t pTimeoutMilliseconds,
                                           const tPairingNumberComparisonNotification &pPairingCallback)
 {
     if (mRadio == nullptr)

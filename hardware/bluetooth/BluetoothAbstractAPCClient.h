@@ -2,40 +2,31 @@
 
 #include "core/TickCounter.h"
 #include "hardware/bluetooth/DiscoveredDeviceInfo.h"
-#include "hardware/bluetooth/PairingNumberComparisonNotification.h"
+#include "hardware/link/CommandLink.h"
 
 #include <QByteArray>
 #include <functional>
 #include <mutex>
 #include <thread>
 
-class tBluetoothAbstractAPCClient;
 class tBluetoothRadio;
-
-// A caller's completion test for one answer: pInputBuffer holds every byte received for the command so far;
-// true when the answer is complete. A value above 0 put into pNewWaitOperationTimeoutMilliseconds (preset to 0)
-// moves the deadline of the running wait to now plus that many milliseconds.
-using tResponseCompleteCallback =
-    std::function<bool(const QByteArray &pInputBuffer, quint32 &pNewWaitOperationTimeoutMilliseconds)>;
-
-// Raised inside an exchange, with the client as sender.
-using tBluetoothNotifyEvent = std::function<void(tBluetoothAbstractAPCClient *pSender)>;
 
 // Turns a Bluetooth byte link into the command/answer channel of the Vorla instruments: a command gets the write
 // terminator appended and is written; the bytes the link delivers are gathered until the answer is complete (the
-// read terminator has arrived, or the caller's completion test says so) or the time-out has passed.
+// read terminator has arrived, the expected bytes are there, or the caller's completion test says so) or the
+// time-out has passed.
 //
 // The link's events are delivered to the thread that connected, and only while that thread is inside one of this
 // client's waits; a delivery ends the wait at once. Hence a command can only be exchanged on the connecting
 // thread. Nothing is raised for a failure: the results are false or empty.
-class tBluetoothAbstractAPCClient
+class tBluetoothAbstractAPCClient : public iCommandLink
 {
 public:
     tBluetoothAbstractAPCClient(const tDiscoveredDeviceInfo &pDiscoveredDevice,
                                 const QByteArray &pMessageTerminatorRead, const QByteArray &pMessageTerminatorWrite,
                                 quint32 pCommandTimeoutMilliseconds);
     // Does not disconnect: the owner disconnects first. Freeing the link closes a connection still open.
-    virtual ~tBluetoothAbstractAPCClient();
+    ~tBluetoothAbstractAPCClient() override;
 
     tBluetoothAbstractAPCClient(const tBluetoothAbstractAPCClient &) = delete;
     tBluetoothAbstractAPCClient &operator=(const tBluetoothAbstractAPCClient &) = delete;
@@ -46,9 +37,10 @@ public:
     // Connects the link and waits for the outcome without a deadline of its own (the link's time-out ends a
     // connect that gets no answer). A numeric comparison raised meanwhile reaches pPairingCallback, and when
     // called on the main thread the wait runs the calls handed to it, so the prompt can appear.
-    bool Connect(quint32 pTimeoutMilliseconds, const tPairingNumberComparisonNotification &pPairingCallback = {});
-    void Disconnect();
-    bool IsConnected();
+    bool Connect(std::uint32_t pTimeoutMilliseconds,
+                 const tPairingNumberComparisonNotification &pPairingCallback = {}) override;
+    void Disconnect() override;
+    bool IsConnected() override;
 
     // One exchange with the command time-out and the read terminator: the answer without the terminator, empty
     // after a time-out or when the link drops before the answer is complete.
@@ -59,28 +51,29 @@ public:
     // waits up to cLateAnswerWaitMs for it and drops it. A late answer that comes later still, together with the
     // next command's answer, gives way to it: the last complete line of such a burst is the answer.
     QByteArray SendCommand(const QByteArray &pCommand);
-    // One exchange; with a completion test the answer is every byte received until the test said complete.
-    // A time-out of 0 waits without a deadline. With pTakeTrailingTerminator (binary answers, whose completion
-    // test counts bytes) the read terminator that ends every answer is taken along: when the test says complete
-    // and the bytes do not end with it yet, the exchange waits up to cTrailingTerminatorWaitMs more for it, so
-    // it cannot head the next answer; the answer then ends with it.
-    QByteArray SendCommand(const QByteArray &pCommand, quint32 pTimeoutMilliseconds,
-                           const tResponseCompleteCallback &pResponseCompleteCallback,
-                           bool pTakeTrailingTerminator = false);
+    using iCommandLink::SendCommand;
+    // One exchange; by a completion test or a count the answer is every byte received until it is complete. A
+    // time-out of 0 waits without a deadline. With the test's TakeTrailingTerminator (binary answers, whose test
+    // counts bytes) the read terminator that ends every answer is taken along: when the test says complete and the
+    // bytes do not end with it yet, the exchange waits up to cTrailingTerminatorWaitMs more for it, so it cannot
+    // head the next answer; the answer then ends with it.
+    QByteArray Exchange(const QByteArray &pCommand, std::uint32_t pTimeoutMilliseconds,
+                        const tCompletion &pCompletion) override;
 
-    // Facts of the last exchange. Answered: its answer was complete by its rule (false after a time-out, a dropped
-    // link, a failed write, an abandoned answer). GatheredData: every byte that had arrived when it ended, also when
-    // it failed (until the next exchange starts). LostLink: the link went away during it.
-    bool LastAnswered() const { return mLastAnswered; }
-    const QByteArray &LastGatheredData() const { return mInputBuffer; }
-    bool LastLostLink() const { return mLastLostLink; }
+    // The caller leaves the running exchange from inside its completion test (see iCommandLink): the wait ends
+    // without an answer.
+    void AbandonTransfer(std::uint32_t pRestBytes) override;
+    std::uint32_t AbandonedBytes() const override { return std::uint32_t(mAbandonedBytes); }
+    // Drops the rest of a left transfer, then whatever else the link delivered; after a time-out it first waits
+    // for the late answer. Runs only on the connecting thread (true elsewhere, with nothing done).
+    bool DropStaleInput(std::uint32_t pTimeoutMilliseconds) override;
 
-    // Called from the running exchange's completion test when its caller leaves the exchange (a cancel): the wait
-    // ends without an answer, and pRestBytes more bytes of the answer are still expected. The instrument knows
-    // nothing of that and goes on sending; the next exchange drops them before it writes its command, until they
-    // have all come or the link has been quiet for that command's time-out. While they still come at the end of
-    // that time, the command is not written (it fails as unanswered).
-    void AbandonAnswer(qsizetype pRestBytes);
+    // Facts of the last exchange. Answered: its answer was complete by its rule (not after a time-out, a dropped
+    // link, a failed write, an abandoned answer). ReceivedBytes: every byte that had arrived when it ended, also
+    // when it failed (until the next exchange starts). LostLink: the link went away during it.
+    tExchangeResult LastResult() const override { return mLastResult; }
+    std::uint32_t LastReceivedBytes() const override { return std::uint32_t(mInputBuffer.size()); }
+    bool LastLostLink() const override { return mLastLostLink; }
 
     // How long the exchange after a time-out waits for the late answer before it writes its command.
     static constexpr quint32 cLateAnswerWaitMs = 1000;
@@ -90,11 +83,6 @@ public:
     static constexpr quint32 cOverdueBurstQuietMs = 20;
     // How long a completed binary answer waits for its trailing terminator.
     static constexpr quint32 cTrailingTerminatorWaitMs = 250;
-
-    const tBluetoothNotifyEvent &OnBeforeSendCommand() const { return FOnBeforeSendCommand; }
-    void SetOnBeforeSendCommand(tBluetoothNotifyEvent pEvent) { FOnBeforeSendCommand = std::move(pEvent); }
-    const tBluetoothNotifyEvent &OnAfterSendCommand() const { return FOnAfterSendCommand; }
-    void SetOnAfterSendCommand(tBluetoothNotifyEvent pEvent) { FOnAfterSendCommand = std::move(pEvent); }
 
     const QByteArray &MessageTerminatorRead() const { return FMessageTerminatorRead; }
     const QByteArray &MessageTerminatorWrite() const { return FMessageTerminatorWrite; }
@@ -133,8 +121,8 @@ private:
     // waits that long for data (a late answer) and then goes on dropping until the link has been quiet for
     // pQuietMs. True when data was dropped.
     bool DropIncoming(quint32 pWaitForDataMs, quint32 pQuietMs);
-    // Drops the rest of an abandoned answer (see AbandonAnswer); false while it still comes after pTimeoutMs.
-    bool DropAbandonedRest(quint32 pTimeoutMs);
+    // Drops the rest of a left transfer (see AbandonTransfer); false while it still comes after pTimeoutMs.
+    bool DropTransferRest(quint32 pTimeoutMs);
     // Runs the deliveries of the same burst into the answer until the link has been quiet for pQuietMs.
     void TakeBurst(quint32 pQuietMs);
     // The last complete line of mInputBuffer, without its terminator.
@@ -145,8 +133,6 @@ private:
     quint32 mCommandTimeoutMilliseconds;
     // Deadline of the running wait as an absolute tick count; 0 = none.
     tTickCount mWaitOperationTimeoutMilliseconds = 0;
-    tBluetoothNotifyEvent FOnBeforeSendCommand;
-    tBluetoothNotifyEvent FOnAfterSendCommand;
     QByteArray FMessageTerminatorRead;
     QByteArray FMessageTerminatorWrite;
     bool mOpCompleted = false;
@@ -157,7 +143,7 @@ private:
     // The running exchange was left by its caller; bytes of an abandoned answer still to be dropped.
     bool mAbandoned = false;
     qsizetype mAbandonedBytes = 0;
-    bool mLastAnswered = false;
+    tExchangeResult mLastResult = tExchangeResult::Answered;
     bool mLastLostLink = false;
     // The running command's answer is complete but for the trailing terminator it waits for.
     bool mAwaitingTerminator = false;

@@ -28,6 +28,36 @@ tBluetoothGattClient::tBluetoothGattClient(const tDiscoveredDeviceInfo &pDiscove
 
 tBluetoothGattClient::~tBluetoothGattClient() = default;
 
+void tBluetoothGattClient::SetPairingConfirmation(const tComparableGattUuid &pNumber,
+                                                  const tComparableGattUuid &pConfirm)
+{
+    mConfirmPairing = true;
+    mUuidPairingNumber = pNumber;
+    mUuidPairingConfirm = pConfirm;
+}
+
+bool tBluetoothGattClient::Connect(std::uint32_t pTimeoutMilliseconds,
+                                   const tPairingNumberComparisonNotification &pPairingCallback)
+{
+    if (!tBluetoothAbstractAPCClient::Connect(pTimeoutMilliseconds, pPairingCallback))
+        return false;
+    if (!mConfirmPairing)
+        return true;
+    // The instrument shows a number and takes the connection only once the same bytes come back.
+    tGattCharacteristicValue value;
+    if (!ReadCharacteristicValue(mUuidPairingNumber, value))
+        return false;
+    quint64 number = 0;
+    for (qsizetype i = value.size() - 1; i >= 0; --i)
+        number = (number << 8) | quint8(value.at(i));
+    bool accepted = true;
+    if (pPairingCallback)
+        pPairingCallback(quint32(number), accepted);
+    if (!accepted)
+        return false;
+    return WriteCharacteristicValue(mUuidPairingConfirm, value);
+}
+
 void tBluetoothGattClient::HandleCharacteristicChanged(quint16 pHandle, const tGattCharacteristicValue &pValue)
 {
     // Only the response characteristic carries answers; the pairing characteristics and any other stay out.

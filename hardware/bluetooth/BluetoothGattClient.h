@@ -21,6 +21,14 @@ public:
                          const tComparableGattUuid &pUuidCharacteristicCommandResponse);
     ~tBluetoothGattClient() override;
 
+    // The instrument's pairing confirmation: after the connect, the number in pNumber is offered to the connect's
+    // pairing callback (without one it counts as accepted) and, when accepted, written back unchanged to pConfirm.
+    // The instrument takes the connection only then. Without it set, a connect confirms nothing.
+    void SetPairingConfirmation(const tComparableGattUuid &pNumber, const tComparableGattUuid &pConfirm);
+    bool Connect(std::uint32_t pTimeoutMilliseconds,
+                 const tPairingNumberComparisonNotification &pPairingCallback = {}) override;
+    bool IsLowEnergy() const override { return true; }
+
     // Reads the value of the characteristic pUuid from the device; false (and an empty value) when the device
     // has no such characteristic or the read fails.
     bool ReadCharacteristicValue(const tComparableGattUuid &pUuid, tGattCharacteristicValue &pValue);
@@ -41,6 +49,9 @@ private:
 
     tComparableGattUuid mUuidCharacteristicCommandSend;
     tComparableGattUuid mUuidCharacteristicCommandResponse;
+    bool mConfirmPairing = false;
+    tComparableGattUuid mUuidPairingNumber;
+    tComparableGattUuid mUuidPairingConfirm;
     tGattCharacteristic mCharacteristicSend;
     tGattCharacteristic mCharacteristicResponse;
     std::unique_ptr<tGattLink> mClient;

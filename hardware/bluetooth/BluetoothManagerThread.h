@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hardware/bluetooth/DiscoveredDeviceInfo.h"
-#include "hardware/bluetooth/PairingNumberComparisonNotification.h"
+#include "hardware/link/PairingNotification.h"
 
 #include <QThread>
 #include <condition_variable>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hardware/bluetooth/BluetoothAbstractAPCClient.h"
+#include "hardware/link/LinkPairing.h"
 
 #include <QUuid>
 #include <memory>
@@ -8,7 +9,7 @@
 class tRfCommLink;
 
 // The command client over a classic RFCOMM channel, plus the pairing operations a classic device needs.
-class tBluetoothRfCommClient : public tBluetoothAbstractAPCClient
+class tBluetoothRfCommClient : public tBluetoothAbstractAPCClient, public iLinkPairing
 {
 public:
     // The serial port service of the Bluetooth standard.
@@ -21,13 +22,11 @@ public:
                            quint32 pCommandTimeoutMilliseconds);
     ~tBluetoothRfCommClient() override;
 
-    // Whether the radio reports the device as paired; a failed query counts as not paired.
-    bool IsPaired();
-    // Pairs the device; the numeric comparison goes to pPairingCallback on the main thread. True when the device
-    // is paired afterwards (at once when it already was).
-    bool PairDevice(const tPairingNumberComparisonNotification &pPairingCallback);
-    // Removes the pairing; true on success.
-    bool UnpairDevice();
+    // iLinkPairing
+    bool IsPaired() override;
+    bool PairDevice(const tPairingNumberComparisonNotification &pPairingCallback) override;
+    bool UnpairDevice() override;
+    iLinkPairing *Pairing() override { return this; }
 
 protected:
     bool DoIsConnected() override;

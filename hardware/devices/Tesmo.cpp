@@ -9,38 +9,22 @@
 
 using enum tCommand;
 
-tTesmo::tTesmo(std::shared_ptr<iCommunicationLayer> pCommunicationLayer)
-    : mCommunicationLayer(std::move(pCommunicationLayer))
-{
-}
+tTesmo::tTesmo(std::shared_ptr<iCommandLink> pLink) : tInstrumentCommands(std::move(pLink)) {}
 
 tTesmo::~tTesmo() = default;
-
-void tTesmo::GetDataSentReceived(QByteArray &pSent, QByteArray &pReceived) const
-{
-    pSent = FBytesSent;
-    pReceived = FBytesReceived;
-}
 
 // --- exchanges -------------------------------------------------------------------------------------------------
 
 QByteArray tTesmo::Exchange(const QByteArray &pCommand)
 {
-    FBytesSent = pCommand;
-    FBytesReceived.clear();
-    FBytesReceived = mCommunicationLayer->SendCommand(pCommand, mTimeoutMs);
-    NoteOutcome();
-    return FBytesReceived;
+    return LinkExchange(pCommand, mTimeoutMs, tCompletion::Line());
 }
 
 QByteArray tTesmo::CountedExchange(const QByteArray &pCommand, std::uint32_t pExpectedBytes)
 {
-    FBytesSent = pCommand;
-    FBytesReceived.clear();
-    FBytesReceived = mCommunicationLayer->SendCommand(pCommand, pExpectedBytes, std::uint16_t(mTimeoutMs));
-    NoteOutcome();
-    CheckLength(FBytesReceived.size(), pExpectedBytes);
-    return FBytesReceived;
+    const QByteArray answer = LinkExchange(pCommand, std::uint16_t(mTimeoutMs), tCompletion::Counted(pExpectedBytes));
+    CheckLength(answer.size(), pExpectedBytes);
+    return answer;
 }
 
 bool tTesmo::SetExchange(const QByteArray &pCommand)
@@ -50,10 +34,9 @@ bool tTesmo::SetExchange(const QByteArray &pCommand)
     return IsTrueAnswer(answer);
 }
 
-void tTesmo::NoteOutcome()
-{
-    mLinkFailure = FBytesReceived.isEmpty() ? mCommunicationLayer->LastExchangeFailure() : QString();
-}
+QString tTesmo::SetFailureAnswer() const { return FromAscii(FBytesReceived); }
+
+QString tTesmo::UserUnitName(const QString &pName) const { return PadTesmoUserUnitName(pName); }
 
 void tTesmo::CheckLength(qsizetype pReceived, qsizetype pExpected)
 {
@@ -64,34 +47,31 @@ void tTesmo::CheckLength(qsizetype pReceived, qsizetype pExpected)
     }
 }
 
-template <class tException>
-void tTesmo::Raise(const QString &pMessage)
+void tTesmo::NoteFailure(const QString &pMessage) const
 {
     // The reason as a support request needs it: silence, a refusal ("FALS", an error marker) or an answer that
     // could not be read.
     const QByteArray command = FBytesSent.left(40).trimmed();
-    QString reason = mLinkFailure;
+    QString reason = FBytesReceived.isEmpty() ? mLink->LastFailure() : QString();
     if (reason.isEmpty())
         reason = IsRefusal(FBytesReceived) || ContainsErrorMarker(FromAscii(FBytesReceived))
                      ? QStringLiteral("refused")
                      : QStringLiteral("malformed answer");
     qCWarning(lcDevices).noquote() << "Tesmo:" << QString::fromLatin1(command) << "failed:" << reason << "-"
                                    << pMessage;
-    if (NoAnswer())
-        throw eNoAnswer<tException>(pMessage);
-    throw tException(pMessage);
 }
 
-// The other parts of the class (logger, firmware) raise through these too.
-template void tTesmo::Raise<eException>(const QString &);
-template void tTesmo::Raise<eTesmoException>(const QString &);
+void tTesmo::NoteRefusal(tCommand pCommand) const
+{
+    qCWarning(lcDevices).noquote() << "Tesmo:" << CommandRow(pCommand).TesmoOperation << "not sent:" << RefusalText(pCommand);
+}
 
 QString tTesmo::Query(tCommand pCommand, tArguments pArguments)
 {
     return BoundedAnswer(Exchange(BuildCommand(pCommand, pArguments)), CommandRow(pCommand).TesmoAnswerBound);
 }
 
-QString tTesmo::InfoQuery(tCommand pCommand)
+QString tTesmo::InfoText(tCommand pCommand)
 {
     const QString answer = Query(pCommand);
     // An empty text is an answer; no answer at all is not.
@@ -100,123 +80,13 @@ QString tTesmo::InfoQuery(tCommand pCommand)
     return answer;
 }
 
-void tTesmo::Set(tCommand pCommand, tArguments pArguments)
-{
-    if (!SetExchange(BuildCommand(pCommand, pArguments)))
-        Fail(pCommand, FromAscii(FBytesReceived));
-}
-
-void tTesmo::Echo(tCommand pCommand, std::uint32_t pSent)
-{
-    const QString answer = Query(pCommand, {pSent});
-    if (!EchoMatches(answer, pSent))
-        Fail(pCommand, answer);
-}
-
-void tTesmo::Fail(tCommand pCommand, const QString &pAnswer)
-{
-    Raise<eTesmoException>(ErrorMessage(TesmoErrorText(pCommand), pAnswer));
-}
-
-void tTesmo::Refuse(tCommand pCommand)
-{
-    // Refused here, before anything is sent.
-    qCWarning(lcDevices).noquote() << "Tesmo:" << CommandRow(pCommand).TesmoOperation << "not sent:" << RefusalText(pCommand);
-    throw eTesmoException(RefusalText(pCommand));
-}
-
-long double tTesmo::QueryValueWithUnit(tCommand pCommand, tTesmoUnit pDefaultUnit, tTesmoUnit &pUnit)
-{
-    const auto value = Parsed(pCommand, [pDefaultUnit](const QString &pAnswer) {
-        return ParseValueWithUnit(pAnswer, TesmoUnits, pDefaultUnit);
-    });
-    pUnit = value.Unit;
-    return value.Value;
-}
-
-tTesmoUnit tTesmo::QueryUnit(tCommand pCommand, tTesmoUnit pDefaultUnit)
-{
-    return Parsed(pCommand, [pDefaultUnit](const QString &pAnswer) {
-        return ParseUnitCode(pAnswer, TesmoUnits, pDefaultUnit);
-    });
-}
-
 // --- INFO ------------------------------------------------------------------------------------------------------
 
-QString tTesmo::GetSerialnumber() { return InfoQuery(InfoSerialNumber); }
-QString tTesmo::GetManufacturer() { return InfoQuery(InfoManufacturer); }
-QString tTesmo::GetDeviceName() { return InfoQuery(InfoDeviceName); }
-QString tTesmo::GetModel() { return InfoQuery(InfoModel); }
-QString tTesmo::GetHWVersionAWE() { return InfoQuery(InfoHWVersionAWE); }
-QString tTesmo::GetFWVersionAWE() { return InfoQuery(InfoFWVersionAWE); }
-QString tTesmo::GetSerialnumberAWE() { return InfoQuery(InfoSerialNumberAWE); }
-QString tTesmo::GetSerialnumberSensor() { return InfoQuery(InfoSerialNumberSensor); }
+QString tTesmo::GetSerialnumberSensor() { return InfoText(InfoSerialNumberSensor); }
 
 tDateTime tTesmo::GetDateOfManufacture() { return Parsed(InfoDateOfManufacture, ParseDotDate); }
 
-std::uint32_t tTesmo::GetOperationHours() { return Parsed(InfoGetOperationHours, ParseOperationHours); }
-
-void tTesmo::SetOperationHours(std::uint32_t pHours)
-{
-    // Written as years:days:hours.
-    const tOperationHours parts = SplitOperationHours(pHours);
-    Set(InfoSetOperationHours, {parts.Years, parts.Days, parts.Hours});
-}
-
-int tTesmo::GetBatteryState() { return Parsed(InfoBatteryState, ParseInteger); }
-
-void tTesmo::GetErrorCode(QList<std::uint8_t> *pErrorCodes)
-{
-    if (!pErrorCodes)
-        return;
-    // A bad item raises the conversion error unchanged, so a caller can tell it from a failed command.
-    AppendErrorCodes(Query(InfoErrorCode), *pErrorCodes);
-}
-
 // --- SET -------------------------------------------------------------------------------------------------------
-
-QString tTesmo::IDN()
-{
-    const QString answer = Query(SetIDN);
-    if (answer.isEmpty())
-        Fail(SetIDN);
-    return answer;
-}
-
-void tTesmo::Reset()
-{
-    const QString answer = Query(SetReset);
-    if (!AnswerEquals(answer, QStringLiteral("TRUE"), Qt::CaseInsensitive))
-        Fail(SetReset, answer);
-}
-
-void tTesmo::SwitchOff() { Set(SetSwitchOff); }
-
-tTesmoLanguage tTesmo::GetLanguage() { return Parsed(SetGetLanguage, ParseOrdinal<tTesmoLanguage>); }
-void tTesmo::SetLanguage(tTesmoLanguage pValue) { Set(SetSetLanguage, {Ordinal(pValue)}); }
-
-tTesmoAutoOff tTesmo::GetAutoOffTime() { return Parsed(SetGetAutoOffTime, ParseOrdinal<tTesmoAutoOff>); }
-void tTesmo::SetAutoOffTime(tTesmoAutoOff pValue) { Set(SetSetAutoOffTime, {Ordinal(pValue)}); }
-
-tTesmoLightOff tTesmo::GetLightOffTime() { return Parsed(SetGetLightOffTime, ParseOrdinal<tTesmoLightOff>); }
-void tTesmo::SetLightOffTime(tTesmoLightOff pValue) { Set(SetSetLightOffTime, {Ordinal(pValue)}); }
-
-void tTesmo::SetPINCode(const QString &pOldPIN, const QString &pNewPIN)
-{
-    const QString answer = Query(tCommand::SetPINCode, {EncodePIN(pOldPIN), EncodePIN(pNewPIN)});
-    if (!AnswerEquals(answer, pNewPIN, Qt::CaseSensitive))
-        Fail(tCommand::SetPINCode, answer);
-}
-
-void tTesmo::SetButtonLockZero(bool pLocked, const QString &pPIN)
-{
-    Set(tCommand::SetButtonLockZero, {EncodeBoolean(pLocked), EncodePIN(pPIN)});
-}
-
-void tTesmo::SetButtonLockMenu(bool pLocked, const QString &pPIN)
-{
-    Set(tCommand::SetButtonLockMenu, {EncodeBoolean(pLocked), EncodePIN(pPIN)});
-}
 
 void tTesmo::GetLockState(bool &pZeroButtonLocked, bool &pMenuButtonLocked)
 {
@@ -230,167 +100,6 @@ bool tTesmo::GetBLE() { return SetExchange(BuildCommand(SetGetBLE)); }
 
 void tTesmo::SetBLE(bool pOn) { Set(SetSetBLE, {EncodeBoolean(pOn)}); }
 
-// --- UNIT ------------------------------------------------------------------------------------------------------
-
-tTesmoUnit tTesmo::GetUnitMain() { return QueryUnit(UnitGetMain, TesmoDefaultPressureUnit); }
-
-void tTesmo::SetUnitMain(tTesmoUnit pUnit)
-{
-    if (!TesmoUnits.AllowedAsMain(pUnit))
-        Refuse(UnitSetMain);
-    Echo(UnitSetMain, TesmoUnits.Code(pUnit));
-}
-
-tTesmoUnit tTesmo::GetUnitDens() { return QueryUnit(UnitGetDensity, TesmoDefaultDensityUnit); }
-
-void tTesmo::SetUnitDens(tTesmoUnit pUnit)
-{
-    if (!TesmoUnits.AllowedAsDensity(pUnit))
-        Refuse(UnitSetDensity);
-    Echo(UnitSetDensity, TesmoUnits.Code(pUnit));
-}
-
-tTesmoUnit tTesmo::GetUnitTemp() { return QueryUnit(UnitGetTemperature, TesmoDefaultTemperatureUnit); }
-
-void tTesmo::SetUnitTemp(tTesmoUnit pUnit)
-{
-    if (!TesmoUnits.AllowedAsTemperature(pUnit))
-        Refuse(UnitSetTemperature);
-    Echo(UnitSetTemperature, TesmoUnits.Code(pUnit));
-}
-
-QString tTesmo::GetUserUnit(int pIndex, long double &pFactor)
-{
-    if (!IsUserUnitIndex(pIndex, TesmoUserUnitCount))
-        Refuse(UnitGetUserUnit);
-    const tUserUnit unit = Parsed(UnitGetUserUnit, ParseUserUnit, {pIndex});
-    pFactor = unit.Factor;
-    return unit.Name;
-}
-
-void tTesmo::SetUserUnit(int pIndex, long double pFactor, const QString &pName)
-{
-    if (!IsUserUnitIndex(pIndex, TesmoUserUnitCount))
-        Refuse(UnitSetUserUnit);
-    Set(UnitSetUserUnit, {pIndex, EncodeReal(pFactor), PadTesmoUserUnitName(pName)});
-}
-
-// --- MEAS ------------------------------------------------------------------------------------------------------
-
-long double tTesmo::GetPressure(tTesmoUnit &pUnit)
-{
-    return QueryValueWithUnit(MeasPressure, TesmoDefaultPressureUnit, pUnit);
-}
-
-long double tTesmo::GetTemperature(tTesmoUnit &pUnit)
-{
-    return QueryValueWithUnit(MeasTemperature, TesmoDefaultTemperatureUnit, pUnit);
-}
-
-long double tTesmo::GetDensity(tTesmoUnit &pUnit)
-{
-    return QueryValueWithUnit(MeasGetDensity, TesmoDefaultDensityUnit, pUnit);
-}
-
-void tTesmo::SetDensity(long double pValue, tTesmoUnit pUnit)
-{
-    Set(MeasSetDensity, {EncodeReal(pValue), TesmoUnits.Code(pUnit)});
-}
-
-long double tTesmo::GetPeakLow(tTesmoUnit &pUnit)
-{
-    return QueryValueWithUnit(MeasPeakLow, TesmoDefaultPressureUnit, pUnit);
-}
-
-long double tTesmo::GetPeakHigh(tTesmoUnit &pUnit)
-{
-    return QueryValueWithUnit(MeasPeakHigh, TesmoDefaultPressureUnit, pUnit);
-}
-
-void tTesmo::ClearPeakValues() { Set(MeasClearPeaks); }
-
-long double tTesmo::GetAlarmLow(tTesmoUnit &pUnit)
-{
-    return QueryValueWithUnit(MeasGetAlarmLow, TesmoDefaultPressureUnit, pUnit);
-}
-
-void tTesmo::SetAlarmLow(long double pValue, tTesmoUnit pUnit)
-{
-    Set(MeasSetAlarmLow, {EncodeReal(pValue), TesmoUnits.Code(pUnit)});
-}
-
-long double tTesmo::GetAlarmHigh(tTesmoUnit &pUnit)
-{
-    return QueryValueWithUnit(MeasGetAlarmHigh, TesmoDefaultPressureUnit, pUnit);
-}
-
-void tTesmo::SetAlarmHigh(long double pValue, tTesmoUnit pUnit)
-{
-    Set(MeasSetAlarmHigh, {EncodeReal(pValue), TesmoUnits.Code(pUnit)});
-}
-
-bool tTesmo::GetTare(long double &pValue)
-{
-    const tTare tare = Parsed(MeasGetTare, ParseTare);
-    pValue = tare.Value;
-    return tare.Active;
-}
-
-void tTesmo::SetTare(bool pActive, long double pValue)
-{
-    Set(MeasSetTare, {EncodeBoolean(pActive), EncodeReal(pValue)});
-}
-
 // --- SENS ------------------------------------------------------------------------------------------------------
 
-tTesmoPType tTesmo::GetMode() { return Parsed(SensMode, ParsePressureType<tTesmoPType>); }
-
-long double tTesmo::GetRangeLow(tTesmoUnit &pUnit)
-{
-    return QueryValueWithUnit(SensRangeLow, TesmoDefaultPressureUnit, pUnit);
-}
-
-long double tTesmo::GetRangeHigh(tTesmoUnit &pUnit)
-{
-    return QueryValueWithUnit(SensRangeHigh, TesmoDefaultPressureUnit, pUnit);
-}
-
-long double tTesmo::GetOffset(tTesmoUnit &pUnit)
-{
-    return QueryValueWithUnit(SensGetOffset, TesmoDefaultPressureUnit, pUnit);
-}
-
-void tTesmo::SetOffset(long double pValue, tTesmoUnit pUnit)
-{
-    Set(SensSetOffset, {EncodeReal(pValue), TesmoUnits.Code(pUnit)});
-}
-
-void tTesmo::Zero(long double pValue, tTesmoUnit pUnit)
-{
-    Set(SensZero, {EncodeReal(pValue), TesmoUnits.Code(pUnit)});
-}
-
-long double tTesmo::GetSpan() { return Parsed(SensGetSpan, ParseReal); }
-
-void tTesmo::SetSpan(long double pValue) { Set(SensSetSpan, {EncodeReal(pValue)}); }
-
-tTesmoSampleRate tTesmo::GetSampleRate() { return Parsed(SensGetSampleRate, ParseOrdinal<tTesmoSampleRate>); }
-
-void tTesmo::SetSampleRate(tTesmoSampleRate pValue) { Echo(SensSetSampleRate, Ordinal(pValue)); }
-
-long double tTesmo::GetAccuracy() { return Parsed(SensAccuracy, ParseReal); }
-
 tDateTime tTesmo::GetDateOfCalibration() { return Parsed(SensDateOfCalibration, ParseDotDate); }
-
-// --- DISP ------------------------------------------------------------------------------------------------------
-
-tTesmoFilter tTesmo::GetDisplayFilter() { return Parsed(DispGetFilter, ParseOrdinal<tTesmoFilter>); }
-
-void tTesmo::SetDisplayFilter(tTesmoFilter pValue) { Echo(DispSetFilter, Ordinal(pValue)); }
-
-tTesmoSecondDisplay tTesmo::GetSecondDisplay()
-{
-    return Parsed(DispGetSecondDisplay, ParseOrdinal<tTesmoSecondDisplay>);
-}
-
-void tTesmo::SetSecondDisplay(tTesmoSecondDisplay pValue) { Echo(DispSetSecondDisplay, Ordinal(pValue)); }

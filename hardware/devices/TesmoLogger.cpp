@@ -17,39 +17,11 @@
 
 using enum tCommand;
 
-int tTesmo::GetLogCount() { return Parsed(LogCount, ParseInteger); }
-
-int tTesmo::GetLogMemoryUsage() { return Parsed(LogMemoryUsage, ParseInteger); }
-
-void tTesmo::GetLogSettings(bool &pIsRunning, int &pInterval, bool &pDurationOn, bool &pAutoStartOn,
-                            int &pDurationHours, int &pDurationMinutes, int &pDurationSeconds,
-                            tDateTime &pAutoStartTime)
-{
-    Parsed(LogSettings, ParseLoggerSettings)
-        .CopyTo(pIsRunning, pInterval, pDurationOn, pAutoStartOn, pDurationHours, pDurationMinutes, pDurationSeconds,
-                pAutoStartTime);
-}
-
-void tTesmo::StartLog() { Set(LogStart); }
-
-void tTesmo::StopLog() { Set(LogStop); }
-
-void tTesmo::SetLogInterval(std::uint32_t pValue) { Set(LogInterval, {pValue}); }
-
-void tTesmo::SetLogDuration(bool pActive, std::uint32_t pHours, std::uint32_t pMinutes, std::uint32_t pSeconds)
-{
-    Set(LogDuration, {EncodeBoolean(pActive), pHours, pMinutes, pSeconds});
-}
-
 void tTesmo::SetLogAutoStartTime(bool pActive, tDateTime pTime)
 {
     // The locale's short time with ":" and 24-hour hours: the instrument's clock knows no AM/PM.
     Set(LogAutoStartTime, {EncodeBoolean(pActive), EncodeShortTime(pTime)});
 }
-
-void tTesmo::ClearLastLog() { Set(LogClearLast); }
-
-void tTesmo::ClearAllLogs() { Set(LogClearAll); }
 
 void tTesmo::GetLogHeader(int pLogNumber, tTesmoLogDataHeader *pData)
 {
@@ -113,18 +85,15 @@ QByteArray tTesmo::GetLogRecords(int pLogNumber, std::uint32_t pValueCount,
     } state{*this};
     mExpectedLogdataLength = std::uint32_t(expected);
 
-    FBytesSent = command;
-    FBytesReceived.clear();
-    FBytesReceived = mCommunicationLayer->SendCommand(command, mExpectedLogdataLength, mTimeoutMs, true, FOnProgress,
-                                                      pNotifyProgressAfterEachReceivedBytes);
-    NoteOutcome();
+    LinkExchange(command, mTimeoutMs,
+                 tCompletion::Counted(mExpectedLogdataLength, true, FOnProgress, pNotifyProgressAfterEachReceivedBytes));
     if (FBytesReceived.size() < qsizetype(mExpectedLogdataLength))
     {
         // Cut short: the link went away or the instrument fell silent. The link tells how far it got.
-        const std::uint32_t received = std::min(mCommunicationLayer->LastReceivedBytes(), mExpectedLogdataLength);
+        const std::uint32_t received = std::min(mLink->LastReceivedBytes(), mExpectedLogdataLength);
         throw eLogTransferCut<eException>(WrongDataLengthMessage(mExpectedLogdataLength, FBytesReceived.size()),
                               received / tLogValue::cRecordSize, pValueCount,
-                              mCommunicationLayer->LastExchangeLostLink());
+                              mLink->LastLostLink());
     }
     CheckAnswerLength(FBytesReceived.size(), mExpectedLogdataLength);
     // The buffer grew while the bytes came; what it kept in reserve goes back (in place, no copy).

@@ -1,7 +1,6 @@
 #include "hardware/devices/Vorla.h"
 
-#include "hardware/bluetooth/BluetoothGattClient.h"
-#include "hardware/bluetooth/BluetoothRfCommClient.h"
+#include "hardware/link/LinkPairing.h"
 #include "hardware/protocol/AnswerChecks.h"
 #include "hardware/protocol/AnswerParsing.h"
 #include "hardware/protocol/AsciiText.h"
@@ -11,8 +10,6 @@
 #include "hardware/protocol/UserUnits.h"
 #include "hardware/protocol/ValueEncoding.h"
 #include "hardware/protocol/VorlaException.h"
-
-#include <thread>
 
 using enum tCommand;
 
@@ -25,26 +22,7 @@ const tComparableGattUuid tVorla::GattUuidPairingNumber =
 const tComparableGattUuid tVorla::GattUuidPairingConfirm =
     tComparableGattUuid::FromText(QStringLiteral("6E400004-B5A3-F393-E0A9-E50E24DCCA9E"));
 
-tVorla::tVorla(const tDiscoveredDeviceInfo &pDiscoveredDevice)
-{
-    const QByteArray terminator(1, cMessageTerminator);
-    // Only a plain classic device speaks RFCOMM; a dual-mode or unknown device is reached over Low Energy.
-    if (pDiscoveredDevice.DeviceType == dtClassic) {
-        auto client = std::make_unique<tBluetoothRfCommClient>(pDiscoveredDevice, terminator, terminator,
-                                                               cCommandTimeoutMs);
-        mRfComm = client.get();
-        mDevice = std::move(client);
-    } else {
-        // A GATT command is one characteristic write: it needs no terminator.
-        auto client = std::make_unique<tBluetoothGattClient>(pDiscoveredDevice, terminator, QByteArray(),
-                                                             cCommandTimeoutMs, GattUuidCommandSend,
-                                                             GattUuidCommandResponse);
-        mGatt = client.get();
-        mDevice = std::move(client);
-    }
-    mDevice->SetOnBeforeSendCommand([this](tBluetoothAbstractAPCClient *) { WaitForCommandGap(); });
-    mDevice->SetOnAfterSendCommand([this](tBluetoothAbstractAPCClient *) { NoteCommandTime(); });
-}
+tVorla::tVorla(std::unique_ptr<iCommandLink> pLink) : tInstrumentCommands(std::move(pLink)) {}
 
 tVorla::~tVorla() = default;
 
@@ -52,69 +30,36 @@ tVorla::~tVorla() = default;
 
 bool tVorla::Connect(std::uint32_t pTimeoutMilliseconds, const tPairingNumberComparisonNotification &pPairingCallback)
 {
-    if (!mDevice || !mDevice->Connect(pTimeoutMilliseconds, pPairingCallback))
-        return false;
-    if (!mGatt)
-        return true;
-
-    // A Low Energy instrument shows a number and takes the connection only once the same bytes come back.
-    tGattCharacteristicValue value;
-    if (!mGatt->ReadCharacteristicValue(GattUuidPairingNumber, value))
-        return false;
-    quint64 number = 0;
-    for (qsizetype i = value.size() - 1; i >= 0; --i)
-        number = (number << 8) | quint8(value.at(i));
-    bool accepted = true;
-    if (pPairingCallback)
-        pPairingCallback(quint32(number), accepted);
-    if (!accepted)
-        return false;
-    return mGatt->WriteCharacteristicValue(GattUuidPairingConfirm, value);
+    return mLink->Connect(pTimeoutMilliseconds, pPairingCallback);
 }
 
-void tVorla::Disconnect()
-{
-    if (mDevice)
-        mDevice->Disconnect();
-}
+void tVorla::Disconnect() { mLink->Disconnect(); }
 
-bool tVorla::IsConnected() { return mDevice && mDevice->IsConnected(); }
+bool tVorla::IsConnected() { return mLink->IsConnected(); }
 
 bool tVorla::PairDevice(const tPairingNumberComparisonNotification &pPairingCallback)
 {
-    return mRfComm ? mRfComm->PairDevice(pPairingCallback) : true;
+    iLinkPairing *pairing = mLink->Pairing();
+    return pairing ? pairing->PairDevice(pPairingCallback) : true;
 }
 
-bool tVorla::UnpairDevice() { return mRfComm ? mRfComm->UnpairDevice() : true; }
-
-bool tVorla::IsPaired() { return mRfComm ? mRfComm->IsPaired() : false; }
-
-// --- pacing ------------------------------------------------------------------------------------------------------
-
-void tVorla::WaitForCommandGap()
+bool tVorla::UnpairDevice()
 {
-    if (!mLastCommandTimestamp)
-        return;
-    // Sleeps for what is left of the gap; the thread holds the link's lock meanwhile, so nothing else can send.
-    std::this_thread::sleep_until(*mLastCommandTimestamp + std::chrono::milliseconds(cCommandGapMs));
+    iLinkPairing *pairing = mLink->Pairing();
+    return pairing ? pairing->UnpairDevice() : true;
 }
 
-void tVorla::NoteCommandTime() { mLastCommandTimestamp = std::chrono::steady_clock::now(); }
+bool tVorla::IsPaired()
+{
+    iLinkPairing *pairing = mLink->Pairing();
+    return pairing ? pairing->IsPaired() : false;
+}
 
 // --- exchanges -----------------------------------------------------------------------------------------------------
 
-void tVorla::GetDataSentReceived(QByteArray &pSent, QByteArray &pReceived) const
-{
-    pSent = FBytesSent;
-    pReceived = FBytesReceived;
-}
-
 QByteArray tVorla::QueryExchange(const QByteArray &pCommand)
 {
-    FBytesSent = pCommand;
-    FBytesReceived.clear();
-    FBytesReceived = mDevice->SendCommand(pCommand);
-    return FBytesReceived;
+    return LinkExchange(pCommand, cCommandTimeoutMs, tCompletion::Line());
 }
 
 bool tVorla::SetExchange(const QByteArray &pCommand, std::uint32_t pTimeoutMs)
@@ -127,10 +72,7 @@ bool tVorla::SetExchange(const QByteArray &pCommand, std::uint32_t pTimeoutMs)
 QByteArray tVorla::Exchange(const QByteArray &pCommand, std::uint32_t pTimeoutMs,
                             const tResponseCompleteCallback &pResponseComplete, bool pBinaryAnswer)
 {
-    FBytesSent = pCommand;
-    FBytesReceived.clear();
-    FBytesReceived = mDevice->SendCommand(pCommand, pTimeoutMs, pResponseComplete, pBinaryAnswer);
-    return FBytesReceived;
+    return LinkExchange(pCommand, pTimeoutMs, tCompletion::Test(pResponseComplete, pBinaryAnswer));
 }
 
 QString tVorla::Query(tCommand pCommand, tArguments pArguments)
@@ -145,71 +87,16 @@ QString tVorla::Query(tCommand pCommand, tArguments pArguments)
     return FromAscii(answer);
 }
 
-void tVorla::Set(tCommand pCommand, tArguments pArguments)
-{
-    SetWithBytes(pCommand, BuildCommand(pCommand, pArguments));
-}
-
-void tVorla::SetWithBytes(tCommand pCommand, const QByteArray &pCommandBytes)
-{
-    if (!SetExchange(pCommandBytes))
-        Fail(pCommand);
-}
-
-void tVorla::Echo(tCommand pCommand, std::uint32_t pSent)
-{
-    const QString answer = Query(pCommand, {pSent});
-    if (!EchoMatches(answer, pSent))
-        Fail(pCommand, answer);
-}
-
-void tVorla::Equality(tCommand pCommand, tArguments pArguments, const QString &pExpected, Qt::CaseSensitivity pCase)
-{
-    const QString answer = Query(pCommand, pArguments);
-    if (!AnswerEquals(answer, pExpected, pCase))
-        Fail(pCommand, answer);
-}
-
-bool tVorla::NoAnswer() const { return !mDevice->LastAnswered(); }
-
-void tVorla::Fail(tCommand pCommand, const QString &pAnswer) { RaiseError(VorlaErrorText(pCommand), pAnswer); }
-
 void tVorla::RaiseError(const QString &pErrorText, const QString &pAnswer)
 {
-    if (NoAnswer())
-        throw eNoAnswer<eVorlaException>(ErrorMessage(pErrorText, pAnswer));
-    RaiseCommandError<eVorlaException>(pErrorText, pAnswer);
-}
-
-void tVorla::Refuse(tCommand pCommand) { throw eVorlaException(RefusalText(pCommand)); }
-
-long double tVorla::QueryValueWithUnit(tCommand pCommand, tVorlaUnit pDefaultUnit, tVorlaUnit &pUnit)
-{
-    const auto value = Parsed(pCommand, [pDefaultUnit](const QString &pAnswer) {
-        return ParseValueWithUnit(pAnswer, VorlaUnits, pDefaultUnit);
-    });
-    pUnit = value.Unit;
-    return value.Value;
-}
-
-tVorlaUnit tVorla::QueryUnit(tCommand pCommand, tVorlaUnit pDefaultUnit)
-{
-    return Parsed(pCommand,
-                  [pDefaultUnit](const QString &pAnswer) { return ParseUnitCode(pAnswer, VorlaUnits, pDefaultUnit); });
+    Raise(ErrorMessage(pErrorText, pAnswer));
 }
 
 // --- INFO ----------------------------------------------------------------------------------------------------------
 
-QString tVorla::GetSerialnumber() { return Query(InfoSerialNumber); }
-QString tVorla::GetManufacturer() { return Query(InfoManufacturer); }
-QString tVorla::GetDeviceName() { return Query(InfoDeviceName); }
-QString tVorla::GetModel() { return Query(InfoModel); }
-QString tVorla::GetHWVersionAWE() { return Query(InfoHWVersionAWE); }
-QString tVorla::GetFWVersionAWE() { return Query(InfoFWVersionAWE); }
-QString tVorla::GetSerialnumberAWE() { return Query(InfoSerialNumberAWE); }
-QString tVorla::GetSerialnumberSMU() { return Query(InfoSerialNumberSensor); }
-QString tVorla::GetHWVersionSMU() { return Query(InfoHWVersionSMU); }
-QString tVorla::GetFWVersionSMU() { return Query(InfoFWVersionSMU); }
+QString tVorla::GetSerialnumberSMU() { return InfoText(InfoSerialNumberSensor); }
+QString tVorla::GetHWVersionSMU() { return InfoText(InfoHWVersionSMU); }
+QString tVorla::GetFWVersionSMU() { return InfoText(InfoFWVersionSMU); }
 
 tDateTime tVorla::GetDateOfManufacture(tVorlaDateFormat &pFormat)
 {
@@ -218,46 +105,7 @@ tDateTime tVorla::GetDateOfManufacture(tVorlaDateFormat &pFormat)
     return date.Date;
 }
 
-std::uint32_t tVorla::GetOperationHours() { return Parsed(InfoGetOperationHours, ParseOperationHours); }
-
-void tVorla::SetOperationHours(std::uint32_t pHours)
-{
-    const tOperationHours parts = SplitOperationHours(pHours);
-    Set(InfoSetOperationHours, {parts.Years, parts.Days, parts.Hours});
-}
-
-int tVorla::GetBatteryState() { return Parsed(InfoBatteryState, ParseInteger); }
-
-void tVorla::GetErrorCode(QList<std::uint8_t> *pErrorCodes)
-{
-    if (!pErrorCodes)
-        return;
-    // A bad item raises the conversion error unchanged, so a caller can tell it from a failed command.
-    AppendErrorCodes(Query(InfoErrorCode), *pErrorCodes);
-}
-
 // --- SET -----------------------------------------------------------------------------------------------------------
-
-QString tVorla::IDN()
-{
-    const QString answer = Query(SetIDN);
-    if (answer.isEmpty())
-        Fail(SetIDN);
-    return answer;
-}
-
-void tVorla::Reset() { Equality(SetReset, {}, QStringLiteral("TRUE"), Qt::CaseInsensitive); }
-
-void tVorla::SwitchOff() { Set(SetSwitchOff); }
-
-tVorlaLanguage tVorla::GetLanguage() { return Parsed(SetGetLanguage, ParseOrdinal<tVorlaLanguage>); }
-void tVorla::SetLanguage(tVorlaLanguage pValue) { Set(SetSetLanguage, {Ordinal(pValue)}); }
-
-tVorlaAutoOff tVorla::GetAutoOffTime() { return Parsed(SetGetAutoOffTime, ParseOrdinal<tVorlaAutoOff>); }
-void tVorla::SetAutoOffTime(tVorlaAutoOff pValue) { Set(SetSetAutoOffTime, {Ordinal(pValue)}); }
-
-tVorlaLightOff tVorla::GetLightOffTime() { return Parsed(SetGetLightOffTime, ParseOrdinal<tVorlaLightOff>); }
-void tVorla::SetLightOffTime(tVorlaLightOff pValue) { Set(SetSetLightOffTime, {Ordinal(pValue)}); }
 
 tDateTime tVorla::GetDate(tVorlaDateFormat &pFormat)
 {
@@ -281,24 +129,9 @@ void tVorla::SetTagName(const QString &pTagName)
     SetWithBytes(SetSetTagName, BuildCommand(SetSetTagName) + EncodeTagName(pTagName));
 }
 
-void tVorla::SetPINCode(const QString &pOldPIN, const QString &pNewPIN)
-{
-    Equality(tCommand::SetPINCode, {EncodePIN(pOldPIN), EncodePIN(pNewPIN)}, pNewPIN, Qt::CaseSensitive);
-}
-
 void tVorla::SetAdminPINCode(const QString &pOldPIN, const QString &pNewPIN)
 {
     Equality(tCommand::SetAdminPINCode, {EncodePIN(pOldPIN), EncodePIN(pNewPIN)}, pNewPIN, Qt::CaseSensitive);
-}
-
-void tVorla::SetButtonLockZero(bool pLocked, const QString &pPIN)
-{
-    Set(tCommand::SetButtonLockZero, {EncodeBoolean(pLocked), EncodePIN(pPIN)});
-}
-
-void tVorla::SetButtonLockMenu(bool pLocked, const QString &pPIN)
-{
-    Set(tCommand::SetButtonLockMenu, {EncodeBoolean(pLocked), EncodePIN(pPIN)});
 }
 
 void tVorla::SetDeviceLock(bool pLocked, const QString &pPIN)
@@ -340,113 +173,7 @@ void tVorla::GetLockState(bool &pZeroButtonLocked, bool &pMenuButtonLocked, bool
     pAdjustmentLocked = states.at(4);
 }
 
-// --- UNIT ----------------------------------------------------------------------------------------------------------
-
-tVorlaUnit tVorla::GetUnitMain() { return QueryUnit(UnitGetMain, VorlaDefaultPressureUnit); }
-
-void tVorla::SetUnitMain(tVorlaUnit pUnit)
-{
-    if (!VorlaUnits.AllowedAsMain(pUnit))
-        Refuse(UnitSetMain);
-    Echo(UnitSetMain, VorlaUnits.Code(pUnit));
-}
-
-tVorlaUnit tVorla::GetUnitDens() { return QueryUnit(UnitGetDensity, VorlaDefaultDensityUnit); }
-
-void tVorla::SetUnitDens(tVorlaUnit pUnit)
-{
-    if (!VorlaUnits.AllowedAsDensity(pUnit))
-        Refuse(UnitSetDensity);
-    Echo(UnitSetDensity, VorlaUnits.Code(pUnit));
-}
-
-tVorlaUnit tVorla::GetUnitTemp() { return QueryUnit(UnitGetTemperature, VorlaDefaultTemperatureUnit); }
-
-void tVorla::SetUnitTemp(tVorlaUnit pUnit)
-{
-    if (!VorlaUnits.AllowedAsTemperature(pUnit))
-        Refuse(UnitSetTemperature);
-    Echo(UnitSetTemperature, VorlaUnits.Code(pUnit));
-}
-
-QString tVorla::GetUserUnit(int pIndex, long double &pFactor)
-{
-    if (!IsUserUnitIndex(pIndex, VorlaUserUnitCount))
-        Refuse(UnitGetUserUnit);
-    const tUserUnit unit = Parsed(UnitGetUserUnit, ParseUserUnit, {pIndex});
-    pFactor = unit.Factor;
-    return unit.Name;
-}
-
-void tVorla::SetUserUnit(int pIndex, long double pFactor, const QString &pName)
-{
-    if (!IsUserUnitIndex(pIndex, VorlaUserUnitCount))
-        Refuse(UnitSetUserUnit);
-    Set(UnitSetUserUnit, {pIndex, EncodeReal(pFactor), pName});
-}
-
 // --- MEAS ----------------------------------------------------------------------------------------------------------
-
-long double tVorla::GetPressure(tVorlaUnit &pUnit)
-{
-    return QueryValueWithUnit(MeasPressure, VorlaDefaultPressureUnit, pUnit);
-}
-
-long double tVorla::GetTemperature(tVorlaUnit &pUnit)
-{
-    return QueryValueWithUnit(MeasTemperature, VorlaDefaultTemperatureUnit, pUnit);
-}
-
-long double tVorla::GetDensity(tVorlaUnit &pUnit)
-{
-    return QueryValueWithUnit(MeasGetDensity, VorlaDefaultDensityUnit, pUnit);
-}
-
-void tVorla::SetDensity(long double pValue, tVorlaUnit pUnit)
-{
-    Set(MeasSetDensity, {EncodeReal(pValue), VorlaUnits.Code(pUnit)});
-}
-
-long double tVorla::GetPeakLow(tVorlaUnit &pUnit)
-{
-    return QueryValueWithUnit(MeasPeakLow, VorlaDefaultPressureUnit, pUnit);
-}
-
-long double tVorla::GetPeakHigh(tVorlaUnit &pUnit)
-{
-    return QueryValueWithUnit(MeasPeakHigh, VorlaDefaultPressureUnit, pUnit);
-}
-
-void tVorla::ClearPeakValues() { Set(MeasClearPeaks); }
-
-long double tVorla::GetAlarmLow(tVorlaUnit &pUnit)
-{
-    return QueryValueWithUnit(MeasGetAlarmLow, VorlaDefaultPressureUnit, pUnit);
-}
-
-void tVorla::SetAlarmLow(long double pValue, tVorlaUnit pUnit)
-{
-    Set(MeasSetAlarmLow, {EncodeReal(pValue), VorlaUnits.Code(pUnit)});
-}
-
-long double tVorla::GetAlarmHigh(tVorlaUnit &pUnit)
-{
-    return QueryValueWithUnit(MeasGetAlarmHigh, VorlaDefaultPressureUnit, pUnit);
-}
-
-void tVorla::SetAlarmHigh(long double pValue, tVorlaUnit pUnit)
-{
-    Set(MeasSetAlarmHigh, {EncodeReal(pValue), VorlaUnits.Code(pUnit)});
-}
-
-bool tVorla::GetTare(long double &pValue)
-{
-    const tTare tare = Parsed(MeasGetTare, ParseTare);
-    pValue = tare.Value;
-    return tare.Active;
-}
-
-void tVorla::SetTare(bool pActive, long double pValue) { Set(MeasSetTare, {EncodeBoolean(pActive), EncodeReal(pValue)}); }
 
 long double tVorla::GetAverageValue(tVorlaUnit &pUnit)
 {
@@ -471,38 +198,6 @@ void tVorla::SetRateUnit(tVorlaRateUnit pValue) { Echo(MeasSetRateUnit, std::uin
 
 // --- SENS ----------------------------------------------------------------------------------------------------------
 
-tVorlaPType tVorla::GetMode() { return Parsed(SensMode, ParsePressureType<tVorlaPType>); }
-
-long double tVorla::GetRangeLow(tVorlaUnit &pUnit)
-{
-    return QueryValueWithUnit(SensRangeLow, VorlaDefaultPressureUnit, pUnit);
-}
-
-long double tVorla::GetRangeHigh(tVorlaUnit &pUnit)
-{
-    return QueryValueWithUnit(SensRangeHigh, VorlaDefaultPressureUnit, pUnit);
-}
-
-long double tVorla::GetOffset(tVorlaUnit &pUnit)
-{
-    return QueryValueWithUnit(SensGetOffset, VorlaDefaultPressureUnit, pUnit);
-}
-
-void tVorla::SetOffset(long double pValue, tVorlaUnit pUnit)
-{
-    Set(SensSetOffset, {EncodeReal(pValue), VorlaUnits.Code(pUnit)});
-}
-
-void tVorla::Zero(long double pValue, tVorlaUnit pUnit) { Set(SensZero, {EncodeReal(pValue), VorlaUnits.Code(pUnit)}); }
-
-long double tVorla::GetSpan() { return Parsed(SensGetSpan, ParseReal); }
-void tVorla::SetSpan(long double pValue) { Set(SensSetSpan, {EncodeReal(pValue)}); }
-
-tVorlaSampleRate tVorla::GetSampleRate() { return Parsed(SensGetSampleRate, ParseOrdinal<tVorlaSampleRate>); }
-void tVorla::SetSampleRate(tVorlaSampleRate pValue) { Echo(SensSetSampleRate, std::uint32_t(Ordinal(pValue))); }
-
-long double tVorla::GetAccuracy() { return Parsed(SensAccuracy, ParseReal); }
-
 tDateTime tVorla::GetDateOfCalibration(tVorlaDateFormat &pFormat)
 {
     const tVorlaDate date = Parsed(SensDateOfCalibration, ParseVorlaDate);
@@ -514,12 +209,3 @@ tDateTime tVorla::GetDateOfCalibration(tVorlaDateFormat &pFormat)
 
 int tVorla::GetDisplayDigits() { return Parsed(DispGetDigits, ParseInteger); }
 void tVorla::SetDisplayDigits(std::uint32_t pValue) { Echo(DispSetDigits, pValue); }
-
-tVorlaFilter tVorla::GetDisplayFilter() { return Parsed(DispGetFilter, ParseOrdinal<tVorlaFilter>); }
-void tVorla::SetDisplayFilter(tVorlaFilter pValue) { Echo(DispSetFilter, std::uint32_t(Ordinal(pValue))); }
-
-tVorlaSecondDisplay tVorla::GetSecondDisplay() { return Parsed(DispGetSecondDisplay, ParseOrdinal<tVorlaSecondDisplay>); }
-void tVorla::SetSecondDisplay(tVorlaSecondDisplay pValue)
-{
-    Echo(DispSetSecondDisplay, std::uint32_t(Ordinal(pValue)));
-}

@@ -45,7 +45,7 @@ QByteArray BlockCommand(const tIntelHexFile &pHexFile, std::int32_t pStart, int 
 
 bool tVorla_KnowHow::SendFirmwareCommand(const QByteArray &pCommand)
 {
-    const QByteArray terminator = Client()->MessageTerminatorRead();
+    const QByteArray terminator = Terminator();
     // The answer is "TRUE" or "FALS" with the terminator; the instrument's Bluetooth module may put a stray byte in
     // front of the word. The time-out starts anew with every chunk. Only the end of the answer counts: an earlier
     // "TRUE" among the bytes (the late answer to an earlier block or attempt) accepts nothing.

@@ -14,41 +14,20 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
+#include <optional>
 
 using enum tCommand;
 
-int tVorla::GetLogCount() { return Parsed(LogCount, ParseInteger); }
-
-int tVorla::GetLogMemoryUsage() { return Parsed(LogMemoryUsage, ParseInteger); }
-
-void tVorla::GetLogSettings(bool &pIsRunning, int &pInterval, bool &pDurationOn, bool &pAutoStartOn,
-                            int &pDurationHours, int &pDurationMinutes, int &pDurationSeconds,
-                            tDateTime &pAutoStartTime)
+namespace
 {
-    Parsed(LogSettings, ParseLoggerSettings)
-        .CopyTo(pIsRunning, pInterval, pDurationOn, pAutoStartOn, pDurationHours, pDurationMinutes, pDurationSeconds,
-                pAutoStartTime);
-}
-
-void tVorla::StartLog() { Set(LogStart); }
-
-void tVorla::StopLog() { Set(LogStop); }
-
-void tVorla::SetLogInterval(std::uint32_t pValue) { Set(LogInterval, {pValue}); }
-
-void tVorla::SetLogDuration(bool pActive, std::uint32_t pHours, std::uint32_t pMinutes, std::uint32_t pSeconds)
-{
-    Set(LogDuration, {EncodeBoolean(pActive), pHours, pMinutes, pSeconds});
-}
+// A refusal is told by its first four bytes ("FALS").
+constexpr qsizetype cRefusalWordBytes = 4;
+} // namespace
 
 void tVorla::SetLogAutoStartTime(bool pActive, tDateTime pTime)
 {
     Set(LogAutoStartTime, {EncodeBoolean(pActive), EncodeTime(pTime)});
 }
-
-void tVorla::ClearLastLog() { Set(LogClearLast); }
-
-void tVorla::ClearAllLogs() { Set(LogClearAll); }
 
 void tVorla::GetLogHeader(int pLogNumber, tVorlaLogDataHeader *pData)
 {
@@ -66,7 +45,7 @@ void tVorla::GetLogHeader(int pLogNumber, tVorlaLogDataHeader *pData)
 }
 
 void tVorla::GetLogValues(int pLogNumber, tVorlaLogValueList *pValues, std::uint32_t pValueCount,
-                          const tVorlaLogValuesStatusEvent &pStatusEvent)
+                          const tLogValuesStatusEvent &pStatusEvent)
 {
     if (!pValues)
         Refuse(LogValues);
@@ -75,7 +54,7 @@ void tVorla::GetLogValues(int pLogNumber, tVorlaLogValueList *pValues, std::uint
 }
 
 QByteArray tVorla::GetLogRecords(int pLogNumber, std::uint32_t pValueCount,
-                                 const tVorlaLogValuesStatusEvent &pStatusEvent)
+                                 const tLogValuesStatusEvent &pStatusEvent)
 {
     // A count from a damaged or hostile header is refused before the transfer is asked for: the answer would be
     // gathered in memory.
@@ -102,9 +81,14 @@ QByteArray tVorla::GetLogRecords(int pLogNumber, std::uint32_t pValueCount,
     // A cancel raised from the status event leaves the transfer: the link drops the rest of it before the next
     // command, and the cancel is raised once the exchange is over.
     std::exception_ptr left;
-    const qsizetype restAfter = qsizetype(expected) + Client()->MessageTerminatorRead().size();
+    const qsizetype restAfter = qsizetype(expected) + Terminator().size();
+    // Whether the transfer starts with a refusal: told by its first bytes, looked at once they are there.
+    std::optional<bool> refused;
     QByteArray answer =
-        Exchange(command, cLogTimeoutMs, [this, &left, restAfter](const QByteArray &pReceived, quint32 &pNewTimeoutMs) {
+        Exchange(command, cLogTimeoutMs, [this, &left, &refused, restAfter](const QByteArray &pReceived,
+                                                                           quint32 &pNewTimeoutMs) {
+            if (!refused && pReceived.size() >= cRefusalWordBytes)
+                refused = IsRefusal(pReceived);
             // The limit is the silence between chunks, not the length of the whole transfer.
             pNewTimeoutMs = cLogTimeoutMs;
             if (mLogdataStatusEvent) {
@@ -112,7 +96,7 @@ QByteArray tVorla::GetLogRecords(int pLogNumber, std::uint32_t pValueCount,
                     mLogdataStatusEvent(std::uint32_t(pReceived.size()), mExpectedLogdataLength);
                 } catch (...) {
                     left = std::current_exception();
-                    Client()->AbandonAnswer(restAfter - pReceived.size());
+                    Link().AbandonTransfer(std::uint32_t(std::max<qsizetype>(restAfter - pReceived.size(), 0)));
                     return false;
                 }
             }
@@ -123,17 +107,17 @@ QByteArray tVorla::GetLogRecords(int pLogNumber, std::uint32_t pValueCount,
         std::rethrow_exception(left);
     if (answer.isEmpty() && NoAnswer()) {
         // A refusal is no transfer cut after a record: its word is no record.
-        if (IsRefusal(Client()->LastGatheredData()))
+        if (refused.value_or(false))
             RaiseCommandError<eVorlaException>(VorlaErrorText(LogValues));
         // Cut short: the link went away or the instrument fell silent. The link tells how far it got.
-        const qsizetype received = std::min<qsizetype>(Client()->LastGatheredData().size(), qsizetype(expected));
+        const qsizetype received = std::min<qsizetype>(Link().LastReceivedBytes(), qsizetype(expected));
         throw eLogTransferCut<eVorlaException>(ErrorMessage(VorlaErrorText(LogValues), {}),
-                              std::uint32_t(received / tLogValue::cRecordSize), pValueCount, Client()->LastLostLink());
+                              std::uint32_t(received / tLogValue::cRecordSize), pValueCount, Link().LastLostLink());
     }
     // Exactly the records asked for, a line end after them allowed. Bytes in front would shift every record and
     // surplus ones would become records of their own: either way the values are not the log's. A link that drops
     // in the middle ends the exchange with what had arrived: a log cut short is no log either.
-    const QByteArray terminator = Client()->MessageTerminatorRead();
+    const QByteArray terminator = Terminator();
     const qsizetype surplus = answer.size() - qsizetype(expected);
     if (answer.isEmpty() || surplus < 0 ||
         (surplus > 0 && (surplus != terminator.size() || !answer.endsWith(terminator))))

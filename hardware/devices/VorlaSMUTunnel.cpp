@@ -27,7 +27,7 @@ bool tVorla_KnowHow::SendSMURequest(quint8 pRequestId, const QByteArray &pPayloa
         const QByteArray frame = SMUFrame::BuildRequest(pRequestId, pPayload);
         qCDebug(lcDevices, "SendSMURequest( %s)", qUtf8Printable(Hex(frame) + QLatin1Char(' ')));
 
-        const qsizetype terminatorLength = Client()->MessageTerminatorRead().size();
+        const qsizetype terminatorLength = Terminator().size();
         const QByteArray answer = Exchange(QByteArray(cTunnel) + frame, cSMUTunnelTimeoutMs,
                                            [terminatorLength](const QByteArray &pReceived, quint32 &) {
                                                return SMUFrame::AnswerComplete(pReceived, terminatorLength);

@@ -34,6 +34,7 @@ template <class tUnit, std::size_t N>
 class tUnitTable
 {
 public:
+    using tValue = tUnit;
     static constexpr std::size_t Count = N;
 
     constexpr explicit tUnitTable(const std::array<tUnitEntry<tUnit>, N> &pEntries) : mEntries(pEntries) {}

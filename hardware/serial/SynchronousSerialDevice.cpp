@@ -30,21 +30,6 @@ QByteArray Printable(const QByteArray &pCommand)
 
 } // namespace
 
-const char *ExchangeResultText(tExchangeResult pResult)
-{
-    switch (pResult)
-    {
-    case tExchangeResult::Answered: return "";
-    case tExchangeResult::NoAnswer: return "time-out";
-    case tExchangeResult::Incomplete: return "time-out in the answer";
-    case tExchangeResult::HungUp: return "hang-up";
-    case tExchangeResult::WriteFailed: return "write failed";
-    case tExchangeResult::Busy: return "busy";
-    case tExchangeResult::TooLong: return "answer too long";
-    }
-    return "";
-}
-
 tSynchronousSerialDevice::tSynchronousSerialDevice(std::uint16_t pComPort, std::int32_t pBaudRate,
                                                    std::uint16_t pDataBits, tStopBits pStopBits, tParity pParity,
                                                    bool pRTS)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hardware/link/ExchangeResult.h"
 #include "hardware/serial/COMPort.h"
 
 #include <QByteArray>
@@ -13,20 +14,6 @@
 // exchange. An empty function means no progress reports.
 using tSynchronousSerialDeviceProgress =
     std::function<void(std::uint32_t pReceivedBytes, std::uint32_t pExpectedReturnBytes)>;
-
-// How the last exchange of a tSynchronousSerialDevice ended.
-enum class tExchangeResult
-{
-    Answered,    // a complete answer (or nothing was sent yet)
-    NoAnswer,    // the time-out passed without a single byte
-    Incomplete,  // the time-out passed in the middle of an answer
-    HungUp,      // the device went away (unplugged, the other side of a pseudo-terminal closed)
-    WriteFailed, // the port could not be opened or did not take the command: the port's LastError() tells why
-    Busy,        // asked while an exchange of the same object was still running; nothing was sent
-    TooLong,     // a text answer grew beyond the bound (MaxTextAnswerBytes) without its terminator
-};
-// "time-out", "hang-up" ... for logs; empty for Answered.
-const char *ExchangeResultText(tExchangeResult pResult);
 
 // Blocking command-and-answer exchanges over one serial port: write a command, then gather the answer until it is
 // complete (a terminator at its end, an expected number of bytes, or a length byte inside it) or the time-out has

@@ -5,7 +5,7 @@
 #include "export/CsvWriter.h"
 #include "export/TesmoLogListBuilder.h"
 #include "hardware/devices/Tesmo.h"
-#include "hardware/devices/TesmoSerialCommunicationLayer.h"
+#include "hardware/devices/LinkFactory.h"
 #include "hardware/protocol/TesmoLogDataHeader.h"
 #include "core/PortFolder.h"
 #include "sim/SimTesmo.h"
@@ -504,7 +504,7 @@ void TestCli::simulateStartsItsOwnTesmo()
 
 QByteArray TestCli::ExportedByTheProgram(int pLogNumber, const tCsvExportSettings &pSettings) const
 {
-    tTesmo tesmo(std::make_shared<tTesmoSerialCommunicationLayer>(cPort, 115200, false));
+    tTesmo tesmo(tLinkFactory::SerialLink(cPort, 115200));
     tTesmoLogDataHeader header;
     tesmo.GetLogHeader(pLogNumber, &header);
     tTesmoLogValueList values;

@@ -8,6 +8,7 @@
 #include "export/CsvExportSettings.h"
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/bluetooth/stack/BluetoothStack.h"
+#include "hardware/devices/LinkFactory.h"
 #include "hardware/devices/Vorla.h"
 #include "sim/SimVorla.h"
 #include "sim/SimVorlaService.h"
@@ -177,8 +178,8 @@ void TestCliVorla::damagedHeaderIsOneLine()
 
 QByteArray TestCliVorla::ExportedByTheLoggerPage(bool pSF6, int pLogNumber, const tCsvExportSettings &pSettings)
 {
-    tVorla vorla(tDiscoveredDeviceInfo::Create(tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio(),
-                                               pSF6 ? cVorlaSF6 : cVorla));
+    tVorla vorla(tLinkFactory::VorlaLink(tDiscoveredDeviceInfo::Create(
+        tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio(), pSF6 ? cVorlaSF6 : cVorla)));
     if (!vorla.PairDevice([](quint32, bool &pAccepted) { pAccepted = true; }) || !vorla.Connect(20000))
         return "no connection";
     tVorlaLoggerPageDevice device(vorla, pSF6);

@@ -2,7 +2,7 @@
 
 #include "hardware/bluetooth/BluetoothDiscoveryLegacyClassicAsync.h"
 #include "hardware/bluetooth/BluetoothManagerThread.h"
-#include "hardware/bluetooth/BluetoothRfCommClient.h"
+#include "hardware/devices/LinkFactory.h"
 #include "ui/bluetooth/PairingPrompt.h"
 #include "ui/common/DmImages.h"
 #include "ui/common/MessageBoxes.h"
@@ -266,14 +266,13 @@ void TBluetoothMonitor::ShowDeviceMenu(const QPoint &pPosition)
     pmDevices->popup(ui->lsvDevices->viewport()->mapToGlobal(pPosition));
 }
 
-std::unique_ptr<tBluetoothRfCommClient> TBluetoothMonitor::CreateSelectedClient() const
+std::unique_ptr<iLinkPairing> TBluetoothMonitor::CreateSelectedClient() const
 {
     const int index = SelectedIndex();
     if (index < 0)
         return nullptr;
     // Never connected: it only asks, makes or removes the pairing.
-    return std::make_unique<tBluetoothRfCommClient>(mDiscoveredDevices.at(index), QByteArray(1, '\r'),
-                                                    QByteArray(1, '\r'), cPairingClientTimeoutMs);
+    return tLinkFactory::ClassicPairing(mDiscoveredDevices.at(index), cPairingClientTimeoutMs);
 }
 
 QString TBluetoothMonitor::SelectedDeviceText() const

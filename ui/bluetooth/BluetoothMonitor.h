@@ -15,7 +15,7 @@ class QPushButton;
 class QTreeWidget;
 class tBluetoothDiscoveryLegacyClassicAsync;
 class tBluetoothRadio;
-class tBluetoothRfCommClient;
+class iLinkPairing;
 
 // "Wireless Monitor": the user picks the Bluetooth instrument to configure. An inquiry runs in the background on a
 // thread of its own (a classic inquiry while the radio also listens for Low Energy devices, so instruments that
@@ -90,7 +90,7 @@ private:
     void ShowDeviceMenu(const QPoint &pPosition);
     // Index of the selected row within mDiscoveredDevices, -1 without one.
     int SelectedIndex() const;
-    std::unique_ptr<tBluetoothRfCommClient> CreateSelectedClient() const;
+    std::unique_ptr<iLinkPairing> CreateSelectedClient() const;
     QString SelectedDeviceText() const;
 
     std::unique_ptr<Ui::TBluetoothMonitor> ui;
@@ -100,7 +100,7 @@ private:
     tBluetoothRadio *mRadio = nullptr;
     std::unique_ptr<tBluetoothDiscoveryLegacyClassicAsync> mDiscovery;
     tDiscoveredDeviceInfos mDiscoveredDevices;
-    std::unique_ptr<tBluetoothRfCommClient> mSelectedDevice;
+    std::unique_ptr<iLinkPairing> mSelectedDevice;
     quint8 mInquiryLength = cInquiryLength;
     bool mDiscoveryRunning = false;
     bool mClosing = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hardware/bluetooth/PairingNumberComparisonNotification.h"
+#include "hardware/link/PairingNotification.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 #include "core/LoggingCategories.h"
 #include "hardware/devices/Customization.h"
 #include "hardware/devices/Tesmo.h"
-#include "hardware/devices/TesmoSerialCommunicationLayer.h"
+#include "hardware/devices/LinkFactory.h"
 #include "hardware/serial/SynchronousSerialDevice.h"
 #include "hardware/protocol/EnumNames.h"
 #include "ui/common/ChoiceList.h"
@@ -70,9 +70,8 @@ void TfrmConfigTesmo::Connect(int pComPort, quint32 pBaudrate, const QString &pD
     const tWaitCursor wait;
     mPortName = QStringLiteral("COM%1").arg(pComPort);
     try {
-        auto link = std::make_shared<tTesmoSerialCommunicationLayer>(static_cast<std::uint16_t>(pComPort),
-                                                                     static_cast<std::int32_t>(pBaudrate), false);
-        const QString device = link->SerialDevice().COMPort().DevicePath();
+        auto link = tLinkFactory::SerialLink(static_cast<std::uint16_t>(pComPort), static_cast<std::int32_t>(pBaudrate));
+        const QString device = tLinkFactory::SerialDevicePath(static_cast<std::uint16_t>(pComPort));
         if (!device.isEmpty())
             mPortName += QStringLiteral(" (%1)").arg(device);
         mDevice = std::make_unique<tTesmo>(link);

@@ -16,7 +16,7 @@ public:
     explicit tTesmoLoggerPageDevice(tTesmo &pTesmo) : tLoggerPageDeviceAdapter(pTesmo) {}
 
     tLoggerFamily Family() const override { return tLoggerFamily::Tesmo; }
-    // The serial link drops the rest of a transfer that was left (tTesmoSerialCommunicationLayer).
+    // The serial link drops the rest of a transfer that was left (tSerialCommandLink).
     bool CanCancelDownload() const override { return true; }
 
     const tTesmoLogDataHeader &LogHeader() const { return Download().LogHeader(); }

@@ -4,6 +4,7 @@
 
 #include "core/Exception.h"
 #include "core/LoggingCategories.h"
+#include "hardware/devices/LinkFactory.h"
 #include "hardware/devices/Vorla_KnowHow.h"
 #include "hardware/protocol/EnumNames.h"
 #include "ui/bluetooth/PairingPrompt.h"
@@ -118,7 +119,7 @@ void TfrmConfigVorla::Connect(const tDiscoveredDeviceInfo &pDiscoveredDevice)
         refused = refused || !pAccepted;
     };
     try {
-        mDevice = std::make_unique<tVorla_KnowHow>(pDiscoveredDevice);
+        mDevice = std::make_unique<tVorla_KnowHow>(tLinkFactory::VorlaLink(pDiscoveredDevice));
         if (!mDevice->PairDevice(confirm))
             throw eException(QStringLiteral("Pairing error"));
         if (!mDevice->Connect(cConnectTimeoutMs, confirm))

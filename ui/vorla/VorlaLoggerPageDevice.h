@@ -21,7 +21,7 @@ public:
         return Download().IsSF6() ? tLoggerFamily::VorlaSF6 : tLoggerFamily::Vorla;
     }
 
-    // The Bluetooth link drops the rest of a transfer that was left (tBluetoothAbstractAPCClient::AbandonAnswer).
+    // The Bluetooth link drops the rest of a transfer that was left (iCommandLink::AbandonTransfer).
     bool CanCancelDownload() const override { return true; }
 
     const tVorlaLogDataHeader &LogHeader() const { return Download().LogHeader(); }

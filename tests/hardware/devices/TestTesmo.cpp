@@ -4,61 +4,14 @@
 #include "hardware/protocol/TesmoException.h"
 #include "hardware/protocol/TesmoLogDataHeader.h"
 #include "tests/support/CallOutcome.h"
+#include "tests/support/ScriptedLink.h"
 
 #include <QTest>
 #include <QtEndian>
 
-#include <deque>
 
 namespace
 {
-// A link that answers from a script and records what was sent. An exhausted script answers like a silent
-// instrument: empty.
-class tScriptedLayer : public iCommunicationLayer
-{
-public:
-    std::deque<QByteArray> Answers;
-    QList<QByteArray> Sent;
-    QList<std::uint32_t> ExpectedCounts;
-
-    bool Connect() override { return true; }
-    QByteArray SendCommand(const QByteArray &pCommand, std::uint32_t) override { return Next(pCommand); }
-    QByteArray SendCommand(const QByteArray &pCommand, std::uint32_t pExpected, std::uint16_t) override
-    {
-        ExpectedCounts << pExpected;
-        return Next(pCommand);
-    }
-    QByteArray SendCommand(const QByteArray &pCommand, std::uint32_t pExpected, std::uint32_t, bool,
-                           const tOnProgress &pProgress, std::uint32_t) override
-    {
-        ExpectedCounts << pExpected;
-        const QByteArray answer = Next(pCommand);
-        if (pProgress && pExpected > 0)
-            pProgress(int(std::uint64_t(answer.size()) * 100 / pExpected));
-        return answer;
-    }
-    bool GetConnected() override { return true; }
-    // With SilentWhenExhausted an exhausted script reports its empty answers as time-outs, as the serial link does.
-    bool SilentWhenExhausted = false;
-    QString LastExchangeFailure() const override { return mFailure; }
-
-private:
-    QString mFailure;
-    QByteArray Next(const QByteArray &pCommand)
-    {
-        Sent << pCommand;
-        mFailure.clear();
-        if (Answers.empty()) {
-            if (SilentWhenExhausted)
-                mFailure = QStringLiteral("time-out");
-            return {};
-        }
-        QByteArray answer = Answers.front();
-        Answers.pop_front();
-        return answer;
-    }
-};
-
 QByteArray Header(const QByteArray &pStartHex)
 {
     QByteArray h(76, '\0');
@@ -79,7 +32,7 @@ class TestTesmo : public QObject
 {
     Q_OBJECT
 
-    std::shared_ptr<tScriptedLayer> mLayer;
+    std::shared_ptr<tScriptedLink> mLayer;
     std::unique_ptr<tTesmo> mTesmo;
 
     void Answer(std::initializer_list<QByteArray> pAnswers) { mLayer->Answers.insert(mLayer->Answers.end(), pAnswers); }
@@ -87,7 +40,7 @@ class TestTesmo : public QObject
 private slots:
     void init()
     {
-        mLayer = std::make_shared<tScriptedLayer>();
+        mLayer = std::make_shared<tScriptedLink>();
         mTesmo = std::make_unique<tTesmo>(mLayer);
     }
 

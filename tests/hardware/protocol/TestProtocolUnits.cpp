@@ -40,8 +40,8 @@ private slots:
     {
         CheckRoundTrips(VorlaUnits);
         CheckRoundTrips(TesmoUnits);
-        QCOMPARE(VorlaUnitCodes.size(), std::size_t(50));
-        QCOMPARE(TesmoUnitCodes.size(), std::size_t(27));
+        QCOMPARE(VorlaUnits.Count, std::size_t(50));
+        QCOMPARE(TesmoUnits.Count, std::size_t(27));
     }
 
     void sharedCodesNameTheSameUnit()
@@ -199,11 +199,11 @@ private slots:
 
     void temperatureUnitOfAUnit()
     {
-        QCOMPARE(VorlaTemperaturEinheit(tVorlaUnit::DegF), tTemperaturEinheiten::gradF);
-        QCOMPARE(VorlaTemperaturEinheit(tVorlaUnit::Kelvin), tTemperaturEinheiten::Kelvin);
-        QCOMPARE(VorlaTemperaturEinheit(tVorlaUnit::DegC), tTemperaturEinheiten::gradC);
-        QCOMPARE(TesmoTemperaturEinheit(tTesmoUnit::Kelvin), tTemperaturEinheiten::Kelvin);
-        QCOMPARE(TesmoTemperaturEinheit(tTesmoUnit::bar), tTemperaturEinheiten::gradC);
+        QCOMPARE(TemperaturEinheitOf(tVorlaUnit::DegF), tTemperaturEinheiten::gradF);
+        QCOMPARE(TemperaturEinheitOf(tVorlaUnit::Kelvin), tTemperaturEinheiten::Kelvin);
+        QCOMPARE(TemperaturEinheitOf(tVorlaUnit::DegC), tTemperaturEinheiten::gradC);
+        QCOMPARE(TemperaturEinheitOf(tTesmoUnit::Kelvin), tTemperaturEinheiten::Kelvin);
+        QCOMPARE(TemperaturEinheitOf(tTesmoUnit::bar), tTemperaturEinheiten::gradC);
     }
 
     void temperatureSymbols()

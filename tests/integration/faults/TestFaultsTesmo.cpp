@@ -1,5 +1,5 @@
 // The fault matrix of the Tesmo: the simulated instrument on a real pseudo-terminal puts each fault into the answer
-// of each kind of exchange, and tTesmo (through tTesmoSerialCommunicationLayer, tSynchronousSerialDevice and
+// of each kind of exchange, and tTesmo (through tSerialCommandLink, tSynchronousSerialDevice and
 // tCOMPort) must end in the described error or fallback, within its time-outs, and stay usable: once the fault is
 // gone (or the instrument is back on its port) a different command gets its own answer, not one left over from
 // the fault, and the faulted exchange works again. A failed download leaves the CSV file as it was; a failed
@@ -11,7 +11,7 @@
 #include "export/CsvWriter.h"
 #include "export/TesmoLogListBuilder.h"
 #include "hardware/devices/Tesmo.h"
-#include "hardware/devices/TesmoSerialCommunicationLayer.h"
+#include "hardware/devices/LinkFactory.h"
 #include "hardware/protocol/TesmoLogDataHeader.h"
 #include "sim/SimTesmo.h"
 #include "tests/support/SimTesmoOnPort.h"
@@ -221,7 +221,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         mSim = std::make_unique<tSimTesmo>(Factory());
         StartSimOnPort(*mSim, cPort);
-        mTesmo = std::make_unique<tTesmo>(std::make_shared<tTesmoSerialCommunicationLayer>(cPort, 115200, false));
+        mTesmo = std::make_unique<tTesmo>(tLinkFactory::SerialLink(cPort, 115200));
     }
 
     void init()

@@ -13,6 +13,7 @@
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/bluetooth/stack/BluetoothStack.h"
 #include "hardware/devices/IntelHexFile.h"
+#include "hardware/devices/LinkFactory.h"
 #include "hardware/devices/Vorla_KnowHow.h"
 #include "hardware/protocol/VorlaLogDataHeader.h"
 #include "hardware/protocol/VorlaUnits.h"
@@ -220,8 +221,8 @@ class TestFaultsVorla : public QObject
                                       tSimVorlaService::BuildAccessCode());
         pLink.Sim->SetPaired(true);
         pLink.Sim->Attach();
-        pLink.Vorla = std::make_unique<tVorla_KnowHow>(
-            tDiscoveredDeviceInfo::Create(tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio(), pAddress));
+        pLink.Vorla = std::make_unique<tVorla_KnowHow>(tLinkFactory::VorlaLink(
+            tDiscoveredDeviceInfo::Create(tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio(), pAddress)));
         QVERIFY(pLink.Vorla->Connect(5000, {}));
     }
 
@@ -309,7 +310,7 @@ class TestFaultsVorla : public QObject
         if (int(language) != cLanguage)
             throw eException(QStringLiteral("wrong language %1").arg(int(language)));
         const tVorlaUnit unit = pLink.Vorla->GetUnitMain();
-        if (VorlaUnitCodes[std::size_t(unit)] != pLink.Sim->State().MainUnitCode)
+        if (VorlaUnits.Codes()[std::size_t(unit)] != pLink.Sim->State().MainUnitCode)
             throw eException(QStringLiteral("wrong main unit %1").arg(int(unit)));
         const tVorlaAutoOff autoOff = pLink.Vorla->GetAutoOffTime();
         if (int(autoOff) != cAutoOff)

@@ -1,10 +1,11 @@
-// tTesmo with its serial link (tTesmoSerialCommunicationLayer → tSynchronousSerialDevice → tCOMPort) on a real
+// tTesmo with its serial link (tSerialCommandLink → tSynchronousSerialDevice → tCOMPort) on a real
 // pseudo-terminal, against the simulated Tesmo published as a COM port.
 
 #include "core/ConvertError.h"
 #include "hardware/devices/IntelHexFile.h"
 #include "hardware/devices/Tesmo.h"
-#include "hardware/devices/TesmoSerialCommunicationLayer.h"
+#include "hardware/devices/LinkFactory.h"
+#include "hardware/serial/SerialCommandLink.h"
 #include "hardware/protocol/TesmoException.h"
 #include "hardware/protocol/TesmoLogDataHeader.h"
 #include "hardware/serial/SynchronousSerialDevice.h"
@@ -46,7 +47,7 @@ class TestTesmoOnPty : public QObject
 
     QTemporaryDir mRuntime;
     std::unique_ptr<tSimTesmo> mSim;
-    std::shared_ptr<tTesmoSerialCommunicationLayer> mLayer;
+    std::shared_ptr<tSerialCommandLink> mLayer;
     std::unique_ptr<tTesmo> mTesmo;
 
 private slots:
@@ -58,7 +59,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         mSim = std::make_unique<tSimTesmo>(Factory());
         StartSimOnPort(*mSim, cPort);
-        mLayer = std::make_shared<tTesmoSerialCommunicationLayer>(cPort, 115200, false);
+        mLayer = tLinkFactory::SerialLink(cPort, 115200);
         mTesmo = std::make_unique<tTesmo>(mLayer);
     }
 
@@ -376,12 +377,12 @@ private slots:
     void connectAndAMissingPort()
     {
         QVERIFY(mLayer->Connect());
-        QVERIFY(mLayer->Connected());
+        QVERIFY(mLayer->IsConnected());
 
         // A port number nothing is published under: no wait, the usual first symptoms.
-        auto missing = std::make_shared<tTesmoSerialCommunicationLayer>(cPort - 1, 115200, false);
+        auto missing = tLinkFactory::SerialLink(cPort - 1, 115200);
         QVERIFY(!missing->Connect());
-        QVERIFY(!missing->Connected());
+        QVERIFY(!missing->IsConnected());
         tTesmo tesmo(missing);
         QCOMPARE(CallOutcome([&] { tesmo.IDN(); }), "tesmo: no IDN");
         QCOMPARE(CallOutcome([&] { tesmo.SetLanguage(tTesmoLanguage::laGB); }),

@@ -76,13 +76,13 @@ struct tFixture
 
     tBluetoothGattClient &Gatt() { return static_cast<tBluetoothGattClient &>(*Client); }
     QByteArray Query(const QByteArray &pCommand) { return Client->SendCommand(pCommand); }
-    QByteArray Set(const QByteArray &pCommand) { return Client->SendCommand(pCommand, 2000, SetComplete); }
+    QByteArray Set(const QByteArray &pCommand) { return Client->Exchange(pCommand, 2000, tCompletion::Test(SetComplete)); }
     // Exactly pCount bytes (or what came before the time-out).
     QByteArray Binary(const QByteArray &pCommand, qsizetype pCount, quint32 pTimeoutMs = 2000)
     {
-        return Client->SendCommand(pCommand, pTimeoutMs, [pCount](const QByteArray &pBytes, quint32 &) {
+        return Client->Exchange(pCommand, pTimeoutMs, tCompletion::Test([pCount](const QByteArray &pBytes, quint32 &) {
             return pBytes.size() >= pCount;
-        });
+        }));
     }
 
     bool Connected = false;

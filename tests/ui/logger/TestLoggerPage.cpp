@@ -4,7 +4,8 @@
 #include "export/CsvWriter.h"
 #include "export/LogValueLists.h"
 #include "hardware/devices/Tesmo.h"
-#include "hardware/devices/TesmoSerialCommunicationLayer.h"
+#include "hardware/devices/LinkFactory.h"
+#include "hardware/serial/SerialCommandLink.h"
 #include "sim/SimTesmo.h"
 #include "tests/ui/ModalHelper.h"
 #include "ui/common/MessageBoxes.h"
@@ -77,7 +78,7 @@ class TestLoggerPage : public QObject
 
     QTemporaryDir mRuntime;
     std::unique_ptr<tSimTesmo> mSim;
-    std::shared_ptr<tTesmoSerialCommunicationLayer> mLayer;
+    std::shared_ptr<tSerialCommandLink> mLayer;
     std::unique_ptr<tTesmo> mTesmo;
     std::unique_ptr<tTesmoLoggerPageDevice> mDevice;
     std::unique_ptr<TfrmLoggerPage> mPage;
@@ -128,7 +129,7 @@ private slots:
         mSim = std::make_unique<tSimTesmo>(Factory());
         QVERIFY2(mSim->Start(), qPrintable(mSim->ErrorText()));
         QVERIFY(mSim->Publish(cPort));
-        mLayer = std::make_shared<tTesmoSerialCommunicationLayer>(cPort, 115200, false);
+        mLayer = tLinkFactory::SerialLink(cPort, 115200);
         mTesmo = std::make_unique<tTesmo>(mLayer);
         mDevice = std::make_unique<tTesmoLoggerPageDevice>(*mTesmo);
     }

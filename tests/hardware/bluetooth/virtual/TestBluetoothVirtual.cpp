@@ -186,16 +186,11 @@ void TestBluetoothVirtual::answers()
             pDevice.Answer(part);
     };
     QVERIFY(link.Client->Connect(2000));
-    int before = 0;
-    int after = 0;
-    link.Client->SetOnBeforeSendCommand([&](tBluetoothAbstractAPCClient *pSender) { before += pSender == link.Client.get(); });
-    link.Client->SetOnAfterSendCommand([&](tBluetoothAbstractAPCClient *pSender) { after += pSender == link.Client.get(); });
 
     QCOMPARE(link.Client->SendCommand("P.MAIN?"), expected);
     // The classic link appends the write terminator; the GATT link sends the command as given.
     QCOMPARE(link.Device->Commands(), QList<QByteArray>{lowEnergy ? QByteArray("P.MAIN?") : QByteArray("P.MAIN?\r")});
-    QCOMPARE(before, 1);
-    QCOMPARE(after, 1);
+    QVERIFY(link.Client->LastAnswered());
     link.Client->Disconnect();
 }
 
@@ -224,7 +219,7 @@ void TestBluetoothVirtual::linesBetweenCommandsAreDropped()
     QCOMPARE(link.Client->SendCommand("FIRST"), QByteArray("A"));
     const std::shared_ptr<tDeliveryQueue> queue = tDeliveryQueue::ForCurrentThread();
     QTRY_VERIFY(queue->PendingCount() > 0);
-    QCOMPARE(link.Client->SendCommand("SECOND", 500, {}), QByteArray("S"));
+    QCOMPARE(link.Client->SendCommand("SECOND", 500), QByteArray("S"));
 }
 
 void TestBluetoothVirtual::timeoutEmptiesAnswerAndLateBytesAreDropped_data()
@@ -246,7 +241,7 @@ void TestBluetoothVirtual::timeoutEmptiesAnswerAndLateBytesAreDropped()
     QCOMPARE(link.Client->SendCommand("SILENT"), QByteArray());
     // Bytes that come after the time-out, before the next command, are no part of its answer.
     QVERIFY(link.Device->Answer("LA\r"));
-    QCOMPARE(link.Client->SendCommand("NEXT", 2000, {}), QByteArray("TE"));
+    QCOMPARE(link.Client->SendCommand("NEXT", 2000), QByteArray("TE"));
 }
 
 void TestBluetoothVirtual::lateAnswerNeverPassesForTheNextOne_data()
@@ -320,7 +315,7 @@ void TestBluetoothVirtual::binaryAnswerTakesItsTerminator()
     const tResponseCompleteCallback fiveBytes = [](const QByteArray &pInputBuffer, quint32 &) {
         return pInputBuffer.size() >= 5;
     };
-    QCOMPARE(link.Client->SendCommand("LOG.READ", 2000, fiveBytes, true), expected);
+    QCOMPARE(link.Client->Exchange("LOG.READ", 2000, tCompletion::Test(fiveBytes, true)), expected);
     QCOMPARE(link.Client->SendCommand("SET.LANG?"), QByteArray("4"));
 }
 
@@ -349,7 +344,7 @@ void TestBluetoothVirtual::completionTestMovesTheDeadline()
         // Terminators inside a binary answer do not end it: the completion test decides.
         return pInputBuffer.endsWith(";END");
     };
-    QCOMPARE(link.Client->SendCommand("LOG.DATA?", 100, complete), expected);
+    QCOMPARE(link.Client->Exchange("LOG.DATA?", 100, tCompletion::Test(complete)), expected);
     QVERIFY(calls >= 1);
 }
 
@@ -358,7 +353,7 @@ void TestBluetoothVirtual::timeoutZeroWaitsWithoutDeadline()
     tLinkFixture link(false, 10);
     link.Device->OnCommand = [](tScriptedDevice &pDevice, const QByteArray &) { pDevice.AnswerLater({"SLOW\r"}, 150); };
     QVERIFY(link.Client->Connect(2000));
-    QCOMPARE(link.Client->SendCommand("WAIT", 0, {}), QByteArray("SLOW"));
+    QCOMPARE(link.Client->SendCommand("WAIT", 0), QByteArray("SLOW"));
 }
 
 void TestBluetoothVirtual::sendFromAnotherThreadIsRefused()
@@ -366,14 +361,11 @@ void TestBluetoothVirtual::sendFromAnotherThreadIsRefused()
     tLinkFixture link(false);
     link.Device->OnCommand = [](tScriptedDevice &pDevice, const QByteArray &) { pDevice.Answer("OK\r"); };
     QVERIFY(link.Client->Connect(2000));
-    int events = 0;
-    link.Client->SetOnBeforeSendCommand([&](tBluetoothAbstractAPCClient *) { ++events; });
-    link.Client->SetOnAfterSendCommand([&](tBluetoothAbstractAPCClient *) { ++events; });
     QByteArray answer("unset");
     std::thread worker([&] { answer = link.Client->SendCommand("INFO.SN?"); });
     worker.join();
     QCOMPARE(answer, QByteArray());
-    QCOMPARE(events, 2);
+    QCOMPARE(link.Client->LastResult(), tExchangeResult::WriteFailed);
     QVERIFY(link.Device->Commands().isEmpty());
     // The connecting thread still exchanges normally.
     QCOMPARE(link.Client->SendCommand("INFO.SN?"), QByteArray("OK"));

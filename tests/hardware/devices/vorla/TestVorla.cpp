@@ -1,5 +1,5 @@
 // tVorla over both links of the virtual Bluetooth backend: link choice, pairing number, pacing, the answer
-// checks of its commands and the logger download.
+// checks of its commands and the logger download; and over a scripted link, without a radio.
 
 #include "VorlaFixture.h"
 
@@ -8,10 +8,12 @@
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/bluetooth/stack/BluetoothStack.h"
 #include "hardware/bluetooth/stack/virtual/VirtualAir.h"
+#include "hardware/devices/LinkFactory.h"
 #include "hardware/protocol/AsciiText.h"
 #include "hardware/protocol/EnumNames.h"
 #include "hardware/protocol/LogTransferCut.h"
 #include "hardware/protocol/VorlaLogDataHeader.h"
+#include "tests/support/ScriptedLink.h"
 
 #include <QTest>
 
@@ -54,6 +56,7 @@ private slots:
 
     void linkChoice_data();
     void linkChoice();
+    void overScriptedLink();
     void pairingNumber_data();
     void pairingNumber();
     void pacing_data();
@@ -102,7 +105,7 @@ void TestVorla::linkChoice()
     tDiscoveredDeviceInfo info;
     info.DeviceAddress = 0x0012A0000199;
     info.DeviceType = type;
-    tVorla vorla(info);
+    tVorla vorla(tLinkFactory::VorlaLink(info));
     QCOMPARE(vorla.IsLowEnergy(), lowEnergy);
     if (lowEnergy) {
         // A Low Energy instrument confirms its pairing number on every connection instead.
@@ -111,6 +114,36 @@ void TestVorla::linkChoice()
         QVERIFY(!vorla.IsPaired());
     }
     QVERIFY(!vorla.IsConnected());
+}
+
+void TestVorla::overScriptedLink()
+{
+    // The device takes any command link: its commands, checks and failures do not depend on the radio.
+    auto owned = std::make_unique<tScriptedLink>();
+    tScriptedLink &link = *owned;
+    tVorla vorla(std::move(owned));
+    QVERIFY(!vorla.IsLowEnergy());
+    QVERIFY(vorla.PairDevice({})); // a link without pairing has nothing to pair
+    QVERIFY(!vorla.IsPaired());
+
+    link.Answers = {"87", "TRUE\r", "FALS\rE01\r"};
+    QCOMPARE(vorla.GetBatteryState(), 87);
+    vorla.SetAverageTime(5);
+    QVERIFY(CallOutcome([&] { vorla.ClearPeakValues(); }).startsWith(QStringLiteral("vorla: ")));
+    QCOMPARE(link.Sent, (QList<QByteArray>{BuildCommand(tCommand::InfoBatteryState),
+                                           BuildCommand(tCommand::MeasSetAverageTime, {5}),
+                                           BuildCommand(tCommand::MeasClearPeaks)}));
+
+    // Silence is no answer: marked as such, not taken for an empty text.
+    link.SilentWhenExhausted = true;
+    bool noAnswer = false;
+    try {
+        vorla.GetModel();
+    } catch (const eVorlaException &error) {
+        noAnswer = IsNoAnswer(error);
+    }
+    QVERIFY(noAnswer);
+    QVERIFY(vorla.NoAnswer());
 }
 
 void TestVorla::pairingNumber_data()

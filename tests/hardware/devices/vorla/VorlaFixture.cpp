@@ -2,6 +2,7 @@
 
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/bluetooth/stack/virtual/VirtualAir.h"
+#include "hardware/devices/LinkFactory.h"
 
 #include <QTest>
 
@@ -20,8 +21,8 @@ tVorlaFixture::tVorlaFixture(bool pLowEnergy) : LowEnergy(pLowEnergy)
         Answer(state, pLowEnergy, pDevice, pCommand);
     };
     tVirtualAir::Instance().AddDevice(Device);
-    Vorla = std::make_unique<tVorla_KnowHow>(
-        tDiscoveredDeviceInfo::Create(tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio(), address));
+    Vorla = std::make_unique<tVorla_KnowHow>(tLinkFactory::VorlaLink(
+        tDiscoveredDeviceInfo::Create(tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio(), address)));
 }
 
 tVorlaFixture::~tVorlaFixture()

@@ -1,5 +1,6 @@
-#include "hardware/devices/TesmoSerialCommunicationLayer.h"
+#include "hardware/serial/SerialCommandLink.h"
 
+#include "core/LoggingCategories.h"
 #include "core/TickCounter.h"
 #include "hardware/serial/SynchronousSerialDevice.h"
 
@@ -14,17 +15,16 @@ constexpr std::uint16_t cDataBits = 8;
 std::uint16_t Low16(std::uint32_t pValue) { return std::uint16_t(pValue & 0xFFFFu); }
 } // namespace
 
-tTesmoSerialCommunicationLayer::tTesmoSerialCommunicationLayer(std::uint16_t pCOMNumber, std::int32_t pBaudrate,
-                                                               bool pRTS)
+tSerialCommandLink::tSerialCommandLink(std::uint16_t pCOMNumber, std::int32_t pBaudrate, bool pRTS)
     : mSerialDevice(std::make_unique<tSynchronousSerialDevice>(pCOMNumber, pBaudrate, cDataBits, tStopBits::One,
                                                                 tParity::None, pRTS))
 {
     mSerialDevice->SetMaxTextAnswerBytes(cMaxTextAnswerBytes);
 }
 
-tTesmoSerialCommunicationLayer::~tTesmoSerialCommunicationLayer() = default;
+tSerialCommandLink::~tSerialCommandLink() = default;
 
-bool tTesmoSerialCommunicationLayer::Connect()
+bool tSerialCommandLink::Connect(std::uint32_t, const tPairingNumberComparisonNotification &)
 {
     try
     {
@@ -37,9 +37,36 @@ bool tTesmoSerialCommunicationLayer::Connect()
     return FConnected;
 }
 
-QByteArray tTesmoSerialCommunicationLayer::SendCommand(const QByteArray &pCommand, std::uint32_t pTimeout_ms)
+void tSerialCommandLink::Disconnect()
 {
-    if (!DiscardStaleInput(pTimeout_ms))
+    mSerialDevice->Disconnect();
+    FConnected = false;
+}
+
+QByteArray tSerialCommandLink::Exchange(const QByteArray &pCommand, std::uint32_t pTimeoutMs,
+                                        const tCompletion &pCompletion)
+{
+    mRuleRefused = false;
+    switch (pCompletion.Rule)
+    {
+    case tCompletion::tRule::Line:
+        return TextExchange(pCommand, pTimeoutMs);
+    case tCompletion::tRule::Counted:
+        return CountedExchange(pCommand, pTimeoutMs, pCompletion);
+    case tCompletion::tRule::Test:
+        break;
+    }
+    qCWarning(lcSerial).noquote() << "a completion test is not offered on a serial link:" << pCommand.left(40)
+                                  << "not sent";
+    mRuleRefused = true;
+    mLinkLost = false;
+    mLastReceived = 0;
+    return {};
+}
+
+QByteArray tSerialCommandLink::TextExchange(const QByteArray &pCommand, std::uint32_t pTimeout_ms)
+{
+    if (!DropStaleInput(pTimeout_ms))
         return {};
     static const QByteArray terminator(1, cTerminator);
     QByteArray answer = Checked(mSerialDevice->SendCommand(pCommand, terminator, Low16(pTimeout_ms)));
@@ -51,39 +78,36 @@ QByteArray tTesmoSerialCommunicationLayer::SendCommand(const QByteArray &pComman
     return answer;
 }
 
-QByteArray tTesmoSerialCommunicationLayer::SendCommand(const QByteArray &pCommand,
-                                                       std::uint32_t pExpectedReturnBytes, std::uint16_t pTimeout_ms)
+QByteArray tSerialCommandLink::CountedExchange(const QByteArray &pCommand, std::uint32_t pTimeout_ms,
+                                               const tCompletion &pCompletion)
 {
-    if (!DiscardStaleInput(pTimeout_ms))
-        return {};
-    return Checked(mSerialDevice->SendCommand(pCommand, pExpectedReturnBytes, pTimeout_ms));
-}
-
-QByteArray tTesmoSerialCommunicationLayer::SendCommand(const QByteArray &pCommand,
-                                                       std::uint32_t pExpectedReturnBytes, std::uint32_t pTimeout_ms,
-                                                       bool pResetTimeoutAfterBytesReceived,
-                                                       const tOnProgress &pProgressEvent,
-                                                       std::uint32_t pNotifyProgressAfterEachReceivedBytes)
-{
+    const std::uint32_t expected = pCompletion.ExpectedBytes;
+    if (!pCompletion.Progress && !pCompletion.ResetTimeoutAfterBytesReceived)
+    {
+        // A plain counted answer (a log header, a firmware block's acknowledgement).
+        if (!DropStaleInput(pTimeout_ms))
+            return {};
+        return Checked(mSerialDevice->SendCommand(pCommand, expected, Low16(pTimeout_ms)));
+    }
     // The callback belongs to this one exchange: cleared afterwards, also when the exchange raises.
     struct tClearCallback
     {
         tOnProgress &Callback;
         ~tClearCallback() { Callback = nullptr; }
     } clear{mProgressCallback};
-    mProgressCallback = pProgressEvent;
-    if (!DiscardStaleInput(pTimeout_ms))
+    mProgressCallback = pCompletion.Progress;
+    if (!DropStaleInput(pTimeout_ms))
         return {};
     try
     {
         const QByteArray answer = Checked(mSerialDevice->SendCommand(
-            pCommand, pExpectedReturnBytes, Low16(pTimeout_ms), pResetTimeoutAfterBytesReceived,
+            pCommand, expected, Low16(pTimeout_ms), pCompletion.ResetTimeoutAfterBytesReceived,
             [this](std::uint32_t pReceived, std::uint32_t pExpected) { HandleProgress(pReceived, pExpected); },
-            pNotifyProgressAfterEachReceivedBytes));
+            pCompletion.NotifyProgressAfterEachReceivedBytes));
         // A transfer that stalled in the middle may go on later: its rest is no answer to the next command.
         const std::uint32_t gathered = mLastReceived = mSerialDevice->LastGatheredBytes();
-        if (answer.isEmpty() && !mLinkLost && gathered > 0 && gathered < pExpectedReturnBytes)
-            mAbandonedBytes = pExpectedReturnBytes - gathered;
+        if (answer.isEmpty() && !mLinkLost && gathered > 0 && gathered < expected)
+            mAbandonedBytes = expected - gathered;
         return answer;
     }
     catch (...)
@@ -91,26 +115,17 @@ QByteArray tTesmoSerialCommunicationLayer::SendCommand(const QByteArray &pComman
         // The caller left the transfer (a cancel raised from its progress callback). The instrument knows nothing
         // of that and goes on sending the rest: those bytes must not become the head of the next answer.
         const std::uint32_t gathered = mLastReceived = mSerialDevice->LastGatheredBytes();
-        mAbandonedBytes = gathered < pExpectedReturnBytes ? pExpectedReturnBytes - gathered : 0;
+        mAbandonedBytes = gathered < expected ? expected - gathered : 0;
         throw;
     }
 }
 
-QString tTesmoSerialCommunicationLayer::LastExchangeFailure() const
+tExchangeResult tSerialCommandLink::LastResult() const
 {
-    // A command refused because another one was running never reached the instrument: that says nothing about
-    // whether the instrument answers.
-    if (mSerialDevice->LastResult() == tExchangeResult::Busy)
-        return {};
-    return QString::fromLatin1(ExchangeResultText(mSerialDevice->LastResult()));
+    return mRuleRefused ? tExchangeResult::WriteFailed : mSerialDevice->LastResult();
 }
 
-std::uint32_t tTesmoSerialCommunicationLayer::LastReceivedBytes()
-{
-    return mLastReceived;
-}
-
-bool tTesmoSerialCommunicationLayer::DiscardStaleInput(std::uint32_t pTimeout_ms)
+bool tSerialCommandLink::DropStaleInput(std::uint32_t pTimeout_ms)
 {
     // Whatever is waiting before a command is written cannot be its answer: the late answer of a command that
     // timed out, or a byte after a counted transfer. Left in the input it would become the head of this answer,
@@ -164,7 +179,7 @@ bool tTesmoSerialCommunicationLayer::DiscardStaleInput(std::uint32_t pTimeout_ms
     return true;
 }
 
-QByteArray tTesmoSerialCommunicationLayer::Checked(const QByteArray &pAnswer)
+QByteArray tSerialCommandLink::Checked(const QByteArray &pAnswer)
 {
     // A USB instrument that was unplugged, or a simulated one whose line closed, leaves the port's handle dead:
     // every later command would fail on it. Closing the port lets the next command open the device anew, so the
@@ -184,7 +199,7 @@ QByteArray tTesmoSerialCommunicationLayer::Checked(const QByteArray &pAnswer)
     return pAnswer;
 }
 
-void tTesmoSerialCommunicationLayer::HandleProgress(std::uint32_t pReceivedBytes, std::uint32_t pExpectedReturnBytes)
+void tSerialCommandLink::HandleProgress(std::uint32_t pReceivedBytes, std::uint32_t pExpectedReturnBytes)
 {
     if (!mProgressCallback)
         return;

@@ -1,0 +1,45 @@
+#include "hardware/devices/LinkFactory.h"
+
+#include "hardware/bluetooth/BluetoothGattClient.h"
+#include "hardware/bluetooth/BluetoothRfCommClient.h"
+#include "hardware/devices/Vorla.h"
+#include "hardware/link/PacedCommandLink.h"
+#include "hardware/serial/SerialCommandLink.h"
+#include "hardware/serial/SerialPortNames.h"
+
+std::shared_ptr<tSerialCommandLink> tLinkFactory::SerialLink(std::uint16_t pCOMNumber, std::int32_t pBaudrate,
+                                                             bool pRTS)
+{
+    return std::make_shared<tSerialCommandLink>(pCOMNumber, pBaudrate, pRTS);
+}
+
+QString tLinkFactory::SerialDevicePath(std::uint16_t pCOMNumber)
+{
+    return DevicePathForPortNumber(pCOMNumber);
+}
+
+std::unique_ptr<iCommandLink> tLinkFactory::VorlaLink(const tDiscoveredDeviceInfo &pDiscoveredDevice)
+{
+    const QByteArray terminator = tVorla::Terminator();
+    std::unique_ptr<iCommandLink> link;
+    // Only a plain classic device speaks RFCOMM; a dual-mode or unknown device is reached over Low Energy.
+    if (pDiscoveredDevice.DeviceType == dtClassic) {
+        link = std::make_unique<tBluetoothRfCommClient>(pDiscoveredDevice, terminator, terminator,
+                                                        tVorla::cCommandTimeoutMs);
+    } else {
+        // A GATT command is one characteristic write: it needs no terminator.
+        auto client = std::make_unique<tBluetoothGattClient>(pDiscoveredDevice, terminator, QByteArray(),
+                                                             tVorla::cCommandTimeoutMs, tVorla::GattUuidCommandSend,
+                                                             tVorla::GattUuidCommandResponse);
+        client->SetPairingConfirmation(tVorla::GattUuidPairingNumber, tVorla::GattUuidPairingConfirm);
+        link = std::move(client);
+    }
+    return std::make_unique<tPacedCommandLink>(std::move(link), std::chrono::milliseconds(tVorla::cCommandGapMs));
+}
+
+std::unique_ptr<iLinkPairing> tLinkFactory::ClassicPairing(const tDiscoveredDeviceInfo &pDiscoveredDevice,
+                                                           std::uint32_t pTimeoutMs)
+{
+    const QByteArray terminator = tVorla::Terminator();
+    return std::make_unique<tBluetoothRfCommClient>(pDiscoveredDevice, terminator, terminator, pTimeoutMs);
+}
