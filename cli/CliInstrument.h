@@ -1,11 +1,23 @@
 #pragma once
 
 #include "core/Exception.h"
+#include "hardware/protocol/LogTransferCut.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <utility>
+
+// "COM5: the transfer stopped after 10000 of 8000000 values (nothing more came for 5000 ms)".
+inline QString CliTransferCutText(const QString &pWhere, const iLogTransferCut &pCut, std::uint32_t pSilenceMs)
+{
+    return QStringLiteral("%1: the transfer stopped after %2 of %3 values (%4)")
+        .arg(pWhere)
+        .arg(pCut.ReceivedValues())
+        .arg(pCut.ExpectedValues())
+        .arg(pCut.LinkLost() ? QStringLiteral("the link dropped")
+                             : QStringLiteral("nothing more came for %1 ms").arg(pSilenceMs));
+}
 
 // The command as a person reads it: binary parts (log numbers, a tag's padding, firmware blocks) shown as
 // hexadecimal escapes.
@@ -27,6 +39,9 @@ public:
         try {
             return pOperation(device);
         } catch (const eException &error) {
+            // A log transfer that stopped part-way says how far it got, not that nothing came.
+            if (const iLogTransferCut *cut = AsLogTransferCut(error))
+                throw eException(Self().TransferCut(*cut));
             throw eException(Self().Explain(error.Message()));
         }
     }

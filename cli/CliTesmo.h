@@ -38,6 +38,7 @@ private:
 
     void Open();
     QString Explain(const QString &pMessage) const;
+    QString TransferCut(const iLogTransferCut &pCut) const { return CliTransferCutText(PortName(), pCut, tTesmo::cTimeoutMs); }
 
     int mPortNumber;
     std::shared_ptr<tSerialCommandLink> mLayer;

@@ -1,5 +1,7 @@
 #include "cli/CliVorla.h"
 
+#include "hardware/bluetooth/BluetoothAbstractAPCClient.h"
+
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/bluetooth/DiscoveredDeviceInfo.h"
 #include "hardware/devices/LinkFactory.h"
@@ -126,8 +128,22 @@ QString tCliVorla::Explain(const QString &pMessage) const
     if (mDevice && !mDevice->IsConnected())
         return QStringLiteral("the link to %1 dropped (command %2)").arg(LinkName(), command);
     if (received.isEmpty()) {
+        // What the link saw tells what happened; the device layer only knows that the answer was empty.
+        const iCommandLink &link = mDevice->LastExchangeLink();
+        if (link.LastResult() == tExchangeResult::TooLong)
+            return QStringLiteral("answer from %1 too long: %2 bytes and no end, more than the answer can have "
+                                  "(command %3)")
+                .arg(LinkName())
+                .arg(link.LastReceivedBytes())
+                .arg(command);
         // The log transfers wait longer than the other commands.
         const bool log = sent.startsWith("LOG.INFO;") || sent.startsWith("LOG.READ;");
+        if (link.LastResult() == tExchangeResult::Incomplete)
+            return QStringLiteral("malformed answer from %1: %2 bytes came, then nothing for %3 ms (command %4)")
+                .arg(LinkName())
+                .arg(link.LastReceivedBytes())
+                .arg(log ? tVorla::cLogTimeoutMs : tVorla::cCommandTimeoutMs)
+                .arg(command);
         return QStringLiteral("no answer from %1 within %2 ms (command %3)")
             .arg(LinkName())
             .arg(log ? tVorla::cLogTimeoutMs : tVorla::cCommandTimeoutMs)

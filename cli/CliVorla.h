@@ -43,6 +43,7 @@ private:
     void ConfirmPairingNumber(quint32 pNumber, bool &pAccepted);
     QString PairingFailure(const QString &pWhat) const;
     QString Explain(const QString &pMessage) const;
+    QString TransferCut(const iLogTransferCut &pCut) const { return CliTransferCutText(LinkName(), pCut, tVorla::cLogTimeoutMs); }
 
     tBluetoothAddress mAddress;
     tDevice mFamily;

@@ -26,6 +26,8 @@ struct tSimTesmoFaults
                                   // of the answer have gone out
     int TerminatorApartMs = 0;    // > 0: the answer's closing terminator goes out on its own, this much after the
                                   // rest (an answer that does not end with one is not touched)
+    qint64 FloodBytes = 0;        // > 0 (Vorla): instead of the answer, this many bytes without any terminator, in
+                                  // large pieces as fast as the link takes them (an answer that never ends)
 
     static tSimTesmoFaults Delay(int pMs) { tSimTesmoFaults f; f.DelayMs = pMs; return f; }
     // The answer comes pMs after the command, after the program's time-out when pMs is longer; it goes out on its
@@ -38,6 +40,7 @@ struct tSimTesmoFaults
     static tSimTesmoFaults GarbageFirst(const QByteArray &pBytes) { tSimTesmoFaults f; f.Garbage = pBytes; return f; }
     static tSimTesmoFaults Overlong(int pExtraBytes) { tSimTesmoFaults f; f.OverlongBy = pExtraBytes; return f; }
     static tSimTesmoFaults VanishAfter(qint64 pBytes) { tSimTesmoFaults f; f.VanishAfterBytes = pBytes; return f; }
+    static tSimTesmoFaults Flood(qint64 pBytes) { tSimTesmoFaults f; f.FloodBytes = pBytes; return f; }
 
     // Only for commands that begin with pCommandPrefix.
     tSimTesmoFaults For(const QByteArray &pCommandPrefix) const { tSimTesmoFaults f = *this; f.CommandPrefix = pCommandPrefix; return f; }

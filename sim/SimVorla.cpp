@@ -43,7 +43,12 @@ struct tOutgoing
     qint64 VanishAt = -1;
     // > 0: the closing terminator goes out in a delivery of its own, this much after the rest.
     int TerminatorApartMs = 0;
+    // > 0: bytes of a flood still to go out in place of the answer.
+    qint64 FloodLeft = 0;
 };
+
+// A flood goes out in pieces this large: as fast as the link takes them, whatever its usual packet size.
+constexpr qint64 cFloodPieceBytes = 64 * 1024;
 
 } // namespace
 
@@ -388,6 +393,7 @@ void tSimVorla::Handle(const QByteArray &pCommand, bool pFromGatt)
         out.VanishAt = fault->VanishAfterBytes;
         if (fault->TerminatorApartMs > 0 && answer.Length() > 1 && answer.Read(answer.Length() - 1, 1) == "\r")
             out.TerminatorApartMs = fault->TerminatorApartMs;
+        out.FloodLeft = fault->FloodBytes;
     }
     if (send) {
         if (d->Held) {
@@ -437,6 +443,18 @@ void tSimVorla::Pump(quint64 pGeneration)
         const qint64 now = NowMs();
         if (o.DueMs > now) {
             SchedulePump(o.DueMs - now);
+            return;
+        }
+        if (o.FloodLeft > 0) {
+            const QByteArray piece(std::min(o.FloodLeft, cFloodPieceBytes), 'x');
+            if (!(o.ToGatt ? Notify(CharacteristicHandle(UuidCommandResponse), piece) : Send(piece))) {
+                d->Out.clear();
+                return;
+            }
+            o.FloodLeft -= piece.size();
+            if (o.FloodLeft == 0)
+                d->Out.pop_front();
+            SchedulePump(0);
             return;
         }
         if (o.VanishAt >= 0 && o.Sent >= o.VanishAt) {

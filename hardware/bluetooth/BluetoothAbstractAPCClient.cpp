@@ -125,9 +125,10 @@ bool tBluetoothAbstractAPCClient::WaitForOperation(bool pProcessSynchronize, qui
                 break;
         }
         int waitMs = Remaining(nextKeepAlive) + 1;
-        // Read anew on every turn: a delivery may have moved the deadline.
-        const tTickCount deadline = mWaitOperationTimeoutMilliseconds;
-        if (deadline != 0) {
+        // Read anew on every turn: a delivery may have moved the deadline; the whole exchange's deadline stays.
+        for (const tTickCount deadline : {tTickCount(mWaitOperationTimeoutMilliseconds), mOverallDeadline}) {
+            if (deadline == 0)
+                continue;
             const std::int32_t remaining = Remaining(deadline);
             if (remaining < 0)
                 return true;
@@ -270,11 +271,21 @@ void tBluetoothAbstractAPCClient::AppendReceivedData(const QByteArray &pData)
     }
     if (mAnswerComplete) {
         // Further deliveries of a burst that may hold a late answer and this command's own: gathered, and the
-        // last complete line is taken.
+        // last complete line is taken (of a flood, the last bytes are kept).
         mInputBuffer.append(pData);
+        if (mInputBuffer.size() > 2 * mMaxAnswerBytes)
+            mInputBuffer.remove(0, mInputBuffer.size() - mMaxAnswerBytes);
         return;
     }
+    // Only the new bytes are searched for the terminator (and the few before them it may start in).
+    const qsizetype searchFrom = std::max<qsizetype>(0, mInputBuffer.size() - FMessageTerminatorRead.size() + 1);
     mInputBuffer.append(pData);
+    if (mInputBuffer.size() > mMaxAnswerBytes) {
+        // More than any answer of this command can be: a peer that does not end its answer. Told at once.
+        mTooLong = true;
+        mOpCompleted = true;
+        return;
+    }
     if (mResponseCompleteCallback) {
         quint32 newTimeout = 0;
         const bool complete = mResponseCompleteCallback(mInputBuffer, newTimeout);
@@ -292,7 +303,8 @@ void tBluetoothAbstractAPCClient::AppendReceivedData(const QByteArray &pData)
         mOpCompleted = mAnswerComplete = complete;
         return;
     }
-    const int position = FindByteArray(FMessageTerminatorRead, mInputBuffer);
+    const qsizetype position =
+        FMessageTerminatorRead.isEmpty() ? 0 : mInputBuffer.indexOf(FMessageTerminatorRead, searchFrom);
     if (position < 0)
         return;
     // Unless a late answer may be among the lines, the terminator and everything after it in this delivery are
@@ -361,6 +373,15 @@ QByteArray tBluetoothAbstractAPCClient::Exchange(const QByteArray &pCommand, std
         break;
     }
     mTakeTrailingTerminator = pCompletion.Rule == tCompletion::tRule::Test && pCompletion.TakeTrailingTerminator;
+    // A counted answer may be its count and the terminator; any other its caller's bound or the text bound.
+    if (pCompletion.MaxBytes > 0)
+        mMaxAnswerBytes = pCompletion.MaxBytes;
+    else if (pCompletion.Rule == tCompletion::tRule::Counted)
+        mMaxAnswerBytes = qsizetype(pCompletion.ExpectedBytes) + FMessageTerminatorRead.size() + cMaxTextAnswerBytes;
+    else
+        mMaxAnswerBytes = cMaxTextAnswerBytes;
+    mOverallDeadline = pCompletion.OverallTimeoutMs > 0 ? DeadlineIn(pCompletion.OverallTimeoutMs) : 0;
+    mTooLong = false;
     mInputBuffer.clear();
     QByteArray result;
     const tTickCount begin = GetTickCount32();
@@ -377,7 +398,19 @@ QByteArray tBluetoothAbstractAPCClient::Exchange(const QByteArray &pCommand, std
             mOpCompleted = true;
         } else if (DoWrite(bytes)) {
             written = true;
+            // Bytes the queue had to drop before the command was written belonged to no answer of it.
+            tDeliveryQueue::ForCurrentThread()->TakeOverflow();
             timedOut = WaitForOperation(false, pTimeoutMilliseconds);
+            // Bytes of this answer that the queue could not hold are lost: the answer cannot be whole.
+            if (tDeliveryQueue::ForCurrentThread()->TakeOverflow() && !mAbandoned) {
+                mTooLong = true;
+                mAnswerComplete = false;
+            }
+            if (mTooLong) {
+                // The peer goes on sending: what comes is dropped before the next command (bounded there).
+                mAnswerComplete = false;
+                mAnswerOverdue = true;
+            }
             // A link that drops ends the wait with at most a part of the answer: that is no answer.
             if (mAbandoned) {
                 mAnswerOverdue = false; // the rest is counted in mAbandonedBytes
@@ -405,6 +438,8 @@ QByteArray tBluetoothAbstractAPCClient::Exchange(const QByteArray &pCommand, std
     mLastLostLink = mDisconnectSeen && !disconnectSeenBefore;
     if (mAnswerComplete && !mAbandoned)
         mLastResult = tExchangeResult::Answered;
+    else if (mTooLong)
+        mLastResult = tExchangeResult::TooLong;
     else if (mAbandoned)
         mLastResult = tExchangeResult::Abandoned;
     else if (mLastLostLink)
@@ -418,6 +453,8 @@ QByteArray tBluetoothAbstractAPCClient::Exchange(const QByteArray &pCommand, std
                                    << "ms" << (mAnswerComplete ? "" : mOpCompleted ? "link lost or write failed" : "time-out");
     mTakeTrailingTerminator = false;
     mAnswerComplete = false;
+    mOverallDeadline = 0;
+    mMaxAnswerBytes = cMaxTextAnswerBytes;
     if (left && *left)
         std::rethrow_exception(*left);
     return result;

@@ -75,6 +75,10 @@ public:
     std::uint32_t LastReceivedBytes() const override { return std::uint32_t(mInputBuffer.size()); }
     bool LastLostLink() const override { return mLastLostLink; }
 
+    // The longest text answer taken from a Vorla, as from a Tesmo: ten times the longest its commands give, so no
+    // honest answer comes near it. A longer one (an answer that never ends) ends the exchange at once as too long.
+    static constexpr qsizetype cMaxTextAnswerBytes = 1024;
+
     // How long the exchange after a time-out waits for the late answer before it writes its command.
     static constexpr quint32 cLateAnswerWaitMs = 1000;
     // Silence that ends a burst of deliveries being dropped.
@@ -129,6 +133,11 @@ private:
     QByteArray LastCompleteLine() const;
 
     QByteArray mInputBuffer;
+    // Bound of the running exchange's answer, and its deadline for the whole exchange (0: none).
+    qsizetype mMaxAnswerBytes = cMaxTextAnswerBytes;
+    tTickCount mOverallDeadline = 0;
+    // The running exchange's answer went beyond its bound, or the link dropped bytes of it (queue full).
+    bool mTooLong = false;
     tResponseCompleteCallback mResponseCompleteCallback;
     quint32 mCommandTimeoutMilliseconds;
     // Deadline of the running wait as an absolute tick count; 0 = none.

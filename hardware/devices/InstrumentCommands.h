@@ -70,6 +70,9 @@ public:
     // stop there instead of waiting out the next time-out; a text query then fails too instead of returning an
     // empty text.
     bool NoAnswer() const;
+    // The link's facts of the last exchange (why it failed, how many bytes came), for messages that say what
+    // happened.
+    const iCommandLink &LastExchangeLink() const { return *mLink; }
 
     // INFO
     QString GetSerialnumber() { return InfoText(tCommand::InfoSerialNumber); }

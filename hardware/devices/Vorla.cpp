@@ -70,9 +70,11 @@ bool tVorla::SetExchange(const QByteArray &pCommand, std::uint32_t pTimeoutMs)
 }
 
 QByteArray tVorla::Exchange(const QByteArray &pCommand, std::uint32_t pTimeoutMs,
-                            const tResponseCompleteCallback &pResponseComplete, bool pBinaryAnswer)
+                            const tResponseCompleteCallback &pResponseComplete, bool pBinaryAnswer,
+                            qsizetype pMaxBytes, std::uint32_t pOverallTimeoutMs)
 {
-    return LinkExchange(pCommand, pTimeoutMs, tCompletion::Test(pResponseComplete, pBinaryAnswer));
+    return LinkExchange(pCommand, pTimeoutMs,
+                        tCompletion::Test(pResponseComplete, pBinaryAnswer, pMaxBytes, pOverallTimeoutMs));
 }
 
 QString tVorla::Query(tCommand pCommand, tArguments pArguments)

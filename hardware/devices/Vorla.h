@@ -41,6 +41,16 @@ public:
     static constexpr std::uint32_t cCommandTimeoutMs = 2000;
     static constexpr std::uint32_t cCommandGapMs = 50;
     static constexpr std::uint32_t cLogTimeoutMs = 5000;
+    // The slowest a log transfer may come on average: its whole duration is bounded by three silence limits plus its
+    // size at this rate (a peer that trickles a record now and then cannot hold a download for ever). Far below
+    // what a Bluetooth link carries.
+    static constexpr std::uint32_t cMinTransferBytesPerSecond = 1000;
+    // Bytes a log transfer may bring beyond its records and terminator before it is cut off as damaged (the answer
+    // is then refused as not the log's anyway; the bound only keeps a peer that does not stop from filling memory).
+    static constexpr qsizetype cMaxStrayBytes = 64;
+    // A firmware block's answer ("TRUE" or "FALS") may come in pieces, each restarting the time-out; all of it
+    // within this.
+    static constexpr std::uint32_t cFirmwareAnswerOverallMs = 3 * cCommandTimeoutMs;
     static constexpr int cLogHeaderSize = 76;
 
     // The instrument's UART-over-GATT characteristics.
@@ -140,9 +150,11 @@ protected:
     bool SetExchange(const QByteArray &pCommand, std::uint32_t pTimeoutMs);
     bool SetExchange(const QByteArray &pCommand) override { return SetExchange(pCommand, cCommandTimeoutMs); }
     // The raw exchange with a completion test. pBinaryAnswer: the test counts bytes, and the terminator that ends
-    // the answer is taken along with it (it may follow in a delivery of its own).
+    // the answer is taken along with it (it may follow in a delivery of its own). pMaxBytes and pOverallTimeoutMs
+    // bound what the peer can make of it (0: the link's text bound, no overall deadline beyond the time-out).
     QByteArray Exchange(const QByteArray &pCommand, std::uint32_t pTimeoutMs,
-                        const tResponseCompleteCallback &pResponseComplete, bool pBinaryAnswer = false);
+                        const tResponseCompleteCallback &pResponseComplete, bool pBinaryAnswer = false,
+                        qsizetype pMaxBytes = 0, std::uint32_t pOverallTimeoutMs = 0);
 
     QString FSMUError;
 

@@ -53,10 +53,13 @@ bool tVorla_KnowHow::SendFirmwareCommand(const QByteArray &pCommand)
         return pReceived.endsWith(QByteArray(pWord) + terminator);
     };
     const QByteArray answer =
-        Exchange(pCommand, cCommandTimeoutMs, [&](const QByteArray &pReceived, quint32 &pNewTimeoutMs) {
-            pNewTimeoutMs = cCommandTimeoutMs;
-            return endsWithWord(pReceived, "TRUE") || endsWithWord(pReceived, "FALS");
-        });
+        Exchange(
+            pCommand, cCommandTimeoutMs,
+            [&](const QByteArray &pReceived, quint32 &pNewTimeoutMs) {
+                pNewTimeoutMs = cCommandTimeoutMs;
+                return endsWithWord(pReceived, "TRUE") || endsWithWord(pReceived, "FALS");
+            },
+            false, 0, cFirmwareAnswerOverallMs);
     return endsWithWord(answer, "TRUE");
 }
 

@@ -102,7 +102,9 @@ QByteArray tVorla::GetLogRecords(int pLogNumber, std::uint32_t pValueCount,
             }
             return std::uint64_t(pReceived.size()) >= mExpectedLogdataLength;
         },
-        true);
+        true, restAfter + cMaxStrayBytes,
+        std::uint32_t(std::min<std::uint64_t>(3 * cLogTimeoutMs + expected * 1000 / cMinTransferBytesPerSecond,
+                                               std::numeric_limits<std::int32_t>::max())));
     if (left)
         std::rethrow_exception(left);
     if (answer.isEmpty() && NoAnswer()) {

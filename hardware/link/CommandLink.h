@@ -41,6 +41,11 @@ struct tCompletion
     // terminator that ends every answer is taken along, so it cannot head the next answer.
     tResponseCompleteCallback Complete;
     bool TakeTrailingTerminator = false;
+    // Bounds of what a peer may make an exchange take, whatever the rule: the bytes gathered (0: the link's bound for
+    // text answers) and the whole exchange's duration however the time-out restarts (0: none beyond the time-out).
+    // An answer beyond the bytes ends the exchange at once as too long.
+    qsizetype MaxBytes = 0;
+    std::uint32_t OverallTimeoutMs = 0;
 
     static tCompletion Line() { return {}; }
     static tCompletion Counted(std::uint32_t pExpectedBytes, bool pResetTimeoutAfterBytesReceived = false,
@@ -54,12 +59,15 @@ struct tCompletion
         completion.NotifyProgressAfterEachReceivedBytes = pNotifyProgressAfterEachReceivedBytes;
         return completion;
     }
-    static tCompletion Test(tResponseCompleteCallback pComplete, bool pTakeTrailingTerminator = false)
+    static tCompletion Test(tResponseCompleteCallback pComplete, bool pTakeTrailingTerminator = false,
+                            qsizetype pMaxBytes = 0, std::uint32_t pOverallTimeoutMs = 0)
     {
         tCompletion completion;
         completion.Rule = tRule::Test;
         completion.Complete = std::move(pComplete);
         completion.TakeTrailingTerminator = pTakeTrailingTerminator;
+        completion.MaxBytes = pMaxBytes;
+        completion.OverallTimeoutMs = pOverallTimeoutMs;
         return completion;
     }
 };

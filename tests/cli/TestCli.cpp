@@ -602,8 +602,8 @@ void TestCli::downloadCutOffLeavesNoFile()
     mSim->InjectFault(tSimTesmoFaults::VanishAfter(1000).For("LOG.READ;"));
     const tCliRun run = Run(QStringList{"download", "2", "--csv", file} + Device());
     QCOMPARE(run.ExitCode, 1);
-    QVERIFY2(run.ErrorLine().startsWith(QStringLiteral("velk-qvt-cli: COM150")) ||
-                 run.ErrorLine().contains(QStringLiteral("no answer from COM150")),
+    // Says how far the transfer got (1000 bytes are 200 records), not that nothing came.
+    QVERIFY2(run.ErrorLine().startsWith(QStringLiteral("velk-qvt-cli: COM150: the transfer stopped after 200 of ")),
              run.Err.constData());
     QCOMPARE(run.ErrorLine().count(u'\n'), 0);
     QVERIFY(run.Out.isEmpty());

@@ -16,13 +16,27 @@ std::shared_ptr<tDeliveryQueue> tDeliveryQueue::ForCurrentThread()
     return queue;
 }
 
-void tDeliveryQueue::Post(tDelivery pDelivery)
+void tDeliveryQueue::Post(tDelivery pDelivery, qsizetype pBytes)
 {
     {
         std::lock_guard<std::mutex> lock(mMutex);
-        mDeliveries.push_back(std::move(pDelivery));
+        if (pBytes > 0 && mPendingBytes + pBytes > cMaxPendingBytes) {
+            mOverflow = true;
+            mWoken = true;
+        } else {
+            mPendingBytes += pBytes;
+            mDeliveries.push_back({std::move(pDelivery), pBytes});
+        }
     }
     mCondition.notify_all();
+}
+
+bool tDeliveryQueue::TakeOverflow()
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    const bool overflow = mOverflow;
+    mOverflow = false;
+    return overflow;
 }
 
 void tDeliveryQueue::Wake()
@@ -66,7 +80,12 @@ bool tDeliveryQueue::WaitForWake(int pTimeoutMs)
 bool tDeliveryQueue::RunPending(const tDoneTest &pDone)
 {
     bool ranAny = false;
-    for (;;) {
+    std::size_t left = 0;
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        left = mDeliveries.size();
+    }
+    for (; left > 0; --left) {
         if (pDone && pDone())
             break;
         tDelivery delivery;
@@ -74,7 +93,8 @@ bool tDeliveryQueue::RunPending(const tDoneTest &pDone)
             std::lock_guard<std::mutex> lock(mMutex);
             if (mDeliveries.empty())
                 break;
-            delivery = std::move(mDeliveries.front());
+            delivery = std::move(mDeliveries.front().Delivery);
+            mPendingBytes -= mDeliveries.front().Bytes;
             mDeliveries.pop_front();
         }
         // Run outside the lock: a delivery may post further deliveries.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -23,8 +25,14 @@ public:
 
     std::thread::id OwnerThread() const { return mOwner; }
 
-    // Queues a delivery and wakes the owner if it is waiting.
-    void Post(tDelivery pDelivery);
+    // Queues a delivery and wakes the owner if it is waiting. pBytes: the received bytes it carries. Deliveries
+    // of received bytes wait in the queue only up to cMaxPendingBytes in all: a peer that sends faster than its
+    // bytes are taken (an answer without end at full speed) fills no memory beyond that; what comes over the bound
+    // is dropped and the queue says so once (TakeOverflow), so the exchange under way fails instead of missing bytes.
+    void Post(tDelivery pDelivery, qsizetype pBytes = 0);
+    static constexpr qsizetype cMaxPendingBytes = 32 * 1024 * 1024;
+    // Whether received bytes were dropped since the last call.
+    bool TakeOverflow();
 
     // Ends the owner's current wait step without a delivery (a main-thread call arrived, a pairing ended ...).
     void Wake();
@@ -41,7 +49,8 @@ public:
     // client's waits (the end of a discovery, an inquiry thread). True when woken.
     bool WaitForWake(int pTimeoutMs);
 
-    // Runs the queued deliveries without blocking, stopping as soon as pDone says so. True when it ran something.
+    // Runs the deliveries queued when it is called (not those that come meanwhile: a peer that keeps sending must not
+    // hold the owner here) without blocking, stopping as soon as pDone says so. True when it ran something.
     bool RunPending(const tDoneTest &pDone = {});
 
     // Number of deliveries waiting (for diagnostics and tests).
@@ -53,6 +62,13 @@ private:
     const std::thread::id mOwner;
     mutable std::mutex mMutex;
     std::condition_variable mCondition;
-    std::deque<tDelivery> mDeliveries;
+    struct tQueued
+    {
+        tDelivery Delivery;
+        qsizetype Bytes = 0;
+    };
+    std::deque<tQueued> mDeliveries;
+    qsizetype mPendingBytes = 0;
+    bool mOverflow = false;
     bool mWoken = false;
 };

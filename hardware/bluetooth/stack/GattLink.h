@@ -62,10 +62,12 @@ protected:
     }
     void RaiseCharacteristicChanged(quint16 pHandle, const tGattCharacteristicValue &pValue)
     {
-        mEvents.Raise([this, pHandle, pValue] {
-            if (OnCharacteristicChanged)
-                OnCharacteristicChanged(pHandle, pValue);
-        });
+        mEvents.Raise(
+            [this, pHandle, pValue] {
+                if (OnCharacteristicChanged)
+                    OnCharacteristicChanged(pHandle, pValue);
+            },
+            pValue.size());
     }
 
     tBluetoothAddress mAddress = 0;

@@ -14,7 +14,7 @@ void tLinkEventDispatcher::BindToCurrentThread()
     mQueue = tDeliveryQueue::ForCurrentThread();
 }
 
-void tLinkEventDispatcher::Raise(std::function<void()> pEvent)
+void tLinkEventDispatcher::Raise(std::function<void()> pEvent, qsizetype pBytes)
 {
     std::shared_ptr<tDeliveryQueue> queue;
     {
@@ -23,8 +23,10 @@ void tLinkEventDispatcher::Raise(std::function<void()> pEvent)
     }
     if (!queue)
         return;
-    queue->Post([alive = mAlive, event = std::move(pEvent)] {
-        if (alive->load())
-            event();
-    });
+    queue->Post(
+        [alive = mAlive, event = std::move(pEvent)] {
+            if (alive->load())
+                event();
+        },
+        pBytes);
 }

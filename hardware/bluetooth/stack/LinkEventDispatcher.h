@@ -22,8 +22,8 @@ public:
     // Records the calling thread as the one that receives the events from now on.
     void BindToCurrentThread();
 
-    // Posts pEvent to the bound thread. Thread-safe.
-    void Raise(std::function<void()> pEvent);
+    // Posts pEvent to the bound thread; pBytes: the received bytes it carries (the queue bounds them). Thread-safe.
+    void Raise(std::function<void()> pEvent, qsizetype pBytes = 0);
 
 private:
     std::shared_ptr<std::atomic<bool>> mAlive;

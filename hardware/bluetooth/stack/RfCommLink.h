@@ -54,7 +54,7 @@ protected:
     }
     void RaiseData(const QByteArray &pData)
     {
-        mEvents.Raise([this, pData] { if (OnData) OnData(pData); });
+        mEvents.Raise([this, pData] { if (OnData) OnData(pData); }, pData.size());
     }
 
     tBluetoothAddress mAddress = 0;

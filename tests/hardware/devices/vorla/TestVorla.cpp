@@ -80,6 +80,9 @@ private slots:
     void logValues();
     void logValuesSilenceLimitRestartsWithEveryChunk();
     void logValuesTimeout();
+    void answerWithoutEnd_data();
+    void answerWithoutEnd();
+    void tricklingLogEndsWithinItsDeadline();
 };
 
 void TestVorla::initTestCase()
@@ -576,6 +579,61 @@ void TestVorla::logValuesSilenceLimitRestartsWithEveryChunk()
     tVorlaLogValueList values;
     fixture.Vorla->GetLogValues(1, &values, 3);
     QCOMPARE(values.size(), 3);
+}
+
+// A peer that never ends its answer (a text answer without terminator, a log transfer that goes on past its
+// records, both at full speed) is cut off as soon as the answer is longer than it can be: told as too long, never
+// gathered without bound; the instrument's next answer is then taken as usual.
+void TestVorla::answerWithoutEnd_data()
+{
+    AddLinkColumn();
+    QTest::newRow("RFCOMM") << false;
+    QTest::newRow("GATT") << true;
+}
+void TestVorla::answerWithoutEnd()
+{
+    QFETCH(bool, lowEnergy);
+    tVorlaFixture fixture(lowEnergy);
+    QVERIFY(fixture.Connect());
+    const QList<QByteArray> flood(64, QByteArray(64 * 1024, 'x')); // 4 MB without a terminator
+    fixture.Script({{flood, 0}, {{QByteArray("01.02.003\r")}, 0}, {flood, 0}, {{QByteArray("01.02.004\r")}, 0}});
+    QCOMPARE(CallOutcome([&] { fixture.Vorla->GetFWVersionSMU(); }), QStringLiteral("vorla: invalid data"));
+    QCOMPARE(fixture.Vorla->LastExchangeLink().LastResult(), tExchangeResult::TooLong);
+    QVERIFY(fixture.Vorla->LastExchangeLink().LastReceivedBytes() <= 2 * 64 * 1024);
+    QCOMPARE(fixture.Vorla->GetFWVersionSMU(), QStringLiteral("01.02.003"));
+
+    tVorlaLogValueList values;
+    QVERIFY(CallOutcome([&] { fixture.Vorla->GetLogValues(1, &values, 3); }).startsWith(QStringLiteral("vorla: ")));
+    QCOMPARE(fixture.Vorla->LastExchangeLink().LastResult(), tExchangeResult::TooLong);
+    QVERIFY(values.isEmpty());
+    QCOMPARE(fixture.Vorla->GetFWVersionSMU(), QStringLiteral("01.02.004"));
+}
+
+// A peer that sends a record now and then, each within the silence limit, holds a download no longer than the
+// limit allowed for its size: ten records every 4.5 s would take 45 s, the transfer ends after about 15.
+void TestVorla::tricklingLogEndsWithinItsDeadline()
+{
+    tVorlaFixture fixture(false);
+    QVERIFY(fixture.Connect());
+    QList<QByteArray> records;
+    for (int i = 0; i < 10; ++i)
+        records << ThreeValues.left(5);
+    fixture.Script({{records, 4500}});
+    tVorlaLogValueList values;
+    const tClock::time_point start = tClock::now();
+    try {
+        fixture.Vorla->GetLogValues(1, &values, 10);
+        QFAIL("no failure");
+    } catch (const eVorlaException &error) {
+        const iLogTransferCut *cut = AsLogTransferCut(error);
+        QVERIFY(cut);
+        QVERIFY(cut->ReceivedValues() < 10u);
+    }
+    // The bound: three silence limits and the size at the slowest rate allowed (no margin raced: the trickle
+    // alone would take three times as long).
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(tClock::now() - start).count();
+    QVERIFY2(took < 40000, qPrintable(QString::number(took)));
+    QVERIFY(values.isEmpty());
 }
 
 void TestVorla::logValuesTimeout()
