@@ -9,7 +9,7 @@
 #include "services/DataDownload.h"
 #include "tests/ui/ModalHelper.h"
 #include "hardware/bluetooth/BluetoothManagerThread.h"
-#include "hardware/bluetooth/stack/virtual/VirtualAir.h"
+#include "hardware/bluetooth/stack/virtual/air/VirtualAir.h"
 #include "ui/bluetooth/BluetoothMonitor.h"
 #include "ui/common/FrmConfigPending.h"
 #include "ui/common/FrmDeviceConfig.h"
@@ -334,8 +334,6 @@ private slots:
 
     void simulatedTesmoIsListedAndChosen()
     {
-        if (!tSimulation::Available())
-            QSKIP("the simulated instruments are not part of this build");
         tQnComboCOM::SetPortSource(nullptr);  // the real port list
         tSimulation simulation;
         QString error;
@@ -387,8 +385,6 @@ private slots:
         QFETCH(QStringList, listed);
         QFETCH(int, row);
         QFETCH(QStringList, questions);
-        if (!tSimulation::Available())
-            QSKIP("the simulated instruments are not part of this build");
         const tDevice device = static_cast<tDevice>(family);
         tSimulation simulation;
         QString error;
