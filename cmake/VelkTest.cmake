@@ -1,8 +1,10 @@
 # velk_add_test(<name> SOURCES <files...> LIBS <targets...> [TIMEOUT <seconds>])
-# One Qt Test program per area, run by ctest on the offscreen platform.
+# One Qt Test program per area, run by ctest on the offscreen platform. A test may include from any layer and from
+# tests/ (fixtures, helpers), written from the source folder like the program's includes; it links what it uses.
 function(velk_add_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
   add_test(NAME ${name} COMMAND ${name})
   if(NOT T_TIMEOUT)

@@ -1,6 +1,6 @@
 #include "sim/SimVorla.h"
 
-#include "hardware/bluetooth/stack/virtual/VirtualAir.h"
+#include "hardware/bluetooth/stack/virtual/air/VirtualAir.h"
 #include "sim/SimVorlaCommandFramer.h"
 #include "sim/SimVorlaInstrument.h"
 

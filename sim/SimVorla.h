@@ -26,7 +26,7 @@
 //                   A dtMixed instrument also offers RFCOMM.
 // How each command is answered: sim/SimVorlaInstrument.h and sim/SimVorlaService.h. All members may be called from
 // any thread; the link side runs on the thread of the virtual air.
-#include "hardware/bluetooth/stack/virtual/VirtualDevice.h"
+#include "hardware/bluetooth/stack/virtual/air/VirtualDevice.h"
 #include "sim/SimVorlaFaults.h"
 #include "sim/SimVorlaState.h"
 

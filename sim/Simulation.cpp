@@ -1,16 +1,12 @@
 #include "sim/Simulation.h"
 
 #include "core/LoggingCategories.h"
-
-#include <QCoreApplication>
-
-#ifdef VELKQVT_HAVE_SIM
 #include "hardware/bluetooth/stack/BluetoothStack.h"
 #include "sim/SimBluetoothInstruments.h"
 #include "sim/SimTesmo.h"
 #include "sim/SimTesmoState.h"
-#endif
 
+#include <QCoreApplication>
 
 namespace {
 // Simulated instruments take port numbers no USB adapter gets, so they never hide a real instrument.
@@ -20,10 +16,8 @@ constexpr int cLastSimulatedPort = 255;
 
 struct tSimulation::tPrivate
 {
-#ifdef VELKQVT_HAVE_SIM
     std::unique_ptr<tSimTesmo> Tesmo;
     tSimBluetoothInstruments Bluetooth;
-#endif
     int TesmoPort = 0;
 };
 
@@ -31,24 +25,12 @@ tSimulation::tSimulation() : d(std::make_unique<tPrivate>()) {}
 
 tSimulation::~tSimulation()
 {
-#ifdef VELKQVT_HAVE_SIM
     if (d->Bluetooth.VorlaClassic || d->Bluetooth.VorlaLowEnergy || d->Bluetooth.VorlaSF6)
         StopSimulatedBluetoothInstruments(d->Bluetooth);
-#endif
-}
-
-bool tSimulation::Available()
-{
-#ifdef VELKQVT_HAVE_SIM
-    return true;
-#else
-    return false;
-#endif
 }
 
 bool tSimulation::Start(QString &pError)
 {
-#ifdef VELKQVT_HAVE_SIM
     tSimTesmoState state;
     // A few stored logs, so the logger pages have something to show.
     state.Logs = tSimTesmoState::SampleLogs({10, 500, 5000});
@@ -75,11 +57,6 @@ bool tSimulation::Start(QString &pError)
     tBluetoothStack::SetBackend(tBluetoothBackend::Virtual);
     d->Bluetooth = StartSimulatedBluetoothInstruments();
     return true;
-#else
-    pError = QCoreApplication::translate("tSimulation", "Die simulierten Geräte sind in dieser Version des Programms "
-                                                        "nicht enthalten.");
-    return false;
-#endif
 }
 
 int tSimulation::TesmoPort() const

@@ -17,9 +17,6 @@ public:
     // Starts the simulated instruments; false with pError set when they cannot be started.
     bool Start(QString &pError);
 
-    // Whether this build carries the simulated instruments.
-    static bool Available();
-
     // The port the simulated Tesmo is published on, 0 while none runs.
     int TesmoPort() const;
 

@@ -5,8 +5,8 @@
 
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/bluetooth/stack/BluetoothStack.h"
-#include "hardware/bluetooth/stack/virtual/VirtualAir.h"
-#include "hardware/bluetooth/stack/virtual/VirtualDevice.h"
+#include "hardware/bluetooth/stack/virtual/air/VirtualAir.h"
+#include "hardware/bluetooth/stack/virtual/air/VirtualDevice.h"
 #include "hardware/devices/LinkFactory.h"
 #include "hardware/devices/Vorla.h"
 

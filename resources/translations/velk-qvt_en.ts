@@ -1376,10 +1376,6 @@ Do you want to replace it?</translation>
 <context>
     <name>tSimulation</name>
     <message>
-        <source>Die simulierten Geräte sind in dieser Version des Programms nicht enthalten.</source>
-        <translation>The simulated instruments are not part of this version of the program.</translation>
-    </message>
-    <message>
         <source>Das simulierte Gerät %1 kann nicht gestartet werden: %2</source>
         <translation>The simulated instrument %1 cannot be started: %2</translation>
     </message>

@@ -9,7 +9,7 @@
 #include "services/DataDownload.h"
 #include "tests/ui/ModalHelper.h"
 #include "hardware/bluetooth/BluetoothManagerThread.h"
-#include "hardware/bluetooth/stack/virtual/VirtualAir.h"
+#include "hardware/bluetooth/stack/virtual/air/VirtualAir.h"
 #include "ui/bluetooth/BluetoothMonitor.h"
 #include "ui/frame/FrmConfigPending.h"
 #include "ui/frame/FrmDeviceConfig.h"
@@ -382,8 +382,6 @@ private slots:
 
     void simulatedTesmoIsListedAndChosen()
     {
-        if (!tSimulation::Available())
-            QSKIP("the simulated instruments are not part of this build");
         tQnComboCOM::SetPortSource(nullptr);  // the real port list
         tSimulation simulation;
         QString error;
@@ -435,8 +433,6 @@ private slots:
         QFETCH(QStringList, listed);
         QFETCH(int, row);
         QFETCH(QStringList, questions);
-        if (!tSimulation::Available())
-            QSKIP("the simulated instruments are not part of this build");
         const tDevice device = static_cast<tDevice>(family);
         tSimulation simulation;
         QString error;

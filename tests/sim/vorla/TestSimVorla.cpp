@@ -5,7 +5,7 @@
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/bluetooth/BluetoothRfCommClient.h"
 #include "hardware/bluetooth/stack/BluetoothStack.h"
-#include "hardware/bluetooth/stack/virtual/VirtualAir.h"
+#include "hardware/bluetooth/stack/virtual/air/VirtualAir.h"
 #include "sim/SimBluetoothInstruments.h"
 #include "sim/SimVorla.h"
 #include "sim/SimVorlaCommandFramer.h"

@@ -3,8 +3,8 @@
 
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/bluetooth/stack/BluetoothStack.h"
-#include "hardware/bluetooth/stack/virtual/VirtualAir.h"
-#include "hardware/bluetooth/stack/virtual/VirtualDevice.h"
+#include "hardware/bluetooth/stack/virtual/air/VirtualAir.h"
+#include "hardware/bluetooth/stack/virtual/air/VirtualDevice.h"
 #include "tests/ui/ModalHelper.h"
 #include "ui/bluetooth/BluetoothMonitor.h"
 #include "ui/common/Language.h"

@@ -1,6 +1,6 @@
 #include "hardware/bluetooth/stack/virtual/VirtualBluetoothManager.h"
 
-#include "hardware/bluetooth/stack/virtual/VirtualAir.h"
+#include "hardware/bluetooth/stack/virtual/air/VirtualAir.h"
 #include "hardware/bluetooth/stack/virtual/VirtualBluetoothRadio.h"
 
 #include <QObject>

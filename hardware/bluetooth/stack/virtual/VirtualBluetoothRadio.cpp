@@ -1,8 +1,8 @@
 #include "hardware/bluetooth/stack/virtual/VirtualBluetoothRadio.h"
 
-#include "hardware/bluetooth/stack/virtual/VirtualAir.h"
+#include "hardware/bluetooth/stack/virtual/air/VirtualAir.h"
 #include "hardware/bluetooth/stack/virtual/VirtualBluetoothManager.h"
-#include "hardware/bluetooth/stack/virtual/VirtualDevice.h"
+#include "hardware/bluetooth/stack/virtual/air/VirtualDevice.h"
 #include "hardware/bluetooth/stack/virtual/VirtualGattLink.h"
 #include "hardware/bluetooth/stack/virtual/VirtualRfCommLink.h"
 

@@ -1,7 +1,7 @@
 #include "hardware/bluetooth/stack/virtual/VirtualGattLink.h"
 
-#include "hardware/bluetooth/stack/virtual/VirtualAir.h"
-#include "hardware/bluetooth/stack/virtual/VirtualDevice.h"
+#include "hardware/bluetooth/stack/virtual/air/VirtualAir.h"
+#include "hardware/bluetooth/stack/virtual/air/VirtualDevice.h"
 
 tVirtualGattLink::tVirtualGattLink()
     : tVirtualLinkBase(

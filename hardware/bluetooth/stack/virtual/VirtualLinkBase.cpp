@@ -1,9 +1,9 @@
 #include "hardware/bluetooth/stack/virtual/VirtualLinkBase.h"
 
 #include "hardware/bluetooth/stack/BluetoothRadio.h"
-#include "hardware/bluetooth/stack/virtual/VirtualAir.h"
+#include "hardware/bluetooth/stack/virtual/air/VirtualAir.h"
 #include "hardware/bluetooth/stack/virtual/VirtualBluetoothRadio.h"
-#include "hardware/bluetooth/stack/virtual/VirtualDevice.h"
+#include "hardware/bluetooth/stack/virtual/air/VirtualDevice.h"
 
 tVirtualLinkBase::tVirtualLinkBase(tKind pKind, std::function<void(tBluetoothResult)> pConnected,
                                    std::function<void(tBluetoothResult)> pDisconnected,

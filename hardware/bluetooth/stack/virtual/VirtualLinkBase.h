@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hardware/bluetooth/stack/BluetoothTypes.h"
-#include "hardware/bluetooth/stack/virtual/VirtualLinkEndpoint.h"
+#include "hardware/bluetooth/stack/virtual/air/VirtualLinkEndpoint.h"
 
 #include <functional>
 #include <memory>

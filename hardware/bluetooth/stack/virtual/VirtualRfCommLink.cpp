@@ -1,6 +1,6 @@
 #include "hardware/bluetooth/stack/virtual/VirtualRfCommLink.h"
 
-#include "hardware/bluetooth/stack/virtual/VirtualDevice.h"
+#include "hardware/bluetooth/stack/virtual/air/VirtualDevice.h"
 
 tVirtualRfCommLink::tVirtualRfCommLink()
     : tVirtualLinkBase(

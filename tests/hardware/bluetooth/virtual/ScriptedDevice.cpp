@@ -1,6 +1,6 @@
 #include "ScriptedDevice.h"
 
-#include "hardware/bluetooth/stack/virtual/VirtualAir.h"
+#include "hardware/bluetooth/stack/virtual/air/VirtualAir.h"
 
 const tGattUuid tScriptedDevice::UuidService = tGattUuid::Long(QUuid(QStringLiteral("{6E400001-B5A3-F393-E0A9-E50E24DCCA9E}")));
 const tGattUuid tScriptedDevice::UuidCommandSend = tGattUuid::Long(QUuid(QStringLiteral("{6E400002-B5A3-F393-E0A9-E50E24DCCA9E}")));

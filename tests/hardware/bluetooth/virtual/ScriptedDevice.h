@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hardware/bluetooth/stack/virtual/VirtualDevice.h"
+#include "hardware/bluetooth/stack/virtual/air/VirtualDevice.h"
 
 #include <QByteArray>
 #include <QList>

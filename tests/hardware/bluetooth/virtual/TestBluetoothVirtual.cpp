@@ -11,7 +11,7 @@
 #include "hardware/bluetooth/stack/BluetoothRadio.h"
 #include "hardware/bluetooth/stack/BluetoothStack.h"
 #include "hardware/bluetooth/stack/DeliveryQueue.h"
-#include "hardware/bluetooth/stack/virtual/VirtualAir.h"
+#include "hardware/bluetooth/stack/virtual/air/VirtualAir.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -7,7 +7,7 @@
 #include "core/Exception.h"
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/bluetooth/stack/BluetoothStack.h"
-#include "hardware/bluetooth/stack/virtual/VirtualAir.h"
+#include "hardware/bluetooth/stack/virtual/air/VirtualAir.h"
 #include "hardware/devices/LinkFactory.h"
 #include "hardware/protocol/AsciiText.h"
 #include "hardware/protocol/EnumNames.h"

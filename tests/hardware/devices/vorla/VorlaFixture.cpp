@@ -1,7 +1,7 @@
 #include "VorlaFixture.h"
 
 #include "hardware/bluetooth/BluetoothManagerThread.h"
-#include "hardware/bluetooth/stack/virtual/VirtualAir.h"
+#include "hardware/bluetooth/stack/virtual/air/VirtualAir.h"
 #include "hardware/devices/LinkFactory.h"
 
 #include <QTest>

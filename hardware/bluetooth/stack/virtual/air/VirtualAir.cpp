@@ -1,6 +1,6 @@
-#include "hardware/bluetooth/stack/virtual/VirtualAir.h"
+#include "hardware/bluetooth/stack/virtual/air/VirtualAir.h"
 
-#include "hardware/bluetooth/stack/virtual/VirtualDevice.h"
+#include "hardware/bluetooth/stack/virtual/air/VirtualDevice.h"
 
 #include <QCoreApplication>
 #include <QObject>

@@ -1,7 +1,7 @@
-#include "hardware/bluetooth/stack/virtual/VirtualDevice.h"
+#include "hardware/bluetooth/stack/virtual/air/VirtualDevice.h"
 
-#include "hardware/bluetooth/stack/virtual/VirtualAir.h"
-#include "hardware/bluetooth/stack/virtual/VirtualLinkEndpoint.h"
+#include "hardware/bluetooth/stack/virtual/air/VirtualAir.h"
+#include "hardware/bluetooth/stack/virtual/air/VirtualLinkEndpoint.h"
 
 namespace {
 // The serial port service that classic instruments offer.
