@@ -110,6 +110,9 @@ int main(int argc, char *argv[])
     // Ended by a signal while it holds a port, it gives the port's exclusive mode back first.
     tCOMPort::ReleaseExclusiveModesOnSignals();
     QApplication app(argc, argv);
+    // Interrupt and terminate end the program as Quit does (ports closed, port links taken back); from here on, so a
+    // signal during the start is handled once the program is up rather than killing it half-way.
+    tSignalQuit signalQuit;
     qCDebug(lcUi) << "application object after" << startTime.elapsed() << "ms";
     QApplication::setApplicationName(QStringLiteral("VELK-QVT"));
     QApplication::setOrganizationName(QStringLiteral("VELK"));
@@ -191,8 +194,6 @@ int main(int argc, char *argv[])
     QTimer::singleShot(0, &frmStart, [&startTime] {
         qCDebug(lcUi) << "start window on screen after" << startTime.elapsed() << "ms";
     });
-    // Interrupt and terminate end the program as Quit does (ports closed, port links taken back).
-    tSignalQuit signalQuit;
     const int status = app.exec();
     // A window still open when a signal ended the loop may still hold a port: its exclusive mode goes back now.
     tCOMPort::ReleaseExclusiveModes();

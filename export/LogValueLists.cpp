@@ -229,3 +229,10 @@ QString tLogValueLists::DamagedRecordText() const
             : QStringLiteral("unknown kind 0x") + QString::number(FirstDamagedKind, 16).toUpper().rightJustified(2, u'0');
     return QStringLiteral("damaged log record (%1 at value %2)").arg(kind).arg(FirstDamagedValue);
 }
+
+qsizetype tLogValueLists::MemoryBytes() const
+{
+    return mMesswertlisteZeit.MemoryBytes() + mMesswertlisteDruck.MemoryBytes() +
+           mMesswertlisteTemperatur.MemoryBytes() + mMesswertlisteDruckMin.MemoryBytes() +
+           mMesswertlisteDruckMax.MemoryBytes();
+}

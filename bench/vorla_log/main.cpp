@@ -3,10 +3,10 @@
 // and the peak memory of the process (VmHWM of /proc/self/status) before and after.
 // Run by hand: build/bench/vorla_log/bench_vorla_log [values] [rfcomm|gatt]
 
+#include "bench/common/BenchVorlaDevice.h"
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/bluetooth/stack/BluetoothStack.h"
 #include "hardware/bluetooth/stack/virtual/air/VirtualAir.h"
-#include "hardware/bluetooth/stack/virtual/air/VirtualDevice.h"
 #include "hardware/devices/LinkFactory.h"
 #include "hardware/devices/Vorla.h"
 
@@ -20,54 +20,23 @@ namespace
 {
 using tClock = std::chrono::steady_clock;
 
-const tGattUuid UuidService = tGattUuid::Long(QUuid(QStringLiteral("{6E400001-B5A3-F393-E0A9-E50E24DCCA9E}")));
-
 // Answers "LOG.READ;nnn" with the stored log, chunk by chunk.
-class tLogDevice : public tVirtualDevice
+class tLogDevice : public tBenchVorlaDevice
 {
 public:
     tLogDevice(tBluetoothAddress pAddress, tBluetoothDeviceType pType, QByteArray pLog, int pChunk)
-        : tVirtualDevice(pAddress, QStringLiteral("HTM4400 bench"), pType), mLog(std::move(pLog)), mChunk(pChunk)
+        : tBenchVorlaDevice(pAddress, pType), mLog(std::move(pLog)), mChunk(pChunk)
     {
-        if (pType != dtBle)
-            return;
-        tService service;
-        service.Uuid = UuidService;
-        service.Characteristics = {
-            {tVorla::GattUuidCommandSend.GattUuid, false, true, false, {}, 0},
-            {tVorla::GattUuidCommandResponse.GattUuid, false, false, true, {}, 0},
-            {tVorla::GattUuidPairingConfirm.GattUuid, false, true, false, {}, 0},
-            {tVorla::GattUuidPairingNumber.GattUuid, true, false, false, QByteArray::fromHex("40E20100"), 0},
-        };
-        SetGattServices({service});
-    }
-
-protected:
-    void RfCommDataReceived(const QByteArray &pData) override { Command(pData); }
-    void CharacteristicWritten(quint16 pHandle, const tGattUuid &pUuid, const QByteArray &pValue) override
-    {
-        tVirtualDevice::CharacteristicWritten(pHandle, pUuid, pValue);
-        if (pUuid.LongUuid == tVorla::GattUuidCommandSend.GattUuid.LongUuid)
-            Command(pValue);
     }
 
 private:
-    void Command(const QByteArray &pCommand)
+    void Command(const QByteArray &pCommand) override
     {
         if (!pCommand.startsWith("LOG.READ;"))
             return;
-        const quint16 response = CharacteristicHandle(tVorla::GattUuidCommandResponse.GattUuid);
-        for (qsizetype offset = 0; offset < mLog.size(); offset += mChunk) {
-            const QByteArray chunk = mLog.mid(offset, mChunk);
-            if (IsGattConnected())
-                Notify(response, chunk);
-            else
-                Send(chunk);
-        }
-        if (IsGattConnected())
-            Notify(response, "\r");
-        else
-            Send("\r");
+        for (qsizetype offset = 0; offset < mLog.size(); offset += mChunk)
+            Answer(mLog.mid(offset, mChunk));
+        Answer("\r");
     }
 
     QByteArray mLog;

@@ -482,20 +482,25 @@ void TestSimVorla::faults_data()
     QTest::addColumn<QByteArray>("first");
     QTest::addColumn<QByteArray>("second");
     QTest::addColumn<int>("minMs");
+    // The rows that must be answered take their time-out from ten times what the fault makes them wait; the rows
+    // that wait out the time-out keep a short one.
+    QTest::addColumn<int>("timeoutMs");
     for (bool lowEnergy : {false, true}) {
         const char *link = lowEnergy ? "GATT" : "RFCOMM";
         auto row = [&](const char *pName) -> QTestData & { return QTest::addRow("%s, %s", pName, link) << lowEnergy; };
         row("split into single bytes") << tSimVorlaFaults::Split(1, 2) << QByteArray("44001234")
-                                       << QByteArray("01.01.007") << 14;
-        row("delay") << tSimVorlaFaults::Delay(150) << QByteArray("44001234") << QByteArray("01.01.007") << 150;
-        row("silence") << tSimVorlaFaults::Silence() << QByteArray() << QByteArray("01.01.007") << 300;
+                                       << QByteArray("01.01.007") << 14 << 300;
+        row("delay") << tSimVorlaFaults::Delay(150) << QByteArray("44001234") << QByteArray("01.01.007") << 150
+                     << 1500;
+        row("silence") << tSimVorlaFaults::Silence() << QByteArray() << QByteArray("01.01.007") << 300 << 300;
         row("garbage first") << tSimVorlaFaults::GarbageFirst("\x01\x02") << QByteArray("\x01\x02" "44001234")
-                             << QByteArray("01.01.007") << 0;
+                             << QByteArray("01.01.007") << 0 << 300;
         row("over-long") << tSimVorlaFaults::Overlong(3) << QByteArray("44001234000") << QByteArray("01.01.007")
-                         << 0;
+                         << 0 << 300;
         // The held answer goes out with the next one: the first command times out, and the client, knowing an
         // answer overdue, takes the second command's own answer from behind the first's.
-        row("merged with the next") << tSimVorlaFaults::Merge() << QByteArray() << QByteArray("01.01.007") << 300;
+        row("merged with the next") << tSimVorlaFaults::Merge() << QByteArray() << QByteArray("01.01.007") << 300
+                                    << 300;
     }
 }
 
@@ -506,7 +511,8 @@ void TestSimVorla::faults()
     QFETCH(QByteArray, first);
     QFETCH(QByteArray, second);
     QFETCH(int, minMs);
-    tFixture f(lowEnergy, Fresh(), 300);
+    QFETCH(int, timeoutMs);
+    tFixture f(lowEnergy, Fresh(), timeoutMs);
     QVERIFY(f.Connected);
     f.Sim->InjectFault(fault.For("INFO.SN?"));
     QElapsedTimer timer;

@@ -322,20 +322,23 @@ void TestBluetoothVirtual::binaryAnswerTakesItsTerminator()
 void TestBluetoothVirtual::completionTestMovesTheDeadline_data()
 {
     QTest::addColumn<quint32>("extension");
-    QTest::addColumn<QByteArray>("expected");
-    // Six parts 40 ms apart take 240 ms against a first deadline of 100 ms.
-    QTest::newRow("kept alive by each delivery") << quint32(100) << QByteArray("0123456789AB;END");
-    QTest::newRow("deadline not moved") << quint32(0) << QByteArray();
+    QTest::addColumn<bool>("answered");
+    // Sixty parts 10 ms apart take 600 ms against a first deadline of 200 ms: each delivery moves the deadline
+    // twenty steps ahead, and without the move the deadline passes long before the end, however slow the machine.
+    QTest::newRow("kept alive by each delivery") << quint32(200) << true;
+    QTest::newRow("deadline not moved") << quint32(0) << false;
 }
 
 void TestBluetoothVirtual::completionTestMovesTheDeadline()
 {
     QFETCH(quint32, extension);
-    QFETCH(QByteArray, expected);
+    QFETCH(bool, answered);
+    QList<QByteArray> parts;
+    for (int i = 0; i < 59; ++i)
+        parts << QByteArray::number(i % 10) + "\r";
+    parts << "AB;END";
     tLinkFixture link(false);
-    link.Device->OnCommand = [](tScriptedDevice &pDevice, const QByteArray &) {
-        pDevice.AnswerLater({"01", "23", "45", "67", "89", "AB;END"}, 40);
-    };
+    link.Device->OnCommand = [parts](tScriptedDevice &pDevice, const QByteArray &) { pDevice.AnswerLater(parts, 10); };
     QVERIFY(link.Client->Connect(2000));
     int calls = 0;
     const tResponseCompleteCallback complete = [&](const QByteArray &pInputBuffer, quint32 &pNewTimeout) {
@@ -344,7 +347,8 @@ void TestBluetoothVirtual::completionTestMovesTheDeadline()
         // Terminators inside a binary answer do not end it: the completion test decides.
         return pInputBuffer.endsWith(";END");
     };
-    QCOMPARE(link.Client->Exchange("LOG.DATA?", 100, tCompletion::Test(complete)), expected);
+    const QByteArray answer = link.Client->Exchange("LOG.DATA?", 200, tCompletion::Test(complete));
+    QCOMPARE(answer, answered ? parts.join() : QByteArray());
     QVERIFY(calls >= 1);
 }
 

@@ -1,0 +1,46 @@
+#pragma once
+
+// A Vorla as the benchmarks need it on the virtual air: the instrument's UART-over-GATT service on a Low Energy
+// device, every command written on either link handed to Command, and Answer sending on the link in use.
+
+#include "hardware/bluetooth/stack/virtual/air/VirtualDevice.h"
+#include "hardware/devices/Vorla.h"
+
+class tBenchVorlaDevice : public tVirtualDevice
+{
+public:
+    tBenchVorlaDevice(tBluetoothAddress pAddress, tBluetoothDeviceType pType)
+        : tVirtualDevice(pAddress, QStringLiteral("HTM4400 bench"), pType)
+    {
+        if (pType != dtBle)
+            return;
+        tService service;
+        service.Uuid = tGattUuid::Long(QUuid(QStringLiteral("{6E400001-B5A3-F393-E0A9-E50E24DCCA9E}")));
+        service.Characteristics = {
+            {tVorla::GattUuidCommandSend.GattUuid, false, true, false, {}, 0},
+            {tVorla::GattUuidCommandResponse.GattUuid, false, false, true, {}, 0},
+            {tVorla::GattUuidPairingConfirm.GattUuid, false, true, false, {}, 0},
+            {tVorla::GattUuidPairingNumber.GattUuid, true, false, false, QByteArray::fromHex("40E20100"), 0},
+        };
+        SetGattServices({service});
+    }
+
+protected:
+    virtual void Command(const QByteArray &pCommand) = 0;
+
+    void Answer(const QByteArray &pBytes)
+    {
+        if (IsGattConnected())
+            Notify(CharacteristicHandle(tVorla::GattUuidCommandResponse.GattUuid), pBytes);
+        else
+            Send(pBytes);
+    }
+
+    void RfCommDataReceived(const QByteArray &pData) override { Command(pData); }
+    void CharacteristicWritten(quint16 pHandle, const tGattUuid &pUuid, const QByteArray &pValue) override
+    {
+        tVirtualDevice::CharacteristicWritten(pHandle, pUuid, pValue);
+        if (pUuid.LongUuid == tVorla::GattUuidCommandSend.GattUuid.LongUuid)
+            Command(pValue);
+    }
+};
