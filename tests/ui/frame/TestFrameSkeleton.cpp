@@ -162,7 +162,8 @@ private slots:
     void switchOff()
     {
         QFETCH(tFamily, family);
-        const QString question = QStringLiteral("Soll das Gerät ausgeschaltet werden?\nDie Verbindung wird dabei beendet.");
+        const QString question =
+            QStringLiteral("Soll das Gerät ausgeschaltet werden?\nDie Verbindung wird dabei beendet.");
         const auto f = Fixture(family);
         QVERIFY(f->Open());
         f->ShowPage("tbshtSensor");

@@ -688,8 +688,8 @@ private slots:
         const QString carried = QStringLiteral("02.05.000");
         QTest::newRow("same as carried") << QByteArray("02.05.000") << QStringLiteral("Firmware ist auf dem aktuellen Stand.")
                                          << carried << false;
-        QTest::newRow("newer than carried") << QByteArray("03.00.000")
-                                            << QStringLiteral("Firmware ist auf dem aktuellen Stand.") << carried << false;
+        QTest::newRow("newer than carried")
+            << QByteArray("03.00.000") << QStringLiteral("Firmware ist auf dem aktuellen Stand.") << carried << false;
         QTest::newRow("other component count") << QByteArray("02.04") << QStringLiteral("Incompatible version no.")
                                                << carried << false;
     }
