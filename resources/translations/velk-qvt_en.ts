@@ -81,6 +81,38 @@
         <source>Upload ... %1 %</source>
         <translation>Upload ... %1 %</translation>
     </message>
+    <message>
+        <source>Rot markierte Änderungen sind noch nicht ins Gerät geschrieben.</source>
+        <translation>Changes marked red have not been written to the instrument yet.</translation>
+    </message>
+    <message>
+        <source>Log %1 wurde heruntergeladen, aber nicht exportiert.</source>
+        <translation>Log %1 was downloaded but not exported.</translation>
+    </message>
+    <message>
+        <source>Soll das Gerät ausgeschaltet werden?
+Die Verbindung wird dabei beendet.</source>
+        <translation>Switch the instrument off?
+This ends the connection.</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Logs im Gerät: %1.</source>
+        <translation>Logs stored in the instrument: %1.</translation>
+    </message>
+    <message>
+        <source>Im Gerät können Logs gespeichert sein.</source>
+        <translation>The instrument may hold stored logs.</translation>
+    </message>
+    <message>
+        <source>Sie können beim Firmware-Update verloren gehen. Sollen sie vorher auf der Seite Logger heruntergeladen werden?</source>
+        <translation>They may be lost in the firmware update. Download them first on the Logger page?</translation>
+    </message>
+    <message>
+        <source>Soll die Firmware des Geräts von Version %1 auf Version %2 aktualisiert werden?
+Die im Gerät gespeicherten Logs können dabei verloren gehen.</source>
+        <translation>Update the instrument's firmware from version %1 to version %2?
+The logs stored in the instrument may be lost.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmConfigPending</name>
@@ -696,6 +728,10 @@
     <message>
         <source>Soll der laufende Transfer wirklich abgebrochen werden?</source>
         <translation>Do you really want to cancel the running transfer?</translation>
+    </message>
+    <message>
+        <source>Trotzdem schließen?</source>
+        <translation>Close anyway?</translation>
     </message>
 </context>
 <context>
@@ -1371,6 +1407,17 @@ Do you want to replace it?</translation>
     <message>
         <source>tKnownFolder wird nicht unterstützt</source>
         <translation>tKnownFolder is not supported</translation>
+    </message>
+</context>
+<context>
+    <name>tPendingEdit</name>
+    <message>
+        <source>„%1“ ist keine Zahl.</source>
+        <translation>&quot;%1&quot; is not a number.</translation>
+    </message>
+    <message>
+        <source>%1 liegt außerhalb des erlaubten Bereichs %2 ... %3 %4.</source>
+        <translation>%1 is outside the allowed range %2 ... %3 %4.</translation>
     </message>
 </context>
 <context>

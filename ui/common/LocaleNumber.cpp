@@ -29,8 +29,14 @@ QString tLocaleNumber::Fixed(long double pValue, int pDigits)
 
 std::optional<long double> tLocaleNumber::Parse(const QString &pText)
 {
+    const QLocale locale = UserLocale();
+    QString text = pText.trimmed();
+    // A point typed where the language writes a comma (the keypad's key, or habit) is meant as the decimal
+    // separator: no group separator is ever read.
+    if (locale.decimalPoint() != QStringLiteral(".") && !text.contains(locale.decimalPoint()))
+        text.replace(QLatin1Char('.'), locale.decimalPoint());
     bool ok = false;
-    const double value = UserLocale().toDouble(pText.trimmed(), &ok);
+    const double value = locale.toDouble(text, &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;

@@ -13,7 +13,8 @@ public:
     static QString Shortest(long double pValue);
     // Fixed-point with pDigits decimals.
     static QString Fixed(long double pValue, int pDigits);
-    // The number in pText (blanks around it allowed); nothing when the text is no number.
+    // The number in pText (blanks around it allowed; a point is a decimal separator too); nothing when the text is
+    // no number.
     static std::optional<long double> Parse(const QString &pText);
     // Decimals that suit a measuring range from pLow to pHigh: 5 minus the decimal exponent of the span, 0 from
     // a span of a million on, 5 for no span, 2 when the span is no number (16 bar gives 4, 0.4 bar 6, 1000 bar 2).

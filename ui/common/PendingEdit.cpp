@@ -59,6 +59,10 @@ void tPendingEdit::SetPending(bool pPending)
         return;
     mPending = pPending;
     mEdit->setProperty(cPendingProperty, pPending);
+    if (!pPending && !mRefusal.isEmpty()) {
+        mRefusal.clear();
+        mEdit->setToolTip(QString());
+    }
     // Red like a warning, with the text still readable.
     mEdit->setStyleSheet(pPending ? QStringLiteral("QLineEdit { background-color: rgb(255, 0, 0); color: white; }")
                                   : QString());
@@ -78,13 +82,34 @@ void tPendingEdit::Commit(const std::function<void()> &pWriteAndReadBack)
 
 void tPendingEdit::CommitNumber(const std::function<void(long double)> &pSend, const std::function<void()> &pReadBack)
 {
+    if (!mPending)
+        return;
+    // What the box cannot take stays in it as typed: replaced by the instrument's value, the typing would look
+    // accepted.
+    const std::optional<long double> value = tLocaleNumber::Parse(mEdit->text());
+    const std::optional<tRange> range = mRange ? mRange() : std::nullopt;
+    if (!value) {
+        Refuse(tr("„%1“ ist keine Zahl.").arg(mEdit->text().trimmed()));
+        return;
+    }
+    if (range && (*value < range->Low || *value > range->High)) {
+        Refuse(tr("%1 liegt außerhalb des erlaubten Bereichs %2 ... %3 %4.")
+                   .arg(tLocaleNumber::Shortest(*value), tLocaleNumber::Shortest(range->Low),
+                        tLocaleNumber::Shortest(range->High), range->Unit)
+                   .trimmed());
+        return;
+    }
     Commit([&] {
-        if (const std::optional<long double> value = tLocaleNumber::Parse(mEdit->text())) {
-            pSend(*value);
-            WaitAfterWrite();
-        }
+        pSend(*value);
+        WaitAfterWrite();
         pReadBack();
     });
+}
+
+void tPendingEdit::Refuse(const QString &pWhy)
+{
+    mRefusal = pWhy;
+    mEdit->setToolTip(pWhy);
 }
 
 void tPendingEdit::Exit()

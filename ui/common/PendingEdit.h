@@ -2,7 +2,10 @@
 
 #include <QObject>
 
+#include <QString>
+
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 
@@ -30,10 +33,22 @@ public:
     // While the box is red: runs pWriteAndReadBack and turns the box white when it did not raise. A failure stays
     // silent and the box stays red.
     void Commit(const std::function<void()> &pWriteAndReadBack);
+    // The values a numeric box may take: from Low to High, told as "Low ... High Unit".
+    struct tRange
+    {
+        long double Low = 0;
+        long double High = 0;
+        QString Unit;
+    };
+    // pRange gives the range in force when the box is left (nothing: any number).
+    void SetRange(std::function<std::optional<tRange>()> pRange) { mRange = std::move(pRange); }
     // The usual body of a numeric box: while the box is red, a text that is a number in the user's regional
-    // settings goes out through pSend followed by the write pause; text that is no number is not sent. In both
-    // cases pReadBack shows the instrument's value and the box turns white; a failure leaves it red.
+    // settings (a point taken as the decimal separator) and lies in the box's range goes out through pSend
+    // followed by the write pause, then pReadBack shows the instrument's value and the box turns white; a failure
+    // leaves it red. Text that is no number, or a number out of range, is not sent and stays in the box, red, and
+    // Refusal() tells why (also the box's tool tip) until the box turns white.
     void CommitNumber(const std::function<void(long double pValue)> &pSend, const std::function<void()> &pReadBack);
+    const QString &Refusal() const { return mRefusal; }
 
     // Runs the exit handler now (as Enter does); a handler that is already running is not entered again.
     void Exit();
@@ -42,8 +57,12 @@ protected:
     bool eventFilter(QObject *pWatched, QEvent *pEvent) override;
 
 private:
+    void Refuse(const QString &pWhy);
+
     QLineEdit *mEdit;
     tExitHandler mOnExit;
+    std::function<std::optional<tRange>()> mRange;
+    QString mRefusal;
     bool mPending = false;
     bool mInExit = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QEvent>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -36,6 +37,9 @@ public:
     // Called by the hosting window when it has been shown and sized to the frame; Sender is the window.
     // A frame that is ready posts itself WM_FIRST_READING; one whose connection failed calls RequestClose(Sender).
     virtual void DoParentFormShow(QWidget *Sender) = 0;
+    // What closing the window now would lose, one line each (changes not yet written, a log not yet saved); empty
+    // when nothing would be lost.
+    virtual QStringList UnsavedWork() const { return {}; }
 
 signals:
     // A line for the window's status bar ("Das Gerät antwortet nicht."); empty clears it.

@@ -31,6 +31,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 TfrmConfigInstrument::TfrmConfigInstrument(QWidget *pParent) : TfrmConfigBase(pParent)
@@ -91,7 +92,7 @@ void TfrmConfigInstrument::SetUpSkeleton(const tSkeleton &pSkeleton)
     });
     connect(mSkeleton.Tare, &QCheckBox::clicked, this, &TfrmConfigInstrument::chkTareClick);
 
-    connect(mSkeleton.UpdateFirmware, &QToolButton::clicked, this, [this] { UploadFirmware(); });
+    connect(mSkeleton.UpdateFirmware, &QToolButton::clicked, this, &TfrmConfigInstrument::btnUpdateFirmwareClick);
     connect(mSkeleton.CancelUpdateFirmware, &QToolButton::clicked, this, [this] { mCancelUpdateFirmware = true; });
 }
 
@@ -123,6 +124,17 @@ void TfrmConfigInstrument::PrivateMessage(int pMessage)
 {
     if (pMessage == WM_FIRST_READING)
         StartUp();
+}
+
+QStringList TfrmConfigInstrument::UnsavedWork() const
+{
+    QStringList unsaved;
+    const QList<tPendingEdit *> edits = findChildren<tPendingEdit *>();
+    if (std::any_of(edits.begin(), edits.end(), [](const tPendingEdit *pEdit) { return pEdit->IsPending(); }))
+        unsaved << tr("Rot markierte Änderungen sind noch nicht ins Gerät geschrieben.");
+    if (mLogger && mLogger->Page() && mLogger->Page()->HasUnsavedLog())
+        unsaved << tr("Log %1 wurde heruntergeladen, aber nicht exportiert.").arg(mLogger->Page()->ShownLogNumber());
+    return unsaved;
 }
 
 bool TfrmConfigInstrument::HasLoggerPage() const
@@ -364,9 +376,22 @@ void TfrmConfigInstrument::SensorValueExit(QLineEdit *pEdit, const std::function
     if (!pending->IsPending())
         return;
     StopMeasuring();
-    // Text that is no number is not sent; the box shows the instrument's value again.
+    // What the box cannot take is told in the status bar and stays in the red box.
     pending->CommitNumber(pSend, pReadBack);
+    if (!pending->Refusal().isEmpty()) {
+        mRefusalShown = true;
+        ReportStatusText(pending->Refusal());
+    } else if (mRefusalShown) {
+        mRefusalShown = false;
+        ReportStatusText(QString());
+    }
     StartMeasuring();
+}
+
+void TfrmConfigInstrument::LimitToSensorRange(std::initializer_list<QLineEdit *> pEdits)
+{
+    for (QLineEdit *edit : pEdits)
+        tPendingEdit::Of(edit)->SetRange([this] { return mSensorRange; });
 }
 
 void TfrmConfigInstrument::SensorCommand(QWidget *pButton, const std::function<void()> &pCommand)
@@ -451,6 +476,8 @@ void TfrmConfigInstrument::btnSwitchOffClick()
     // Never in the middle of a transfer.
     if (!Connected() || mCommandLock.IsLocked())
         return;
+    if (!AskYesNo(this, tr("Soll das Gerät ausgeschaltet werden?\nDie Verbindung wird dabei beendet."), false))
+        return;
     try {
         StopMeasuring();
         SwitchInstrumentOff();
@@ -502,9 +529,63 @@ void TfrmConfigInstrument::ReadFirmwarePage()
         if (mCurrentFirmwareVersion && mLatestFirmwareVersion)
             OfferFirmwareUpdate();
     } catch (const std::exception &error) {
-        ShowMessage(this, ExceptionMessage(error));
+        // Why no update is offered belongs to the page: a box on every visit of the page would only be in the way.
+        ShowFirmwareStatus(ExceptionMessage(error));
     }
     EnablePages(true);
+}
+
+void TfrmConfigInstrument::btnUpdateFirmwareClick()
+{
+    if (!Connected() || !mCurrentFirmwareVersion || !mLatestFirmwareVersion || mUploading)
+        return;
+    // An update may clear the logger's memory: the logs can be downloaded first, which is the answer taken when
+    // the question is just confirmed.
+    if (HasLoggerPage() && mLogger && mLogger->Page() && mLogger->Page()->Device()) {
+        int logs = -1;
+        try {
+            logs = mLogger->Page()->Device()->GetLogCount();
+        } catch (const std::exception &) {
+            // Unknown: asked as if there were logs.
+        }
+        const QString stored = logs > 0 ? tr("Gespeicherte Logs im Gerät: %1.").arg(logs)
+                                        : tr("Im Gerät können Logs gespeichert sein.");
+        if (logs != 0 &&
+            AskYesNo(this,
+                     stored + QLatin1Char('\n') +
+                         tr("Sie können beim Firmware-Update verloren gehen. Sollen sie vorher auf der Seite "
+                            "Logger heruntergeladen werden?"),
+                     true)) {
+            mSkeleton.Tabs->setCurrentWidget(mLoggerPage);
+            return;
+        }
+    }
+    if (!AskYesNo(this,
+                  tr("Soll die Firmware des Geräts von Version %1 auf Version %2 aktualisiert werden?\nDie im Gerät "
+                     "gespeicherten Logs können dabei verloren gehen.")
+                      .arg(mCurrentFirmwareVersion->Version(), mLatestFirmwareVersion->Version()),
+                  false))
+        return;
+    if (!UploadFirmware())
+        return;
+    // A flashed instrument is not offered the image again, and the page shows the version it reports now, as the
+    // General page does.
+    mSkeleton.UpdateFirmware->setEnabled(false);
+    if (ReadFirmwareVersion())
+        mSkeleton.CurrentFirmware->setText(mCurrentFirmwareVersion->Version());
+}
+
+bool TfrmConfigInstrument::ReadFirmwareVersion()
+{
+    try {
+        const QString version = FirmwareVersion();
+        if (version.isEmpty())
+            return false;
+        mCurrentFirmwareVersion = std::make_unique<tVersionNumber>(version);
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
 }
 
 bool TfrmConfigInstrument::ReportUploadProgress(int pPercent)

@@ -6,6 +6,7 @@
 #include "ui/common/DeviceSettings.h"
 #include "ui/frame/FrmConfigBase.h"
 #include "ui/common/PageReading.h"
+#include "ui/common/PendingEdit.h"
 
 #include <QPointer>
 #include <QString>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class QAction;
@@ -44,6 +46,7 @@ public:
     ~TfrmConfigInstrument() override;
 
     void DoParentFormShow(QWidget *Sender) override;
+    QStringList UnsavedWork() const override;
 
     // The carried firmware image's resource; empty when the program has none.
     const QString &FirmwareResource() const { return mFirmwareResource; }
@@ -67,7 +70,8 @@ public:
     virtual bool ReadMeasuredValues() = 0;
     void ReadLoggerPage();
     void ReadFirmwarePage();
-    virtual void UploadFirmware() = 0;
+    // Uploads the carried image; true when the instrument took it into its flash.
+    virtual bool UploadFirmware() = 0;
     // "Aktualisieren" on the active page.
     void Refresh();
 
@@ -139,6 +143,10 @@ protected:
     // With both versions known: raises with the message to show when no update is offered, otherwise enables the
     // update button.
     virtual void OfferFirmwareUpdate() = 0;
+    // The firmware version the instrument reports now (raises when it does not answer).
+    virtual QString FirmwareVersion() = 0;
+    // Takes the instrument's version anew (after an update); false when it could not be read.
+    bool ReadFirmwareVersion();
 
     void PrivateMessage(int pMessage) override;
     void resizeEvent(QResizeEvent *pEvent) override;
@@ -233,6 +241,8 @@ protected:
         ConnectSensorCommand(pClearPeak, [pDevice, pClearPeakValues] { (pDevice().*pClearPeakValues)(); });
     }
     void ConnectSensorCommand(QToolButton *pButton, std::function<void()> pCommand);
+    // Number edits whose value must lie in the sensor's range (the alarm limits): one outside it is refused.
+    void LimitToSensorRange(std::initializer_list<QLineEdit *> pEdits);
     // The sensor's range as "0...10 bar rel": its ends, their unit and the pressure type.
     static QString SensorRangeText(long double pLow, long double pHigh, const QString &pUnit, const QString &pType);
     // A number field of a page reading: the value pRead gives, nothing when the read fails.
@@ -274,6 +284,8 @@ protected:
     QString mFirmwareResource;
     bool mCancelUpdateFirmware = false;
     bool mUploading = false;
+    // The sensor's range in the unit the instrument shows pressures in, as the Sensor page read it last.
+    std::optional<tPendingEdit::tRange> mSensorRange;
 
 private:
     void PageChanged(int pIndex);
@@ -285,6 +297,8 @@ private:
     void tmrMessungTimer();
     void chkTareClick();
     void btnSwitchOffClick();
+    // Asks before the update: the versions, and the logs that may be lost with an offer to download them first.
+    void btnUpdateFirmwareClick();
 
     tSkeleton mSkeleton;
     // The Logger page goes away on an instrument without a logger.
@@ -295,4 +309,5 @@ private:
     QLabel *lblBatterylevel = nullptr;
     bool mLiveValuesPaused = false;
     bool mNoAnswerShown = false;
+    bool mRefusalShown = false;
 };

@@ -2,10 +2,12 @@
 
 #include "ui/frame/FrmConfigBase.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/common/WheelGuard.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui_FrmDeviceConfig.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QProgressBar>
 
 namespace {
@@ -18,6 +20,9 @@ TfrmDeviceConfig::TfrmDeviceConfig(const QString &pDeviceName, QWidget *pParent)
 {
     ui->setupUi(this);
     setWindowTitle(pDeviceName);
+    // A wheel turn over a field scrolls the page; it writes nothing to the instrument unless the field has the
+    // keyboard focus, however the window was opened.
+    InstallWheelGuard();
     // The frame's designed size is the least the window needs; a technician may enlarge it (a log's chart and
     // list gain from every pixel) or maximise it.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -119,8 +124,18 @@ void TfrmDeviceConfig::resizeEvent(QResizeEvent *pEvent)
 
 bool TfrmDeviceConfig::FormCloseQuery()
 {
-    if (mCloseConfirmed || !TransferRunning())
+    if (mCloseConfirmed)
         return true;
+    if (!TransferRunning()) {
+        const QStringList unsaved = FConfigFrame ? FConfigFrame->UnsavedWork() : QStringList();
+        if (unsaved.isEmpty())
+            return true;
+        const QString question = unsaved.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + tr("Trotzdem schließen?");
+        if (!AskYesNo(this, question, false))
+            return false;
+        mCloseConfirmed = true;
+        return true;
+    }
     if (!AskYesNo(this, tr("Soll der laufende Transfer wirklich abgebrochen werden?"), false))
         return false;
     // From here on the frame's progress reports go nowhere.
@@ -139,9 +154,19 @@ void TfrmDeviceConfig::closeEvent(QCloseEvent *pEvent)
     QDialog::closeEvent(pEvent);
 }
 
+void TfrmDeviceConfig::keyPressEvent(QKeyEvent *pEvent)
+{
+    // Escape is pressed to leave a field or a popup; it never ends the connection and drops what the window holds.
+    if (pEvent->key() == Qt::Key_Escape) {
+        pEvent->accept();
+        return;
+    }
+    QDialog::keyPressEvent(pEvent);
+}
+
 void TfrmDeviceConfig::reject()
 {
-    // Escape and the close box end here too.
+    // The close box ends here too.
     if (FormCloseQuery())
         QDialog::reject();
 }

@@ -12,7 +12,7 @@ class TfrmConfigBase;
 
 // The one window in which every instrument is configured. It hosts the family's configuration frame, takes its
 // size from it, shows the frame's transfer progress in its status bar, and asks before it closes while a transfer
-// runs.
+// runs or while the frame holds what closing would lose. Escape does not close it.
 class TfrmDeviceConfig : public QDialog
 {
     Q_OBJECT
@@ -42,6 +42,7 @@ protected:
     void closeEvent(QCloseEvent *pEvent) override;
     void resizeEvent(QResizeEvent *pEvent) override;
     void changeEvent(QEvent *pEvent) override;
+    void keyPressEvent(QKeyEvent *pEvent) override;
 
 private:
     // Asks before a running transfer is abandoned; true when the window may close.

@@ -89,6 +89,7 @@ TfrmLoggerPage::TfrmLoggerPage(QWidget *pParent) : QWidget(pParent), ui(std::mak
     mExport = std::make_unique<tLogCsvExport>(
         this, *ui, tLogCsvExport::tPage{.SetBusy = setBusy, .Lists = [this]() -> const tLogValueLists & { return mLists; }});
     connect(mExport.get(), &tLogCsvExport::Progress, this, &TfrmLoggerPage::ExportProgress);
+    connect(mExport.get(), &tLogCsvExport::Written, this, [this] { mLogSaved = true; });
 
     // "Rechtsklick für Optionen": copy the selected rows, or export the log.
     ui->lvwLogValues->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -325,6 +326,7 @@ void TfrmLoggerPage::ClearShownLog()
 {
     mShownLogNumber = 0;
     mHasDownloaded = false;
+    mLogSaved = false;
     mLogHeader = tLogHeaderInfo();
     ClearHeaderFields();
     mModel->SetRowCount(0);
@@ -352,6 +354,7 @@ void TfrmLoggerPage::ShowLog(int pNumber, const tLogHeaderInfo &pHeader, tLogVal
     mLists = std::move(pLists);
     mShownLogNumber = pNumber;
     mHasDownloaded = true;
+    mLogSaved = false;
     mModel->SetRowCount(mLists.RowCount());
     ShowValues();
     UpdateColumnWidths();

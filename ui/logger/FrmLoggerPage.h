@@ -73,6 +73,8 @@ public:
     const tLogHeaderInfo &LogHeader() const { return mLogHeader; }
     const tLogValueLists &LogValueLists() const { return mLists; }
     int ShownLogNumber() const { return mShownLogNumber; }
+    // A downloaded log is shown that has not been written to a file since: closing the window would lose it.
+    bool HasUnsavedLog() const { return mHasDownloaded && !mLogSaved; }
 
     // Writes the downloaded log to pFileName, the window alive and the percentage in the page's bar meanwhile;
     // false and the message in pError on failure, the old file untouched.
@@ -115,6 +117,7 @@ private:
     tLogHeaderInfo mLogHeader;
     tLogValueLists mLists;
     bool mHasDownloaded = false;
+    bool mLogSaved = false;
     int mShownLogNumber = 0;
     int mBusyDepth = 0;
     // The parts work on the form above; they go before it.

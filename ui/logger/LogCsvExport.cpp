@@ -85,6 +85,8 @@ bool tLogCsvExport::Write(const QString &pFileName, const tCsvExportSettings &pS
     writer->start();
     loop.exec();
     writer->wait();
+    if (!failed)
+        emit Written();
     return !failed;
 }
 

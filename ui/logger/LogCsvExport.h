@@ -41,6 +41,8 @@ public:
 signals:
     // Progress of a write in percent.
     void Progress(int pPercent);
+    // The log shown has been written to a file completely.
+    void Written();
 
 protected:
     bool eventFilter(QObject *pWatched, QEvent *pEvent) override;

@@ -48,7 +48,7 @@ public:
     bool ReadUnitsPage() override;
     bool ReadMeasuredValues() override;
     bool ReadSensorPage() override;
-    void UploadFirmware() override;
+    bool UploadFirmware() override;
 
 protected:
     bool Connected() const override { return mDevice != nullptr; }
@@ -59,6 +59,7 @@ protected:
     bool GetTare(long double &pValue) override;
     void SetTare(bool pActive, long double pValue) override;
     void OfferFirmwareUpdate() override;
+    QString FirmwareVersion() override;
     void changeEvent(QEvent *pEvent) override;
 
 private:

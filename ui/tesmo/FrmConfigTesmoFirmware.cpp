@@ -19,19 +19,27 @@
 
 void TfrmConfigTesmo::OfferFirmwareUpdate()
 {
-    if (mCurrentFirmwareVersion->CompareTo(tVersionNumber(MinimumUpdateVersion)) < 0)
+    if (mCurrentFirmwareVersion->CompareTo(tVersionNumber(MinimumUpdateVersion)) < 0) {
+        // This instrument cannot take the carried image: it is not offered.
+        ui->edtLatestFirmwareVersion->clear();
         throw eException(tr("Firmware-Update wird erst ab Version %1 unterstützt. Bitte wenden Sie sich "
                             "hierfür an Ihren Vertriebspartner.")
                              .arg(MinimumUpdateVersion));
+    }
     if (mCurrentFirmwareVersion->CompareTo(*mLatestFirmwareVersion) >= 0)
         throw eException(tr("Firmware ist auf dem aktuellen Stand."));
     ui->btnUpdateFirmware->setEnabled(true);
 }
 
-void TfrmConfigTesmo::UploadFirmware()
+QString TfrmConfigTesmo::FirmwareVersion()
+{
+    return mDevice ? mDevice->GetFWVersionAWE() : QString();
+}
+
+bool TfrmConfigTesmo::UploadFirmware()
 {
     if (!mDevice || !mCurrentFirmwareVersion || !mLatestFirmwareVersion || mUploading)
-        return;
+        return false;
     ui->btnUpdateFirmware->setEnabled(false);
     ui->btnCancelUpdateFirmware->setEnabled(true);
     // The events that the progress lets through must not start other commands in the middle of the upload: the
@@ -41,6 +49,7 @@ void TfrmConfigTesmo::UploadFirmware()
     std::optional<tTransferGuard> transfer(std::in_place, mCommandLock);
     mCancelUpdateFirmware = false;
     ShowFirmwareStatus(tr("Upload starten"));
+    bool flashed = false;
     try {
         QFile image(mFirmwareResource);
         if (!image.open(QIODevice::ReadOnly))
@@ -51,7 +60,6 @@ void TfrmConfigTesmo::UploadFirmware()
         ReportStatus(true, 0);
         mDevice->UploadFirmwareFile(data, oldRelease, newRelease,
                                     [this](int pProgress, bool &pCancel) { pCancel = ReportUploadProgress(pProgress); });
-        bool flashed = false;
         mDevice->FlashFirmwareFile(flashed);
         if (!flashed)
             throw eException(tr("Update fehlgeschlagen"));
@@ -66,4 +74,5 @@ void TfrmConfigTesmo::UploadFirmware()
     transfer.reset();
     ui->btnUpdateFirmware->setEnabled(true);
     ui->btnCancelUpdateFirmware->setEnabled(false);
+    return flashed;
 }

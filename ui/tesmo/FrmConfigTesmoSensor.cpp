@@ -27,6 +27,7 @@ void TfrmConfigTesmo::SetUpSensorPatterns()
     const auto device = DeviceOf(mDevice);
     SensorValueInItsUnit(ui->edtAlarmLowValue, device, &tTesmo::GetAlarmLow, &tTesmo::SetAlarmLow);
     SensorValueInItsUnit(ui->edtAlarmUpValue, device, &tTesmo::GetAlarmHigh, &tTesmo::SetAlarmHigh);
+    LimitToSensorRange({ui->edtAlarmLowValue, ui->edtAlarmUpValue});
     // The medium's density is always given in kg/dm³, whatever the density unit of the display.
     SensorNumberEdit(
         ui->edtDensity, [device](long double pValue) { device().SetDensity(pValue, tTesmoUnit::kg_dm3); },
@@ -71,6 +72,7 @@ bool TfrmConfigTesmo::ReadSensorPage()
         const long double high = device.GetRangeHigh(unit);
         const tTesmoPType type = device.GetMode();
         mDigits = tLocaleNumber::DecimalsForRange(low, high);
+        mSensorRange = tPendingEdit::tRange{low, high, UnitName(unit)};
         ui->edtSensorRange->setText(SensorRangeText(low, high, UnitName(unit), EnumName(TesmoPressureTypeNames, type)));
         reading->Step();
         ShowSensorProperties(

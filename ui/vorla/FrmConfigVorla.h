@@ -57,7 +57,7 @@ public:
     bool ReadUnitsPage() override;
     bool ReadSensorPage() override;
     bool ReadMeasuredValues() override;
-    void UploadFirmware() override;
+    bool UploadFirmware() override;
 
 protected:
     bool Connected() const override { return mDevice != nullptr; }
@@ -67,6 +67,7 @@ protected:
     bool GetTare(long double &pValue) override;
     void SetTare(bool pActive, long double pValue) override;
     void OfferFirmwareUpdate() override;
+    QString FirmwareVersion() override;
     void changeEvent(QEvent *pEvent) override;
 
 private:

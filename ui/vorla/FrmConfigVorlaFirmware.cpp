@@ -38,10 +38,13 @@ void TfrmConfigVorla::OfferFirmwareUpdate()
     }
     if (!toLatest)
         return;
-    if (toMinimum < 0)
+    if (toMinimum < 0) {
+        // This instrument cannot take the carried image: it is not offered.
+        ui->edtLatestFirmwareVersion->clear();
         throw eException(tr("Firmware-Update wird erst ab Version %1 unterstützt. Bitte wenden Sie sich "
                             "hierfür an Ihren Vertriebspartner.")
                              .arg(MinimumUpdateVersion));
+    }
     if (*toLatest >= 0)
         throw eException(tr("Firmware ist auf dem aktuellen Stand."));
     // A flashed instrument restarts with the new firmware: it is updated again once reconnected.
@@ -50,10 +53,15 @@ void TfrmConfigVorla::OfferFirmwareUpdate()
         ShowFirmwareStatus(tr("Bitte Gerät nach Update neu starten und verbinden."));
 }
 
-void TfrmConfigVorla::UploadFirmware()
+QString TfrmConfigVorla::FirmwareVersion()
+{
+    return mDevice ? mDevice->GetFWVersionAWE() : QString();
+}
+
+bool TfrmConfigVorla::UploadFirmware()
 {
     if (!mDevice || mUploading || mFlashed)
-        return;
+        return false;
     ui->btnUpdateFirmware->setEnabled(false);
     ui->btnCancelUpdateFirmware->setEnabled(true);
     // The events that the progress lets through must not start other commands between the firmware blocks: the
@@ -99,4 +107,5 @@ void TfrmConfigVorla::UploadFirmware()
     transfer.reset();
     ui->btnUpdateFirmware->setEnabled(!mFlashed);
     ui->btnCancelUpdateFirmware->setEnabled(false);
+    return mFlashed;
 }

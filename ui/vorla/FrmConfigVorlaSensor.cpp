@@ -27,6 +27,7 @@ void TfrmConfigVorla::SetUpSensorPatterns()
     const auto device = DeviceOf(mDevice);
     SensorValueInItsUnit(ui->edtAlarmLowValue, device, &tVorla::GetAlarmLow, &tVorla::SetAlarmLow);
     SensorValueInItsUnit(ui->edtAlarmUpValue, device, &tVorla::GetAlarmHigh, &tVorla::SetAlarmHigh);
+    LimitToSensorRange({ui->edtAlarmLowValue, ui->edtAlarmUpValue});
     SensorValueInItsUnit(ui->edtOffset, device, &tVorla::GetOffset, &tVorla::SetOffset);
     SensorNumberEdit(
         ui->edtSpan, [device](long double pValue) { device().SetSpan(pValue); },
@@ -98,9 +99,11 @@ bool TfrmConfigVorla::ReadSensorPage()
                 ui->edtSensorRange->setText(
                     SensorRangeText(low, high, UnitName(unit), EnumName(VorlaPressureTypeNames, type)));
                 mDigits = tLocaleNumber::DecimalsForRange(low, high);
+                mSensorRange = tPendingEdit::tRange{low, high, UnitName(unit)};
             },
             [&] {
                 ui->edtSensorRange->clear();
+                mSensorRange.reset();
                 mDigits = 2;
             });
         reading->Step();

@@ -444,10 +444,10 @@ private slots:
         QVERIFY(window.isVisible());
         QVERIFY(frame->OnStatus());
 
-        // Escape goes the same way.
-        OnNextModal([&](QWidget *box) { AnswerMessageBox(box, QMessageBox::NoRole); });
+        // Escape does not close the window, and asks nothing.
         QTest::keyClick(&window, Qt::Key_Escape);
         QVERIFY(window.isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
 
         OnNextModal([&](QWidget *box) { AnswerMessageBox(box, QMessageBox::YesRole); });
         QVERIFY(window.close());

@@ -19,24 +19,39 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 namespace {
 
-// What the frame's message boxes said; questions are answered yes, input boxes are left.
+// What the frame's message boxes said; questions are answered by gAnswer (yes unless a test says otherwise), input
+// boxes are left.
 QStringList gBoxes;
+std::function<bool(const QString &)> gAnswer;
+
+// The question before a firmware update that offers to download the logs first.
+bool OffersDownload(const QString &pQuestion)
+{
+    return pQuestion.contains(QStringLiteral("vorher auf der Seite Logger heruntergeladen"));
+}
 
 enum class tFamily { Tesmo, Vorla, VorlaSF6 };
 
 // The family's instrument as it leaves the factory, with or without a logger, and with the firmware version
-// pFirmware when one is given.
-std::unique_ptr<tFrameFixture> Fixture(tFamily pFamily, bool pHasLogger = true, const QByteArray &pFirmware = {})
+// pFirmware when one is given; pAfterFlash is the version it reports once flashed (and the Tesmo then holds three
+// logs, as the Vorla families do from the factory).
+std::unique_ptr<tFrameFixture> Fixture(tFamily pFamily, bool pHasLogger = true, const QByteArray &pFirmware = {},
+                                       const QByteArray &pAfterFlash = {})
 {
     if (pFamily == tFamily::Tesmo) {
         tSimTesmoState state;
         state.HasLogger = pHasLogger;
         if (!pFirmware.isEmpty())
             state.FirmwareVersion = pFirmware;
+        if (!pAfterFlash.isEmpty()) {
+            state.FirmwareVersionAfterFlash = pAfterFlash;
+            state.Logs = tSimTesmoState::SampleLogs({100, 200, 300});
+        }
         return std::make_unique<tTesmoFrameFixture>(state);
     }
     return std::make_unique<tVorlaFrameFixture>(tVorlaFrameFixture::State(
@@ -44,6 +59,7 @@ std::unique_ptr<tFrameFixture> Fixture(tFamily pFamily, bool pHasLogger = true, 
             pState.HasLogger = pHasLogger;
             if (!pFirmware.isEmpty())
                 pState.FirmwareVersion = pFirmware;
+            pState.FirmwareVersionAfterFlash = pAfterFlash;
         }));
 }
 
@@ -88,9 +104,10 @@ private slots:
     void init()
     {
         gBoxes.clear();
+        gAnswer = [](const QString &) { return true; };
         SetMessageBoxHook([](tMessageBoxKind pKind, const QString &pText, QString &) {
             gBoxes << pText;
-            return pKind != tMessageBoxKind::Input;
+            return pKind == tMessageBoxKind::Question ? gAnswer(pText) : pKind != tMessageBoxKind::Input;
         });
     }
     void cleanup() { SetMessageBoxHook(nullptr); }
@@ -139,20 +156,32 @@ private slots:
         QVERIFY(f->Window->StatusText().isEmpty());
     }
 
-    // The switch-off button: refused, the window stays with a message and the live values go on; then the
-    // instrument goes off and the window closes.
+    // The switch-off button asks first (no sends nothing); refused, the window stays with a message and the live
+    // values go on; then the instrument goes off and the window closes.
     void switchOff_data() { FamilyRows(); }
     void switchOff()
     {
         QFETCH(tFamily, family);
+        const QString question =
+            QStringLiteral("Soll das Gerät ausgeschaltet werden?\nDie Verbindung wird dabei beendet.");
         const auto f = Fixture(family);
         QVERIFY(f->Open());
         f->ShowPage("tbshtSensor");
         // (The Vorla's pairing asked its question on the way in.)
         gBoxes.clear();
+        gAnswer = [](const QString &) { return false; };
+        f->Commands();
+        f->Get<QToolButton>("btnSwitchOff")->click();
+        QCOMPARE(gBoxes, QStringList{question});
+        QVERIFY(!f->Sent("SET.PWOF"));
+        QVERIFY(f->Window->isVisible());
+        QVERIFY(f->Instrument()->IsMeasuring());
+
+        gBoxes.clear();
+        gAnswer = [](const QString &) { return true; };
         f->Refuse("SET.PWOF");
         f->Get<QToolButton>("btnSwitchOff")->click();
-        QCOMPARE(gBoxes, QStringList{QStringLiteral("Fehler beim Ausschalten.")});
+        QCOMPARE(gBoxes, (QStringList{question, QStringLiteral("Fehler beim Ausschalten.")}));
         QVERIFY(f->Window->isVisible());
         QVERIFY(f->Instrument()->IsMeasuring());
         f->ClearRefusals();
@@ -251,6 +280,7 @@ private slots:
         auto *update = f->Get<QToolButton>("btnUpdateFirmware");
         auto *cancel = f->Get<QToolButton>("btnCancelUpdateFirmware");
         QVERIFY(update->isEnabled());
+        gAnswer = [](const QString &pQuestion) { return !OffersDownload(pQuestion); };
         bool cancelled = false, transferShown = false, locked = false;
         connect(f->Get<QStatusBar>("StatusBar1"), &QStatusBar::messageChanged, cancel, [&](const QString &pText) {
             if (cancelled || !pText.startsWith(QStringLiteral("Upload ... ")))
@@ -264,7 +294,8 @@ private slots:
         QVERIFY(cancelled);
         QVERIFY(transferShown);
         QVERIFY(locked);
-        QCOMPARE(gBoxes, QStringList{message});
+        QVERIFY(!gBoxes.isEmpty());
+        QCOMPARE(gBoxes.last(), message);
         QVERIFY(!f->Flashed());
         QVERIFY(f->Get<QStatusBar>("StatusBar1")->currentMessage().isEmpty());
         QVERIFY(update->isEnabled());
@@ -272,6 +303,63 @@ private slots:
         QVERIFY(!frame->CommandsLocked());
         QVERIFY(f->Get<QTabWidget>("pcTabs")->tabBar()->isEnabled());
         QVERIFY(!f->Window->TransferRunning());
+    }
+
+    // A firmware update asks first. Confirmed as offered, it downloads the logs instead (the Logger page); declined,
+    // nothing happens; confirmed, the image is flashed and the page shows the version the instrument reports now.
+    void firmwareUpdateAsksFirst_data()
+    {
+        FamilyRows(
+            [] {
+                QTest::addColumn<QByteArray>("firmware");
+                QTest::addColumn<QByteArray>("latest");
+            },
+            [](QTestData &pRow, tFamily pFamily) {
+                if (pFamily == tFamily::Tesmo)
+                    pRow << QByteArray("02.04.005") << QByteArray("02.05.000");
+                else
+                    pRow << QByteArray("01.01.006") << QByteArray("01.01.007");
+            });
+    }
+    void firmwareUpdateAsksFirst()
+    {
+        QFETCH(tFamily, family);
+        QFETCH(QByteArray, firmware);
+        QFETCH(QByteArray, latest);
+        const auto f = Fixture(family, true, firmware, latest);
+        QVERIFY(f->Open());
+        auto *tabs = f->Get<QTabWidget>("pcTabs");
+        auto *update = f->Get<QToolButton>("btnUpdateFirmware");
+        f->ShowPage("tbshtFirmware");
+        QVERIFY(update->isEnabled());
+
+        gBoxes.clear();
+        update->click();
+        QCOMPARE(gBoxes.size(), 1);
+        QVERIFY2(OffersDownload(gBoxes[0]) && gBoxes[0].startsWith(QStringLiteral("Gespeicherte Logs im Gerät: 3.")),
+                 qPrintable(gBoxes[0]));
+        QCOMPARE(tabs->currentWidget(), f->Get<QWidget>("tbshtLogger"));
+        QVERIFY(!f->Flashed());
+
+        f->ShowPage("tbshtFirmware");
+        gBoxes.clear();
+        gAnswer = [](const QString &) { return false; };
+        update->click();
+        QCOMPARE(gBoxes.size(), 2);
+        QCOMPARE(gBoxes[1], QStringLiteral("Soll die Firmware des Geräts von Version %1 auf Version %2 aktualisiert "
+                                           "werden?\nDie im Gerät gespeicherten Logs können dabei verloren gehen.")
+                                .arg(QString::fromLatin1(firmware), QString::fromLatin1(latest)));
+        QCOMPARE(tabs->currentWidget(), f->Get<QWidget>("tbshtFirmware"));
+        QVERIFY(!f->Flashed());
+
+        gBoxes.clear();
+        gAnswer = [](const QString &pQuestion) { return !OffersDownload(pQuestion); };
+        update->click();
+        QCOMPARE(gBoxes.size(), 2);
+        QVERIFY(f->Flashed());
+        QCOMPARE(f->Text("edtCurrentFirmwareVersion"), QString::fromLatin1(latest));
+        QCOMPARE(f->Get<QStatusBar>("StatusBar1")->currentMessage(),
+                 QStringLiteral("Bitte Gerät nach Update neu starten und verbinden."));
     }
 
 private:

@@ -24,6 +24,8 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimeEdit>
+#include <QWheelEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -40,6 +42,7 @@ struct tBoxes
     QStringList Texts;
     QString Input;
     bool InputOk = true;
+    bool Yes = true;
 };
 tBoxes gBoxes;
 
@@ -79,12 +82,17 @@ private slots:
     {
         gBoxes = tBoxes();
         SetMessageBoxHook([](tMessageBoxKind pKind, const QString &pText, QString &pInput) {
+            // The questions before a firmware update are tried with the frame skeleton: here the update goes ahead.
+            if (pKind == tMessageBoxKind::Question && pText.contains(QStringLiteral("vorher auf der Seite Logger")))
+                return false;
+            if (pKind == tMessageBoxKind::Question && pText.contains(QStringLiteral("aktualisiert werden?")))
+                return true;
             gBoxes.Texts << pText;
             if (pKind == tMessageBoxKind::Input) {
                 pInput = gBoxes.Input;
                 return gBoxes.InputOk;
             }
-            return true;
+            return pKind != tMessageBoxKind::Question || gBoxes.Yes;
         });
     }
     void cleanup() { SetMessageBoxHook(nullptr); }
@@ -459,6 +467,9 @@ private slots:
         QVERIFY(!f.Frame->IsMeasuring());
     }
 
+    // A number goes out when its box is left; a point is a decimal separator too. What the box cannot take (no
+    // number, an alarm outside the sensor's 0...16 bar) is not sent, stays in the red box and is told in the
+    // status bar; a refused write stays red without a message.
     void sensorNumericEdits_data()
     {
         QTest::addColumn<QByteArray>("box");
@@ -467,18 +478,27 @@ private slots:
         QTest::addColumn<bool>("refused");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("red");
+        QTest::addColumn<QString>("told");
         QTest::newRow("alarm low") << QByteArray("edtAlarmLowValue") << "1,5" << QByteArray("MEAS.ALLO;") << false
-                                   << "1,5" << false;
+                                   << "1,5" << false << QString();
+        QTest::newRow("alarm high, point") << QByteArray("edtAlarmUpValue") << "12.5" << QByteArray("MEAS.ALHI;")
+                                           << false << "12,5" << false << QString();
         QTest::newRow("alarm low, letters") << QByteArray("edtAlarmLowValue") << "abc" << QByteArray() << false
-                                            << "0,5" << false;
+                                            << "abc" << true << QStringLiteral("„abc“ ist keine Zahl.");
+        QTest::newRow("alarm high, above the range")
+            << QByteArray("edtAlarmUpValue") << "99" << QByteArray() << false << "99" << true
+            << QStringLiteral("99 liegt außerhalb des erlaubten Bereichs 0 ... 16 bar.");
+        QTest::newRow("alarm low, below the range")
+            << QByteArray("edtAlarmLowValue") << "-0.5" << QByteArray() << false << "-0.5" << true
+            << QStringLiteral("-0,5 liegt außerhalb des erlaubten Bereichs 0 ... 16 bar.");
         QTest::newRow("alarm low, refused") << QByteArray("edtAlarmLowValue") << "1,5" << QByteArray("MEAS.ALLO;")
-                                            << true << "1,5" << true;
+                                            << true << "1,5" << true << QString();
         QTest::newRow("density") << QByteArray("edtDensity") << "1,2" << QByteArray("MEAS.DENS;") << false << "1,2"
-                                 << false;
+                                 << false << QString();
         QTest::newRow("span") << QByteArray("edtSpan") << "1,001" << QByteArray("SENS.SPAN;") << false << "1,001"
-                              << false;
+                              << false << QString();
         QTest::newRow("offset") << QByteArray("edtOffset") << "0,25" << QByteArray("SENS.OFST;") << false << "0,25"
-                                << false;
+                                << false << QString();
     }
     void sensorNumericEdits()
     {
@@ -488,6 +508,7 @@ private slots:
         QFETCH(bool, refused);
         QFETCH(QString, shown);
         QFETCH(bool, red);
+        QFETCH(QString, told);
         tFixture f;
         QVERIFY(f.Open());
         f.ShowPage("tbshtSensor");
@@ -497,6 +518,8 @@ private slots:
         f.Type(box.constData(), text, true);
         QCOMPARE(f.IsRed(box.constData()), red);
         QCOMPARE(f.Text(box.constData()), shown);
+        QCOMPARE(f.Window->StatusText(), told);
+        QCOMPARE(f.Get<QLineEdit>(box.constData())->toolTip(), told);
         if (command.isEmpty()) {
             for (const QByteArray &sent : f.Commands())
                 QVERIFY2(!sent.contains(';'), sent.constData());
@@ -505,6 +528,100 @@ private slots:
         }
         QVERIFY(gBoxes.Texts.isEmpty());
         QVERIFY(f.Frame->IsMeasuring());
+        if (!told.isEmpty()) {
+            // Put right, the value goes out and the box and the status bar tell nothing any more.
+            f.Type(box.constData(), QStringLiteral("2"), true);
+            QVERIFY(!f.IsRed(box.constData()));
+            QVERIFY(f.Window->StatusText().isEmpty());
+            QVERIFY(f.Get<QLineEdit>(box.constData())->toolTip().isEmpty());
+        }
+    }
+
+    // Escape never closes the window. Closing asks while an edit is red (not yet written) or a downloaded log has not
+    // been exported; "Nein", the default, keeps the window. An exported log closes without a question.
+    void closingAsksBeforeLosingWork()
+    {
+        tFixture f(StateWith([](tSimTesmoState &s) { s.Logs = tSimTesmoState::SampleLogs({50}); }));
+        QVERIFY(f.Open());
+        f.ShowPage("tbshtSensor");
+        gBoxes.Yes = false;
+        QTest::keyClick(f.Get<QLineEdit>("edtAlarmLowValue"), Qt::Key_Escape);
+        QVERIFY(f.Window->isVisible());
+        QVERIFY(gBoxes.Texts.isEmpty());
+
+        f.Type("edtAlarmLowValue", QStringLiteral("7"), false);
+        QVERIFY(f.IsRed("edtAlarmLowValue"));
+        QTest::keyClick(f.Get<QLineEdit>("edtAlarmLowValue"), Qt::Key_Escape);
+        QVERIFY(f.Window->isVisible());
+        f.Window->close();
+        QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("Rot markierte Änderungen sind noch nicht ins Gerät "
+                                                          "geschrieben.\n\nTrotzdem schließen?")});
+        QVERIFY(f.Window->isVisible());
+        f.Leave("edtAlarmLowValue");
+        QVERIFY(!f.IsRed("edtAlarmLowValue"));
+
+        f.ShowPage("tbshtLogger");
+        f.Choose("cmbLogSelection", "1");
+        auto *page = f.Get<TfrmLoggerPage>("TfrmLoggerPage");
+        QCOMPARE(page->ShownLogNumber(), 1);
+        gBoxes.Texts.clear();
+        f.Window->close();
+        QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("Log 1 wurde heruntergeladen, aber nicht exportiert."
+                                                          "\n\nTrotzdem schließen?")});
+        QVERIFY(f.Window->isVisible());
+
+        QTemporaryDir folder;
+        QString error;
+        QVERIFY2(page->ExportCsv(folder.filePath(QStringLiteral("Log 1.csv")), tCsvExportSettings(), error),
+                 qPrintable(error));
+        gBoxes.Texts.clear();
+        f.Window->close();
+        QVERIFY2(gBoxes.Texts.isEmpty(), qPrintable(gBoxes.Texts.join(QLatin1Char('|'))));
+        QVERIFY(!f.Window->isVisible());
+    }
+
+    // A wheel turn over the logger's auto-start time without the keyboard focus changes nothing and writes nothing,
+    // not even when the field is passed through afterwards; with the focus the turn is the field's and goes out.
+    void wheelWithoutFocusWritesNothing()
+    {
+        tFixture f(StateWith([](tSimTesmoState &s) {
+            s.LogAutoStartActive = true;
+            s.LogAutoStartTime = QTime(14, 5);
+        }));
+        QVERIFY(f.Open());
+        f.Window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.Window.get()));
+        f.ShowPage("tbshtLogger");
+        auto *time = f.Get<QTimeEdit>("dtpLogAutostartTime");
+        QCOMPARE(time->time(), QTime(14, 5));
+        QVERIFY(time->isEnabled());
+        auto *other = f.Get<QLineEdit>("edtLogInterval");
+        const auto turn = [time] {
+            const QPointF at(time->width() / 4.0, time->height() / 2.0);
+            QWheelEvent wheel(at, time->mapToGlobal(at), QPoint(), QPoint(0, 2 * QWheelEvent::DefaultDeltasPerStep),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(time, &wheel);
+        };
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+        f.Commands();
+        turn();
+        QCOMPARE(time->time(), QTime(14, 5));
+        time->setFocus();
+        QTRY_VERIFY(time->hasFocus());
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+        for (const QByteArray &sent : f.Commands())
+            QVERIFY2(!sent.contains(';'), sent.constData());
+        QCOMPARE(f.Sim.State().LogAutoStartTime, QTime(14, 5));
+
+        time->setFocus();
+        QTRY_VERIFY(time->hasFocus());
+        turn();
+        QVERIFY(time->time() != QTime(14, 5));
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+        QCOMPARE(f.Sim.State().LogAutoStartTime, QTime(time->time().hour(), time->time().minute()));
     }
 
     void closingWithPendingEditSendsNothing()
@@ -561,30 +678,36 @@ private slots:
     {
         QTest::addColumn<QByteArray>("firmware");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("latest");
         QTest::addColumn<bool>("updateOffered");
         QTest::newRow("older than the minimum")
             << QByteArray("02.03.010")
             << QStringLiteral("Firmware-Update wird erst ab Version 02.04.002 unterstützt. Bitte wenden Sie sich "
                               "hierfür an Ihren Vertriebspartner.")
-            << false;
+            << QString() << false;
+        const QString carried = QStringLiteral("02.05.000");
         QTest::newRow("same as carried") << QByteArray("02.05.000") << QStringLiteral("Firmware ist auf dem aktuellen Stand.")
-                                         << false;
-        QTest::newRow("newer than carried") << QByteArray("03.00.000")
-                                            << QStringLiteral("Firmware ist auf dem aktuellen Stand.") << false;
+                                         << carried << false;
+        QTest::newRow("newer than carried")
+            << QByteArray("03.00.000") << QStringLiteral("Firmware ist auf dem aktuellen Stand.") << carried << false;
         QTest::newRow("other component count") << QByteArray("02.04") << QStringLiteral("Incompatible version no.")
-                                               << false;
+                                               << carried << false;
     }
     void firmwareVersionChecks()
     {
         QFETCH(QByteArray, firmware);
         QFETCH(QString, message);
+        QFETCH(QString, latest);
         QFETCH(bool, updateOffered);
         tFixture f(StateWith([&](tSimTesmoState &s) { s.FirmwareVersion = firmware; }));
         QVERIFY(f.Open());
         f.ShowPage("tbshtFirmware");
         QCOMPARE(f.Text("edtCurrentFirmwareVersion"), QString::fromLatin1(firmware));
-        QCOMPARE(f.Text("edtLatestFirmwareVersion"), QStringLiteral("02.05.000"));
-        QCOMPARE(gBoxes.Texts, QStringList{message});
+        // No image is offered to an instrument that cannot take it, and why is said on the page, not in a box on
+        // every visit.
+        QCOMPARE(f.Text("edtLatestFirmwareVersion"), latest);
+        QVERIFY2(gBoxes.Texts.isEmpty(), qPrintable(gBoxes.Texts.join(QLatin1Char('|'))));
+        QCOMPARE(f.Get<QStatusBar>("StatusBar1")->currentMessage(), message);
         QCOMPARE(f.Get<QToolButton>("btnUpdateFirmware")->isEnabled(), updateOffered);
         QVERIFY(f.Get<QTabWidget>("pcTabs")->isEnabled());
     }

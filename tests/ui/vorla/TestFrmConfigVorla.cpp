@@ -50,6 +50,11 @@ tBoxes gBoxes;
 void AnswerBoxes()
 {
     SetMessageBoxHook([](tMessageBoxKind pKind, const QString &pText, QString &pInput) {
+        // The questions before a firmware update are tried with the frame skeleton: here the update goes ahead.
+        if (pKind == tMessageBoxKind::Question && pText.contains(QStringLiteral("vorher auf der Seite Logger")))
+            return false;
+        if (pKind == tMessageBoxKind::Question && pText.contains(QStringLiteral("aktualisiert werden?")))
+            return true;
         gBoxes.Texts << pText;
         if (pKind == tMessageBoxKind::Input) {
             pInput = gBoxes.Input;
@@ -235,18 +240,21 @@ void TestFrmConfigVorla::firmwareVersionDecidesControls_data()
     QTest::addColumn<QByteArray>("version");
     QTest::addColumn<bool>("adjustment");
     QTest::addColumn<bool>("extendedLocks");
-    QTest::addColumn<QString>("firmwareMessage");
     QTest::addColumn<QString>("firmwareStatus");
+    QTest::addColumn<QString>("latest");
     QTest::addColumn<bool>("updateOffered");
     const QString tooOld = QStringLiteral("Firmware-Update wird erst ab Version 01.01.005 unterstützt. Bitte wenden "
                                           "Sie sich hierfür an Ihren Vertriebspartner.");
+    const QString carried = QStringLiteral("01.01.007");
+    // Too old for the carried image: it is not offered.
     QTest::newRow("01.01.004") << QByteArray("01.01.004") << false << false << tooOld << QString() << false;
-    QTest::newRow("01.01.005") << QByteArray("01.01.005") << true << false << QString() << QString() << true;
+    QTest::newRow("01.01.005") << QByteArray("01.01.005") << true << false << QString() << carried << true;
     QTest::newRow("01.01.007") << QByteArray("01.01.007") << true << true
-                               << QStringLiteral("Firmware ist auf dem aktuellen Stand.") << QString() << false;
+                               << QStringLiteral("Firmware ist auf dem aktuellen Stand.") << carried << false;
     // Another numbering: not refused at connection, nothing hidden, no update offered.
-    QTest::newRow("four parts") << QByteArray("01.01.007.1") << true << true << QString()
-                                << QStringLiteral("Die Firmware-Versionen können nicht verglichen werden.") << false;
+    QTest::newRow("four parts") << QByteArray("01.01.007.1") << true << true
+                                << QStringLiteral("Die Firmware-Versionen können nicht verglichen werden.") << carried
+                                << false;
 }
 
 void TestFrmConfigVorla::firmwareVersionDecidesControls()
@@ -257,18 +265,19 @@ void TestFrmConfigVorla::firmwareVersionDecidesControls()
     QVERIFY(!f.Frame->ConnectError());
     QFETCH(bool, adjustment);
     QFETCH(bool, extendedLocks);
-    QFETCH(QString, firmwareMessage);
     QFETCH(QString, firmwareStatus);
+    QFETCH(QString, latest);
     QFETCH(bool, updateOffered);
     QCOMPARE(f.Visible("grpAdjustment"), adjustment);
     for (const char *name : {"chkWPLogger", "chkWPAdjustment", "lblAdminPIN", "edtAdminPIN", "btnEditAdminPIN"})
         QCOMPARE(f.Visible(name), extendedLocks);
     gBoxes.Texts.clear();
     f.ShowPage("tbshtFirmware");
-    QCOMPARE(gBoxes.Texts, firmwareMessage.isEmpty() ? QStringList() : QStringList{firmwareMessage});
+    // Why no update is offered is said on the page, not in a box on every visit.
+    QVERIFY2(gBoxes.Texts.isEmpty(), qPrintable(gBoxes.Texts.join(QLatin1Char('|'))));
     QCOMPARE(f.Get<QStatusBar>("StatusBar1")->currentMessage(), firmwareStatus);
     QCOMPARE(f.Text("edtCurrentFirmwareVersion"), QString::fromLatin1(version));
-    QCOMPARE(f.Text("edtLatestFirmwareVersion"), QStringLiteral("01.01.007"));
+    QCOMPARE(f.Text("edtLatestFirmwareVersion"), latest);
     QCOMPARE(f.Get<QToolButton>("btnUpdateFirmware")->isEnabled(), updateOffered);
 }
 
@@ -462,15 +471,22 @@ void TestFrmConfigVorla::sensorPage()
     QVERIFY2(f.Text("edtRate").endsWith(QStringLiteral(" bar/min")), qPrintable(f.Text("edtRate")));
     QVERIFY2(f.Text("edtTemp").endsWith(QStringLiteral(" °C")), qPrintable(f.Text("edtTemp")));
 
-    // Letters in the alarm edit: nothing written, the instrument's value shown again in the window colour.
-    const QString alarm = f.Text("edtAlarmUpValue");
+    // Letters or a number outside the sensor's range in the alarm edit: nothing written, the box stays red with what
+    // was typed, and the status bar tells why; a point is taken as the decimal separator.
     f.Commands();
     f.Type("edtAlarmUpValue", QStringLiteral("abc"));
-    QCOMPARE(f.Text("edtAlarmUpValue"), alarm);
-    QVERIFY(!f.IsRed("edtAlarmUpValue"));
+    QCOMPARE(f.Text("edtAlarmUpValue"), QStringLiteral("abc"));
+    QVERIFY(f.IsRed("edtAlarmUpValue"));
+    QCOMPARE(f.Window->StatusText(), QStringLiteral("„abc“ ist keine Zahl."));
+    f.Type("edtAlarmUpValue", QStringLiteral("16.5"));
+    QVERIFY(f.IsRed("edtAlarmUpValue"));
+    QCOMPARE(f.Window->StatusText(),
+             QStringLiteral("16,5 liegt außerhalb des erlaubten Bereichs 0 ... 16 bar.").replace(',', decimal));
     QVERIFY(!tFixture::Has(f.Commands(), "MEAS.ALHI;"));
-    f.Type("edtAlarmUpValue", QLocale().toString(12.5));
+    f.Type("edtAlarmUpValue", QStringLiteral("12.5"));
     QCOMPARE(f.Text("edtAlarmUpValue"), QLocale().toString(12.5));
+    QVERIFY(!f.IsRed("edtAlarmUpValue"));
+    QVERIFY(f.Window->StatusText().isEmpty());
     f.Type("edtAverageTime", QStringLiteral("7"));
     QCOMPARE(f.Text("edtAverageTime"), QStringLiteral("7"));
     QVERIFY(f.Frame->IsMeasuring());
