@@ -378,6 +378,8 @@ QByteArray tBluetoothAbstractAPCClient::Exchange(const QByteArray &pCommand, std
         mMaxAnswerBytes = pCompletion.MaxBytes;
     else if (pCompletion.Rule == tCompletion::tRule::Counted)
         mMaxAnswerBytes = qsizetype(pCompletion.ExpectedBytes) + FMessageTerminatorRead.size() + cMaxTextAnswerBytes;
+    else if (pCompletion.Rule == tCompletion::tRule::Test)
+        mMaxAnswerBytes = cMaxTestAnswerBytes;
     else
         mMaxAnswerBytes = cMaxTextAnswerBytes;
     mOverallDeadline = pCompletion.OverallTimeoutMs > 0 ? DeadlineIn(pCompletion.OverallTimeoutMs) : 0;

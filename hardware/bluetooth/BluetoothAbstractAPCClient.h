@@ -78,6 +78,8 @@ public:
     // The longest text answer taken from a Vorla, as from a Tesmo: ten times the longest its commands give, so no
     // honest answer comes near it. A longer one (an answer that never ends) ends the exchange at once as too long.
     static constexpr qsizetype cMaxTextAnswerBytes = 1024;
+    // A caller's completion test that gives no bound of its own: the largest log a logger can hold and some.
+    static constexpr qsizetype cMaxTestAnswerBytes = 48 * 1024 * 1024;
 
     // How long the exchange after a time-out waits for the late answer before it writes its command.
     static constexpr quint32 cLateAnswerWaitMs = 1000;

@@ -73,8 +73,10 @@ QByteArray tVorla::Exchange(const QByteArray &pCommand, std::uint32_t pTimeoutMs
                             const tResponseCompleteCallback &pResponseComplete, bool pBinaryAnswer,
                             qsizetype pMaxBytes, std::uint32_t pOverallTimeoutMs)
 {
+    // The instrument's answers are short but for the log values, which say how long theirs may be.
     return LinkExchange(pCommand, pTimeoutMs,
-                        tCompletion::Test(pResponseComplete, pBinaryAnswer, pMaxBytes, pOverallTimeoutMs));
+                        tCompletion::Test(pResponseComplete, pBinaryAnswer, pMaxBytes > 0 ? pMaxBytes : cMaxAnswerBytes,
+                                          pOverallTimeoutMs));
 }
 
 QString tVorla::Query(tCommand pCommand, tArguments pArguments)

@@ -48,6 +48,9 @@ public:
     // Bytes a log transfer may bring beyond its records and terminator before it is cut off as damaged (the answer
     // is then refused as not the log's anyway; the bound only keeps a peer that does not stop from filling memory).
     static constexpr qsizetype cMaxStrayBytes = 64;
+    // The longest answer taken but for a log's values: ten times the longest the commands give (a log header is 76
+    // bytes, the longest text 98).
+    static constexpr qsizetype cMaxAnswerBytes = 1024;
     // A firmware block's answer ("TRUE" or "FALS") may come in pieces, each restarting the time-out; all of it
     // within this.
     static constexpr std::uint32_t cFirmwareAnswerOverallMs = 3 * cCommandTimeoutMs;

@@ -111,7 +111,7 @@ void TestCliVorla::instrumentThatStopsAnswering_data()
         << QStringLiteral("no answer from %1 within 2000 ms (command INFO.SN?)").arg(cVorlaText);
     QTest::newRow("link gone in the middle of a download")
         << tSimVorlaFaults::VanishAfter(1000).For("LOG.READ;") << QStringList{"download", "2", "--csv", "FILE"}
-        << QStringLiteral("the link to %1 dropped (command LOG.READ;002)").arg(cVorlaText);
+        << QStringLiteral("%1: the transfer stopped after 200 of 5100 values (the link dropped)").arg(cVorlaText);
 }
 
 void TestCliVorla::instrumentThatStopsAnswering()
