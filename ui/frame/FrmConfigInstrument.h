@@ -295,4 +295,6 @@ private:
     QLabel *lblBatterylevel = nullptr;
     bool mLiveValuesPaused = false;
     bool mNoAnswerShown = false;
+    // The first reading has waited for the window to be painted once.
+    bool mFirstReadingWaited = false;
 };
