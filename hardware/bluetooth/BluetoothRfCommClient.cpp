@@ -5,6 +5,7 @@
 #include "hardware/bluetooth/stack/DeliveryQueue.h"
 #include "hardware/bluetooth/stack/MainThreadCallQueue.h"
 #include "hardware/bluetooth/stack/RfCommLink.h"
+#include "core/WaitKeepAlive.h"
 
 const QUuid tBluetoothRfCommClient::SerialPortServiceUuid(QStringLiteral("{00001101-0000-1000-8000-00805F9B34FB}"));
 
@@ -104,13 +105,17 @@ bool tBluetoothRfCommClient::PairDevice(const tPairingNumberComparisonNotificati
 
     // Blocks in the OS until the pairing ends; on the main thread the prompt handed over by the manager thread
     // is run from here.
+    // The windows keep painting meanwhile, so an answered prompt leaves the screen at once and not when the
+    // pairing has ended.
     const bool mainThread = tMainThreadCallQueue::IsMainThread();
     while (mRadio->IsPairingInProgress()) {
-        if (mainThread)
+        if (mainThread) {
             tMainThreadCallQueue::Instance().RunPending();
+            tWaitKeepAlive::Run();
+        }
         if (!mRadio->IsPairingInProgress())
             break;
-        queue->WaitForWake(MaxPairingWaitStepMs);
+        queue->WaitForWake(mainThread ? tWaitKeepAlive::cKeepAliveSliceMs : MaxPairingWaitStepMs);
     }
     bool paired = false;
     return mRadio->GetPaired(mDeviceAddress, paired) == tBluetoothResult::Ok && paired;

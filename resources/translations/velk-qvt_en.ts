@@ -66,6 +66,22 @@
         <source>Das Pairing mit %1 konnte nicht aufgehoben werden.</source>
         <translation>The pairing with %1 could not be removed.</translation>
     </message>
+    <message>
+        <source>Verbindung</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Klassisch</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>Low Energy</source>
+        <translation>Low Energy</translation>
+    </message>
+    <message>
+        <source>Suche läuft…</source>
+        <translation>Searching…</translation>
+    </message>
 </context>
 <context>
     <name>TfrmConfigInstrument</name>
@@ -721,6 +737,10 @@ The logs stored in the instrument may be lost.</translation>
     <message>
         <source>Upload abgeschlossen</source>
         <translation>Upload finished</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung: der Pairing Code wurde abgelehnt.</source>
+        <translation>Not connected: the pairing code was declined.</translation>
     </message>
 </context>
 <context>

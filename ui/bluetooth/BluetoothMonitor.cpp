@@ -21,6 +21,7 @@ Q_LOGGING_CATEGORY(lcMonitor, "velk.debug.monitor", QtWarningMsg)
 namespace {
 constexpr int cAddressColumn = 0;
 constexpr int cNameColumn = 1;
+constexpr int cLinkColumn = 2;
 constexpr int cAddressColumnWidth = 120;
 constexpr int cNameColumnMinWidth = 100;
 constexpr int cClientWidth = 294;
@@ -37,6 +38,16 @@ int AddressColumnWidth(const QFontMetrics &pMetrics)
     return qMax(cAddressColumnWidth,
                 pMetrics.horizontalAdvance(QStringLiteral("DD:DD:DD:DD:DD:DD")) + 2 * cCellMargin);
 }
+
+// The link column is as wide as its widest entry or caption.
+int LinkColumnWidth(const QFontMetrics &pMetrics)
+{
+    int width = 0;
+    for (const QString &text : {TBluetoothMonitor::LinkText(dtClassic), TBluetoothMonitor::LinkText(dtBle),
+                                TBluetoothMonitor::tr("Verbindung")})
+        width = qMax(width, pMetrics.horizontalAdvance(text));
+    return width + 2 * cCellMargin;
+}
 }  // namespace
 
 TBluetoothMonitor::TBluetoothMonitor(const QString &pBluetoothDeviceName, QWidget *pParent)
@@ -46,11 +57,16 @@ TBluetoothMonitor::TBluetoothMonitor(const QString &pBluetoothDeviceName, QWidge
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     const int addressWidth = AddressColumnWidth(ui->lsvDevices->fontMetrics());
-    setFixedSize(cClientWidth + addressWidth - cAddressColumnWidth, cClientHeight);
+    // The link column widens the dialog, so the name column keeps its room.
+    const int linkWidth = LinkColumnWidth(ui->lsvDevices->fontMetrics());
+    setFixedSize(cClientWidth + addressWidth - cAddressColumnWidth + linkWidth, cClientHeight);
 
     ui->btnRescan->setIcon(TdmImages::Icon(QStringLiteral("Refresh_VELKblue_outline")));
     ui->lsvDevices->setColumnWidth(cAddressColumn, addressWidth);
     ui->lsvDevices->setColumnWidth(cNameColumn, cAddressColumnWidth);
+    ui->lsvDevices->setColumnWidth(cLinkColumn, linkWidth);
+    // A running search shows a bar that keeps moving: its end is the inquiry's result, not a known time.
+    ui->pnlSearch->hide();
     // The chosen row stays marked while the focus is on a button.
     QPalette palette = ui->lsvDevices->palette();
     palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
@@ -68,6 +84,11 @@ TBluetoothMonitor::TBluetoothMonitor(const QString &pBluetoothDeviceName, QWidge
     connect(ui->btnRescan, &QPushButton::clicked, this, &TBluetoothMonitor::btnRescanClick);
     connect(ui->lsvDevices, &QTreeWidget::itemSelectionChanged, this, &TBluetoothMonitor::lsvDevicesClick);
     connect(ui->lsvDevices, &QWidget::customContextMenuRequested, this, &TBluetoothMonitor::ShowDeviceMenu);
+    // A double-click on a row chooses it as OK does (where the dialog has its buttons).
+    connect(ui->lsvDevices, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (isModal())
+            accept();
+    });
     // Queued: a pairing waits and may put a question to the user; the menu has closed by then.
     connect(ui->miPair, &QAction::triggered, this, &TBluetoothMonitor::miPairClick, Qt::QueuedConnection);
     connect(ui->miUnpair, &QAction::triggered, this, &TBluetoothMonitor::miUnpairClick, Qt::QueuedConnection);
@@ -143,14 +164,18 @@ void TBluetoothMonitor::resizeEvent(QResizeEvent *pEvent)
 
 void TBluetoothMonitor::FormResize()
 {
-    const int width = ui->lsvDevices->viewport()->width() - ui->lsvDevices->columnWidth(cAddressColumn) - 2;
+    const int width = ui->lsvDevices->viewport()->width() - ui->lsvDevices->columnWidth(cAddressColumn)
+                      - ui->lsvDevices->columnWidth(cLinkColumn) - 2;
     ui->lsvDevices->setColumnWidth(cNameColumn, qMax(cNameColumnMinWidth, width));
 }
 
 void TBluetoothMonitor::changeEvent(QEvent *pEvent)
 {
-    if (pEvent->type() == QEvent::LanguageChange)
+    if (pEvent->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        for (int row = 0; row < ui->lsvDevices->topLevelItemCount() && row < mDiscoveredDevices.size(); ++row)
+            ui->lsvDevices->topLevelItem(row)->setText(cLinkColumn, LinkText(mDiscoveredDevices.at(row).DeviceType));
+    }
     QDialog::changeEvent(pEvent);
 }
 
@@ -201,6 +226,8 @@ void TBluetoothMonitor::StartDiscovery()
     ui->btnRescan->setEnabled(false);
     StopDiscovery();
     mDiscoveryRunning = true;
+    // The inquiry cannot be cut short and lasts its length: the user sees that it runs.
+    ui->pnlSearch->show();
     mDiscovery = std::make_unique<tBluetoothDiscoveryLegacyClassicAsync>(
         mRadio, [this](const tDiscoveredDeviceInfos &pDevices) { DiscoveryFinished(pDevices); }, mInquiryLength,
         true);
@@ -220,6 +247,7 @@ void TBluetoothMonitor::StopDiscovery()
 void TBluetoothMonitor::DiscoveryFinished(const tDiscoveredDeviceInfos &pDevices)
 {
     mDiscoveryRunning = false;
+    ui->pnlSearch->hide();
     const auto completed = qScopeGuard([this] { emit DiscoveryCompleted(); });
     if (mClosing || !isVisible())
         return;
@@ -241,7 +269,8 @@ void TBluetoothMonitor::DiscoveryFinished(const tDiscoveredDeviceInfos &pDevices
     for (const tDiscoveredDeviceInfo &device : pDevices) {
         if (!NameMatches(device.DeviceName, mBluetoothDeviceName))
             continue;
-        auto *item = new QTreeWidgetItem(ui->lsvDevices, {AddressText(device.DeviceAddress), device.DeviceName});
+        auto *item = new QTreeWidgetItem(ui->lsvDevices, {AddressText(device.DeviceAddress), device.DeviceName,
+                                                          LinkText(device.DeviceType)});
         item->setSizeHint(cAddressColumn, QSize(0, ui->lsvDevices->fontMetrics().height() + cRowPadding));
         mDiscoveredDevices.append(device);
         if (selected >= 0 && device.DeviceAddress == FSelectedDiscoveredDevice.DeviceAddress) {
@@ -251,6 +280,12 @@ void TBluetoothMonitor::DiscoveryFinished(const tDiscoveredDeviceInfos &pDevices
     }
     FormResize();
     ui->btnRescan->setEnabled(true);
+}
+
+QString TBluetoothMonitor::LinkText(tBluetoothDeviceType pType)
+{
+    // The Vorla speaks RFCOMM only when it is a plain classic device; anything else is reached over Low Energy.
+    return pType == dtClassic ? tr("Klassisch") : tr("Low Energy");
 }
 
 void TBluetoothMonitor::lsvDevicesClick()

@@ -49,6 +49,8 @@ public:
     static bool NameMatches(const QString &pDeviceName, const QString &pFilter);
     // "00:12:A0:44:00:01"
     static QString AddressText(tBluetoothAddress pAddress);
+    // The link column: "Klassisch" for a plain classic device, "Low Energy" for every other.
+    static QString LinkText(tBluetoothDeviceType pType);
 
     // True from the start of an inquiry until its result has arrived (the rescan button is disabled meanwhile).
     bool DiscoveryRunning() const { return mDiscoveryRunning; }

@@ -2,7 +2,7 @@
 
 #include "ui/common/MessageBoxes.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -23,9 +23,6 @@ tPairingNumberComparisonNotification PairingPrompt(QWidget *pParent)
 {
     // The window may be gone by the time a late request arrives; then the box has no owner.
     const QPointer<QWidget> parent(pParent);
-    return [parent](quint32 pNumber, bool &pAccepted) {
-        // A frame that connects while it is built is not on screen yet: the box goes in front of the active window.
-        QWidget *owner = parent && parent->isVisible() ? parent.data() : QApplication::activeWindow();
-        pAccepted = ConfirmPairingNumber(owner, pNumber);
-    };
+    // A frame that connects while it is built is not on screen yet: the box finds a window that is (MessageBoxes).
+    return [parent](quint32 pNumber, bool &pAccepted) { pAccepted = ConfirmPairingNumber(parent.data(), pNumber); };
 }

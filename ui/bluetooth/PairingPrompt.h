@@ -16,6 +16,6 @@ QString PairingCodeText(quint32 pNumber);
 // Asks the question; true for Yes.
 bool ConfirmPairingNumber(QWidget *pParent, quint32 pNumber);
 
-// The callback a pairing or a Low Energy connection is given, asking in front of pParent (or of the active window
-// while pParent is not on screen).
+// The callback a pairing or a Low Energy connection is given, asking in front of pParent (or of a window on screen
+// while pParent is not).
 tPairingNumberComparisonNotification PairingPrompt(QWidget *pParent);

@@ -1,7 +1,11 @@
 #include "ui/common/MessageBoxes.h"
 
+#include "core/WaitKeepAlive.h"
+#include "ui/common/WindowKeepAlive.h"
+
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -26,6 +30,65 @@ tMessageBoxHook &Hook()
     return hook;
 }
 
+bool OnScreen(const QWidget *pWindow)
+{
+    return pWindow && pWindow->isVisible() && !pWindow->isMinimized();
+}
+
+// The window a box stands in front of. A box whose owner is not on screen (a frame that connects while it is built,
+// a dialog that has just been closed, QApplication::activeWindow() still naming it) is placed by the window manager
+// for a window nobody sees and may never come to the front: the owner is a window the user sees, the caller's when
+// it is on screen, else the modal one, the active one or any other of the program's windows.
+QWidget *OnScreenOwner(QWidget *pParent)
+{
+    if (pParent && OnScreen(pParent->window()))
+        return pParent->window();
+    if (QWidget *modal = QApplication::activeModalWidget(); OnScreen(modal))
+        return modal;
+    if (QWidget *active = QApplication::activeWindow(); OnScreen(active))
+        return active;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = window->windowType();
+        if ((type == Qt::Window || type == Qt::Dialog) && OnScreen(window))
+            return window;
+    }
+    return nullptr;
+}
+
+// Brings the box to the front and asks for the keyboard once it is shown (the window system activates it when it
+// is mapped): a box opened while another window is being built or hidden would otherwise stay behind it, grey,
+// and deaf to Return and Escape.
+class tActivateOnShow : public QObject
+{
+protected:
+    bool eventFilter(QObject *pWatched, QEvent *pEvent) override
+    {
+        if (pEvent->type() == QEvent::Show) {
+            auto *box = static_cast<QWidget *>(pWatched);
+            box->raise();
+            box->activateWindow();
+        }
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+};
+
+// Every box of the program is run here, whatever it was opened from: a click, a page's reading, a call handed to
+// the main thread inside an instrument wait, or the keep-alive's event processing.
+int RunBox(QDialog &pBox)
+{
+    // The box's own event loop gets input and timers even when it was opened inside a wait's keep-alive.
+    const tKeepAliveHoldLift lift;
+    tActivateOnShow activate;
+    pBox.installEventFilter(&activate);
+    pBox.setWindowModality(Qt::ApplicationModal);
+    const int result = pBox.exec();
+    pBox.hide();
+    // The caller may go straight back into a wait (a pairing goes on after its prompt): the box leaves the screen
+    // now and the windows behind it are painted, rather than after the wait.
+    tWaitKeepAlive::Run();
+    return result;
+}
+
 void Show(QWidget *pParent, QMessageBox::Icon pIcon, const QString &pText)
 {
     if (Hook()) {
@@ -33,9 +96,11 @@ void Show(QWidget *pParent, QMessageBox::Icon pIcon, const QString &pText)
         Hook()(pIcon == QMessageBox::Critical ? tMessageBoxKind::Error : tMessageBoxKind::Message, pText, input);
         return;
     }
-    QMessageBox box(pIcon, Caption(), pText, QMessageBox::NoButton, pParent);
-    box.addButton(Tr(QT_TRANSLATE_NOOP("MessageBoxes", "OK")), QMessageBox::AcceptRole);
-    box.exec();
+    QMessageBox box(pIcon, Caption(), pText, QMessageBox::NoButton, OnScreenOwner(pParent));
+    QPushButton *ok = box.addButton(Tr(QT_TRANSLATE_NOOP("MessageBoxes", "OK")), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    RunBox(box);
 }
 
 }  // namespace
@@ -56,12 +121,12 @@ bool AskYesNo(QWidget *pParent, const QString &pText, bool pDefaultYes)
         QString input;
         return Hook()(tMessageBoxKind::Question, pText, input);
     }
-    QMessageBox box(QMessageBox::Question, Caption(), pText, QMessageBox::NoButton, pParent);
+    QMessageBox box(QMessageBox::Question, Caption(), pText, QMessageBox::NoButton, OnScreenOwner(pParent));
     QPushButton *yes = box.addButton(Tr(QT_TRANSLATE_NOOP("MessageBoxes", "Ja")), QMessageBox::YesRole);
     QPushButton *no = box.addButton(Tr(QT_TRANSLATE_NOOP("MessageBoxes", "Nein")), QMessageBox::NoRole);
     box.setDefaultButton(pDefaultYes ? yes : no);
     box.setEscapeButton(no);
-    box.exec();
+    RunBox(box);
     return box.clickedButton() == yes;
 }
 
@@ -71,14 +136,14 @@ QString InputText(QWidget *pParent, const QString &pCaption, const QString &pPro
         QString input;
         return Hook()(tMessageBoxKind::Input, pPrompt, input) ? input : QString();
     }
-    QInputDialog dialog(pParent);
+    QInputDialog dialog(OnScreenOwner(pParent));
     dialog.setWindowTitle(pCaption);
     dialog.setLabelText(pPrompt);
     dialog.setTextValue(QString());
     dialog.setTextEchoMode(pMasked ? QLineEdit::Password : QLineEdit::Normal);
     dialog.setOkButtonText(Tr(QT_TRANSLATE_NOOP("MessageBoxes", "OK")));
     dialog.setCancelButtonText(Tr(QT_TRANSLATE_NOOP("MessageBoxes", "Abbrechen")));
-    if (dialog.exec() != QDialog::Accepted)
+    if (RunBox(dialog) != QDialog::Accepted)
         return {};
     return dialog.textValue();
 }

@@ -23,6 +23,27 @@ protected:
     }
 };
 
+tHoldTimers &HoldTimers()
+{
+    static tHoldTimers holdTimers;
+    return holdTimers;
+}
+
+// Whether the hold is in force: only inside the keep-alive's event processing, on the user-interface thread.
+bool gHolding = false;
+
+void Hold(bool pHold)
+{
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!application || gHolding == pHold)
+        return;
+    gHolding = pHold;
+    if (pHold)
+        application->installEventFilter(&HoldTimers());
+    else
+        application->removeEventFilter(&HoldTimers());
+}
+
 } // namespace
 
 void InstallWindowKeepAlive()
@@ -32,10 +53,21 @@ void InstallWindowKeepAlive()
     if (installed || !application || QThread::currentThread() != application->thread())
         return;
     installed = true;
-    static tHoldTimers holdTimers;
-    tWaitKeepAlive::Install([application] {
-        application->installEventFilter(&holdTimers);
+    tWaitKeepAlive::Install([] {
+        Hold(true);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
-        application->removeEventFilter(&holdTimers);
+        Hold(false);
     });
+}
+
+tKeepAliveHoldLift::tKeepAliveHoldLift() : mLifted(gHolding)
+{
+    if (mLifted)
+        Hold(false);
+}
+
+tKeepAliveHoldLift::~tKeepAliveHoldLift()
+{
+    if (mLifted)
+        Hold(true);
 }

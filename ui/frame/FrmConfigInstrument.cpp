@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QProgressBar>
 #include <QResizeEvent>
 #include <QSignalBlocker>
@@ -30,6 +31,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <functional>
 
 #include <algorithm>
 #include <optional>
@@ -120,10 +124,62 @@ void TfrmConfigInstrument::DoParentFormShow(QWidget *Sender)
     PlaceSwitchOffButton();
 }
 
+namespace {
+
+// Runs a call once the window is on screen and painted (or after cWaitMs at most: a window that stays hidden,
+// minimised for instance, does not hold the frame back for ever).
+class tOnExposed : public QObject
+{
+public:
+    static constexpr int cWaitMs = 1000;
+
+    tOnExposed(QWindow *pWindow, std::function<void()> pCall) : QObject(pWindow), mCall(std::move(pCall))
+    {
+        pWindow->installEventFilter(this);
+        QTimer::singleShot(cWaitMs, this, [this] { Fire(); });
+    }
+
+protected:
+    bool eventFilter(QObject *pWatched, QEvent *pEvent) override
+    {
+        if (pEvent->type() == QEvent::Expose && static_cast<QWindow *>(pWatched)->isExposed())
+            QMetaObject::invokeMethod(this, [this] { Fire(); }, Qt::QueuedConnection);
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+
+private:
+    void Fire()
+    {
+        if (!mCall)
+            return;
+        const std::function<void()> call = std::move(mCall);
+        mCall = nullptr;
+        deleteLater();
+        call();
+    }
+
+    std::function<void()> mCall;
+};
+
+}  // namespace
+
 void TfrmConfigInstrument::PrivateMessage(int pMessage)
 {
-    if (pMessage == WM_FIRST_READING)
-        StartUp();
+    if (pMessage != WM_FIRST_READING)
+        return;
+    // The window is painted before the first reading starts: each of its commands is answered before the
+    // keep-alive's first turn, so a window not yet painted would stay an empty black frame for the whole reading.
+    QWindow *shown = window()->windowHandle();
+    if (shown && !shown->isExposed() && !mFirstReadingWaited) {
+        mFirstReadingWaited = true;
+        const QPointer<TfrmConfigInstrument> self(this);
+        new tOnExposed(shown, [self] {
+            if (self)
+                self->PostPrivateMessage(WM_FIRST_READING);
+        });
+        return;
+    }
+    StartUp();
 }
 
 QStringList TfrmConfigInstrument::UnsavedWork() const

@@ -310,4 +310,6 @@ private:
     bool mLiveValuesPaused = false;
     bool mNoAnswerShown = false;
     bool mRefusalShown = false;
+    // The first reading has waited for the window to be painted once.
+    bool mFirstReadingWaited = false;
 };

@@ -136,10 +136,14 @@ void TfrmConfigVorla::Connect(const tDiscoveredDeviceInfo &pDiscoveredDevice)
         if (mDevice)
             mDevice->Disconnect();
         mDevice.reset();
-        ShowMessage(QApplication::activeWindow(),
-                    tr("Fehler beim Verbinden. Bitte prüfen, ob der Wireless-Betrieb am Gerät aktiviert und das "
-                       "Gerät in Reichweite ist.")
-                        + QStringLiteral("\n(") + ExceptionMessage(error) + QLatin1Char(')'));
+        // The frame is not on screen yet: the box finds a window that is. A code the user declined is no fault
+        // of the radio link and is named as what it was.
+        if (refused)
+            ShowMessage(this, tr("Keine Verbindung: der Pairing Code wurde abgelehnt."));
+        else
+            ShowMessage(this, tr("Fehler beim Verbinden. Bitte prüfen, ob der Wireless-Betrieb am Gerät aktiviert "
+                                 "und das Gerät in Reichweite ist.")
+                                  + QStringLiteral("\n(") + ExceptionMessage(error) + QLatin1Char(')'));
     }
 }
 

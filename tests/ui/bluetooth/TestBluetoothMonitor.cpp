@@ -13,6 +13,8 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -170,7 +172,13 @@ private slots:
         monitor.show();
         QVERIFY(monitor.DiscoveryRunning());
         QVERIFY(!monitor.RescanButton()->isEnabled());
+        // The search says that it runs, and how far it is, until its result is in.
+        auto *search = monitor.findChild<QWidget *>(QStringLiteral("pnlSearch"));
+        QVERIFY(search->isVisible());
+        QVERIFY(search->findChild<QProgressBar *>()->isVisible());
+        QCOMPARE(search->findChild<QLabel *>()->text(), QStringLiteral("Suche läuft…"));
         QVERIFY(WaitForInquiry(monitor));
+        QVERIFY(!search->isVisible());
         QVERIFY(monitor.RescanButton()->isEnabled());
         QCOMPARE(Rows(monitor), QStringList({"00:12:A0:44:00:01|HTM4400 44001234", "00:12:A0:44:00:02|HTM4400 44005678",
                                              "00:00:A0:44:00:03|htm4400-mixed"}));
@@ -180,13 +188,19 @@ private slots:
         QCOMPARE(devices[1].DeviceType, dtBle);
         QCOMPARE(devices[2].DeviceType, dtMixed);
         QVERIFY(devices[0].Radio != nullptr);
+        // Classic and Low Energy instruments are told apart (a dual-mode one is reached over Low Energy).
+        QStringList links;
+        for (int row = 0; row < monitor.DeviceList()->topLevelItemCount(); ++row)
+            links << monitor.DeviceList()->topLevelItem(row)->text(2);
+        QCOMPARE(links, QStringList({"Klassisch", "Low Energy", "Low Energy"}));
 
         // Every address fits its column (120 pixels, more with a wider font), the names of the instruments fit
         // theirs, and the name column reaches the right edge of the list.
         QTreeWidget *list = monitor.DeviceList();
         QVERIFY(list->columnWidth(0) >= 120);
         QVERIFY(list->fontMetrics().horizontalAdvance(QStringLiteral("DD:DD:DD:DD:DD:DD")) + 12 <= list->columnWidth(0));
-        QCOMPARE(list->columnWidth(0) + list->columnWidth(1), list->viewport()->width() - 2);
+        QCOMPARE(list->columnWidth(0) + list->columnWidth(1) + list->columnWidth(2), list->viewport()->width() - 2);
+        QVERIFY(list->fontMetrics().horizontalAdvance(QStringLiteral("Low Energy")) + 12 <= list->columnWidth(2));
         QVERIFY(list->fontMetrics().horizontalAdvance(QStringLiteral("RXD700M 70001234")) + 12
                 <= list->columnWidth(1));
     }
@@ -255,6 +269,22 @@ private slots:
         QCOMPARE(monitor.SelectedDiscoveredDevice().DeviceAddress, tBluetoothAddress(0x0012A0700001));
         // Closing empties the list; the choice stays.
         QCOMPARE(monitor.DeviceList()->topLevelItemCount(), 0);
+    }
+
+    // A double-click on a row chooses it, as OK does.
+    void doubleClickChooses()
+    {
+        Put(0x0012A0440002, QStringLiteral("HTM4400 44005678"), dtBle);
+        TBluetoothMonitor monitor(QStringLiteral("HTM4400"));
+        OnNextModal([&](QWidget *) {
+            QTRY_VERIFY_WITH_TIMEOUT(!monitor.DiscoveryRunning(), 10000);
+            QTreeWidget *list = monitor.DeviceList();
+            const QRect row = list->visualItemRect(list->topLevelItem(0));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        });
+        QVERIFY(monitor.Execute());
+        QCOMPARE(monitor.SelectedDiscoveredDevice().DeviceAddress, tBluetoothAddress(0x0012A0440002));
     }
 
     void menuStates_data()

@@ -202,7 +202,7 @@ void TestFrmConfigVorla::failedPairingClosesWindow_data()
     QTest::newRow("Low Energy") << true;
 }
 
-// The pairing code is refused by the user: no command goes out, one message, the window closes.
+// The pairing code is refused by the user: no command goes out, one message that says so, the window closes.
 void TestFrmConfigVorla::failedPairingClosesWindow()
 {
     QFETCH(bool, lowEnergy);
@@ -218,8 +218,8 @@ void TestFrmConfigVorla::failedPairingClosesWindow()
     });
     QVERIFY(f.Open(false));
     QVERIFY(f.Frame->ConnectError());
-    QVERIFY(gBoxes.Texts.last().startsWith(QStringLiteral("Fehler beim Verbinden. Bitte prüfen, ob der Wireless-Betrieb")));
-    QVERIFY(gBoxes.Texts.last().endsWith(QStringLiteral("\n(Pairing error)")));
+    // A declined code is named as such, not as a link that could not be made.
+    QCOMPARE(gBoxes.Texts.last(), QStringLiteral("Keine Verbindung: der Pairing Code wurde abgelehnt."));
     QTRY_VERIFY(!f.Window->isVisible());
     QVERIFY(f.Commands().isEmpty());
 }
