@@ -5,6 +5,7 @@
 // Run by hand: build/bench/vorla_flood/bench_vorla_flood [megabytes] [rfcomm|gatt]
 
 #include "bench/common/BenchVorlaDevice.h"
+#include "bench/common/PeakMemory.h"
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/bluetooth/stack/BluetoothStack.h"
 #include "hardware/bluetooth/stack/virtual/air/VirtualAir.h"
@@ -62,16 +63,6 @@ private:
     std::thread mSender;
 };
 
-long PeakKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
 
 double SecondsSince(tClock::time_point pStart) { return std::chrono::duration<double>(tClock::now() - pStart).count(); }
 } // namespace

@@ -4,6 +4,7 @@
 // Run by hand: build/bench/vorla_log/bench_vorla_log [values] [rfcomm|gatt]
 
 #include "bench/common/BenchVorlaDevice.h"
+#include "bench/common/PeakMemory.h"
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/bluetooth/stack/BluetoothStack.h"
 #include "hardware/bluetooth/stack/virtual/air/VirtualAir.h"
@@ -43,16 +44,6 @@ private:
     int mChunk;
 };
 
-long PeakKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
 } // namespace
 
 int main(int argc, char *argv[])
