@@ -7,6 +7,7 @@
 #include "cli/CliTesmo.h"
 #include "cli/CliVorla.h"
 #include "cli/CliValues.h"
+#include "services/VersionNumber.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,6 +22,8 @@ struct tInfoField
 
 QString Text(const QJsonValue &pValue)
 {
+    if (pValue.isBool())
+        return pValue.toBool() ? QStringLiteral("yes") : QStringLiteral("no");
     return pValue.isDouble() ? QString::number(pValue.toDouble()) : pValue.toString();
 }
 
@@ -78,7 +81,8 @@ QList<tInfoField> VorlaFields(tCliVorla &vorla)
     tVorlaDateFormat format{};
     add(QStringLiteral("dateOfManufacture"), QStringLiteral("Date of manufacture"),
         tCliValues::Date(call([&](tVorla &d) { return d.GetDateOfManufacture(format); })));
-    add(QStringLiteral("firmwareVersion"), QStringLiteral("Firmware version"), text(&tVorla::GetFWVersionAWE));
+    const QString firmware = text(&tVorla::GetFWVersionAWE);
+    add(QStringLiteral("firmwareVersion"), QStringLiteral("Firmware version"), firmware);
     add(QStringLiteral("hardwareVersion"), QStringLiteral("Hardware version"), text(&tVorla::GetHWVersionAWE));
     add(QStringLiteral("serialNumberBoard"), QStringLiteral("Serial number board"), text(&tVorla::GetSerialnumberAWE));
     add(QStringLiteral("serialNumberSensor"), QStringLiteral("Serial number sensor"),
@@ -98,6 +102,27 @@ QList<tInfoField> VorlaFields(tCliVorla &vorla)
         add(QStringLiteral("operatingHours"), QStringLiteral("Operating hours"), double(d.GetOperationHours()));
     });
     add(QStringLiteral("tag"), QStringLiteral("Tag"), tCliSetting::Find(QStringLiteral("tag")).Vorla.Get(vorla));
+    // The write protection as the General page shows it: the logger and adjustment locks where the firmware has
+    // them (a version that cannot be compared hides nothing).
+    bool extended = true;
+    try {
+        extended = tVersionNumber(firmware).CompareTo(tVersionNumber(QString::fromLatin1(tVorla::cExtendedLockFirmware))) >= 0;
+    } catch (const std::exception &) {
+    }
+    bool locks[5] = {};
+    call([&](tVorla &d) {
+        if (extended)
+            d.GetLockState(locks[0], locks[1], locks[2], locks[3], locks[4]);
+        else
+            d.GetLockState(locks[0], locks[1], locks[2]);
+    });
+    add(QStringLiteral("zeroButtonLocked"), QStringLiteral("Zero button locked"), locks[0]);
+    add(QStringLiteral("menuButtonLocked"), QStringLiteral("Menu button locked"), locks[1]);
+    add(QStringLiteral("deviceLocked"), QStringLiteral("Device locked"), locks[2]);
+    if (extended) {
+        add(QStringLiteral("loggerLocked"), QStringLiteral("Logger locked"), locks[3]);
+        add(QStringLiteral("adjustmentLocked"), QStringLiteral("Adjustment locked"), locks[4]);
+    }
     return fields;
 }
 

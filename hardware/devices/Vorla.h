@@ -51,6 +51,8 @@ public:
     // The longest answer taken but for a log's values: ten times the longest the commands give (a log header is 76
     // bytes, the longest text 98).
     static constexpr qsizetype cMaxAnswerBytes = 1024;
+    // The first firmware with the logger and adjustment locks (five write-protection states instead of three).
+    static constexpr const char *cExtendedLockFirmware = "01.01.007";
     // A firmware block's answer ("TRUE" or "FALS") may come in pieces, each restarting the time-out; all of it
     // within this.
     static constexpr std::uint32_t cFirmwareAnswerOverallMs = 3 * cCommandTimeoutMs;

@@ -44,6 +44,7 @@ private slots:
     void refusedSettingNamesTheCommand();
     void damagedHeaderIsOneLine();
     void bidiControlsInNamesAreEscaped();
+    void infoShowsWriteProtection();
     void downloadWritesWhatTheLoggerPageExports_data();
     void downloadWritesWhatTheLoggerPageExports();
 
@@ -147,6 +148,22 @@ void TestCliVorla::bidiControlsInNamesAreEscaped()
 
     const QByteArray json = tCliOutput::TerminalSafeJson(QStringLiteral("{\"name\":\"a\u202Eb\u061Cc\u200Fd\u00e9\"}").toUtf8());
     QCOMPARE(json, QByteArray("{\"name\":\"a\\u202eb\\u061cc\\u200fd\xc3\xa9\"}"));
+}
+
+// "info" shows every field of the General page, the write-protection states among them, asked once.
+void TestCliVorla::infoShowsWriteProtection()
+{
+    mVorla->ReplaceAnswer("SET.WPST?", "TRUE;FALS;FALS;TRUE;FALS\r", 2);
+    const tCliRun run = Run(QStringList{"info"} + Device(false));
+    QCOMPARE(run.ExitCode, 0);
+    const QString out = QString::fromUtf8(run.Out);
+    for (const char *line : {"^Zero button locked: +yes$", "^Menu button locked: +no$", "^Device locked: +no$",
+                             "^Logger locked: +yes$", "^Adjustment locked: +no$"})
+        QVERIFY2(out.contains(QRegularExpression(QString::fromLatin1(line), QRegularExpression::MultilineOption)),
+                 qPrintable(line + (u'\n' + out)));
+    QCOMPARE(mVorla->ReceivedCommands().count(QByteArray("SET.WPST?")), 1);
+    const tCliRun json = Run(QStringList{"info", "--json"} + Device(false));
+    QVERIFY2(json.Out.contains("\"zeroButtonLocked\": true"), json.Out.constData());
 }
 
 void TestCliVorla::refusedSettingNamesTheCommand()

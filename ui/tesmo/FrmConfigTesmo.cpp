@@ -6,7 +6,6 @@
 #include "hardware/devices/Customization.h"
 #include "hardware/devices/Tesmo.h"
 #include "hardware/devices/LinkFactory.h"
-#include "hardware/serial/SynchronousSerialDevice.h"
 #include "hardware/protocol/EnumNames.h"
 #include "ui/common/ChoiceList.h"
 #include "ui/common/ClickHandlerGuard.h"

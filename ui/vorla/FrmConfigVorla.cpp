@@ -29,7 +29,7 @@
 
 const QString TfrmConfigVorla::MinimumUpdateVersion = QStringLiteral("01.01.005");
 const QString TfrmConfigVorla::AdjustmentVersion = QStringLiteral("01.01.005");
-const QString TfrmConfigVorla::ExtendedLockVersion = QStringLiteral("01.01.007");
+const QString TfrmConfigVorla::ExtendedLockVersion = QString::fromLatin1(tVorla::cExtendedLockFirmware);
 
 namespace {
 
