@@ -67,13 +67,6 @@ int TryCreateIn(const QByteArray &pFolder)
     return 0;
 }
 
-QByteArray FolderOf(const QByteArray &pFile)
-{
-    const qsizetype slash = pFile.lastIndexOf('/');
-    if (slash < 0)
-        return ".";
-    return slash == 0 ? QByteArray("/") : pFile.left(slash);
-}
 
 } // namespace
 
@@ -144,7 +137,7 @@ void CheckWritableFile(const QString &pFile)
         // Such a name is written beside and renamed over: only a file of this user's may stand there.
         throw eException(QStringLiteral("cannot write \"%1\": it is no file of this user's").arg(pFile));
     }
-    if (const int error = TryCreateIn(FolderOf(file)))
+    if (const int error = TryCreateIn(tExportFile::FolderOf(file)))
         Refuse(pFile, error);
 }
 
@@ -163,7 +156,7 @@ void WriteFile(const QString &pFile, const std::function<void(const QString &pPa
     }
     // A name that is not UTF-8 cannot be handed to the file layer: the file is written under a name of our own in
     // the same folder, reached through the folder's handle, and then renamed to the real name in one step.
-    const int folder = ::open(FolderOf(file).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = ::open(tExportFile::FolderOf(file).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
         Refuse(pFile, errno);
     const QString temporary = QStringLiteral(".velk-qvt-%1.csv").arg(::getpid());

@@ -25,14 +25,6 @@ const QString cCannotWrite = QStringLiteral("Cannot write file \"%1\". %2");
 
 QString Reason(int pErrno) { return tCsvWriter::FileErrorReason(pErrno, QString()); }
 
-QByteArray FolderOf(const QByteArray &pPath)
-{
-    const qsizetype slash = pPath.lastIndexOf('/');
-    if (slash < 0)
-        return ".";
-    return slash == 0 ? QByteArray("/") : pPath.left(slash);
-}
-
 QByteArray NameOf(const QByteArray &pPath)
 {
     const qsizetype slash = pPath.lastIndexOf('/');
@@ -56,6 +48,14 @@ QString NotWritableKind(mode_t pMode)
 // A folder where anybody may create entries but only their owners may remove them (/tmp and the like).
 bool IsSharedFolder(const struct stat &pFolder) { return (pFolder.st_mode & S_ISVTX) && (pFolder.st_mode & S_IWOTH); }
 } // namespace
+
+QByteArray tExportFile::FolderOf(const QByteArray &pPath)
+{
+    const qsizetype slash = pPath.lastIndexOf('/');
+    if (slash < 0)
+        return ".";
+    return slash == 0 ? QByteArray("/") : pPath.left(slash);
+}
 
 tExportFile::tPlan tExportFile::Plan(const QString &pFileName)
 {

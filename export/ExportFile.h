@@ -27,6 +27,9 @@ public:
         Stream
     };
 
+    // The folder of a path as bytes ("." for a bare name, "/" for a file in the root).
+    static QByteArray FolderOf(const QByteArray &pPath);
+
     // How pFileName would be written; raises eException with the reason when it must not or cannot be.
     static tKind Check(const QString &pFileName);
 

@@ -3,8 +3,14 @@
 // A Vorla as the benchmarks need it on the virtual air: the instrument's UART-over-GATT service on a Low Energy
 // device, every command written on either link handed to Command, and Answer sending on the link in use.
 
+#include "hardware/bluetooth/BluetoothManagerThread.h"
+#include "hardware/bluetooth/stack/virtual/air/VirtualAir.h"
 #include "hardware/bluetooth/stack/virtual/air/VirtualDevice.h"
+#include "hardware/devices/LinkFactory.h"
 #include "hardware/devices/Vorla.h"
+
+#include <cstdio>
+#include <memory>
 
 class tBenchVorlaDevice : public tVirtualDevice
 {
@@ -44,3 +50,18 @@ protected:
             Command(pValue);
     }
 };
+
+// pDevice put on the air, paired, and a tVorla connected to it through the link factory; nullptr when the connect
+// fails (said on standard error). The virtual backend is chosen by the caller first.
+inline std::unique_ptr<tVorla> ConnectedBenchVorla(const std::shared_ptr<tBenchVorlaDevice> &pDevice)
+{
+    pDevice->SetPaired(true);
+    tVirtualAir::Instance().AddDevice(pDevice);
+    auto vorla = std::make_unique<tVorla>(tLinkFactory::VorlaLink(tDiscoveredDeviceInfo::Create(
+        tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio(), pDevice->Address())));
+    if (!vorla->Connect(5000)) {
+        std::fprintf(stderr, "connect failed\n");
+        return nullptr;
+    }
+    return vorla;
+}

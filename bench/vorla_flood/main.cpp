@@ -75,14 +75,10 @@ int main(int argc, char *argv[])
 
     tBluetoothStack::SetBackend(tBluetoothBackend::Virtual);
     auto device = std::make_shared<tFloodDevice>(0x0012A0000303, lowEnergy ? dtBle : dtClassic, megabytes * 1000000);
-    device->SetPaired(true);
-    tVirtualAir::Instance().AddDevice(device);
-    tVorla vorla(tLinkFactory::VorlaLink(tDiscoveredDeviceInfo::Create(
-        tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio(), device->Address())));
-    if (!vorla.Connect(5000)) {
-        std::fprintf(stderr, "connect failed\n");
+    const std::unique_ptr<tVorla> connected = ConnectedBenchVorla(device);
+    if (!connected)
         return 1;
-    }
+    tVorla &vorla = *connected;
 
     const long before = PeakKiB();
     auto start = tClock::now();

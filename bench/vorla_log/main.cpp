@@ -65,14 +65,10 @@ int main(int argc, char *argv[])
 
     tBluetoothStack::SetBackend(tBluetoothBackend::Virtual);
     auto device = std::make_shared<tLogDevice>(0x0012A0000302, lowEnergy ? dtBle : dtClassic, log, lowEnergy ? 244 : 1000);
-    device->SetPaired(true);
-    tVirtualAir::Instance().AddDevice(device);
-    tVorla vorla(tLinkFactory::VorlaLink(tDiscoveredDeviceInfo::Create(
-        tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio(), device->Address())));
-    if (!vorla.Connect(5000)) {
-        std::fprintf(stderr, "connect failed\n");
+    const std::unique_ptr<tVorla> connected = ConnectedBenchVorla(device);
+    if (!connected)
         return 1;
-    }
+    tVorla &vorla = *connected;
 
     const long before = PeakKiB();
     tVorlaLogValueList values;
