@@ -63,7 +63,7 @@ void tCliVorla::Open()
     // As the configuration frames: pairing (a classic instrument asks to compare a number; a Low Energy one is
     // confirmed on connecting), then the connection.
     if (!mDevice->PairDevice(confirm))
-        throw eException(PairingFailure(QStringLiteral("pairing with %1 failed").arg(LinkName())));
+        throw eException(PairingFailure(PairingEnd(mDevice->LastPairingFailure())));
     // A Low Energy instrument's number is written back unasked as the frames do, unless the user named the number
     // to expect: then a different one refuses the connection. A classic link that asks again while connecting gets
     // the same prompt as the pairing.
@@ -113,6 +113,21 @@ QString tCliVorla::PairingFailure(const QString &pWhat) const
         return QStringLiteral("pairing with %1 refused: code %2 not confirmed")
             .arg(LinkName(), PairingCode(*mRefusedNumber));
     return pWhat;
+}
+
+QString tCliVorla::PairingEnd(const tPairingFailure &pFailure) const
+{
+    const QString seconds = QString::number((pFailure.ElapsedMs + 500) / 1000);
+    switch (pFailure.Kind) {
+    case tPairingFailure::Declined:
+        return QStringLiteral("pairing with %1 declined (by the instrument or the adapter's agent)").arg(LinkName());
+    case tPairingFailure::TimedOut:
+        return QStringLiteral("pairing with %1 timed out after %2 s: the instrument did not answer (is its wireless "
+                              "on and the instrument in range?)")
+            .arg(LinkName(), seconds);
+    default:
+        return QStringLiteral("pairing with %1 failed").arg(LinkName());
+    }
 }
 
 QString tCliVorla::Explain(const QString &pMessage) const

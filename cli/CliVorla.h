@@ -43,6 +43,8 @@ private:
     void ConfirmPairingNumber(quint32 pNumber, bool &pAccepted);
     QString PairingFailure(const QString &pWhat) const;
     QString Explain(const QString &pMessage) const;
+    // What ended a pairing that did not succeed, in words.
+    QString PairingEnd(const tPairingFailure &pFailure) const;
     QString TransferCut(const iLogTransferCut &pCut) const { return CliTransferCutText(LinkName(), pCut, tVorla::cLogTimeoutMs); }
 
     tBluetoothAddress mAddress;

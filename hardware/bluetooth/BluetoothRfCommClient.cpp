@@ -7,6 +7,8 @@
 #include "hardware/bluetooth/stack/RfCommLink.h"
 #include "core/WaitKeepAlive.h"
 
+#include <QElapsedTimer>
+
 const QUuid tBluetoothRfCommClient::SerialPortServiceUuid(QStringLiteral("{00001101-0000-1000-8000-00805F9B34FB}"));
 
 namespace {
@@ -95,13 +97,20 @@ bool tBluetoothRfCommClient::PairDevice(const tPairingNumberComparisonNotificati
         ~tUnregister() { Manager->SetNumericComparisonCallback({}); }
     } unregister{manager};
 
+    mPairingFailure = tPairingFailure();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const auto fail = [this, &elapsed](tPairingFailure::tKind pKind) {
+        mPairingFailure = {pKind, elapsed.elapsed()};
+        return false;
+    };
     const std::shared_ptr<tDeliveryQueue> queue = tDeliveryQueue::ForCurrentThread();
     tRadioWaiterGuard waiter(mRadio, queue);
     const tBluetoothResult started = mRadio->Pair(mDeviceAddress);
     if (started == tBluetoothResult::AlreadyPaired)
         return true;
     if (started != tBluetoothResult::Ok)
-        return false;
+        return fail(tPairingFailure::Failed);
 
     // Blocks in the OS until the pairing ends; on the main thread the prompt handed over by the manager thread
     // is run from here.
@@ -118,7 +127,16 @@ bool tBluetoothRfCommClient::PairDevice(const tPairingNumberComparisonNotificati
         queue->WaitForWake(mainThread ? tWaitKeepAlive::cKeepAliveSliceMs : MaxPairingWaitStepMs);
     }
     bool paired = false;
-    return mRadio->GetPaired(mDeviceAddress, paired) == tBluetoothResult::Ok && paired;
+    if (mRadio->GetPaired(mDeviceAddress, paired) == tBluetoothResult::Ok && paired)
+        return true;
+    switch (mRadio->LastPairingResult()) {
+    case tBluetoothResult::Refused:
+        return fail(tPairingFailure::Declined);
+    case tBluetoothResult::Timeout:
+        return fail(tPairingFailure::TimedOut);
+    default:
+        return fail(tPairingFailure::Failed);
+    }
 }
 
 bool tBluetoothRfCommClient::UnpairDevice()

@@ -25,6 +25,7 @@ public:
     // iLinkPairing
     bool IsPaired() override;
     bool PairDevice(const tPairingNumberComparisonNotification &pPairingCallback) override;
+    tPairingFailure LastPairingFailure() const override { return mPairingFailure; }
     bool UnpairDevice() override;
     iLinkPairing *Pairing() override { return this; }
 
@@ -38,4 +39,5 @@ private:
     void HandleData(const QByteArray &pData);
 
     std::unique_ptr<tRfCommLink> mClient;
+    tPairingFailure mPairingFailure;
 };

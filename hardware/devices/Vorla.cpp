@@ -43,6 +43,12 @@ bool tVorla::PairDevice(const tPairingNumberComparisonNotification &pPairingCall
     return pairing ? pairing->PairDevice(pPairingCallback) : true;
 }
 
+tPairingFailure tVorla::LastPairingFailure() const
+{
+    const iLinkPairing *pairing = mLink->Pairing();
+    return pairing ? pairing->LastPairingFailure() : tPairingFailure();
+}
+
 bool tVorla::UnpairDevice()
 {
     iLinkPairing *pairing = mLink->Pairing();

@@ -4,6 +4,7 @@
 #include "hardware/bluetooth/ComparableGattUuid.h"
 #include "hardware/devices/InstrumentCommands.h"
 #include "hardware/link/CommandLink.h"
+#include "hardware/link/LinkPairing.h"
 #include "hardware/protocol/VorlaException.h"
 #include "hardware/protocol/VorlaLogValue.h"
 #include "hardware/protocol/VorlaSettings.h"
@@ -79,6 +80,8 @@ public:
     // Pairing is a matter of the classic link; a Low Energy instrument is confirmed on every connection instead,
     // so these answer at once for it (true, true, false) without radio traffic.
     bool PairDevice(const tPairingNumberComparisonNotification &pPairingCallback);
+    // Why the last PairDevice failed.
+    tPairingFailure LastPairingFailure() const;
     bool UnpairDevice();
     bool IsPaired();
 

@@ -59,10 +59,6 @@
         <translation>No device selected!</translation>
     </message>
     <message>
-        <source>Das Pairing mit %1 ist fehlgeschlagen.</source>
-        <translation>Pairing with %1 failed.</translation>
-    </message>
-    <message>
         <source>Das Pairing mit %1 konnte nicht aufgehoben werden.</source>
         <translation>The pairing with %1 could not be removed.</translation>
     </message>
@@ -126,7 +122,7 @@ This ends the connection.</translation>
     <message>
         <source>Soll die Firmware des Geräts von Version %1 auf Version %2 aktualisiert werden?
 Die im Gerät gespeicherten Logs können dabei verloren gehen.</source>
-        <translation>Update the instrument's firmware from version %1 to version %2?
+        <translation>Update the instrument&apos;s firmware from version %1 to version %2?
 The logs stored in the instrument may be lost.</translation>
     </message>
 </context>
@@ -741,6 +737,10 @@ The logs stored in the instrument may be lost.</translation>
     <message>
         <source>Keine Verbindung: der Pairing Code wurde abgelehnt.</source>
         <translation>Not connected: the pairing code was declined.</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung.</source>
+        <translation>No connection.</translation>
     </message>
 </context>
 <context>
@@ -1404,6 +1404,26 @@ Do you want to replace it?</translation>
     <message>
         <source>Pairing Code &quot;%1&quot; korrekt?</source>
         <translation>Pairing code &quot;%1&quot; correct?</translation>
+    </message>
+    <message>
+        <source>Das Pairing mit %1 wurde abgelehnt.</source>
+        <translation>Pairing with %1 was declined.</translation>
+    </message>
+    <message>
+        <source>Bitte prüfen, ob der Wireless-Betrieb am Gerät aktiviert und das Gerät in Reichweite ist.</source>
+        <translation>Please check that wireless is switched on at the instrument and that the instrument is in range.</translation>
+    </message>
+    <message>
+        <source>%1 hat auf das Pairing nicht geantwortet.</source>
+        <translation>%1 did not answer the pairing.</translation>
+    </message>
+    <message>
+        <source>Das Pairing mit %1 wurde nach %2 s abgebrochen: das Gerät hat nicht geantwortet.</source>
+        <translation>Pairing with %1 was given up after %2 s: the instrument did not answer.</translation>
+    </message>
+    <message>
+        <source>Das Pairing mit %1 ist fehlgeschlagen.</source>
+        <translation>Pairing with %1 failed.</translation>
     </message>
 </context>
 <context>

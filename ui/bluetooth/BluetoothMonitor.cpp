@@ -338,7 +338,7 @@ void TBluetoothMonitor::miPairClick()
     ui->lsvDevices->setContextMenuPolicy(Qt::NoContextMenu);
     const auto attach = qScopeGuard([this] { ui->lsvDevices->setContextMenuPolicy(Qt::CustomContextMenu); });
     if (!mSelectedDevice->PairDevice(PairingPrompt(this)))
-        ShowMessage(this, tr("Das Pairing mit %1 ist fehlgeschlagen.").arg(device));
+        ShowMessage(this, PairingFailureText(mSelectedDevice->LastPairingFailure(), device));
 }
 
 void TBluetoothMonitor::miUnpairClick()

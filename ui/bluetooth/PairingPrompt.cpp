@@ -26,3 +26,28 @@ tPairingNumberComparisonNotification PairingPrompt(QWidget *pParent)
     // A frame that connects while it is built is not on screen yet: the box finds a window that is (MessageBoxes).
     return [parent](quint32 pNumber, bool &pAccepted) { pAccepted = ConfirmPairingNumber(parent.data(), pNumber); };
 }
+
+QString PairingFailureText(const tPairingFailure &pFailure, const QString &pDevice)
+{
+    switch (pFailure.Kind) {
+    case tPairingFailure::Declined:
+        return QCoreApplication::translate("tPairingPrompt", "Das Pairing mit %1 wurde abgelehnt.").arg(pDevice);
+    case tPairingFailure::TimedOut: {
+        const qint64 seconds = (pFailure.ElapsedMs + 500) / 1000;
+        const QString check = QCoreApplication::translate(
+            "tPairingPrompt", "Bitte prüfen, ob der Wireless-Betrieb am Gerät aktiviert und das Gerät in Reichweite ist.");
+        if (seconds < 1)
+            return QCoreApplication::translate("tPairingPrompt", "%1 hat auf das Pairing nicht geantwortet.")
+                       .arg(pDevice)
+                + QLatin1Char(' ') + check;
+        return QCoreApplication::translate("tPairingPrompt",
+                                           "Das Pairing mit %1 wurde nach %2 s abgebrochen: das Gerät hat nicht "
+                                           "geantwortet.")
+                   .arg(pDevice)
+                   .arg(seconds)
+            + QLatin1Char(' ') + check;
+    }
+    default:
+        return QCoreApplication::translate("tPairingPrompt", "Das Pairing mit %1 ist fehlgeschlagen.").arg(pDevice);
+    }
+}

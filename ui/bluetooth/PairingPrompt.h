@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hardware/link/LinkPairing.h"
 #include "hardware/link/PairingNotification.h"
 
 #include <QString>
@@ -19,3 +20,6 @@ bool ConfirmPairingNumber(QWidget *pParent, quint32 pNumber);
 // The callback a pairing or a Low Energy connection is given, asking in front of pParent (or of a window on screen
 // while pParent is not).
 tPairingNumberComparisonNotification PairingPrompt(QWidget *pParent);
+
+// Why a pairing with pDevice did not succeed, as a sentence for a message box.
+QString PairingFailureText(const tPairingFailure &pFailure, const QString &pDevice);

@@ -114,14 +114,20 @@ void TfrmConfigVorla::Connect(const tDiscoveredDeviceInfo &pDiscoveredDevice)
     // A Low Energy instrument's number comes during the connect: a refused number makes that a pairing error too.
     const tPairingNumberComparisonNotification prompt = PairingPrompt(this);
     bool refused = false;
+    // Set when the radio told why a pairing failed (the instrument declined, or it did not answer in time).
+    QString pairingEnd;
     const tPairingNumberComparisonNotification confirm = [&prompt, &refused](quint32 pNumber, bool &pAccepted) {
         prompt(pNumber, pAccepted);
         refused = refused || !pAccepted;
     };
     try {
         mDevice = std::make_unique<tVorla_KnowHow>(tLinkFactory::VorlaLink(pDiscoveredDevice));
-        if (!mDevice->PairDevice(confirm))
+        if (!mDevice->PairDevice(confirm)) {
+            const tPairingFailure failure = mDevice->LastPairingFailure();
+            if (!refused && failure.Kind != tPairingFailure::Failed)
+                pairingEnd = PairingFailureText(failure, pDiscoveredDevice.DeviceName);
             throw eException(QStringLiteral("Pairing error"));
+        }
         if (!mDevice->Connect(cConnectTimeoutMs, confirm))
             throw eException(refused ? QStringLiteral("Pairing error") : QStringLiteral("Connecting error"));
         const QString identification = mDevice->IDN();
@@ -140,6 +146,8 @@ void TfrmConfigVorla::Connect(const tDiscoveredDeviceInfo &pDiscoveredDevice)
         // of the radio link and is named as what it was.
         if (refused)
             ShowMessage(this, tr("Keine Verbindung: der Pairing Code wurde abgelehnt."));
+        else if (!pairingEnd.isEmpty())
+            ShowMessage(this, tr("Keine Verbindung.") + QLatin1Char('\n') + pairingEnd);
         else
             ShowMessage(this, tr("Fehler beim Verbinden. Bitte prüfen, ob der Wireless-Betrieb am Gerät aktiviert "
                                  "und das Gerät in Reichweite ist.")

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -47,6 +48,9 @@ public:
     // raised through the manager's OnNumericComparison.
     virtual tBluetoothResult Pair(tBluetoothAddress pAddress) = 0;
     virtual bool IsPairingInProgress() const = 0;
+    // How the last pairing that was started ended: Ok (paired), Refused (the number was declined on either side),
+    // Timeout (the device did not answer in time) or Failed. Meaningful once IsPairingInProgress is false.
+    tBluetoothResult LastPairingResult() const { return mLastPairingResult; }
     virtual tBluetoothResult Unpair(tBluetoothAddress pAddress) = 0;
 
     // Links through this radio, owned by the caller.
@@ -60,8 +64,11 @@ public:
 protected:
     // For backends: a discovery or a pairing has ended (or any state a waiter looks at has changed).
     void NotifyWaiters();
+    // For backends: notes how a pairing ended, before its end is notified.
+    void SetLastPairingResult(tBluetoothResult pResult) { mLastPairingResult = pResult; }
 
 private:
+    std::atomic<tBluetoothResult> mLastPairingResult{tBluetoothResult::Ok};
     std::mutex mWaitersMutex;
     QList<std::shared_ptr<tDeliveryQueue>> mWaiters;
 };

@@ -362,7 +362,7 @@ private slots:
         QCOMPARE(device->IsPaired(), accept);
         if (!accept) {
             QCOMPARE(boxes.Messages,
-                     QStringList({"Das Pairing mit HTM4400 44001234 (00:12:A0:44:00:01) ist fehlgeschlagen."}));
+                     QStringList({"Das Pairing mit HTM4400 44001234 (00:12:A0:44:00:01) wurde abgelehnt."}));
             return;
         }
         QVERIFY(boxes.Messages.isEmpty());
@@ -442,7 +442,7 @@ private slots:
         QCOMPARE(monitor.UnpairAction()->text(), QStringLiteral("Unpair"));
         monitor.miPairClick();
         QCOMPARE(boxes.Messages, QStringList({"No device selected!", "Pairing with HTM4400 44001234 "
-                                                                     "(00:12:A0:44:00:01) failed."}));
+                                                                     "(00:12:A0:44:00:01) was declined."}));
         QCOMPARE(boxes.Questions, QStringList({"Pairing code \"000007\" correct?"}));
         // Switching back while the dialog is open changes its texts.
         tLanguage::SetLanguage(QStringLiteral("de"), false);

@@ -43,6 +43,10 @@ private slots:
                                   4711);
         tBluezMock::AddInstrument(QStringLiteral("00:11:22:33:55:02"), QStringLiteral("HTM4400 44005678"), false, true);
         tBluezMock::AddInstrument(QStringLiteral("00:11:22:33:55:03"), QStringLiteral("RXD700M 70001234"), true, true);
+        // One whose pairing BlueZ gives up because the instrument does not answer.
+        const QString mute = tBluezMock::AddInstrument(QStringLiteral("00:11:22:33:55:04"),
+                                                       QStringLiteral("HTM4400 44009999"), true, true);
+        tBluezMock::Call(QStringLiteral("SetPairingAnswer"), {mute, QStringLiteral("timeout")});
 
         TBluetoothMonitor monitor(QStringLiteral("HTM4400"));
         monitor.SetInquiryLength(1);
@@ -52,7 +56,7 @@ private slots:
         QMap<QString, tBluetoothDeviceType> listed;
         for (const tDiscoveredDeviceInfo &device : monitor.DiscoveredDevices())
             listed.insert(device.DeviceName, device.DeviceType);
-        QCOMPARE(listed.keys(), QStringList({"HTM4400 44001234", "HTM4400 44005678"}));
+        QCOMPARE(listed.keys(), QStringList({"HTM4400 44001234", "HTM4400 44005678", "HTM4400 44009999"}));
         QCOMPARE(listed.value(QStringLiteral("HTM4400 44001234")), dtClassic);
         QCOMPARE(listed.value(QStringLiteral("HTM4400 44005678")), dtBle);
 
@@ -77,6 +81,23 @@ private slots:
         monitor.pmDevicesPopup();
         QVERIFY(!monitor.PairAction()->isEnabled());
         QVERIFY(monitor.UnpairAction()->isEnabled());
+
+        // A pairing that ends without an answer is told as such, not as a refusal.
+        const QList<QTreeWidgetItem *> silent = list->findItems(QStringLiteral("00:11:22:33:55:04"), Qt::MatchExactly, 0);
+        QCOMPARE(silent.size(), 1);
+        list->setCurrentItem(silent.first());
+        monitor.pmDevicesPopup();
+        questions.clear();
+        SetMessageBoxHook([&](tMessageBoxKind pKind, const QString &pText, QString &) {
+            (pKind == tMessageBoxKind::Question ? questions : messages) << pText;
+            return true;
+        });
+        monitor.miPairClick();
+        SetMessageBoxHook(nullptr);
+        QVERIFY(questions.isEmpty());
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains(QStringLiteral("nicht geantwortet")), qPrintable(messages.first()));
+        QVERIFY2(messages.first().contains(QStringLiteral("Reichweite")), qPrintable(messages.first()));
     }
 
 private:

@@ -234,20 +234,40 @@ tBluetoothResult tBluezBluetoothRadio::Pair(tBluetoothAddress pAddress)
         return tBluetoothResult::Busy;
     const QString path = BluezDBus::DevicePath(mAdapterPath, pAddress);
     // Pair is called on the connection that the agent is registered on, and waits longer than BlueZ does.
+    SetLastPairingResult(tBluetoothResult::Failed);
     QMetaObject::invokeMethod(
         mContext.get(),
         [this, path] {
             QDBusMessage call =
                 QDBusMessage::createMethodCall(BluezDBus::Service, path, BluezDBus::DeviceInterface, QStringLiteral("Pair"));
-            auto *watcher = new QDBusPendingCallWatcher(BluezDBus::Bus().asyncCall(call, PairingCallTimeoutMs), mContext.get());
+            auto *watcher =
+                new QDBusPendingCallWatcher(BluezDBus::Bus().asyncCall(call, mPairingCallTimeoutMs), mContext.get());
             QObject::connect(watcher, &QDBusPendingCallWatcher::finished, mContext.get(), [this](QDBusPendingCallWatcher *pWatcher) {
                 pWatcher->deleteLater();
+                SetLastPairingResult(PairingResultFromError(pWatcher->isError() ? pWatcher->error().name() : QString()));
                 mPairing = false;
                 NotifyWaiters();
             });
         },
         Qt::QueuedConnection);
     return tBluetoothResult::Ok;
+}
+
+tBluetoothResult tBluezBluetoothRadio::PairingResultFromError(const QString &pErrorName)
+{
+    if (pErrorName.isEmpty())
+        return tBluetoothResult::Ok;
+    // The number declined by the user (our agent) or on the device.
+    if (pErrorName == QLatin1String("org.bluez.Error.AuthenticationRejected")
+        || pErrorName == QLatin1String("org.bluez.Error.AuthenticationCanceled"))
+        return tBluetoothResult::Refused;
+    // BlueZ gave up waiting for the device, or BlueZ itself did not answer within the call's time.
+    if (pErrorName == QLatin1String("org.bluez.Error.AuthenticationTimeout")
+        || pErrorName == QLatin1String("org.freedesktop.DBus.Error.NoReply")
+        || pErrorName == QLatin1String("org.freedesktop.DBus.Error.Timeout")
+        || pErrorName == QLatin1String("org.freedesktop.DBus.Error.TimedOut"))
+        return tBluetoothResult::Timeout;
+    return tBluetoothResult::Failed;
 }
 
 bool tBluezBluetoothRadio::IsPairingInProgress() const

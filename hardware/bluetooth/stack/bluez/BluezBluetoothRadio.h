@@ -48,6 +48,10 @@ public:
 
     // BlueZ waits 60 s for the user's answer; the pairing call waits a little longer so BlueZ decides.
     static constexpr int PairingCallTimeoutMs = 70000;
+    // For tests of a device that never answers: a shorter wait for the pairing call.
+    void SetPairingCallTimeoutMs(int pMilliseconds) { mPairingCallTimeoutMs = pMilliseconds; }
+    // How BlueZ's answer to a pairing call reads as a result (empty name: paired).
+    static tBluetoothResult PairingResultFromError(const QString &pErrorName);
 
 private:
     // A classic inquiry of pLength units of 1.28 s; with pLowEnergyToo the adapter listens for Low Energy
@@ -64,4 +68,5 @@ private:
     std::shared_ptr<std::atomic<bool>> mPowered;
     std::atomic<bool> mDiscovering{false};
     std::atomic<bool> mPairing{false};
+    std::atomic<int> mPairingCallTimeoutMs{PairingCallTimeoutMs};
 };

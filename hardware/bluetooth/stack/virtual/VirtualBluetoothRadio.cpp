@@ -167,7 +167,9 @@ tBluetoothResult tVirtualBluetoothRadio::Pair(tBluetoothAddress pAddress)
         return tBluetoothResult::AlreadyPaired;
     if (mPairing.exchange(true))
         return tBluetoothResult::Busy;
-    RunPairing(device, [this](bool) {
+    SetLastPairingResult(tBluetoothResult::Failed);
+    RunPairing(device, [this](bool pPaired) {
+        SetLastPairingResult(pPaired ? tBluetoothResult::Ok : tBluetoothResult::Refused);
         mPairing = false;
         NotifyWaiters();
     });

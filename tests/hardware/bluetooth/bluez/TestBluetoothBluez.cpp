@@ -9,9 +9,11 @@
 #include "hardware/bluetooth/stack/BluetoothStack.h"
 #include "hardware/bluetooth/stack/DeliveryQueue.h"
 #include "hardware/bluetooth/stack/MainThreadCallQueue.h"
+#include "hardware/bluetooth/stack/bluez/BluezBluetoothRadio.h"
 
 #include "BluezMock.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -47,6 +49,8 @@ private slots:
     void lowEnergyDiscovery();
     void pairing_data();
     void pairing();
+    void pairingWithoutAnswer_data();
+    void pairingWithoutAnswer();
     void rfcommCommandEndToEnd();
     void gattCommandEndToEnd();
     void reportWhileALinkIsBuilt();
@@ -142,6 +146,7 @@ void TestBluetoothBluez::pairing()
     QCOMPARE(client.PairDevice(prompt), accept);
     QCOMPARE(prompts, 1);
     QCOMPARE(client.IsPaired(), accept);
+    QCOMPARE(client.LastPairingFailure().Kind, accept ? tPairingFailure::None : tPairingFailure::Declined);
     if (!accept) {
         QVERIFY(!client.UnpairDevice());
         return;
@@ -153,6 +158,41 @@ void TestBluetoothBluez::pairing()
     QVERIFY(client.UnpairDevice());
     QVERIFY(!client.IsPaired());
     QVERIFY(!client.PairDevice(prompt));
+}
+
+void TestBluetoothBluez::pairingWithoutAnswer_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("callTimeoutMs");
+    // BlueZ gives up on the device itself; or BlueZ does not answer within the call's time (shortened from 70 s).
+    QTest::newRow("BlueZ gives up") << QStringLiteral("00:11:22:33:44:23") << QStringLiteral("timeout")
+                                    << tBluezBluetoothRadio::PairingCallTimeoutMs;
+    QTest::newRow("no answer") << QStringLiteral("00:11:22:33:44:24") << QStringLiteral("silent:4") << 1000;
+}
+
+void TestBluetoothBluez::pairingWithoutAnswer()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, answer);
+    QFETCH(int, callTimeoutMs);
+    const QString path = AddInstrument(address, QStringLiteral("HTM4400 mute"), true, true);
+    MockCall(QStringLiteral("SetPairingAnswer"), {path, answer});
+    auto *radio = dynamic_cast<tBluezBluetoothRadio *>(Radio());
+    QVERIFY(radio != nullptr);
+    radio->SetPairingCallTimeoutMs(callTimeoutMs);
+    const auto restore = qScopeGuard([radio] { radio->SetPairingCallTimeoutMs(tBluezBluetoothRadio::PairingCallTimeoutMs); });
+
+    const tDiscoveredDeviceInfo info = tDiscoveredDeviceInfo::Create(Radio(), BluetoothAddressFromText(address));
+    tBluetoothRfCommClient client(info, "\r", "\r", 5000);
+    bool prompted = false;
+    QVERIFY(!client.PairDevice([&](quint32, bool &pAccepted) { prompted = pAccepted = true; }));
+    QVERIFY(!prompted);
+    // Told as a time-out, with how long the pairing ran: never as a refusal or a plain failure.
+    QCOMPARE(client.LastPairingFailure().Kind, tPairingFailure::TimedOut);
+    if (callTimeoutMs < tBluezBluetoothRadio::PairingCallTimeoutMs)
+        QVERIFY(client.LastPairingFailure().ElapsedMs >= callTimeoutMs);
+    QVERIFY(!client.IsPaired());
 }
 
 void TestBluetoothBluez::rfcommCommandEndToEnd()

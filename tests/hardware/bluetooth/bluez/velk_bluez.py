@@ -13,6 +13,7 @@ Extends python-dbusmock's bluez5 template with what the program needs from BlueZ
 '''
 
 import socket
+import time
 
 import dbus
 from gi.repository import GLib
@@ -58,6 +59,14 @@ def _start_discovery(adapter):
 def _pair(device):
     if device.props[DEVICE_IFACE]['Paired']:
         raise dbus.exceptions.DBusException('Already paired', name='org.bluez.Error.AlreadyExists')
+    answer = getattr(device, 'pairing_answer', '')
+    if answer == 'timeout':
+        # What BlueZ says when the device does not answer the pairing within BlueZ's own time.
+        raise dbus.exceptions.DBusException('Authentication Timeout', name='org.bluez.Error.AuthenticationTimeout')
+    if answer.startswith('silent:'):
+        # No answer within the caller's time: the caller's own call time-out ends the wait.
+        time.sleep(float(answer[len('silent:'):]))
+        raise dbus.exceptions.DBusException('Authentication Timeout', name='org.bluez.Error.AuthenticationTimeout')
     root = mockobject.objects['/']
     agent_path = mockobject.objects['/org/bluez'].default_agent
     if not agent_path or not getattr(root, 'client_name', None):
@@ -264,6 +273,13 @@ def AddInstrument(self, address, name, classic, in_range, pairing_number):
         ('DisconnectProfile', 's', '', _disconnect_profile),
     ])
     return path
+
+
+@dbus.service.method(VELK_MOCK_IFACE, in_signature='ss', out_signature='')
+def SetPairingAnswer(self, path, answer):
+    '''How an instrument's pairing ends: '' asks the agent, 'timeout' is BlueZ giving up on the device, 'silent:S'
+    answers nothing for S seconds.'''
+    mockobject.objects[path].pairing_answer = str(answer)
 
 
 @dbus.service.method(VELK_MOCK_IFACE, in_signature='s', out_signature='as')
