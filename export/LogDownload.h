@@ -2,6 +2,7 @@
 
 #include "export/LogHeaderInfo.h"
 #include "export/LogValueLists.h"
+#include "export/RawLog.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,4 +24,6 @@ public:
     // The values of log pLogNumber with the value count of the header read last, turned into pLists (emptied
     // first); pProgress during the transfer. On failure pLists hold what was built before it.
     virtual void GetLogValues(int pLogNumber, tLogValueLists &pLists, const tLogDownloadProgress &pProgress) = 0;
+    // The header answer and the records of the log downloaded last, as they came (what an archive keeps).
+    virtual tRawLog RawLog() const = 0;
 };

@@ -15,6 +15,7 @@ public:
 
     void GetLogHeader(int pLogNumber, tLogHeaderInfo &pHeader) override;
     void GetLogValues(int pLogNumber, tLogValueLists &pLists, const tLogDownloadProgress &pProgress) override;
+    tRawLog RawLog() const override { return {tDevice::Tesmo, mLogHeader.Raw(), mMesswertliste}; }
 
     const tTesmoLogDataHeader &LogHeader() const { return mLogHeader; }
     const tLogRecords &Messwertliste() const { return mMesswertliste; }

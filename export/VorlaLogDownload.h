@@ -16,6 +16,7 @@ public:
 
     void GetLogHeader(int pLogNumber, tLogHeaderInfo &pHeader) override;
     void GetLogValues(int pLogNumber, tLogValueLists &pLists, const tLogDownloadProgress &pProgress) override;
+    tRawLog RawLog() const override { return {mSF6 ? tDevice::VorlaSF6 : tDevice::Vorla, mLogHeader.Raw(), mMesswertliste}; }
 
     bool IsSF6() const { return mSF6; }
     const tVorlaLogDataHeader &LogHeader() const { return mLogHeader; }

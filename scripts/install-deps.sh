@@ -11,6 +11,8 @@ packages=(
   # Qt 6.4 from Debian
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-connectivity-dev qt6-serialport-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+  # the log archive: Qt SQL with its SQLite and PostgreSQL drivers; the tests start their own PostgreSQL server
+  libqt6sql6-sqlite libqt6sql6-psql postgresql
   # unpacking the downloaded setup archive
   libzip-dev
   # tests: headless display, fake system bus for the BlueZ agent, local HTTPS server

@@ -2,6 +2,7 @@
 
 void tTesmoLogDataHeader::Decode(const QByteArray &pData)
 {
+    FRaw = pData;
     using R = tLogDataHeaderReader;
     const R reader(pData);
     // A Tesmo that wrote an impossible time stamp still has a readable log: the stamp becomes the date-time origin.

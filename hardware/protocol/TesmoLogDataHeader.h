@@ -18,10 +18,13 @@ public:
     // know give bar (pressure) and °C (temperature). A shorter answer raises eConvertError; the fields decoded
     // before it stay.
     void Decode(const QByteArray &pData);
+    // The answer last given to Decode, as it came (also when decoding it failed).
+    const QByteArray &Raw() const { return FRaw; }
 
     const QString &LogName() const { return FLogName; }
     void SetLogName(const QString &pValue) { FLogName = pValue; }
 
 private:
+    QByteArray FRaw;
     QString FLogName;
 };

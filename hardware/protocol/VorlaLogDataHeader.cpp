@@ -4,6 +4,7 @@
 
 void tVorlaLogDataHeader::Decode(const QByteArray &pData)
 {
+    FRaw = pData;
     using R = tLogDataHeaderReader;
     const R reader(pData);
     // A Vorla that wrote a time stamp that cannot exist sent a damaged header: the whole header is refused.

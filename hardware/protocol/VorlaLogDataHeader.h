@@ -19,10 +19,13 @@ public:
     // a short answer. Unit codes the Vorla does not know give bar (pressure) and °C (temperature). The fields
     // decoded before an error stay.
     void Decode(const QByteArray &pData);
+    // The answer last given to Decode, as it came (also when decoding it failed).
+    const QByteArray &Raw() const { return FRaw; }
 
     const QString &TagName() const { return FTagName; }
     void SetTagName(const QString &pValue) { FTagName = pValue; }
 
 private:
+    QByteArray FRaw;
     QString FTagName;
 };

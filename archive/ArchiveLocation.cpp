@@ -1,0 +1,83 @@
+#include "archive/ArchiveLocation.h"
+
+#include <QStandardPaths>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+constexpr const char *EnvironmentVariable = "VELKQVT_ARCHIVE";
+}
+
+tArchiveLocation tArchiveLocation::FromText(const QString &pText, QString *pError)
+{
+    tArchiveLocation location;
+    const QString text = pText.trimmed();
+    if (text.isEmpty()) {
+        location.Kind = SQLite;
+        location.Path = DefaultFile();
+        return location;
+    }
+    if (text.compare(QLatin1String("off"), Qt::CaseInsensitive) == 0)
+        return location;
+    if (text.startsWith(QLatin1String("postgresql://")) || text.startsWith(QLatin1String("postgres://"))) {
+        const QUrl url(text, QUrl::StrictMode);
+        const QString database = url.path().mid(1);
+        if (!url.isValid() || database.isEmpty() || database.contains(QLatin1Char('/'))) {
+            if (pError)
+                *pError = QStringLiteral("not a PostgreSQL address (postgresql://[user@]host[:port]/database): %1")
+                              .arg(text);
+            return location;
+        }
+        if (!url.password().isEmpty()) {
+            if (pError)
+                *pError = QStringLiteral("the archive address must not hold a password (use PGPASSWORD or ~/.pgpass)");
+            return location;
+        }
+        location.Kind = PostgreSQL;
+        location.Host = url.host();
+        const QUrlQuery query(url);
+        if (query.hasQueryItem(QStringLiteral("host")))
+            location.Host = query.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
+        location.Port = url.port(-1);
+        location.Database = database;
+        location.User = url.userName();
+        return location;
+    }
+    if (text.contains(QLatin1String("://"))) {
+        if (pError)
+            *pError = QStringLiteral("unknown archive address: %1").arg(text);
+        return location;
+    }
+    location.Kind = SQLite;
+    location.Path = text;
+    return location;
+}
+
+tArchiveLocation tArchiveLocation::Current(const QString &pSetting, QString *pError)
+{
+    if (qEnvironmentVariableIsSet(EnvironmentVariable))
+        return FromText(qEnvironmentVariable(EnvironmentVariable), pError);
+    return FromText(pSetting, pError);
+}
+
+QString tArchiveLocation::DefaultFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/velk-qvt/archive.sqlite");
+}
+
+QString tArchiveLocation::Describe() const
+{
+    switch (Kind) {
+    case SQLite:
+        return Path;
+    case PostgreSQL: {
+        QString where = Host.isEmpty() ? QStringLiteral("localhost") : Host;
+        if (Port >= 0)
+            where += QLatin1Char(':') + QString::number(Port);
+        return QStringLiteral("PostgreSQL %1/%2").arg(where, Database);
+    }
+    case Off:
+        break;
+    }
+    return QStringLiteral("off");
+}

@@ -1,0 +1,369 @@
+#include "archive/LogArchive.h"
+
+#include "export/LogValueLists.h"
+#include "services/ProgramVersion.h"
+
+#include <QAtomicInteger>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtEndian>
+
+namespace {
+
+// A stored log's records unpack to at most this many bytes: ten times the largest logger memory, so a damaged row
+// that claims gigabytes is refused before anything is allocated.
+constexpr qint64 MaxRecordBytes = 64 * 1024 * 1024;
+
+QAtomicInteger<quint64> gConnectionCounter;
+
+QString FamilyCode(tDevice pFamily) { return DeviceCodeNames[pFamily]; }
+
+std::optional<tDevice> FamilyFromCode(const QString &pCode)
+{
+    for (tDevice family : AllDevices)
+        if (DeviceCodeNames[family] == pCode)
+            return family;
+    return std::nullopt;
+}
+
+QString TimeText(const QDateTime &pTime)
+{
+    return pTime.toUTC().toString(Qt::ISODateWithMs);
+}
+
+// The columns of the list, in the order ReadEntry reads them.
+const QString EntryColumns = QStringLiteral(
+    "id, family, model, serial, firmware, tag, log_number, log_name, start_time, duration_days, value_count, "
+    "row_count, unit, downloaded_at, program_version, records_sha256");
+
+tArchiveEntry ReadEntry(const QSqlQuery &pQuery)
+{
+    tArchiveEntry entry;
+    entry.Id = pQuery.value(0).toLongLong();
+    entry.Instrument.Family = FamilyFromCode(pQuery.value(1).toString()).value_or(tDevice::Tesmo);
+    entry.Instrument.Model = pQuery.value(2).toString();
+    entry.Instrument.Serial = pQuery.value(3).toString();
+    entry.Instrument.Firmware = pQuery.value(4).toString();
+    entry.Instrument.Tag = pQuery.value(5).toString();
+    entry.LogNumber = pQuery.value(6).toInt();
+    entry.LogName = pQuery.value(7).toString();
+    entry.Start = pQuery.value(8).toDouble();
+    entry.DurationDays = pQuery.value(9).toDouble();
+    entry.ValueCount = std::uint32_t(pQuery.value(10).toLongLong());
+    entry.Rows = pQuery.value(11).toLongLong();
+    entry.Unit = pQuery.value(12).toString();
+    entry.DownloadedAt = QDateTime::fromString(pQuery.value(13).toString(), Qt::ISODateWithMs).toUTC();
+    entry.ProgramVersion = pQuery.value(14).toString();
+    entry.Sha256 = pQuery.value(15).toString().toLatin1();
+    return entry;
+}
+
+} // namespace
+
+tArchiveEntry tArchiveEntry::FromDownload(const tArchivedInstrument &pInstrument, int pLogNumber,
+                                          const tLogHeaderInfo &pHeader, const tLogValueLists &pLists,
+                                          const tRawLog &pRaw)
+{
+    tArchiveEntry entry;
+    entry.Instrument = pInstrument;
+    entry.Instrument.Family = pRaw.Family;
+    entry.LogNumber = pLogNumber;
+    entry.LogName = pHeader.Name.trimmed();
+    entry.Start = pHeader.TimestampStart;
+    if (pLists.RowCount() > 1)
+        entry.DurationDays = double(pLists.mMesswertlisteZeit.last() - pLists.mMesswertlisteZeit.first());
+    entry.ValueCount = pHeader.ValueCount;
+    entry.Rows = pLists.RowCount();
+    entry.Unit = pLists.PressureCaption.isEmpty() ? pHeader.PressureUnitName : pLists.PressureCaption;
+    return entry;
+}
+
+tLogArchive::tLogArchive(const tArchiveLocation &pLocation) : mLocation(pLocation)
+{
+    mConnection = QStringLiteral("velk-archive-%1").arg(++gConnectionCounter);
+    try {
+        OpenConnection();
+        PrepareSchema();
+    } catch (...) {
+        QSqlDatabase::removeDatabase(mConnection);
+        throw;
+    }
+}
+
+tLogArchive::~tLogArchive()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(mConnection, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(mConnection);
+}
+
+void tLogArchive::Fail(const QString &pWhat, const QString &pDetail) const
+{
+    QString message = QStringLiteral("log archive %1: %2").arg(mLocation.Describe(), pWhat);
+    if (!pDetail.trimmed().isEmpty())
+        message += QStringLiteral(" (%1)").arg(pDetail.trimmed().left(200));
+    throw eArchiveError(message);
+}
+
+void tLogArchive::OpenConnection()
+{
+    QSqlDatabase db;
+    switch (mLocation.Kind) {
+    case tArchiveLocation::SQLite: {
+        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+            Fail(QStringLiteral("the SQLite driver of Qt is not installed"), QString());
+        const QFileInfo file(mLocation.Path);
+        if (!QDir().mkpath(file.absolutePath()))
+            Fail(QStringLiteral("cannot create the folder %1").arg(file.absolutePath()), QString());
+        if (file.exists() && !file.isFile())
+            Fail(QStringLiteral("not a file"), QString());
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), mConnection);
+        db.setDatabaseName(mLocation.Path);
+        // Another program storing at the same moment holds the file briefly: wait for it rather than fail.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=20000"));
+        break;
+    }
+    case tArchiveLocation::PostgreSQL:
+        if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
+            Fail(QStringLiteral("the PostgreSQL driver of Qt is not installed"), QString());
+        db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), mConnection);
+        db.setHostName(mLocation.Host);
+        if (mLocation.Port >= 0)
+            db.setPort(mLocation.Port);
+        db.setDatabaseName(mLocation.Database);
+        db.setUserName(mLocation.User);
+        // Bounded: a server that does not answer ends in a message, not a hung window.
+        db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+        break;
+    case tArchiveLocation::Off:
+        Fail(QStringLiteral("no archive is set"), QString());
+    }
+    if (!db.open())
+        Fail(QStringLiteral("cannot be opened"), db.lastError().text());
+    if (mLocation.Kind == tArchiveLocation::PostgreSQL) {
+        // The server's notes ("already exists, skipping") are no news for the user.
+        QSqlQuery(db).exec(QStringLiteral("SET client_min_messages TO WARNING"));
+    }
+    if (mLocation.Kind == tArchiveLocation::SQLite) {
+        QSqlQuery query(db);
+        // The first read: a file that is no SQLite database fails here, before anything is written.
+        if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next())
+            Fail(QStringLiteral("is no archive or is damaged"), query.lastError().text());
+        const int tables = query.value(0).toInt();
+        query.finish();
+        if (tables > 0 && (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                                                      "name = 'archive_schema'"))
+                           || !query.next() || query.value(0).toInt() != 1))
+            Fail(QStringLiteral("is a database of another program, no archive"), QString());
+    }
+}
+
+void tLogArchive::PrepareSchema()
+{
+    QSqlDatabase db = QSqlDatabase::database(mConnection, false);
+    const bool postgres = mLocation.Kind == tArchiveLocation::PostgreSQL;
+    QSqlQuery query(db);
+    const auto run = [&](const QString &pStatement) {
+        if (!query.exec(pStatement)) {
+            const QString error = query.lastError().text();
+            db.rollback();
+            Fail(QStringLiteral("cannot be prepared"), error);
+        }
+    };
+    // One program prepares the schema at a time; the others wait and then find it done.
+    if (postgres) {
+        if (!db.transaction())
+            Fail(QStringLiteral("cannot be prepared"), db.lastError().text());
+        run(QStringLiteral("SELECT pg_advisory_xact_lock(73461)"));
+    } else {
+        run(QStringLiteral("BEGIN IMMEDIATE"));
+    }
+    run(QStringLiteral("CREATE TABLE IF NOT EXISTS archive_schema (version INTEGER NOT NULL)"));
+    run(QStringLiteral("SELECT max(version) FROM archive_schema"));
+    const QVariant found = query.next() ? query.value(0) : QVariant();
+    query.finish();
+    const int version = found.isNull() ? 0 : found.toInt();
+    if (version > SchemaVersion) {
+        if (postgres)
+            db.rollback();
+        else
+            query.exec(QStringLiteral("ROLLBACK"));
+        Fail(QStringLiteral("was written by a newer program (schema %1, this program knows up to %2); it is left as "
+                            "it is")
+                 .arg(version)
+                 .arg(SchemaVersion),
+             QString());
+    }
+    // Each step takes the schema one version further; a new version adds its step here.
+    if (version < 1) {
+        const QString id = postgres ? QStringLiteral("BIGSERIAL PRIMARY KEY") : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+        const QString bytes = postgres ? QStringLiteral("BYTEA") : QStringLiteral("BLOB");
+        const QString real = postgres ? QStringLiteral("DOUBLE PRECISION") : QStringLiteral("REAL");
+        run(QStringLiteral("CREATE TABLE logs ("
+                           "id %1, family TEXT NOT NULL, model TEXT NOT NULL, serial TEXT NOT NULL, "
+                           "firmware TEXT NOT NULL, tag TEXT NOT NULL, log_number INTEGER NOT NULL, "
+                           "log_name TEXT NOT NULL, start_time %3 NOT NULL, duration_days %3 NOT NULL, "
+                           "value_count BIGINT NOT NULL, row_count BIGINT NOT NULL, unit TEXT NOT NULL, "
+                           "downloaded_at TEXT NOT NULL, program_version TEXT NOT NULL, header %2 NOT NULL, "
+                           "records %2 NOT NULL, records_size BIGINT NOT NULL, records_sha256 TEXT NOT NULL, "
+                           "UNIQUE (family, serial, log_number, start_time, value_count, records_sha256))")
+                .arg(id, bytes, real));
+        run(QStringLiteral("CREATE INDEX logs_downloaded ON logs (downloaded_at)"));
+        run(QStringLiteral("CREATE INDEX logs_serial ON logs (serial)"));
+        run(QStringLiteral("DELETE FROM archive_schema"));
+        run(QStringLiteral("INSERT INTO archive_schema (version) VALUES (1)"));
+    }
+    if (postgres) {
+        if (!db.commit())
+            Fail(QStringLiteral("cannot be prepared"), db.lastError().text());
+    } else {
+        run(QStringLiteral("COMMIT"));
+        // Readers and one writer at a time without waiting for each other; set only once the file is known to
+        // be an archive of this program, since it changes the file.
+        run(QStringLiteral("PRAGMA journal_mode=WAL"));
+    }
+}
+
+tLogArchive::tStored tLogArchive::Store(tArchiveEntry pEntry, const tRawLog &pRaw)
+{
+    QSqlDatabase db = QSqlDatabase::database(mConnection, false);
+    const bool postgres = mLocation.Kind == tArchiveLocation::PostgreSQL;
+    const QByteArray &records = pRaw.Records.Bytes();
+    pEntry.Instrument.Family = pRaw.Family;
+    pEntry.Sha256 = QCryptographicHash::hash(records, QCryptographicHash::Sha256).toHex();
+    if (!pEntry.DownloadedAt.isValid())
+        pEntry.DownloadedAt = QDateTime::currentDateTimeUtc();
+    if (pEntry.ProgramVersion.isEmpty())
+        pEntry.ProgramVersion = ProgramVersion::Text();
+    const QByteArray packed = qCompress(records, 6);
+
+    QSqlQuery query(db);
+    const auto abandon = [&](const QString &pWhat) {
+        const QString error = query.lastError().text();
+        if (postgres)
+            db.rollback();
+        else
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        Fail(pWhat, error);
+    };
+    if (postgres ? !db.transaction() : !query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        Fail(QStringLiteral("the log could not be stored"), postgres ? db.lastError().text() : query.lastError().text());
+    query.prepare(QStringLiteral(
+        "INSERT INTO logs (family, model, serial, firmware, tag, log_number, log_name, start_time, duration_days, "
+        "value_count, row_count, unit, downloaded_at, program_version, header, records, records_size, "
+        "records_sha256) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+        "ON CONFLICT DO NOTHING RETURNING id"));
+    const QList<QVariant> values{FamilyCode(pEntry.Instrument.Family), pEntry.Instrument.Model,
+                                 pEntry.Instrument.Serial, pEntry.Instrument.Firmware, pEntry.Instrument.Tag,
+                                 pEntry.LogNumber, pEntry.LogName, pEntry.Start, pEntry.DurationDays,
+                                 qint64(pEntry.ValueCount), qint64(pEntry.Rows), pEntry.Unit,
+                                 TimeText(pEntry.DownloadedAt), pEntry.ProgramVersion, pRaw.Header, packed,
+                                 qint64(records.size()), QString::fromLatin1(pEntry.Sha256)};
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        abandon(QStringLiteral("the log could not be stored"));
+    tStored stored;
+    if (query.next()) {
+        stored.Id = query.value(0).toLongLong();
+    } else {
+        query.finish();
+        query.prepare(QStringLiteral("SELECT id FROM logs WHERE family = ? AND serial = ? AND log_number = ? AND "
+                                     "start_time = ? AND value_count = ? AND records_sha256 = ?"));
+        for (const QVariant &value : {values[0], values[2], values[5], values[7], values[9], values[17]})
+            query.addBindValue(value);
+        if (!query.exec() || !query.next())
+            abandon(QStringLiteral("the log could not be stored"));
+        stored.Id = query.value(0).toLongLong();
+        stored.AlreadyStored = true;
+    }
+    query.finish();
+    if (postgres ? !db.commit() : !query.exec(QStringLiteral("COMMIT")))
+        abandon(QStringLiteral("the log could not be stored"));
+    return stored;
+}
+
+QList<tArchiveEntry> tLogArchive::List(const tArchiveFilter &pFilter)
+{
+    QSqlDatabase db = QSqlDatabase::database(mConnection, false);
+    QStringList conditions;
+    QList<QVariant> values;
+    if (!pFilter.Serial.isEmpty()) {
+        conditions << QStringLiteral("serial = ?");
+        values << pFilter.Serial;
+    }
+    if (pFilter.Family) {
+        conditions << QStringLiteral("family = ?");
+        values << FamilyCode(*pFilter.Family);
+    }
+    if (pFilter.DownloadedSince.isValid()) {
+        conditions << QStringLiteral("downloaded_at >= ?");
+        values << TimeText(pFilter.DownloadedSince);
+    }
+    QString statement = QStringLiteral("SELECT %1 FROM logs").arg(EntryColumns);
+    if (!conditions.isEmpty())
+        statement += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    statement += QStringLiteral(" ORDER BY downloaded_at DESC, id DESC");
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(statement);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        Fail(QStringLiteral("the stored logs could not be read"), query.lastError().text());
+    QList<tArchiveEntry> entries;
+    while (query.next())
+        entries << ReadEntry(query);
+    return entries;
+}
+
+std::optional<tArchivedLog> tLogArchive::Load(qint64 pId)
+{
+    QSqlDatabase db = QSqlDatabase::database(mConnection, false);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT %1, header, records, records_size FROM logs WHERE id = ?").arg(EntryColumns));
+    query.addBindValue(pId);
+    if (!query.exec())
+        Fail(QStringLiteral("the log %1 could not be read").arg(pId), query.lastError().text());
+    if (!query.next())
+        return std::nullopt;
+    tArchivedLog log;
+    log.Entry = ReadEntry(query);
+    log.Raw.Family = log.Entry.Instrument.Family;
+    log.Raw.Header = query.value(16).toByteArray();
+    const QByteArray packed = query.value(17).toByteArray();
+    const qint64 size = query.value(18).toLongLong();
+    // The packed bytes begin with the unpacked size: a row that claims more than any logger holds, or a size other
+    // than its own column, is damaged and is not unpacked.
+    const bool sizeFits = packed.size() >= 4 && size >= 0 && size <= MaxRecordBytes
+                          && qFromBigEndian<quint32>(packed.constData()) == quint32(size);
+    const QByteArray records = sizeFits ? qUncompress(packed) : QByteArray();
+    if (!sizeFits || records.size() != size
+        || QCryptographicHash::hash(records, QCryptographicHash::Sha256).toHex() != log.Entry.Sha256) {
+        log.Damaged = true;
+        return log;
+    }
+    log.Raw.Records = tLogRecords(records);
+    return log;
+}
+
+bool tLogArchive::Delete(qint64 pId)
+{
+    QSqlDatabase db = QSqlDatabase::database(mConnection, false);
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("DELETE FROM logs WHERE id = ?"));
+    query.addBindValue(pId);
+    if (!query.exec())
+        Fail(QStringLiteral("the log %1 could not be deleted").arg(pId), query.lastError().text());
+    return query.numRowsAffected() > 0;
+}

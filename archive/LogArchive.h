@@ -1,0 +1,112 @@
+#pragma once
+
+#include "archive/ArchiveLocation.h"
+#include "core/DateTime.h"
+#include "core/Exception.h"
+#include "export/RawLog.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class tLogValueLists;
+
+// A failure of the archive: it cannot be opened, read or written. The message says what and where.
+class eArchiveError : public eException
+{
+public:
+    using eException::eException;
+};
+
+// The instrument a log came from.
+struct tArchivedInstrument
+{
+    tDevice Family = tDevice::Tesmo;
+    QString Model;
+    QString Serial;
+    QString Firmware;
+    QString Tag;
+};
+
+// One stored log as the archive lists it: everything but its records.
+struct tArchiveEntry
+{
+    qint64 Id = 0;
+    tArchivedInstrument Instrument;
+    int LogNumber = 0;
+    QString LogName;
+    tDateTime Start = 0;        // the header's start
+    double DurationDays = 0;    // from the first to the last row
+    std::uint32_t ValueCount = 0; // records, as the header counts them
+    qint64 Rows = 0;            // rows of the value list
+    QString Unit;               // the pressure (or SF6) unit as the list captions it
+    QDateTime DownloadedAt;     // UTC
+    QString ProgramVersion;
+    QByteArray Sha256;          // of the raw records, hex
+
+    // The entry of a log just downloaded: its header and lists give the columns.
+    static tArchiveEntry FromDownload(const tArchivedInstrument &pInstrument, int pLogNumber,
+                                      const tLogHeaderInfo &pHeader, const tLogValueLists &pLists,
+                                      const tRawLog &pRaw);
+};
+
+// A stored log with its bytes. Damaged: the stored records no longer match their hash (or do not unpack); Raw then
+// holds no records and the log must not be shown as data.
+struct tArchivedLog
+{
+    tArchiveEntry Entry;
+    tRawLog Raw;
+    bool Damaged = false;
+};
+
+// What List returns; every condition given must hold.
+struct tArchiveFilter
+{
+    QString Serial;             // exact
+    std::optional<tDevice> Family;
+    QDateTime DownloadedSince;  // invalid: no limit
+};
+
+// The log archive: every complete download is kept here, each log once, and can be listed, reopened, exported and
+// deleted without the instrument. One implementation for SQLite and PostgreSQL (Qt SQL): same schema, same
+// statements. Each log is stored in one transaction, its records compressed. An archive of a newer schema than
+// this program knows, or a file that is no archive, is refused at Open and left as it is.
+// One object per thread; several programs may store into one archive at the same time.
+class tLogArchive
+{
+public:
+    static constexpr int SchemaVersion = 1;
+
+    // Opens (and for a new SQLite file creates) the archive at pLocation; raises eArchiveError.
+    explicit tLogArchive(const tArchiveLocation &pLocation);
+    ~tLogArchive();
+    tLogArchive(const tLogArchive &) = delete;
+    tLogArchive &operator=(const tLogArchive &) = delete;
+
+    const tArchiveLocation &Location() const { return mLocation; }
+
+    struct tStored
+    {
+        qint64 Id = 0;
+        bool AlreadyStored = false; // the same log (serial, number, start, count, records) was there before
+    };
+    // Stores a log; the entry's Id, DownloadedAt (now when invalid), ProgramVersion (this build's when empty) and
+    // Sha256 are filled in here. Raises eArchiveError; the archive then is as it was.
+    tStored Store(tArchiveEntry pEntry, const tRawLog &pRaw);
+    QList<tArchiveEntry> List(const tArchiveFilter &pFilter = {});
+    // The log with pId, or none when there is no such log.
+    std::optional<tArchivedLog> Load(qint64 pId);
+    // False when there was no such log.
+    bool Delete(qint64 pId);
+
+private:
+    void OpenConnection();
+    void PrepareSchema();
+    [[noreturn]] void Fail(const QString &pWhat, const QString &pDetail) const;
+
+    tArchiveLocation mLocation;
+    QString mConnection;
+};

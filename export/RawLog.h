@@ -1,0 +1,22 @@
+#pragma once
+
+#include "export/LogHeaderInfo.h"
+#include "export/LogRecords.h"
+#include "export/LogValueLists.h"
+#include "hardware/devices/Customization.h"
+
+#include <QByteArray>
+
+// A downloaded log as it came from the instrument: the family, the header answer and the value records, each as
+// received. Everything the logger page shows and the CSV export writes is rebuilt from these bytes by the same code
+// the download runs, so a log kept in this form gives the same value list, chart and file again.
+struct tRawLog
+{
+    tDevice Family = tDevice::Tesmo;
+    QByteArray Header;
+    tLogRecords Records;
+
+    // Rebuilds the header as the logger page shows it and the measured-value lists (emptied first) from the bytes.
+    // A header that does not decode raises eConvertError, records that do not make a log eException.
+    void Rebuild(tLogHeaderInfo &pHeader, tLogValueLists &pLists) const;
+};

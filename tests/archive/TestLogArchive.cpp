@@ -1,0 +1,492 @@
+// The log archive on both engines: an SQLite file in a temporary folder and a PostgreSQL server started for this
+// test. Each case that holds for both runs once per engine.
+
+#include "archive/LogArchive.h"
+#include "export/CsvExportSettings.h"
+#include "export/CsvWriter.h"
+#include "tests/support/PostgresServer.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QtEndian>
+#include <QMutex>
+#include <QScopeGuard>
+
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+void PutDateTime(QByteArray &pHeader, int pOffset, int pYear, int pMonth, int pDay, int pHour, int pMinute, int pSecond)
+{
+    qToLittleEndian<quint16>(quint16(pYear), pHeader.data() + pOffset);
+    pHeader[pOffset + 2] = char(pMonth);
+    pHeader[pOffset + 3] = char(pDay);
+    pHeader[pOffset + 4] = char(pHour);
+    pHeader[pOffset + 5] = char(pMinute);
+    pHeader[pOffset + 6] = char(pSecond);
+}
+
+// A 76-byte log header as both families send it: start, stop, value count, serial, interval, tag or log name.
+QByteArray Header(std::uint32_t pValueCount, std::uint32_t pSerial, int pMinute, const char *pName)
+{
+    QByteArray header(76, '\0');
+    PutDateTime(header, 0, 2026, 12, 13, 9, pMinute, 0);
+    PutDateTime(header, 7, 2026, 12, 13, 10, pMinute, 0);
+    qToLittleEndian<quint32>(pValueCount, header.data() + 14);
+    qToLittleEndian<quint32>(pSerial, header.data() + 19);
+    qToLittleEndian<quint16>(2026, header.data() + 23);
+    header[25] = 1;
+    header[26] = 15;
+    qToLittleEndian<quint16>(10, header.data() + 39);
+    header[44] = 1;
+    std::memcpy(header.data() + 59, pName, std::strlen(pName));
+    return header;
+}
+
+QByteArray Record(quint8 pKind, float pValue)
+{
+    QByteArray record(5, '\0');
+    record[0] = char(pKind);
+    quint32 bits;
+    std::memcpy(&bits, &pValue, sizeof bits);
+    qToLittleEndian<quint32>(bits, record.data() + 1);
+    return record;
+}
+
+// A Vorla log of pRows pressure and temperature rows (one of them an error reading).
+tRawLog VorlaLog(int pRows, std::uint32_t pSerial = 44001234, int pMinute = 5)
+{
+    QByteArray records;
+    for (int row = 0; row < pRows; ++row) {
+        records += Record(row == 1 ? 0xC0 : 0x40, 1.0f + 0.001f * float(row));
+        records += Record(0x20, 20.0f + 0.01f * float(row));
+    }
+    return {tDevice::Vorla, Header(std::uint32_t(2 * pRows), pSerial, pMinute, "TAG-7"), tLogRecords(records)};
+}
+
+tArchiveEntry EntryOf(const tRawLog &pLog, const QString &pSerial, int pLogNumber = 3)
+{
+    tLogHeaderInfo header;
+    tLogValueLists lists;
+    pLog.Rebuild(header, lists);
+    return tArchiveEntry::FromDownload({pLog.Family, QStringLiteral("HTM4400"), pSerial, QStringLiteral("01.02.003"),
+                                        QStringLiteral("Kessel 4")},
+                                       pLogNumber, header, lists, pLog);
+}
+
+QByteArray Csv(const tRawLog &pLog)
+{
+    tLogHeaderInfo header;
+    tLogValueLists lists;
+    pLog.Rebuild(header, lists);
+    return tCsvWriter::Bytes(lists, tCsvExportSettings::Defaults(QLocale(QLocale::German)), QLocale(QLocale::German));
+}
+
+QByteArray FileHash(const QString &pPath)
+{
+    QFile file(pPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+} // namespace
+
+class TestLogArchive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void storeOnceReopenDelete_data() { Engines(); }
+    void storeOnceReopenDelete();
+    void filters_data() { Engines(); }
+    void filters();
+    void damagedRecordsAreNoData_data() { Engines(); }
+    void damagedRecordsAreNoData();
+    void severalProgramsStoreAtOnce_data() { Engines(); }
+    void severalProgramsStoreAtOnce();
+    void refusesWhatIsNoArchive_data();
+    void refusesWhatIsNoArchive();
+    void failedStoreLeavesArchiveAsItWas();
+    void unreachableServerIsTold_data();
+    void unreachableServerIsTold();
+    void locationText_data();
+    void locationText();
+
+private:
+    void Engines();
+    tArchiveLocation Location(const QString &pEngine);
+
+    QTemporaryDir mFolder;
+    tPostgresServer mServer;
+    QString mServerError;
+    int mCase = 0;
+};
+
+void TestLogArchive::initTestCase()
+{
+    QVERIFY(mFolder.isValid());
+    mServerError = mServer.Start();
+    QVERIFY2(mServerError.isEmpty(), qPrintable(mServerError));
+}
+
+void TestLogArchive::init()
+{
+    ++mCase;
+    // Every case starts from an empty archive on the server too.
+    const QString name = QStringLiteral("cleanup-%1").arg(mCase);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        db.setHostName(mServer.SocketFolder());
+        db.setPort(tPostgresServer::Port);
+        db.setDatabaseName(tPostgresServer::Database);
+        db.setUserName(tPostgresServer::User);
+        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        QSqlQuery(db).exec(QStringLiteral("SET client_min_messages TO WARNING"));
+        QSqlQuery(db).exec(QStringLiteral("DROP TABLE IF EXISTS logs"));
+        QSqlQuery(db).exec(QStringLiteral("DROP TABLE IF EXISTS archive_schema"));
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+void TestLogArchive::Engines()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::newRow("SQLite") << QStringLiteral("SQLite");
+    QTest::newRow("PostgreSQL") << QStringLiteral("PostgreSQL");
+}
+
+tArchiveLocation TestLogArchive::Location(const QString &pEngine)
+{
+    tArchiveLocation location;
+    if (pEngine == QLatin1String("SQLite")) {
+        location.Kind = tArchiveLocation::SQLite;
+        location.Path = mFolder.filePath(QStringLiteral("case%1/archive.sqlite").arg(mCase));
+    } else {
+        location.Kind = tArchiveLocation::PostgreSQL;
+        location.Host = mServer.SocketFolder();
+        location.Port = tPostgresServer::Port;
+        location.Database = tPostgresServer::Database;
+        location.User = tPostgresServer::User;
+    }
+    return location;
+}
+
+void TestLogArchive::storeOnceReopenDelete()
+{
+    QFETCH(QString, engine);
+    const tRawLog log = VorlaLog(500);
+    tLogArchive archive(Location(engine));
+    const tLogArchive::tStored first = archive.Store(EntryOf(log, QStringLiteral("44001234")), log);
+    QVERIFY(first.Id > 0);
+    QVERIFY(!first.AlreadyStored);
+    // The same log downloaded again is kept once.
+    const tLogArchive::tStored again = archive.Store(EntryOf(log, QStringLiteral("44001234")), log);
+    QCOMPARE(again.Id, first.Id);
+    QVERIFY(again.AlreadyStored);
+
+    const QList<tArchiveEntry> entries = archive.List();
+    QCOMPARE(entries.size(), 1);
+    const tArchiveEntry &entry = entries.first();
+    QCOMPARE(entry.Id, first.Id);
+    QCOMPARE(entry.Instrument.Family, tDevice::Vorla);
+    QCOMPARE(entry.Instrument.Serial, QStringLiteral("44001234"));
+    QCOMPARE(entry.Instrument.Tag, QStringLiteral("Kessel 4"));
+    QCOMPARE(entry.LogNumber, 3);
+    QCOMPARE(entry.LogName, QStringLiteral("TAG-7"));
+    QCOMPARE(entry.ValueCount, 1000u);
+    QCOMPARE(entry.Rows, 500);
+    QVERIFY(entry.DurationDays > 0);
+    QVERIFY(entry.DownloadedAt.isValid());
+    QCOMPARE(entry.Sha256, QCryptographicHash::hash(log.Records.Bytes(), QCryptographicHash::Sha256).toHex());
+
+    // Reopened, the bytes are those of the download, so the file written from them is too.
+    const std::optional<tArchivedLog> stored = archive.Load(first.Id);
+    QVERIFY(stored.has_value());
+    QVERIFY(!stored->Damaged);
+    QCOMPARE(stored->Raw.Header, log.Header);
+    QCOMPARE(stored->Raw.Records.Bytes(), log.Records.Bytes());
+    QCOMPARE(Csv(stored->Raw), Csv(log));
+
+    QVERIFY(archive.Delete(first.Id));
+    QVERIFY(archive.List().isEmpty());
+    QVERIFY(!archive.Delete(first.Id));
+    QVERIFY(!archive.Load(first.Id).has_value());
+}
+
+void TestLogArchive::filters()
+{
+    QFETCH(QString, engine);
+    tLogArchive archive(Location(engine));
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    struct tCase
+    {
+        tRawLog Log;
+        QString Serial;
+        QDateTime At;
+    };
+    tRawLog sf6 = VorlaLog(4, 70001234, 7);
+    sf6.Family = tDevice::VorlaSF6;
+    const QList<tCase> cases{{VorlaLog(4, 44001234, 1), QStringLiteral("44001234"), now.addDays(-10)},
+                             {VorlaLog(4, 44001234, 2), QStringLiteral("44001234"), now.addDays(-1)},
+                             {sf6, QStringLiteral("70001234"), now.addSecs(-60)}};
+    for (const tCase &c : cases) {
+        tArchiveEntry entry = EntryOf(c.Log, c.Serial);
+        entry.DownloadedAt = c.At;
+        archive.Store(entry, c.Log);
+    }
+    const auto serials = [&](const tArchiveFilter &pFilter) {
+        QStringList found;
+        for (const tArchiveEntry &entry : archive.List(pFilter))
+            found << entry.Instrument.Serial;
+        return found;
+    };
+    // Newest download first.
+    QCOMPARE(serials({}), QStringList({"70001234", "44001234", "44001234"}));
+    QCOMPARE(serials({QStringLiteral("44001234"), std::nullopt, QDateTime()}), QStringList({"44001234", "44001234"}));
+    QCOMPARE(serials({QString(), tDevice::VorlaSF6, QDateTime()}), QStringList({"70001234"}));
+    QCOMPARE(serials({QString(), std::nullopt, now.addDays(-2)}), QStringList({"70001234", "44001234"}));
+    QCOMPARE(serials({QStringLiteral("44001234"), tDevice::VorlaSF6, QDateTime()}), QStringList());
+}
+
+void TestLogArchive::damagedRecordsAreNoData()
+{
+    QFETCH(QString, engine);
+    const tArchiveLocation location = Location(engine);
+    tLogArchive archive(location);
+    const tRawLog log = VorlaLog(50);
+    const qint64 id = archive.Store(EntryOf(log, QStringLiteral("44001234")), log).Id;
+    const qint64 claimsTooMuch = archive.Store(EntryOf(VorlaLog(60), QStringLiteral("44001234")), VorlaLog(60)).Id;
+
+    // Changed behind the program's back: other records under the same hash, and a row that claims 4 GB.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(
+            engine == QLatin1String("SQLite") ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), QStringLiteral("tamper"));
+        db.setDatabaseName(location.Kind == tArchiveLocation::SQLite ? location.Path : location.Database);
+        db.setHostName(location.Host);
+        db.setPort(location.Port);
+        db.setUserName(location.User);
+        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("UPDATE logs SET records = ? WHERE id = ?"));
+        QByteArray other = VorlaLog(50).Records.Bytes();
+        other[7] = char(other[7] ^ 1);
+        query.addBindValue(qCompress(other));
+        query.addBindValue(id);
+        QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+        query.prepare(QStringLiteral("UPDATE logs SET records = ?, records_size = ? WHERE id = ?"));
+        query.addBindValue(QByteArray::fromHex("ffffffff0000"));
+        query.addBindValue(qint64(0xffffffff));
+        query.addBindValue(claimsTooMuch);
+        QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tamper"));
+
+    for (const qint64 damaged : {id, claimsTooMuch}) {
+        const std::optional<tArchivedLog> stored = archive.Load(damaged);
+        QVERIFY(stored.has_value());
+        QVERIFY(stored->Damaged);
+        QVERIFY(stored->Raw.Records.isEmpty());
+    }
+}
+
+void TestLogArchive::severalProgramsStoreAtOnce()
+{
+    QFETCH(QString, engine);
+    const tArchiveLocation location = Location(engine);
+    // Each writer its own connection, as separate programs have; the schema is made by whoever comes first.
+    constexpr int Writers = 4;
+    constexpr int LogsEach = 15;
+    QList<QThread *> threads;
+    QStringList errors;
+    QMutex errorsMutex;
+    for (int writer = 0; writer < Writers; ++writer)
+        threads << QThread::create([&, writer] {
+            try {
+                tLogArchive archive(location);
+                for (int i = 0; i < LogsEach; ++i) {
+                    const tRawLog log = VorlaLog(20 + i, std::uint32_t(44000000 + writer), i);
+                    archive.Store(EntryOf(log, QString::number(44000000 + writer)), log);
+                }
+            } catch (const std::exception &error) {
+                QMutexLocker lock(&errorsMutex);
+                errors << QString::fromUtf8(error.what());
+            }
+        });
+    for (QThread *thread : threads)
+        thread->start();
+    for (QThread *thread : threads) {
+        QVERIFY(thread->wait(QDeadlineTimer(240000)));
+        delete thread;
+    }
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+    tLogArchive archive(location);
+    QCOMPARE(archive.List().size(), Writers * LogsEach);
+}
+
+void TestLogArchive::refusesWhatIsNoArchive_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("garbage") << QByteArray(4096, 'x') << QStringLiteral("no archive");
+    QTest::newRow("another program's database") << QByteArray("other") << QStringLiteral("another program");
+    QTest::newRow("newer schema") << QByteArray("newer") << QStringLiteral("newer program");
+    QTest::newRow("truncated") << QByteArray("truncated") << QStringLiteral("damaged");
+}
+
+void TestLogArchive::refusesWhatIsNoArchive()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, told);
+    const QString path = mFolder.filePath(QStringLiteral("refused%1.sqlite").arg(mCase));
+    tArchiveLocation location;
+    location.Kind = tArchiveLocation::SQLite;
+    location.Path = path;
+    if (content == "other" || content == "newer") {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("maker"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        if (content == "other") {
+            QVERIFY(query.exec(QStringLiteral("CREATE TABLE addresses (name TEXT)")));
+        } else {
+            QVERIFY(query.exec(QStringLiteral("CREATE TABLE archive_schema (version INTEGER NOT NULL)")));
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO archive_schema VALUES (%1)").arg(tLogArchive::SchemaVersion + 1)));
+        }
+        db.close();
+    } else if (content == "truncated") {
+        {
+            tLogArchive archive(location);
+            const tRawLog log = VorlaLog(3000);
+            archive.Store(EntryOf(log, QStringLiteral("1")), log);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("maker"));
+        QFile file(path);
+        QVERIFY(file.resize(file.size() / 3));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("maker"));
+    const QByteArray before = FileHash(path);
+    QString message;
+    try {
+        tLogArchive archive(location);
+        // A truncated file may open: then reading its logs must fail with a message.
+        archive.List();
+    } catch (const eArchiveError &error) {
+        message = error.Message();
+    }
+    QVERIFY2(message.contains(told) || (content == "truncated" && !message.isEmpty()), qPrintable(message));
+    QVERIFY2(message.contains(path), qPrintable(message));
+    // Nothing was written to what is not ours.
+    QCOMPARE(FileHash(path), before);
+}
+
+void TestLogArchive::failedStoreLeavesArchiveAsItWas()
+{
+    const tArchiveLocation location = Location(QStringLiteral("SQLite"));
+    const tRawLog kept = VorlaLog(10);
+    tLogArchive archive(location);
+    archive.Store(EntryOf(kept, QStringLiteral("1")), kept);
+
+    // The disk fills up during the store: files of this process cannot grow past 64 KiB for a moment.
+    rlimit before{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previousSignal = signal(SIGXFSZ, SIG_IGN);
+    rlimit full = before;
+    full.rlim_cur = 64 * 1024;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &full), 0);
+    QString message;
+    try {
+        const tRawLog big = VorlaLog(40000);
+        archive.Store(EntryOf(big, QStringLiteral("2")), big);
+    } catch (const eArchiveError &error) {
+        message = error.Message();
+    }
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, previousSignal);
+    QVERIFY2(message.contains(QStringLiteral("could not be stored")), qPrintable(message));
+
+    // The archive holds what it held, and takes the next log.
+    QCOMPARE(archive.List().size(), 1);
+    QCOMPARE(archive.Load(archive.List().first().Id)->Raw.Records.Bytes(), kept.Records.Bytes());
+    const tRawLog next = VorlaLog(30);
+    QVERIFY(!archive.Store(EntryOf(next, QStringLiteral("3")), next).AlreadyStored);
+    tLogArchive reopened(location);
+    QCOMPARE(reopened.List().size(), 2);
+}
+
+void TestLogArchive::unreachableServerIsTold_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("user");
+    QTest::newRow("no server") << mFolder.filePath(QStringLiteral("nowhere")) << tPostgresServer::User;
+    QTest::newRow("unknown user") << QString() << QStringLiteral("intruder");
+}
+
+void TestLogArchive::unreachableServerIsTold()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, user);
+    tArchiveLocation location = Location(QStringLiteral("PostgreSQL"));
+    if (!host.isEmpty())
+        location.Host = host;
+    location.User = user;
+    QString message;
+    try {
+        tLogArchive archive(location);
+    } catch (const eArchiveError &error) {
+        message = error.Message();
+    }
+    QVERIFY2(message.contains(QStringLiteral("cannot be opened")), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("PostgreSQL")), qPrintable(message));
+}
+
+void TestLogArchive::locationText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("where");
+    QTest::newRow("default") << QString() << int(tArchiveLocation::SQLite) << tArchiveLocation::DefaultFile();
+    QTest::newRow("file") << QStringLiteral("/srv/logs.sqlite") << int(tArchiveLocation::SQLite)
+                          << QStringLiteral("/srv/logs.sqlite");
+    QTest::newRow("server") << QStringLiteral("postgresql://team@db.example:5433/logs")
+                            << int(tArchiveLocation::PostgreSQL) << QStringLiteral("PostgreSQL db.example:5433/logs");
+    QTest::newRow("socket") << QStringLiteral("postgresql://team@localhost/logs?host=/run/postgresql")
+                            << int(tArchiveLocation::PostgreSQL) << QStringLiteral("PostgreSQL /run/postgresql/logs");
+    QTest::newRow("off") << QStringLiteral("off") << int(tArchiveLocation::Off) << QStringLiteral("off");
+    QTest::newRow("password") << QStringLiteral("postgresql://team:secret@db.example/logs")
+                              << int(tArchiveLocation::Off) << QStringLiteral("off");
+    QTest::newRow("no database") << QStringLiteral("postgresql://db.example") << int(tArchiveLocation::Off)
+                                 << QStringLiteral("off");
+}
+
+void TestLogArchive::locationText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, kind);
+    QFETCH(QString, where);
+    QString error;
+    const tArchiveLocation location = tArchiveLocation::FromText(text, &error);
+    QCOMPARE(int(location.Kind), kind);
+    QCOMPARE(location.Describe(), where);
+    QCOMPARE(error.isEmpty(), kind != int(tArchiveLocation::Off) || text == QLatin1String("off"));
+    QVERIFY(!error.contains(QStringLiteral("secret")));
+}
+
+QTEST_GUILESS_MAIN(TestLogArchive)
+#include "TestLogArchive.moc"

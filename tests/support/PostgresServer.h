@@ -1,0 +1,109 @@
+#pragma once
+
+// A PostgreSQL server of its own for one test program: initdb and pg_ctl into a temporary folder, reached over a
+// Unix socket in that folder only. Run as root (as on the build machine), the server runs as the unprivileged user
+// nobody, since PostgreSQL refuses to run as root. Stopped and removed with this object.
+
+#include <QDir>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+class tPostgresServer
+{
+public:
+    static constexpr int Port = 5432; // the socket's name; nothing listens on the network
+    static inline const QString User = QStringLiteral("velk");
+    static inline const QString Database = QStringLiteral("archive");
+
+    ~tPostgresServer() { Stop(); }
+
+    // Starts the server and creates the database; an empty text on success, else what failed.
+    QString Start()
+    {
+        const QString bin = BinFolder();
+        if (bin.isEmpty())
+            return QStringLiteral("no PostgreSQL server is installed (/usr/lib/postgresql/*/bin/initdb)");
+        if (!mFolder.isValid())
+            return QStringLiteral("no temporary folder");
+        mBin = bin;
+        if (geteuid() == 0 && chown(qPrintable(mFolder.path()), 65534, 65534) != 0)
+            return QStringLiteral("cannot hand the folder to nobody");
+        QString error = Run(QStringLiteral("initdb"), {QStringLiteral("-D"), DataFolder(), QStringLiteral("-U"), User,
+                                                       QStringLiteral("-A"), QStringLiteral("trust"),
+                                                       QStringLiteral("-E"), QStringLiteral("UTF8"),
+                                                       QStringLiteral("--locale=C"), QStringLiteral("--no-sync")});
+        if (!error.isEmpty())
+            return error;
+        const QString options = QStringLiteral("-k %1 -p %2 -c listen_addresses='' -c fsync=off").arg(mFolder.path()).arg(Port);
+        error = Run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), DataFolder(), QStringLiteral("-l"),
+                                               mFolder.filePath(QStringLiteral("server.log")), QStringLiteral("-o"),
+                                               options, QStringLiteral("-w"), QStringLiteral("-t"),
+                                               QStringLiteral("120"), QStringLiteral("start")});
+        if (!error.isEmpty())
+            return error;
+        mRunning = true;
+        return Run(QStringLiteral("createdb"), {QStringLiteral("-h"), mFolder.path(), QStringLiteral("-p"),
+                                                QString::number(Port), QStringLiteral("-U"), User, Database});
+    }
+
+    void Stop()
+    {
+        if (!mRunning)
+            return;
+        mRunning = false;
+        Run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), DataFolder(), QStringLiteral("-m"),
+                                       QStringLiteral("immediate"), QStringLiteral("-w"), QStringLiteral("stop")});
+    }
+
+    // The folder of the server's socket (the host name for a client).
+    QString SocketFolder() const { return mFolder.path(); }
+
+    // Runs one of the server's programs (as nobody when this is root); an empty text on success.
+    QString Run(const QString &pProgram, const QStringList &pArguments) const
+    {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        environment.insert(QStringLiteral("HOME"), mFolder.path());
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(mFolder.path());
+        const QString program = QDir(mBin).filePath(pProgram);
+        if (geteuid() == 0)
+            process.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"),
+                                                                 QStringLiteral("--regid=65534"),
+                                                                 QStringLiteral("--clear-groups"), program}
+                                                         + pArguments);
+        else
+            process.start(program, pArguments);
+        if (!process.waitForFinished(180000)) {
+            process.kill();
+            process.waitForFinished(5000);
+            return QStringLiteral("%1 did not end").arg(pProgram);
+        }
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+            return QStringLiteral("%1 failed: %2").arg(pProgram, QString::fromLocal8Bit(process.readAll()).trimmed());
+        return QString();
+    }
+
+private:
+    QString DataFolder() const { return mFolder.filePath(QStringLiteral("data")); }
+
+    static QString BinFolder()
+    {
+        QDir versions(QStringLiteral("/usr/lib/postgresql"));
+        const QStringList found = versions.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::Reversed);
+        for (const QString &version : found)
+            if (QFileInfo::exists(versions.filePath(version + QStringLiteral("/bin/initdb"))))
+                return versions.filePath(version + QStringLiteral("/bin"));
+        return QString();
+    }
+
+    QTemporaryDir mFolder;
+    QString mBin;
+    bool mRunning = false;
+};
