@@ -32,6 +32,10 @@ std::optional<tDevice> FamilyFromCode(const QString &pCode)
     return std::nullopt;
 }
 
+// An empty text or byte array is stored as such, never as NULL.
+QVariant NotNull(const QString &pText) { return pText.isNull() ? QVariant(QStringLiteral("")) : QVariant(pText); }
+QVariant NotNull(const QByteArray &pBytes) { return pBytes.isNull() ? QVariant(QByteArray("")) : QVariant(pBytes); }
+
 QString TimeText(const QDateTime &pTime)
 {
     return pTime.toUTC().toString(Qt::ISODateWithMs);
@@ -262,11 +266,12 @@ tLogArchive::tStored tLogArchive::Store(tArchiveEntry pEntry, const tRawLog &pRa
         "value_count, row_count, unit, downloaded_at, program_version, header, records, records_size, "
         "records_sha256) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
         "ON CONFLICT DO NOTHING RETURNING id"));
-    const QList<QVariant> values{FamilyCode(pEntry.Instrument.Family), pEntry.Instrument.Model,
-                                 pEntry.Instrument.Serial, pEntry.Instrument.Firmware, pEntry.Instrument.Tag,
-                                 pEntry.LogNumber, pEntry.LogName, pEntry.Start, pEntry.DurationDays,
-                                 qint64(pEntry.ValueCount), qint64(pEntry.Rows), pEntry.Unit,
-                                 TimeText(pEntry.DownloadedAt), pEntry.ProgramVersion, pRaw.Header, packed,
+    const QList<QVariant> values{FamilyCode(pEntry.Instrument.Family), NotNull(pEntry.Instrument.Model),
+                                 NotNull(pEntry.Instrument.Serial), NotNull(pEntry.Instrument.Firmware),
+                                 NotNull(pEntry.Instrument.Tag), pEntry.LogNumber, NotNull(pEntry.LogName),
+                                 pEntry.Start, pEntry.DurationDays, qint64(pEntry.ValueCount), qint64(pEntry.Rows),
+                                 NotNull(pEntry.Unit), TimeText(pEntry.DownloadedAt), NotNull(pEntry.ProgramVersion),
+                                 NotNull(pRaw.Header), packed,
                                  qint64(records.size()), QString::fromLatin1(pEntry.Sha256)};
     for (const QVariant &value : values)
         query.addBindValue(value);

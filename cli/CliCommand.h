@@ -30,6 +30,7 @@ QList<tCliCommand> InfoCommands();     // info
 QList<tCliCommand> SettingCommands();  // get, set
 QList<tCliCommand> LoggerCommands();   // logs, start-log, stop-log, clear-last, clear-all
 QList<tCliCommand> DownloadCommands(); // download
+QList<tCliCommand> ArchiveCommands();  // archive
 
 // Every command in the order of the help.
 QList<tCliCommand> CliCommands();

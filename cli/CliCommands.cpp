@@ -2,5 +2,5 @@
 
 QList<tCliCommand> CliCommands()
 {
-    return PortCommands() + InfoCommands() + SettingCommands() + LoggerCommands() + DownloadCommands();
+    return PortCommands() + InfoCommands() + SettingCommands() + LoggerCommands() + DownloadCommands() + ArchiveCommands();
 }

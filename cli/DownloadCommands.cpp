@@ -1,7 +1,9 @@
 // download: a log's header and values, written as the logger page's CSV export writes them.
 
+#include "cli/CliArchive.h"
 #include "cli/CliCommand.h"
 #include "cli/CliContext.h"
+#include "cli/CliCsv.h"
 #include "cli/CliFiles.h"
 #include "cli/CliOutput.h"
 #include "cli/CliTesmo.h"
@@ -14,10 +16,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 
-namespace {
 // The export dialog's settings: its defaults from the user's locale, each replaced by the option that is given.
-tCsvExportSettings ExportSettings(const tCliArguments &pArguments)
+tCsvExportSettings CliExportSettings(const tCliArguments &pArguments)
 {
     const tCsvExportSettings defaults = tCsvExportSettings::Defaults();
     const QString decimal = pArguments.Value(QStringLiteral("decimal"), QString(defaults.DecimalSeparator));
@@ -31,13 +33,36 @@ tCsvExportSettings ExportSettings(const tCliArguments &pArguments)
                                          timeFormat, dateFormat);
 }
 
+QList<tCliOption> CliCsvOptions()
+{
+    return {
+        {QStringLiteral("decimal"), QStringLiteral("C"), QStringLiteral("decimal separator (default: the locale's)")},
+        {QStringLiteral("separator"), QStringLiteral("S"), QStringLiteral("column separator, any text (default \";\")")},
+        {QStringLiteral("time-format"), QStringLiteral("P"), QStringLiteral("time pattern (default hh:mm:ss.zzz)")},
+        {QStringLiteral("date-format"), QStringLiteral("P"), QStringLiteral("date pattern (default: the locale's)")},
+    };
+}
+
+void CliWriteCsv(const tLogValueLists &pLists, const tCsvExportSettings &pSettings)
+{
+    tCsvWriter::Write(pLists, pSettings, QLocale(), [](const char *pData, qsizetype pSize) {
+        tCliOutput::Raw(QByteArray::fromRawData(pData, pSize));
+    });
+}
+
+namespace {
+
 // One log, downloaded as the logger page downloads it (the same code): header, values with progress,
 // measured-value lists.
 struct tDownloadedLog
 {
     tLogHeaderInfo Header;
     tLogValueLists Lists;
+    qint64 ArchiveId = 0; // 0: not archived
 };
+
+// Stores every complete download before it is shown, unless --no-archive; one archive per run.
+std::unique_ptr<tCliArchive> gArchive;
 
 tDownloadedLog Download(tCliContext &pContext, int pLogNumber)
 {
@@ -54,6 +79,8 @@ tDownloadedLog Download(tCliContext &pContext, int pLogNumber)
         });
     });
     tCliOutput::ProgressDone();
+    if (gArchive)
+        log.ArchiveId = gArchive->Store(pContext, pLogNumber, log.Header, log.Lists, download.RawLog());
     return log;
 }
 
@@ -102,12 +129,9 @@ QList<std::pair<QString, QString>> HeaderFields(int pLogNumber, const tLogHeader
     return fields;
 }
 
-// The CSV of pLists to standard output, piece by piece as it is formatted.
 void WriteCsv(const tDownloadedLog &pLog, const tCsvExportSettings &pSettings)
 {
-    tCsvWriter::Write(pLog.Lists, pSettings, QLocale(), [](const char *pData, qsizetype pSize) {
-        tCliOutput::Raw(QByteArray::fromRawData(pData, pSize));
-    });
+    CliWriteCsv(pLog.Lists, pSettings);
 }
 
 void DownloadOne(tCliContext &pContext, const tCsvExportSettings &pSettings, int pLogNumber, int pLogCount)
@@ -131,7 +155,10 @@ void DownloadOne(tCliContext &pContext, const tCsvExportSettings &pSettings, int
     }
     if (!file.isEmpty())
         CliFiles::WriteFile(file, [&](const QString &pPath) { tCsvWriter::Export(pPath, log.Lists, pSettings); });
-    tCliOutput::Fields(HeaderFields(logNumber, log.Header, log.Lists));
+    QList<std::pair<QString, QString>> fields = HeaderFields(logNumber, log.Header, log.Lists);
+    if (log.ArchiveId != 0)
+        fields.append({QStringLiteral("Archive id"), QString::number(log.ArchiveId)});
+    tCliOutput::Fields(fields);
     if (file.isEmpty()) {
         tCliOutput::Line(QString());
         WriteCsv(log, pSettings);
@@ -159,7 +186,7 @@ void DownloadAll(tCliContext &pContext, const tCsvExportSettings &pSettings, int
 void RunDownload(tCliContext &pContext)
 {
     const tCliArguments &arguments = pContext.Arguments();
-    const tCsvExportSettings settings = ExportSettings(arguments);
+    const tCsvExportSettings settings = CliExportSettings(arguments);
     const bool all = arguments.IsSet(QStringLiteral("all"));
     if (!all && pContext.Positional().isEmpty())
         throw eCliUsageError(QStringLiteral("download: missing argument (download N, or --all)"));
@@ -167,6 +194,8 @@ void RunDownload(tCliContext &pContext)
         throw eCliUsageError(QStringLiteral("--all downloads every log: give no log number"));
     const int logNumber =
         all ? 0 : tCliArguments::ToInt(pContext.Positional().at(0), 1, 999, QStringLiteral("log number"));
+    gArchive.reset(arguments.IsSet(QStringLiteral("no-archive")) ? nullptr : new tCliArchive);
+    const auto closeArchive = qScopeGuard([] { gArchive.reset(); });
     const int logCount = pContext.WithDevice(
         [](auto &pInstrument) { return pInstrument.Call([](auto &d) { return d.GetLogCount(); }); });
     if (all)
@@ -187,14 +216,14 @@ QList<tCliCommand> DownloadCommands()
         "standard output; without --csv it follows the header). The file is the logger page's CSV export: the same\n"
         "defaults as its export dialog (decimal separator and date pattern of the locale, \";\", hh:mm:ss.zzz).\n"
         "It is written in full or not at all. With --all every log goes into a file of its own, \"Log N.csv\" in\n"
-        "the folder --csv names (default: the current folder).");
-    download.Options = {
-        {QStringLiteral("csv"), QStringLiteral("FILE"), QStringLiteral("write the values to this CSV file")},
-        {QStringLiteral("decimal"), QStringLiteral("C"), QStringLiteral("decimal separator (default: the locale's)")},
-        {QStringLiteral("separator"), QStringLiteral("S"), QStringLiteral("column separator, any text (default \";\")")},
-        {QStringLiteral("time-format"), QStringLiteral("P"), QStringLiteral("time pattern (default hh:mm:ss.zzz)")},
-        {QStringLiteral("date-format"), QStringLiteral("P"), QStringLiteral("date pattern (default: the locale's)")},
+        "the folder --csv names (default: the current folder).\n"
+        "Each complete log is stored in the log archive first (see \"archive\"; --no-archive skips it); an archive\n"
+        "that cannot be written is told on standard error and the download goes on.");
+    download.Options = QList<tCliOption>{
+        {QStringLiteral("csv"), QStringLiteral("FILE"), QStringLiteral("write the values to this CSV file")}}
+        + CliCsvOptions() + QList<tCliOption>{
         {QStringLiteral("all"), {}, QStringLiteral("download every log, one file each")},
+        {QStringLiteral("no-archive"), {}, QStringLiteral("do not store the log in the log archive")},
     };
     download.MinArguments = 0;
     download.MaxArguments = 1;

@@ -5,6 +5,9 @@
 tCliRunner::tCliRunner(const QString &pRuntimeFolder) : mEnvironment(QProcessEnvironment::systemEnvironment())
 {
     mEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), pRuntimeFolder);
+    // The log archive of downloads goes into the test's folder, never into the user's.
+    mEnvironment.insert(QStringLiteral("XDG_DATA_HOME"), pRuntimeFolder + QStringLiteral("/data"));
+    mEnvironment.remove(QStringLiteral("VELKQVT_ARCHIVE"));
     // A fixed locale, so the CSV defaults (decimal comma, dd.mm.yyyy) are known.
     mEnvironment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
     mEnvironment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));

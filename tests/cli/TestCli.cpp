@@ -10,6 +10,9 @@
 #include "core/PortFolder.h"
 #include "sim/SimTesmo.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -116,6 +119,8 @@ private slots:
     void downloadToStandardOutput();
     void downloadAll();
     void downloadOfALogThatDoesNotExist();
+    void archiveKeepsEveryDownloadOnce();
+    void archiveThatCannotBeWritten();
     void downloadCutOffLeavesNoFile();
     void csvTargetCheckedBeforeDownload();
     void csvTargetsThatAreNoFile();
@@ -172,7 +177,7 @@ void TestCli::helpOfEveryCommand_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("program") << QStringList{"--help"} << "Commands:";
     for (const char *command : {"ports", "scan", "info", "get", "set", "logs", "download", "start-log", "stop-log",
-                                "clear-last", "clear-all"})
+                                "clear-last", "clear-all", "archive"})
         QTest::newRow(command) << QStringList{command, "--help"} << QStringLiteral("velk-qvt-cli %1").arg(command);
     QTest::newRow("Vorla form") << QStringList{"download", "--help"}
                                 << "--address AA:BB:CC:DD:EE:FF --family vorla|vorlasf6";
@@ -580,6 +585,66 @@ void TestCli::downloadAll()
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
         QCOMPARE(file.readAll(), ExportedByTheProgram(log, tCsvExportSettings::Defaults()));
     }
+}
+
+void TestCli::archiveKeepsEveryDownloadOnce()
+{
+    QTemporaryDir data;
+    const QStringList archive{QStringLiteral("VELKQVT_ARCHIVE=%1").arg(data.filePath(QStringLiteral("a.sqlite")))};
+    const auto run = [&](const QStringList &pArguments) { return mRunner->Run(pArguments, archive); };
+    const tCliRun first = run(QStringList{"download", "2", "--csv", "-"} + Device());
+    QVERIFY2(first.ExitCode == 0, first.Err.constData());
+    QVERIFY2(first.Err.isEmpty(), first.Err.constData());
+    // Downloaded again: kept once; with its header the id is shown.
+    const tCliRun again = run(QStringList{"download", "2"} + Device());
+    QVERIFY2(again.Out.contains("Archive id:       1\n"), again.Out.constData());
+    const tCliRun skipped = run(QStringList{"download", "3", "--no-archive", "--csv", "-"} + Device());
+    QCOMPARE(skipped.ExitCode, 0);
+
+    const tCliRun list = run({"archive", "list", "--json"});
+    QCOMPARE(list.ExitCode, 0);
+    const QJsonArray entries = QJsonDocument::fromJson(list.Out).array();
+    QCOMPARE(entries.size(), 1);
+    const QJsonObject entry = entries.first().toObject();
+    QCOMPARE(entry.value("id").toInt(), 1);
+    QCOMPARE(entry.value("logNumber").toInt(), 2);
+    QCOMPARE(entry.value("model").toString(), QStringLiteral("HTM4100"));
+    QVERIFY(!entry.value("serialNumber").toString().isEmpty());
+    QCOMPARE(run({"archive", "list", "--serial", "nobody"}).Out.count('\n'), 1);
+
+    // Written from the archive without the instrument: the bytes of the download.
+    mSim.reset();
+    const tCliRun exported = run({"archive", "export", "1", "--csv", "-"});
+    QVERIFY2(exported.ExitCode == 0, exported.Err.constData());
+    QCOMPARE(exported.Out, first.Out);
+
+    QCOMPARE(run({"archive", "delete", "1"}).ExitCode, 2);
+    QCOMPARE(run({"archive", "delete", "1", "--yes"}).ExitCode, 0);
+    const tCliRun gone = run({"archive", "export", "1", "--csv", "-"});
+    QCOMPARE(gone.ExitCode, 1);
+    QCOMPARE(gone.ErrorLine(), QStringLiteral("velk-qvt-cli: the archive holds no log with id 1"));
+}
+
+void TestCli::archiveThatCannotBeWritten()
+{
+    // A file that is no archive: the download goes on, says once that it was not archived, and leaves the file.
+    QTemporaryDir data;
+    const QString path = data.filePath(QStringLiteral("garbage.sqlite"));
+    {
+        QFile garbage(path);
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write(QByteArray(8192, 'g'));
+    }
+    const tCliRun run = mRunner->Run(QStringList{"download", "--all", "--csv", data.path()} + Device(),
+                                     {QStringLiteral("VELKQVT_ARCHIVE=%1").arg(path)});
+    QVERIFY2(run.ExitCode == 0, run.Err.constData());
+    QCOMPARE(run.Out.count('\n'), 3);
+    QCOMPARE(run.Err.count('\n'), 1);
+    QVERIFY2(run.ErrorLine().startsWith(QStringLiteral("not archived: log archive %1: is no archive").arg(path)),
+             run.Err.constData());
+    QFile garbage(path);
+    QVERIFY(garbage.open(QIODevice::ReadOnly));
+    QCOMPARE(garbage.readAll(), QByteArray(8192, 'g'));
 }
 
 void TestCli::downloadOfALogThatDoesNotExist()

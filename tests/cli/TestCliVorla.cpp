@@ -57,11 +57,15 @@ private:
 
     std::shared_ptr<tSimVorla> mVorla;
     std::shared_ptr<tSimVorla> mVorlaSF6;
+    QTemporaryDir mData;
 };
 
 void TestCliVorla::initTestCase()
 {
     tBluetoothStack::SetBackend(tBluetoothBackend::Virtual);
+    // The log archive of the downloads lies in the test's folder.
+    QVERIFY(mData.isValid());
+    qputenv("VELKQVT_ARCHIVE", mData.filePath(QStringLiteral("archive.sqlite")).toUtf8());
     // The locale decides the CSV defaults of both the command line and the page.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
@@ -248,6 +252,12 @@ void TestCliVorla::downloadWritesWhatTheLoggerPageExports()
     QFile written(file);
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray bytes = written.readAll();
+    // Kept in the archive, the log gives the same file again without the instrument.
+    const QByteArray id = run.Out.mid(run.Out.indexOf("Archive id:")).split('\n').first().split(' ').last();
+    QVERIFY2(!id.isEmpty(), run.Out.constData());
+    const tCliRun fromArchive = Run(QStringList{"archive", "export", QString::fromLatin1(id), "--csv", "-"} + options);
+    QVERIFY2(fromArchive.ExitCode == 0, fromArchive.Err.constData());
+    QCOMPARE(fromArchive.Out, bytes);
     QVERIFY2(bytes.count('\n') > 20, bytes.constData());
 
     const tCsvExportSettings settings =

@@ -1,0 +1,176 @@
+// archive: the logs stored by downloads, listed, written as CSV again and deleted, without the instrument.
+
+#include "cli/CliArchive.h"
+#include "cli/CliCommand.h"
+#include "cli/CliContext.h"
+#include "cli/CliCsv.h"
+#include "cli/CliFiles.h"
+#include "cli/CliOutput.h"
+#include "cli/CliUsageError.h"
+#include "export/CsvWriter.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+QString StartText(const tArchiveEntry &pEntry)
+{
+    // A Tesmo log counts its time from its start and carries no date of its own.
+    if (pEntry.Start <= 0)
+        return QString();
+    return DateTimeToQDateTime(pEntry.Start).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString DurationText(double pDays)
+{
+    const qint64 seconds = qRound64(pDays * 86400.0);
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QDateTime SinceFromText(const QString &pText)
+{
+    QDateTime since = QDateTime::fromString(pText, Qt::ISODate);
+    if (!since.isValid()) {
+        const QDate date = QDate::fromString(pText, QStringLiteral("yyyy-MM-dd"));
+        if (date.isValid())
+            since = date.startOfDay();
+    }
+    if (!since.isValid())
+        throw eCliUsageError(QStringLiteral("--since: \"%1\" is no date (YYYY-MM-DD or YYYY-MM-DDThh:mm:ss)").arg(pText));
+    return since;
+}
+
+void List(tCliContext &pContext)
+{
+    const tCliArguments &arguments = pContext.Arguments();
+    tArchiveFilter filter;
+    filter.Serial = arguments.Value(QStringLiteral("serial"));
+    if (arguments.IsSet(QStringLiteral("since")))
+        filter.DownloadedSince = SinceFromText(arguments.Value(QStringLiteral("since")));
+    const QList<tArchiveEntry> entries = tCliArchive::OpenForCommand()->List(filter);
+    if (arguments.IsSet(QStringLiteral("json"))) {
+        QJsonArray array;
+        for (const tArchiveEntry &entry : entries)
+            array.append(QJsonObject{
+                {QStringLiteral("id"), entry.Id},
+                {QStringLiteral("family"), DeviceCodeNames[entry.Instrument.Family]},
+                {QStringLiteral("model"), entry.Instrument.Model},
+                {QStringLiteral("serialNumber"), entry.Instrument.Serial},
+                {QStringLiteral("firmwareVersion"), entry.Instrument.Firmware},
+                {QStringLiteral("tag"), entry.Instrument.Tag},
+                {QStringLiteral("logNumber"), entry.LogNumber},
+                {QStringLiteral("logName"), entry.LogName},
+                {QStringLiteral("start"), StartText(entry)},
+                {QStringLiteral("durationSeconds"), qRound64(entry.DurationDays * 86400.0)},
+                {QStringLiteral("values"), qint64(entry.ValueCount)},
+                {QStringLiteral("rows"), entry.Rows},
+                {QStringLiteral("unit"), entry.Unit},
+                {QStringLiteral("downloadedAt"), entry.DownloadedAt.toString(Qt::ISODate)},
+                {QStringLiteral("programVersion"), entry.ProgramVersion},
+                {QStringLiteral("sha256"), QString::fromLatin1(entry.Sha256)},
+            });
+        tCliOutput::Raw(tCliOutput::TerminalSafeJson(QJsonDocument(array).toJson(QJsonDocument::Indented)));
+        return;
+    }
+    tCliOutput::Line(QStringLiteral("ID\tDownloaded\tModel\tSerial\tTag\tLog\tName\tStart\tDuration\tValues\tUnit"));
+    for (const tArchiveEntry &entry : entries)
+        tCliOutput::Line(QStringList{QString::number(entry.Id),
+                                     entry.DownloadedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                                     entry.Instrument.Model, entry.Instrument.Serial, entry.Instrument.Tag,
+                                     QString::number(entry.LogNumber), entry.LogName, StartText(entry),
+                                     DurationText(entry.DurationDays), QString::number(entry.ValueCount), entry.Unit}
+                             .join(QLatin1Char('\t')));
+}
+
+qint64 IdArgument(tCliContext &pContext)
+{
+    if (pContext.Positional().size() < 2)
+        throw eCliUsageError(QStringLiteral("archive %1: missing argument ID (see \"archive list\")")
+                                 .arg(pContext.Positional().value(0)));
+    bool ok = false;
+    const qint64 id = pContext.Positional().at(1).toLongLong(&ok);
+    if (!ok || id < 1)
+        throw eCliUsageError(QStringLiteral("\"%1\" is no archive id").arg(pContext.Positional().at(1)));
+    return id;
+}
+
+void Export(tCliContext &pContext)
+{
+    const tCliArguments &arguments = pContext.Arguments();
+    const qint64 id = IdArgument(pContext);
+    const QString file = arguments.Value(QStringLiteral("csv"));
+    if (file.isEmpty())
+        throw eCliUsageError(QStringLiteral("archive export: --csv FILE (or \"-\" for standard output) is needed"));
+    const tCsvExportSettings settings = CliExportSettings(arguments);
+    if (file != u"-")
+        CliFiles::CheckWritableFile(file);
+    const std::optional<tArchivedLog> log = tCliArchive::OpenForCommand()->Load(id);
+    if (!log)
+        throw eException(QStringLiteral("the archive holds no log with id %1").arg(id));
+    if (log->Damaged)
+        throw eException(QStringLiteral("log %1 of the archive is damaged: its records no longer match their "
+                                        "SHA-256 and are not written as data").arg(id));
+    tLogHeaderInfo header;
+    tLogValueLists lists;
+    log->Raw.Rebuild(header, lists);
+    tCsvWriter::CheckLists(lists);
+    if (file == u"-")
+        CliWriteCsv(lists, settings);
+    else
+        CliFiles::WriteFile(file, [&](const QString &pPath) { tCsvWriter::Export(pPath, lists, settings); });
+}
+
+void Delete(tCliContext &pContext)
+{
+    const qint64 id = IdArgument(pContext);
+    if (!pContext.Arguments().IsSet(QStringLiteral("yes")))
+        throw eCliUsageError(QStringLiteral("archive delete removes the log for good: add --yes to go ahead"));
+    if (!tCliArchive::OpenForCommand()->Delete(id))
+        throw eException(QStringLiteral("the archive holds no log with id %1").arg(id));
+}
+
+void RunArchive(tCliContext &pContext)
+{
+    const QString action = pContext.Positional().value(0);
+    const int words = int(pContext.Positional().size());
+    if (action == u"list" && words == 1)
+        List(pContext);
+    else if (action == u"export" && words == 2)
+        Export(pContext);
+    else if (action == u"delete" && words == 2)
+        Delete(pContext);
+    else
+        throw eCliUsageError(QStringLiteral("archive: list, export ID or delete ID"));
+}
+
+} // namespace
+
+QList<tCliCommand> ArchiveCommands()
+{
+    tCliCommand archive;
+    archive.Name = QStringLiteral("archive");
+    archive.Arguments = QStringLiteral("list|export ID|delete ID");
+    archive.Summary = QStringLiteral("the downloaded logs kept in the log archive: list, export as CSV, delete");
+    archive.Details = QStringLiteral(
+        "Every complete download is stored in the log archive. \"archive list\" shows the stored logs, newest first,\n"
+        "each with its ID; \"archive export ID --csv FILE\" writes a stored log as the download wrote it (\"-\":\n"
+        "standard output); \"archive delete ID --yes\" removes one. The archive is the file archive.sqlite in the\n"
+        "user's data folder; VELKQVT_ARCHIVE names another file, a PostgreSQL database\n"
+        "(postgresql://[user@]host[:port]/database, the password from PGPASSWORD or ~/.pgpass) or \"off\".");
+    archive.Options = QList<tCliOption>{
+        {QStringLiteral("serial"), QStringLiteral("S"), QStringLiteral("list: only logs of this serial number")},
+        {QStringLiteral("since"), QStringLiteral("DATE"), QStringLiteral("list: only logs downloaded since DATE")},
+        {QStringLiteral("json"), {}, QStringLiteral("list: one JSON array instead of lines of text")},
+        {QStringLiteral("csv"), QStringLiteral("FILE"), QStringLiteral("export: the CSV file (\"-\": standard output)")}}
+        + CliCsvOptions()
+        + QList<tCliOption>{{QStringLiteral("yes"), {}, QStringLiteral("delete: really delete (required)")}};
+    archive.MinArguments = 1;
+    archive.MaxArguments = 2;
+    archive.Run = RunArchive;
+    return {archive};
+}

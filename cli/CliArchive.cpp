@@ -1,0 +1,67 @@
+#include "cli/CliArchive.h"
+
+#include "cli/CliContext.h"
+#include "cli/CliOutput.h"
+#include "cli/CliTesmo.h"
+#include "cli/CliUsageError.h"
+#include "cli/CliVorla.h"
+
+std::unique_ptr<tLogArchive> tCliArchive::OpenForCommand()
+{
+    QString error;
+    const tArchiveLocation location = tArchiveLocation::Current(QString(), &error);
+    if (!error.isEmpty())
+        throw eCliUsageError(QStringLiteral("VELKQVT_ARCHIVE: %1").arg(error));
+    if (location.Kind == tArchiveLocation::Off)
+        throw eCliUsageError(QStringLiteral("the log archive is switched off (VELKQVT_ARCHIVE=off)"));
+    return std::make_unique<tLogArchive>(location);
+}
+
+void tCliArchive::Tell(const QString &pWhy)
+{
+    if (!mUnusable)
+        tCliOutput::ErrorLine(QStringLiteral("not archived: %1").arg(pWhy));
+    mUnusable = true;
+}
+
+qint64 tCliArchive::Store(tCliContext &pContext, int pLogNumber, const tLogHeaderInfo &pHeader,
+                          const tLogValueLists &pLists, const tRawLog &pRaw)
+{
+    if (mUnusable)
+        return 0;
+    try {
+        if (!mArchive) {
+            QString error;
+            const tArchiveLocation location = tArchiveLocation::Current(QString(), &error);
+            if (!error.isEmpty()) {
+                Tell(QStringLiteral("VELKQVT_ARCHIVE: %1").arg(error));
+                return 0;
+            }
+            if (location.Kind == tArchiveLocation::Off) {
+                mUnusable = true;
+                return 0;
+            }
+            mArchive = std::make_unique<tLogArchive>(location);
+        }
+        if (!mHaveInstrument) {
+            // Who the log came from: asked once per run, after the download.
+            mInstrument.Family = pRaw.Family;
+            mInstrument.Model = DeviceModelNames[pRaw.Family];
+            pContext.WithDevice([&](auto &pInstrument) {
+                pInstrument.Call([&](auto &pDevice) {
+                    mInstrument.Serial = pDevice.GetSerialnumber().trimmed();
+                    mInstrument.Firmware = pDevice.GetFWVersionAWE().trimmed();
+                });
+            });
+            mHaveInstrument = true;
+        }
+        tArchivedInstrument instrument = mInstrument;
+        // The measuring point's tag as the log recorded it (a Tesmo log has a name instead).
+        if (pHeader.HasStartStop)
+            instrument.Tag = QString(pHeader.Name).replace(QChar(u'\0'), QChar(u' ')).trimmed();
+        return mArchive->Store(tArchiveEntry::FromDownload(instrument, pLogNumber, pHeader, pLists, pRaw), pRaw).Id;
+    } catch (const eException &error) {
+        Tell(error.Message());
+    }
+    return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "archive/LogArchive.h"
+
+#include <QString>
+
+#include <memory>
+
+class tCliContext;
+
+// The log archive for one run of the command line: the location of VELKQVT_ARCHIVE (or the default file), opened
+// on first use. A download stores each log before it is shown; an archive that cannot be opened or written is
+// told once on standard error and the download goes on without it.
+class tCliArchive
+{
+public:
+    // The archive for the archive commands: one that cannot be opened raises eArchiveError (or eCliUsageError for
+    // a wrong VELKQVT_ARCHIVE).
+    static std::unique_ptr<tLogArchive> OpenForCommand();
+
+    // Stores a downloaded log of pContext's instrument. The id it has in the archive, or 0 when it was not
+    // archived (told on standard error).
+    qint64 Store(tCliContext &pContext, int pLogNumber, const tLogHeaderInfo &pHeader, const tLogValueLists &pLists,
+                 const tRawLog &pRaw);
+
+private:
+    void Tell(const QString &pWhy);
+
+    std::unique_ptr<tLogArchive> mArchive;
+    bool mUnusable = false;
+    bool mHaveInstrument = false;
+    tArchivedInstrument mInstrument;
+};
