@@ -19,6 +19,8 @@ namespace {
 // A stored log's records unpack to at most this many bytes: ten times the largest logger memory, so a damaged row
 // that claims gigabytes is refused before anything is allocated.
 constexpr qint64 MaxRecordBytes = 64 * 1024 * 1024;
+// Raw bytes of one stored part of the records (a multiple of the record size).
+constexpr qsizetype PartBytes = 5 * 200000;
 
 QAtomicInteger<quint64> gConnectionCounter;
 
@@ -218,9 +220,14 @@ void tLogArchive::PrepareSchema()
                            "log_name TEXT NOT NULL, start_time %3 NOT NULL, duration_days %3 NOT NULL, "
                            "value_count BIGINT NOT NULL, row_count BIGINT NOT NULL, unit TEXT NOT NULL, "
                            "downloaded_at TEXT NOT NULL, program_version TEXT NOT NULL, header %2 NOT NULL, "
-                           "records %2 NOT NULL, records_size BIGINT NOT NULL, records_sha256 TEXT NOT NULL, "
+                           "records_size BIGINT NOT NULL, records_sha256 TEXT NOT NULL, "
                            "UNIQUE (family, serial, log_number, start_time, value_count, records_sha256))")
                 .arg(id, bytes, real));
+        // The records in parts of at most PartBytes, each compressed on its own: storing and reading a large log
+        // never holds more than a part twice over, whatever the engine's driver copies.
+        run(QStringLiteral("CREATE TABLE log_records (log_id BIGINT NOT NULL, part INTEGER NOT NULL, "
+                           "bytes %1 NOT NULL, PRIMARY KEY (log_id, part))")
+                .arg(bytes));
         run(QStringLiteral("CREATE INDEX logs_downloaded ON logs (downloaded_at)"));
         run(QStringLiteral("CREATE INDEX logs_serial ON logs (serial)"));
         run(QStringLiteral("DELETE FROM archive_schema"));
@@ -248,7 +255,6 @@ tLogArchive::tStored tLogArchive::Store(tArchiveEntry pEntry, const tRawLog &pRa
         pEntry.DownloadedAt = QDateTime::currentDateTimeUtc();
     if (pEntry.ProgramVersion.isEmpty())
         pEntry.ProgramVersion = ProgramVersion::Text();
-    const QByteArray packed = qCompress(records, 6);
 
     QSqlQuery query(db);
     const auto abandon = [&](const QString &pWhat) {
@@ -263,16 +269,16 @@ tLogArchive::tStored tLogArchive::Store(tArchiveEntry pEntry, const tRawLog &pRa
         Fail(QStringLiteral("the log could not be stored"), postgres ? db.lastError().text() : query.lastError().text());
     query.prepare(QStringLiteral(
         "INSERT INTO logs (family, model, serial, firmware, tag, log_number, log_name, start_time, duration_days, "
-        "value_count, row_count, unit, downloaded_at, program_version, header, records, records_size, "
-        "records_sha256) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+        "value_count, row_count, unit, downloaded_at, program_version, header, records_size, "
+        "records_sha256) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
         "ON CONFLICT DO NOTHING RETURNING id"));
     const QList<QVariant> values{FamilyCode(pEntry.Instrument.Family), NotNull(pEntry.Instrument.Model),
                                  NotNull(pEntry.Instrument.Serial), NotNull(pEntry.Instrument.Firmware),
                                  NotNull(pEntry.Instrument.Tag), pEntry.LogNumber, NotNull(pEntry.LogName),
                                  pEntry.Start, pEntry.DurationDays, qint64(pEntry.ValueCount), qint64(pEntry.Rows),
                                  NotNull(pEntry.Unit), TimeText(pEntry.DownloadedAt), NotNull(pEntry.ProgramVersion),
-                                 NotNull(pRaw.Header), packed,
-                                 qint64(records.size()), QString::fromLatin1(pEntry.Sha256)};
+                                 NotNull(pRaw.Header), qint64(records.size()),
+                                 QString::fromLatin1(pEntry.Sha256)};
     for (const QVariant &value : values)
         query.addBindValue(value);
     if (!query.exec())
@@ -280,11 +286,20 @@ tLogArchive::tStored tLogArchive::Store(tArchiveEntry pEntry, const tRawLog &pRa
     tStored stored;
     if (query.next()) {
         stored.Id = query.value(0).toLongLong();
+        query.finish();
+        query.prepare(QStringLiteral("INSERT INTO log_records (log_id, part, bytes) VALUES (?, ?, ?)"));
+        for (qsizetype offset = 0, part = 0; offset < records.size() || part == 0; offset += PartBytes, ++part) {
+            query.addBindValue(stored.Id);
+            query.addBindValue(int(part));
+            query.addBindValue(qCompress(QByteArray::fromRawData(records.constData() + offset, qMin(PartBytes, records.size() - offset)), 1));
+            if (!query.exec())
+                abandon(QStringLiteral("the log could not be stored"));
+        }
     } else {
         query.finish();
         query.prepare(QStringLiteral("SELECT id FROM logs WHERE family = ? AND serial = ? AND log_number = ? AND "
                                      "start_time = ? AND value_count = ? AND records_sha256 = ?"));
-        for (const QVariant &value : {values[0], values[2], values[5], values[7], values[9], values[17]})
+        for (const QVariant &value : {values[0], values[2], values[5], values[7], values[9], values[16]})
             query.addBindValue(value);
         if (!query.exec() || !query.next())
             abandon(QStringLiteral("the log could not be stored"));
@@ -336,7 +351,7 @@ std::optional<tArchivedLog> tLogArchive::Load(qint64 pId)
     QSqlDatabase db = QSqlDatabase::database(mConnection, false);
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1, header, records, records_size FROM logs WHERE id = ?").arg(EntryColumns));
+    query.prepare(QStringLiteral("SELECT %1, header, records_size FROM logs WHERE id = ?").arg(EntryColumns));
     query.addBindValue(pId);
     if (!query.exec())
         Fail(QStringLiteral("the log %1 could not be read").arg(pId), query.lastError().text());
@@ -346,14 +361,31 @@ std::optional<tArchivedLog> tLogArchive::Load(qint64 pId)
     log.Entry = ReadEntry(query);
     log.Raw.Family = log.Entry.Instrument.Family;
     log.Raw.Header = query.value(16).toByteArray();
-    const QByteArray packed = query.value(17).toByteArray();
-    const qint64 size = query.value(18).toLongLong();
-    // The packed bytes begin with the unpacked size: a row that claims more than any logger holds, or a size other
-    // than its own column, is damaged and is not unpacked.
-    const bool sizeFits = packed.size() >= 4 && size >= 0 && size <= MaxRecordBytes
-                          && qFromBigEndian<quint32>(packed.constData()) == quint32(size);
-    const QByteArray records = sizeFits ? qUncompress(packed) : QByteArray();
-    if (!sizeFits || records.size() != size
+    const qint64 size = query.value(17).toLongLong();
+    query.finish();
+    query.prepare(QStringLiteral("SELECT part, bytes FROM log_records WHERE log_id = ? ORDER BY part"));
+    query.addBindValue(pId);
+    if (!query.exec())
+        Fail(QStringLiteral("the log %1 could not be read").arg(pId), query.lastError().text());
+    // Each part begins with its unpacked size: a part that claims more than a part holds, parts missing or out of
+    // order, or more bytes than the row's size are damage, and nothing beyond the row's size is unpacked.
+    bool damaged = size < 0 || size > MaxRecordBytes;
+    QByteArray records;
+    if (!damaged)
+        records.reserve(size);
+    int expectedPart = 0;
+    while (!damaged && query.next()) {
+        const QByteArray packed = query.value(1).toByteArray();
+        const quint32 partSize = packed.size() >= 4 ? qFromBigEndian<quint32>(packed.constData()) : 0;
+        damaged = query.value(0).toInt() != expectedPart++ || packed.size() < 4 || partSize > quint32(PartBytes)
+                  || records.size() + qint64(partSize) > size;
+        if (!damaged) {
+            const QByteArray part = qUncompress(packed);
+            damaged = part.size() != qsizetype(partSize);
+            records += part;
+        }
+    }
+    if (damaged || records.size() != size
         || QCryptographicHash::hash(records, QCryptographicHash::Sha256).toHex() != log.Entry.Sha256) {
         log.Damaged = true;
         return log;
@@ -365,10 +397,29 @@ std::optional<tArchivedLog> tLogArchive::Load(qint64 pId)
 bool tLogArchive::Delete(qint64 pId)
 {
     QSqlDatabase db = QSqlDatabase::database(mConnection, false);
+    const bool postgres = mLocation.Kind == tArchiveLocation::PostgreSQL;
     QSqlQuery query(db);
+    const auto abandon = [&] {
+        const QString error = query.lastError().text();
+        if (postgres)
+            db.rollback();
+        else
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        Fail(QStringLiteral("the log %1 could not be deleted").arg(pId), error);
+    };
+    if (postgres ? !db.transaction() : !query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        Fail(QStringLiteral("the log %1 could not be deleted").arg(pId),
+             postgres ? db.lastError().text() : query.lastError().text());
+    query.prepare(QStringLiteral("DELETE FROM log_records WHERE log_id = ?"));
+    query.addBindValue(pId);
+    if (!query.exec())
+        abandon();
     query.prepare(QStringLiteral("DELETE FROM logs WHERE id = ?"));
     query.addBindValue(pId);
     if (!query.exec())
-        Fail(QStringLiteral("the log %1 could not be deleted").arg(pId), query.lastError().text());
-    return query.numRowsAffected() > 0;
+        abandon();
+    const bool deleted = query.numRowsAffected() > 0;
+    if (postgres ? !db.commit() : !query.exec(QStringLiteral("COMMIT")))
+        abandon();
+    return deleted;
 }

@@ -156,6 +156,7 @@ void TestLogArchive::init()
         QVERIFY2(db.open(), qPrintable(db.lastError().text()));
         QSqlQuery(db).exec(QStringLiteral("SET client_min_messages TO WARNING"));
         QSqlQuery(db).exec(QStringLiteral("DROP TABLE IF EXISTS logs"));
+        QSqlQuery(db).exec(QStringLiteral("DROP TABLE IF EXISTS log_records"));
         QSqlQuery(db).exec(QStringLiteral("DROP TABLE IF EXISTS archive_schema"));
     }
     QSqlDatabase::removeDatabase(name);
@@ -187,7 +188,8 @@ tArchiveLocation TestLogArchive::Location(const QString &pEngine)
 void TestLogArchive::storeOnceReopenDelete()
 {
     QFETCH(QString, engine);
-    const tRawLog log = VorlaLog(500);
+    // Larger than one stored part of the records.
+    const tRawLog log = VorlaLog(250000);
     tLogArchive archive(Location(engine));
     const tLogArchive::tStored first = archive.Store(EntryOf(log, QStringLiteral("44001234")), log);
     QVERIFY(first.Id > 0);
@@ -206,8 +208,8 @@ void TestLogArchive::storeOnceReopenDelete()
     QCOMPARE(entry.Instrument.Tag, QStringLiteral("Kessel 4"));
     QCOMPARE(entry.LogNumber, 3);
     QCOMPARE(entry.LogName, QStringLiteral("TAG-7"));
-    QCOMPARE(entry.ValueCount, 1000u);
-    QCOMPARE(entry.Rows, 500);
+    QCOMPARE(entry.ValueCount, 500000u);
+    QCOMPARE(entry.Rows, 250000);
     QVERIFY(entry.DurationDays > 0);
     QVERIFY(entry.DownloadedAt.isValid());
     QCOMPARE(entry.Sha256, QCryptographicHash::hash(log.Records.Bytes(), QCryptographicHash::Sha256).toHex());
@@ -269,6 +271,7 @@ void TestLogArchive::damagedRecordsAreNoData()
     const tRawLog log = VorlaLog(50);
     const qint64 id = archive.Store(EntryOf(log, QStringLiteral("44001234")), log).Id;
     const qint64 claimsTooMuch = archive.Store(EntryOf(VorlaLog(60), QStringLiteral("44001234")), VorlaLog(60)).Id;
+    const qint64 partLost = archive.Store(EntryOf(VorlaLog(70), QStringLiteral("44001234")), VorlaLog(70)).Id;
 
     // Changed behind the program's back: other records under the same hash, and a row that claims 4 GB.
     {
@@ -280,21 +283,24 @@ void TestLogArchive::damagedRecordsAreNoData()
         db.setUserName(location.User);
         QVERIFY2(db.open(), qPrintable(db.lastError().text()));
         QSqlQuery query(db);
-        query.prepare(QStringLiteral("UPDATE logs SET records = ? WHERE id = ?"));
+        query.prepare(QStringLiteral("UPDATE log_records SET bytes = ? WHERE log_id = ?"));
         QByteArray other = VorlaLog(50).Records.Bytes();
         other[7] = char(other[7] ^ 1);
         query.addBindValue(qCompress(other));
         query.addBindValue(id);
         QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
-        query.prepare(QStringLiteral("UPDATE logs SET records = ?, records_size = ? WHERE id = ?"));
+        query.prepare(QStringLiteral("UPDATE log_records SET bytes = ? WHERE log_id = ?"));
         query.addBindValue(QByteArray::fromHex("ffffffff0000"));
-        query.addBindValue(qint64(0xffffffff));
         query.addBindValue(claimsTooMuch);
+        QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+        // A part lost.
+        query.prepare(QStringLiteral("DELETE FROM log_records WHERE log_id = ?"));
+        query.addBindValue(partLost);
         QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("tamper"));
 
-    for (const qint64 damaged : {id, claimsTooMuch}) {
+    for (const qint64 damaged : {id, claimsTooMuch, partLost}) {
         const std::optional<tArchivedLog> stored = archive.Load(damaged);
         QVERIFY(stored.has_value());
         QVERIFY(stored->Damaged);

@@ -15,14 +15,15 @@
 class tPostgresServer
 {
 public:
-    static constexpr int Port = 5432; // the socket's name; nothing listens on the network
+    static constexpr int Port = 5432; // the socket's name; nothing listens on the network unless asked to
     static inline const QString User = QStringLiteral("velk");
     static inline const QString Database = QStringLiteral("archive");
 
     ~tPostgresServer() { Stop(); }
 
-    // Starts the server and creates the database; an empty text on success, else what failed.
-    QString Start()
+    // Starts the server and creates the database; an empty text on success, else what failed. With a loopback
+    // port the server also listens on 127.0.0.1 there (for figures over TCP).
+    QString Start(int pLoopbackPort = 0)
     {
         const QString bin = BinFolder();
         if (bin.isEmpty())
@@ -38,7 +39,13 @@ public:
                                                        QStringLiteral("--locale=C"), QStringLiteral("--no-sync")});
         if (!error.isEmpty())
             return error;
-        const QString options = QStringLiteral("-k %1 -p %2 -c listen_addresses='' -c fsync=off").arg(mFolder.path()).arg(Port);
+        const int port = pLoopbackPort > 0 ? pLoopbackPort : Port;
+        mPort = port;
+        const QString listen = pLoopbackPort > 0 ? QStringLiteral("127.0.0.1") : QString();
+        const QString options = QStringLiteral("-k %1 -p %2 -c listen_addresses='%3' -c fsync=off")
+                                    .arg(mFolder.path())
+                                    .arg(port)
+                                    .arg(listen);
         error = Run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), DataFolder(), QStringLiteral("-l"),
                                                mFolder.filePath(QStringLiteral("server.log")), QStringLiteral("-o"),
                                                options, QStringLiteral("-w"), QStringLiteral("-t"),
@@ -47,7 +54,7 @@ public:
             return error;
         mRunning = true;
         return Run(QStringLiteral("createdb"), {QStringLiteral("-h"), mFolder.path(), QStringLiteral("-p"),
-                                                QString::number(Port), QStringLiteral("-U"), User, Database});
+                                                QString::number(mPort), QStringLiteral("-U"), User, Database});
     }
 
     void Stop()
@@ -61,6 +68,8 @@ public:
 
     // The folder of the server's socket (the host name for a client).
     QString SocketFolder() const { return mFolder.path(); }
+    // The port (of the socket, and on 127.0.0.1 when started so).
+    int ServerPort() const { return mPort; }
 
     // Runs one of the server's programs (as nobody when this is root); an empty text on success.
     QString Run(const QString &pProgram, const QStringList &pArguments) const
@@ -106,4 +115,5 @@ private:
     QTemporaryDir mFolder;
     QString mBin;
     bool mRunning = false;
+    int mPort = Port;
 };
