@@ -6,6 +6,8 @@
 #include "core/Exception.h"
 #include "services/DataDownload.h"
 #include "services/VersionNumber.h"
+#include "ui/archive/FrmArchive.h"
+#include "ui/archive/FrmArchiveSettings.h"
 #include "ui/bluetooth/BluetoothMonitor.h"
 #include "ui/frame/FrmConfigBase.h"
 #include "ui/frame/FrmDeviceConfig.h"
@@ -83,6 +85,11 @@ TfrmStart::TfrmStart(QWidget *pParent) : QMainWindow(pParent), ui(std::make_uniq
     connect(ui->miBeenden, &QAction::triggered, this, &TfrmStart::miBeendenClick);
     connect(ui->miSprache, &QAction::triggered, this, &TfrmStart::miSpracheClick);
     connect(ui->miInfo, &QAction::triggered, this, &TfrmStart::miInfoClick);
+    connect(ui->miArchiv, &QAction::triggered, this, [this] { ShowArchiveWindow(this); });
+    connect(ui->miArchivSpeicherort, &QAction::triggered, this, [this] {
+        TfrmArchiveSettings dialog(this);
+        dialog.exec();
+    });
     for (tDevice device : AllDevices)
         FamilyButton(device)->installEventFilter(this);
 

@@ -1,11 +1,14 @@
 #include "archive/ArchiveLocation.h"
 
+#include "services/ProgramSettings.h"
+
 #include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>
 
 namespace {
 constexpr const char *EnvironmentVariable = "VELKQVT_ARCHIVE";
+const QString SettingsKey = QStringLiteral("Archiv");
 }
 
 tArchiveLocation tArchiveLocation::FromText(const QString &pText, QString *pError)
@@ -53,11 +56,34 @@ tArchiveLocation tArchiveLocation::FromText(const QString &pText, QString *pErro
     return location;
 }
 
-tArchiveLocation tArchiveLocation::Current(const QString &pSetting, QString *pError)
+tArchiveLocation tArchiveLocation::Current(QString *pError)
 {
-    if (qEnvironmentVariableIsSet(EnvironmentVariable))
+    if (SetByEnvironment())
         return FromText(qEnvironmentVariable(EnvironmentVariable), pError);
-    return FromText(pSetting, pError);
+    return FromText(RememberedText(), pError);
+}
+
+bool tArchiveLocation::SetByEnvironment()
+{
+    return qEnvironmentVariableIsSet(EnvironmentVariable);
+}
+
+QString tArchiveLocation::RememberedText()
+{
+    return ProgramSettings::Usable() ? ProgramSettings::Open().value(SettingsKey).toString() : QString();
+}
+
+bool tArchiveLocation::Remember(const QString &pText)
+{
+    if (!ProgramSettings::Usable())
+        return false;
+    QSettings settings = ProgramSettings::Open();
+    if (pText.trimmed().isEmpty())
+        settings.remove(SettingsKey);
+    else
+        settings.setValue(SettingsKey, pText.trimmed());
+    settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 QString tArchiveLocation::DefaultFile()

@@ -28,9 +28,15 @@ struct tArchiveLocation
     // Reads the text form; an empty text gives the default SQLite file. A text that names neither gives Off and
     // pError.
     static tArchiveLocation FromText(const QString &pText, QString *pError = nullptr);
-    // The location the program and the command line use: VELKQVT_ARCHIVE when it is set, else pSetting (the
-    // settings file's entry), else the default SQLite file.
-    static tArchiveLocation Current(const QString &pSetting = QString(), QString *pError = nullptr);
+    // The location the program and the command line use: VELKQVT_ARCHIVE when it is set, else the one remembered
+    // in the program's settings, else the default SQLite file.
+    static tArchiveLocation Current(QString *pError = nullptr);
+    // Whether VELKQVT_ARCHIVE decides (the remembered location is not used then).
+    static bool SetByEnvironment();
+    // The text form remembered in the program's settings (empty: the default file).
+    static QString RememberedText();
+    // Remembers pText for the window program and the command line; false when the settings cannot be written.
+    static bool Remember(const QString &pText);
     // The default SQLite file: archive.sqlite in the user's data folder for this program (shared by the window
     // program and the command line).
     static QString DefaultFile();

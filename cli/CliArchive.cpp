@@ -9,7 +9,7 @@
 std::unique_ptr<tLogArchive> tCliArchive::OpenForCommand()
 {
     QString error;
-    const tArchiveLocation location = tArchiveLocation::Current(QString(), &error);
+    const tArchiveLocation location = tArchiveLocation::Current(&error);
     if (!error.isEmpty())
         throw eCliUsageError(QStringLiteral("VELKQVT_ARCHIVE: %1").arg(error));
     if (location.Kind == tArchiveLocation::Off)
@@ -32,7 +32,7 @@ qint64 tCliArchive::Store(tCliContext &pContext, int pLogNumber, const tLogHeade
     try {
         if (!mArchive) {
             QString error;
-            const tArchiveLocation location = tArchiveLocation::Current(QString(), &error);
+            const tArchiveLocation location = tArchiveLocation::Current(&error);
             if (!error.isEmpty()) {
                 Tell(QStringLiteral("VELKQVT_ARCHIVE: %1").arg(error));
                 return 0;

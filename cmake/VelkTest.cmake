@@ -10,6 +10,8 @@ function(velk_add_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
+  # No test stores downloads in the log archive of the user who runs it: a test that uses the archive names its
+  # own in VELKQVT_ARCHIVE.
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELKQVT_ARCHIVE=off")
 endfunction()

@@ -80,6 +80,172 @@
     </message>
 </context>
 <context>
+    <name>TfrmArchive</name>
+    <message>
+        <source>Der Log kann nicht gezeigt werden: %1</source>
+        <translation>The log cannot be shown: %1</translation>
+    </message>
+    <message>
+        <source>Archiv – %1 %2 – Log %3</source>
+        <translation>Archive – %1 %2 – Log %3</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist nicht verfügbar: %1</source>
+        <translation>The archive is not available: %1</translation>
+    </message>
+    <message>
+        <source>%1 von %2 gespeicherten Logs</source>
+        <translation>%1 of %2 stored logs</translation>
+    </message>
+    <message>
+        <source>Der Log ist nicht mehr im Archiv.</source>
+        <translation>The log is no longer in the archive.</translation>
+    </message>
+    <message>
+        <source>Der Log ist beschädigt: seine gespeicherten Werte stimmen nicht mehr mit ihrer Prüfsumme überein. Er wird nicht als Messdaten gezeigt.</source>
+        <translation>The log is damaged: its stored values no longer match their checksum. It is not shown as measured data.</translation>
+    </message>
+    <message>
+        <source>Ordner für die CSV-Dateien wählen</source>
+        <translation>Choose the folder for the CSV files</translation>
+    </message>
+    <message>
+        <source>%1: beschädigt, nicht geschrieben</source>
+        <translation>%1: damaged, not written</translation>
+    </message>
+    <message>
+        <source>%1 existiert bereits.
+Soll die Datei ersetzt werden?</source>
+        <translation>%1 already exists.
+Replace the file?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Datei(en) nach %1 geschrieben.</source>
+        <translation>
+            <numerusform>%n file written to %1.</numerusform>
+            <numerusform>%n files written to %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Den gewählten Log endgültig aus dem Archiv löschen?</source>
+        <translation>Delete the selected log from the archive for good?</translation>
+    </message>
+    <message>
+        <source>Die %1 gewählten Logs endgültig aus dem Archiv löschen?</source>
+        <translation>Delete the %1 selected logs from the archive for good?</translation>
+    </message>
+    <message>
+        <source>Archiv</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Suchen: Gerät, Seriennummer, Messstelle, Log-Name, Einheit</source>
+        <translation>Search: instrument, serial number, measuring point, log name, unit</translation>
+    </message>
+    <message>
+        <source>Alle Geräte</source>
+        <translation>All instruments</translation>
+    </message>
+    <message>
+        <source>Heruntergeladen vom</source>
+        <translation>Downloaded from</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Als CSV exportieren…</source>
+        <translation>Export as CSV…</translation>
+    </message>
+    <message>
+        <source>Löschen…</source>
+        <translation>Delete…</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmArchiveSettings</name>
+    <message>
+        <source>Archiv-Speicherort</source>
+        <translation>Archive location</translation>
+    </message>
+    <message>
+        <source>Standarddatei: %1</source>
+        <translation>Default file: %1</translation>
+    </message>
+    <message>
+        <source>Andere Datei (SQLite):</source>
+        <translation>Other file (SQLite):</translation>
+    </message>
+    <message>
+        <source>Durchsuchen…</source>
+        <translation>Browse…</translation>
+    </message>
+    <message>
+        <source>PostgreSQL-Server:</source>
+        <translation>PostgreSQL server:</translation>
+    </message>
+    <message>
+        <source>Das Passwort steht nicht hier: es kommt aus der PostgreSQL-Passwortdatei (~/.pgpass) oder aus PGPASSWORD.</source>
+        <translation>The password is not entered here: it comes from the PostgreSQL password file (~/.pgpass) or from PGPASSWORD.</translation>
+    </message>
+    <message>
+        <source>Kein Archiv (heruntergeladene Logs werden nicht gespeichert)</source>
+        <translation>No archive (downloaded logs are not kept)</translation>
+    </message>
+    <message>
+        <source>Prüfen</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Die Umgebungsvariable VELKQVT_ARCHIVE ist gesetzt und bestimmt das Archiv, solange sie gesetzt ist.</source>
+        <translation>The environment variable VELKQVT_ARCHIVE is set and decides the archive as long as it is set.</translation>
+    </message>
+    <message>
+        <source>Archivdatei wählen</source>
+        <translation>Choose the archive file</translation>
+    </message>
+    <message>
+        <source>Archivdateien (*.sqlite);;Alle Dateien (*)</source>
+        <translation>Archive files (*.sqlite);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Kein Archiv: heruntergeladene Logs werden nicht gespeichert.</source>
+        <translation>No archive: downloaded logs are not kept.</translation>
+    </message>
+    <message numerus="yes">
+        <source>In Ordnung: %n gespeicherte(r) Log(s).</source>
+        <translation>
+            <numerusform>OK: %n stored log.</numerusform>
+            <numerusform>OK: %n stored logs.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bitte eine Datei angeben.</source>
+        <translation>Please name a file.</translation>
+    </message>
+    <message>
+        <source>Die Einstellung konnte nicht gespeichert werden.</source>
+        <translation>The setting could not be saved.</translation>
+    </message>
+</context>
+<context>
     <name>TfrmConfigInstrument</name>
     <message>
         <source>Das Gerät antwortet nicht.</source>
@@ -1001,6 +1167,14 @@ The logs stored in the instrument may be lost.</translation>
         <source>Diagramm</source>
         <translation>Chart</translation>
     </message>
+    <message>
+        <source>Archiv…</source>
+        <translation>Archive…</translation>
+    </message>
+    <message>
+        <source>Die gespeicherten Logs aller Geräte zeigen</source>
+        <translation>Show the stored logs of all instruments</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSprache</name>
@@ -1062,6 +1236,14 @@ The logs stored in the instrument may be lost.</translation>
     <message>
         <source>DE</source>
         <translation>EN</translation>
+    </message>
+    <message>
+        <source>&amp;Archiv…</source>
+        <translation>&amp;Archive…</translation>
+    </message>
+    <message>
+        <source>Archiv-Speicherort…</source>
+        <translation>Archive location…</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1321,52 @@ The logs stored in the instrument may be lost.</translation>
     <message>
         <source>VELK-QVT läuft bereits, antwortet aber nicht. Beenden Sie das laufende Programm (oder warten Sie, bis es wieder antwortet) und starten Sie VELK-QVT dann erneut.</source>
         <translation>VELK-QVT is already running but does not answer. Close the running program (or wait until it answers again), then start VELK-QVT again.</translation>
+    </message>
+</context>
+<context>
+    <name>tArchiveTableModel</name>
+    <message numerus="yes">
+        <source>%n Tag(e) </source>
+        <translation>
+            <numerusform>%n day </numerusform>
+            <numerusform>%n days </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Instrument</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Messstelle</source>
+        <translation>Measuring point</translation>
+    </message>
+    <message>
+        <source>Log-Name</source>
+        <translation>Log name</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Dauer</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Anzahl Werte</source>
+        <translation>Number of values</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Heruntergeladen am</source>
+        <translation>Downloaded on</translation>
     </message>
 </context>
 <context>
@@ -1278,6 +1506,21 @@ The logs stored in the instrument may be lost.</translation>
     <message>
         <source>Unbekannt (%1)</source>
         <translation>Unknown (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>tLogArchiving</name>
+    <message>
+        <source>Log %1 nicht archiviert: %2</source>
+        <translation>Log %1 not archived: %2</translation>
+    </message>
+    <message>
+        <source>Log %1 wurde geladen, aber nicht im Archiv gespeichert. Er bleibt im Fenster; exportieren Sie ihn, um ihn zu behalten.
+
+%2</source>
+        <translation>Log %1 was downloaded but not stored in the archive. It stays in the window; export it to keep it.
+
+%2</translation>
     </message>
 </context>
 <context>

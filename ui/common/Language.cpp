@@ -1,16 +1,14 @@
 #include "ui/common/Language.h"
 
 #include "core/LoggingCategories.h"
+#include "services/ProgramSettings.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTranslator>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -40,35 +38,6 @@ void Uninstall(QTranslator *&pTranslator)
     QCoreApplication::removeTranslator(pTranslator);
     delete pTranslator;
     pTranslator = nullptr;
-}
-
-QSettings Settings()
-{
-    return QSettings(QStringLiteral("VELK"), QStringLiteral("VELK-QVT"));
-}
-
-// The settings file holds one short value. Only a regular file of sensible size is read or written: a named pipe
-// there would hold the program before its first window, a huge file would be read whole into memory.
-constexpr qint64 cMaxSettingsFileBytes = 1024 * 1024;
-
-bool SettingsFileUsable()
-{
-    // Where QSettings keeps the organisation's settings for this user.
-    const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                         QStringLiteral("/VELK/VELK-QVT.conf");
-    struct stat info{};
-    if (::stat(QFile::encodeName(file).constData(), &info) != 0)
-        return true; // not there yet: written new
-    if (!S_ISREG(info.st_mode)) {
-        qCWarning(lcUi) << "settings file" << file << "is no regular file: ignored, the language is not remembered";
-        return false;
-    }
-    if (info.st_size > cMaxSettingsFileBytes) {
-        qCWarning(lcUi) << "settings file" << file << "holds" << qint64(info.st_size)
-                        << "bytes, more than a settings file can: ignored, the language is not remembered";
-        return false;
-    }
-    return true;
 }
 
 // The locale of a language: the system's own where it speaks that language (keeps its country's formats),
@@ -147,8 +116,8 @@ void tLanguage::Apply(const QString &pCode, bool pRemember)
         delete qt;
     }
     gCurrent = pCode;
-    if (pRemember && SettingsFileUsable())
-        Settings().setValue(cSettingsKey, pCode);
+    if (pRemember && ProgramSettings::Usable())
+        ProgramSettings::Open().setValue(cSettingsKey, pCode);
     // Installing a translator tells every open window; without one (German, no Qt translations on the system)
     // the windows are told here, so numbers and dates follow the new locale too.
     if (!hadTranslators && !ProgramTranslator() && !QtTranslator()) {
@@ -159,7 +128,7 @@ void tLanguage::Apply(const QString &pCode, bool pRemember)
 
 QString tLanguage::RememberedLanguage()
 {
-    return SettingsFileUsable() ? Settings().value(cSettingsKey).toString() : QString();
+    return ProgramSettings::Usable() ? ProgramSettings::Open().value(cSettingsKey).toString() : QString();
 }
 
 void tLanguage::ApplyStartLanguage()

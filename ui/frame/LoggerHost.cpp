@@ -1,5 +1,7 @@
 #include "ui/frame/LoggerHost.h"
 
+#include "ui/archive/FrmArchive.h"
+
 #include "core/Exception.h"
 #include "ui/logger/FrmLoggerPage.h"
 #include "ui/logger/LoggerPageDevice.h"
@@ -56,6 +58,8 @@ public:
     {
         Pass([&] { mDevice.GetLogValues(pLogNumber, pLists, pProgress); });
     }
+    tRawLog RawLog() const override { return mDevice.RawLog(); }
+    tArchivedInstrument Identity() override { return Pass([&] { return mDevice.Identity(); }); }
 
 private:
     template <class tCall>
@@ -97,6 +101,7 @@ void tLoggerHost::Attach(std::unique_ptr<iLoggerPageDevice> pDevice, tBusy pBusy
         new QVBoxLayout(mTab);
     mTab->layout()->addWidget(mPage);
     mPage->SetDevice(mGate.get());
+    QObject::connect(mPage, &TfrmLoggerPage::ArchiveRequested, mPage, [this] { ShowArchiveWindow(mPage->window()); });
     QObject::connect(mPage, &TfrmLoggerPage::BusyChanged, mPage, [this, pBusy = std::move(pBusy)](bool pIsBusy) {
         mBusy = pIsBusy;
         if (!pIsBusy)

@@ -15,10 +15,13 @@
 #include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QLabel>
+#include <QGridLayout>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
+#include <QToolButton>
 #include <QTableView>
 
 #include <algorithm>
@@ -47,6 +50,21 @@ QString GeneralFloat(float pValue)
 QDateTime HeaderDateTime(tDateTime pValue)
 {
     return QDateTime(DateOf(pValue), TimeOf(pValue));
+}
+} // namespace
+
+namespace {
+// The layout, below pLayout, that holds pWidget itself.
+QLayout *LayoutHolding(QLayout *pLayout, QWidget *pWidget)
+{
+    if (!pLayout)
+        return nullptr;
+    if (pLayout->indexOf(pWidget) >= 0)
+        return pLayout;
+    for (int i = 0; i < pLayout->count(); ++i)
+        if (QLayout *found = LayoutHolding(pLayout->itemAt(i)->layout(), pWidget))
+            return found;
+    return nullptr;
 }
 } // namespace
 
@@ -79,7 +97,8 @@ TfrmLoggerPage::TfrmLoggerPage(QWidget *pParent) : QWidget(pParent), ui(std::mak
                                   .ShowLog = [this](int pNumber, const tLogHeaderInfo &pHeader,
                                                     tLogValueLists &&pLists) {
                                       ShowLog(pNumber, pHeader, std::move(pLists));
-                                  }});
+                                  },
+                                  .LogArchived = [this] { mLogSaved = true; }});
     mSettings = std::make_unique<tLoggerSettingsPanel>(this, *ui,
                                                        tLoggerSettingsPanel::tPage{.Device = device,
                                                                                    .SetBusy = setBusy,
@@ -90,6 +109,14 @@ TfrmLoggerPage::TfrmLoggerPage(QWidget *pParent) : QWidget(pParent), ui(std::mak
         this, *ui, tLogCsvExport::tPage{.SetBusy = setBusy, .Lists = [this]() -> const tLogValueLists & { return mLists; }});
     connect(mExport.get(), &tLogCsvExport::Progress, this, &TfrmLoggerPage::ExportProgress);
     connect(mExport.get(), &tLogCsvExport::Written, this, [this] { mLogSaved = true; });
+
+    // "Archiv…" beside the export: every complete download is kept there, and older ones open from it.
+    mArchiveButton = new QToolButton(this);
+    mArchiveButton->setObjectName(QStringLiteral("btnArchive"));
+    mArchiveButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    if (auto *row = qobject_cast<QGridLayout *>(LayoutHolding(ui->grpLogData->layout(), ui->btnCSVExport)))
+        row->addWidget(mArchiveButton, 0, row->columnCount());
+    connect(mArchiveButton, &QToolButton::clicked, this, &TfrmLoggerPage::ArchiveRequested);
 
     // "Rechtsklick für Optionen": copy the selected rows, or export the log.
     ui->lvwLogValues->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -363,6 +390,25 @@ void TfrmLoggerPage::ShowLog(int pNumber, const tLogHeaderInfo &pHeader, tLogVal
                                tr("Temperatur") + QStringLiteral(" / ") + mLists.TemperatureUnitName);
 }
 
+void TfrmLoggerPage::ShowArchivedLog(int pNumber, const tLogHeaderInfo &pHeader, tLogValueLists &&pLists)
+{
+    ui->grpLogInfo->hide();
+    ui->grpLogSettings->hide();
+    ui->lblLogSelection->hide();
+    ui->cmbLogSelection->hide();
+    if (mArchiveButton)
+        mArchiveButton->hide();
+    {
+        const QSignalBlocker block(ui->cmbLogSelection);
+        ui->cmbLogSelection->clear();
+        ui->cmbLogSelection->addItem(QString::number(pNumber));
+    }
+    ShowHeaderFields(pHeader);
+    ShowLog(pNumber, pHeader, std::move(pLists));
+    mLogSaved = true;
+    ui->btnCSVExport->setEnabled(true);
+}
+
 void TfrmLoggerPage::ShowValues()
 {
     const QString pressure = tr("Druck");
@@ -393,6 +439,10 @@ void TfrmLoggerPage::CopySelectedRows()
 
 void TfrmLoggerPage::RetranslateDynamic()
 {
+    if (mArchiveButton) {
+        mArchiveButton->setText(tr("Archiv…"));
+        mArchiveButton->setToolTip(tr("Die gespeicherten Logs aller Geräte zeigen"));
+    }
     const QString date = ShortDatePattern();
     ui->dtpLogHeaderCalDate->setDisplayFormat(date);
     ui->dtpLogHeaderStart->setDisplayFormat(date + QStringLiteral(" HH:mm:ss"));

@@ -73,7 +73,12 @@ public:
     const tLogHeaderInfo &LogHeader() const { return mLogHeader; }
     const tLogValueLists &LogValueLists() const { return mLists; }
     int ShownLogNumber() const { return mShownLogNumber; }
-    // A downloaded log is shown that has not been written to a file since: closing the window would lose it.
+    // Shows a log the archive keeps, without an instrument: the logger's controls and the choice of a stored log
+    // are hidden; header fields, values, chart and CSV export work as after a download. Nothing is lost on
+    // closing (the archive keeps the log).
+    void ShowArchivedLog(int pNumber, const tLogHeaderInfo &pHeader, tLogValueLists &&pLists);
+    // A downloaded log is shown that is neither kept in the archive nor written to a file since: closing the window
+    // would lose it.
     bool HasUnsavedLog() const { return mHasDownloaded && !mLogSaved; }
 
     // Writes the downloaded log to pFileName, the window alive and the percentage in the page's bar meanwhile;
@@ -87,6 +92,8 @@ signals:
     void StatusChanged(bool pShowStatus, int pStatus);
     // Progress of a CSV export in percent, shown while ExportCsv runs.
     void ExportProgress(int pPercent);
+    // "Archiv…": the user wants the archive window (the frame opens it).
+    void ArchiveRequested();
 
 protected:
     void changeEvent(QEvent *pEvent) override;
@@ -112,6 +119,7 @@ private:
     void RetranslateDynamic();
 
     std::unique_ptr<Ui::TfrmLoggerPage> ui;
+    class QToolButton *mArchiveButton = nullptr;
     iLoggerPageDevice *mDevice = nullptr;
     tLogValueListModel *mModel = nullptr;
     tLogHeaderInfo mLogHeader;

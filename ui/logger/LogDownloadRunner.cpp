@@ -3,6 +3,7 @@
 #include "core/Exception.h"
 #include "hardware/protocol/LogTransferCut.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/logger/LogArchiving.h"
 #include "ui/logger/LoggerPageDevice.h"
 #include "ui/logger/LoggerPagePieces.h"
 #include "ui_FrmLoggerPage.h"
@@ -195,7 +196,14 @@ void tLogDownloadRunner::Run(int pNumber)
         ShowMessage(mPageWidget, tr("Fehler beim Auslesen der Log-Werte") + u'\n' + text);
         return;
     }
+    // Kept in the archive before it is shown; a log that could not be kept is shown all the same, and the line says
+    // so.
+    const QString notArchived = ArchiveDownloadedLog(mPageWidget, *device, pNumber, header, lists);
     mPage.ShowLog(pNumber, header, std::move(lists));
+    if (!notArchived.isEmpty())
+        ShowOutcome(notArchived);
+    else if (mPage.LogArchived)
+        mPage.LogArchived();
 }
 
 bool tLogDownloadRunner::eventFilter(QObject *pWatched, QEvent *pEvent)

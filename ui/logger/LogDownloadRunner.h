@@ -41,6 +41,8 @@ public:
         std::function<void()> ClearShownLog;
         // A complete download: this log is shown from now on.
         std::function<void(int pNumber, const tLogHeaderInfo &pHeader, tLogValueLists &&pLists)> ShowLog;
+        // The log shown last is kept in the archive.
+        std::function<void()> LogArchived;
     };
 
     // pPageWidget parents the runner's questions and messages; pUi is the page's form.

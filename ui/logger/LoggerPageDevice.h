@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DateTime.h"
+#include "archive/LogArchive.h"
 #include "export/LogDownload.h"
 
 #include <cstdint>
@@ -39,6 +40,11 @@ public:
     // The values of log pLogNumber, turned into pLists (emptied first); pProgress during the transfer. On failure
     // pLists hold what was built before it.
     virtual void GetLogValues(int pLogNumber, tLogValueLists &pLists, const tLogDownloadProgress &pProgress) = 0;
+
+    // The header answer and the records of the log downloaded last, as they came (what the archive keeps).
+    virtual tRawLog RawLog() const = 0;
+    // Model, serial number and firmware of the instrument, for the archive (asked once, then remembered).
+    virtual tArchivedInstrument Identity() = 0;
 
     // Whether a download may be left in the middle: pProgress raises, and the link lets the rest of the transfer
     // pass before the next command, so that command gets its own answer.

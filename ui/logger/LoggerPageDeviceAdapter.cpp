@@ -6,6 +6,20 @@
 #include "hardware/devices/Vorla.h"
 
 template <class tInstrument, class tDownload>
+tArchivedInstrument tLoggerPageDeviceAdapter<tInstrument, tDownload>::Identity()
+{
+    if (!mIdentity) {
+        tArchivedInstrument identity;
+        identity.Family = RawLog().Family;
+        identity.Model = DeviceModelNames[identity.Family];
+        identity.Serial = mInstrument.GetSerialnumber().trimmed();
+        identity.Firmware = mInstrument.GetFWVersionAWE().trimmed();
+        mIdentity = identity;
+    }
+    return *mIdentity;
+}
+
+template <class tInstrument, class tDownload>
 int tLoggerPageDeviceAdapter<tInstrument, tDownload>::GetLogCount()
 {
     return mInstrument.GetLogCount();

@@ -2,6 +2,7 @@
 
 #include "ui/logger/LoggerPageDevice.h"
 
+#include <optional>
 #include <utility>
 
 // The logger page's view of one family's device class: the logger commands go to tInstrument, which has the same
@@ -32,6 +33,8 @@ public:
     void ClearAllLogs() override;
     void GetLogHeader(int pLogNumber, tLogHeaderInfo &pHeader) override;
     void GetLogValues(int pLogNumber, tLogValueLists &pLists, const tLogDownloadProgress &pProgress) override;
+    tRawLog RawLog() const override { return mDownload.RawLog(); }
+    tArchivedInstrument Identity() override;
 
 protected:
     const tDownload &Download() const { return mDownload; }
@@ -39,4 +42,5 @@ protected:
 private:
     tInstrument &mInstrument;
     tDownload mDownload;
+    std::optional<tArchivedInstrument> mIdentity;
 };

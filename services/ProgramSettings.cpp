@@ -1,0 +1,37 @@
+#include "services/ProgramSettings.h"
+
+#include "core/LoggingCategories.h"
+
+#include <QFile>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+
+namespace {
+constexpr qint64 cMaxSettingsFileBytes = 1024 * 1024;
+}
+
+QSettings ProgramSettings::Open()
+{
+    return QSettings(QStringLiteral("VELK"), QStringLiteral("VELK-QVT"));
+}
+
+bool ProgramSettings::Usable()
+{
+    // Where QSettings keeps the organisation's settings for this user.
+    const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QStringLiteral("/VELK/VELK-QVT.conf");
+    struct stat info{};
+    if (::stat(QFile::encodeName(file).constData(), &info) != 0)
+        return true; // not there yet: written new
+    if (!S_ISREG(info.st_mode)) {
+        qCWarning(lcUi) << "settings file" << file << "is no regular file: ignored, nothing is remembered";
+        return false;
+    }
+    if (info.st_size > cMaxSettingsFileBytes) {
+        qCWarning(lcUi) << "settings file" << file << "holds" << qint64(info.st_size)
+                        << "bytes, more than a settings file can: ignored, nothing is remembered";
+        return false;
+    }
+    return true;
+}

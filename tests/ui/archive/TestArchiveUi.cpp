@@ -1,0 +1,343 @@
+// The log archive in the windows, against the simulated Tesmo on a pseudo-terminal and an SQLite archive in the
+// test's folder: a download of the logger page is stored before it is shown and opens again in the archive
+// window's view without the instrument; the window filters, sorts, exports and deletes; an archive that cannot be
+// written leaves the log in the window and says so.
+
+#include "archive/LogArchive.h"
+#include "export/CsvWriter.h"
+#include "export/LogFileName.h"
+#include "hardware/devices/LinkFactory.h"
+#include "hardware/devices/Tesmo.h"
+#include "hardware/serial/SerialCommandLink.h"
+#include "sim/SimTesmo.h"
+#include "ui/archive/ArchiveTableModel.h"
+#include "ui/archive/FrmArchive.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/logger/FrmLoggerPage.h"
+#include "ui/tesmo/TesmoLoggerPageDevice.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr int cPort = 244;
+
+QByteArray Record(std::uint8_t pKind, float pValue)
+{
+    return tSimTesmoLog::RecordBytes(pKind, pValue);
+}
+
+tSimTesmoState Factory()
+{
+    tSimTesmoState state;
+    tSimTesmoLog log = tSimTesmoLog::Generated(QDateTime(QDate(2025, 6, 2), QTime(8, 0)), 0, 1, "KESSEL 1");
+    log.Records = Record(0x10, 0) + Record(0x20, 21.5f) + Record(0x40, 1.0f) + Record(0x40, 1.25f) +
+                  Record(0x20, 22.0f) + Record(0x40, -0.5f);
+    log.ValueCount = 6;
+    state.Logs = {log, tSimTesmoLog::Generated(QDateTime(QDate(2025, 6, 3), QTime(9, 0)), 300, 10, "LANG")};
+    return state;
+}
+
+// A log as a download leaves it, stored with pModel, pSerial and a download time pDaysAgo days back.
+qint64 StoreLog(tLogArchive &pArchive, const QString &pModel, const QString &pSerial, int pValues, int pDaysAgo)
+{
+    QByteArray header(76, '\0');
+    header[0] = char(2026 & 0xff);
+    header[1] = char(2026 >> 8);
+    header[2] = 11;
+    header[3] = char(1 + pValues % 27);
+    header[4] = 8;
+    header[7] = header[0];
+    header[8] = header[1];
+    header[9] = 11;
+    header[10] = header[3];
+    header[11] = 9;
+    header[14] = char(pValues);
+    header[23] = header[0];
+    header[24] = header[1];
+    header[25] = 1;
+    header[26] = 15;
+    header[39] = 10;
+    header[44] = 1;
+    QByteArray records;
+    for (int i = 0; i < pValues / 2; ++i)
+        records += Record(0x40, 1.0f + float(i) / 100) + Record(0x20, 20.0f);
+    const tRawLog raw{pModel == QLatin1String("HTM4100") ? tDevice::Tesmo : tDevice::Vorla, header, tLogRecords(records)};
+    tLogHeaderInfo info;
+    tLogValueLists lists;
+    raw.Rebuild(info, lists);
+    tArchiveEntry entry =
+        tArchiveEntry::FromDownload({raw.Family, pModel, pSerial, QStringLiteral("01.00.000"), QString()}, 1, info, lists, raw);
+    entry.DownloadedAt = QDateTime::currentDateTimeUtc().addDays(-pDaysAgo);
+    return pArchive.Store(entry, raw).Id;
+}
+
+QByteArray Csv(const tRawLog &pRaw)
+{
+    tLogHeaderInfo info;
+    tLogValueLists lists;
+    pRaw.Rebuild(info, lists);
+    return tCsvWriter::Bytes(lists, tCsvExportSettings::Defaults());
+}
+
+} // namespace
+
+class TestArchiveUi : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir mFolder;
+    std::unique_ptr<tSimTesmo> mSim;
+    std::shared_ptr<tSerialCommandLink> mLayer;
+    std::unique_ptr<tTesmo> mTesmo;
+    std::unique_ptr<tTesmoLoggerPageDevice> mDevice;
+    int mCase = 0;
+
+    tArchiveLocation Location() const
+    {
+        tArchiveLocation location;
+        location.Kind = tArchiveLocation::SQLite;
+        location.Path = mFolder.filePath(QStringLiteral("case%1.sqlite").arg(mCase));
+        return location;
+    }
+
+    // Downloads log pIndex + 1 on a new logger page; the boxes it raised come in pBoxes.
+    std::unique_ptr<TfrmLoggerPage> Download(int pIndex, QStringList &pBoxes)
+    {
+        auto page = std::make_unique<TfrmLoggerPage>();
+        page->SetDevice(mDevice.get());
+        page->resize(1000, 640);
+        page->show();
+        page->ReadLoggerPage();
+        SetMessageBoxHook([&pBoxes](tMessageBoxKind, const QString &pText, QString &) {
+            pBoxes << pText;
+            return true;
+        });
+        auto *combo = page->findChild<QComboBox *>(QStringLiteral("cmbLogSelection"));
+        combo->setCurrentIndex(pIndex);
+        emit combo->activated(pIndex);
+        SetMessageBoxHook(nullptr);
+        return page;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QVERIFY(mFolder.isValid());
+        qputenv("XDG_RUNTIME_DIR", mFolder.path().toLocal8Bit());
+        mSim = std::make_unique<tSimTesmo>(Factory());
+        QVERIFY2(mSim->Start(), qPrintable(mSim->ErrorText()));
+        QVERIFY(mSim->Publish(cPort));
+        mLayer = tLinkFactory::SerialLink(cPort, 115200);
+        mTesmo = std::make_unique<tTesmo>(mLayer);
+        mDevice = std::make_unique<tTesmoLoggerPageDevice>(*mTesmo);
+    }
+
+    void init()
+    {
+        ++mCase;
+        qputenv("VELKQVT_ARCHIVE", Location().Path.toLocal8Bit());
+    }
+
+    void cleanupTestCase()
+    {
+        mDevice.reset();
+        mTesmo.reset();
+        mLayer.reset();
+        mSim.reset();
+    }
+
+    void downloadIsKeptAndOpensWithoutTheInstrument()
+    {
+        QStringList boxes;
+        const std::unique_ptr<TfrmLoggerPage> page = Download(0, boxes);
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(u'\n')));
+        QCOMPARE(page->LogValueLists().RowCount(), 3);
+        // Kept in the archive, the log is not lost when the window closes.
+        QVERIFY(!page->HasUnsavedLog());
+        QString error;
+        const QString downloaded = mFolder.filePath(QStringLiteral("downloaded.csv"));
+        QVERIFY2(page->ExportCsv(downloaded, tCsvExportSettings::Defaults(), error), qPrintable(error));
+
+        TfrmArchive window(Location());
+        window.show();
+        QCOMPARE(window.Table()->model()->rowCount(), 1);
+        const QModelIndex first = window.Table()->model()->index(0, tArchiveTableModel::colSerial);
+        QCOMPARE(first.data().toString(), QStringLiteral("41001234"));
+        QCOMPARE(window.Table()->model()->index(0, tArchiveTableModel::colInstrument).data().toString(),
+                 QStringLiteral("HTM4100"));
+        QCOMPARE(window.Table()->model()->index(0, tArchiveTableModel::colLogName).data().toString(),
+                 QStringLiteral("KESSEL 1"));
+
+        // Opened in the logger page's view: values, chart and an export of the same bytes.
+        mSim->ClearReceivedCommands();
+        QSignalSpy opened(&window, &TfrmArchive::LogOpened);
+        window.Table()->selectRow(0);
+        window.OpenSelected();
+        QCOMPARE(opened.size(), 1);
+        auto *view = opened.first().at(1).value<QWidget *>()->findChild<TfrmLoggerPage *>();
+        QVERIFY(view);
+        QCOMPARE(view->LogValueLists().RowCount(), 3);
+        QVERIFY(!view->HasUnsavedLog());
+        const QString reopened = mFolder.filePath(QStringLiteral("reopened.csv"));
+        QVERIFY2(view->ExportCsv(reopened, tCsvExportSettings::Defaults(), error), qPrintable(error));
+        QFile a(downloaded), b(reopened);
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QCOMPARE(b.readAll(), a.readAll());
+        QVERIFY(mSim->ReceivedCommands().isEmpty());
+        delete opened.first().at(1).value<QWidget *>();
+    }
+
+    void archiveThatCannotBeWrittenKeepsTheLogInTheWindow()
+    {
+        const QString garbage = mFolder.filePath(QStringLiteral("garbage.sqlite"));
+        {
+            QFile file(garbage);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, 'g'));
+        }
+        qputenv("VELKQVT_ARCHIVE", garbage.toLocal8Bit());
+        QStringList boxes;
+        const std::unique_ptr<TfrmLoggerPage> page = Download(0, boxes);
+        QCOMPARE(page->LogValueLists().RowCount(), 3);
+        QVERIFY(page->HasUnsavedLog());
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(QStringLiteral("nicht im Archiv gespeichert")), qPrintable(boxes.first()));
+        bool lineSaysSo = false;
+        for (const QLabel *label : page->findChildren<QLabel *>())
+            lineSaysSo = lineSaysSo || (label->isVisible() && label->text().contains(QStringLiteral("nicht archiviert")));
+        QVERIFY(lineSaysSo);
+        // Told once: the next download says it on the line only.
+        boxes.clear();
+        const std::unique_ptr<TfrmLoggerPage> again = Download(1, boxes);
+        QVERIFY(boxes.isEmpty());
+        QFile file(garbage);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray(4096, 'g'));
+    }
+
+    void windowFiltersSortsExportsDeletes()
+    {
+        QList<qint64> ids;
+        {
+            tLogArchive archive(Location());
+            ids << StoreLog(archive, QStringLiteral("HTM4400"), QStringLiteral("44001234"), 40, 30)
+                << StoreLog(archive, QStringLiteral("HTM4400"), QStringLiteral("44005678"), 60, 2)
+                << StoreLog(archive, QStringLiteral("RXD-700-M"), QStringLiteral("70001234"), 20, 1)
+                << StoreLog(archive, QStringLiteral("HTM4100"), QStringLiteral("41001234"), 80, 0);
+        }
+        TfrmArchive window(Location());
+        window.show();
+        QAbstractItemModel *rows = window.Table()->model();
+        QCOMPARE(rows->rowCount(), 4);
+        QVERIFY(window.StatusLabel()->text().contains(QStringLiteral("4 von 4")));
+
+        struct tFilter
+        {
+            QString Text;
+            int Instrument;
+            int RangeDays; // 0: no range
+            int Rows;
+        };
+        for (const tFilter &filter : {tFilter{QStringLiteral("4400"), 0, 0, 2}, tFilter{QStringLiteral("1234"), 0, 0, 3},
+                                      tFilter{QString(), 3, 0, 1}, tFilter{QString(), 0, 7, 3},
+                                      tFilter{QStringLiteral("44005678"), 1, 7, 1}, tFilter{QStringLiteral("nirgends"), 0, 0, 0}}) {
+            window.SearchField()->setText(filter.Text);
+            window.InstrumentChoice()->setCurrentIndex(filter.Instrument);
+            window.RangeBox()->setChecked(filter.RangeDays > 0);
+            window.FromDate()->setDate(QDate::currentDate().addDays(-filter.RangeDays));
+            window.ToDate()->setDate(QDate::currentDate());
+            QVERIFY2(rows->rowCount() == filter.Rows, qPrintable(filter.Text));
+        }
+        window.SearchField()->clear();
+        window.InstrumentChoice()->setCurrentIndex(0);
+        window.RangeBox()->setChecked(false);
+
+        // Sorted by the number of values, not by its text.
+        window.Table()->sortByColumn(tArchiveTableModel::colValues, Qt::AscendingOrder);
+        QStringList counts;
+        for (int row = 0; row < rows->rowCount(); ++row)
+            counts << rows->index(row, tArchiveTableModel::colValues).data().toString();
+        QCOMPARE(counts, QStringList({"20", "40", "60", "80"}));
+
+        // The two smallest exported under their usual names, as the download would have written them.
+        window.Table()->selectRow(0);
+        window.Table()->selectionModel()->select(rows->index(1, 0),
+                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QCOMPARE(window.SelectedIds(), (QList<qint64>{ids[2], ids[0]}));
+        QTemporaryDir target;
+        QCOMPARE(window.ExportSelected(target.path()), QString());
+        tLogArchive archive(Location());
+        for (const qint64 id : {ids[2], ids[0]}) {
+            const tArchivedLog log = *archive.Load(id);
+            QFile file(target.filePath(ProposedLogFileName(log.Entry.Instrument.Model, log.Entry.Instrument.Serial,
+                                                           log.Entry.LogNumber, log.Entry.Start)));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+            QCOMPARE(file.readAll(), Csv(log.Raw));
+        }
+
+        // Deleted only after the question is answered Yes.
+        for (const bool answer : {false, true}) {
+            QStringList questions;
+            SetMessageBoxHook([&](tMessageBoxKind pKind, const QString &pText, QString &) {
+                if (pKind == tMessageBoxKind::Question)
+                    questions << pText;
+                return answer;
+            });
+            window.DeleteSelected();
+            SetMessageBoxHook(nullptr);
+            QCOMPARE(questions.size(), 1);
+            QCOMPARE(rows->rowCount(), answer ? 2 : 4);
+            QCOMPARE(archive.List().size(), answer ? 2 : 4);
+        }
+    }
+
+    void damagedLogIsNotShownAsData()
+    {
+        qint64 id = 0;
+        {
+            tLogArchive archive(Location());
+            id = StoreLog(archive, QStringLiteral("HTM4400"), QStringLiteral("44001234"), 40, 0);
+        }
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tamper"));
+            db.setDatabaseName(Location().Path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("UPDATE log_records SET bytes = ? WHERE log_id = ?"));
+            query.addBindValue(qCompress(QByteArray(200, 'x')));
+            query.addBindValue(id);
+            QVERIFY(query.exec());
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("tamper"));
+        TfrmArchive window(Location());
+        window.show();
+        window.Table()->selectRow(0);
+        QSignalSpy opened(&window, &TfrmArchive::LogOpened);
+        QStringList boxes;
+        SetMessageBoxHook([&](tMessageBoxKind, const QString &pText, QString &) {
+            boxes << pText;
+            return true;
+        });
+        window.OpenSelected();
+        SetMessageBoxHook(nullptr);
+        QCOMPARE(opened.size(), 0);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(QStringLiteral("beschädigt")), qPrintable(boxes.first()));
+    }
+};
+
+QTEST_MAIN(TestArchiveUi)
+#include "TestArchiveUi.moc"

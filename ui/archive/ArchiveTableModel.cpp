@@ -1,0 +1,159 @@
+#include "ui/archive/ArchiveTableModel.h"
+
+#include "core/DateTime.h"
+
+#include <QLocale>
+
+namespace {
+
+QString DurationText(double pDays)
+{
+    const qint64 seconds = qRound64(pDays * 86400.0);
+    const qint64 days = seconds / 86400;
+    const QString time = QStringLiteral("%1:%2:%3")
+                             .arg(seconds / 3600 % 24, 2, 10, QLatin1Char('0'))
+                             .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+                             .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return days > 0 ? tArchiveTableModel::tr("%n Tag(e) ", nullptr, int(days)) + time : time;
+}
+
+QString StartText(tDateTime pStart)
+{
+    // A Tesmo log counts its time from its start and carries no date of its own.
+    if (pStart <= 0)
+        return QString();
+    return QLocale().toString(DateTimeToQDateTime(pStart), QLocale::ShortFormat);
+}
+
+} // namespace
+
+void tArchiveTableModel::SetEntries(QList<tArchiveEntry> pEntries)
+{
+    beginResetModel();
+    mEntries = std::move(pEntries);
+    mSearchTexts.clear();
+    mSearchTexts.reserve(mEntries.size());
+    for (int row = 0; row < mEntries.size(); ++row) {
+        const tArchiveEntry &entry = mEntries.at(row);
+        mSearchTexts << QStringList{entry.Instrument.Model, entry.Instrument.Serial, entry.Instrument.Tag,
+                                    entry.LogName, entry.Unit, entry.Instrument.Firmware}
+                            .join(QLatin1Char('\n'))
+                            .toLower();
+    }
+    endResetModel();
+}
+
+void tArchiveTableModel::Remove(qint64 pId)
+{
+    for (int row = 0; row < mEntries.size(); ++row)
+        if (mEntries.at(row).Id == pId) {
+            beginRemoveRows({}, row, row);
+            mEntries.removeAt(row);
+            mSearchTexts.removeAt(row);
+            endRemoveRows();
+            return;
+        }
+}
+
+int tArchiveTableModel::rowCount(const QModelIndex &pParent) const
+{
+    return pParent.isValid() ? 0 : int(mEntries.size());
+}
+
+int tArchiveTableModel::columnCount(const QModelIndex &pParent) const
+{
+    return pParent.isValid() ? 0 : ColumnCount;
+}
+
+QString tArchiveTableModel::SearchText(int pRow) const
+{
+    return mSearchTexts.value(pRow);
+}
+
+QVariant tArchiveTableModel::data(const QModelIndex &pIndex, int pRole) const
+{
+    if (!pIndex.isValid() || pIndex.row() >= mEntries.size())
+        return {};
+    const tArchiveEntry &entry = mEntries.at(pIndex.row());
+    if (pRole == Qt::TextAlignmentRole) {
+        if (pIndex.column() == colValues || pIndex.column() == colDuration)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    }
+    if (pRole == SortRole) {
+        switch (pIndex.column()) {
+        case colStart: return entry.Start;
+        case colDuration: return entry.DurationDays;
+        case colValues: return qint64(entry.ValueCount);
+        case colDownloaded: return entry.DownloadedAt;
+        default: pRole = Qt::DisplayRole;
+        }
+    }
+    if (pRole != Qt::DisplayRole && pRole != Qt::ToolTipRole)
+        return {};
+    switch (pIndex.column()) {
+    case colInstrument: return entry.Instrument.Model;
+    case colSerial: return entry.Instrument.Serial;
+    case colTag: return entry.Instrument.Tag;
+    case colLogName: return entry.LogName;
+    case colStart: return StartText(entry.Start);
+    case colDuration: return DurationText(entry.DurationDays);
+    case colValues: return QLocale().toString(qint64(entry.ValueCount));
+    case colUnit: return entry.Unit;
+    case colDownloaded: return QLocale().toString(entry.DownloadedAt.toLocalTime(), QLocale::ShortFormat);
+    default: return {};
+    }
+}
+
+QVariant tArchiveTableModel::headerData(int pSection, Qt::Orientation pOrientation, int pRole) const
+{
+    if (pOrientation != Qt::Horizontal || pRole != Qt::DisplayRole)
+        return {};
+    switch (pSection) {
+    case colInstrument: return tr("Gerät");
+    case colSerial: return tr("Seriennummer");
+    case colTag: return tr("Messstelle");
+    case colLogName: return tr("Log-Name");
+    case colStart: return tr("Start");
+    case colDuration: return tr("Dauer");
+    case colValues: return tr("Anzahl Werte");
+    case colUnit: return tr("Einheit");
+    case colDownloaded: return tr("Heruntergeladen am");
+    default: return {};
+    }
+}
+
+void tArchiveFilterModel::SetText(const QString &pText)
+{
+    mWords = pText.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    invalidateRowsFilter();
+}
+
+void tArchiveFilterModel::SetModel(const QString &pModel)
+{
+    mModel = pModel;
+    invalidateRowsFilter();
+}
+
+void tArchiveFilterModel::SetDownloadRange(const QDate &pFrom, const QDate &pTo)
+{
+    mFrom = pFrom;
+    mTo = pTo;
+    invalidateRowsFilter();
+}
+
+bool tArchiveFilterModel::filterAcceptsRow(int pSourceRow, const QModelIndex &) const
+{
+    const auto *table = static_cast<const tArchiveTableModel *>(sourceModel());
+    const tArchiveEntry &entry = table->Entry(pSourceRow);
+    if (!mModel.isEmpty() && entry.Instrument.Model != mModel)
+        return false;
+    const QDate downloaded = entry.DownloadedAt.toLocalTime().date();
+    if ((mFrom.isValid() && downloaded < mFrom) || (mTo.isValid() && downloaded > mTo))
+        return false;
+    const QString text = table->SearchText(pSourceRow);
+    for (const QString &word : mWords)
+        if (!text.contains(word))
+            return false;
+    return true;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "archive/LogArchive.h"
+
+#include <QAbstractTableModel>
+#include <QDate>
+#include <QSortFilterProxyModel>
+
+// The stored logs as the archive window lists them: one row a log, the columns below. Sorting uses the values
+// (times, counts), not the texts.
+class tArchiveTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum tColumn
+    {
+        colInstrument,
+        colSerial,
+        colTag,
+        colLogName,
+        colStart,
+        colDuration,
+        colValues,
+        colUnit,
+        colDownloaded,
+        ColumnCount
+    };
+    // The value a column sorts by.
+    static constexpr int SortRole = Qt::UserRole + 1;
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void SetEntries(QList<tArchiveEntry> pEntries);
+    const tArchiveEntry &Entry(int pRow) const { return mEntries.at(pRow); }
+    // Forgets the log with pId (deleted).
+    void Remove(qint64 pId);
+
+    int rowCount(const QModelIndex &pParent = {}) const override;
+    int columnCount(const QModelIndex &pParent = {}) const override;
+    QVariant data(const QModelIndex &pIndex, int pRole) const override;
+    QVariant headerData(int pSection, Qt::Orientation pOrientation, int pRole) const override;
+
+    // The texts a row is searched in, lower case.
+    QString SearchText(int pRow) const;
+
+private:
+    QList<tArchiveEntry> mEntries;
+    QStringList mSearchTexts;
+};
+
+// The window's filters over the table: a text in any column, one instrument model, a range of download dates.
+class tArchiveFilterModel : public QSortFilterProxyModel
+{
+    Q_OBJECT
+
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    void SetText(const QString &pText);
+    void SetModel(const QString &pModel); // empty: every instrument
+    void SetDownloadRange(const QDate &pFrom, const QDate &pTo); // invalid dates: no limit
+
+protected:
+    bool filterAcceptsRow(int pSourceRow, const QModelIndex &pSourceParent) const override;
+
+private:
+    QStringList mWords;
+    QString mModel;
+    QDate mFrom;
+    QDate mTo;
+};

@@ -1,0 +1,33 @@
+#include "ui/archive/FrmArchive.h"
+
+#include "ui/common/MessageBoxes.h"
+#include "ui/logger/FrmLoggerPage.h"
+
+#include <QVBoxLayout>
+
+QWidget *OpenArchivedLog(const tArchivedLog &pLog, QWidget *pParent)
+{
+    tLogHeaderInfo header;
+    tLogValueLists lists;
+    try {
+        pLog.Raw.Rebuild(header, lists);
+    } catch (const std::exception &error) {
+        ShowMessage(pParent, TfrmArchive::tr("Der Log kann nicht gezeigt werden: %1").arg(QString::fromUtf8(error.what())));
+        return nullptr;
+    }
+    auto *window = new QWidget(pParent, Qt::Window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setObjectName(QStringLiteral("ArchivedLog"));
+    const tArchiveEntry &entry = pLog.Entry;
+    window->setWindowTitle(TfrmArchive::tr("Archiv – %1 %2 – Log %3")
+                               .arg(entry.Instrument.Model, entry.Instrument.Serial)
+                               .arg(entry.LogNumber));
+    auto *page = new TfrmLoggerPage(window);
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page);
+    page->ShowArchivedLog(entry.LogNumber, header, std::move(lists));
+    window->resize(1000, 700);
+    window->show();
+    return window;
+}

@@ -1,0 +1,344 @@
+#include "ui/archive/FrmArchive.h"
+
+#include "export/CsvWriter.h"
+#include "export/LogFileName.h"
+#include "hardware/devices/Customization.h"
+#include "ui/archive/ArchiveTableModel.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/WaitCursor.h"
+#include "ui/logger/FrmExportSettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+void ShowArchiveWindow(QWidget *pParent)
+{
+    static QPointer<TfrmArchive> window;
+    if (!window) {
+        QString error;
+        const tArchiveLocation location = tArchiveLocation::Current(&error);
+        window = new TfrmArchive(location, pParent);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        if (!error.isEmpty())
+            window->StatusLabel()->setText(error);
+    } else {
+        window->Reload();
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+TfrmArchive::TfrmArchive(const tArchiveLocation &pLocation, QWidget *pParent) : QWidget(pParent, Qt::Window)
+{
+    setObjectName(QStringLiteral("TfrmArchive"));
+    mExportSettings = tCsvExportSettings::Defaults();
+    mModel = new tArchiveTableModel(this);
+    mFilter = new tArchiveFilterModel(this);
+    mFilter->setSourceModel(mModel);
+    mFilter->setSortRole(tArchiveTableModel::SortRole);
+    mFilter->setSortLocaleAware(true);
+
+    mSearch = new QLineEdit(this);
+    mSearch->setObjectName(QStringLiteral("edtSearch"));
+    mSearch->setClearButtonEnabled(true);
+    mInstrument = new QComboBox(this);
+    mInstrument->setObjectName(QStringLiteral("cmbInstrument"));
+    mInstrument->addItem(QString());
+    for (tDevice device : AllDevices)
+        mInstrument->addItem(DeviceModelNames[device], DeviceModelNames[device]);
+    mRange = new QCheckBox(this);
+    mRange->setObjectName(QStringLiteral("chkRange"));
+    mFrom = new QDateEdit(QDate::currentDate().addMonths(-1), this);
+    mFrom->setObjectName(QStringLiteral("dtpFrom"));
+    mFrom->setCalendarPopup(true);
+    mToLabel = new QLabel(this);
+    mTo = new QDateEdit(QDate::currentDate(), this);
+    mTo->setObjectName(QStringLiteral("dtpTo"));
+    mTo->setCalendarPopup(true);
+
+    mTable = new QTableView(this);
+    mTable->setObjectName(QStringLiteral("tblLogs"));
+    mTable->setModel(mFilter);
+    mTable->setSortingEnabled(true);
+    mTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    mTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mTable->setAlternatingRowColors(true);
+    mTable->setWordWrap(false);
+    mTable->verticalHeader()->hide();
+    mTable->horizontalHeader()->setStretchLastSection(false);
+    mTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    mTable->sortByColumn(tArchiveTableModel::colDownloaded, Qt::DescendingOrder);
+
+    mStatus = new QLabel(this);
+    mStatus->setObjectName(QStringLiteral("lblStatus"));
+    mStatus->setWordWrap(true);
+    mStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    mOpen = new QPushButton(this);
+    mOpen->setObjectName(QStringLiteral("btnOpen"));
+    mExport = new QPushButton(this);
+    mExport->setObjectName(QStringLiteral("btnExport"));
+    mDelete = new QPushButton(this);
+    mDelete->setObjectName(QStringLiteral("btnDelete"));
+    mClose = new QPushButton(this);
+    mClose->setObjectName(QStringLiteral("btnClose"));
+
+    auto *filters = new QHBoxLayout;
+    filters->addWidget(mSearch, 3);
+    filters->addWidget(mInstrument, 1);
+    filters->addSpacing(12);
+    filters->addWidget(mRange);
+    filters->addWidget(mFrom);
+    filters->addWidget(mToLabel);
+    filters->addWidget(mTo);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(mStatus, 1);
+    buttons->addWidget(mOpen);
+    buttons->addWidget(mExport);
+    buttons->addWidget(mDelete);
+    buttons->addSpacing(12);
+    buttons->addWidget(mClose);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(filters);
+    layout->addWidget(mTable, 1);
+    layout->addLayout(buttons);
+
+    connect(mSearch, &QLineEdit::textChanged, this, &TfrmArchive::ApplyFilters);
+    connect(mInstrument, &QComboBox::currentIndexChanged, this, &TfrmArchive::ApplyFilters);
+    connect(mRange, &QCheckBox::toggled, this, &TfrmArchive::ApplyFilters);
+    connect(mFrom, &QDateEdit::dateChanged, this, &TfrmArchive::ApplyFilters);
+    connect(mTo, &QDateEdit::dateChanged, this, &TfrmArchive::ApplyFilters);
+    connect(mTable->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TfrmArchive::UpdateActions);
+    connect(mTable, &QTableView::doubleClicked, this, &TfrmArchive::OpenSelected);
+    connect(mOpen, &QPushButton::clicked, this, &TfrmArchive::OpenSelected);
+    connect(mExport, &QPushButton::clicked, this, &TfrmArchive::AskExport);
+    connect(mDelete, &QPushButton::clicked, this, &TfrmArchive::DeleteSelected);
+    connect(mClose, &QPushButton::clicked, this, &QWidget::close);
+
+    Retranslate();
+    resize(1100, 600);
+    try {
+        mArchive = std::make_unique<tLogArchive>(pLocation);
+    } catch (const eException &error) {
+        mOpenError = error.Message();
+    }
+    Reload();
+    mSearch->setFocus();
+}
+
+TfrmArchive::~TfrmArchive() = default;
+
+void TfrmArchive::Reload()
+{
+    if (mArchive) {
+        try {
+            const tWaitCursor wait;
+            mModel->SetEntries(mArchive->List());
+            mOpenError.clear();
+        } catch (const eException &error) {
+            mModel->SetEntries({});
+            mOpenError = error.Message();
+        }
+    }
+    mTable->resizeColumnsToContents();
+    UpdateActions();
+    UpdateStatus();
+}
+
+void TfrmArchive::ApplyFilters()
+{
+    mFilter->SetText(mSearch->text());
+    mFilter->SetModel(mInstrument->currentData().toString());
+    mFrom->setEnabled(mRange->isChecked());
+    mTo->setEnabled(mRange->isChecked());
+    if (mRange->isChecked())
+        mFilter->SetDownloadRange(mFrom->date(), mTo->date());
+    else
+        mFilter->SetDownloadRange({}, {});
+    UpdateActions();
+    UpdateStatus();
+}
+
+QList<qint64> TfrmArchive::SelectedIds() const
+{
+    QList<qint64> ids;
+    QModelIndexList rows = mTable->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    for (const QModelIndex &row : rows)
+        ids << mModel->Entry(mFilter->mapToSource(row).row()).Id;
+    return ids;
+}
+
+void TfrmArchive::UpdateActions()
+{
+    const int selected = int(mTable->selectionModel()->selectedRows().size());
+    mOpen->setEnabled(selected == 1);
+    mExport->setEnabled(selected > 0);
+    mDelete->setEnabled(selected > 0);
+}
+
+void TfrmArchive::UpdateStatus()
+{
+    if (!mOpenError.isEmpty()) {
+        mStatus->setText(tr("Das Archiv ist nicht verfügbar: %1").arg(mOpenError));
+        return;
+    }
+    mStatus->setText(tr("%1 von %2 gespeicherten Logs").arg(mFilter->rowCount()).arg(mModel->rowCount()));
+}
+
+void TfrmArchive::OpenSelected()
+{
+    const QList<qint64> ids = SelectedIds();
+    if (ids.size() != 1 || !mArchive)
+        return;
+    std::optional<tArchivedLog> log;
+    try {
+        const tWaitCursor wait;
+        log = mArchive->Load(ids.first());
+    } catch (const eException &error) {
+        ShowMessage(this, error.Message());
+        return;
+    }
+    if (!log) {
+        ShowMessage(this, tr("Der Log ist nicht mehr im Archiv."));
+        Reload();
+        return;
+    }
+    if (log->Damaged) {
+        ShowMessage(this, tr("Der Log ist beschädigt: seine gespeicherten Werte stimmen nicht mehr mit ihrer "
+                             "Prüfsumme überein. Er wird nicht als Messdaten gezeigt."));
+        return;
+    }
+    QWidget *window = OpenArchivedLog(*log, this);
+    if (window)
+        emit LogOpened(log->Entry.Id, window);
+}
+
+void TfrmArchive::AskExport()
+{
+    if (SelectedIds().isEmpty())
+        return;
+    TfrmExportSettings settings(this);
+    if (settings.exec() != QDialog::Accepted)
+        return;
+    mExportSettings = settings.Settings();
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Ordner für die CSV-Dateien wählen"), QString(),
+                                                             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    if (folder.isEmpty())
+        return;
+    const QString error = ExportSelected(folder);
+    if (!error.isEmpty())
+        ShowMessage(this, error);
+}
+
+QString TfrmArchive::ExportSelected(const QString &pFolder)
+{
+    const QList<qint64> ids = SelectedIds();
+    QStringList failures;
+    int written = 0;
+    const tWaitCursor wait;
+    for (const qint64 id : ids) {
+        try {
+            const std::optional<tArchivedLog> log = mArchive->Load(id);
+            if (!log)
+                continue;
+            const tArchiveEntry &entry = log->Entry;
+            const QString name =
+                ProposedLogFileName(entry.Instrument.Model, entry.Instrument.Serial, entry.LogNumber, entry.Start);
+            if (log->Damaged) {
+                failures << tr("%1: beschädigt, nicht geschrieben").arg(name);
+                continue;
+            }
+            tLogHeaderInfo header;
+            tLogValueLists lists;
+            log->Raw.Rebuild(header, lists);
+            const QString path = QDir(pFolder).filePath(name);
+            if (QFileInfo::exists(path)
+                && !AskYesNo(this, tr("%1 existiert bereits.\nSoll die Datei ersetzt werden?").arg(name), false))
+                continue;
+            tCsvWriter::Export(path, lists, mExportSettings);
+            ++written;
+        } catch (const std::exception &error) {
+            failures << QString::fromUtf8(error.what());
+        }
+    }
+    mStatus->setText(tr("%n Datei(en) nach %1 geschrieben.", nullptr, written).arg(QDir::toNativeSeparators(pFolder)));
+    return failures.join(QLatin1Char('\n'));
+}
+
+void TfrmArchive::DeleteSelected()
+{
+    const QList<qint64> ids = SelectedIds();
+    if (ids.isEmpty() || !mArchive)
+        return;
+    const QString question =
+        ids.size() == 1 ? tr("Den gewählten Log endgültig aus dem Archiv löschen?")
+                        : tr("Die %1 gewählten Logs endgültig aus dem Archiv löschen?").arg(ids.size());
+    if (!AskYesNo(this, question, false))
+        return;
+    try {
+        const tWaitCursor wait;
+        for (const qint64 id : ids) {
+            mArchive->Delete(id);
+            mModel->Remove(id);
+        }
+    } catch (const eException &error) {
+        ShowMessage(this, error.Message());
+    }
+    UpdateActions();
+    UpdateStatus();
+}
+
+void TfrmArchive::keyPressEvent(QKeyEvent *pEvent)
+{
+    if ((pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter) && mTable->hasFocus()) {
+        OpenSelected();
+        return;
+    }
+    if (pEvent->key() == Qt::Key_Delete && mTable->hasFocus()) {
+        DeleteSelected();
+        return;
+    }
+    // Nothing here is unsaved: the window is a view of what the archive keeps.
+    if (pEvent->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(pEvent);
+}
+
+void TfrmArchive::changeEvent(QEvent *pEvent)
+{
+    if (pEvent->type() == QEvent::LanguageChange)
+        Retranslate();
+    QWidget::changeEvent(pEvent);
+}
+
+void TfrmArchive::Retranslate()
+{
+    setWindowTitle(tr("Archiv"));
+    mSearch->setPlaceholderText(tr("Suchen: Gerät, Seriennummer, Messstelle, Log-Name, Einheit"));
+    mInstrument->setItemText(0, tr("Alle Geräte"));
+    mRange->setText(tr("Heruntergeladen vom"));
+    mToLabel->setText(tr("bis"));
+    mOpen->setText(tr("Öffnen"));
+    mExport->setText(tr("Als CSV exportieren…"));
+    mDelete->setText(tr("Löschen…"));
+    mClose->setText(tr("Schließen"));
+    UpdateStatus();
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "archive/LogArchive.h"
+#include "export/CsvExportSettings.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class tArchiveFilterModel;
+class tArchiveTableModel;
+
+// The "Archiv" window: the logs every download stored, without an instrument. A table (instrument, serial number,
+// measuring point, log name, start, duration, number of values, unit, download time) sorted by any column, a text
+// filter and filters by instrument and download dates; a log opens in the logger page's view; selected logs are
+// exported as CSV into a folder under their usual names or deleted after a question. An archive that cannot be
+// opened is said in the window, which then shows nothing.
+// Opens the archive window of the program (or brings it to the front when it is open already).
+void ShowArchiveWindow(QWidget *pParent);
+
+// Shows a stored log in a window of its own (the logger page's view without an instrument); the window, or nullptr
+// when it could not be shown (said to the user).
+QWidget *OpenArchivedLog(const tArchivedLog &pLog, QWidget *pParent);
+
+class TfrmArchive : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Opens the archive at pLocation (shown empty with the reason when it cannot be opened).
+    explicit TfrmArchive(const tArchiveLocation &pLocation, QWidget *pParent = nullptr);
+    ~TfrmArchive() override;
+
+    // Reads the stored logs again.
+    void Reload();
+
+    // For tests and the logger page: the table, the filters and the actions.
+    QTableView *Table() const { return mTable; }
+    QLineEdit *SearchField() const { return mSearch; }
+    QComboBox *InstrumentChoice() const { return mInstrument; }
+    QCheckBox *RangeBox() const { return mRange; }
+    QDateEdit *FromDate() const { return mFrom; }
+    QDateEdit *ToDate() const { return mTo; }
+    QLabel *StatusLabel() const { return mStatus; }
+    // The ids of the selected logs, in the table's order.
+    QList<qint64> SelectedIds() const;
+    // Exports the selected logs into pFolder; the message of what went wrong (empty when all were written).
+    QString ExportSelected(const QString &pFolder);
+    // Deletes the selected logs after the question.
+    void DeleteSelected();
+    // Opens the selected log in a window of its own.
+    void OpenSelected();
+
+signals:
+    // A log was opened (its window shown).
+    void LogOpened(qint64 pId, QWidget *pWindow);
+
+protected:
+    void changeEvent(QEvent *pEvent) override;
+    void keyPressEvent(QKeyEvent *pEvent) override;
+
+private:
+    void ApplyFilters();
+    void UpdateActions();
+    void UpdateStatus();
+    void Retranslate();
+    void AskExport();
+
+    std::unique_ptr<tLogArchive> mArchive;
+    tCsvExportSettings mExportSettings;
+    QString mOpenError;
+    tArchiveTableModel *mModel;
+    tArchiveFilterModel *mFilter;
+    QLineEdit *mSearch;
+    QComboBox *mInstrument;
+    QCheckBox *mRange;
+    QDateEdit *mFrom;
+    QLabel *mToLabel;
+    QDateEdit *mTo;
+    QTableView *mTable;
+    QLabel *mStatus;
+    QPushButton *mOpen;
+    QPushButton *mExport;
+    QPushButton *mDelete;
+    QPushButton *mClose;
+};
