@@ -792,6 +792,14 @@ The logs stored in the instrument may be lost.</translation>
         <source>Zeit seit Log-Beginn, z. B. 49:59:40.000 statt 01:59:40.000</source>
         <translation>Time since the start of the log, e.g. 49:59:40.000 instead of 01:59:40.000</translation>
     </message>
+    <message>
+        <source>Fehlerwerte als leere Felder</source>
+        <translation>Error readings as empty fields</translation>
+    </message>
+    <message>
+        <source>Messwerte, die das Gerät als Fehler gespeichert hat, bleiben in der Datei leer statt mit dem gespeicherten Wert (meist 0)</source>
+        <translation>Readings the instrument stored as errors are left empty in the file instead of carrying the stored value (mostly 0)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFileDownload</name>
@@ -1375,6 +1383,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Zeit</source>
         <translation>Time</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
