@@ -1310,6 +1310,14 @@ The logs stored in the instrument may be lost.</translation>
         <source>Mausrad/Ziehen: Zoom · Rechtsziehen: verschieben · Doppelklick: alles</source>
         <translation>Mouse wheel or drag: zoom · Right button: pan · Double-click: all</translation>
     </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Zeit am %1</source>
+        <translation>Time on %1</translation>
+    </message>
 </context>
 <context>
     <name>tLogCsvExport</name>
