@@ -742,6 +742,14 @@ The logs stored in the instrument may be lost.</translation>
         <source>Keine Verbindung: der Pairing Code wurde abgelehnt.</source>
         <translation>Not connected: the pairing code was declined.</translation>
     </message>
+    <message>
+        <source>SF6-Dichte</source>
+        <translation>SF6 density</translation>
+    </message>
+    <message>
+        <source>SF6-Druck</source>
+        <translation>SF6 pressure</translation>
+    </message>
 </context>
 <context>
     <name>TfrmDeviceConfig</name>

@@ -443,8 +443,14 @@ void TestFrmConfigVorla::sf6MainUnits()
     QCOMPARE(f.Combo("cmbUnitMain")->count(), 39);
     f.Choose("cmbUnitMain", QStringLiteral("g/l SF6"));
     QCOMPARE(f.Combo("cmbUnitMain")->currentText(), QStringLiteral("g/l SF6"));
+    // The live value is captioned by what it measures.
+    f.ShowPage("tbshtSensor");
+    QTRY_COMPARE(f.Frame->findChild<QLabel *>(QStringLiteral("label_26"))->text(), QStringLiteral("SF6-Dichte"));
+    f.ShowPage("tbshtUnits");
     f.Choose("cmbUnitMain", QStringLiteral("SF6bar rel"));
     QCOMPARE(f.Combo("cmbUnitMain")->currentText(), QStringLiteral("SF6bar rel"));
+    f.ShowPage("tbshtSensor");
+    QTRY_COMPARE(f.Frame->findChild<QLabel *>(QStringLiteral("label_26"))->text(), QStringLiteral("SF6-Druck"));
     f.ShowPage("tbshtFirmware");
     QCOMPARE(f.Text("edtLatestFirmwareVersion"), QStringLiteral("01.01.007"));
 }
@@ -468,6 +474,7 @@ void TestFrmConfigVorla::sensorPage()
     const QString decimal = QLocale().decimalPoint();
     QVERIFY2(f.Text("edtPressure").endsWith(QStringLiteral(" bar")), qPrintable(f.Text("edtPressure")));
     QCOMPARE(f.Text("edtPressure").section(decimal, 1).section(QLatin1Char(' '), 0, 0).size(), 4);
+    QCOMPARE(f.Frame->findChild<QLabel *>(QStringLiteral("label_26"))->text(), QStringLiteral("Druck"));
     QVERIFY2(f.Text("edtRate").endsWith(QStringLiteral(" bar/min")), qPrintable(f.Text("edtRate")));
     QVERIFY2(f.Text("edtTemp").endsWith(QStringLiteral(" °C")), qPrintable(f.Text("edtTemp")));
 
