@@ -126,7 +126,7 @@ This ends the connection.</translation>
     <message>
         <source>Soll die Firmware des Geräts von Version %1 auf Version %2 aktualisiert werden?
 Die im Gerät gespeicherten Logs können dabei verloren gehen.</source>
-        <translation>Update the instrument's firmware from version %1 to version %2?
+        <translation>Update the instrument&apos;s firmware from version %1 to version %2?
 The logs stored in the instrument may be lost.</translation>
     </message>
 </context>
@@ -922,10 +922,6 @@ The logs stored in the instrument may be lost.</translation>
         <translation>Stop time</translation>
     </message>
     <message>
-        <source>Anzahl Werte</source>
-        <translation>Number of values</translation>
-    </message>
-    <message>
         <source>Fehlercode</source>
         <translation>Error code</translation>
     </message>
@@ -1016,6 +1012,34 @@ The logs stored in the instrument may be lost.</translation>
     <message>
         <source>Diagramm</source>
         <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Anzahl Datensätze</source>
+        <translation>Number of records</translation>
+    </message>
+    <message>
+        <source>Alle Datensätze des Logs: Messwerte, Temperaturen, Minima, Maxima, Nullpunkt und Marken. Die Liste zeigt davon die Messwerte, eine Zeile je Messwert.</source>
+        <translation>Every record of the log: readings, temperatures, minimums, maximums, zero and markers. The list shows the readings of them, one row per reading.</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>SF6-Dichte</source>
+        <translation>SF6 density</translation>
+    </message>
+    <message>
+        <source>SF6-Druck</source>
+        <translation>SF6 pressure</translation>
+    </message>
+    <message>
+        <source>Liste (%1 Zeilen)</source>
+        <translation>List (%1 rows)</translation>
     </message>
 </context>
 <context>
@@ -1355,14 +1379,6 @@ Do you want to replace it?</translation>
         <translation>Error reading the log header</translation>
     </message>
     <message>
-        <source>Download von Log %1 abgebrochen; Log %2 wird weiter gezeigt.</source>
-        <translation>Download of log %1 cancelled; log %2 is still shown.</translation>
-    </message>
-    <message>
-        <source>Download von Log %1 abgebrochen.</source>
-        <translation>Download of log %1 cancelled.</translation>
-    </message>
-    <message>
         <source>Log %1 nicht geladen.</source>
         <translation>Log %1 not loaded.</translation>
     </message>
@@ -1381,6 +1397,14 @@ Do you want to replace it?</translation>
     <message>
         <source>Soll der laufende Transfer wirklich abgebrochen werden?</source>
         <translation>Do you really want to cancel the running transfer?</translation>
+    </message>
+    <message>
+        <source>Log %1 abgebrochen, Log %2 bleibt gezeigt.</source>
+        <translation>Log %1 cancelled, log %2 still shown.</translation>
+    </message>
+    <message>
+        <source>Log %1 abgebrochen.</source>
+        <translation>Log %1 cancelled.</translation>
     </message>
 </context>
 <context>

@@ -275,19 +275,22 @@ void TfrmLoggerPage::FitHeaderLabels()
 
 void TfrmLoggerPage::UpdateColumnWidths()
 {
-    // The values take what their captions need, the time column the rest, but never less than its text needs: a
-    // date and time cut to "04.03.2026 08:…" says nothing, so a narrow list scrolls sideways instead.
+    // Each column takes what its text needs; room beyond that is shared out evenly, but only up to a little more
+    // than the need, so the values of a wide list stay beside their time instead of at the far right. A list
+    // narrower than the need scrolls sideways rather than cutting a date and time to "04.03.2026 08:…".
     QTableView *list = ui->lvwLogValues;
     QHeaderView *header = list->horizontalHeader();
     const int padding = 2 * list->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list) + 8;
-    const int values = cListColumnWidth * 3 / 4;
-    for (const int column : {2, 3})
-        list->setColumnWidth(column, std::max(values, header->sectionSizeHint(column)));
-    int time = cListColumnWidth;
-    if (mModel->rowCount() > 0)
-        time = std::max(time, list->fontMetrics().horizontalAdvance(mModel->CellText(0, 1)) + padding);
-    const int rest = list->viewport()->width() - list->columnWidth(2) - list->columnWidth(3);
-    list->setColumnWidth(1, std::max(time, rest));
+    int need[4] = {0, cListColumnWidth, cListColumnWidth * 3 / 4, cListColumnWidth * 3 / 4};
+    for (const int column : {1, 2, 3})
+        need[column] = std::max(need[column], header->sectionSizeHint(column));
+    if (mModel->rowCount() > 0) {
+        need[1] = std::max(need[1], list->fontMetrics().horizontalAdvance(mModel->CellText(0, 1)) + padding);
+        need[2] = std::max(need[2], list->fontMetrics().horizontalAdvance(mModel->CellText(0, 2)) + padding);
+    }
+    const int spare = std::max(0, list->viewport()->width() - need[1] - need[2] - need[3]);
+    for (const int column : {1, 2, 3})
+        list->setColumnWidth(column, need[column] + std::min(spare / 3, need[column] / 2));
 }
 
 void TfrmLoggerPage::ClearHeaderFields()
@@ -359,20 +362,38 @@ void TfrmLoggerPage::ShowLog(int pNumber, const tLogHeaderInfo &pHeader, tLogVal
     ShowValues();
     UpdateColumnWidths();
     ui->lvwLogValues->scrollToTop();
-    ui->chtLogValues->SetLists(&mLists, tr("Druck") + QStringLiteral(" / ") + mLists.PressureCaption,
+    ui->chtLogValues->SetLists(&mLists, ValueName() + QStringLiteral(" / ") + mLists.PressureCaption,
                                tr("Temperatur") + QStringLiteral(" / ") + mLists.TemperatureUnitName);
+}
+
+QString TfrmLoggerPage::ValueName() const
+{
+    // What the rows measure, by the log's measurand: an SF6 density is no pressure.
+    switch (mLists.Measurand) {
+    case 2: return tr("Höhe");
+    case 5: return tr("Dichte");
+    case 6: return tr("SF6-Dichte");
+    case 8:
+    case 9: return tr("SF6-Druck");
+    default: return mLists.SF6Rows ? tr("SF6-Dichte") : tr("Druck");
+    }
 }
 
 void TfrmLoggerPage::ShowValues()
 {
-    const QString pressure = tr("Druck");
     const QString temperature = tr("Temperatur");
     if (!mHasDownloaded) {
-        mModel->SetCaptions(pressure, temperature);
+        mModel->SetCaptions(tr("Druck"), temperature);
+        ui->tabLogValues->setTabText(ui->tabLogValues->indexOf(ui->tbshtLogList), tr("Liste"));
         return;
     }
-    mModel->SetCaptions(pressure + QStringLiteral(" / ") + mLists.PressureCaption,
-                        temperature + QStringLiteral(" / ") + mLists.TemperatureUnitName);
+    // The unit under the name: the columns stay narrow enough for the window's least size.
+    mModel->SetCaptions(ValueName() + u'\n' + mLists.PressureCaption, temperature + u'\n' + mLists.TemperatureUnitName);
+    // The list has a row per measured value; the header's count is of every record of the log.
+    ui->tabLogValues->setTabText(ui->tabLogValues->indexOf(ui->tbshtLogList),
+                                 tr("Liste (%1 Zeilen)").arg(QLocale().toString(qlonglong(mLists.RowCount()))));
+    ui->chtLogValues->SetCaptions(ValueName() + QStringLiteral(" / ") + mLists.PressureCaption,
+                                  temperature + QStringLiteral(" / ") + mLists.TemperatureUnitName);
 }
 
 
@@ -402,12 +423,9 @@ void TfrmLoggerPage::RetranslateDynamic()
     for (QWidget *widget : {static_cast<QWidget *>(ui->lblLogHeaderStart), static_cast<QWidget *>(ui->dtpLogHeaderStart),
                             static_cast<QWidget *>(ui->lblLogHeaderStop), static_cast<QWidget *>(ui->dtpLogHeaderStop)})
         widget->setVisible(vorla);
-    ui->lblLogDownloadTime->setVisible(vorla);
-    ui->lblLogDownloadResttime->setVisible(vorla);
+    ui->lblLogDownloadTime->setVisible(vorla && IsDownloading());
+    ui->lblLogDownloadResttime->setVisible(vorla && IsDownloading());
     ShowValues();
-    if (mHasDownloaded)
-        ui->chtLogValues->SetLists(&mLists, tr("Druck") + QStringLiteral(" / ") + mLists.PressureCaption,
-                                   tr("Temperatur") + QStringLiteral(" / ") + mLists.TemperatureUnitName);
 }
 
 void TfrmLoggerPage::changeEvent(QEvent *pEvent)

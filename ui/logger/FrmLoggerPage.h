@@ -107,6 +107,8 @@ private:
     void ClearHeaderFields();
     void ShowHeaderFields(const tLogHeaderInfo &pHeader);
     void ShowValues();
+    // The name of what the rows measure ("Druck", "SF6-Dichte", ...).
+    QString ValueName() const;
     void FitHeaderLabels();
     void UpdateColumnWidths();
     void RetranslateDynamic();
