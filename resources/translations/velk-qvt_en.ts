@@ -1014,12 +1014,24 @@ The logs stored in the instrument may be lost.</translation>
         <translation>Chart</translation>
     </message>
     <message>
+        <source>Den gezeigten Log als CSV-Datei speichern</source>
+        <translation>Save the log shown as a CSV file</translation>
+    </message>
+    <message>
+        <source>CSV-Export …</source>
+        <translation>CSV export …</translation>
+    </message>
+    <message>
         <source>Anzahl Datensätze</source>
         <translation>Number of records</translation>
     </message>
     <message>
         <source>Alle Datensätze des Logs: Messwerte, Temperaturen, Minima, Maxima, Nullpunkt und Marken. Die Liste zeigt davon die Messwerte, eine Zeile je Messwert.</source>
         <translation>Every record of the log: readings, temperatures, minimums, maximums, zero and markers. The list shows the readings of them, one row per reading.</translation>
+    </message>
+    <message>
+        <source>%1 Datensätze</source>
+        <translation>%1 records</translation>
     </message>
     <message>
         <source>Höhe</source>
@@ -1358,6 +1370,10 @@ The logs stored in the instrument may be lost.</translation>
 Soll die Datei ersetzt werden?</source>
         <translation>%1 already exists.
 Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Saved: %1</translation>
     </message>
 </context>
 <context>

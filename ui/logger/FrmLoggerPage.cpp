@@ -2,6 +2,7 @@
 
 #include "ui/common/StatusStep.h"
 #include "ui/logger/LogChart.h"
+#include "ui/logger/LogChoiceBox.h"
 #include "ui/logger/LogCsvExport.h"
 #include "ui/logger/LogDownloadRunner.h"
 #include "ui/logger/LogValueListModel.h"
@@ -26,6 +27,8 @@
 namespace
 {
 constexpr int cListColumnWidth = 110;
+// Headers read for the details of the log choice at most: each is one short exchange.
+constexpr int cMaxListedHeaders = 100;
 
 // The locale's short date pattern with a four-digit year, for the header's date fields.
 QString ShortDatePattern()
@@ -87,7 +90,16 @@ TfrmLoggerPage::TfrmLoggerPage(QWidget *pParent) : QWidget(pParent), ui(std::mak
                                                                                    .ShownLogNumber = shownLogNumber,
                                                                                    .ClearShownLog = clearShownLog});
     mExport = std::make_unique<tLogCsvExport>(
-        this, *ui, tLogCsvExport::tPage{.SetBusy = setBusy, .Lists = [this]() -> const tLogValueLists & { return mLists; }});
+        this, *ui,
+        tLogCsvExport::tPage{.SetBusy = setBusy,
+                             .Lists = [this]() -> const tLogValueLists & { return mLists; },
+                             .ProposedName =
+                                 [this] {
+                                     return tLogCsvExport::ProposedFileName(
+                                         mDevice ? mDevice->InstrumentName() : QString(), mLogHeader.Serial,
+                                         mShownLogNumber, mLogHeader.HasStartStop ? mLogHeader.TimestampStart : 0);
+                                 },
+                             .ShowOutcome = [this](const QString &pText) { mDownload->ShowOutcome(pText); }});
     connect(mExport.get(), &tLogCsvExport::Progress, this, &TfrmLoggerPage::ExportProgress);
     connect(mExport.get(), &tLogCsvExport::Written, this, [this] { mLogSaved = true; });
 
@@ -128,6 +140,8 @@ TfrmLoggerPage::TfrmLoggerPage(QWidget *pParent) : QWidget(pParent), ui(std::mak
 
     // Only the user's choice downloads; filling the list from a page reading does not.
     connect(ui->cmbLogSelection, &QComboBox::activated, this, &TfrmLoggerPage::cmbLogSelectionChange);
+    // Opening the choice reads the headers of the logs it lists, for their names, starts and sizes.
+    ui->cmbLogSelection->SetBeforePopup([this] { ReadListedHeaders(); });
 
     ClearHeaderFields();
     RetranslateDynamic();
@@ -206,13 +220,15 @@ void TfrmLoggerPage::ReadLoggerPage()
 
 void TfrmLoggerPage::ReadLogList(bool pTesmo)
 {
-    const QString remembered = ui->cmbLogSelection->currentText();
+    const QVariant remembered = ui->cmbLogSelection->currentData();
     ui->cmbLogSelection->clear();
+    // A log's header is read again after every page reading: logs may have been deleted or recorded since.
+    mListedHeaders.clear();
     try {
         const int count = mDevice->GetLogCount();
         ui->edtLogCount->setText(QString::number(count));
         for (int i = 1; i <= count; ++i)
-            ui->cmbLogSelection->addItem(QString::number(i));
+            ui->cmbLogSelection->addItem(QString::number(i), i);
         // The shown log is no longer stored (deleted here or on the instrument): its rows are not shown as if they
         // were.
         if (mShownLogNumber > count)
@@ -220,7 +236,51 @@ void TfrmLoggerPage::ReadLogList(bool pTesmo)
     } catch (const std::exception &) {
         ui->edtLogCount->setText(pTesmo ? QStringLiteral("0") : QString());
     }
-    ui->cmbLogSelection->setCurrentIndex(ui->cmbLogSelection->findText(remembered));
+    ui->cmbLogSelection->setCurrentIndex(remembered.isValid() ? ui->cmbLogSelection->findData(remembered) : -1);
+}
+
+QString TfrmLoggerPage::LogChoiceText(int pNumber, const tLogHeaderInfo &pHeader)
+{
+    // Number, name, start and size: enough to tell the logs apart and to see a large one before its download.
+    QStringList parts{QString::number(pNumber)};
+    if (!pHeader.Name.trimmed().isEmpty())
+        parts << pHeader.Name.trimmed();
+    if (pHeader.HasStartStop && pHeader.TimestampStart > 0)
+        parts << HeaderDateTime(pHeader.TimestampStart).toString(ShortDatePattern() + QStringLiteral(" HH:mm"));
+    parts << tr("%1 Datensätze").arg(QLocale().toString(qulonglong(pHeader.ValueCount)));
+    return parts.join(QStringLiteral(" · "));
+}
+
+void TfrmLoggerPage::ReadListedHeaders()
+{
+    if (!mDevice || mBusyDepth > 0)
+        return;
+    QComboBox *choice = ui->cmbLogSelection;
+    const int count = std::min(choice->count(), cMaxListedHeaders);
+    QList<int> missing;
+    for (int i = 0; i < count; ++i)
+        if (!mListedHeaders.contains(choice->itemData(i).toInt()))
+            missing << choice->itemData(i).toInt();
+    if (missing.isEmpty())
+        return;
+    {
+        tBusy busy([this](bool pBusy) { SetBusy(pBusy); });
+        for (qsizetype i = 0; i < missing.size(); ++i) {
+            tLogHeaderInfo header;
+            try {
+                mDevice->GetLogHeader(missing[i], header);
+            } catch (const std::exception &) {
+                // The entries keep their bare numbers; one failed read is enough to stop waiting for the others.
+                break;
+            }
+            mListedHeaders.insert(missing[i], header);
+            const int index = choice->findData(missing[i]);
+            if (index >= 0)
+                choice->setItemText(index, LogChoiceText(missing[i], header));
+            emit StatusChanged(true, int((i + 1) * 1000 / missing.size()));
+        }
+    }
+    emit StatusChanged(false, 0);
 }
 
 void TfrmLoggerPage::cmbLogSelectionChange()
@@ -231,7 +291,7 @@ void TfrmLoggerPage::cmbLogSelectionChange()
         ClearShownLog();
         return;
     }
-    mDownload->Run(ui->cmbLogSelection->currentText().toInt());
+    mDownload->Run(ui->cmbLogSelection->currentData().toInt());
 }
 
 bool TfrmLoggerPage::eventFilter(QObject *pWatched, QEvent *pEvent)
@@ -346,8 +406,7 @@ void TfrmLoggerPage::KeepShownLog()
         ShowHeaderFields(mLogHeader);
     else
         ClearHeaderFields();
-    ui->cmbLogSelection->setCurrentIndex(
-        mShownLogNumber > 0 ? ui->cmbLogSelection->findText(QString::number(mShownLogNumber)) : -1);
+    ui->cmbLogSelection->setCurrentIndex(mShownLogNumber > 0 ? ui->cmbLogSelection->findData(mShownLogNumber) : -1);
 }
 
 void TfrmLoggerPage::ShowLog(int pNumber, const tLogHeaderInfo &pHeader, tLogValueLists &&pLists)

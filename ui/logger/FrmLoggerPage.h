@@ -29,6 +29,7 @@
 #include "export/LogHeaderInfo.h"
 #include "export/LogValueLists.h"
 
+#include <QMap>
 #include <QWidget>
 
 #include <memory>
@@ -99,6 +100,11 @@ private:
     void SetBusy(bool pBusy);
     // The log count and the choice of a stored log; the chosen number stays chosen while it exists.
     void ReadLogList(bool pTesmo);
+    // The headers of the listed logs not read since the last page reading (at most the first hundred), for the
+    // entries' texts; stops at the first that cannot be read.
+    void ReadListedHeaders();
+    // "3 · KESSEL 1 · 02.06.2025 08:00 · 420 Datensätze".
+    static QString LogChoiceText(int pNumber, const tLogHeaderInfo &pHeader);
     void ClearShownLog();
     // A cancelled download: the log shown before stays, with its header and its number in the choice.
     void KeepShownLog();
@@ -118,6 +124,7 @@ private:
     tLogValueListModel *mModel = nullptr;
     tLogHeaderInfo mLogHeader;
     tLogValueLists mLists;
+    QMap<int, tLogHeaderInfo> mListedHeaders;
     bool mHasDownloaded = false;
     bool mLogSaved = false;
     int mShownLogNumber = 0;

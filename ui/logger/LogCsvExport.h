@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DateTime.h"
 #include "export/CsvExportSettings.h"
 
 #include <QObject>
@@ -27,6 +28,10 @@ public:
         std::function<void(bool pBusy)> SetBusy;
         // The values of the log shown.
         std::function<const tLogValueLists &()> Lists;
+        // The file name proposed for the log shown, without folder and suffix.
+        std::function<QString()> ProposedName;
+        // Tells the outcome of an export in the page's status line.
+        std::function<void(const QString &)> ShowOutcome;
     };
 
     // pPageWidget parents the export's dialogs and messages; pUi is the page's form.
@@ -37,6 +42,11 @@ public:
     // Writes the log shown to pFileName, the window alive and the percentage in the page's bar meanwhile; false and
     // the message in pError on failure, the old file untouched.
     bool Write(const QString &pFileName, const tCsvExportSettings &pSettings, QString &pError);
+
+    // "HTM4400_123456_Log3_2026-03-04": instrument, serial number, log number and start date (when the log has one),
+    // with every character a file system might not take replaced by "_".
+    static QString ProposedFileName(const QString &pInstrument, const QString &pSerial, int pLogNumber,
+                                    tDateTime pStart);
 
 signals:
     // Progress of a write in percent.

@@ -92,7 +92,10 @@ void tLogDownloadRunner::Cancel()
 
 void tLogDownloadRunner::ShowOutcome(const QString &pText)
 {
-    mMessage->setText(pText);
+    // A path may break after any of its separators (a zero-width space there), so a long one wraps too.
+    QString shown = pText;
+    shown.replace(u'/', QStringLiteral("/\u200B"));
+    mMessage->setText(shown);
     mMessage->setToolTip(pText);
     mMessage->setVisible(!pText.isEmpty());
 }

@@ -13,9 +13,11 @@
 #include "ui/logger/FrmExportSettings.h"
 #include "ui/logger/FrmLoggerPage.h"
 #include "ui/logger/LogChart.h"
+#include "ui/logger/LogCsvExport.h"
 #include "ui/tesmo/TesmoLoggerPageDevice.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
@@ -404,6 +406,65 @@ private slots:
                     .startsWith("Timestamp;Pressure / bar;"));
     }
 
+    // Opening the log choice reads the listed logs' headers, once per page reading, and shows number, name and
+    // size; the page reading itself asks nothing more of the instrument.
+    void LogChoiceShowsDetails()
+    {
+        auto *choice = Child<QComboBox>("cmbLogSelection");
+        QCOMPARE(choice->itemText(0), QString("1"));
+        choice->showPopup();
+        choice->hidePopup();
+        QCOMPARE(Commands(), (QList<QByteArray>{"LOG.INFO;001", "LOG.INFO;002", "LOG.INFO;003"}));
+        QCOMPARE(choice->itemText(0), QString("1 · KESSEL 1 · 6 Datensätze"));
+        QCOMPARE(choice->itemText(1), QString("2 · LANG · 2.000 Datensätze"));
+        QVERIFY(mPage->isEnabled());
+        mSim->ClearReceivedCommands();
+        choice->showPopup();
+        choice->hidePopup();
+        QVERIFY(Commands().isEmpty());
+        // Choosing an entry downloads its log as before.
+        Download(1);
+        QCOMPARE(mPage->ShownLogNumber(), 2);
+
+        // After a page reading the headers are read again (logs may have changed); a header that cannot be read
+        // leaves the bare numbers and stops the reading.
+        mPage->ReadLoggerPage();
+        QCOMPARE(choice->itemText(0), QString("1"));
+        QCOMPARE(choice->currentIndex(), 1);
+        mSim->ClearReceivedCommands();
+        mSim->Refuse("LOG.INFO;002");
+        choice->showPopup();
+        choice->hidePopup();
+        mSim->ClearRefusals();
+        QCOMPARE(choice->itemText(0), QString("1 · KESSEL 1 · 6 Datensätze"));
+        QCOMPARE(choice->itemText(1), QString("2"));
+        QVERIFY(!Commands().contains("LOG.INFO;003"));
+        QVERIFY(mPage->isEnabled());
+    }
+
+    void ProposedFileName_data()
+    {
+        QTest::addColumn<QString>("instrument");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<QString>("name");
+        const double start = QDateTimeToDateTime(QDateTime(QDate(2026, 3, 4), QTime(8, 15)));
+        QTest::newRow("Vorla") << "RXD-700-M" << "70001234" << start << "RXD-700-M_70001234_Log3_2026-03-04";
+        QTest::newRow("no start") << "HTM4100" << "123" << 0.0 << "HTM4100_123_Log3";
+        QTest::newRow("unsafe characters") << "HTM4400" << QString("12/3:4 \\x") << start
+                                           << "HTM4400_12_3_4__x_Log3_2026-03-04";
+        QTest::newRow("no serial") << "HTM4400" << "" << 0.0 << "HTM4400_Log3";
+        QTest::newRow("leading dot") << "HTM4400" << "..x" << 0.0 << "HTM4400_x_Log3";
+    }
+    void ProposedFileName()
+    {
+        QFETCH(QString, instrument);
+        QFETCH(QString, serial);
+        QFETCH(double, start);
+        QFETCH(QString, name);
+        QCOMPARE(tLogCsvExport::ProposedFileName(instrument, serial, 3, start), name);
+    }
+
     // The chart's right button pans and opens no menu of the window around it; the time axis has more than its
     // two ends labelled at the chart's least size; the temperature is drawn over the pressure.
     void ChartPansWithTheRightButton()
@@ -733,11 +794,20 @@ private slots:
             settings->findChild<QPushButton *>("btnOk")->click();
         });
         QTest::mouseClick(Child<QToolButton>("btnCSVExport"), Qt::LeftButton);
-        QVERIFY2(proposed.endsWith("/Log 1.csv"), qPrintable(proposed));
+        // Instrument, serial number and log number (a Tesmo log stores no start date).
+        const QString serial = mPage->LogHeader().Serial;
+        QVERIFY(!serial.isEmpty());
+        QVERIFY2(proposed.endsWith(QStringLiteral("/HTM4100_%1_Log1.csv").arg(serial)), qPrintable(proposed));
         QFile file(fileName);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), cExpectedCsv);
         file.close();
+        // The status line tells where the file went.
+        const QString outcome = Child<QLabel>("lblLogDownloadMessage")->text().remove(QChar(0x200B));
+        QVERIFY2(outcome.contains(QDir::toNativeSeparators(fileName)), qPrintable(outcome));
+        QVERIFY(Child<QLabel>("lblLogDownloadMessage")->isVisible());
+        QCOMPARE(Child<QToolButton>("btnCSVExport")->text(), QString("CSV-Export …"));
+        QVERIFY(!Child<QToolButton>("btnCSVExport")->icon().isNull());
 
         // Again into the same file, with another column separator: No keeps the file, then the save dialog is
         // cancelled.
