@@ -19,6 +19,9 @@ struct tCsvExportSettings
     // Time stamps counted from the start of the log (Tesmo) go on past 24 hours (49:59:40.000) instead of
     // starting again at 00 every day. Off by default: the file then reads as it always has.
     bool ElapsedHours = false;
+    // Error readings (values the instrument marked as not measured, stored mostly as 0) get an empty field instead
+    // of the stored value. Off by default: the file then reads as it always has.
+    bool EmptyErrorReadings = false;
 
     // The defaults of the settings dialog for pLocale.
     static tCsvExportSettings Defaults(const QLocale &pLocale = QLocale());

@@ -45,7 +45,7 @@ public:
           // Lines of nothing but ASCII are the same bytes in every code page, and a number with a decimal
           // separator from ASCII is ASCII: such lines are written straight from the formatted fields.
           mAsciiFields(IsAscii(mSeparator) && mDecimal.unicode() < 0x80), mSeparatorBytes(mSeparator.toLatin1()),
-          mNumbers(1 + (mTemperature ? 1 : 0) + (mMinMax ? 2 : 0))
+          mNumbers(1 + (mTemperature ? 1 : 0) + (mMinMax ? 2 : 0)), mEmptyErrors(pSettings.EmptyErrorReadings)
     {
         tCsvWriter::CheckLists(pLists);
         mColumns[0] = &mLists.mMesswertlisteDruck;
@@ -70,22 +70,18 @@ public:
         return title;
     }
 
+    // Whether value pRow of pColumn is written as an empty field.
+    bool Empty(const tLogValueColumn &pColumn, qsizetype pRow) const { return mEmptyErrors && pColumn.IsError(pRow); }
+
     // Line pRow as text, time stamp pTime.
     QString Line(const tDateTimeFormatter &pTime, qsizetype pRow, tDateTime pTimeStamp) const
     {
         const QString &s = mSeparator;
         QString line = pTime.Format(pTimeStamp);
         line += s;
-        line += tCsvWriter::FormatNumber(mLists.mMesswertlisteDruck[pRow], mDecimal);
-        line += s;
-        if (mTemperature) {
-            line += tCsvWriter::FormatNumber(mLists.mMesswertlisteTemperatur[pRow], mDecimal);
-            line += s;
-        }
-        if (mMinMax) {
-            line += tCsvWriter::FormatNumber(mLists.mMesswertlisteDruckMin[pRow], mDecimal);
-            line += s;
-            line += tCsvWriter::FormatNumber(mLists.mMesswertlisteDruckMax[pRow], mDecimal);
+        for (int n = 0; n < mNumbers; ++n) {
+            if (!Empty(*mColumns[n], pRow))
+                line += tCsvWriter::FormatNumber((*mColumns[n])[pRow], mDecimal);
             line += s;
         }
         return line;
@@ -116,8 +112,11 @@ public:
         };
         const char decimal = char(mDecimal.unicode());
         bool asStored[4] = {};
-        for (int n = 0; n < mNumbers; ++n)
+        bool errors[4] = {};
+        for (int n = 0; n < mNumbers; ++n) {
             asStored[n] = mColumns[n]->ReadsAsStored();
+            errors[n] = mEmptyErrors && mColumns[n]->HasErrors();
+        }
         constexpr qsizetype cTimes = 1024;
         tDateTime times[cTimes];
         for (qsizetype first = pFirst; first < pFirst + pCount; first += cTimes) {
@@ -138,8 +137,9 @@ public:
                 for (int n = 0; n < mNumbers; ++n) {
                     const tLogValueColumn &column = *mColumns[n];
                     // A value that needs no conversion is written from its stored single.
-                    out = asStored[n] ? FixedFive::Write(out, column.StoredAt(row), decimal)
-                                      : FixedFive::Write(out, column[row], decimal);
+                    if (!errors[n] || !column.IsError(row))
+                        out = asStored[n] ? FixedFive::Write(out, column.StoredAt(row), decimal)
+                                          : FixedFive::Write(out, column[row], decimal);
                     out = putSeparator(out);
                 }
                 *out++ = '\r';
@@ -274,6 +274,7 @@ private:
     const bool mAsciiFields;
     const QByteArray mSeparatorBytes;
     const int mNumbers;
+    const bool mEmptyErrors;
     const tLogValueColumn *mColumns[4] = {};
 };
 } // namespace

@@ -2,26 +2,25 @@
 
 #include <QStringList>
 
-namespace {
-QString Safe(QString pText)
+QString ProposedLogFileName(const QString &pInstrument, const QString &pSerial, int pLogNumber, tDateTime pStart)
 {
-    pText.replace(QChar(u'\0'), QChar(u' '));
-    for (QChar &c : pText)
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
-            || QStringLiteral("/\\\\:*?\"<>|").contains(c))
-            c = QChar(u'_');
-    return pText.simplified();
-}
-}
-
-QString ProposedLogFileName(const QString &pModel, const QString &pSerial, int pLogNumber, tDateTime pStart)
-{
-    QStringList parts{Safe(pModel), Safe(pSerial), QStringLiteral("Log %1").arg(pLogNumber)};
-    if (pStart > 0) {
-        const QDateTime start = DateTimeToQDateTime(pStart);
-        if (start.isValid())
-            parts << start.toString(QStringLiteral("yyyy-MM-dd"));
-    }
-    parts.removeAll(QString());
-    return parts.join(QLatin1Char(' ')) + QStringLiteral(".csv");
+    const auto safe = [](const QString &pText) {
+        QString out;
+        for (QChar c : pText.trimmed()) {
+            const bool keep = (c.unicode() < 0x80 && c.isLetterOrNumber()) || c == u'-' || c == u'.';
+            out += keep ? c : QChar(u'_');
+        }
+        while (out.startsWith(u'.'))
+            out.remove(0, 1);
+        return out;
+    };
+    QStringList parts;
+    if (!safe(pInstrument).isEmpty())
+        parts << safe(pInstrument);
+    if (!safe(pSerial).isEmpty())
+        parts << safe(pSerial);
+    parts << QStringLiteral("Log%1").arg(pLogNumber);
+    if (pStart > 0)
+        parts << DateTimeToQDateTime(pStart).date().toString(Qt::ISODate);
+    return parts.join(u'_');
 }

@@ -4,8 +4,9 @@
 
 #include <QString>
 
-// The name a log's CSV file is proposed under: model, serial number, log number and start date, so that files of
-// many instruments in one folder neither collide nor need renaming ("HTM4400 44001234 Log 3 2026-12-13.csv").
-// Characters a file name must not hold ("/", control characters, and those other systems refuse) become "_";
-// parts that are empty are left out; a log without a date (a Tesmo log) has none.
-QString ProposedLogFileName(const QString &pModel, const QString &pSerial, int pLogNumber, tDateTime pStart);
+// The name a log's CSV file is proposed under, without its extension: instrument, serial number, log number and
+// start date, so that files of many instruments in one folder neither collide nor need renaming
+// ("RXD-700-M_70001234_Log2_2026-03-03"). Letters, digits, "-" and "." stay; anything else (a blank, "/", ":", a
+// byte a header brought along) becomes "_", so the name is one the file systems of every platform take; empty
+// parts are left out, and a log without a date (a Tesmo log) has none.
+QString ProposedLogFileName(const QString &pInstrument, const QString &pSerial, int pLogNumber, tDateTime pStart);

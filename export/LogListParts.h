@@ -103,11 +103,14 @@ inline void StartLists(tLogValueLists &pLists, double pStep, const tLogValueConv
     pLists.mMesswertlisteDruckMax.SetConversion(pPressure);
 }
 
-// One row, one step after the row before: its pressure and the temperature it carries, both as stored.
-inline void AppendRow(tLogValueLists &pLists, float pPressure, float pTemperature)
+// One row, one step after the row before: its pressure and the temperature it carries, both as stored. pError:
+// the pressure is an error reading (its stored value is no measurement).
+inline void AppendRow(tLogValueLists &pLists, float pPressure, float pTemperature, bool pError = false)
 {
     pLists.mMesswertlisteZeit.AddRow();
     pLists.mMesswertlisteDruck.AppendStored(pPressure);
+    if (pError)
+        pLists.mMesswertlisteDruck.MarkLastError();
     pLists.mMesswertlisteTemperatur.AppendStored(pTemperature);
 }
 
@@ -129,10 +132,14 @@ inline bool AppendMinMax(tLogValueLists &pLists, tLogValueKind pKind, float pVal
     case vkMin:
     case vkMinError:
         pLists.mMesswertlisteDruckMin.AppendStored(pValue);
+        if (pKind == vkMinError)
+            pLists.mMesswertlisteDruckMin.MarkLastError();
         return true;
     case vkMax:
     case vkMaxError:
         pLists.mMesswertlisteDruckMax.AppendStored(pValue);
+        if (pKind == vkMaxError)
+            pLists.mMesswertlisteDruckMax.MarkLastError();
         return true;
     default:
         return false;

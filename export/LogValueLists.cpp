@@ -25,11 +25,14 @@ void tLogValueColumn::prepend(tExtended pValue)
 {
     KeepAsGiven();
     mValues.prepend(pValue);
+    for (qsizetype &error : mErrors)
+        ++error;
 }
 
 void tLogValueColumn::clear()
 {
     mStored = {};
+    mErrors = {};
     mValues.clear();
     mAsGiven = false;
 }
@@ -68,6 +71,15 @@ void tLogValueColumn::PrependStored(float pStored)
         mValues.prepend(mConversion(pStored));
     else
         mStored.insert(mStored.begin(), pStored);
+    for (qsizetype &error : mErrors)
+        ++error;
+}
+
+void tLogValueColumn::MarkLastError()
+{
+    const qsizetype last = size() - 1;
+    if (last >= 0 && (mErrors.empty() || mErrors.back() < last))
+        mErrors.push_back(last);
 }
 
 qsizetype tLogValueColumn::MemoryBytes() const

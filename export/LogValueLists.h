@@ -5,6 +5,7 @@
 #include "hardware/protocol/TemperaturEinheit.h"
 
 #include <QList>
+#include <algorithm>
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
@@ -102,6 +103,16 @@ public:
     void SetConversion(const tLogValueConversion &pConversion);
     void AppendStored(float pStored);
     void PrependStored(float pStored);
+    // The value just appended is an error reading: the instrument stored a value (mostly 0) that was not measured.
+    void MarkLastError();
+    // Whether the value at pIndex is an error reading.
+    bool IsError(qsizetype pIndex) const
+    {
+        return !mErrors.empty() && std::binary_search(mErrors.begin(), mErrors.end(), pIndex);
+    }
+    bool HasErrors() const { return !mErrors.empty(); }
+    // The positions of the error readings, ascending.
+    const std::vector<qsizetype> &Errors() const { return mErrors; }
     // Whether every value is the stored one itself, widened (StoredAt gives it).
     bool ReadsAsStored() const { return !mAsGiven && mConversion.Kind == tLogValueConversion::tKind::AsStored; }
     // The value at pIndex as stored (a column the list builders filled).
@@ -117,6 +128,7 @@ private:
     void KeepAsGiven();
 
     std::vector<float> mStored;
+    std::vector<qsizetype> mErrors; // ascending
     tLogValueConversion mConversion;
     QList<tExtended> mValues;
     bool mAsGiven = false;
@@ -212,6 +224,11 @@ public:
     QString PressureUnitName;    // table names, for the CSV titles
     QString TemperatureUnitName;
     QString PressureCaption;     // the list's unit caption: the custom name for a user-defined unit
+    // What the rows measure: the measurand byte of the header (1 pressure, 6 SF6 density, 8 and 9 SF6 pressure,
+    // ...; 0 unknown), and whether the rows are the SF6 records, whose minimum and maximum records are of another
+    // size than the rows.
+    int Measurand = 0;
+    bool SF6Rows = false;
 
     // Empties the lists and the categories; the family flags and names stay.
     void Clear();

@@ -36,6 +36,8 @@ void tTesmoLogListBuilder::PrepareLists(const tTesmoLogDataHeader &pHeader, tLog
 {
     pLists.RelativeTime = true;
     pLists.TemperatureAlways = true;
+    pLists.Measurand = pHeader.Measurand();
+    pLists.SF6Rows = false;
     LogListParts::SetUnitNames(pHeader, pLists, UnitName, IsUserUnit);
 }
 
@@ -81,7 +83,7 @@ void BuildLists(const tTesmoLogDataHeader &pHeader, const tRecords &pValues, tLo
         switch (value.ValueKind()) {
         case vkPressure:
         case vkPressureError:
-            LogListParts::AppendRow(pLists, value.Value(), currentTemperature);
+            LogListParts::AppendRow(pLists, value.Value(), currentTemperature, value.ValueKind() == vkPressureError);
             break;
         case vkTemp:
             currentTemperature = value.Value();

@@ -40,6 +40,7 @@ void tVorlaLogListBuilder::PrepareLists(const tVorlaLogDataHeader &pHeader, tLog
 {
     pLists.RelativeTime = false;
     pLists.TemperatureAlways = false;
+    pLists.Measurand = pHeader.Measurand();
     LogListParts::SetUnitNames(pHeader, pLists, UnitName, IsUserUnit);
 }
 
@@ -51,6 +52,7 @@ void BuildLists(const tVorlaLogDataHeader &pHeader, const tRecords &pValues, boo
 {
     pLists.Clear();
     tVorlaLogListBuilder::PrepareLists(pHeader, pLists);
+    pLists.SF6Rows = pSF6;
 
     // SF6 values are stored as the instrument shows them; pressures are converted to the log's unit. A log in a
     // user-defined unit is converted with the header's factor in both families, so that its values are in the unit
@@ -98,7 +100,7 @@ void BuildLists(const tVorlaLogDataHeader &pHeader, const tRecords &pValues, boo
         const tLogValueKind kind = value.ValueKind();
         pLists.AddCategory(kind);
         if (kind == rowKind || kind == rowErrorKind) {
-            LogListParts::AppendRow(pLists, value.Value(), currentTemperature);
+            LogListParts::AppendRow(pLists, value.Value(), currentTemperature, kind == rowErrorKind);
             continue;
         }
         if (kind == vkTemp) {

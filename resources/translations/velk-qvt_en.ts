@@ -908,6 +908,14 @@ The logs stored in the instrument may be lost.</translation>
         <source>Keine Verbindung.</source>
         <translation>No connection.</translation>
     </message>
+    <message>
+        <source>SF6-Dichte</source>
+        <translation>SF6 density</translation>
+    </message>
+    <message>
+        <source>SF6-Druck</source>
+        <translation>SF6 pressure</translation>
+    </message>
 </context>
 <context>
     <name>TfrmDeviceConfig</name>
@@ -957,6 +965,14 @@ The logs stored in the instrument may be lost.</translation>
     <message>
         <source>Zeit seit Log-Beginn, z. B. 49:59:40.000 statt 01:59:40.000</source>
         <translation>Time since the start of the log, e.g. 49:59:40.000 instead of 01:59:40.000</translation>
+    </message>
+    <message>
+        <source>Fehlerwerte als leere Felder</source>
+        <translation>Error readings as empty fields</translation>
+    </message>
+    <message>
+        <source>Messwerte, die das Gerät als Fehler gespeichert hat, bleiben in der Datei leer statt mit dem gespeicherten Wert (meist 0)</source>
+        <translation>Readings the instrument stored as errors are left empty in the file instead of carrying the stored value (mostly 0)</translation>
     </message>
 </context>
 <context>
@@ -1072,10 +1088,6 @@ The logs stored in the instrument may be lost.</translation>
         <translation>Stop time</translation>
     </message>
     <message>
-        <source>Anzahl Werte</source>
-        <translation>Number of values</translation>
-    </message>
-    <message>
         <source>Fehlercode</source>
         <translation>Error code</translation>
     </message>
@@ -1174,6 +1186,46 @@ The logs stored in the instrument may be lost.</translation>
     <message>
         <source>Die gespeicherten Logs aller Geräte zeigen</source>
         <translation>Show the stored logs of all instruments</translation>
+    </message>
+    <message>
+        <source>Den gezeigten Log als CSV-Datei speichern</source>
+        <translation>Save the log shown as a CSV file</translation>
+    </message>
+    <message>
+        <source>CSV-Export …</source>
+        <translation>CSV export …</translation>
+    </message>
+    <message>
+        <source>Anzahl Datensätze</source>
+        <translation>Number of records</translation>
+    </message>
+    <message>
+        <source>Alle Datensätze des Logs: Messwerte, Temperaturen, Minima, Maxima, Nullpunkt und Marken. Die Liste zeigt davon die Messwerte, eine Zeile je Messwert.</source>
+        <translation>Every record of the log: readings, temperatures, minimums, maximums, zero and markers. The list shows the readings of them, one row per reading.</translation>
+    </message>
+    <message>
+        <source>%1 Datensätze</source>
+        <translation>%1 records</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>SF6-Dichte</source>
+        <translation>SF6 density</translation>
+    </message>
+    <message>
+        <source>SF6-Druck</source>
+        <translation>SF6 pressure</translation>
+    </message>
+    <message>
+        <source>Liste (%1 Zeilen)</source>
+        <translation>List (%1 rows)</translation>
     </message>
 </context>
 <context>
@@ -1545,6 +1597,14 @@ The logs stored in the instrument may be lost.</translation>
         <source>Mausrad/Ziehen: Zoom · Rechtsziehen: verschieben · Doppelklick: alles</source>
         <translation>Mouse wheel or drag: zoom · Right button: pan · Double-click: all</translation>
     </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Zeit am %1</source>
+        <translation>Time on %1</translation>
+    </message>
 </context>
 <context>
     <name>tLogCsvExport</name>
@@ -1553,6 +1613,10 @@ The logs stored in the instrument may be lost.</translation>
 Soll die Datei ersetzt werden?</source>
         <translation>%1 already exists.
 Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Saved: %1</translation>
     </message>
 </context>
 <context>
@@ -1574,14 +1638,6 @@ Do you want to replace it?</translation>
         <translation>Error reading the log header</translation>
     </message>
     <message>
-        <source>Download von Log %1 abgebrochen; Log %2 wird weiter gezeigt.</source>
-        <translation>Download of log %1 cancelled; log %2 is still shown.</translation>
-    </message>
-    <message>
-        <source>Download von Log %1 abgebrochen.</source>
-        <translation>Download of log %1 cancelled.</translation>
-    </message>
-    <message>
         <source>Log %1 nicht geladen.</source>
         <translation>Log %1 not loaded.</translation>
     </message>
@@ -1601,6 +1657,14 @@ Do you want to replace it?</translation>
         <source>Soll der laufende Transfer wirklich abgebrochen werden?</source>
         <translation>Do you really want to cancel the running transfer?</translation>
     </message>
+    <message>
+        <source>Log %1 abgebrochen, Log %2 bleibt gezeigt.</source>
+        <translation>Log %1 cancelled, log %2 still shown.</translation>
+    </message>
+    <message>
+        <source>Log %1 abgebrochen.</source>
+        <translation>Log %1 cancelled.</translation>
+    </message>
 </context>
 <context>
     <name>tLogFile</name>
@@ -1618,6 +1682,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Zeit</source>
         <translation>Time</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>

@@ -26,7 +26,7 @@ QWidget *OpenArchivedLog(const tArchivedLog &pLog, QWidget *pParent)
     auto *layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(page);
-    page->ShowArchivedLog(entry.LogNumber, header, std::move(lists));
+    page->ShowArchivedLog(entry.LogNumber, header, std::move(lists), entry.Instrument.Model);
     window->resize(1000, 700);
     window->show();
     return window;

@@ -259,7 +259,8 @@ QString TfrmArchive::ExportSelected(const QString &pFolder)
                 continue;
             const tArchiveEntry &entry = log->Entry;
             const QString name =
-                ProposedLogFileName(entry.Instrument.Model, entry.Instrument.Serial, entry.LogNumber, entry.Start);
+                ProposedLogFileName(entry.Instrument.Model, entry.Instrument.Serial, entry.LogNumber, entry.Start)
+                + QStringLiteral(".csv");
             if (log->Damaged) {
                 failures << tr("%1: beschädigt, nicht geschrieben").arg(name);
                 continue;

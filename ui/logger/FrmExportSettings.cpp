@@ -63,6 +63,11 @@ bool TfrmExportSettings::ElapsedHours() const
     return ui->chkElapsedHours->isVisibleTo(this) && ui->chkElapsedHours->isChecked();
 }
 
+bool TfrmExportSettings::EmptyErrorReadings() const
+{
+    return ui->chkEmptyErrorReadings->isChecked();
+}
+
 void TfrmExportSettings::SetRelativeTime(bool pRelative)
 {
     ui->chkElapsedHours->setVisible(pRelative);
@@ -77,6 +82,7 @@ tCsvExportSettings TfrmExportSettings::Settings() const
                                                                 ui->edtColumnSeparator->text(),
                                                                 ui->edtTimeFormat->text(), ui->edtDateFormat->text());
     settings.ElapsedHours = ui->chkElapsedHours->isChecked();
+    settings.EmptyErrorReadings = ui->chkEmptyErrorReadings->isChecked();
     return settings;
 }
 

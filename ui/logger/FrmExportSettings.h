@@ -31,6 +31,8 @@ public:
     bool ElapsedHours() const;
     // The log's stamps count from its start (the hours choice applies); else the choice is hidden.
     void SetRelativeTime(bool pRelative);
+    // Whether error readings are written as empty fields; off unless the user ticks it.
+    bool EmptyErrorReadings() const;
     // All of it as one record.
     tCsvExportSettings Settings() const;
 

@@ -1,7 +1,9 @@
 #include "ui/logger/FrmLoggerPage.h"
 
+#include "export/LogFileName.h"
 #include "ui/common/StatusStep.h"
 #include "ui/logger/LogChart.h"
+#include "ui/logger/LogChoiceBox.h"
 #include "ui/logger/LogCsvExport.h"
 #include "ui/logger/LogDownloadRunner.h"
 #include "ui/logger/LogValueListModel.h"
@@ -29,6 +31,8 @@
 namespace
 {
 constexpr int cListColumnWidth = 110;
+// Headers read for the details of the log choice at most: each is one short exchange.
+constexpr int cMaxListedHeaders = 100;
 
 // The locale's short date pattern with a four-digit year, for the header's date fields.
 QString ShortDatePattern()
@@ -106,7 +110,16 @@ TfrmLoggerPage::TfrmLoggerPage(QWidget *pParent) : QWidget(pParent), ui(std::mak
                                                                                    .ShownLogNumber = shownLogNumber,
                                                                                    .ClearShownLog = clearShownLog});
     mExport = std::make_unique<tLogCsvExport>(
-        this, *ui, tLogCsvExport::tPage{.SetBusy = setBusy, .Lists = [this]() -> const tLogValueLists & { return mLists; }});
+        this, *ui,
+        tLogCsvExport::tPage{.SetBusy = setBusy,
+                             .Lists = [this]() -> const tLogValueLists & { return mLists; },
+                             .ProposedName =
+                                 [this] {
+                                     return ProposedLogFileName(
+                                         mDevice ? mDevice->InstrumentName() : mArchivedInstrument, mLogHeader.Serial,
+                                         mShownLogNumber, mLogHeader.HasStartStop ? mLogHeader.TimestampStart : 0);
+                                 },
+                             .ShowOutcome = [this](const QString &pText) { mDownload->ShowOutcome(pText); }});
     connect(mExport.get(), &tLogCsvExport::Progress, this, &TfrmLoggerPage::ExportProgress);
     connect(mExport.get(), &tLogCsvExport::Written, this, [this] { mLogSaved = true; });
 
@@ -155,6 +168,8 @@ TfrmLoggerPage::TfrmLoggerPage(QWidget *pParent) : QWidget(pParent), ui(std::mak
 
     // Only the user's choice downloads; filling the list from a page reading does not.
     connect(ui->cmbLogSelection, &QComboBox::activated, this, &TfrmLoggerPage::cmbLogSelectionChange);
+    // Opening the choice reads the headers of the logs it lists, for their names, starts and sizes.
+    ui->cmbLogSelection->SetBeforePopup([this] { ReadListedHeaders(); });
 
     ClearHeaderFields();
     RetranslateDynamic();
@@ -233,13 +248,15 @@ void TfrmLoggerPage::ReadLoggerPage()
 
 void TfrmLoggerPage::ReadLogList(bool pTesmo)
 {
-    const QString remembered = ui->cmbLogSelection->currentText();
+    const QVariant remembered = ui->cmbLogSelection->currentData();
     ui->cmbLogSelection->clear();
+    // A log's header is read again after every page reading: logs may have been deleted or recorded since.
+    mListedHeaders.clear();
     try {
         const int count = mDevice->GetLogCount();
         ui->edtLogCount->setText(QString::number(count));
         for (int i = 1; i <= count; ++i)
-            ui->cmbLogSelection->addItem(QString::number(i));
+            ui->cmbLogSelection->addItem(QString::number(i), i);
         // The shown log is no longer stored (deleted here or on the instrument): its rows are not shown as if they
         // were.
         if (mShownLogNumber > count)
@@ -247,7 +264,51 @@ void TfrmLoggerPage::ReadLogList(bool pTesmo)
     } catch (const std::exception &) {
         ui->edtLogCount->setText(pTesmo ? QStringLiteral("0") : QString());
     }
-    ui->cmbLogSelection->setCurrentIndex(ui->cmbLogSelection->findText(remembered));
+    ui->cmbLogSelection->setCurrentIndex(remembered.isValid() ? ui->cmbLogSelection->findData(remembered) : -1);
+}
+
+QString TfrmLoggerPage::LogChoiceText(int pNumber, const tLogHeaderInfo &pHeader)
+{
+    // Number, name, start and size: enough to tell the logs apart and to see a large one before its download.
+    QStringList parts{QString::number(pNumber)};
+    if (!pHeader.Name.trimmed().isEmpty())
+        parts << pHeader.Name.trimmed();
+    if (pHeader.HasStartStop && pHeader.TimestampStart > 0)
+        parts << HeaderDateTime(pHeader.TimestampStart).toString(ShortDatePattern() + QStringLiteral(" HH:mm"));
+    parts << tr("%1 Datensätze").arg(QLocale().toString(qulonglong(pHeader.ValueCount)));
+    return parts.join(QStringLiteral(" · "));
+}
+
+void TfrmLoggerPage::ReadListedHeaders()
+{
+    if (!mDevice || mBusyDepth > 0)
+        return;
+    QComboBox *choice = ui->cmbLogSelection;
+    const int count = std::min(choice->count(), cMaxListedHeaders);
+    QList<int> missing;
+    for (int i = 0; i < count; ++i)
+        if (!mListedHeaders.contains(choice->itemData(i).toInt()))
+            missing << choice->itemData(i).toInt();
+    if (missing.isEmpty())
+        return;
+    {
+        tBusy busy([this](bool pBusy) { SetBusy(pBusy); });
+        for (qsizetype i = 0; i < missing.size(); ++i) {
+            tLogHeaderInfo header;
+            try {
+                mDevice->GetLogHeader(missing[i], header);
+            } catch (const std::exception &) {
+                // The entries keep their bare numbers; one failed read is enough to stop waiting for the others.
+                break;
+            }
+            mListedHeaders.insert(missing[i], header);
+            const int index = choice->findData(missing[i]);
+            if (index >= 0)
+                choice->setItemText(index, LogChoiceText(missing[i], header));
+            emit StatusChanged(true, int((i + 1) * 1000 / missing.size()));
+        }
+    }
+    emit StatusChanged(false, 0);
 }
 
 void TfrmLoggerPage::cmbLogSelectionChange()
@@ -258,7 +319,7 @@ void TfrmLoggerPage::cmbLogSelectionChange()
         ClearShownLog();
         return;
     }
-    mDownload->Run(ui->cmbLogSelection->currentText().toInt());
+    mDownload->Run(ui->cmbLogSelection->currentData().toInt());
 }
 
 bool TfrmLoggerPage::eventFilter(QObject *pWatched, QEvent *pEvent)
@@ -302,19 +363,22 @@ void TfrmLoggerPage::FitHeaderLabels()
 
 void TfrmLoggerPage::UpdateColumnWidths()
 {
-    // The values take what their captions need, the time column the rest, but never less than its text needs: a
-    // date and time cut to "04.03.2026 08:…" says nothing, so a narrow list scrolls sideways instead.
+    // Each column takes what its text needs; room beyond that is shared out evenly, but only up to a little more
+    // than the need, so the values of a wide list stay beside their time instead of at the far right. A list
+    // narrower than the need scrolls sideways rather than cutting a date and time to "04.03.2026 08:…".
     QTableView *list = ui->lvwLogValues;
     QHeaderView *header = list->horizontalHeader();
     const int padding = 2 * list->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, list) + 8;
-    const int values = cListColumnWidth * 3 / 4;
-    for (const int column : {2, 3})
-        list->setColumnWidth(column, std::max(values, header->sectionSizeHint(column)));
-    int time = cListColumnWidth;
-    if (mModel->rowCount() > 0)
-        time = std::max(time, list->fontMetrics().horizontalAdvance(mModel->CellText(0, 1)) + padding);
-    const int rest = list->viewport()->width() - list->columnWidth(2) - list->columnWidth(3);
-    list->setColumnWidth(1, std::max(time, rest));
+    int need[4] = {0, cListColumnWidth, cListColumnWidth * 3 / 4, cListColumnWidth * 3 / 4};
+    for (const int column : {1, 2, 3})
+        need[column] = std::max(need[column], header->sectionSizeHint(column));
+    if (mModel->rowCount() > 0) {
+        need[1] = std::max(need[1], list->fontMetrics().horizontalAdvance(mModel->CellText(0, 1)) + padding);
+        need[2] = std::max(need[2], list->fontMetrics().horizontalAdvance(mModel->CellText(0, 2)) + padding);
+    }
+    const int spare = std::max(0, list->viewport()->width() - need[1] - need[2] - need[3]);
+    for (const int column : {1, 2, 3})
+        list->setColumnWidth(column, need[column] + std::min(spare / 3, need[column] / 2));
 }
 
 void TfrmLoggerPage::ClearHeaderFields()
@@ -370,8 +434,7 @@ void TfrmLoggerPage::KeepShownLog()
         ShowHeaderFields(mLogHeader);
     else
         ClearHeaderFields();
-    ui->cmbLogSelection->setCurrentIndex(
-        mShownLogNumber > 0 ? ui->cmbLogSelection->findText(QString::number(mShownLogNumber)) : -1);
+    ui->cmbLogSelection->setCurrentIndex(mShownLogNumber > 0 ? ui->cmbLogSelection->findData(mShownLogNumber) : -1);
 }
 
 void TfrmLoggerPage::ShowLog(int pNumber, const tLogHeaderInfo &pHeader, tLogValueLists &&pLists)
@@ -386,12 +449,14 @@ void TfrmLoggerPage::ShowLog(int pNumber, const tLogHeaderInfo &pHeader, tLogVal
     ShowValues();
     UpdateColumnWidths();
     ui->lvwLogValues->scrollToTop();
-    ui->chtLogValues->SetLists(&mLists, tr("Druck") + QStringLiteral(" / ") + mLists.PressureCaption,
+    ui->chtLogValues->SetLists(&mLists, ValueName() + QStringLiteral(" / ") + mLists.PressureCaption,
                                tr("Temperatur") + QStringLiteral(" / ") + mLists.TemperatureUnitName);
 }
 
-void TfrmLoggerPage::ShowArchivedLog(int pNumber, const tLogHeaderInfo &pHeader, tLogValueLists &&pLists)
+void TfrmLoggerPage::ShowArchivedLog(int pNumber, const tLogHeaderInfo &pHeader, tLogValueLists &&pLists,
+                                     const QString &pInstrument)
 {
+    mArchivedInstrument = pInstrument;
     ui->grpLogInfo->hide();
     ui->grpLogSettings->hide();
     ui->lblLogSelection->hide();
@@ -401,7 +466,7 @@ void TfrmLoggerPage::ShowArchivedLog(int pNumber, const tLogHeaderInfo &pHeader,
     {
         const QSignalBlocker block(ui->cmbLogSelection);
         ui->cmbLogSelection->clear();
-        ui->cmbLogSelection->addItem(QString::number(pNumber));
+        ui->cmbLogSelection->addItem(QString::number(pNumber), pNumber);
     }
     ShowHeaderFields(pHeader);
     ShowLog(pNumber, pHeader, std::move(pLists));
@@ -409,16 +474,34 @@ void TfrmLoggerPage::ShowArchivedLog(int pNumber, const tLogHeaderInfo &pHeader,
     ui->btnCSVExport->setEnabled(true);
 }
 
+QString TfrmLoggerPage::ValueName() const
+{
+    // What the rows measure, by the log's measurand: an SF6 density is no pressure.
+    switch (mLists.Measurand) {
+    case 2: return tr("Höhe");
+    case 5: return tr("Dichte");
+    case 6: return tr("SF6-Dichte");
+    case 8:
+    case 9: return tr("SF6-Druck");
+    default: return mLists.SF6Rows ? tr("SF6-Dichte") : tr("Druck");
+    }
+}
+
 void TfrmLoggerPage::ShowValues()
 {
-    const QString pressure = tr("Druck");
     const QString temperature = tr("Temperatur");
     if (!mHasDownloaded) {
-        mModel->SetCaptions(pressure, temperature);
+        mModel->SetCaptions(tr("Druck"), temperature);
+        ui->tabLogValues->setTabText(ui->tabLogValues->indexOf(ui->tbshtLogList), tr("Liste"));
         return;
     }
-    mModel->SetCaptions(pressure + QStringLiteral(" / ") + mLists.PressureCaption,
-                        temperature + QStringLiteral(" / ") + mLists.TemperatureUnitName);
+    // The unit under the name: the columns stay narrow enough for the window's least size.
+    mModel->SetCaptions(ValueName() + u'\n' + mLists.PressureCaption, temperature + u'\n' + mLists.TemperatureUnitName);
+    // The list has a row per measured value; the header's count is of every record of the log.
+    ui->tabLogValues->setTabText(ui->tabLogValues->indexOf(ui->tbshtLogList),
+                                 tr("Liste (%1 Zeilen)").arg(QLocale().toString(qlonglong(mLists.RowCount()))));
+    ui->chtLogValues->SetCaptions(ValueName() + QStringLiteral(" / ") + mLists.PressureCaption,
+                                  temperature + QStringLiteral(" / ") + mLists.TemperatureUnitName);
 }
 
 
@@ -452,12 +535,9 @@ void TfrmLoggerPage::RetranslateDynamic()
     for (QWidget *widget : {static_cast<QWidget *>(ui->lblLogHeaderStart), static_cast<QWidget *>(ui->dtpLogHeaderStart),
                             static_cast<QWidget *>(ui->lblLogHeaderStop), static_cast<QWidget *>(ui->dtpLogHeaderStop)})
         widget->setVisible(vorla);
-    ui->lblLogDownloadTime->setVisible(vorla);
-    ui->lblLogDownloadResttime->setVisible(vorla);
+    ui->lblLogDownloadTime->setVisible(vorla && IsDownloading());
+    ui->lblLogDownloadResttime->setVisible(vorla && IsDownloading());
     ShowValues();
-    if (mHasDownloaded)
-        ui->chtLogValues->SetLists(&mLists, tr("Druck") + QStringLiteral(" / ") + mLists.PressureCaption,
-                                   tr("Temperatur") + QStringLiteral(" / ") + mLists.TemperatureUnitName);
 }
 
 void TfrmLoggerPage::changeEvent(QEvent *pEvent)

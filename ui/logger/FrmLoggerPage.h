@@ -29,6 +29,7 @@
 #include "export/LogHeaderInfo.h"
 #include "export/LogValueLists.h"
 
+#include <QMap>
 #include <QWidget>
 
 #include <memory>
@@ -76,7 +77,9 @@ public:
     // Shows a log the archive keeps, without an instrument: the logger's controls and the choice of a stored log
     // are hidden; header fields, values, chart and CSV export work as after a download. Nothing is lost on
     // closing (the archive keeps the log).
-    void ShowArchivedLog(int pNumber, const tLogHeaderInfo &pHeader, tLogValueLists &&pLists);
+    // pInstrument: the model, for the proposed file name.
+    void ShowArchivedLog(int pNumber, const tLogHeaderInfo &pHeader, tLogValueLists &&pLists,
+                         const QString &pInstrument);
     // A downloaded log is shown that is neither kept in the archive nor written to a file since: closing the window
     // would lose it.
     bool HasUnsavedLog() const { return mHasDownloaded && !mLogSaved; }
@@ -106,6 +109,11 @@ private:
     void SetBusy(bool pBusy);
     // The log count and the choice of a stored log; the chosen number stays chosen while it exists.
     void ReadLogList(bool pTesmo);
+    // The headers of the listed logs not read since the last page reading (at most the first hundred), for the
+    // entries' texts; stops at the first that cannot be read.
+    void ReadListedHeaders();
+    // "3 · KESSEL 1 · 02.06.2025 08:00 · 420 Datensätze".
+    static QString LogChoiceText(int pNumber, const tLogHeaderInfo &pHeader);
     void ClearShownLog();
     // A cancelled download: the log shown before stays, with its header and its number in the choice.
     void KeepShownLog();
@@ -114,16 +122,20 @@ private:
     void ClearHeaderFields();
     void ShowHeaderFields(const tLogHeaderInfo &pHeader);
     void ShowValues();
+    // The name of what the rows measure ("Druck", "SF6-Dichte", ...).
+    QString ValueName() const;
     void FitHeaderLabels();
     void UpdateColumnWidths();
     void RetranslateDynamic();
 
     std::unique_ptr<Ui::TfrmLoggerPage> ui;
     class QToolButton *mArchiveButton = nullptr;
+    QString mArchivedInstrument; // the model of a log shown from the archive
     iLoggerPageDevice *mDevice = nullptr;
     tLogValueListModel *mModel = nullptr;
     tLogHeaderInfo mLogHeader;
     tLogValueLists mLists;
+    QMap<int, tLogHeaderInfo> mListedHeaders;
     bool mHasDownloaded = false;
     bool mLogSaved = false;
     int mShownLogNumber = 0;

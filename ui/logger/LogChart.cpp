@@ -16,7 +16,12 @@
 namespace
 {
 const QColor cPressureColour(22, 72, 154);
-const QColor cBandColour(22, 72, 154, 45);
+const QColor cBandColour(22, 72, 154, 28);
+// A curve reduced to one stroke per pixel column becomes a band where the values scatter: it is drawn lighter, so
+// the temperature above it stays visible.
+const QColor cReducedPressureColour(90, 130, 200);
+// The hint in place of the readout: a grey that reads on the white plot.
+const QColor cHintColour(85, 85, 85);
 const QColor cTemperatureColour(200, 70, 40);
 const QColor cGridColour(225, 225, 225);
 const QColor cCursorColour(110, 110, 110);
@@ -74,12 +79,40 @@ void Pad(double &pLow, double &pHigh)
     pHigh += margin;
 }
 
+// The locale's short date pattern with a four-digit year.
+QString ShortDatePattern()
+{
+    QString date = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!date.contains(QStringLiteral("yyyy")))
+        date.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return date;
+}
+
+// The locale's short date pattern without the year ("dd.MM.", "M/d", "MM-dd").
+QString DayMonthPattern()
+{
+    QString date = QLocale().dateFormat(QLocale::ShortFormat);
+    date.remove(u'y');
+    while (!date.isEmpty() && (date.back() == u'/' || date.back() == u'-' || date.back() == u' '))
+        date.chop(1);
+    while (!date.isEmpty() && !date.front().isLetter())
+        date.remove(0, 1);
+    return date;
+}
+
 } // namespace
+
+QString tLogChart::Hint()
+{
+    return tr("Mausrad/Ziehen: Zoom · Rechtsziehen: verschieben · Doppelklick: alles");
+}
 
 tLogChart::tLogChart(QWidget *pParent) : QWidget(pParent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    // The right button pans; the menu of the window around ("Aktualisieren") is not the chart's.
+    setContextMenuPolicy(Qt::PreventContextMenu);
     setMinimumSize(minimumSizeHint());
 }
 
@@ -95,11 +128,20 @@ void tLogChart::SetLists(const tLogValueLists *pLists, const QString &pPressureC
     if (mLists) {
         mRows = std::min(mLists->mMesswertlisteZeit.size(), mLists->mMesswertlisteDruck.size());
         mTemperature = mLists->TemperatureLogged() && mLists->mMesswertlisteTemperatur.size() >= mRows;
-        mBand = mLists->MinMaxLogged() && !mLists->mMesswertlisteDruckMin.isEmpty() &&
+        // The minimum and maximum records of an SF6 log are of another size than its density rows: they would be
+        // drawn on an axis that is not theirs.
+        mBand = mLists->MinMaxLogged() && !mLists->SF6Rows && !mLists->mMesswertlisteDruckMin.isEmpty() &&
                 !mLists->mMesswertlisteDruckMax.isEmpty();
     }
     mDrag = tDrag::None;
     ResetZoom();
+}
+
+void tLogChart::SetCaptions(const QString &pPressureCaption, const QString &pTemperatureCaption)
+{
+    mPressureCaption = pPressureCaption;
+    mTemperatureCaption = pTemperatureCaption;
+    update();
 }
 
 void tLogChart::Clear()
@@ -155,7 +197,7 @@ qsizetype tLogChart::RowAt(int pX) const
     return std::clamp<qsizetype>(row, 0, mRows - 1);
 }
 
-QString tLogChart::TimeText(double pStamp, bool pMilliseconds) const
+QString tLogChart::TimeText(double pStamp, bool pMilliseconds, tTimeLabel pStyle) const
 {
     if (!mLists)
         return {};
@@ -172,10 +214,13 @@ QString tLogChart::TimeText(double pStamp, bool pMilliseconds) const
         return text;
     }
     const QDateTime stamp = DateTimeToQDateTime(pStamp);
-    QString date = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!date.contains(QStringLiteral("yyyy")))
-        date.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    return stamp.toString(date + (pMilliseconds ? QStringLiteral(" HH:mm:ss.zzz") : QStringLiteral(" HH:mm:ss")));
+    const QString time = pMilliseconds ? QStringLiteral("HH:mm:ss.zzz") : QStringLiteral("HH:mm:ss");
+    switch (pStyle) {
+    case tTimeLabel::TimeOfDay: return stamp.toString(time);
+    case tTimeLabel::DayAndMinute: return stamp.toString(DayMonthPattern() + QStringLiteral(" HH:mm"));
+    case tTimeLabel::Full: break;
+    }
+    return stamp.toString(ShortDatePattern() + u' ' + time);
 }
 
 QString tLogChart::ReadoutAt(int pX) const
@@ -183,13 +228,18 @@ QString tLogChart::ReadoutAt(int pX) const
     const qsizetype row = RowAt(pX);
     if (row < 0)
         return {};
+    // Values with their units, not with the axis captions: the readout has to fit the chart at the window's least
+    // size, and the colours of the axes already tell which value is which.
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    QString text = TimeText(mLists->mMesswertlisteZeit[row], true) + QStringLiteral("   ") + mPressureCaption +
-                   QStringLiteral(": ") + locale.toString(double(mLists->mMesswertlisteDruck[row]), 'f', 4);
+    const QString pressure = mLists->mMesswertlisteDruck.IsError(row)
+                                 ? tr("Fehler")
+                                 : locale.toString(double(mLists->mMesswertlisteDruck[row]), 'f', 4) +
+                                       QStringLiteral(" ") + mLists->PressureCaption;
+    QString text = TimeText(mLists->mMesswertlisteZeit[row], true) + QStringLiteral("   ") + pressure;
     if (mTemperature)
-        text += QStringLiteral("   ") + mTemperatureCaption + QStringLiteral(": ") +
-                locale.toString(double(mLists->mMesswertlisteTemperatur[row]), 'f', 2);
+        text += QStringLiteral("   ") + locale.toString(double(mLists->mMesswertlisteTemperatur[row]), 'f', 2) +
+                QStringLiteral(" ") + mLists->TemperatureUnitName;
     return text;
 }
 
@@ -209,15 +259,19 @@ void tLogChart::ComputeColumns(int pWidth)
         const int columns = int(std::min<qsizetype>(pWidth, rows));
         mColumns.resize(columns);
         const float finf = std::numeric_limits<float>::infinity();
-        const QList<tExtended> &pressure = mLists->mMesswertlisteDruck;
-        const QList<tExtended> &temperature = mLists->mMesswertlisteTemperatur;
-        const QList<tExtended> &bandMin = mLists->mMesswertlisteDruckMin;
-        const QList<tExtended> &bandMax = mLists->mMesswertlisteDruckMax;
+        const tLogValueColumn &pressure = mLists->mMesswertlisteDruck;
+        const tLogValueColumn &temperature = mLists->mMesswertlisteTemperatur;
+        const tLogValueColumn &bandMin = mLists->mMesswertlisteDruckMin;
+        const tLogValueColumn &bandMax = mLists->mMesswertlisteDruckMax;
         for (int c = 0; c < columns; ++c) {
             const qsizetype first = firstRow + qsizetype(c) * rows / columns;
             const qsizetype last = std::max(first + 1, firstRow + qsizetype(c + 1) * rows / columns);
             tColumn column{finf, -finf, finf, -finf, finf, -finf};
+            // Error readings are no values: a column of nothing else leaves a gap in the curve.
+            const bool errors = pressure.HasErrors();
             for (qsizetype i = first; i < last; ++i) {
+                if (errors && pressure.IsError(i))
+                    continue;
                 const float p = float(pressure[i]);
                 if (std::isfinite(p)) {
                     column.PressureMin = std::min(column.PressureMin, p);
@@ -236,11 +290,14 @@ void tLogChart::ComputeColumns(int pWidth)
             if (mBand) {
                 // A log may hold fewer minimum and maximum records than rows (one pair per several rows): they are
                 // spread evenly over the rows.
-                auto band = [&](const QList<tExtended> &pList, float &pLow, float &pHigh) {
+                auto band = [&](const tLogValueColumn &pList, float &pLow, float &pHigh) {
                     const qsizetype n = pList.size();
                     const qsizetype from = n >= mRows ? first : first * n / mRows;
                     const qsizetype to = n >= mRows ? last : std::max(from + 1, last * n / mRows);
+                    const bool listErrors = pList.HasErrors();
                     for (qsizetype i = from; i < to && i < n; ++i) {
+                        if (listErrors && pList.IsError(i))
+                            continue;
                         const float value = float(pList[i]);
                         if (std::isfinite(value)) {
                             pLow = std::min(pLow, value);
@@ -363,22 +420,31 @@ void tLogChart::paintEvent(QPaintEvent *)
     }
 
     // Time axis: the time stamps of the rows under a few evenly spaced positions. Milliseconds are shown once the
-    // labels lie less than a second apart.
+    // labels lie less than a second apart. A range within one day names its date once, in the axis caption, and
+    // the labels carry the time of day only, so that even the least chart has room for a few of them.
     const bool relative = mLists->RelativeTime;
-    const int labelWidth =
-        metrics.horizontalAdvance(TimeText(mLists->mMesswertlisteZeit[mRows - 1], false)) + metrics.averageCharWidth() * 6;
-    const int labels = std::clamp(plot.width() / std::max(1, labelWidth), 2, 12);
     const double firstStamp = mLists->mMesswertlisteZeit[std::clamp<qsizetype>(qsizetype(mViewFirst), 0, mRows - 1)];
     const double lastStamp =
         mLists->mMesswertlisteZeit[std::clamp<qsizetype>(qsizetype(std::ceil(mViewLast)) - 1, 0, mRows - 1)];
-    const bool milliseconds = (lastStamp - firstStamp) * 86400.0 / (labels - 1) < 1.0;
+    const QDate firstDate = relative ? QDate() : DateTimeToQDateTime(firstStamp).date();
+    const bool oneDay = !relative && firstDate == DateTimeToQDateTime(lastStamp).date();
+    const tTimeLabel style = relative ? tTimeLabel::Full : (oneDay ? tTimeLabel::TimeOfDay : tTimeLabel::DayAndMinute);
+    auto labelWidthFor = [&](bool pMilliseconds) {
+        return std::max(metrics.horizontalAdvance(TimeText(firstStamp, pMilliseconds, style)),
+                        metrics.horizontalAdvance(TimeText(lastStamp, pMilliseconds, style))) +
+               metrics.averageCharWidth() * 3;
+    };
+    int labels = std::clamp(plot.width() / std::max(1, labelWidthFor(false)), 2, 12);
+    bool milliseconds = style != tTimeLabel::DayAndMinute && (lastStamp - firstStamp) * 86400.0 / (labels - 1) < 1.0;
+    if (milliseconds)
+        labels = std::clamp(plot.width() / std::max(1, labelWidthFor(true)), 2, 12);
     for (int i = 0; i < labels; ++i) {
         const int x = plot.left() + int(qint64(plot.width() - 1) * i / (labels - 1));
         // The first label is the first shown row, the last one the last shown row.
         const double position = plot.left() + double(plot.width()) * i / (labels - 1);
         const qsizetype row =
             std::clamp<qsizetype>(qsizetype(std::floor(RowOfX(position))), qsizetype(mViewFirst), mRows - 1);
-        const QString text = TimeText(mLists->mMesswertlisteZeit[row], milliseconds);
+        const QString text = TimeText(mLists->mMesswertlisteZeit[row], milliseconds, style);
         painter.setPen(cGridColour);
         painter.drawLine(x, plot.top(), x, plot.bottom());
         painter.setPen(palette().color(QPalette::Text));
@@ -387,9 +453,14 @@ void tLogChart::paintEvent(QPaintEvent *)
         const int lx = i == 0 ? x : (i == labels - 1 ? x - w : x - w / 2);
         painter.drawText(QRect(lx, plot.bottom() + 4, w, lineHeight), align | Qt::AlignTop, text);
     }
-    const QString timeCaption = relative ? tr("Zeit seit Log-Beginn (h:mm:ss)") : tr("Zeit");
+    mTimeLabels = labels;
+    QString timeCaption = relative ? tr("Zeit seit Log-Beginn (h:mm:ss)") : tr("Zeit");
+    if (oneDay)
+        timeCaption = tr("Zeit am %1").arg(firstDate.toString(ShortDatePattern()));
     painter.drawText(QRect(plot.left(), plot.bottom() + 4 + lineHeight, plot.width(), lineHeight),
-                     Qt::AlignHCenter | Qt::AlignTop, IsZoomed() ? timeCaption + tr(" – Ausschnitt") : timeCaption);
+                     Qt::AlignHCenter | Qt::AlignTop,
+                     metrics.elidedText(IsZoomed() ? timeCaption + tr(" – Ausschnitt") : timeCaption, Qt::ElideRight,
+                                        plot.width()));
 
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(plot.adjusted(0, 0, -1, -1));
@@ -442,10 +513,16 @@ void tLogChart::paintEvent(QPaintEvent *)
         pen.setCosmetic(true);
         painter.setPen(pen);
         auto flush = [&] {
-            if (line.size() == 1)
-                painter.drawPoint(line.first());
-            else if (line.size() > 1)
+            // A value alone between two gaps (error readings) is a dot that can be seen.
+            if (line.size() == 1) {
+                painter.save();
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(pColour);
+                painter.drawEllipse(line.first(), 2.0, 2.0);
+                painter.restore();
+            } else if (line.size() > 1) {
                 painter.drawPolyline(line);
+            }
             line.clear();
         };
         for (int c = 0; c < columns; ++c) {
@@ -468,10 +545,11 @@ void tLogChart::paintEvent(QPaintEvent *)
         flush();
     };
     // Smooth curves while every row has its own column; a reduced log is drawn pixel-exact.
+    // The temperature goes over the pressure: a reduced pressure curve may cover the plot's height.
     painter.setRenderHint(QPainter::Antialiasing, perRow);
+    drawCurve(false, perRow ? cPressureColour : cReducedPressureColour, mPressureLow, mPressureHigh);
     if (mTemperature)
         drawCurve(true, cTemperatureColour, mTemperatureLow, mTemperatureHigh);
-    drawCurve(false, cPressureColour, mPressureLow, mPressureHigh);
     painter.setRenderHint(QPainter::Antialiasing, false);
 
     // The range being dragged.
@@ -490,8 +568,9 @@ void tLogChart::paintEvent(QPaintEvent *)
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setPen(Qt::NoPen);
         painter.setBrush(cPressureColour);
-        painter.drawEllipse(QPointF(x, yOf(double(mLists->mMesswertlisteDruck[cursorRow]), mPressureLow, mPressureHigh)),
-                            3.5, 3.5);
+        if (!mLists->mMesswertlisteDruck.IsError(cursorRow))
+            painter.drawEllipse(
+                QPointF(x, yOf(double(mLists->mMesswertlisteDruck[cursorRow]), mPressureLow, mPressureHigh)), 3.5, 3.5);
         if (mTemperature) {
             painter.setBrush(cTemperatureColour);
             painter.drawEllipse(
@@ -506,13 +585,21 @@ void tLogChart::paintEvent(QPaintEvent *)
                          metrics.elidedText(ReadoutAt(mCursorX), Qt::ElideRight, width() - 8));
     } else {
         // How to use the mouse, where the readout stands while the pointer is away (no tool tip over the curve).
-        painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
-        QFont small = font();
-        small.setPointSizeF(small.pointSizeF() * 0.85);
-        painter.setFont(small);
+        // A narrow chart takes a smaller font and then leaves out whole parts from the end rather than cutting one.
+        painter.setPen(cHintColour);
+        QFont hintFont = font();
+        QStringList parts = Hint().split(QStringLiteral(" · "));
+        const auto fits = [&](const QFont &pFont) {
+            return QFontMetrics(pFont).horizontalAdvance(parts.join(QStringLiteral(" · "))) <= width() - 8;
+        };
+        if (!fits(hintFont))
+            hintFont.setPointSizeF(hintFont.pointSizeF() * 0.85);
+        while (parts.size() > 1 && !fits(hintFont))
+            parts.removeLast();
+        painter.setFont(hintFont);
         painter.drawText(QRect(4, lineHeight + 4, width() - 8, lineHeight), Qt::AlignHCenter | Qt::AlignVCenter,
-                         QFontMetrics(small).elidedText(tr("Mausrad/Ziehen: Zoom · Rechtsziehen: verschieben · Doppelklick: alles"),
-                                                        Qt::ElideRight, width() - 8));
+                         QFontMetrics(hintFont).elidedText(parts.join(QStringLiteral(" · ")), Qt::ElideRight,
+                                                           width() - 8));
         painter.setFont(font());
     }
     mDrawnColumns = columns;

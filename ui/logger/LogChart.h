@@ -27,6 +27,8 @@ public:
     // log is shown.
     void SetLists(const tLogValueLists *pLists, const QString &pPressureCaption, const QString &pTemperatureCaption);
     void Clear();
+    // New axis captions for the lists shown (after a change of language).
+    void SetCaptions(const QString &pPressureCaption, const QString &pTemperatureCaption);
     bool IsEmpty() const { return mRows == 0; }
 
     // The shown range in rows: from pFirst up to pLast (both may be fractions), kept within the log and at least
@@ -42,6 +44,17 @@ public:
     QString ReadoutAt(int pX) const;
     // The row under pX, or -1.
     qsizetype RowAt(int pX) const;
+
+    // How to use the mouse, shown where the readout stands while the pointer is away.
+    static QString Hint();
+    // Labels of the time axis after the last paint.
+    int TimeLabels() const { return mTimeLabels; }
+    // The pressure axis's range and caption after the last paint.
+    double PressureLow() const { return mPressureLow; }
+    double PressureHigh() const { return mPressureHigh; }
+    QString PressureCaption() const { return mPressureCaption; }
+    // Whether the minimum and maximum band is drawn.
+    bool HasBand() const { return mBand; }
 
     // Pixel columns that carry a curve after the last paint (for tests: a drawn log is not a blank chart).
     int DrawnColumns() const { return mDrawnColumns; }
@@ -71,7 +84,10 @@ private:
     void ComputeColumns(int pWidth);
     double RowOfX(double pX) const;
     double XOfRow(double pRow) const;
-    QString TimeText(double pStamp, bool pMilliseconds) const;
+    // Full: the date and the time (elapsed time for a log counted from its start); TimeOfDay: the time alone;
+    // DayAndMinute: day, month, hours and minutes.
+    enum class tTimeLabel { Full, TimeOfDay, DayAndMinute };
+    QString TimeText(double pStamp, bool pMilliseconds, tTimeLabel pStyle = tTimeLabel::Full) const;
 
     const tLogValueLists *mLists = nullptr;
     qsizetype mRows = 0;
@@ -89,6 +105,7 @@ private:
 
     QRect mPlot;
     int mDrawnColumns = 0;
+    int mTimeLabels = 0;
 
     // Mouse state.
     enum class tDrag { None, Zoom, Pan };

@@ -8,6 +8,7 @@
 #include "ui/logger/LoggerPagePieces.h"
 #include "ui_FrmLoggerPage.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -21,7 +22,7 @@
 tLogCsvExport::tLogCsvExport(QWidget *pPageWidget, Ui::TfrmLoggerPage &pUi, tPage pPage)
     : mPageWidget(pPageWidget), ui(pUi), mPage(std::move(pPage))
 {
-    ui.btnCSVExport->setIcon(QIcon(QStringLiteral(":/images/Download_VELKblue_outline")));
+    ui.btnCSVExport->setIcon(QIcon(QStringLiteral(":/images/Export_VELKblue_outline")));
     connect(ui.btnCSVExport, &QToolButton::clicked, this, &tLogCsvExport::Ask);
     ui.btnCSVExport->setEnabled(false);
 }
@@ -109,7 +110,7 @@ void tLogCsvExport::Ask()
     // The question about an existing file is our own, so it speaks the program's language.
     dlgExport.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dlgExport.setSizeGripEnabled(true);
-    dlgExport.selectFile(QStringLiteral("Log ") + ui.cmbLogSelection->currentText());
+    dlgExport.selectFile(mPage.ProposedName ? mPage.ProposedName() : QStringLiteral("Log"));
     QString fileName;
     for (;;) {
         if (dlgExport.exec() != QDialog::Accepted || dlgExport.selectedFiles().isEmpty())
@@ -123,8 +124,13 @@ void tLogCsvExport::Ask()
     }
 
     QString error;
-    if (!Write(fileName, settings, error))
+    if (!Write(fileName, settings, error)) {
         ShowMessage(mPageWidget, error);
+        return;
+    }
+    // Where the file went, for the user to find it again.
+    if (mPage.ShowOutcome)
+        mPage.ShowOutcome(tr("Gespeichert: %1").arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath())));
 }
 
 bool tLogCsvExport::eventFilter(QObject *pWatched, QEvent *pEvent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DateTime.h"
 #include "export/CsvExportSettings.h"
 
 #include <QObject>
@@ -27,6 +28,10 @@ public:
         std::function<void(bool pBusy)> SetBusy;
         // The values of the log shown.
         std::function<const tLogValueLists &()> Lists;
+        // The file name proposed for the log shown, without folder and suffix.
+        std::function<QString()> ProposedName;
+        // Tells the outcome of an export in the page's status line.
+        std::function<void(const QString &)> ShowOutcome;
     };
 
     // pPageWidget parents the export's dialogs and messages; pUi is the page's form.

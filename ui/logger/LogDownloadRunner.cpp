@@ -58,7 +58,11 @@ tLogDownloadRunner::tLogDownloadRunner(QWidget *pPageWidget, Ui::TfrmLoggerPage 
     connect(ui.btnCancelLogDownload, &QPushButton::clicked, this, &tLogDownloadRunner::Cancel);
     mMessage = new QLabel(ui.pnlLogDownloadTime);
     mMessage->setObjectName(QStringLiteral("lblLogDownloadMessage"));
-    mMessage->setWordWrap(false);
+    // A message longer than the row's room at the window's least size goes on in a second line rather than being
+    // cut; it never widens the window.
+    mMessage->setWordWrap(true);
+    mMessage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    mMessage->setMinimumWidth(0);
     ui.lytLogDownloadTime->insertWidget(ui.lytLogDownloadTime->indexOf(ui.btnCancelLogDownload) + 1, mMessage, 1);
     mMessage->hide();
     // Bar, time, time left and the cancel button share the width of the value area at the window's least size: the
@@ -70,6 +74,8 @@ tLogDownloadRunner::tLogDownloadRunner(QWidget *pPageWidget, Ui::TfrmLoggerPage 
     ui.pgbLogDownloadStatus->hide();
     ui.lblLogDownloadTime->clear();
     ui.lblLogDownloadResttime->clear();
+    ui.lblLogDownloadTime->hide();
+    ui.lblLogDownloadResttime->hide();
     ui.btnCancelLogDownload->hide();
 }
 
@@ -87,7 +93,10 @@ void tLogDownloadRunner::Cancel()
 
 void tLogDownloadRunner::ShowOutcome(const QString &pText)
 {
-    mMessage->setText(pText);
+    // A path may break after any of its separators (a zero-width space there), so a long one wraps too.
+    QString shown = pText;
+    shown.replace(u'/', QStringLiteral("/\u200B"));
+    mMessage->setText(shown);
     mMessage->setToolTip(pText);
     mMessage->setVisible(!pText.isEmpty());
 }
@@ -106,6 +115,8 @@ void tLogDownloadRunner::SetDownloading(bool pDownloading, bool pCancellable)
         ui.lblLogDownloadResttime->clear();
         ShowOutcome(QString());
         ui.pgbLogDownloadStatus->show();
+        ui.lblLogDownloadTime->setVisible(!Tesmo());
+        ui.lblLogDownloadResttime->setVisible(!Tesmo());
         ui.btnCancelLogDownload->setVisible(pCancellable);
         ui.btnCSVExport->setEnabled(false);
     } else {
@@ -116,8 +127,11 @@ void tLogDownloadRunner::SetDownloading(bool pDownloading, bool pCancellable)
         }
         ui.pgbLogDownloadStatus->hide();
         ui.btnCancelLogDownload->hide();
+        // The outcome takes the row from its start.
         ui.lblLogDownloadTime->clear();
         ui.lblLogDownloadResttime->clear();
+        ui.lblLogDownloadTime->hide();
+        ui.lblLogDownloadResttime->hide();
         // Only a complete log can be exported.
         ui.btnCSVExport->setEnabled(mPage.ShownLogNumber() > 0);
     }
@@ -179,8 +193,8 @@ void tLogDownloadRunner::Run(int pNumber)
     } catch (const eDownloadCancelled &) {
         mPage.KeepShownLog();
         const int shown = mPage.ShownLogNumber();
-        ShowOutcome(shown > 0 ? tr("Download von Log %1 abgebrochen; Log %2 wird weiter gezeigt.").arg(pNumber).arg(shown)
-                              : tr("Download von Log %1 abgebrochen.").arg(pNumber));
+        ShowOutcome(shown > 0 ? tr("Log %1 abgebrochen, Log %2 bleibt gezeigt.").arg(pNumber).arg(shown)
+                              : tr("Log %1 abgebrochen.").arg(pNumber));
         return;
     } catch (const std::exception &e) {
         mPage.ClearShownLog();

@@ -76,6 +76,9 @@ QString tLogValueListModel::CellText(qsizetype pRow, int pColumn) const
             return FormatDateTime(cTimePattern, mLists->mMesswertlisteZeit[pRow], mElapsedFormat);
         return FormatDateTime(QStringLiteral("c"), mLists->mMesswertlisteZeit[pRow], mFormat);
     case 2:
+        // An error reading is no measurement: its stored 0 would read like a real value.
+        if (mLists->mMesswertlisteDruck.IsError(pRow))
+            return tr("Fehler");
         return mLocale.toString(double(mLists->mMesswertlisteDruck[pRow]), 'f', 4);
     case 3:
         if (!mLists->ShowsTemperature() || pRow >= mLists->mMesswertlisteTemperatur.size())

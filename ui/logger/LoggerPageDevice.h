@@ -4,6 +4,7 @@
 #include "archive/LogArchive.h"
 #include "export/LogDownload.h"
 
+#include <QString>
 #include <cstdint>
 
 // Which family's logger the page looks after; the few differences of the page follow it.
@@ -19,6 +20,8 @@ public:
     virtual ~iLoggerPageDevice() = default;
 
     virtual tLoggerFamily Family() const = 0;
+    // The instrument's model name ("HTM4100", "RXD-700-M"), for the names of exported files.
+    virtual QString InstrumentName() const;
 
     virtual int GetLogCount() = 0;
     virtual int GetLogMemoryUsage() = 0;

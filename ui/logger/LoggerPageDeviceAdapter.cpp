@@ -2,8 +2,19 @@
 
 #include "export/TesmoLogDownload.h"
 #include "export/VorlaLogDownload.h"
+#include "hardware/devices/Customization.h"
 #include "hardware/devices/Tesmo.h"
 #include "hardware/devices/Vorla.h"
+
+QString iLoggerPageDevice::InstrumentName() const
+{
+    switch (Family()) {
+    case tLoggerFamily::Tesmo: return DeviceModelNames[tDevice::Tesmo];
+    case tLoggerFamily::Vorla: return DeviceModelNames[tDevice::Vorla];
+    case tLoggerFamily::VorlaSF6: return DeviceModelNames[tDevice::VorlaSF6];
+    }
+    return {};
+}
 
 template <class tInstrument, class tDownload>
 tArchivedInstrument tLoggerPageDeviceAdapter<tInstrument, tDownload>::Identity()

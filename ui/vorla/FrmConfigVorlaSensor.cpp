@@ -7,6 +7,7 @@
 
 #include "hardware/devices/Vorla_KnowHow.h"
 #include "hardware/protocol/EnumNames.h"
+#include "hardware/protocol/VorlaUnits.h"
 #include "ui/common/ChoiceList.h"
 #include "ui/common/LocaleNumber.h"
 #include "ui/common/PageReading.h"
@@ -18,6 +19,19 @@ namespace {
 QString UnitName(tVorlaUnit pUnit)
 {
     return EnumName(VorlaUnitNames, pUnit);
+}
+
+// The caption of the main live value by what its unit measures: an SF6 instrument may show a gas density.
+QString MainValueCaption(tVorlaUnit pUnit)
+{
+    if (VorlaUnits.Contains(pUnit)) {
+        switch (VorlaUnits.Category(pUnit)) {
+        case tUnitCategory::SF6Density: return TfrmConfigVorla::tr("SF6-Dichte");
+        case tUnitCategory::SF6Pressure: return TfrmConfigVorla::tr("SF6-Druck");
+        default: break;
+        }
+    }
+    return TfrmConfigVorla::tr("Druck");
 }
 
 }  // namespace
@@ -63,7 +77,12 @@ bool TfrmConfigVorla::ReadMeasuredValues()
         return false;
     tVorla_KnowHow &device = *mDevice;
     tLiveValueReading reading;
-    reading.Show(ui->edtPressure, device, &tVorla::GetPressure, mDigits, UnitName);
+    reading.Show(ui->edtPressure, [&] {
+        tVorlaUnit unit{};
+        const long double value = device.GetPressure(unit);
+        ui->label_26->setText(MainValueCaption(unit));
+        return ValueWithUnit(value, mDigits, UnitName(unit));
+    });
     reading.Show(ui->edtPeakMin, device, &tVorla::GetPeakLow, mDigits, UnitName);
     reading.Show(ui->edtPeakMax, device, &tVorla::GetPeakHigh, mDigits, UnitName);
     reading.Show(ui->edtRate, [&] {

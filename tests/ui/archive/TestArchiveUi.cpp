@@ -283,7 +283,8 @@ private slots:
         for (const qint64 id : {ids[2], ids[0]}) {
             const tArchivedLog log = *archive.Load(id);
             QFile file(target.filePath(ProposedLogFileName(log.Entry.Instrument.Model, log.Entry.Instrument.Serial,
-                                                           log.Entry.LogNumber, log.Entry.Start)));
+                                                           log.Entry.LogNumber, log.Entry.Start)
+                                     + QStringLiteral(".csv")));
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
             QCOMPARE(file.readAll(), Csv(log.Raw));
         }

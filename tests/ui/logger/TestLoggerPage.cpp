@@ -2,6 +2,7 @@
 // recording commands, a log download into the list and the chart, and the CSV export through its two dialogs.
 
 #include "export/CsvWriter.h"
+#include "export/LogFileName.h"
 #include "export/LogValueLists.h"
 #include "hardware/devices/Tesmo.h"
 #include "hardware/devices/LinkFactory.h"
@@ -13,15 +14,20 @@
 #include "ui/logger/FrmExportSettings.h"
 #include "ui/logger/FrmLoggerPage.h"
 #include "ui/logger/LogChart.h"
+#include "ui/logger/LogCsvExport.h"
 #include "ui/tesmo/TesmoLoggerPageDevice.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QSignalSpy>
@@ -313,10 +319,14 @@ private slots:
         QCOMPARE(model->index(2, 1).data().toString(), QString("00:00:02.000"));
         QCOMPARE(model->index(1, 2).data().toString(), QString("1,2500"));
         QCOMPARE(model->index(2, 3).data().toString(), QString("22,00"));
-        QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QString("Druck / bar"));
-        QCOMPARE(model->headerData(3, Qt::Horizontal).toString(), QString::fromUtf8("Temperatur / °C"));
+        QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QString("Druck\nbar"));
+        QCOMPARE(model->headerData(3, Qt::Horizontal).toString(), QString::fromUtf8("Temperatur\n°C"));
         QCOMPARE(Child<QLineEdit>("edtLogHeaderName")->text(), QString("KESSEL 1"));
+        // The header counts every record (zero, temperatures, pressures), the list its rows: each says which.
         QCOMPARE(Child<QLineEdit>("edtLogHeaderValueCount")->text(), QString("6"));
+        QCOMPARE(Child<QLabel>("lblLogHeaderValueCount")->text(), QString("Anzahl Datensätze"));
+        auto *tabs = Child<QTabWidget>("tabLogValues");
+        QCOMPARE(tabs->tabText(tabs->indexOf(Child<QWidget>("tbshtLogList"))), QString("Liste (3 Zeilen)"));
         QCOMPARE(Child<QLineEdit>("edtLogHeaderPresUnit")->text(), QString("bar"));
         QVERIFY(Child<QToolButton>("btnCSVExport")->isEnabled());
         QVERIFY(!Child<QWidget>("pgbLogDownloadStatus")->isVisible());
@@ -330,6 +340,182 @@ private slots:
         QCOMPARE(model->rowCount(), 1799);
         chart->grab();
         QVERIFY(chart->DrawnColumns() > 50 && chart->DrawnColumns() <= chart->width());
+    }
+
+    // Error readings are no measurements: the list says "Fehler", the chart leaves them out (its axis is not pulled
+    // to 0), the readout names them; the file keeps their stored values unless the export leaves them empty.
+    void ErrorReadings()
+    {
+        mSim->UpdateState([](tSimTesmoState &pState) {
+            tSimTesmoLog &log = pState.Logs[0];
+            log.Records = Record(0x10, 0) + Record(0x20, 21.5f) + Record(0x40, 1.0f) + Record(0xC0, 0.0f) +
+                          Record(0x40, 1.5f);
+            log.ValueCount = 5;
+        });
+        Download(0);
+        auto *model = Child<QTableView>("lvwLogValues")->model();
+        QCOMPARE(model->rowCount(), 3);
+        QCOMPARE(model->index(0, 2).data().toString(), QString("1,0000"));
+        QCOMPARE(model->index(1, 2).data().toString(), QString("Fehler"));
+        QCOMPARE(model->index(2, 2).data().toString(), QString("1,5000"));
+
+        auto *chart = Child<tLogChart>("chtLogValues");
+        Child<QTabWidget>("tabLogValues")->setCurrentIndex(1);
+        chart->grab();
+        QVERIFY2(chart->PressureLow() > 0.9, qPrintable(QString::number(chart->PressureLow())));
+        const QRect plot = chart->PlotRect();
+        const int middle = plot.left() + plot.width() / 2;
+        QCOMPARE(chart->RowAt(middle), 1);
+        QVERIFY2(chart->ReadoutAt(middle).contains("Fehler"), qPrintable(chart->ReadoutAt(middle)));
+        QVERIFY(!chart->ReadoutAt(middle).contains("0,0000"));
+
+        tCsvExportSettings settings = tCsvExportSettings::Defaults(QLocale(QLocale::German, QLocale::Germany));
+        QVERIFY(tCsvWriter::Bytes(mPage->LogValueLists(), settings).contains("00:00:01.000;0,00000;21,50000;\r\n"));
+        settings.EmptyErrorReadings = true;
+        const QByteArray empty = tCsvWriter::Bytes(mPage->LogValueLists(), settings);
+        QVERIFY2(empty.contains("00:00:01.000;;21,50000;\r\n"), empty.constData());
+        QVERIFY(empty.contains("00:00:02.000;1,50000;21,50000;\r\n"));
+
+        // The choice is the settings dialog's, off unless ticked.
+        TfrmExportSettings dialog;
+        QVERIFY(!dialog.Settings().EmptyErrorReadings);
+        dialog.findChild<QCheckBox *>("chkEmptyErrorReadings")->setChecked(true);
+        QVERIFY(dialog.Settings().EmptyErrorReadings);
+    }
+
+    // The value column and the chart are captioned by what the log measured; the file keeps its captions.
+    void CaptionsByMeasurand_data()
+    {
+        QTest::addColumn<int>("measurand");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("pressure") << 1 << "Druck";
+        QTest::newRow("SF6 density") << 6 << "SF6-Dichte";
+        QTest::newRow("SF6 pressure abs") << 8 << "SF6-Druck";
+        QTest::newRow("SF6 pressure g") << 9 << "SF6-Druck";
+    }
+    void CaptionsByMeasurand()
+    {
+        QFETCH(int, measurand);
+        QFETCH(QString, name);
+        mSim->UpdateState([&](tSimTesmoState &pState) { pState.Logs[0].Measurand = std::uint8_t(measurand); });
+        Download(0);
+        auto *model = Child<QTableView>("lvwLogValues")->model();
+        QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), name + "\nbar");
+        auto *chart = Child<tLogChart>("chtLogValues");
+        QCOMPARE(chart->PressureCaption(), name + " / bar");
+        QVERIFY(tCsvWriter::Bytes(mPage->LogValueLists(), tCsvExportSettings::Defaults())
+                    .startsWith("Timestamp;Pressure / bar;"));
+    }
+
+    // Opening the log choice reads the listed logs' headers, once per page reading, and shows number, name and
+    // size; the page reading itself asks nothing more of the instrument.
+    void LogChoiceShowsDetails()
+    {
+        auto *choice = Child<QComboBox>("cmbLogSelection");
+        QCOMPARE(choice->itemText(0), QString("1"));
+        choice->showPopup();
+        choice->hidePopup();
+        QCOMPARE(Commands(), (QList<QByteArray>{"LOG.INFO;001", "LOG.INFO;002", "LOG.INFO;003"}));
+        QCOMPARE(choice->itemText(0), QString("1 · KESSEL 1 · 6 Datensätze"));
+        QCOMPARE(choice->itemText(1), QString("2 · LANG · 2.000 Datensätze"));
+        QVERIFY(mPage->isEnabled());
+        mSim->ClearReceivedCommands();
+        choice->showPopup();
+        choice->hidePopup();
+        QVERIFY(Commands().isEmpty());
+        // Choosing an entry downloads its log as before.
+        Download(1);
+        QCOMPARE(mPage->ShownLogNumber(), 2);
+
+        // After a page reading the headers are read again (logs may have changed); a header that cannot be read
+        // leaves the bare numbers and stops the reading.
+        mPage->ReadLoggerPage();
+        QCOMPARE(choice->itemText(0), QString("1"));
+        QCOMPARE(choice->currentIndex(), 1);
+        mSim->ClearReceivedCommands();
+        mSim->Refuse("LOG.INFO;002");
+        choice->showPopup();
+        choice->hidePopup();
+        mSim->ClearRefusals();
+        QCOMPARE(choice->itemText(0), QString("1 · KESSEL 1 · 6 Datensätze"));
+        QCOMPARE(choice->itemText(1), QString("2"));
+        QVERIFY(!Commands().contains("LOG.INFO;003"));
+        QVERIFY(mPage->isEnabled());
+    }
+
+    void ProposedFileName_data()
+    {
+        QTest::addColumn<QString>("instrument");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<QString>("name");
+        const double start = QDateTimeToDateTime(QDateTime(QDate(2026, 3, 4), QTime(8, 15)));
+        QTest::newRow("Vorla") << "RXD-700-M" << "70001234" << start << "RXD-700-M_70001234_Log3_2026-03-04";
+        QTest::newRow("no start") << "HTM4100" << "123" << 0.0 << "HTM4100_123_Log3";
+        QTest::newRow("unsafe characters") << "HTM4400" << QString("12/3:4 \\x") << start
+                                           << "HTM4400_12_3_4__x_Log3_2026-03-04";
+        QTest::newRow("no serial") << "HTM4400" << "" << 0.0 << "HTM4400_Log3";
+        QTest::newRow("leading dot") << "HTM4400" << "..x" << 0.0 << "HTM4400_x_Log3";
+    }
+    void ProposedFileName()
+    {
+        QFETCH(QString, instrument);
+        QFETCH(QString, serial);
+        QFETCH(double, start);
+        QFETCH(QString, name);
+        QCOMPARE(ProposedLogFileName(instrument, serial, 3, start), name);
+    }
+
+    // The chart's right button pans and opens no menu of the window around it; the time axis has more than its
+    // two ends labelled at the chart's least size; the temperature is drawn over the pressure.
+    void ChartPansWithTheRightButton()
+    {
+        Download(1);
+        QWidget around;
+        around.setContextMenuPolicy(Qt::CustomContextMenu);
+        QSignalSpy menu(&around, &QWidget::customContextMenuRequested);
+        auto *chart = new tLogChart(&around);
+        chart->SetLists(&mPage->LogValueLists(), "Druck / bar", "Temperatur / °C");
+        chart->resize(chart->minimumSizeHint());
+        around.resize(chart->size());
+        around.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&around));
+        chart->grab();
+        QVERIFY2(chart->TimeLabels() >= 3, qPrintable(QString::number(chart->TimeLabels())));
+        chart->ZoomTo(100, 300);
+        chart->grab();
+        const QRect plot = chart->PlotRect();
+        const int y = plot.center().y();
+        QTest::mousePress(chart, Qt::RightButton, Qt::NoModifier, QPoint(plot.center().x(), y));
+        // The menu request X11 sends at the press (the offscreen platform does not).
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(plot.center().x(), y),
+                                  chart->mapToGlobal(QPoint(plot.center().x(), y)));
+        QApplication::sendEvent(chart, &request);
+        QTest::mouseMove(chart, QPoint(plot.center().x() - plot.width() / 4, y));
+        QTest::mouseRelease(chart, Qt::RightButton, Qt::NoModifier, QPoint(plot.center().x() - plot.width() / 4, y));
+        QVERIFY(menu.isEmpty());
+        QVERIFY2(chart->ViewFirst() > 120, qPrintable(QString::number(chart->ViewFirst())));
+    }
+
+    // The list's columns take what their texts need: at the page's usual size the whole time and value are seen
+    // without sideways scrolling; maximised, the values stay near their time instead of at the far right.
+    void ColumnsKeepTogether()
+    {
+        Download(1);
+        auto *list = Child<QTableView>("lvwLogValues");
+        const auto *model = list->model();
+        mPage->layout()->activate();
+        for (int column = 1; column <= 3; ++column)
+            QVERIFY(list->columnWidth(column) >=
+                    list->fontMetrics().horizontalAdvance(model->index(0, column).data().toString()));
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+
+        mPage->resize(1900, 1000);
+        mPage->layout()->activate();
+        const int width = list->viewport()->width();
+        QVERIFY2(list->columnViewportPosition(3) + list->columnWidth(3) < width * 2 / 3,
+                 qPrintable(QStringLiteral("%1 + %2 of %3").arg(list->columnViewportPosition(3))
+                                .arg(list->columnWidth(3)).arg(width)));
     }
 
     void DownloadOfTooFewRecords()
@@ -437,6 +623,8 @@ private slots:
     // command gets its own answer although the instrument was still sending the rest of the log.
     void CancelKeepsThePreviousLog()
     {
+        // About the room the page has in the configuration window at its least size.
+        mPage->resize(760, 540);
         Download(0);
         QCOMPARE(Rows(), 3);
         auto *tabs = Child<QTabWidget>("tabLogValues");
@@ -466,8 +654,15 @@ private slots:
         QCOMPARE(Child<QLineEdit>("edtLogHeaderName")->text(), QString("KESSEL 1"));
         QVERIFY(Exportable());
         QVERIFY(!cancel->isVisible());
-        QVERIFY2(Child<QLabel>("lblLogDownloadMessage")->text().contains("abgebrochen"),
-                 qPrintable(Child<QLabel>("lblLogDownloadMessage")->text()));
+        auto *message = Child<QLabel>("lblLogDownloadMessage");
+        QVERIFY2(message->text().contains("abgebrochen"), qPrintable(message->text()));
+        // The whole message is seen, not cut at the row's end.
+        mPage->layout()->activate();
+        const QRect needed = message->fontMetrics().boundingRect(QRect(0, 0, message->width(), 10000),
+                                                                 Qt::TextWordWrap, message->text());
+        QVERIFY2(message->width() > 0 && needed.width() <= message->width() && needed.height() <= message->height(),
+                 qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(needed.width()).arg(needed.height())
+                                .arg(message->width()).arg(message->height())));
 
         // The next commands: their own answers, the old transfer let through first.
         QCOMPARE(mTesmo->GetLogCount(), 3);
@@ -600,11 +795,20 @@ private slots:
             settings->findChild<QPushButton *>("btnOk")->click();
         });
         QTest::mouseClick(Child<QToolButton>("btnCSVExport"), Qt::LeftButton);
-        QVERIFY2(proposed.endsWith("/Log 1.csv"), qPrintable(proposed));
+        // Instrument, serial number and log number (a Tesmo log stores no start date).
+        const QString serial = mPage->LogHeader().Serial;
+        QVERIFY(!serial.isEmpty());
+        QVERIFY2(proposed.endsWith(QStringLiteral("/HTM4100_%1_Log1.csv").arg(serial)), qPrintable(proposed));
         QFile file(fileName);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), cExpectedCsv);
         file.close();
+        // The status line tells where the file went.
+        const QString outcome = Child<QLabel>("lblLogDownloadMessage")->text().remove(QChar(0x200B));
+        QVERIFY2(outcome.contains(QDir::toNativeSeparators(fileName)), qPrintable(outcome));
+        QVERIFY(Child<QLabel>("lblLogDownloadMessage")->isVisible());
+        QCOMPARE(Child<QToolButton>("btnCSVExport")->text(), QString("CSV-Export …"));
+        QVERIFY(!Child<QToolButton>("btnCSVExport")->icon().isNull());
 
         // Again into the same file, with another column separator: No keeps the file, then the save dialog is
         // cancelled.

@@ -8,11 +8,13 @@
 #include "sim/SimVorlaService.h"
 #include "tests/support/FrameFixture.h"
 #include "ui/common/FirmwareImage.h"
+#include "ui/common/Language.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/PendingEdit.h"
 #include "ui/common/Resources.h"
 #include "ui/frame/FrmDeviceConfig.h"
 #include "ui/logger/FrmLoggerPage.h"
+#include "ui/logger/LogChart.h"
 #include "ui/vorla/FrmConfigVorla.h"
 
 #include <QAction>
@@ -28,6 +30,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -142,6 +145,12 @@ void TestFrmConfigVorla::initTestCase()
 void TestFrmConfigVorla::init()
 {
     AnswerBoxes();
+    // A test that failed in the English interface leaves the next one in German all the same.
+    if (tLanguage::CurrentLanguage() != QStringLiteral("de")) {
+        const QLocale locale;
+        tLanguage::SetLanguage(QStringLiteral("de"), false);
+        QLocale::setDefault(locale);
+    }
 }
 
 void TestFrmConfigVorla::cleanupTestCase()
@@ -443,8 +452,14 @@ void TestFrmConfigVorla::sf6MainUnits()
     QCOMPARE(f.Combo("cmbUnitMain")->count(), 39);
     f.Choose("cmbUnitMain", QStringLiteral("g/l SF6"));
     QCOMPARE(f.Combo("cmbUnitMain")->currentText(), QStringLiteral("g/l SF6"));
+    // The live value is captioned by what it measures.
+    f.ShowPage("tbshtSensor");
+    QTRY_COMPARE(f.Frame->findChild<QLabel *>(QStringLiteral("label_26"))->text(), QStringLiteral("SF6-Dichte"));
+    f.ShowPage("tbshtUnits");
     f.Choose("cmbUnitMain", QStringLiteral("SF6bar rel"));
     QCOMPARE(f.Combo("cmbUnitMain")->currentText(), QStringLiteral("SF6bar rel"));
+    f.ShowPage("tbshtSensor");
+    QTRY_COMPARE(f.Frame->findChild<QLabel *>(QStringLiteral("label_26"))->text(), QStringLiteral("SF6-Druck"));
     f.ShowPage("tbshtFirmware");
     QCOMPARE(f.Text("edtLatestFirmwareVersion"), QStringLiteral("01.01.007"));
 }
@@ -468,6 +483,7 @@ void TestFrmConfigVorla::sensorPage()
     const QString decimal = QLocale().decimalPoint();
     QVERIFY2(f.Text("edtPressure").endsWith(QStringLiteral(" bar")), qPrintable(f.Text("edtPressure")));
     QCOMPARE(f.Text("edtPressure").section(decimal, 1).section(QLatin1Char(' '), 0, 0).size(), 4);
+    QCOMPARE(f.Frame->findChild<QLabel *>(QStringLiteral("label_26"))->text(), QStringLiteral("Druck"));
     QVERIFY2(f.Text("edtRate").endsWith(QStringLiteral(" bar/min")), qPrintable(f.Text("edtRate")));
     QVERIFY2(f.Text("edtTemp").endsWith(QStringLiteral(" °C")), qPrintable(f.Text("edtTemp")));
 
@@ -671,6 +687,10 @@ void TestFrmConfigVorla::logDownloadedListedExported()
     QFETCH(bool, userUnit);
     QFETCH(QString, whole);
     const QLocale previous;
+    // The English rows in the English interface: its captions are the longer ones.
+    const bool english = locale.startsWith(QStringLiteral("en"));
+    if (english)
+        QVERIFY(tLanguage::SetLanguage(QStringLiteral("en"), false));
     QLocale::setDefault(QLocale(locale));
     tFixture f(State(sf6 ? tSimVorlaState::VorlaSF6 : tSimVorlaState::Vorla, [&](tSimVorlaState &s) {
         if (userUnit) {
@@ -705,6 +725,24 @@ void TestFrmConfigVorla::logDownloadedListedExported()
     for (int column = 0; column < values->model()->columnCount(); ++column)
         columns << values->model()->headerData(column, Qt::Horizontal).toString();
     QVERIFY2(columns.join(QLatin1Char('|')).contains(valueColumn), qPrintable(columns.join(QLatin1Char('|'))));
+    // Captioned by what the log measured; an SF6 log's minimum and maximum (of another size than its densities)
+    // are not drawn on the density axis.
+    const QString name = english ? (sf6 ? QStringLiteral("SF6 density") : QStringLiteral("Pressure"))
+                                 : (sf6 ? QStringLiteral("SF6-Dichte") : QStringLiteral("Druck"));
+    QCOMPARE(columns.value(2).section(QLatin1Char('\n'), 0, 0), name);
+    auto *chart = page->findChild<tLogChart *>(QStringLiteral("chtLogValues"));
+    QVERIFY(chart->PressureCaption().startsWith(name + QStringLiteral(" / ")));
+    if (sf6)
+        QVERIFY(!chart->HasBand());
+    // At the window's least size (where it opens) the list shows its columns whole without sideways scrolling, and
+    // the chart's readout and time axis fit.
+    QVERIFY(!values->horizontalScrollBar()->isVisible());
+    page->findChild<QTabWidget *>(QStringLiteral("tabLogValues"))->setCurrentIndex(1);
+    chart->grab();
+    const int x = chart->PlotRect().center().x();
+    QVERIFY2(chart->fontMetrics().horizontalAdvance(chart->ReadoutAt(x)) <= chart->width() - 8,
+             qPrintable(chart->ReadoutAt(x)));
+    QVERIFY2(chart->TimeLabels() >= 3, qPrintable(QString::number(chart->TimeLabels())));
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("log.csv"));
@@ -721,6 +759,8 @@ void TestFrmConfigVorla::logDownloadedListedExported()
         QVERIFY2(expected.open(QIODevice::ReadOnly), qPrintable(expected.fileName()));
         QCOMPARE(text, expected.readAll());
     }
+    if (english)
+        tLanguage::SetLanguage(QStringLiteral("de"), false);
     QLocale::setDefault(previous);
 }
 
