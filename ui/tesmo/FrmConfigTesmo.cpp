@@ -1,6 +1,6 @@
 #include "ui/tesmo/FrmConfigTesmo.h"
 
-#include "ui_FrmConfigTesmo.h"
+#include "ui/tesmo/TesmoForm.h"
 
 #include "core/LoggingCategories.h"
 #include "hardware/devices/Customization.h"
@@ -39,7 +39,7 @@ tChoiceList::tEntries UnitEntries(std::initializer_list<tTesmoUnit> pUnits)
 }  // namespace
 
 TfrmConfigTesmo::TfrmConfigTesmo(int pComPort, quint32 pBaudrate, const QString &pDeviceName, QWidget *pParent)
-    : TfrmConfigInstrument(pParent), ui(std::make_unique<Ui::TfrmConfigTesmo>())
+    : TfrmConfigInstrument(pParent), ui(std::make_unique<tTesmoForm>())
 {
     ui->setupUi(this);
     SetUpSkeleton(*ui);

@@ -1,6 +1,6 @@
 #include "ui/vorla/FrmConfigVorla.h"
 
-#include "ui_FrmConfigVorla.h"
+#include "ui/vorla/VorlaForm.h"
 
 #include "core/Exception.h"
 #include "core/LoggingCategories.h"
@@ -78,7 +78,7 @@ private:
 }  // namespace
 
 TfrmConfigVorla::TfrmConfigVorla(const tDiscoveredDeviceInfo &pDiscoveredDevice, tDevice pFamily, QWidget *pParent)
-    : TfrmConfigInstrument(pParent), ui(std::make_unique<Ui::TfrmConfigVorla>()), mFamily(pFamily)
+    : TfrmConfigInstrument(pParent), ui(std::make_unique<tVorlaForm>()), mFamily(pFamily)
 {
     InstallWindowKeepAlive();
     ui->setupUi(this);

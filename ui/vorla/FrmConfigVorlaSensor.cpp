@@ -3,7 +3,7 @@
 
 #include "ui/vorla/FrmConfigVorla.h"
 
-#include "ui_FrmConfigVorla.h"
+#include "ui/vorla/VorlaForm.h"
 
 #include "hardware/devices/Vorla_KnowHow.h"
 #include "hardware/protocol/EnumNames.h"
