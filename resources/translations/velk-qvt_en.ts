@@ -475,6 +475,14 @@ The logs stored in the instrument may be lost.</translation>
         <source>Keine Verbindung: der Pairing Code wurde abgelehnt.</source>
         <translation>Not connected: the pairing code was declined.</translation>
     </message>
+    <message>
+        <source>Pairing-Fehler</source>
+        <translation>Pairing error</translation>
+    </message>
+    <message>
+        <source>Verbindungsfehler</source>
+        <translation>Connection error</translation>
+    </message>
 </context>
 <context>
     <name>TfrmConfigVorlaGeneral</name>
@@ -658,10 +666,6 @@ The logs stored in the instrument may be lost.</translation>
         <translation>Averaging time</translation>
     </message>
     <message>
-        <source>sec</source>
-        <translation>sec</translation>
-    </message>
-    <message>
         <source>Dichte Medium</source>
         <translation>Medium density</translation>
     </message>
@@ -700,6 +704,10 @@ The logs stored in the instrument may be lost.</translation>
     <message>
         <source>Spannefaktor</source>
         <translation>Span factor</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
     </message>
 </context>
 <context>
@@ -1310,6 +1318,49 @@ The logs stored in the instrument may be lost.</translation>
     </message>
 </context>
 <context>
+    <name>tInstrumentTexts</name>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Lograte</source>
+        <translation>Log rate</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>SF6-Dichte</source>
+        <translation>SF6 density</translation>
+    </message>
+    <message>
+        <source>Benutzerdefinierte Einheit</source>
+        <translation>User-defined unit</translation>
+    </message>
+    <message>
+        <source>SF6-Druck abs</source>
+        <translation>SF6 pressure abs</translation>
+    </message>
+    <message>
+        <source>SF6-Druck g</source>
+        <translation>SF6 pressure g</translation>
+    </message>
+    <message>
+        <source>Benutzereinheit %1</source>
+        <translation>User unit %1</translation>
+    </message>
+</context>
+<context>
     <name>tLogChart</name>
     <message>
         <source>Keine Werte</source>
@@ -1339,6 +1390,10 @@ The logs stored in the instrument may be lost.</translation>
 Soll die Datei ersetzt werden?</source>
         <translation>%1 already exists.
 Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,8 @@ void TfrmConfigTesmo::ShowUserUnitStrict(int pRow)
     long double factor = 0;
     const QString name = mDevice->GetUserUnit(pRow, factor);
     ShowUserUnitRow(UserUnitRow(pRow), name, factor);
+    // The main unit's list names the unit as the instrument does.
+    mUnitMain->SetOwnName(Ordinal(pRow == 1 ? tTesmoUnit::UserUnit1 : tTesmoUnit::UserUnit2), name.trimmed());
 }
 
 void TfrmConfigTesmo::chkWPZeroClick()

@@ -121,9 +121,9 @@ void TfrmConfigVorla::Connect(const tDiscoveredDeviceInfo &pDiscoveredDevice)
     try {
         mDevice = std::make_unique<tVorla_KnowHow>(tLinkFactory::VorlaLink(pDiscoveredDevice));
         if (!mDevice->PairDevice(confirm))
-            throw eException(QStringLiteral("Pairing error"));
+            throw eException(tr("Pairing-Fehler"));
         if (!mDevice->Connect(cConnectTimeoutMs, confirm))
-            throw eException(refused ? QStringLiteral("Pairing error") : QStringLiteral("Connecting error"));
+            throw eException(refused ? tr("Pairing-Fehler") : tr("Verbindungsfehler"));
         const QString identification = mDevice->IDN();
         mCurrentFirmwareVersion = std::make_unique<tVersionNumber>(mDevice->GetFWVersionAWE());
         qCInfo(lcUi).noquote() << DeviceModelNames[mFamily] << pDiscoveredDevice.DeviceName << "connected:"
@@ -492,6 +492,8 @@ void TfrmConfigVorla::ShowUserUnit(int pRow)
     long double factor = 0;
     const QString name = mDevice->GetUserUnit(pRow, factor);
     ShowUserUnitRow(UserUnitRow(pRow), name.trimmed(), factor);
+    // The main unit's list names the unit as the instrument does.
+    mUnitMain->SetOwnName(Ordinal(tVorlaUnit::UserUnit1) + pRow - 1, name.trimmed());
 }
 
 void TfrmConfigVorla::UserUnitExit(int pRow, QLineEdit *pEdit)

@@ -8,6 +8,7 @@
 #include "hardware/devices/Vorla_KnowHow.h"
 #include "hardware/protocol/EnumNames.h"
 #include "ui/common/ChoiceList.h"
+#include "ui/common/InstrumentTexts.h"
 #include "ui/common/LocaleNumber.h"
 #include "ui/common/PageReading.h"
 #include "ui/common/PendingEdit.h"
@@ -17,7 +18,7 @@ namespace {
 
 QString UnitName(tVorlaUnit pUnit)
 {
-    return EnumName(VorlaUnitNames, pUnit);
+    return tInstrumentTexts::Shown(EnumName(VorlaUnitNames, pUnit));
 }
 
 }  // namespace
@@ -71,7 +72,7 @@ bool TfrmConfigVorla::ReadMeasuredValues()
         tVorlaRateUnit rateUnit{};
         const long double value = device.GetRateValue(unit, rateUnit);
         // The rate reads like "bar/min".
-        return ValueWithUnit(value, mDigits, UnitName(unit)) + EnumName(VorlaRateUnitNames, rateUnit);
+        return ValueWithUnit(value, mDigits, UnitName(unit)) + tInstrumentTexts::Shown(EnumName(VorlaRateUnitNames, rateUnit));
     });
     reading.Show(ui->edtAverageValue, device, &tVorla::GetAverageValue, mDigits, UnitName);
     reading.Show(ui->edtTemp, device, &tVorla::GetTemperature, 2, UnitName);

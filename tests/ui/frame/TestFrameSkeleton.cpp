@@ -11,7 +11,9 @@
 #include "ui/common/Resources.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -222,6 +224,42 @@ private slots:
         QCOMPARE(tabs->count(), 4);
         tLanguage::SetLanguage(QStringLiteral("de"), false);
         QTRY_COMPARE(tabs->tabText(0), QStringLiteral("Allgemein"));
+    }
+
+    // The frames say in the user's language what the instruments' tables name in English ("Off", "30sec", "Log
+    // Rate", "User unit 1"), and the unit list names the user-defined units as the instrument does, also a name
+    // the user has just given; a change of language changes the words and keeps the instrument's names.
+    void instrumentNamesInTheUsersLanguage_data() { FamilyRows(); }
+    void instrumentNamesInTheUsersLanguage()
+    {
+        QFETCH(tFamily, family);
+        const auto f = Fixture(family);
+        QVERIFY(f->Open());
+        QCOMPARE(f->Combo("cmbAutoOff")->itemText(0), QStringLiteral("Aus"));
+        QVERIFY(f->Combo("cmbDisplayLightOff")->findText(QStringLiteral("30 s")) >= 0);
+        QVERIFY(f->Combo("cmbSampleRate")->findText(QStringLiteral("Lograte")) >= 0);
+        f->ShowPage("tbshtUnits");
+        QComboBox *units = f->Combo("cmbUnitMain");
+        QVERIFY(units->findText(QStringLiteral("USER1")) >= 0);
+        for (const QComboBox *box : f->Instrument()->findChildren<QComboBox *>()) {
+            for (int i = 0; i < box->count(); ++i) {
+                static const QRegularExpression english(QStringLiteral("Off|sec|User unit|Log Rate"));
+                QVERIFY2(!english.match(box->itemText(i)).hasMatch(),
+                         qPrintable(box->objectName() + QStringLiteral(": ") + box->itemText(i)));
+            }
+        }
+        f->Type("edtUserUnit1Name", QStringLiteral("BAR1"));
+        QVERIFY(units->findText(QStringLiteral("BAR1")) >= 0);
+        QVERIFY(units->findText(QStringLiteral("USER1")) < 0);
+
+        struct tGerman
+        {
+            ~tGerman() { tLanguage::SetLanguage(QStringLiteral("de"), false); }
+        } german;
+        tLanguage::SetLanguage(QStringLiteral("en"), false);
+        QTRY_COMPARE(f->Combo("cmbAutoOff")->itemText(0), QStringLiteral("Off"));
+        QVERIFY(f->Combo("cmbSampleRate")->findText(QStringLiteral("Log rate")) >= 0);
+        QVERIFY(units->findText(QStringLiteral("BAR1")) >= 0);
     }
 
     // Zero (in the pressure's unit) and clearing the peaks go out from their buttons while the live values go on;
