@@ -191,6 +191,10 @@ The logs stored in the instrument may be lost.</translation>
         <source>Update fehlgeschlagen</source>
         <translation>Update failed</translation>
     </message>
+    <message>
+        <source>„%1“ ist keine gültige Zahl.</source>
+        <translation>&quot;%1&quot; is not a valid number.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmConfigTesmoGeneral</name>

@@ -266,7 +266,7 @@ void TfrmConfigTesmo::UserUnitExit(int pRow, QLineEdit *pEdit)
     // The factor is converted before anything else; a box that holds no number stops the write with the error.
     const std::optional<long double> factor = tLocaleNumber::Parse(factorEdit->text());
     if (!factor) {
-        ShowErrorBox(this, QStringLiteral("'%1' is not a valid floating point value").arg(factorEdit->text()));
+        ShowErrorBox(this, tr("„%1“ ist keine gültige Zahl.").arg(factorEdit->text()));
         return;
     }
     tPendingEdit::Of(pEdit)->Commit([&] {

@@ -345,7 +345,7 @@ private slots:
         f.Commands();
         // Leaving the factor box, changed or not, converts it first: nothing is sent.
         f.Leave("edtUserUnit2Factor");
-        QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("'' is not a valid floating point value")});
+        QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("„“ ist keine gültige Zahl.")});
         f.Type("edtUserUnit2Name", QStringLiteral("ABC"), true);
         QCOMPARE(gBoxes.Texts.size(), 2);
         QVERIFY(f.IsRed("edtUserUnit2Name"));
