@@ -602,6 +602,10 @@ The logs stored in the instrument may be lost.</translation>
         <source>Justage schreibgeschützt</source>
         <translation>Adjustment write-protected</translation>
     </message>
+    <message>
+        <source>Datumsformat</source>
+        <translation>Date format</translation>
+    </message>
 </context>
 <context>
     <name>TfrmConfigVorlaSensor</name>

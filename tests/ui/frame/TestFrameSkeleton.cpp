@@ -11,8 +11,10 @@
 #include "ui/common/Resources.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabBar>
@@ -21,6 +23,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -260,6 +263,56 @@ private slots:
         QTRY_COMPARE(f->Combo("cmbAutoOff")->itemText(0), QStringLiteral("Off"));
         QVERIFY(f->Combo("cmbSampleRate")->findText(QStringLiteral("Log rate")) >= 0);
         QVERIFY(units->findText(QStringLiteral("BAR1")) >= 0);
+    }
+
+    // At the window's least size, in German and in English, every label and check box of the pages shows its
+    // whole text (the Logger page has tests of its own), and the date format choice of the Vorla families has a
+    // label.
+    void textsWholeAtLeastSize_data() { FamilyRows(); }
+    void textsWholeAtLeastSize()
+    {
+        QFETCH(tFamily, family);
+        const auto f = Fixture(family);
+        QVERIFY(f->Open());
+        f->Window->resize(f->Window->minimumSize());
+        struct tGerman
+        {
+            ~tGerman() { tLanguage::SetLanguage(QStringLiteral("de"), false); }
+        } german;
+        for (const auto &[language, general] : {std::pair{QStringLiteral("de"), QStringLiteral("Allgemein")},
+                                                std::pair{QStringLiteral("en"), QStringLiteral("General")}}) {
+            tLanguage::SetLanguage(language, false);
+            QTRY_COMPARE(f->Get<QTabWidget>("pcTabs")->tabText(0), general);
+            for (const char *name : {"tbshtGeneral", "tbshtUnits", "tbshtSensor", "tbshtFirmware"}) {
+                f->ShowPage(name);
+                const QWidget *page = f->Get<QWidget>(name);
+                // The texts whose widget is narrower than they are, once the page's layout has settled.
+                const auto cut = [page] {
+                    QStringList texts;
+                    for (const QLabel *label : page->findChildren<QLabel *>()) {
+                        if (!label->isVisibleTo(page) || label->text().isEmpty())
+                            continue;
+                        if (label->wordWrap() ? label->height() < label->heightForWidth(label->width())
+                                              : label->width() < label->sizeHint().width())
+                            texts << label->text();
+                    }
+                    for (const QCheckBox *box : page->findChildren<QCheckBox *>()) {
+                        if (box->isVisibleTo(page) && box->width() < box->sizeHint().width())
+                            texts << box->text();
+                    }
+                    return texts;
+                };
+                QTRY_VERIFY2(cut().isEmpty(), qPrintable(language + QStringLiteral(": ") + cut().join(u'|')));
+                QCOMPARE(f->Window->size(), f->Window->minimumSize());
+            }
+        }
+        if (family != tFamily::Tesmo) {
+            const QComboBox *dateFormat = f->Combo("cmbDateFormat");
+            const QList<QLabel *> labels = f->Instrument()->findChildren<QLabel *>();
+            QVERIFY(std::any_of(labels.begin(), labels.end(), [&](const QLabel *pLabel) {
+                return pLabel->buddy() == dateFormat && pLabel->text() == QStringLiteral("Date format");
+            }));
+        }
     }
 
     // Zero (in the pressure's unit) and clearing the peaks go out from their buttons while the live values go on;
