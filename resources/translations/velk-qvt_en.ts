@@ -1533,6 +1533,13 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>tQnNumberEdit</name>
+    <message>
+        <source>Erlaubt sind Werte von %1 bis %2.</source>
+        <translation>Allowed values: %1 to %2.</translation>
+    </message>
+</context>
+<context>
     <name>tSimulation</name>
     <message>
         <source>Das simulierte Gerät %1 kann nicht gestartet werden: %2</source>
