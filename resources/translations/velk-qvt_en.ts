@@ -47,14 +47,6 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Pair</source>
-        <translation>Pair</translation>
-    </message>
-    <message>
-        <source>Unpair</source>
-        <translation>Unpair</translation>
-    </message>
-    <message>
         <source>Kein Gerät ausgewählt!</source>
         <translation>No device selected!</translation>
     </message>
@@ -81,6 +73,14 @@
     <message>
         <source>Suche läuft…</source>
         <translation>Searching…</translation>
+    </message>
+    <message>
+        <source>Pairing herstellen</source>
+        <translation>Pair</translation>
+    </message>
+    <message>
+        <source>Pairing aufheben</source>
+        <translation>Unpair</translation>
     </message>
 </context>
 <context>
@@ -1564,11 +1564,11 @@ Do you want to replace it?</translation>
 <context>
     <name>tTesmo</name>
     <message>
-        <source>Firmware upload cancelled</source>
+        <source>Firmware-Upload abgebrochen</source>
         <translation>Firmware upload cancelled</translation>
     </message>
     <message>
-        <source>Wrong data length (expected = %1, received = %2)</source>
+        <source>Falsche Datenlänge (erwartet = %1, empfangen = %2)</source>
         <translation>Wrong data length (expected = %1, received = %2)</translation>
     </message>
 </context>

@@ -353,7 +353,7 @@ private slots:
             },
             [](QTestData &pRow, tFamily pFamily) {
                 if (pFamily == tFamily::Tesmo)
-                    pRow << QByteArray("02.04.005") << QStringLiteral("Firmware upload cancelled");
+                    pRow << QByteArray("02.04.005") << QStringLiteral("Firmware-Upload abgebrochen");
                 else
                     pRow << QByteArray("01.01.006") << QStringLiteral("Firmwareupdate abgebrochen");
             });

@@ -966,7 +966,7 @@ private slots:
         update->click();
         QVERIFY2(statusAfterRefresh.startsWith(QStringLiteral("Upload ... ")), qPrintable(statusAfterRefresh));
         QVERIFY(!updateEnabledAfterRefresh);
-        QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("Firmware upload cancelled")});
+        QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("Firmware-Upload abgebrochen")});
         QVERIFY(!f.Frame->CommandsLocked());
     }
 };
