@@ -23,8 +23,11 @@ public:
         Ui::TfrmConfigVorlaUnits::setupUi(tbshtUnits);
         Ui::TfrmConfigVorlaSensor::setupUi(tbshtSensor);
         Ui::TfrmFirmwarePage::setupUi(tbshtFirmware);
-        // The switch-off button comes after the pages in the focus chain, as it does on one form.
-        QWidget::setTabOrder(btnCancelUpdateFirmware, btnSwitchOff);
+        // The switch-off button comes after the pages in the focus chain, as it does on one form: a widget given a
+        // parent joins the end of the chain.
+        btnSwitchOff->setParent(nullptr);
+        btnSwitchOff->setParent(pFrame);
+        btnSwitchOff->show();
     }
 
     void retranslateUi(QWidget *pFrame)

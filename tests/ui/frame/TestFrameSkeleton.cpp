@@ -265,6 +265,24 @@ private slots:
         QVERIFY(units->findText(QStringLiteral("BAR1")) >= 0);
     }
 
+    // The pages' forms, set up into their tabs, keep the keyboard order of one form: the General page's first field
+    // follows the tab row, and the switch-off button follows the Firmware page's controls.
+    void focusOrder_data() { FamilyRows(); }
+    void focusOrder()
+    {
+        QFETCH(tFamily, family);
+        const auto f = Fixture(family);
+        QVERIFY(f->Open());
+        const auto next = [](QWidget *pWidget) {
+            do
+                pWidget = pWidget->nextInFocusChain();
+            while (!(pWidget->focusPolicy() & Qt::TabFocus) || pWidget->objectName().startsWith(u"Scroll"));
+            return pWidget;
+        };
+        QCOMPARE(next(f->Get<QTabWidget>("pcTabs")->tabBar()), f->Get<QWidget>("edtSN"));
+        QCOMPARE(next(f->Get<QWidget>("btnCancelUpdateFirmware")), f->Get<QWidget>("btnSwitchOff"));
+    }
+
     // At the window's least size, in German and in English, every label and check box of the pages shows its
     // whole text (the Logger page has tests of its own), and the date format choice of the Vorla families has a
     // label.
