@@ -32,7 +32,7 @@ using tTesmoFamily = tInstrumentFamily<eTesmoException, TesmoUnits, TesmoUserUni
 // Failures raise:
 //  - eTesmoException with the command's error text: a refusal, an unreadable answer, a wrong echo; for texts
 //    ending in "(" the answer follows in brackets ("invalid value (xy)");
-//  - eException "Wrong data length (expected = n, received = m)": a text answer longer than the command allows,
+//  - eException "Falsche Datenlänge (erwartet = n, empfangen = m)": a text answer longer than the command allows,
 //    a set answer that is not the 4 bytes "TRUE"/"FALS" (a time-out gives received = 0), a binary answer of the
 //    wrong length;
 //  - eConvertError: an error item of "INFO.ERR?" that is not hexadecimal.

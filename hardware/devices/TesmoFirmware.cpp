@@ -49,7 +49,7 @@ void tTesmo::UploadFirmwareData(const QByteArray &pImage)
                 bool cancel = false;
                 mOnProgressFirmwareUpload(int(std::int64_t(sent) * 100 / length), cancel);
                 if (cancel)
-                    throw eException(QCoreApplication::translate("tTesmo", "Firmware upload cancelled"));
+                    throw eException(QCoreApplication::translate("tTesmo", "Firmware-Upload abgebrochen"));
             }
         }
     }

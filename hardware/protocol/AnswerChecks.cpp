@@ -38,7 +38,7 @@ bool VorlaSetAnswerComplete(const QByteArray &pReceived)
 
 QString WrongDataLengthMessage(qsizetype pExpected, qsizetype pReceived)
 {
-    return QCoreApplication::translate("tTesmo", "Wrong data length (expected = %1, received = %2)")
+    return QCoreApplication::translate("tTesmo", "Falsche Datenlänge (erwartet = %1, empfangen = %2)")
         .arg(pExpected)
         .arg(pReceived);
 }

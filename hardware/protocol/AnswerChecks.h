@@ -36,7 +36,7 @@ bool IsRefusal(const QByteArray &pAnswer);
 // a carriage return has arrived, except that a refusal ("FALS…", any case) is complete only with a second line.
 bool VorlaSetAnswerComplete(const QByteArray &pReceived);
 
-// Tesmo: an answer longer than pBound raises eException "Wrong data length (expected = pBound, received = …)".
+// Tesmo: an answer longer than pBound raises eException "Falsche Datenlänge (erwartet = pBound, empfangen = …)".
 // An empty answer passes; it fails the command's own parse.
 void CheckAnswerBound(qsizetype pReceived, qsizetype pBound);
 // Tesmo set answers and counted binary answers: any other length than pExpected raises the same error.

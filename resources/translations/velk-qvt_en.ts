@@ -47,14 +47,6 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Pair</source>
-        <translation>Pair</translation>
-    </message>
-    <message>
-        <source>Unpair</source>
-        <translation>Unpair</translation>
-    </message>
-    <message>
         <source>Kein Gerät ausgewählt!</source>
         <translation>No device selected!</translation>
     </message>
@@ -77,6 +69,14 @@
     <message>
         <source>Suche läuft…</source>
         <translation>Searching…</translation>
+    </message>
+    <message>
+        <source>Pairing herstellen</source>
+        <translation>Pair</translation>
+    </message>
+    <message>
+        <source>Pairing aufheben</source>
+        <translation>Unpair</translation>
     </message>
 </context>
 <context>
@@ -302,104 +302,16 @@ The logs stored in the instrument may be lost.</translation>
 <context>
     <name>TfrmConfigTesmo</name>
     <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Abtastrate</source>
-        <translation>Sample rate</translation>
-    </message>
-    <message>
-        <source>Achtung! Loggerdaten werden bei einem Firmware-Update gelöscht. Bitte bei Bedarf zunächst sichern.</source>
-        <translation>Attention! A firmware update deletes the logger data. Please save it first if needed.</translation>
-    </message>
-    <message>
         <source>Aktualisieren</source>
         <translation>Refresh</translation>
-    </message>
-    <message>
-        <source>Aktuelle Firmware-Version</source>
-        <translation>Current firmware version</translation>
-    </message>
-    <message>
-        <source>Alarm Max.</source>
-        <translation>Alarm max.</translation>
-    </message>
-    <message>
-        <source>Alarm Min.</source>
-        <translation>Alarm min.</translation>
     </message>
     <message>
         <source>Allgemein</source>
         <translation>General</translation>
     </message>
     <message>
-        <source>Allgemeine Einstellungen</source>
-        <translation>General settings</translation>
-    </message>
-    <message>
-        <source>Auto-Aus</source>
-        <translation>Auto-off</translation>
-    </message>
-    <message>
-        <source>Batterie</source>
-        <translation>Battery</translation>
-    </message>
-    <message>
-        <source>Benutzerdefinierte Einheiten</source>
-        <translation>User-defined units</translation>
-    </message>
-    <message>
-        <source>Betriebsdauer (h)</source>
-        <translation>Operating time (h)</translation>
-    </message>
-    <message>
-        <source>Dichte</source>
-        <translation>Density</translation>
-    </message>
-    <message>
-        <source>Dichte Medium</source>
-        <translation>Medium density</translation>
-    </message>
-    <message>
-        <source>Displaybeleuchtung</source>
-        <translation>Display light</translation>
-    </message>
-    <message>
-        <source>Druck</source>
-        <translation>Pressure</translation>
-    </message>
-    <message>
-        <source>Druck auf Null zurücksetzen</source>
-        <translation>Reset pressure to zero</translation>
-    </message>
-    <message>
-        <source>Eigenschaften</source>
-        <translation>Properties</translation>
-    </message>
-    <message>
-        <source>Einheit 1</source>
-        <translation>Unit 1</translation>
-    </message>
-    <message>
-        <source>Einheit 2</source>
-        <translation>Unit 2</translation>
-    </message>
-    <message>
         <source>Einheiten</source>
         <translation>Units</translation>
-    </message>
-    <message>
-        <source>Einstellungen</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>FW-Version</source>
-        <translation>FW version</translation>
-    </message>
-    <message>
-        <source>Faktor</source>
-        <translation>Factor</translation>
     </message>
     <message>
         <source>Firmware</source>
@@ -410,136 +322,16 @@ The logs stored in the instrument may be lost.</translation>
         <translation>Switch off instrument</translation>
     </message>
     <message>
-        <source>Gerätebezeichnung</source>
-        <translation>Device name</translation>
-    </message>
-    <message>
-        <source>Geräteinformation</source>
-        <translation>Device information</translation>
-    </message>
-    <message>
-        <source>HW-Version</source>
-        <translation>HW version</translation>
-    </message>
-    <message>
-        <source>Haupteinheit</source>
-        <translation>Main unit</translation>
-    </message>
-    <message>
-        <source>Hersteller</source>
-        <translation>Manufacturer</translation>
-    </message>
-    <message>
-        <source>Interne Seriennummern</source>
-        <translation>Internal serial numbers</translation>
-    </message>
-    <message>
-        <source>Justage</source>
-        <translation>Adjustment</translation>
-    </message>
-    <message>
-        <source>Kalibrierdatum</source>
-        <translation>Calibration date</translation>
-    </message>
-    <message>
-        <source>Klasse</source>
-        <translation>Class</translation>
-    </message>
-    <message>
         <source>Logger</source>
         <translation>Logger</translation>
-    </message>
-    <message>
-        <source>Menü-Taste deaktiviert</source>
-        <translation>Menu key disabled</translation>
-    </message>
-    <message>
-        <source>Messbereich</source>
-        <translation>Measuring range</translation>
-    </message>
-    <message>
-        <source>Messwerte</source>
-        <translation>Measured values</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Neueste Firmware-Version</source>
-        <translation>Latest firmware version</translation>
-    </message>
-    <message>
-        <source>Offset</source>
-        <translation>Offset</translation>
-    </message>
-    <message>
-        <source>PIN</source>
-        <translation>PIN</translation>
-    </message>
-    <message>
-        <source>PIN ändern</source>
-        <translation>Change PIN</translation>
-    </message>
-    <message>
-        <source>Produktionsdatum</source>
-        <translation>Production date</translation>
-    </message>
-    <message>
-        <source>Schreibschutz</source>
-        <translation>Write protection</translation>
     </message>
     <message>
         <source>Sensor</source>
         <translation>Sensor</translation>
     </message>
     <message>
-        <source>Seriennummer</source>
-        <translation>Serial number</translation>
-    </message>
-    <message>
-        <source>Spannefaktor</source>
-        <translation>Span factor</translation>
-    </message>
-    <message>
-        <source>Spitzenwert Max.</source>
-        <translation>Peak max.</translation>
-    </message>
-    <message>
-        <source>Spitzenwert Min.</source>
-        <translation>Peak min.</translation>
-    </message>
-    <message>
-        <source>Spitzenwerte zurücksetzen</source>
-        <translation>Reset peak values</translation>
-    </message>
-    <message>
-        <source>Sprache</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>Tara</source>
-        <translation>Tare</translation>
-    </message>
-    <message>
-        <source>Tara-Wert</source>
-        <translation>Tare value</translation>
-    </message>
-    <message>
-        <source>Temperatur</source>
-        <translation>Temperature</translation>
-    </message>
-    <message>
-        <source>Typbezeichnung</source>
-        <translation>Model</translation>
-    </message>
-    <message>
         <source>Upload starten</source>
         <translation>Start upload</translation>
-    </message>
-    <message>
-        <source>Zero-Taste deaktiviert</source>
-        <translation>Zero key disabled</translation>
     </message>
     <message>
         <source>Bitte Gerät nach Update neu starten und verbinden.</source>
@@ -561,6 +353,219 @@ The logs stored in the instrument may be lost.</translation>
         <source>Update fehlgeschlagen</source>
         <translation>Update failed</translation>
     </message>
+    <message>
+        <source>„%1“ ist keine gültige Zahl.</source>
+        <translation>"%1" is not a valid number.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmConfigTesmoGeneral</name>
+    <message>
+        <source>Geräteinformation</source>
+        <translation>Device information</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Hersteller</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>Gerätebezeichnung</source>
+        <translation>Device name</translation>
+    </message>
+    <message>
+        <source>Typbezeichnung</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Produktionsdatum</source>
+        <translation>Production date</translation>
+    </message>
+    <message>
+        <source>FW-Version</source>
+        <translation>FW version</translation>
+    </message>
+    <message>
+        <source>HW-Version</source>
+        <translation>HW version</translation>
+    </message>
+    <message>
+        <source>Interne Seriennummern</source>
+        <translation>Internal serial numbers</translation>
+    </message>
+    <message>
+        <source>Batterie</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>Allgemeine Einstellungen</source>
+        <translation>General settings</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Auto-Aus</source>
+        <translation>Auto-off</translation>
+    </message>
+    <message>
+        <source>Displaybeleuchtung</source>
+        <translation>Display light</translation>
+    </message>
+    <message>
+        <source>Betriebsdauer (h)</source>
+        <translation>Operating time (h)</translation>
+    </message>
+    <message>
+        <source>Schreibschutz</source>
+        <translation>Write protection</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>PIN ändern</source>
+        <translation>Change PIN</translation>
+    </message>
+    <message>
+        <source>Zero-Taste deaktiviert</source>
+        <translation>Zero key disabled</translation>
+    </message>
+    <message>
+        <source>Menü-Taste deaktiviert</source>
+        <translation>Menu key disabled</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmConfigTesmoSensor</name>
+    <message>
+        <source>Messwerte</source>
+        <translation>Measured values</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>Druck auf Null zurücksetzen</source>
+        <translation>Reset pressure to zero</translation>
+    </message>
+    <message>
+        <source>Spitzenwert Min.</source>
+        <translation>Peak min.</translation>
+    </message>
+    <message>
+        <source>Spitzenwerte zurücksetzen</source>
+        <translation>Reset peak values</translation>
+    </message>
+    <message>
+        <source>Spitzenwert Max.</source>
+        <translation>Peak max.</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Tara-Wert</source>
+        <translation>Tare value</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Alarm Min.</source>
+        <translation>Alarm min.</translation>
+    </message>
+    <message>
+        <source>Alarm Max.</source>
+        <translation>Alarm max.</translation>
+    </message>
+    <message>
+        <source>Dichte Medium</source>
+        <translation>Medium density</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Sample rate</translation>
+    </message>
+    <message>
+        <source>Eigenschaften</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Messbereich</source>
+        <translation>Measuring range</translation>
+    </message>
+    <message>
+        <source>Klasse</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Kalibrierdatum</source>
+        <translation>Calibration date</translation>
+    </message>
+    <message>
+        <source>Justage</source>
+        <translation>Adjustment</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Spannefaktor</source>
+        <translation>Span factor</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmConfigTesmoUnits</name>
+    <message>
+        <source>Einheiten</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>Haupteinheit</source>
+        <translation>Main unit</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>Benutzerdefinierte Einheiten</source>
+        <translation>User-defined units</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Faktor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Einheit 1</source>
+        <translation>Unit 1</translation>
+    </message>
+    <message>
+        <source>Einheit 2</source>
+        <translation>Unit 2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmConfigVorla</name>
@@ -568,6 +573,101 @@ The logs stored in the instrument may be lost.</translation>
         <source>Allgemein</source>
         <translation>General</translation>
     </message>
+    <message>
+        <source>Einheiten</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>Logger</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Upload starten</source>
+        <translation>Start upload</translation>
+    </message>
+    <message>
+        <source>Gerät ausschalten</source>
+        <translation>Switch off instrument</translation>
+    </message>
+    <message>
+        <source>Aktualisieren</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Fehler beim Verbinden. Bitte prüfen, ob der Wireless-Betrieb am Gerät aktiviert und das Gerät in Reichweite ist.</source>
+        <translation>Error connecting. Please check that wireless operation is enabled on the instrument and that the instrument is in range.</translation>
+    </message>
+    <message>
+        <source>Kein Datumsformat gewählt.</source>
+        <translation>No date format chosen.</translation>
+    </message>
+    <message>
+        <source>Die Firmware-Versionen können nicht verglichen werden.</source>
+        <translation>The firmware versions cannot be compared.</translation>
+    </message>
+    <message>
+        <source>Firmware-Update wird erst ab Version %1 unterstützt. Bitte wenden Sie sich hierfür an Ihren Vertriebspartner.</source>
+        <translation>Firmware updates are supported from version %1 on. Please contact your distributor.</translation>
+    </message>
+    <message>
+        <source>Firmware ist auf dem aktuellen Stand.</source>
+        <translation>The firmware is up to date.</translation>
+    </message>
+    <message>
+        <source>Bitte Gerät nach Update neu starten und verbinden.</source>
+        <translation>Please restart the instrument after the update and connect again.</translation>
+    </message>
+    <message>
+        <source>Batterieladung zu niedrig, muss mindestens %1 % betragen.</source>
+        <translation>Battery charge too low, it must be at least %1 %.</translation>
+    </message>
+    <message>
+        <source>Update fehlgeschlagen</source>
+        <translation>Update failed</translation>
+    </message>
+    <message>
+        <source>Upload abgeschlossen</source>
+        <translation>Upload finished</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung: der Pairing Code wurde abgelehnt.</source>
+        <translation>Not connected: the pairing code was declined.</translation>
+    </message>
+    <message>
+        <source>Keine Verbindung.</source>
+        <translation>No connection.</translation>
+    </message>
+    <message>
+        <source>SF6-Dichte</source>
+        <translation>SF6 density</translation>
+    </message>
+    <message>
+        <source>SF6-Druck</source>
+        <translation>SF6 pressure</translation>
+    </message>
+    <message>
+        <source>Pairing-Fehler</source>
+        <translation>Pairing error</translation>
+    </message>
+    <message>
+        <source>Verbindungsfehler</source>
+        <translation>Connection error</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmConfigVorlaGeneral</name>
     <message>
         <source>Geräteinformation</source>
         <translation>Device information</translation>
@@ -619,6 +719,10 @@ The logs stored in the instrument may be lost.</translation>
     <message>
         <source>Datum</source>
         <translation>Date</translation>
+    </message>
+    <message>
+        <source>Datumsformat</source>
+        <translation>Date format</translation>
     </message>
     <message>
         <source>Zeit</source>
@@ -680,50 +784,9 @@ The logs stored in the instrument may be lost.</translation>
         <source>Justage schreibgeschützt</source>
         <translation>Adjustment write-protected</translation>
     </message>
-    <message>
-        <source>Einheiten</source>
-        <translation>Units</translation>
-    </message>
-    <message>
-        <source>Haupteinheit</source>
-        <translation>Main unit</translation>
-    </message>
-    <message>
-        <source>Temperatur</source>
-        <translation>Temperature</translation>
-    </message>
-    <message>
-        <source>Dichte</source>
-        <translation>Density</translation>
-    </message>
-    <message>
-        <source>Benutzerdefinierte Einheiten</source>
-        <translation>User-defined units</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Faktor</source>
-        <translation>Factor</translation>
-    </message>
-    <message>
-        <source>Einheit 1</source>
-        <translation>Unit 1</translation>
-    </message>
-    <message>
-        <source>Einheit 2</source>
-        <translation>Unit 2</translation>
-    </message>
-    <message>
-        <source>Einheit 3</source>
-        <translation>Unit 3</translation>
-    </message>
-    <message>
-        <source>Sensor</source>
-        <translation>Sensor</translation>
-    </message>
+</context>
+<context>
+    <name>TfrmConfigVorlaSensor</name>
     <message>
         <source>Messwerte</source>
         <translation>Measured values</translation>
@@ -757,6 +820,10 @@ The logs stored in the instrument may be lost.</translation>
         <translation>Average</translation>
     </message>
     <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
         <source>Einstellungen</source>
         <translation>Settings</translation>
     </message>
@@ -785,8 +852,8 @@ The logs stored in the instrument may be lost.</translation>
         <translation>Averaging time</translation>
     </message>
     <message>
-        <source>sec</source>
-        <translation>sec</translation>
+        <source>s</source>
+        <translation>s</translation>
     </message>
     <message>
         <source>Dichte Medium</source>
@@ -828,93 +895,48 @@ The logs stored in the instrument may be lost.</translation>
         <source>Spannefaktor</source>
         <translation>Span factor</translation>
     </message>
+</context>
+<context>
+    <name>TfrmConfigVorlaUnits</name>
     <message>
-        <source>Logger</source>
-        <translation>Logger</translation>
+        <source>Einheiten</source>
+        <translation>Units</translation>
     </message>
     <message>
-        <source>Firmware</source>
-        <translation>Firmware</translation>
+        <source>Haupteinheit</source>
+        <translation>Main unit</translation>
     </message>
     <message>
-        <source>Aktuelle Firmware-Version</source>
-        <translation>Current firmware version</translation>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
     </message>
     <message>
-        <source>Upload starten</source>
-        <translation>Start upload</translation>
+        <source>Dichte</source>
+        <translation>Density</translation>
     </message>
     <message>
-        <source>Neueste Firmware-Version</source>
-        <translation>Latest firmware version</translation>
+        <source>Benutzerdefinierte Einheiten</source>
+        <translation>User-defined units</translation>
     </message>
     <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
     <message>
-        <source>Achtung! Loggerdaten werden bei einem Firmware-Update gelöscht. Bitte bei Bedarf zunächst sichern.</source>
-        <translation>Attention! A firmware update deletes the logger data. Please save it first if needed.</translation>
+        <source>Faktor</source>
+        <translation>Factor</translation>
     </message>
     <message>
-        <source>Gerät ausschalten</source>
-        <translation>Switch off instrument</translation>
+        <source>Einheit 1</source>
+        <translation>Unit 1</translation>
     </message>
     <message>
-        <source>Aktualisieren</source>
-        <translation>Refresh</translation>
+        <source>Einheit 2</source>
+        <translation>Unit 2</translation>
     </message>
     <message>
-        <source>Fehler beim Verbinden. Bitte prüfen, ob der Wireless-Betrieb am Gerät aktiviert und das Gerät in Reichweite ist.</source>
-        <translation>Error connecting. Please check that wireless operation is enabled on the instrument and that the instrument is in range.</translation>
-    </message>
-    <message>
-        <source>Kein Datumsformat gewählt.</source>
-        <translation>No date format chosen.</translation>
-    </message>
-    <message>
-        <source>Die Firmware-Versionen können nicht verglichen werden.</source>
-        <translation>The firmware versions cannot be compared.</translation>
-    </message>
-    <message>
-        <source>Firmware-Update wird erst ab Version %1 unterstützt. Bitte wenden Sie sich hierfür an Ihren Vertriebspartner.</source>
-        <translation>Firmware updates are supported from version %1 on. Please contact your distributor.</translation>
-    </message>
-    <message>
-        <source>Firmware ist auf dem aktuellen Stand.</source>
-        <translation>The firmware is up to date.</translation>
-    </message>
-    <message>
-        <source>Bitte Gerät nach Update neu starten und verbinden.</source>
-        <translation>Please restart the instrument after the update and connect again.</translation>
-    </message>
-    <message>
-        <source>Batterieladung zu niedrig, muss mindestens %1 % betragen.</source>
-        <translation>Battery charge too low, it must be at least %1 %.</translation>
-    </message>
-    <message>
-        <source>Update fehlgeschlagen</source>
-        <translation>Update failed</translation>
-    </message>
-    <message>
-        <source>Upload abgeschlossen</source>
-        <translation>Upload finished</translation>
-    </message>
-    <message>
-        <source>Keine Verbindung: der Pairing Code wurde abgelehnt.</source>
-        <translation>Not connected: the pairing code was declined.</translation>
-    </message>
-    <message>
-        <source>Keine Verbindung.</source>
-        <translation>No connection.</translation>
-    </message>
-    <message>
-        <source>SF6-Dichte</source>
-        <translation>SF6 density</translation>
-    </message>
-    <message>
-        <source>SF6-Druck</source>
-        <translation>SF6 pressure</translation>
+        <source>Einheit 3</source>
+        <translation>Unit 3</translation>
     </message>
 </context>
 <context>
@@ -1004,6 +1026,33 @@ The logs stored in the instrument may be lost.</translation>
     <message>
         <source>Die neue Version wird entpackt...</source>
         <translation>Unpacking the new version...</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmFirmwarePage</name>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Aktuelle Firmware-Version</source>
+        <translation>Current firmware version</translation>
+    </message>
+    <message>
+        <source>Upload starten</source>
+        <translation>Start upload</translation>
+    </message>
+    <message>
+        <source>Neueste Firmware-Version</source>
+        <translation>Latest firmware version</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Achtung! Loggerdaten werden bei einem Firmware-Update gelöscht. Bitte bei Bedarf zunächst sichern.</source>
+        <translation>Attention! A firmware update deletes the logger data. Please save it first if needed.</translation>
     </message>
 </context>
 <context>
@@ -1561,6 +1610,49 @@ The logs stored in the instrument may be lost.</translation>
     </message>
 </context>
 <context>
+    <name>tInstrumentTexts</name>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Lograte</source>
+        <translation>Log rate</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>SF6-Dichte</source>
+        <translation>SF6 density</translation>
+    </message>
+    <message>
+        <source>Benutzerdefinierte Einheit</source>
+        <translation>User-defined unit</translation>
+    </message>
+    <message>
+        <source>SF6-Druck abs</source>
+        <translation>SF6 pressure abs</translation>
+    </message>
+    <message>
+        <source>SF6-Druck g</source>
+        <translation>SF6 pressure g</translation>
+    </message>
+    <message>
+        <source>Benutzereinheit %1</source>
+        <translation>User unit %1</translation>
+    </message>
+</context>
+<context>
     <name>tLogArchiving</name>
     <message>
         <source>Log %1 nicht archiviert: %2</source>
@@ -1617,6 +1709,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Gespeichert: %1</source>
         <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1868,13 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>tQnNumberEdit</name>
+    <message>
+        <source>Erlaubt sind Werte von %1 bis %2.</source>
+        <translation>Allowed values: %1 to %2.</translation>
+    </message>
+</context>
+<context>
     <name>tSimulation</name>
     <message>
         <source>Das simulierte Gerät %1 kann nicht gestartet werden: %2</source>
@@ -1796,11 +1899,11 @@ Do you want to replace it?</translation>
 <context>
     <name>tTesmo</name>
     <message>
-        <source>Firmware upload cancelled</source>
+        <source>Firmware-Upload abgebrochen</source>
         <translation>Firmware upload cancelled</translation>
     </message>
     <message>
-        <source>Wrong data length (expected = %1, received = %2)</source>
+        <source>Falsche Datenlänge (erwartet = %1, empfangen = %2)</source>
         <translation>Wrong data length (expected = %1, received = %2)</translation>
     </message>
 </context>

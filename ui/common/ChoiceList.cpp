@@ -1,11 +1,13 @@
 #include "ui/common/ChoiceList.h"
 
 #include "ui/common/FrameActions.h"
+#include "ui/common/InstrumentTexts.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/PageReading.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QSignalBlocker>
 
 tChoiceList::tChoiceList(QComboBox *pBox, tWrite pWrite, tRead pRead)
@@ -13,6 +15,7 @@ tChoiceList::tChoiceList(QComboBox *pBox, tWrite pWrite, tRead pRead)
 {
     // activated comes from the user only, so a selection made by the program never writes back.
     connect(mBox, &QComboBox::activated, this, &tChoiceList::UserChoice);
+    mBox->installEventFilter(this);
 }
 
 void tChoiceList::SetAround(tAround pBefore, tAround pAfter)
@@ -25,15 +28,43 @@ void tChoiceList::Fill(const tEntries &pEntries)
 {
     const QSignalBlocker block(mBox);
     mBox->clear();
+    mEntries = pEntries;
     for (const auto &entry : pEntries)
-        mBox->addItem(entry.first, entry.second);
+        mBox->addItem(QString(), entry.second);
+    ShowNames();
     mBox->setCurrentIndex(-1);
+}
+
+void tChoiceList::SetOwnName(int pValue, const QString &pName)
+{
+    if (pName.isEmpty())
+        mOwnNames.remove(pValue);
+    else
+        mOwnNames.insert(pValue, pName);
+    ShowNames();
+}
+
+void tChoiceList::ShowNames()
+{
+    for (int i = 0; i < mBox->count() && i < mEntries.size(); ++i) {
+        const auto &[name, value] = mEntries.at(i);
+        const auto own = mOwnNames.constFind(value);
+        mBox->setItemText(i, own != mOwnNames.cend() ? *own : tInstrumentTexts::Shown(name));
+    }
+}
+
+bool tChoiceList::eventFilter(QObject *pWatched, QEvent *pEvent)
+{
+    if (pWatched == mBox && pEvent->type() == QEvent::LanguageChange)
+        ShowNames();
+    return QObject::eventFilter(pWatched, pEvent);
 }
 
 void tChoiceList::Clear()
 {
     const QSignalBlocker block(mBox);
     mBox->clear();
+    mEntries.clear();
 }
 
 void tChoiceList::Select(int pValue)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -17,6 +18,8 @@ class QComboBox;
 // user is sent: selecting from code (Select) never counts as a change. When the instrument refuses, the user sees
 // "Fehler beim Ausführen des Befehls", a line break and the error's message, and the list shows the instrument's
 // value again (no entry when that read fails too; none without asking when the instrument did not answer at all).
+// The entries show the names of the instrument's tables as tInstrumentTexts shows them, in the language in force
+// (also after a change of language), or a name of the instrument's own (SetOwnName: a user-defined unit's).
 class tChoiceList : public QObject
 {
     Q_OBJECT
@@ -45,6 +48,8 @@ public:
 
     QComboBox *Box() const { return mBox; }
     void Fill(const tEntries &pEntries);
+    // The entry with pValue shows pName as it is (an empty name: the table's name again).
+    void SetOwnName(int pValue, const QString &pName);
     void Clear();
     // Selects the entry with pValue, none when no entry has it; never sends.
     void Select(int pValue);
@@ -58,8 +63,15 @@ public:
     // answer at all raises on (a page reading ends there).
     bool ReadBack();
 
+protected:
+    bool eventFilter(QObject *pWatched, QEvent *pEvent) override;
+
 private:
+    void ShowNames();
+
     QComboBox *mBox;
+    tEntries mEntries;
+    QHash<int, QString> mOwnNames;
     tWrite mWrite;
     tRead mRead;
     tAround mBefore;

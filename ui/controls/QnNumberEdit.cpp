@@ -191,18 +191,48 @@ void tQnNumberEdit::SetValue(const QVariant &pValue)
     }
     if (newText != text())
         setText(newText);
+    CheckRange();
 }
 
 void tQnNumberEdit::SetValueMin(double pValue)
 {
     FValueMin = pValue;
-    SetValue(Value());
+    CheckRange();
 }
 
 void tQnNumberEdit::SetValueMax(double pValue)
 {
     FValueMax = pValue;
-    SetValue(Value());
+    CheckRange();
+}
+
+bool tQnNumberEdit::IsInRange() const
+{
+    if (FValueMin == FValueMax)
+        return true;
+    const QString t = text().trimmed();
+    if (t.isEmpty())
+        return true;
+    const double value = Value().toDouble();
+    return value >= FValueMin && value <= FValueMax;
+}
+
+void tQnNumberEdit::CheckRange()
+{
+    QString refusal;
+    if (!IsInRange()) {
+        QLocale locale;
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        refusal = tr("Erlaubt sind Werte von %1 bis %2.")
+                      .arg(locale.toString(FValueMin, 'G', 15), locale.toString(FValueMax, 'G', 15));
+    }
+    if (refusal == mRefusal)
+        return;
+    mRefusal = refusal;
+    setToolTip(refusal);
+    // Red like a pending change of a page, with the text still readable.
+    setStyleSheet(refusal.isEmpty() ? QString()
+                                    : QStringLiteral("QLineEdit { background-color: rgb(255, 0, 0); color: white; }"));
 }
 
 QString tQnNumberEdit::TextWithout(int pStart, int pLength) const
@@ -368,10 +398,13 @@ void tQnNumberEdit::focusOutEvent(QFocusEvent *pEvent)
 {
     const QString t = text();
     if (!t.isEmpty() && t != mText) {
-        SetValue(Value());
+        // A number out of range stays as typed, red with the allowed range; one in range is written the usual way.
+        if (IsInRange())
+            SetValue(Value());
         if (!IsValidText(text()))
             setText(mText);
     }
+    CheckRange();
     QLineEdit::focusOutEvent(pEvent);
 }
 

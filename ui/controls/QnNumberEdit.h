@@ -15,7 +15,9 @@ enum class tValueType
 // A one-line edit that holds exactly one number of a chosen kind. Every key press, deletion, cut and paste is tried
 // on a copy of the text first and refused if the result would no longer read as such a number, so the box never
 // shows something the instrument cannot be sent. The decimal separator is the one of the current locale
-// (QLocale()), for display and for reading.
+// (QLocale()), for display and for reading; a point or a comma typed or pasted is taken as that separator. A typed
+// number outside the range is never replaced: leaving the box turns it red and tells the allowed range (tool tip,
+// Refusal()) until the box holds a number it can take.
 class tQnNumberEdit : public QLineEdit
 {
     Q_OBJECT
@@ -35,18 +37,24 @@ public:
     // The number: ValueCleared (double) for an empty or unreadable box, the integer 0 for a lone "-" or a lone
     // decimal separator, otherwise a double (vtFloat) or a qint64 (the integer kinds).
     QVariant Value() const;
-    // Formats, clamps to the range and shows pValue. Values that are not numbers (texts, dates, bools) are ignored.
+    // Formats, clamps to the range and shows pValue (a value set by the program, or a step of the arrow keys).
+    // Values that are not numbers (texts, dates, bools) are ignored.
     void SetValue(const QVariant &pValue);
 
     double ValueMin() const { return FValueMin; }
     double ValueMax() const { return FValueMax; }
-    // The range applies only while minimum and maximum differ; setting a bound re-clamps the shown number.
+    // The range applies only while minimum and maximum differ; setting a bound checks the shown number anew.
     void SetValueMin(double pValue);
     void SetValueMax(double pValue);
     double ValueInc() const { return FValueInc; }
     void SetValueInc(double pValue) { FValueInc = pValue; }
     double ValueCleared() const { return FValueCleared; }
     void SetValueCleared(double pValue) { FValueCleared = pValue; }
+
+    // Whether the shown number lies in the range (true without a range).
+    bool IsInRange() const;
+    // Why the box is red: the allowed range; empty while the box holds a number it can take.
+    const QString &Refusal() const { return mRefusal; }
 
     // Whether pText could stand in the box for the current kind and locale.
     bool IsValidText(const QString &pText) const;
@@ -68,8 +76,11 @@ private:
     QString TextAfterStandardKey(const QKeyEvent *pEvent) const;
     void Step(int pDirection);
     QString DecimalSeparator() const;
+    // Red with the allowed range when the shown number lies outside it, plain otherwise.
+    void CheckRange();
 
     QString mText;  // the text as it was when the box last received the focus
+    QString mRefusal;
     tValueType FValueType = tValueType::vtFloat;
     double FValueMin = 0;
     double FValueMax = 0;

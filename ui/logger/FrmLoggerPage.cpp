@@ -1,6 +1,7 @@
 #include "ui/logger/FrmLoggerPage.h"
 
 #include "export/LogFileName.h"
+#include "ui/common/InstrumentTexts.h"
 #include "ui/common/StatusStep.h"
 #include "ui/logger/LogChart.h"
 #include "ui/logger/LogChoiceBox.h"
@@ -404,10 +405,10 @@ void TfrmLoggerPage::ShowHeaderFields(const tLogHeaderInfo &pHeader)
     ui->edtLogHeaderDensityValue->setText(GeneralFloat(h.DensityValue));
     ui->edtLogHeaderZeroValue->setText(GeneralFloat(h.ZeroValue));
     ui->edtLogHeaderInterval->setText(QString::number(h.Interval));
-    ui->edtLogHeaderSamplerate->setText(h.SampleRateName);
-    ui->edtLogHeaderPresUnit->setText(h.PressureUnitName);
+    ui->edtLogHeaderSamplerate->setText(tInstrumentTexts::Shown(h.SampleRateName));
+    ui->edtLogHeaderPresUnit->setText(tInstrumentTexts::Shown(h.PressureUnitName));
     ui->edtLogHeaderTempUnit->setText(h.TemperatureUnitName);
-    ui->edtLogHeaderMeasurand->setText(h.MeasurandName);
+    ui->edtLogHeaderMeasurand->setText(tInstrumentTexts::Shown(h.MeasurandName));
     ui->edtLogHeaderCustomUnitFactor->setText(GeneralFloat(h.CustomUnitFactorToBar));
     ui->edtLogHeaderCustomUnitName->setText(h.CustomUnitName);
     ui->edtLogHeaderName->setText(h.Name);

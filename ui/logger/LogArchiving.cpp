@@ -42,21 +42,21 @@ tLogArchive *ProgramArchive()
     return archive.get();
 }
 
-QString ArchiveDownloadedLog(QWidget *pParent, iLoggerPageDevice &pDevice, int pNumber, const tLogHeaderInfo &pHeader,
-                             const tLogValueLists &pLists)
+tArchiving ArchiveDownloadedLog(QWidget *pParent, iLoggerPageDevice &pDevice, int pNumber,
+                                const tLogHeaderInfo &pHeader, const tLogValueLists &pLists)
 {
     QString why;
     try {
         tLogArchive *archive = ProgramArchive();
         if (!archive)
-            return QString();
+            return {tArchiving::Off, QString()};
         const tRawLog raw = pDevice.RawLog();
         tArchivedInstrument instrument = pDevice.Identity();
         // The measuring point's tag as the log recorded it (a Tesmo log has a name instead).
         if (pHeader.HasStartStop)
             instrument.Tag = QString(pHeader.Name).replace(QChar(u'\0'), QChar(u' ')).trimmed();
         archive->Store(tArchiveEntry::FromDownload(instrument, pNumber, pHeader, pLists, raw), raw);
-        return QString();
+        return {tArchiving::Stored, QString()};
     } catch (const std::exception &error) {
         why = QString::fromUtf8(error.what());
         // A connection that failed once is opened afresh at the next download.
@@ -72,5 +72,5 @@ QString ArchiveDownloadedLog(QWidget *pParent, iLoggerPageDevice &pDevice, int p
                                  .arg(pNumber)
                                  .arg(why));
     }
-    return line;
+    return {tArchiving::Failed, line};
 }

@@ -5,12 +5,25 @@
 class QWidget;
 class iLoggerPageDevice;
 
-// Keeps a complete download in the log archive before the page shows it. The text for the page's outcome line:
-// empty when the log was stored (or the archive is switched off), else why it was not. The first failure of a
-// program run also comes as a message; after that only the line says it, so a server that is down does not ask
-// for a click at every download.
-QString ArchiveDownloadedLog(QWidget *pParent, iLoggerPageDevice &pDevice, int pNumber, const tLogHeaderInfo &pHeader,
-                             const tLogValueLists &pLists);
+// What became of a download in the archive: kept, not kept because the archive is switched off, or not kept
+// because storing failed (Line then says why, for the page's outcome line).
+struct tArchiving
+{
+    enum tOutcome
+    {
+        Stored,
+        Off,
+        Failed
+    };
+    tOutcome Outcome = Off;
+    QString Line;
+};
+
+// Keeps a complete download in the log archive before the page shows it. The first failure of a program run also
+// comes as a message; after that only the line says it, so a server that is down does not ask for a click at every
+// download.
+tArchiving ArchiveDownloadedLog(QWidget *pParent, iLoggerPageDevice &pDevice, int pNumber,
+                                const tLogHeaderInfo &pHeader, const tLogValueLists &pLists);
 
 // The archive the program stores into and the archive window shows (opened on first use, again when its location
 // changed). Raises eArchiveError when it cannot be opened; nullptr when the archive is switched off.

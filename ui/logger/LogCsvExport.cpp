@@ -106,7 +106,7 @@ void tLogCsvExport::Ask()
     dlgExport.setAcceptMode(QFileDialog::AcceptSave);
     dlgExport.setFileMode(QFileDialog::AnyFile);
     dlgExport.setDefaultSuffix(QStringLiteral("csv"));
-    dlgExport.setNameFilter(QStringLiteral("csv-Files (*.csv)"));
+    dlgExport.setNameFilter(tr("CSV-Dateien (*.csv)"));
     // The question about an existing file is our own, so it speaks the program's language.
     dlgExport.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dlgExport.setSizeGripEnabled(true);

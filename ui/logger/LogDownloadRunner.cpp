@@ -212,11 +212,11 @@ void tLogDownloadRunner::Run(int pNumber)
     }
     // Kept in the archive before it is shown; a log that could not be kept is shown all the same, and the line says
     // so.
-    const QString notArchived = ArchiveDownloadedLog(mPageWidget, *device, pNumber, header, lists);
+    const tArchiving archiving = ArchiveDownloadedLog(mPageWidget, *device, pNumber, header, lists);
     mPage.ShowLog(pNumber, header, std::move(lists));
-    if (!notArchived.isEmpty())
-        ShowOutcome(notArchived);
-    else if (mPage.LogArchived)
+    if (archiving.Outcome == tArchiving::Failed)
+        ShowOutcome(archiving.Line);
+    else if (archiving.Outcome == tArchiving::Stored && mPage.LogArchived)
         mPage.LogArchived();
 }
 

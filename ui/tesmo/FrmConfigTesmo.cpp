@@ -1,6 +1,6 @@
 #include "ui/tesmo/FrmConfigTesmo.h"
 
-#include "ui_FrmConfigTesmo.h"
+#include "ui/tesmo/TesmoForm.h"
 
 #include "core/LoggingCategories.h"
 #include "hardware/devices/Customization.h"
@@ -39,7 +39,7 @@ tChoiceList::tEntries UnitEntries(std::initializer_list<tTesmoUnit> pUnits)
 }  // namespace
 
 TfrmConfigTesmo::TfrmConfigTesmo(int pComPort, quint32 pBaudrate, const QString &pDeviceName, QWidget *pParent)
-    : TfrmConfigInstrument(pParent), ui(std::make_unique<Ui::TfrmConfigTesmo>())
+    : TfrmConfigInstrument(pParent), ui(std::make_unique<tTesmoForm>())
 {
     ui->setupUi(this);
     SetUpSkeleton(*ui);
@@ -266,7 +266,7 @@ void TfrmConfigTesmo::UserUnitExit(int pRow, QLineEdit *pEdit)
     // The factor is converted before anything else; a box that holds no number stops the write with the error.
     const std::optional<long double> factor = tLocaleNumber::Parse(factorEdit->text());
     if (!factor) {
-        ShowErrorBox(this, QStringLiteral("'%1' is not a valid floating point value").arg(factorEdit->text()));
+        ShowErrorBox(this, tr("„%1“ ist keine gültige Zahl.").arg(factorEdit->text()));
         return;
     }
     tPendingEdit::Of(pEdit)->Commit([&] {
@@ -281,6 +281,8 @@ void TfrmConfigTesmo::ShowUserUnitStrict(int pRow)
     long double factor = 0;
     const QString name = mDevice->GetUserUnit(pRow, factor);
     ShowUserUnitRow(UserUnitRow(pRow), name, factor);
+    // The main unit's list names the unit as the instrument does.
+    mUnitMain->SetOwnName(Ordinal(pRow == 1 ? tTesmoUnit::UserUnit1 : tTesmoUnit::UserUnit2), name.trimmed());
 }
 
 void TfrmConfigTesmo::chkWPZeroClick()

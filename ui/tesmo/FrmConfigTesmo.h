@@ -8,19 +8,18 @@
 #include <functional>
 #include <memory>
 
-namespace Ui {
-class TfrmConfigTesmo;
-}
 class QLineEdit;
 class tTesmo;
 class tChoiceList;
+class tTesmoForm;
 
 // The configuration frame of the Tesmo family (HTM4100 on a USB virtual COM port). It connects while it is built,
 // and once its window is on screen it sets up its pages for the instrument (accuracy class, logger) and reads the
 // General page. Every page is read from the instrument when it becomes active and on "Aktualisieren"; every change
 // the user makes is sent at once and read back (the skeleton of pages, live values and transfers is
 // TfrmConfigInstrument's). Pages: General and Units (FrmConfigTesmo.cpp), Sensor (FrmConfigTesmoSensor.cpp), Logger
-// (hosted), Firmware (FrmConfigTesmoFirmware.cpp).
+// (hosted), Firmware (FrmConfigTesmoFirmware.cpp). Each page has a form of its own (FrmConfigTesmo<Page>.ui, the
+// Firmware page's is the families' FirmwarePage.ui), set up into its tab by tTesmoForm.
 class TfrmConfigTesmo : public TfrmConfigInstrument
 {
     Q_OBJECT
@@ -82,7 +81,7 @@ private:
     // Sensor page
     void SetUpSensorPatterns();
 
-    std::unique_ptr<Ui::TfrmConfigTesmo> ui;
+    std::unique_ptr<tTesmoForm> ui;
     std::unique_ptr<tTesmo> mDevice;
     bool mConnectError = false;
     bool mAccuracyClass025 = false;

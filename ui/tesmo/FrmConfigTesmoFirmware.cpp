@@ -3,7 +3,7 @@
 
 #include "ui/tesmo/FrmConfigTesmo.h"
 
-#include "ui_FrmConfigTesmo.h"
+#include "ui/tesmo/TesmoForm.h"
 
 #include "core/Exception.h"
 #include "hardware/devices/Tesmo.h"

@@ -3,11 +3,12 @@
 
 #include "ui/tesmo/FrmConfigTesmo.h"
 
-#include "ui_FrmConfigTesmo.h"
+#include "ui/tesmo/TesmoForm.h"
 
 #include "hardware/devices/Tesmo.h"
 #include "hardware/protocol/EnumNames.h"
 #include "ui/common/ChoiceList.h"
+#include "ui/common/InstrumentTexts.h"
 #include "ui/common/LocaleNumber.h"
 #include "ui/common/PageReading.h"
 #include "ui/common/PendingEdit.h"
@@ -17,7 +18,7 @@ namespace {
 
 QString UnitName(tTesmoUnit pUnit)
 {
-    return EnumName(TesmoUnitNames, pUnit);
+    return tInstrumentTexts::Shown(EnumName(TesmoUnitNames, pUnit));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "ui/vorla/FrmConfigVorla.h"
 
-#include "ui_FrmConfigVorla.h"
+#include "ui/vorla/VorlaForm.h"
 
 #include "core/Exception.h"
 #include "core/LoggingCategories.h"
@@ -78,7 +78,7 @@ private:
 }  // namespace
 
 TfrmConfigVorla::TfrmConfigVorla(const tDiscoveredDeviceInfo &pDiscoveredDevice, tDevice pFamily, QWidget *pParent)
-    : TfrmConfigInstrument(pParent), ui(std::make_unique<Ui::TfrmConfigVorla>()), mFamily(pFamily)
+    : TfrmConfigInstrument(pParent), ui(std::make_unique<tVorlaForm>()), mFamily(pFamily)
 {
     InstallWindowKeepAlive();
     ui->setupUi(this);
@@ -126,10 +126,10 @@ void TfrmConfigVorla::Connect(const tDiscoveredDeviceInfo &pDiscoveredDevice)
             const tPairingFailure failure = mDevice->LastPairingFailure();
             if (!refused && failure.Kind != tPairingFailure::Failed)
                 pairingEnd = PairingFailureText(failure, pDiscoveredDevice.DeviceName);
-            throw eException(QStringLiteral("Pairing error"));
+            throw eException(tr("Pairing-Fehler"));
         }
         if (!mDevice->Connect(cConnectTimeoutMs, confirm))
-            throw eException(refused ? QStringLiteral("Pairing error") : QStringLiteral("Connecting error"));
+            throw eException(refused ? tr("Pairing-Fehler") : tr("Verbindungsfehler"));
         const QString identification = mDevice->IDN();
         mCurrentFirmwareVersion = std::make_unique<tVersionNumber>(mDevice->GetFWVersionAWE());
         qCInfo(lcUi).noquote() << DeviceModelNames[mFamily] << pDiscoveredDevice.DeviceName << "connected:"
@@ -500,6 +500,8 @@ void TfrmConfigVorla::ShowUserUnit(int pRow)
     long double factor = 0;
     const QString name = mDevice->GetUserUnit(pRow, factor);
     ShowUserUnitRow(UserUnitRow(pRow), name.trimmed(), factor);
+    // The main unit's list names the unit as the instrument does.
+    mUnitMain->SetOwnName(Ordinal(tVorlaUnit::UserUnit1) + pRow - 1, name.trimmed());
 }
 
 void TfrmConfigVorla::UserUnitExit(int pRow, QLineEdit *pEdit)

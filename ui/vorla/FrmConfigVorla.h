@@ -12,13 +12,11 @@
 #include <functional>
 #include <memory>
 
-namespace Ui {
-class TfrmConfigVorla;
-}
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class tChoiceList;
+class tVorlaForm;
 class tVorla_KnowHow;
 
 // The configuration frame of the Vorla family (HTM4400) and of its SF6 variant (RXD-700-M), over Bluetooth. It
@@ -26,7 +24,8 @@ class tVorla_KnowHow;
 // version); once its window is on screen it looks for a logger and reads the General page. Every page is read when
 // it becomes active and on "Aktualisieren"; every change the user makes is sent at once and read back. Pages:
 // General and Units (FrmConfigVorla.cpp), Sensor (FrmConfigVorlaSensor.cpp), Logger (hosted), Firmware
-// (FrmConfigVorlaFirmware.cpp); the skeleton of pages, live values and transfers is TfrmConfigInstrument's. The SF6
+// (FrmConfigVorlaFirmware.cpp), each with a form of its own (FrmConfigVorla<Page>.ui, the Firmware page's is the
+// families' FirmwarePage.ui) that tVorlaForm sets up into its tab; the skeleton of pages, live values and transfers is TfrmConfigInstrument's. The SF6
 // variant differs in its main units and in the rows of its logs.
 class TfrmConfigVorla : public TfrmConfigInstrument
 {
@@ -99,7 +98,7 @@ private:
     // Sensor page
     void SetUpSensorPatterns();
 
-    std::unique_ptr<Ui::TfrmConfigVorla> ui;
+    std::unique_ptr<tVorlaForm> ui;
     tDevice mFamily;
     std::unique_ptr<tVorla_KnowHow> mDevice;
     bool mConnectError = false;

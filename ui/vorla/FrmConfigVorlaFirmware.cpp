@@ -3,7 +3,7 @@
 
 #include "ui/vorla/FrmConfigVorla.h"
 
-#include "ui_FrmConfigVorla.h"
+#include "ui/vorla/VorlaForm.h"
 
 #include "core/Exception.h"
 #include "hardware/devices/IntelHexFile.h"

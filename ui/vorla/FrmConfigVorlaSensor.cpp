@@ -3,12 +3,13 @@
 
 #include "ui/vorla/FrmConfigVorla.h"
 
-#include "ui_FrmConfigVorla.h"
+#include "ui/vorla/VorlaForm.h"
 
 #include "hardware/devices/Vorla_KnowHow.h"
 #include "hardware/protocol/EnumNames.h"
 #include "hardware/protocol/VorlaUnits.h"
 #include "ui/common/ChoiceList.h"
+#include "ui/common/InstrumentTexts.h"
 #include "ui/common/LocaleNumber.h"
 #include "ui/common/PageReading.h"
 #include "ui/common/PendingEdit.h"
@@ -18,7 +19,7 @@ namespace {
 
 QString UnitName(tVorlaUnit pUnit)
 {
-    return EnumName(VorlaUnitNames, pUnit);
+    return tInstrumentTexts::Shown(EnumName(VorlaUnitNames, pUnit));
 }
 
 // The caption of the main live value by what its unit measures: an SF6 instrument may show a gas density.
@@ -90,7 +91,7 @@ bool TfrmConfigVorla::ReadMeasuredValues()
         tVorlaRateUnit rateUnit{};
         const long double value = device.GetRateValue(unit, rateUnit);
         // The rate reads like "bar/min".
-        return ValueWithUnit(value, mDigits, UnitName(unit)) + EnumName(VorlaRateUnitNames, rateUnit);
+        return ValueWithUnit(value, mDigits, UnitName(unit)) + tInstrumentTexts::Shown(EnumName(VorlaRateUnitNames, rateUnit));
     });
     reading.Show(ui->edtAverageValue, device, &tVorla::GetAverageValue, mDigits, UnitName);
     reading.Show(ui->edtTemp, device, &tVorla::GetTemperature, 2, UnitName);

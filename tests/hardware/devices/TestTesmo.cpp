@@ -58,14 +58,14 @@ private slots:
                                      << "tesmo: switch off error";
         QTest::newRow("set answer one byte too long")
             << "SwitchOff" << QByteArray("TRUEx") << QByteArray("SET.PWOF;TRUE")
-            << "general: Wrong data length (expected = 4, received = 5)";
+            << "general: Falsche Datenlänge (erwartet = 4, empfangen = 5)";
         QTest::newRow("set time-out") << "StartLog" << QByteArray() << QByteArray("LOG.RUN")
-                                      << "general: Wrong data length (expected = 4, received = 0)";
+                                      << "general: Falsche Datenlänge (erwartet = 4, empfangen = 0)";
         QTest::newRow("pressure of 17 characters")
             << "GetPressure" << QByteArray("-1.234567E+00;007") << QByteArray("MEAS.PRES?") << "none";
         QTest::newRow("pressure of 18 characters")
             << "GetPressure" << QByteArray("-1.234567E+00;0007") << QByteArray("MEAS.PRES?")
-            << "general: Wrong data length (expected = 17, received = 18)";
+            << "general: Falsche Datenlänge (erwartet = 17, empfangen = 18)";
         QTest::newRow("pressure unreadable") << "GetPressure" << QByteArray("1.5") << QByteArray("MEAS.PRES?")
                                              << "tesmo: invalid data (1.5)";
         QTest::newRow("echo as number") << "SetUnitMainPsi" << QByteArray("6") << QByteArray("UNIT.MAIN;006")
@@ -80,7 +80,7 @@ private slots:
             << "GetErrorCode" << QByteArray("01;0G") << QByteArray("INFO.ERR?") << "convert: ";
         QTest::newRow("PIN echo longer than 4")
             << "SetPINCode" << QByteArray("12345") << QByteArray("SET.PIN;0000;12345")
-            << "general: Wrong data length (expected = 4, received = 5)";
+            << "general: Falsche Datenlänge (erwartet = 4, empfangen = 5)";
         QTest::newRow("no IDN") << "IDN" << QByteArray() << QByteArray("SET.IDN?") << "tesmo: no IDN";
         QTest::newRow("reset") << "Reset" << QByteArray("true") << QByteArray("SET.RST;TRUE") << "none";
         QTest::newRow("BLE off is no error") << "GetBLE" << QByteArray("FALS") << QByteArray("SET.BTLE?") << "none";
@@ -148,10 +148,10 @@ private slots:
         QTest::addColumn<bool>("noAnswer");
         QTest::newRow("information query") << "GetSerialnumber" << QByteArray() << "tesmo: invalid data ()" << true;
         QTest::newRow("set") << "StartLog" << QByteArray()
-                             << "general: Wrong data length (expected = 4, received = 0)" << true;
+                             << "general: Falsche Datenlänge (erwartet = 4, empfangen = 0)" << true;
         QTest::newRow("value") << "GetPressure" << QByteArray() << "tesmo: invalid data ()" << true;
         QTest::newRow("log header") << "GetLogHeader" << QByteArray()
-                                    << "general: Wrong data length (expected = 76, received = 0)" << true;
+                                    << "general: Falsche Datenlänge (erwartet = 76, empfangen = 0)" << true;
         QTest::newRow("refused") << "StartLog" << QByteArray("FALS") << "tesmo: logger start error" << false;
         QTest::newRow("unreadable") << "GetPressure" << QByteArray("1.5") << "tesmo: invalid data (1.5)" << false;
     }
@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(sent, QByteArray("MEAS.PKCL"));
         QCOMPARE(received, QByteArray("TRUE"));
         // After a time-out: that command, and an empty answer.
-        QVERIFY(CallOutcome([&] { mTesmo->ClearAllLogs(); }).startsWith("general: Wrong data length"));
+        QVERIFY(CallOutcome([&] { mTesmo->ClearAllLogs(); }).startsWith("general: Falsche Datenlänge"));
         mTesmo->GetDataSentReceived(sent, received);
         QCOMPARE(sent, QByteArray("LOG.CLR.ALL;TRUE"));
         QCOMPARE(received, QByteArray());
@@ -234,7 +234,7 @@ private slots:
 
         Answer({Header("E8070C1F173B3B").left(75)});
         QCOMPARE(CallOutcome([&] { mTesmo->GetLogHeader(1, &header); }),
-                 "general: Wrong data length (expected = 76, received = 75)");
+                 "general: Falsche Datenlänge (erwartet = 76, empfangen = 75)");
     }
 
     void unknownUnitCodesInHeader()
@@ -271,7 +271,7 @@ private slots:
         // A trailing byte is a wrong length here; the list was cleared and stays empty.
         Answer({records + '\r'});
         QCOMPARE(CallOutcome([&] { mTesmo->GetLogValues(12, 3, 5, &values); }),
-                 "general: Wrong data length (expected = 15, received = 16)");
+                 "general: Falsche Datenlänge (erwartet = 15, empfangen = 16)");
         QVERIFY(values.isEmpty());
     }
 
@@ -342,7 +342,7 @@ private slots:
         QCOMPARE(CallOutcome([&] {
                      mTesmo->UploadFirmwareFile(image, 3, 2, [](int, bool &pCancel) { pCancel = true; });
                  }),
-                 "general: Firmware upload cancelled");
+                 "general: Firmware-Upload abgebrochen");
         QCOMPARE(mLayer->Sent.size(), 1);
 
         mLayer->Sent.clear();
@@ -380,7 +380,7 @@ private slots:
         QCOMPARE(mLayer->Sent, (QList<QByteArray>{"SET.FLSH", "SET.FLSH"}));
         Answer({"TRUEE"});
         QCOMPARE(CallOutcome([&] { mTesmo->FlashFirmwareFile(status); }),
-                 "general: Wrong data length (expected = 4, received = 5)");
+                 "general: Falsche Datenlänge (erwartet = 4, empfangen = 5)");
     }
 };
 

@@ -418,13 +418,13 @@ private slots:
             CheckAnswerBound(18, 17);
             QFAIL("an answer beyond its bound passed");
         } catch (const eException &e) {
-            QCOMPARE(e.Message(), QStringLiteral("Wrong data length (expected = 17, received = 18)"));
+            QCOMPARE(e.Message(), QStringLiteral("Falsche Datenlänge (erwartet = 17, empfangen = 18)"));
         }
         try {
             CheckAnswerLength(5, SetAnswerLength);
             QFAIL("a five-byte set answer passed");
         } catch (const eException &e) {
-            QCOMPARE(e.Message(), QStringLiteral("Wrong data length (expected = 4, received = 5)"));
+            QCOMPARE(e.Message(), QStringLiteral("Falsche Datenlänge (erwartet = 4, empfangen = 5)"));
         }
         QVERIFY_THROWS_EXCEPTION(eException, CheckAnswerLength(0, SetAnswerLength));
         CheckAnswerLength(4, SetAnswerLength);

@@ -42,7 +42,7 @@ QByteArray Prefix(tExchangeKind pKind)
 const QString cNone = QStringLiteral("none");
 QString Length(int pExpected, int pReceived)
 {
-    return QStringLiteral("general: Wrong data length (expected = %1, received = %2)").arg(pExpected).arg(pReceived);
+    return QStringLiteral("general: Falsche Datenlänge (erwartet = %1, empfangen = %2)").arg(pExpected).arg(pReceived);
 }
 
 // The expected outcome of every cell, from the described rules: every exchange waits at most 5000 ms for its

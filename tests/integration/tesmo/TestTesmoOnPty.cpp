@@ -386,7 +386,7 @@ private slots:
         tTesmo tesmo(missing);
         QCOMPARE(CallOutcome([&] { tesmo.IDN(); }), "tesmo: no IDN");
         QCOMPARE(CallOutcome([&] { tesmo.SetLanguage(tTesmoLanguage::laGB); }),
-                 "general: Wrong data length (expected = 4, received = 0)");
+                 "general: Falsche Datenlänge (erwartet = 4, empfangen = 0)");
         QVERIFY(mSim->ReceivedCommands().isEmpty());
     }
 
@@ -437,10 +437,10 @@ private slots:
         mSim->InjectFault(tSimTesmoFaults::Overlong(8).For("MEAS.PRES?"));
         tTesmoUnit unit;
         const QString failure = CallOutcome([&] { mTesmo->GetPressure(unit); });
-        QVERIFY2(failure.startsWith("general: Wrong data length (expected = 17, received = "), qPrintable(failure));
+        QVERIFY2(failure.startsWith("general: Falsche Datenlänge (erwartet = 17, empfangen = "), qPrintable(failure));
         mSim->InjectFault(tSimTesmoFaults::Overlong(1).For("SET.LANG;"));
         QCOMPARE(CallOutcome([&] { mTesmo->SetLanguage(tTesmoLanguage::laGB); }),
-                 "general: Wrong data length (expected = 4, received = 5)");
+                 "general: Falsche Datenlänge (erwartet = 4, empfangen = 5)");
         QCOMPARE(mTesmo->GetLanguage(), tTesmoLanguage::laGB);
     }
 
@@ -458,7 +458,7 @@ private slots:
     void timeOutThenLateAnswer()
     {
         mSim->InjectFault(tSimTesmoFaults::Delay(5400).For("LOG.RUN"));
-        QCOMPARE(CallOutcome([&] { mTesmo->StartLog(); }), "general: Wrong data length (expected = 4, received = 0)");
+        QCOMPARE(CallOutcome([&] { mTesmo->StartLog(); }), "general: Falsche Datenlänge (erwartet = 4, empfangen = 0)");
         QByteArray sent, received;
         mTesmo->GetDataSentReceived(sent, received);
         QCOMPARE(sent, QByteArray("LOG.RUN"));
@@ -477,7 +477,7 @@ private slots:
         mSim->InjectFault(tSimTesmoFaults::VanishAfter(40000).For("LOG.READ;"));
         tTesmoLogValueList values;
         const QString failure = CallOutcome([&] { mTesmo->GetLogValues(3, 20000, 10000, &values); });
-        QCOMPARE(failure, "general: Wrong data length (expected = 100000, received = 0)");
+        QCOMPARE(failure, "general: Falsche Datenlänge (erwartet = 100000, empfangen = 0)");
         QVERIFY(values.isEmpty());
         QVERIFY(mSim->Vanished());
         QVERIFY(!progress.isEmpty()); // it was under way

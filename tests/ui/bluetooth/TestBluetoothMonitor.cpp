@@ -448,7 +448,7 @@ private slots:
         tLanguage::SetLanguage(QStringLiteral("de"), false);
         QTRY_COMPARE(monitor.DeviceList()->headerItem()->text(0), QStringLiteral("Adresse"));
         QCOMPARE(monitor.findChild<QPushButton *>(QStringLiteral("btnCancel"))->text(), QStringLiteral("Abbrechen"));
-        QCOMPARE(monitor.PairAction()->text(), QStringLiteral("Pair"));
+        QCOMPARE(monitor.PairAction()->text(), QStringLiteral("Pairing herstellen"));
     }
 };
 

@@ -111,6 +111,7 @@ private slots:
         QTest::newRow("uint paste at caret") << u << "de_DE" << 0.0 << 0.0 << "34" << 1 << "paste:12" << "3124";
         QTest::newRow("float point becomes comma") << f << "de_DE" << 0.0 << 0.0 << "1" << -1 << "type:." << "1,";
         QTest::newRow("float comma becomes point") << f << "en_US" << 0.0 << 0.0 << "1" << -1 << "type:," << "1.";
+        QTest::newRow("float typed with point") << f << "de_DE" << 0.0 << 0.0 << "" << -1 << "type:12.5" << "12,5";
         QTest::newRow("float paste separator") << f << "de_DE" << 0.0 << 0.0 << "" << -1 << "paste:1.5" << "1,5";
         QTest::newRow("float typed exponent refused") << f << "de_DE" << 0.0 << 0.0 << "" << -1 << "type:1E" << "1";
         QTest::newRow("float exponent inserted") << f << "de_DE" << 0.0 << 0.0 << "15" << 1 << "type:e" << "1E5";
@@ -245,13 +246,47 @@ private slots:
         QApplication::sendEvent(&edit, &out);
         QCOMPARE(edit.text(), QStringLiteral("-"));
 
-        // Leaving applies the range.
+        // A typed number out of range is not replaced: it stays, red, and the range is told until the box holds
+        // one it can take.
+        edit.SetValue(5);
         edit.SetValueMin(1);
         edit.SetValueMax(9);
+        QVERIFY(edit.Refusal().isEmpty());
         QApplication::sendEvent(&edit, &in);
-        edit.setText(QStringLiteral("42"));
+        edit.selectAll();
+        QTest::keyClicks(&edit, QStringLiteral("42"));
         QApplication::sendEvent(&edit, &out);
-        QCOMPARE(edit.text(), QStringLiteral("9"));
+        QCOMPARE(edit.text(), QStringLiteral("42"));
+        QVERIFY(!edit.IsInRange());
+        QCOMPARE(edit.Refusal(), QStringLiteral("Erlaubt sind Werte von 1 bis 9."));
+        QCOMPARE(edit.toolTip(), edit.Refusal());
+        QVERIFY(edit.styleSheet().contains(QStringLiteral("background-color")));
+        QApplication::sendEvent(&edit, &in);
+        edit.selectAll();
+        QTest::keyClicks(&edit, QStringLiteral("7"));
+        QApplication::sendEvent(&edit, &out);
+        QCOMPARE(edit.text(), QStringLiteral("7"));
+        QVERIFY(edit.Refusal().isEmpty());
+        QVERIFY(edit.toolTip().isEmpty());
+        QVERIFY(edit.styleSheet().isEmpty());
+
+        // The same for a decimal number typed with a point where the language writes a comma.
+        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        tQnNumberEdit number;
+        number.SetValueMin(0.5);
+        number.SetValueMax(2.5);
+        QApplication::sendEvent(&number, &in);
+        number.selectAll();
+        QTest::keyClicks(&number, QStringLiteral("3.75"));
+        QApplication::sendEvent(&number, &out);
+        QCOMPARE(number.text(), QStringLiteral("3,75"));
+        QCOMPARE(number.Refusal(), QStringLiteral("Erlaubt sind Werte von 0,5 bis 2,5."));
+        QApplication::sendEvent(&number, &in);
+        number.selectAll();
+        QTest::keyClicks(&number, QStringLiteral("1.25"));
+        QApplication::sendEvent(&number, &out);
+        QCOMPARE(number.Value(), QVariant(1.25));
+        QVERIFY(number.Refusal().isEmpty());
     }
 
     // --- port list ------------------------------------------------------------------------------------------

@@ -11,7 +11,11 @@
 #include "ui/common/Resources.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -19,6 +23,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -224,6 +229,110 @@ private slots:
         QTRY_COMPARE(tabs->tabText(0), QStringLiteral("Allgemein"));
     }
 
+    // The frames say in the user's language what the instruments' tables name in English ("Off", "30sec", "Log
+    // Rate", "User unit 1"), and the unit list names the user-defined units as the instrument does, also a name
+    // the user has just given; a change of language changes the words and keeps the instrument's names.
+    void instrumentNamesInTheUsersLanguage_data() { FamilyRows(); }
+    void instrumentNamesInTheUsersLanguage()
+    {
+        QFETCH(tFamily, family);
+        const auto f = Fixture(family);
+        QVERIFY(f->Open());
+        QCOMPARE(f->Combo("cmbAutoOff")->itemText(0), QStringLiteral("Aus"));
+        QVERIFY(f->Combo("cmbDisplayLightOff")->findText(QStringLiteral("30 s")) >= 0);
+        QVERIFY(f->Combo("cmbSampleRate")->findText(QStringLiteral("Lograte")) >= 0);
+        f->ShowPage("tbshtUnits");
+        QComboBox *units = f->Combo("cmbUnitMain");
+        QVERIFY(units->findText(QStringLiteral("USER1")) >= 0);
+        for (const QComboBox *box : f->Instrument()->findChildren<QComboBox *>()) {
+            for (int i = 0; i < box->count(); ++i) {
+                static const QRegularExpression english(QStringLiteral("Off|sec|User unit|Log Rate"));
+                QVERIFY2(!english.match(box->itemText(i)).hasMatch(),
+                         qPrintable(box->objectName() + QStringLiteral(": ") + box->itemText(i)));
+            }
+        }
+        f->Type("edtUserUnit1Name", QStringLiteral("BAR1"));
+        QVERIFY(units->findText(QStringLiteral("BAR1")) >= 0);
+        QVERIFY(units->findText(QStringLiteral("USER1")) < 0);
+
+        struct tGerman
+        {
+            ~tGerman() { tLanguage::SetLanguage(QStringLiteral("de"), false); }
+        } german;
+        tLanguage::SetLanguage(QStringLiteral("en"), false);
+        QTRY_COMPARE(f->Combo("cmbAutoOff")->itemText(0), QStringLiteral("Off"));
+        QVERIFY(f->Combo("cmbSampleRate")->findText(QStringLiteral("Log rate")) >= 0);
+        QVERIFY(units->findText(QStringLiteral("BAR1")) >= 0);
+    }
+
+    // The pages' forms, set up into their tabs, keep the keyboard order of one form: the General page's first field
+    // follows the tab row, and the switch-off button follows the Firmware page's controls.
+    void focusOrder_data() { FamilyRows(); }
+    void focusOrder()
+    {
+        QFETCH(tFamily, family);
+        const auto f = Fixture(family);
+        QVERIFY(f->Open());
+        const auto next = [](QWidget *pWidget) {
+            do
+                pWidget = pWidget->nextInFocusChain();
+            while (!(pWidget->focusPolicy() & Qt::TabFocus) || pWidget->objectName().startsWith(u"Scroll"));
+            return pWidget;
+        };
+        QCOMPARE(next(f->Get<QTabWidget>("pcTabs")->tabBar()), f->Get<QWidget>("edtSN"));
+        QCOMPARE(next(f->Get<QWidget>("btnCancelUpdateFirmware")), f->Get<QWidget>("btnSwitchOff"));
+    }
+
+    // At the window's least size, in German and in English, every label and check box of the pages shows its
+    // whole text (the Logger page has tests of its own), and the date format choice of the Vorla families has a
+    // label.
+    void textsWholeAtLeastSize_data() { FamilyRows(); }
+    void textsWholeAtLeastSize()
+    {
+        QFETCH(tFamily, family);
+        const auto f = Fixture(family);
+        QVERIFY(f->Open());
+        f->Window->resize(f->Window->minimumSize());
+        struct tGerman
+        {
+            ~tGerman() { tLanguage::SetLanguage(QStringLiteral("de"), false); }
+        } german;
+        for (const auto &[language, general] : {std::pair{QStringLiteral("de"), QStringLiteral("Allgemein")},
+                                                std::pair{QStringLiteral("en"), QStringLiteral("General")}}) {
+            tLanguage::SetLanguage(language, false);
+            QTRY_COMPARE(f->Get<QTabWidget>("pcTabs")->tabText(0), general);
+            for (const char *name : {"tbshtGeneral", "tbshtUnits", "tbshtSensor", "tbshtFirmware"}) {
+                f->ShowPage(name);
+                const QWidget *page = f->Get<QWidget>(name);
+                // The texts whose widget is narrower than they are, once the page's layout has settled.
+                const auto cut = [page] {
+                    QStringList texts;
+                    for (const QLabel *label : page->findChildren<QLabel *>()) {
+                        if (!label->isVisibleTo(page) || label->text().isEmpty())
+                            continue;
+                        if (label->wordWrap() ? label->height() < label->heightForWidth(label->width())
+                                              : label->width() < label->sizeHint().width())
+                            texts << label->text();
+                    }
+                    for (const QCheckBox *box : page->findChildren<QCheckBox *>()) {
+                        if (box->isVisibleTo(page) && box->width() < box->sizeHint().width())
+                            texts << box->text();
+                    }
+                    return texts;
+                };
+                QTRY_VERIFY2(cut().isEmpty(), qPrintable(language + QStringLiteral(": ") + cut().join(u'|')));
+                QCOMPARE(f->Window->size(), f->Window->minimumSize());
+            }
+        }
+        if (family != tFamily::Tesmo) {
+            const QComboBox *dateFormat = f->Combo("cmbDateFormat");
+            const QList<QLabel *> labels = f->Instrument()->findChildren<QLabel *>();
+            QVERIFY(std::any_of(labels.begin(), labels.end(), [&](const QLabel *pLabel) {
+                return pLabel->buddy() == dateFormat && pLabel->text() == QStringLiteral("Date format");
+            }));
+        }
+    }
+
     // Zero (in the pressure's unit) and clearing the peaks go out from their buttons while the live values go on;
     // a refused action is told, and its button is usable again.
     void zeroAndClearPeaks_data() { FamilyRows(); }
@@ -262,7 +371,7 @@ private slots:
             },
             [](QTestData &pRow, tFamily pFamily) {
                 if (pFamily == tFamily::Tesmo)
-                    pRow << QByteArray("02.04.005") << QStringLiteral("Firmware upload cancelled");
+                    pRow << QByteArray("02.04.005") << QStringLiteral("Firmware-Upload abgebrochen");
                 else
                     pRow << QByteArray("01.01.006") << QStringLiteral("Firmwareupdate abgebrochen");
             });

@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(f.Combo("cmbUnitMain")->count(), mainUnits);
         QCOMPARE(f.Combo("cmbUnitMain")->itemText(4), QStringLiteral("MPa"));
         QCOMPARE(f.Combo("cmbUnitMain")->itemText(mainUnits - 1),
-                 classUnits ? QStringLiteral("User unit 2") : QStringLiteral("User unit 1"));
+                 classUnits ? QStringLiteral("Benutzereinheit 2") : QStringLiteral("Benutzereinheit 1"));
         QCOMPARE(f.Combo("cmbUnitDens")->count(), classUnits ? 3 : 0);
         QCOMPARE(!f.Combo("cmbUnitDens")->isHidden(), classUnits);
         QCOMPARE(!f.Get<QLabel>("lblUnitDens")->isHidden(), classUnits);
@@ -185,8 +185,8 @@ private slots:
         QCOMPARE(f.Text("edtHWVersion"), QStringLiteral("01.00.003"));
         QCOMPARE(f.Text("edtSNIntern"), QStringLiteral("A0412345"));
         QCOMPARE(f.Combo("cmbLanguage")->currentText(), QStringLiteral("FR"));
-        QCOMPARE(f.Combo("cmbAutoOff")->currentText(), QStringLiteral("Off"));
-        QCOMPARE(f.Combo("cmbDisplayLightOff")->currentText(), QStringLiteral("30sec"));
+        QCOMPARE(f.Combo("cmbAutoOff")->currentText(), QStringLiteral("Aus"));
+        QCOMPARE(f.Combo("cmbDisplayLightOff")->currentText(), QStringLiteral("30 s"));
         QVERIFY(!f.Get<QCheckBox>("chkWPZero")->isChecked());
         QVERIFY(f.Get<QCheckBox>("chkWPMenu")->isChecked());
         // Reading sets the boxes without writing anything back.
@@ -230,7 +230,7 @@ private slots:
         QCOMPARE(f.Get<QLabel>("lblBatterylevel")->text(), QStringLiteral("0%"));
         QVERIFY(f.Text("edtOpTime").isEmpty());
         QCOMPARE(f.Combo("cmbLanguage")->currentIndex(), -1);
-        QCOMPARE(f.Combo("cmbAutoOff")->currentText(), QStringLiteral("15min"));
+        QCOMPARE(f.Combo("cmbAutoOff")->currentText(), QStringLiteral("15 min"));
         // The reading went on to the end.
         QCOMPARE(f.Text("edtSNIntern"), QStringLiteral("A0412345"));
     }
@@ -266,8 +266,8 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::newRow("language") << QByteArray("tbshtGeneral") << QByteArray("cmbLanguage") << "ES"
                                   << QByteArray("SET.LANG;2") << "DE";
-        QTest::newRow("auto-off") << QByteArray("tbshtGeneral") << QByteArray("cmbAutoOff") << "Off"
-                                  << QByteArray("SET.AOFT;0") << "15min";
+        QTest::newRow("auto-off") << QByteArray("tbshtGeneral") << QByteArray("cmbAutoOff") << "Aus"
+                                  << QByteArray("SET.AOFT;0") << "15 min";
         QTest::newRow("main unit") << QByteArray("tbshtUnits") << QByteArray("cmbUnitMain") << "psi"
                                    << QByteArray("UNIT.MAIN;006") << "bar";
         QTest::newRow("density unit") << QByteArray("tbshtUnits") << QByteArray("cmbUnitDens") << "lb/ft³"
@@ -345,7 +345,7 @@ private slots:
         f.Commands();
         // Leaving the factor box, changed or not, converts it first: nothing is sent.
         f.Leave("edtUserUnit2Factor");
-        QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("'' is not a valid floating point value")});
+        QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("„“ ist keine gültige Zahl.")});
         f.Type("edtUserUnit2Name", QStringLiteral("ABC"), true);
         QCOMPARE(gBoxes.Texts.size(), 2);
         QVERIFY(f.IsRed("edtUserUnit2Name"));
@@ -966,7 +966,7 @@ private slots:
         update->click();
         QVERIFY2(statusAfterRefresh.startsWith(QStringLiteral("Upload ... ")), qPrintable(statusAfterRefresh));
         QVERIFY(!updateEnabledAfterRefresh);
-        QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("Firmware upload cancelled")});
+        QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("Firmware-Upload abgebrochen")});
         QVERIFY(!f.Frame->CommandsLocked());
     }
 };

@@ -189,8 +189,8 @@ void TestFrmConfigVorla::connectsAndReadsGeneralPage()
     QVERIFY(qAbs(f.Get<QDateEdit>("dtpDate")->date().daysTo(QDate::currentDate())) <= 1);
     QCOMPARE(f.Combo("cmbDateFormat")->currentText(), QStringLiteral("dd.mm.yyyy"));
     QCOMPARE(f.Combo("cmbLanguage")->currentText(), QStringLiteral("DE"));
-    QCOMPARE(f.Combo("cmbAutoOff")->currentText(), QStringLiteral("5min"));
-    QCOMPARE(f.Combo("cmbDisplayLightOff")->currentText(), QStringLiteral("30sec"));
+    QCOMPARE(f.Combo("cmbAutoOff")->currentText(), QStringLiteral("5 min"));
+    QCOMPARE(f.Combo("cmbDisplayLightOff")->currentText(), QStringLiteral("30 s"));
     QVERIFY(!f.Get<QCheckBox>("chkWPDevice")->isChecked());
     // Connection, logger probe and the General page's reading, in this order; showing the states wrote nothing.
     const QList<QByteArray> commands = f.Commands();
@@ -307,10 +307,10 @@ void TestFrmConfigVorla::generalPageCommits()
     QCOMPARE(f.Sim->State().Language, 1);
     gBoxes.Texts.clear();
     f.Sim->Refuse("SET.AOFT;", 1);
-    f.Choose("cmbAutoOff", QStringLiteral("30min"));
+    f.Choose("cmbAutoOff", QStringLiteral("30 min"));
     QCOMPARE(gBoxes.Texts.size(), 1);
     QVERIFY(gBoxes.Texts[0].startsWith(QStringLiteral("Fehler beim Ausführen des Befehls\n")));
-    QCOMPARE(f.Combo("cmbAutoOff")->currentText(), QStringLiteral("5min"));
+    QCOMPARE(f.Combo("cmbAutoOff")->currentText(), QStringLiteral("5 min"));
 
     // Time: "Rechnerzeit übernehmen" writes the computer's time.
     f.Commands();
@@ -361,7 +361,7 @@ void TestFrmConfigVorla::commitsWithoutAnswer()
     QVERIFY(gBoxes.Texts.isEmpty());
     // A choice that is not answered is told.
     f.Sim->InjectFault(tSimVorlaFaults::Silence().For("SET.LOFT;"));
-    f.Choose("cmbDisplayLightOff", QStringLiteral("120sec"));
+    f.Choose("cmbDisplayLightOff", QStringLiteral("120 s"));
     QCOMPARE(gBoxes.Texts.size(), 1);
     QVERIFY(gBoxes.Texts[0].startsWith(QStringLiteral("Fehler beim Ausführen des Befehls\n")));
     // The instrument answers again: the red edit goes out on the next Enter.
