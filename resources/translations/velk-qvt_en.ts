@@ -355,7 +355,7 @@ The logs stored in the instrument may be lost.</translation>
     </message>
     <message>
         <source>„%1“ ist keine gültige Zahl.</source>
-        <translation>"%1" is not a valid number.</translation>
+        <translation>&quot;%1&quot; is not a valid number.</translation>
     </message>
 </context>
 <context>

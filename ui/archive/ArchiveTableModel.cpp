@@ -1,6 +1,7 @@
 #include "ui/archive/ArchiveTableModel.h"
 
 #include "core/DateTime.h"
+#include "ui/common/DatePattern.h"
 
 #include <QLocale>
 
@@ -22,7 +23,7 @@ QString StartText(tDateTime pStart)
     // A Tesmo log counts its time from its start and carries no date of its own.
     if (pStart <= 0)
         return QString();
-    return QLocale().toString(DateTimeToQDateTime(pStart), QLocale::ShortFormat);
+    return DateTimeToQDateTime(pStart).toString(LocaleDatePattern() + QStringLiteral(" HH:mm"));
 }
 
 } // namespace
@@ -100,7 +101,7 @@ QVariant tArchiveTableModel::data(const QModelIndex &pIndex, int pRole) const
     case colDuration: return DurationText(entry.DurationDays);
     case colValues: return QLocale().toString(qint64(entry.ValueCount));
     case colUnit: return entry.Unit;
-    case colDownloaded: return QLocale().toString(entry.DownloadedAt.toLocalTime(), QLocale::ShortFormat);
+    case colDownloaded: return entry.DownloadedAt.toLocalTime().toString(LocaleDatePattern() + QStringLiteral(" HH:mm"));
     default: return {};
     }
 }

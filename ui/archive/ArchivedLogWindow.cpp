@@ -1,6 +1,7 @@
 #include "ui/archive/FrmArchive.h"
 
 #include "ui/common/MessageBoxes.h"
+#include "ui/common/WindowPlacement.h"
 #include "ui/logger/FrmLoggerPage.h"
 
 #include <QVBoxLayout>
@@ -28,6 +29,11 @@ QWidget *OpenArchivedLog(const tArchivedLog &pLog, QWidget *pParent)
     layout->addWidget(page);
     page->ShowArchivedLog(entry.LogNumber, header, std::move(lists), entry.Instrument.Model);
     window->resize(1000, 700);
+    if (pParent) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(pParent->window()->frameGeometry().center());
+        window->move(KeptOnScreen(window, frame).topLeft());
+    }
     window->show();
     return window;
 }

@@ -4,7 +4,9 @@
 #include "export/LogFileName.h"
 #include "hardware/devices/Customization.h"
 #include "ui/archive/ArchiveTableModel.h"
+#include "ui/common/DatePattern.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/common/WindowPlacement.h"
 #include "ui/common/WaitCursor.h"
 #include "ui/logger/FrmExportSettings.h"
 
@@ -33,6 +35,12 @@ void ShowArchiveWindow(QWidget *pParent)
         const tArchiveLocation location = tArchiveLocation::Current(&error);
         window = new TfrmArchive(location, pParent);
         window->setAttribute(Qt::WA_DeleteOnClose);
+        // In front of the window it was opened from, on the screen.
+        if (pParent) {
+            QRect frame = window->frameGeometry();
+            frame.moveCenter(pParent->window()->frameGeometry().center());
+            window->move(KeptOnScreen(window, frame).topLeft());
+        }
         if (!error.isEmpty())
             window->StatusLabel()->setText(error);
     } else {
@@ -66,10 +74,12 @@ TfrmArchive::TfrmArchive(const tArchiveLocation &pLocation, QWidget *pParent) : 
     mFrom = new QDateEdit(QDate::currentDate().addMonths(-1), this);
     mFrom->setObjectName(QStringLiteral("dtpFrom"));
     mFrom->setCalendarPopup(true);
+    mFrom->setDisplayFormat(LocaleDatePattern());
     mToLabel = new QLabel(this);
     mTo = new QDateEdit(QDate::currentDate(), this);
     mTo->setObjectName(QStringLiteral("dtpTo"));
     mTo->setCalendarPopup(true);
+    mTo->setDisplayFormat(LocaleDatePattern());
 
     mTable = new QTableView(this);
     mTable->setObjectName(QStringLiteral("tblLogs"));
@@ -341,5 +351,7 @@ void TfrmArchive::Retranslate()
     mExport->setText(tr("Als CSV exportieren…"));
     mDelete->setText(tr("Löschen…"));
     mClose->setText(tr("Schließen"));
+    mFrom->setDisplayFormat(LocaleDatePattern());
+    mTo->setDisplayFormat(LocaleDatePattern());
     UpdateStatus();
 }

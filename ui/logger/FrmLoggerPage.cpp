@@ -2,6 +2,7 @@
 
 #include "export/LogFileName.h"
 #include "ui/common/InstrumentTexts.h"
+#include "ui/common/DatePattern.h"
 #include "ui/common/StatusStep.h"
 #include "ui/logger/LogChart.h"
 #include "ui/logger/LogChoiceBox.h"
@@ -19,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QScrollBar>
@@ -38,10 +40,7 @@ constexpr int cMaxListedHeaders = 100;
 // The locale's short date pattern with a four-digit year, for the header's date fields.
 QString ShortDatePattern()
 {
-    QString pattern = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!pattern.contains(QStringLiteral("yyyy")))
-        pattern.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    return pattern;
+    return LocaleDatePattern();
 }
 
 // The header's single-precision numbers widened and shown with up to 15 significant digits.
@@ -128,8 +127,15 @@ TfrmLoggerPage::TfrmLoggerPage(QWidget *pParent) : QWidget(pParent), ui(std::mak
     mArchiveButton = new QToolButton(this);
     mArchiveButton->setObjectName(QStringLiteral("btnArchive"));
     mArchiveButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    if (auto *row = qobject_cast<QGridLayout *>(LayoutHolding(ui->grpLogData->layout(), ui->btnCSVExport)))
-        row->addWidget(mArchiveButton, 0, row->columnCount());
+    // At the right end of the export's row, above the list: the columns below keep their widths.
+    if (auto *row = qobject_cast<QGridLayout *>(LayoutHolding(ui->grpLogData->layout(), ui->btnCSVExport))) {
+        int line = 0, column = 0, lines = 0, columns = 0;
+        row->getItemPosition(row->indexOf(ui->btnCSVExport), &line, &column, &lines, &columns);
+        int free = row->columnCount() - 1;
+        if (row->itemAtPosition(line, free))
+            free = row->columnCount();
+        row->addWidget(mArchiveButton, line, free, Qt::AlignRight);
+    }
     connect(mArchiveButton, &QToolButton::clicked, this, &TfrmLoggerPage::ArchiveRequested);
 
     // "Rechtsklick für Optionen": copy the selected rows, or export the log.
