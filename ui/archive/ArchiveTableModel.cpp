@@ -124,20 +124,13 @@ QVariant tArchiveTableModel::headerData(int pSection, Qt::Orientation pOrientati
     }
 }
 
-void tArchiveFilterModel::SetText(const QString &pText)
+void tArchiveFilterModel::SetFilters(const QString &pText, const QString &pModel, const QDate &pFrom, const QDate &pTo)
 {
-    mWords = pText.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    invalidateRowsFilter();
-}
-
-void tArchiveFilterModel::SetModel(const QString &pModel)
-{
+    const QStringList words = pText.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words == mWords && pModel == mModel && pFrom == mFrom && pTo == mTo)
+        return;
+    mWords = words;
     mModel = pModel;
-    invalidateRowsFilter();
-}
-
-void tArchiveFilterModel::SetDownloadRange(const QDate &pFrom, const QDate &pTo)
-{
     mFrom = pFrom;
     mTo = pTo;
     invalidateRowsFilter();

@@ -57,9 +57,9 @@ class tArchiveFilterModel : public QSortFilterProxyModel
 public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
 
-    void SetText(const QString &pText);
-    void SetModel(const QString &pModel); // empty: every instrument
-    void SetDownloadRange(const QDate &pFrom, const QDate &pTo); // invalid dates: no limit
+    // All filters at once, the rows filtered once: words of pText in any column, one instrument model (empty:
+    // every instrument), a range of download dates (invalid dates: no limit).
+    void SetFilters(const QString &pText, const QString &pModel, const QDate &pFrom, const QDate &pTo);
 
 protected:
     bool filterAcceptsRow(int pSourceRow, const QModelIndex &pSourceParent) const override;

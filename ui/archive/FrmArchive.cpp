@@ -93,6 +93,8 @@ TfrmArchive::TfrmArchive(const tArchiveLocation &pLocation, QWidget *pParent) : 
     mTable->verticalHeader()->hide();
     mTable->horizontalHeader()->setStretchLastSection(false);
     mTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // Column widths from the first rows: thousands of stored logs do not hold up the window's opening.
+    mTable->horizontalHeader()->setResizeContentsPrecision(200);
     mTable->sortByColumn(tArchiveTableModel::colDownloaded, Qt::DescendingOrder);
 
     mStatus = new QLabel(this);
@@ -172,14 +174,11 @@ void TfrmArchive::Reload()
 
 void TfrmArchive::ApplyFilters()
 {
-    mFilter->SetText(mSearch->text());
-    mFilter->SetModel(mInstrument->currentData().toString());
-    mFrom->setEnabled(mRange->isChecked());
-    mTo->setEnabled(mRange->isChecked());
-    if (mRange->isChecked())
-        mFilter->SetDownloadRange(mFrom->date(), mTo->date());
-    else
-        mFilter->SetDownloadRange({}, {});
+    const bool range = mRange->isChecked();
+    mFrom->setEnabled(range);
+    mTo->setEnabled(range);
+    mFilter->SetFilters(mSearch->text(), mInstrument->currentData().toString(), range ? mFrom->date() : QDate(),
+                        range ? mTo->date() : QDate());
     UpdateActions();
     UpdateStatus();
 }
