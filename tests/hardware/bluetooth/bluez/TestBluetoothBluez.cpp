@@ -140,7 +140,7 @@ void TestBluetoothBluez::pairing()
     const auto prompt = [&](quint32 pNumber, bool &pAccepted) {
         ++prompts;
         QCOMPARE(pNumber, quint32(4711));
-        QCOMPARE(QThread::currentThread(), qApp->thread());
+        QCOMPARE(QThread::currentThread(), QCoreApplication::instance()->thread());
         pAccepted = accept;
     };
     QCOMPARE(client.PairDevice(prompt), accept);

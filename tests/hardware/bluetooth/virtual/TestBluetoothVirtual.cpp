@@ -500,7 +500,7 @@ void TestBluetoothVirtual::pairing()
     const auto prompt = [&](quint32 pNumber, bool &pAccepted) {
         ++shown;
         // The prompt runs on the main thread, while PairDevice waits there.
-        QCOMPARE(QThread::currentThread(), qApp->thread());
+        QCOMPARE(QThread::currentThread(), QCoreApplication::instance()->thread());
         QCOMPARE(pNumber, quint32(4711));
         pAccepted = userAccepts;
     };
@@ -741,7 +741,7 @@ void TestBluetoothVirtual::discoveryKeepsEachDeviceOnce()
     const tDiscoveredDeviceInfos found = tBluetoothDiscovery::DiscoverDevices(
         dkBle, tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio(), 5,
         [&](const tDiscoveredDeviceInfo &pDevice) {
-            QCOMPARE(QThread::currentThread(), qApp->thread());
+            QCOMPARE(QThread::currentThread(), QCoreApplication::instance()->thread());
             reported.append(pDevice.DeviceAddress);
         });
     // Reported once each (the device of unknown type too), kept only when its type is known.
@@ -782,7 +782,7 @@ void TestBluetoothVirtual::inquiryThatFindsNothingStillReports()
         tBluetoothDiscoveryLegacyClassicAsync inquiry(
             tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio(),
             [&](const tDiscoveredDeviceInfos &pDevices) {
-                QCOMPARE(QThread::currentThread(), qApp->thread());
+                QCOMPARE(QThread::currentThread(), QCoreApplication::instance()->thread());
                 ++reports;
                 result = pDevices;
             },
