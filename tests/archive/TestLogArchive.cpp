@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QProcess>
 #include <QThread>
 #include <QtEndian>
 #include <QMutex>
@@ -120,6 +121,7 @@ private slots:
     void refusesWhatIsNoArchive_data();
     void refusesWhatIsNoArchive();
     void failedStoreLeavesArchiveAsItWas();
+    void killedWhileStoring();
     void unreachableServerIsTold_data();
     void unreachableServerIsTold();
     void locationText_data();
@@ -436,6 +438,49 @@ void TestLogArchive::failedStoreLeavesArchiveAsItWas()
     QCOMPARE(reopened.List().size(), 2);
 }
 
+void TestLogArchive::killedWhileStoring()
+{
+    // A program killed in the middle of a store leaves the archive as it was or with the whole log: every log
+    // that is there reads back whole.
+    const tArchiveLocation location = Location(QStringLiteral("SQLite"));
+    for (int kill = 0; kill < 3; ++kill) {
+        QProcess writer;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VELKQVT_TEST_STORE_UNTIL_KILLED"), location.Path);
+        writer.setProcessEnvironment(environment);
+        writer.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(writer.waitForStarted(30000));
+        // The first log is in before the first kill (so the archive is never empty at the end), whatever the load;
+        // then killed at a different moment of a store each time.
+        if (kill == 0) {
+            QDeadlineTimer deadline(120000);
+            bool stored = false;
+            while (!stored && !deadline.hasExpired() && writer.state() == QProcess::Running) {
+                QTest::qWait(100);
+                try {
+                    stored = !tLogArchive(location).List().isEmpty();
+                } catch (const eArchiveError &) {
+                    // Not made yet.
+                }
+            }
+            QVERIFY(stored);
+        }
+        QTest::qWait(300 + 170 * kill);
+        QVERIFY2(writer.state() == QProcess::Running, writer.readAllStandardError().constData());
+        writer.kill();
+        QVERIFY(writer.waitForFinished(30000));
+    }
+    tLogArchive archive(location);
+    const QList<tArchiveEntry> entries = archive.List();
+    QVERIFY(!entries.isEmpty());
+    for (const tArchiveEntry &entry : entries) {
+        const std::optional<tArchivedLog> log = archive.Load(entry.Id);
+        QVERIFY(log.has_value());
+        QVERIFY2(!log->Damaged, qPrintable(entry.Instrument.Serial));
+        QCOMPARE(log->Raw.Records.size(), qsizetype(800000));
+    }
+}
+
 void TestLogArchive::unreachableServerIsTold_data()
 {
     QTest::addColumn<QString>("host");
@@ -494,5 +539,21 @@ void TestLogArchive::locationText()
     QVERIFY(!error.contains(QStringLiteral("secret")));
 }
 
-QTEST_GUILESS_MAIN(TestLogArchive)
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    // The storing program of killedWhileStoring: stores large logs into the archive given until it is killed.
+    if (qEnvironmentVariableIsSet("VELKQVT_TEST_STORE_UNTIL_KILLED")) {
+        tArchiveLocation location;
+        location.Kind = tArchiveLocation::SQLite;
+        location.Path = qEnvironmentVariable("VELKQVT_TEST_STORE_UNTIL_KILLED");
+        tLogArchive archive(location);
+        for (std::uint32_t serial = 1;; ++serial) {
+            const tRawLog log = VorlaLog(400000, serial);
+            archive.Store(EntryOf(log, QString::number(serial)), log);
+        }
+    }
+    TestLogArchive test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "TestLogArchive.moc"
