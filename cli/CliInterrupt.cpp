@@ -6,6 +6,7 @@
 #include "hardware/serial/COMPort.h"
 
 #include <csignal>
+#include <exception>
 
 namespace {
 bool gLeavable = false;
@@ -39,7 +40,11 @@ CliInterrupt::tLeavableWaits::tLeavableWaits(bool pLeavable)
     // An inner one (a call inside a call) leaves the outer one in place.
     if (!pLeavable || gLeavable)
         return;
-    gPrevious = tWaitKeepAlive::Install([] { Check(); });
+    gPrevious = tWaitKeepAlive::Install([] {
+        // Not from a wait that runs while an exception unwinds (a destructor that still talks to the instrument).
+        if (std::uncaught_exceptions() == 0)
+            Check();
+    });
     gLeavable = mInstalled = true;
 }
 
