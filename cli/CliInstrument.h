@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/CliInterrupt.h"
 #include "core/Exception.h"
 #include "hardware/protocol/LogTransferCut.h"
 
@@ -26,15 +27,19 @@ QString CliPrintableCommand(const QByteArray &pBytes);
 // What the command line's instruments of every family do alike: run an operation on the identified device and turn
 // the device layer's exceptions into the one line tDerived::Explain makes of them. tDerived provides Device(), which
 // opens and identifies the instrument on first use, and Explain(message), which may be private with this class as a
-// friend.
+// friend, and cWaitsLeavable: whether its link's waits may be left by an exception when a signal asks the program to
+// end (CliInterrupt::tLeavableWaits); otherwise the command ends at its next call or progress step.
 template <class tDerived, class tInstrumentDevice>
 class tCliInstrument
 {
 public:
-    // Runs pOperation on the device; any failure raises eException with a message that names it.
+    // Runs pOperation on the device; any failure raises eException with a message that names it. Once a signal asked
+    // the program to end, eCliInterrupted instead.
     template <class tOperation>
     auto Call(tOperation &&pOperation) -> decltype(pOperation(std::declval<tInstrumentDevice &>()))
     {
+        CliInterrupt::Check();
+        const CliInterrupt::tLeavableWaits leavable(tDerived::cWaitsLeavable);
         tInstrumentDevice &device = Self().Device();
         try {
             return pOperation(device);

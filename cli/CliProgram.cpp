@@ -2,8 +2,10 @@
 
 #include "cli/CliCommand.h"
 #include "cli/CliContext.h"
+#include "cli/CliInterrupt.h"
 #include "cli/CliOutput.h"
 #include "cli/CliUsageError.h"
+#include "core/EndSignals.h"
 #include "services/ProgramVersion.h"
 
 #include <QCoreApplication>
@@ -101,7 +103,8 @@ QString tCliProgram::ProgramHelp()
         text += QStringLiteral("  %1 %2\n").arg(command.Name, -12).arg(command.Summary);
     text += QStringLiteral("\nDEVICE is --port N (Tesmo), or --address AA:BB:CC:DD:EE:FF --family vorla|vorlasf6.\n"
                            "\"%1 COMMAND --help\" describes a command. Exit status: 0 done, 1 the instrument, "
-                           "its link or a file failed, 2 wrong usage.\n"
+                           "its link or a file failed, 2 wrong usage,\n"
+                           "128 + N ended by signal N (130 interrupt, 143 terminate, 129 hang-up).\n"
                            "\nOptions:\n"
                            "  --help       show this help\n"
                            "  --version    show the program's version\n"
@@ -132,7 +135,18 @@ int tCliProgram::Run(const QStringList &pArguments)
         const tCliCommand *command = FindCommand(commands, words.first());
         if (command == nullptr)
             throw eCliUsageError(QStringLiteral("unknown command \"%1\" (see %2 --help)").arg(words.first(), cProgram));
-        return RunCommand(*command, words.mid(1));
+        const int status = RunCommand(*command, words.mid(1));
+        if (const int signal = tEndSignals::Received()) {
+            // Asked to end while its last step ran: the command is done, the caller still learns of the signal.
+            tCliOutput::ErrorLine(QStringLiteral("%1: ended by %2 after the command had completed")
+                                      .arg(cProgram, CliInterrupt::SignalName(signal)));
+            return tEndSignals::ExitStatus(status);
+        }
+        return status;
+    } catch (const eCliInterrupted &interrupted) {
+        tCliOutput::ErrorLine(QStringLiteral("%1: ended by %2; the command was not completed")
+                                  .arg(cProgram, CliInterrupt::SignalName(interrupted.Signal())));
+        return tEndSignals::ExitStatus(cExitFailure);
     } catch (const eCliUsageError &error) {
         tCliOutput::ErrorLine(QStringLiteral("%1: %2").arg(cProgram, error.Message()));
         return cExitUsage;

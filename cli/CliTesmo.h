@@ -22,6 +22,8 @@ public:
     static const auto &Units() { return TesmoUnits; }
 
     static constexpr int cBaudrate = 115200;
+    // The serial link's waits end cleanly on an exception (as on a cancelled transfer).
+    static constexpr bool cWaitsLeavable = true;
 
     explicit tCliTesmo(int pPortNumber);
     ~tCliTesmo();

@@ -23,6 +23,9 @@ public:
     static const auto &Units() { return VorlaUnits; }
 
     static constexpr std::uint32_t cConnectTimeoutMs = 20000;
+    // The Bluetooth link's waits hand a progress step's exception back only after the wait: a signal ends the
+    // command at its next call or delivery.
+    static constexpr bool cWaitsLeavable = false;
 
     // pAcceptPairing: the pairing number the user confirms ahead; none asks on the terminal.
     tCliVorla(tBluetoothAddress pAddress, tDevice pFamily, std::optional<quint32> pAcceptPairing);

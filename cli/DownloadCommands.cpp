@@ -5,6 +5,7 @@
 #include "cli/CliContext.h"
 #include "cli/CliCsv.h"
 #include "cli/CliFiles.h"
+#include "cli/CliInterrupt.h"
 #include "cli/CliOutput.h"
 #include "cli/CliTesmo.h"
 #include "cli/CliVorla.h"
@@ -74,6 +75,8 @@ tDownloadedLog Download(tCliContext &pContext, int pLogNumber)
         tCliOutput::Progress(label, 0);
         pInstrument.Call([&](auto &) {
             download.GetLogValues(pLogNumber, log.Lists, [&](std::uint32_t pDone, std::uint32_t pTotal) {
+                // A signal stops the transfer as a cancel does.
+                CliInterrupt::Check();
                 tCliOutput::Progress(label, pTotal == 0 ? 100 : int(std::uint64_t(pDone) * 100 / pTotal));
             });
         });
@@ -149,6 +152,7 @@ void DownloadOne(tCliContext &pContext, const tCsvExportSettings &pSettings, int
     // The lists are checked before anything is shown, so a failure leaves no partial output behind; the file
     // itself is renamed into place only when complete.
     tCsvWriter::CheckLists(log.Lists);
+    CliInterrupt::Check();
     if (file == u"-") {
         WriteCsv(log, pSettings);
         return;
@@ -176,6 +180,7 @@ void DownloadAll(tCliContext &pContext, const tCsvExportSettings &pSettings, int
         const QString file = QDir(folder).filePath(QStringLiteral("Log %1.csv").arg(logNumber));
         CliFiles::CheckWritableFile(file);
         tDownloadedLog log = Download(pContext, logNumber);
+        CliInterrupt::Check();
         CliFiles::WriteFile(file, [&](const QString &pPath) { tCsvWriter::Export(pPath, log.Lists, pSettings); });
         tCliOutput::Line(QStringLiteral("%1\t%2")
                              .arg(tCliOutput::Printable(QDir::toNativeSeparators(file)))

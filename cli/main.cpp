@@ -1,4 +1,5 @@
 #include "cli/CliFiles.h"
+#include "cli/CliInterrupt.h"
 #include "cli/CliProgram.h"
 #include "hardware/serial/COMPort.h"
 
@@ -22,6 +23,9 @@ int main(int argc, char *argv[])
     // Killed while it holds a port (Ctrl+C, a closed pipe as in "info | head"), it gives the port's exclusive mode
     // back first, or nobody could open the port afterwards.
     tCOMPort::ReleaseExclusiveModesOnSignals();
+    // Interrupt, terminate and hang-up end a command at its next step instead: the port closes and a partly written
+    // export is removed; a second one ends at once.
+    CliInterrupt::Install();
     // The arguments as given: a file name that is not UTF-8 must reach the file unchanged.
     return tCliProgram::Run(CliFiles::DecodeArguments(argc, argv));
 }

@@ -1,11 +1,23 @@
-# velk_add_test(<name> SOURCES <files...> LIBS <targets...> [TIMEOUT <seconds>])
+# velk_add_test(<name> SOURCES <files...> LIBS <targets...> [TIMEOUT <seconds>] [COST <seconds>] [NO_TEST])
 # One Qt Test program per area, run by ctest on the offscreen platform. A test may include from any layer and from
 # tests/ (fixtures, helpers), written from the source folder like the program's includes; it links what it uses.
+# COST: the run time of a long program on an idle machine, so that ctest starts it first; NO_TEST: the program
+# only, for an area that adds its ctest entries itself.
 function(velk_add_test name)
-  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "NO_TEST" "TIMEOUT;COST" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+  set(pch CORE)
+  foreach(library ${T_LIBS})
+    if(library MATCHES "^(velk_ui|velk_app|velk_test_support|Qt6::Widgets)$")
+      set(pch WIDGETS)
+    endif()
+  endforeach()
+  velk_use_pch(${name} ${pch})
+  if(T_NO_TEST)
+    return()
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
@@ -14,4 +26,7 @@ function(velk_add_test name)
   # own in VELKQVT_ARCHIVE.
   set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELKQVT_ARCHIVE=off")
+  if(T_COST)
+    set_tests_properties(${name} PROPERTIES COST ${T_COST})
+  endif()
 endfunction()

@@ -9,6 +9,8 @@ using tTickCount = std::uint32_t;
 
 // Milliseconds of the monotonic clock, truncated to 32 bits.
 tTickCount GetTickCount32();
+// Milliseconds of the monotonic clock in full (no wrap), for time stamps kept as 64-bit numbers.
+std::int64_t MonotonicMs();
 
 // Milliseconds from pStart to pNow, correct across one wrap of the counter.
 constexpr tTickCount TicksBetween(tTickCount pStart, tTickCount pNow)

@@ -6,9 +6,12 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -128,6 +131,48 @@ tExportFile::tPlan tExportFile::PlanFor(const QString &pFileName, const QByteArr
     return plan;
 }
 
+namespace {
+// The temporary files of the exports under way, as a signal handler can read them: folder handle and name.
+struct tTemporarySlot
+{
+    std::atomic<int> State{0}; // 0 free, 1 being filled, 2 in use
+    int Folder = -1;
+    char Name[256] = {};
+};
+tTemporarySlot gTemporaries[4];
+
+int RegisterTemporary(int pFolder, const QByteArray &pName)
+{
+    if (pName.size() >= qsizetype(sizeof(tTemporarySlot::Name)))
+        return -1;
+    for (int index = 0; index < int(std::size(gTemporaries)); ++index) {
+        tTemporarySlot &slot = gTemporaries[index];
+        int free = 0;
+        if (!slot.State.compare_exchange_strong(free, 1))
+            continue;
+        slot.Folder = pFolder;
+        std::memcpy(slot.Name, pName.constData(), size_t(pName.size()) + 1);
+        slot.State.store(2);
+        return index;
+    }
+    return -1;
+}
+} // namespace
+
+void tExportFile::RemoveTemporaries() noexcept
+{
+    for (tTemporarySlot &slot : gTemporaries)
+        if (slot.State.load() == 2)
+            ::unlinkat(slot.Folder, slot.Name, 0);
+}
+
+void tExportFile::Unregister()
+{
+    if (mSlot >= 0)
+        gTemporaries[mSlot].State.store(0);
+    mSlot = -1;
+}
+
 tExportFile::tKind tExportFile::Check(const QString &pFileName)
 {
     const tPlan plan = Plan(pFileName);
@@ -178,8 +223,10 @@ void tExportFile::OpenTemporary()
         const QByteArray candidate = '.' + mPlan.Name.left(200) + '.' +
                                      QByteArray::number(QRandomGenerator::global()->generate(), 36);
         mHandle = ::openat(mFolder, candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (mHandle >= 0)
+        if (mHandle >= 0) {
             mTemporary = candidate;
+            mSlot = RegisterTemporary(mFolder, mTemporary);
+        }
         else if (errno != EEXIST) {
             const int error = errno;
             throw eException(QStringLiteral("Cannot create file \"%1\". The folder \"%2\" cannot be written: %3")
@@ -232,6 +279,7 @@ void tExportFile::Commit()
     // Replaces whatever now stands at the name (a link placed there meanwhile included), never what it points at.
     if (::renameat(mFolder, mTemporary.constData(), mFolder, mPlan.Name.constData()) != 0)
         Fail(cCannotWrite, errno);
+    Unregister();
     mTemporary.clear();
     ::close(mFolder);
     mFolder = -1;
@@ -250,6 +298,7 @@ void tExportFile::Discard()
         ::close(mHandle);
         mHandle = -1;
     }
+    Unregister();
     if (mFolder >= 0) {
         if (!mTemporary.isEmpty())
             ::unlinkat(mFolder, mTemporary.constData(), 0);

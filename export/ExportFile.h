@@ -47,6 +47,10 @@ public:
     // Puts the complete file in place (or ends the stream).
     void Commit();
 
+    // Removes the temporary files of the exports under way, for a program that ends at once on a signal: safe in a
+    // signal handler. The files they would have replaced stay as they were.
+    static void RemoveTemporaries() noexcept;
+
 private:
     struct tPlan
     {
@@ -65,10 +69,12 @@ private:
     void OpenTemporary();
     [[noreturn]] void Fail(const QString &pMessage, int pErrno);
     void Discard();
+    void Unregister();
 
     QString mFileName;
     tPlan mPlan;
     int mFolder = -1;
     int mHandle = -1;
     QByteArray mTemporary;
+    int mSlot = -1; // where RemoveTemporaries finds the temporary file
 };

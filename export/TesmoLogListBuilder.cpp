@@ -9,12 +9,12 @@
 
 namespace
 {
-bool IsUserUnit(tTesmoUnit pUnit)
+bool IsTesmoUserUnit(tTesmoUnit pUnit)
 {
     return pUnit == tTesmoUnit::UserUnit1 || pUnit == tTesmoUnit::UserUnit2;
 }
 
-QString UnitName(tTesmoUnit pUnit)
+QString TesmoUnitName(tTesmoUnit pUnit)
 {
     return TesmoUnits.Contains(pUnit) ? TesmoUnits.Name(pUnit) : QString();
 }
@@ -38,7 +38,7 @@ void tTesmoLogListBuilder::PrepareLists(const tTesmoLogDataHeader &pHeader, tLog
     pLists.TemperatureAlways = true;
     pLists.Measurand = pHeader.Measurand();
     pLists.SF6Rows = false;
-    LogListParts::SetUnitNames(pHeader, pLists, UnitName, IsUserUnit);
+    LogListParts::SetUnitNames(pHeader, pLists, TesmoUnitName, IsTesmoUserUnit);
 }
 
 namespace
@@ -52,7 +52,7 @@ void BuildLists(const tTesmoLogDataHeader &pHeader, const tRecords &pValues, tLo
 
     // A unit outside the table (a header the decoder let through) raises here rather than reading past the table.
     const LogListParts::tPressureConversion pressure = LogListParts::PressureConversion(
-        pHeader, IsUserUnit, [](tTesmoUnit pUnit) -> long double { return TesmoUnits.Factor(pUnit); });
+        pHeader, IsTesmoUserUnit, [](tTesmoUnit pUnit) -> long double { return TesmoUnits.Factor(pUnit); });
     const tTemperaturEinheiten temperatureUnit = TemperaturEinheitOf(pHeader.TemperatureUnit());
 
     qsizetype rows = 0, minimums = 0, maximums = 0;
@@ -113,7 +113,7 @@ void tTesmoLogListBuilder::Build(const tTesmoLogDataHeader &pHeader, const tLogR
 
 tLogHeaderInfo tTesmoLogListBuilder::HeaderInfo(const tTesmoLogDataHeader &pHeader)
 {
-    tLogHeaderInfo info = LogListParts::CommonHeaderInfo(pHeader, UnitName);
+    tLogHeaderInfo info = LogListParts::CommonHeaderInfo(pHeader, TesmoUnitName);
     info.HasStartStop = false;
     info.SampleRateName = EnumName(TesmoSampleRateNames, pHeader.SampleRate());
     info.Name = LogListParts::HeaderText(pHeader.LogName());

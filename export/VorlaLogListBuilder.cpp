@@ -13,12 +13,12 @@ constexpr double cSecond = 1.0 / 86400.0;
 // temperature record the temperature column is left out.
 constexpr float cNoTemperature = -1000;
 
-bool IsUserUnit(tVorlaUnit pUnit)
+bool IsVorlaUserUnit(tVorlaUnit pUnit)
 {
     return pUnit == tVorlaUnit::UserUnit1 || pUnit == tVorlaUnit::UserUnit2 || pUnit == tVorlaUnit::UserUnit3;
 }
 
-QString UnitName(tVorlaUnit pUnit)
+QString VorlaUnitName(tVorlaUnit pUnit)
 {
     return VorlaUnits.Contains(pUnit) ? VorlaUnits.Name(pUnit) : QString();
 }
@@ -41,7 +41,7 @@ void tVorlaLogListBuilder::PrepareLists(const tVorlaLogDataHeader &pHeader, tLog
     pLists.RelativeTime = false;
     pLists.TemperatureAlways = false;
     pLists.Measurand = pHeader.Measurand();
-    LogListParts::SetUnitNames(pHeader, pLists, UnitName, IsUserUnit);
+    LogListParts::SetUnitNames(pHeader, pLists, VorlaUnitName, IsVorlaUserUnit);
 }
 
 namespace
@@ -58,7 +58,7 @@ void BuildLists(const tVorlaLogDataHeader &pHeader, const tRecords &pValues, boo
     // user-defined unit is converted with the header's factor in both families, so that its values are in the unit
     // its column is captioned with.
     const LogListParts::tPressureConversion toPressureUnit = LogListParts::PressureConversion(
-        pHeader, IsUserUnit, [&](tVorlaUnit pUnit) -> long double { return pSF6 ? 1.0L : VorlaUnits.Factor(pUnit); });
+        pHeader, IsVorlaUserUnit, [&](tVorlaUnit pUnit) -> long double { return pSF6 ? 1.0L : VorlaUnits.Factor(pUnit); });
     const tLogValueConversion pressure = toPressureUnit.Conversion();
     const tTemperaturEinheiten temperatureUnit = TemperaturEinheitOf(pHeader.TemperatureUnit());
     const tLogValueKind rowKind = pSF6 ? vkSF6 : vkPressure;
@@ -147,7 +147,7 @@ void tVorlaLogListBuilder::Build(const tVorlaLogDataHeader &pHeader, const tLogR
 
 tLogHeaderInfo tVorlaLogListBuilder::HeaderInfo(const tVorlaLogDataHeader &pHeader)
 {
-    tLogHeaderInfo info = LogListParts::CommonHeaderInfo(pHeader, UnitName);
+    tLogHeaderInfo info = LogListParts::CommonHeaderInfo(pHeader, VorlaUnitName);
     info.HasStartStop = true;
     info.SampleRateName = EnumName(VorlaSampleRateNames, pHeader.SampleRate());
     info.Name = LogListParts::HeaderText(pHeader.TagName());

@@ -1,6 +1,7 @@
 #include "sim/SimTesmo.h"
 
 #include "core/PortFolder.h"
+#include "core/TickCounter.h"
 #include "sim/PseudoTerminal.h"
 #include "sim/SimCommandFramer.h"
 #include "sim/SimTesmoInstrument.h"
@@ -18,12 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-qint64 NowMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 // An answer on its way out.
 struct tOutgoing
@@ -300,7 +295,7 @@ void tSimTesmo::tServer::Serve()
         if (vanish && mPty.IsOpen())
             DoVanish();
 
-        qint64 now = NowMs();
+        qint64 now = MonotonicMs();
         while (mPty.IsOpen()) {
             const auto command = mFramer.Next(now);
             if (!command)
@@ -328,7 +323,7 @@ void tSimTesmo::tServer::Serve()
         if (count == 2 && (fds[1].revents & POLLIN)) {
             const ssize_t n = ::read(mPty.MasterHandle(), buffer, sizeof buffer);
             if (n > 0)
-                mFramer.Append(QByteArray(buffer, n), NowMs());
+                mFramer.Append(QByteArray(buffer, n), MonotonicMs());
             else if (n == 0 || (errno != EAGAIN && errno != EINTR))
                 DoVanish(); // a broken line: never poll it again
         } else if (count == 2 && (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL))) {

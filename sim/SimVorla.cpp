@@ -1,5 +1,6 @@
 #include "sim/SimVorla.h"
 
+#include "core/TickCounter.h"
 #include "hardware/bluetooth/stack/virtual/air/VirtualAir.h"
 #include "sim/SimVorlaCommandFramer.h"
 #include "sim/SimVorlaInstrument.h"
@@ -12,12 +13,6 @@
 #include <optional>
 
 namespace {
-
-qint64 NowMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 tGattUuid Uart(const char *pUuid)
 {
@@ -293,17 +288,17 @@ void tSimVorla::LinkClosed()
 
 void tSimVorla::RfCommDataReceived(const QByteArray &pData)
 {
-    d->Framer.Append(pData, NowMs());
+    d->Framer.Append(pData, MonotonicMs());
     TakeCommands();
 }
 
 void tSimVorla::TakeCommands()
 {
-    while (const auto command = d->Framer.Next(NowMs()))
+    while (const auto command = d->Framer.Next(MonotonicMs()))
         Handle(*command, false);
     const qint64 deadline = d->Framer.Deadline();
     if (deadline >= 0)
-        ScheduleFramerCheck(std::max<qint64>(0, deadline - NowMs()) + 1);
+        ScheduleFramerCheck(std::max<qint64>(0, deadline - MonotonicMs()) + 1);
 }
 
 void tSimVorla::ScheduleFramerCheck(qint64 pDelayMs)
@@ -356,7 +351,7 @@ void tSimVorla::Handle(const QByteArray &pCommand, bool pFromGatt)
         }
         if (!replaced) {
             const int switchOffs = d->Instrument.State().SwitchOffCount;
-            answer = d->Instrument.Execute(pCommand, NowMs());
+            answer = d->Instrument.Execute(pCommand, MonotonicMs());
             switchOff = d->SwitchOffDropsLink && d->Instrument.State().SwitchOffCount != switchOffs;
         }
         for (qsizetype i = 0; i < d->Faults.size(); ++i) {
@@ -371,7 +366,7 @@ void tSimVorla::Handle(const QByteArray &pCommand, bool pFromGatt)
 
     tOutgoing out;
     out.ToGatt = pFromGatt;
-    out.DueMs = NowMs();
+    out.DueMs = MonotonicMs();
     bool send = true;
     if (fault) {
         if (fault->Silent)
@@ -440,7 +435,7 @@ void tSimVorla::Pump(quint64 pGeneration)
     }
     while (!d->Out.empty()) {
         tOutgoing &o = d->Out.front();
-        const qint64 now = NowMs();
+        const qint64 now = MonotonicMs();
         if (o.DueMs > now) {
             SchedulePump(o.DueMs - now);
             return;

@@ -1,16 +1,9 @@
 #include "sim/SimVorlaConsole.h"
 
+#include "core/TickCounter.h"
 #include "sim/SimVorlaInstrument.h"
 
-#include <chrono>
-
 namespace {
-
-qint64 NowMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 int Fail(const char *pMessage)
 {
@@ -131,7 +124,7 @@ int tSimVorlaConsole::Run(const QString &pFamily, const QStringList &pArgs, std:
             line.chop(1);
         if (line.isEmpty())
             continue;
-        const tSimAnswer answer = instrument.Execute(Decode(line), NowMs());
+        const tSimAnswer answer = instrument.Execute(Decode(line), MonotonicMs());
         const qsizetype shown = std::min<qint64>(answer.Length(), 512);
         QByteArray bytes = answer.Read(0, shown);
         QByteArray text = Encode(bytes, shown);

@@ -29,21 +29,34 @@ tCliRun tCliRunner::RunInShell(const QString &pScript) const
                  mEnvironment);
 }
 
+std::unique_ptr<QProcess> tCliRunner::Begin(const QStringList &pArguments) const
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(mEnvironment);
+    process->start(QStringLiteral(VELKQVT_CLI_PATH), pArguments);
+    return process;
+}
+
 tCliRun tCliRunner::Start(const QString &pProgram, const QStringList &pArguments,
                           const QProcessEnvironment &pEnvironment) const
 {
     QProcess process;
     process.setProcessEnvironment(pEnvironment);
     process.start(pProgram, pArguments);
+    return Finish(process);
+}
+
+tCliRun tCliRunner::Finish(QProcess &pProcess)
+{
     tCliRun run;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
+    if (!pProcess.waitForFinished(60000)) {
+        pProcess.kill();
+        pProcess.waitForFinished();
         run.Err = "did not end within 60 s";
         return run;
     }
-    run.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.Out = process.readAllStandardOutput();
-    run.Err = process.readAllStandardError();
+    run.ExitCode = pProcess.exitStatus() == QProcess::NormalExit ? pProcess.exitCode() : -1;
+    run.Out = pProcess.readAllStandardOutput();
+    run.Err = pProcess.readAllStandardError();
     return run;
 }

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QProcess;
+
 // One run of velk-qvt-cli: its exit status and what it wrote.
 struct tCliRun
 {
@@ -26,6 +30,9 @@ public:
     // Runs pScript with /bin/sh, the program's path as $0: for what a QStringList cannot carry (arguments that are
     // not UTF-8) and for limits set with ulimit.
     tCliRun RunInShell(const QString &pScript) const;
+    // Starts the program and leaves it running, for a test that acts on it while it works; Finish waits for its end.
+    std::unique_ptr<QProcess> Begin(const QStringList &pArguments) const;
+    static tCliRun Finish(QProcess &pProcess);
 
 private:
     tCliRun Start(const QString &pProgram, const QStringList &pArguments, const QProcessEnvironment &pEnvironment) const;

@@ -13,10 +13,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
+#include <csignal>
 #include <memory>
 #include <thread>
 
@@ -24,6 +26,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -122,6 +126,8 @@ private slots:
     void archiveKeepsEveryDownloadOnce();
     void archiveThatCannotBeWritten();
     void downloadCutOffLeavesNoFile();
+    void endsCleanlyOnSignal_data();
+    void endsCleanlyOnSignal();
     void csvTargetCheckedBeforeDownload();
     void csvTargetsThatAreNoFile();
     void csvFileTooLarge();
@@ -676,6 +682,55 @@ void TestCli::downloadCutOffLeavesNoFile()
     QFile old(file);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("old\r\n"));
+}
+
+// Interrupt, terminate and hang-up while the instrument works on a command (here it never answers it): the program
+// ends with 128 + the signal at once, not after the time-out; the port is closed and out of exclusive mode, so the
+// next run opens it; the CSV file it was to write does not exist, nor any temporary file beside it.
+void TestCli::endsCleanlyOnSignal_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("silenced");
+    QTest::addColumn<int>("signal");
+    const QStringList download{"download", "2", "--csv"};
+    QTest::newRow("download, terminate") << download << QByteArray("LOG.READ;") << int(SIGTERM);
+    QTest::newRow("download, interrupt") << download << QByteArray("LOG.READ;") << int(SIGINT);
+    QTest::newRow("set, hang-up") << QStringList{"set", "log-interval", "60"} << QByteArray("LOG.RATE;") << int(SIGHUP);
+}
+
+void TestCli::endsCleanlyOnSignal()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, silenced);
+    QFETCH(int, signal);
+    QTemporaryDir folder;
+    if (arguments.last() == u"--csv")
+        arguments << folder.filePath(QStringLiteral("log.csv"));
+    mSim->InjectFault(tSimTesmoFaults::Silence().For(silenced));
+    mSim->ClearReceivedCommands();
+    const std::unique_ptr<QProcess> process = mRunner->Begin(arguments + Device());
+    QVERIFY(process->waitForStarted(60000));
+    // Until the command that is never answered has reached the instrument: the program waits for its answer now.
+    for (int count = 1; !mSim->ReceivedCommands().value(count - 2).startsWith(silenced); ++count)
+        QVERIFY2(mSim->WaitForCommands(count, 60000), "the command never reached the instrument");
+    QCOMPARE(::kill(pid_t(process->processId()), signal), 0);
+    const tCliRun run = tCliRunner::Finish(*process);
+    QCOMPARE(run.ExitCode, 128 + signal);
+    QVERIFY2(run.ErrorLine().startsWith(QStringLiteral("velk-qvt-cli: ended by SIG")), run.Err.constData());
+    QVERIFY2(run.ErrorLine().endsWith(QStringLiteral("; the command was not completed")), run.Err.constData());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    // Out of exclusive mode (an administrator's open would pass it, so the mode is asked for), and open again.
+    const int handle = ::open(QFile::encodeName(mSim->SlavePath()).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY2(handle >= 0, strerror(errno));
+    int exclusive = -1;
+    const int asked = ::ioctl(handle, TIOCGEXCL, &exclusive);
+    ::close(handle);
+    QCOMPARE(asked, 0);
+    QCOMPARE(exclusive, 0);
+    mSim->ClearFaults();
+    const tCliRun next = Run(QStringList{"logs"} + Device());
+    QVERIFY2(next.ExitCode == 0, next.Err.constData());
 }
 
 void TestCli::csvTargetCheckedBeforeDownload()

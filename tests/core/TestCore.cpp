@@ -1,8 +1,22 @@
 #include "core/ConvertError.h"
 #include "core/DateTime.h"
+#include "core/EndSignals.h"
 #include "core/TickCounter.h"
 
 #include <QTest>
+
+#include <csignal>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+int gHookPipe = -1;
+void HookRan() noexcept
+{
+    (void)::write(gHookPipe, "H", 1);
+}
+} // namespace
 
 class TestCore : public QObject
 {
@@ -63,6 +77,40 @@ private slots:
         // Before the epoch the fraction still counts forward from midnight.
         QCOMPARE(DateTimeToQDateTime(-1.25), QDateTime(QDate(1899, 12, 29), QTime(6, 0)));
         QCOMPARE(ComposeDateTime(-1.0, 0.25), -1.25);
+    }
+
+    // The first end signal is only noted and announced on the wake descriptor; the second ends the process as the
+    // signal does, after the hooks ran. Run in a child process, which the second signal ends.
+    void endSignals()
+    {
+        int report[2];
+        QCOMPARE(::pipe(report), 0);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            ::close(report[0]);
+            gHookPipe = report[1];
+            if (!tEndSignals::Install({&HookRan}) || tEndSignals::Received() != 0 || tEndSignals::ExitStatus(7) != 7)
+                ::_exit(1);
+            ::raise(SIGTERM);
+            char byte = 0;
+            pollfd wake{tEndSignals::WakeDescriptor(), POLLIN, 0};
+            if (::poll(&wake, 1, 60000) != 1 || ::read(wake.fd, &byte, 1) != 1 || byte != char(SIGTERM) ||
+                tEndSignals::Received() != SIGTERM || tEndSignals::ExitStatus(7) != 128 + SIGTERM)
+                ::_exit(2);
+            (void)::write(report[1], "1", 1);
+            ::raise(SIGINT);
+            ::_exit(3); // not reached: the second signal ends the process
+        }
+        ::close(report[1]);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        char seen[4] = {};
+        const ssize_t count = ::read(report[0], seen, sizeof seen);
+        ::close(report[0]);
+        QVERIFY2(WIFSIGNALED(status), qPrintable(QStringLiteral("exit status %1").arg(WEXITSTATUS(status))));
+        QCOMPARE(WTERMSIG(status), SIGINT);
+        QCOMPARE(QByteArray(seen, int(count)), QByteArray("1H"));
     }
 
     void qDateTimeRoundTrip()

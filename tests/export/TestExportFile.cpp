@@ -183,6 +183,28 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Log 2.csv"});
     }
 
+    // A program that ends at once on a signal removes the temporary files of its exports under way (two at once
+    // here); the files they were to replace stay as they were, and one completed before is not touched.
+    void temporariesRemovedAtOnce()
+    {
+        QTemporaryDir folder;
+        const QString replaced = folder.filePath("Log 1.csv");
+        Write(replaced, "old\r\n");
+        {
+            tExportFile done(folder.filePath("Log 0.csv"));
+            done.Write("done\r\n", 6);
+            done.Commit();
+            tExportFile first(replaced);
+            first.Write("part", 4);
+            tExportFile second(folder.filePath("Log 2.csv"));
+            QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
+            tExportFile::RemoveTemporaries();
+            QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"Log 0.csv", "Log 1.csv"}));
+        }
+        QCOMPARE(Read(replaced), QByteArray("old\r\n"));
+        QCOMPARE(Read(folder.filePath("Log 0.csv")), QByteArray("done\r\n"));
+    }
+
     // A folder that cannot be written is named as the folder, before anything is written.
     void folderNamed()
     {

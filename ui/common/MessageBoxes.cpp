@@ -19,7 +19,7 @@ QString Caption()
     return name.isEmpty() ? QStringLiteral("VELK-QVT") : name;
 }
 
-QString Tr(const char *pText)
+QString BoxTr(const char *pText)
 {
     return QCoreApplication::translate("MessageBoxes", pText);
 }
@@ -97,7 +97,7 @@ void Show(QWidget *pParent, QMessageBox::Icon pIcon, const QString &pText)
         return;
     }
     QMessageBox box(pIcon, Caption(), pText, QMessageBox::NoButton, OnScreenOwner(pParent));
-    QPushButton *ok = box.addButton(Tr(QT_TRANSLATE_NOOP("MessageBoxes", "OK")), QMessageBox::AcceptRole);
+    QPushButton *ok = box.addButton(BoxTr(QT_TRANSLATE_NOOP("MessageBoxes", "OK")), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     RunBox(box);
@@ -122,8 +122,8 @@ bool AskYesNo(QWidget *pParent, const QString &pText, bool pDefaultYes)
         return Hook()(tMessageBoxKind::Question, pText, input);
     }
     QMessageBox box(QMessageBox::Question, Caption(), pText, QMessageBox::NoButton, OnScreenOwner(pParent));
-    QPushButton *yes = box.addButton(Tr(QT_TRANSLATE_NOOP("MessageBoxes", "Ja")), QMessageBox::YesRole);
-    QPushButton *no = box.addButton(Tr(QT_TRANSLATE_NOOP("MessageBoxes", "Nein")), QMessageBox::NoRole);
+    QPushButton *yes = box.addButton(BoxTr(QT_TRANSLATE_NOOP("MessageBoxes", "Ja")), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(BoxTr(QT_TRANSLATE_NOOP("MessageBoxes", "Nein")), QMessageBox::NoRole);
     box.setDefaultButton(pDefaultYes ? yes : no);
     box.setEscapeButton(no);
     RunBox(box);
@@ -141,8 +141,8 @@ QString InputText(QWidget *pParent, const QString &pCaption, const QString &pPro
     dialog.setLabelText(pPrompt);
     dialog.setTextValue(QString());
     dialog.setTextEchoMode(pMasked ? QLineEdit::Password : QLineEdit::Normal);
-    dialog.setOkButtonText(Tr(QT_TRANSLATE_NOOP("MessageBoxes", "OK")));
-    dialog.setCancelButtonText(Tr(QT_TRANSLATE_NOOP("MessageBoxes", "Abbrechen")));
+    dialog.setOkButtonText(BoxTr(QT_TRANSLATE_NOOP("MessageBoxes", "OK")));
+    dialog.setCancelButtonText(BoxTr(QT_TRANSLATE_NOOP("MessageBoxes", "Abbrechen")));
     if (RunBox(dialog) != QDialog::Accepted)
         return {};
     return dialog.textValue();

@@ -8,7 +8,7 @@
 
 namespace {
 
-QString Tr(const char *pText)
+QString ProtectionTr(const char *pText)
 {
     return QCoreApplication::translate("WriteProtection", pText);
 }
@@ -29,18 +29,18 @@ void ChangePin(QWidget *pParent, const QString &pOldPin, const std::function<voi
 {
     if (pOldPin.isEmpty())
         return;
-    const QString newPin = InputText(pParent, Tr(QT_TRANSLATE_NOOP("WriteProtection", "PIN-Änderung")),
-                                     Tr(QT_TRANSLATE_NOOP("WriteProtection", "Bitte einen neuen PIN-Code eingeben:")),
+    const QString newPin = InputText(pParent, ProtectionTr(QT_TRANSLATE_NOOP("WriteProtection", "PIN-Änderung")),
+                                     ProtectionTr(QT_TRANSLATE_NOOP("WriteProtection", "Bitte einen neuen PIN-Code eingeben:")),
                                      true);
     if (newPin.isEmpty()) {
-        ShowMessage(pParent, Tr(QT_TRANSLATE_NOOP("WriteProtection", "Kein PIN-Code eingegeben.")));
+        ShowMessage(pParent, ProtectionTr(QT_TRANSLATE_NOOP("WriteProtection", "Kein PIN-Code eingegeben.")));
         return;
     }
     try {
         pSet(pOldPin, newPin);
     } catch (const std::exception &) {
-        ShowMessage(pParent, Tr(QT_TRANSLATE_NOOP("WriteProtection", "Änderung des PIN-Codes fehlgeschlagen.")));
+        ShowMessage(pParent, ProtectionTr(QT_TRANSLATE_NOOP("WriteProtection", "Änderung des PIN-Codes fehlgeschlagen.")));
         return;
     }
-    ShowMessage(pParent, Tr(QT_TRANSLATE_NOOP("WriteProtection", "PIN-Code wurde geändert.")));
+    ShowMessage(pParent, ProtectionTr(QT_TRANSLATE_NOOP("WriteProtection", "PIN-Code wurde geändert.")));
 }

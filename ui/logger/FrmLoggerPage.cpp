@@ -37,12 +37,6 @@ constexpr int cListColumnWidth = 110;
 // Headers read for the details of the log choice at most: each is one short exchange.
 constexpr int cMaxListedHeaders = 100;
 
-// The locale's short date pattern with a four-digit year, for the header's date fields.
-QString ShortDatePattern()
-{
-    return LocaleDatePattern();
-}
-
 // The header's single-precision numbers widened and shown with up to 15 significant digits.
 QString GeneralFloat(float pValue)
 {
@@ -281,7 +275,7 @@ QString TfrmLoggerPage::LogChoiceText(int pNumber, const tLogHeaderInfo &pHeader
     if (!pHeader.Name.trimmed().isEmpty())
         parts << pHeader.Name.trimmed();
     if (pHeader.HasStartStop && pHeader.TimestampStart > 0)
-        parts << HeaderDateTime(pHeader.TimestampStart).toString(ShortDatePattern() + QStringLiteral(" HH:mm"));
+        parts << HeaderDateTime(pHeader.TimestampStart).toString(LocaleDatePattern() + QStringLiteral(" HH:mm"));
     parts << tr("%1 Datensätze").arg(QLocale().toString(qulonglong(pHeader.ValueCount)));
     return parts.join(QStringLiteral(" · "));
 }
@@ -533,7 +527,7 @@ void TfrmLoggerPage::RetranslateDynamic()
         mArchiveButton->setText(tr("Archiv…"));
         mArchiveButton->setToolTip(tr("Die gespeicherten Logs aller Geräte zeigen"));
     }
-    const QString date = ShortDatePattern();
+    const QString date = LocaleDatePattern();
     ui->dtpLogHeaderCalDate->setDisplayFormat(date);
     ui->dtpLogHeaderStart->setDisplayFormat(date + QStringLiteral(" HH:mm:ss"));
     ui->dtpLogHeaderStop->setDisplayFormat(date + QStringLiteral(" HH:mm:ss"));

@@ -2,6 +2,7 @@
 
 #include "core/DateTime.h"
 #include "export/LogValueLists.h"
+#include "ui/common/DatePattern.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -77,15 +78,6 @@ void Pad(double &pLow, double &pHigh)
     const double margin = (pHigh - pLow) * 0.05;
     pLow -= margin;
     pHigh += margin;
-}
-
-// The locale's short date pattern with a four-digit year.
-QString ShortDatePattern()
-{
-    QString date = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!date.contains(QStringLiteral("yyyy")))
-        date.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    return date;
 }
 
 // The locale's short date pattern without the year ("dd.MM.", "M/d", "MM-dd").
@@ -220,7 +212,7 @@ QString tLogChart::TimeText(double pStamp, bool pMilliseconds, tTimeLabel pStyle
     case tTimeLabel::DayAndMinute: return stamp.toString(DayMonthPattern() + QStringLiteral(" HH:mm"));
     case tTimeLabel::Full: break;
     }
-    return stamp.toString(ShortDatePattern() + u' ' + time);
+    return stamp.toString(LocaleDatePattern() + u' ' + time);
 }
 
 QString tLogChart::ReadoutAt(int pX) const
@@ -456,7 +448,7 @@ void tLogChart::paintEvent(QPaintEvent *)
     mTimeLabels = labels;
     QString timeCaption = relative ? tr("Zeit seit Log-Beginn (h:mm:ss)") : tr("Zeit");
     if (oneDay)
-        timeCaption = tr("Zeit am %1").arg(firstDate.toString(ShortDatePattern()));
+        timeCaption = tr("Zeit am %1").arg(firstDate.toString(LocaleDatePattern()));
     painter.drawText(QRect(plot.left(), plot.bottom() + 4 + lineHeight, plot.width(), lineHeight),
                      Qt::AlignHCenter | Qt::AlignTop,
                      metrics.elidedText(IsZoomed() ? timeCaption + tr(" – Ausschnitt") : timeCaption, Qt::ElideRight,

@@ -706,6 +706,9 @@ private slots:
         tCOMPort port(number, 115200, 8, tStopBits::One, tParity::None, false);
         QVERIFY(port.Connect());
         std::atomic<bool> stop = false;
+        // Never blocked in a write: once the flush has returned nobody reads, and a full line would hold the sender
+        // (and the test) for ever.
+        QVERIFY(::fcntl(peer.Master(), F_SETFL, ::fcntl(peer.Master(), F_GETFL) | O_NONBLOCK) == 0);
         std::thread sender([&] {
             const QByteArray block(4096, 'x');
             while (!stop)

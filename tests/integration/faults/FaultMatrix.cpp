@@ -26,6 +26,28 @@ const char *FaultName(tFault pFault)
     return "?";
 }
 
+const char *FaultKey(tFault pFault)
+{
+    switch (pFault) {
+    case tFault::Silence: return "silence";
+    case tFault::Split: return "split";
+    case tFault::Merge: return "merge";
+    case tFault::Garbage: return "garbage";
+    case tFault::Overlong: return "overlong";
+    case tFault::Refusal: return "refusal";
+    case tFault::Vanish: return "vanish";
+    case tFault::Late: return "late";
+    case tFault::TerminatorApart: return "terminator";
+    }
+    return "?";
+}
+
+bool FaultSelected(tFault pFault)
+{
+    const QByteArray only = qgetenv("VELKQVT_FAULT_KIND");
+    return only.isEmpty() || only == FaultKey(pFault);
+}
+
 const char *ExchangeKindName(tExchangeKind pKind)
 {
     switch (pKind) {

@@ -24,6 +24,12 @@ inline constexpr tExchangeKind cExchangeKinds[] = {tExchangeKind::Query,     tEx
                                                    tExchangeKind::LogValues, tExchangeKind::FirmwareBlock};
 
 const char *FaultName(tFault pFault);
+// One word for the fault, as VELKQVT_FAULT_KIND names it: "silence", "split", "merge", "garbage", "overlong",
+// "refusal", "vanish", "late", "terminator".
+const char *FaultKey(tFault pFault);
+// Whether the cells of pFault run: all of them unless VELKQVT_FAULT_KIND names one (ctest runs each fault as a test
+// of its own, so they run side by side).
+bool FaultSelected(tFault pFault);
 const char *ExchangeKindName(tExchangeKind pKind);
 // The command each kind of exchange is faulted on: the same in every family but for the firmware block, whose
 // command is pFirmwareBlock.

@@ -244,7 +244,7 @@ private slots:
             // A late answer on its own after the 5000 ms time-out: the serial link drops only what waits before a
             // command, so a late binary answer (which has no terminator on this family) still heads the next
             // answer. Not run until the serial link waits for a late answer as the Bluetooth link does.
-            if (fault == tFault::Late)
+            if (fault == tFault::Late || !FaultSelected(fault))
                 continue;
             for (tExchangeKind kind : cExchangeKinds)
                 QTest::addRow("%s, %s", FaultName(fault), ExchangeKindName(kind)) << fault << kind;

@@ -360,7 +360,8 @@ private slots:
             if (!Selected(linkKind))
                 continue;
             for (tFault fault : cFaults) {
-                if (linkKind == lkLowEnergyVorla && fault != tFault::Late && fault != tFault::TerminatorApart)
+                if ((linkKind == lkLowEnergyVorla && fault != tFault::Late && fault != tFault::TerminatorApart) ||
+                    !FaultSelected(fault))
                     continue;
                 for (tExchangeKind kind : cExchangeKinds)
                     QTest::addRow("%s, %s, %s",

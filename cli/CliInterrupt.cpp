@@ -1,0 +1,58 @@
+#include "cli/CliInterrupt.h"
+
+#include "core/EndSignals.h"
+#include "core/WaitKeepAlive.h"
+#include "export/ExportFile.h"
+#include "hardware/serial/COMPort.h"
+
+#include <csignal>
+#include <exception>
+
+namespace {
+bool gLeavable = false;
+tWaitKeepAlive::tHandler gPrevious;
+} // namespace
+
+void CliInterrupt::Install()
+{
+    // Without the wake descriptor the signals keep ending the program at once, the ports given back first.
+    (void)tEndSignals::Install({&tCOMPort::ReleaseExclusiveModes, &tExportFile::RemoveTemporaries});
+}
+
+void CliInterrupt::Check()
+{
+    if (const int signal = tEndSignals::Received())
+        throw eCliInterrupted(signal);
+}
+
+QString CliInterrupt::SignalName(int pSignal)
+{
+    switch (pSignal) {
+    case SIGINT: return QStringLiteral("SIGINT");
+    case SIGTERM: return QStringLiteral("SIGTERM");
+    case SIGHUP: return QStringLiteral("SIGHUP");
+    }
+    return QStringLiteral("signal %1").arg(pSignal);
+}
+
+CliInterrupt::tLeavableWaits::tLeavableWaits(bool pLeavable)
+{
+    // An inner one (a call inside a call) leaves the outer one in place.
+    if (!pLeavable || gLeavable)
+        return;
+    gPrevious = tWaitKeepAlive::Install([] {
+        // Not from a wait that runs while an exception unwinds (a destructor that still talks to the instrument).
+        if (std::uncaught_exceptions() == 0)
+            Check();
+    });
+    gLeavable = mInstalled = true;
+}
+
+CliInterrupt::tLeavableWaits::~tLeavableWaits()
+{
+    if (!mInstalled)
+        return;
+    tWaitKeepAlive::Install(std::move(gPrevious));
+    gPrevious = nullptr;
+    gLeavable = false;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// The signals that ask a program to end: interrupt, terminate and hang-up. The first one is only noted: Received()
+// tells it, and a byte on WakeDescriptor() wakes whoever watches it, so the program can end at its next turn as
+// it would on its own (ports closed, files completed or removed). A second one ends the program at once, as the
+// signal does by default, after the given hooks ran.
+//
+//   tEndSignals::Install({&tCOMPort::ReleaseExclusiveModes});
+//   ... if (tEndSignals::Received() != 0) ... end ...
+//   return tEndSignals::ExitStatus(status);
+
+#include <initializer_list>
+
+namespace tEndSignals {
+
+// Runs inside a signal handler: only what is safe there (no allocation, no locks).
+using tAtOnce = void (*)() noexcept;
+inline constexpr int cMaxHooks = 4;
+
+// Installs the handlers with up to cMaxHooks hooks for the end at once. False (and nothing installed) when the
+// wake descriptor cannot be made; the signals then keep the handling they had.
+bool Install(std::initializer_list<tAtOnce> pAtOnce);
+// Gives the signals their default handling back and closes the wake descriptor.
+void Uninstall();
+
+// The signal that asked the program to end, 0 while none did.
+int Received();
+// Readable once a signal was received (one byte for the first); -1 while not installed.
+int WakeDescriptor();
+// The exit status of a program asked to end by a signal, as shells give it (128 + the signal's number); pStatus
+// while no signal came.
+int ExitStatus(int pStatus);
+
+} // namespace tEndSignals
