@@ -6,6 +6,7 @@
 
 #include "archive/LogArchive.h"
 #include "bench/common/PeakMemory.h"
+#include "tests/support/LogBytes.h"
 #include "export/LogValueLists.h"
 #include "tests/support/PostgresServer.h"
 
@@ -25,35 +26,14 @@ namespace {
 
 QByteArray Record(quint8 pKind, float pValue)
 {
-    QByteArray record(5, '\0');
-    record[0] = char(pKind);
-    quint32 bits;
-    std::memcpy(&bits, &pValue, sizeof bits);
-    qToLittleEndian<quint32>(bits, record.data() + 1);
-    return record;
+    return LogRecordBytes(pKind, pValue);
 }
 
 QByteArray Header(std::uint32_t pValueCount, int pMinute)
 {
-    QByteArray header(76, '\0');
-    const auto put = [&](int pOffset, int pHour) {
-        qToLittleEndian<quint16>(2026, header.data() + pOffset);
-        header[pOffset + 2] = 12;
-        header[pOffset + 3] = 1;
-        header[pOffset + 4] = char(pHour);
-        header[pOffset + 5] = char(pMinute % 60);
-    };
-    put(0, 8);
-    put(7, 20);
-    qToLittleEndian<quint32>(pValueCount, header.data() + 14);
-    qToLittleEndian<quint32>(44001234, header.data() + 19);
-    qToLittleEndian<quint16>(2026, header.data() + 23);
-    header[25] = 1;
-    header[26] = 1;
-    qToLittleEndian<quint16>(1, header.data() + 39);
-    header[44] = 1;
-    std::memcpy(header.data() + 59, "BENCH", 5);
-    return header;
+    const QDate day(2026, 12, 1);
+    return LogHeaderBytes(QDateTime(day, QTime(8, pMinute % 60)), QDateTime(day, QTime(20, pMinute % 60)), pValueCount,
+                          44001234, 1, "BENCH");
 }
 
 // A log as an instrument writes it: pressure and temperature rows with the noise of a real sensor.

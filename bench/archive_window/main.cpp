@@ -3,6 +3,7 @@
 
 #include "archive/LogArchive.h"
 #include "ui/archive/FrmArchive.h"
+#include "tests/support/LogBytes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,31 +21,15 @@ namespace {
 
 QByteArray Record(quint8 pKind, float pValue)
 {
-    QByteArray record(5, '\0');
-    record[0] = char(pKind);
-    quint32 bits;
-    std::memcpy(&bits, &pValue, sizeof bits);
-    qToLittleEndian<quint32>(bits, record.data() + 1);
-    return record;
+    return LogRecordBytes(pKind, pValue);
 }
 
 tRawLog Log(int pValues, int pNumber)
 {
-    QByteArray header(76, '\0');
-    for (int offset : {0, 7}) {
-        qToLittleEndian<quint16>(2026, header.data() + offset);
-        header[offset + 2] = char(1 + pNumber % 12);
-        header[offset + 3] = char(1 + pNumber % 28);
-        header[offset + 4] = char(offset == 0 ? 8 : 18);
-    }
-    qToLittleEndian<quint32>(quint32(pValues), header.data() + 14);
-    qToLittleEndian<quint16>(2026, header.data() + 23);
-    header[25] = 1;
-    header[26] = 1;
-    qToLittleEndian<quint16>(1, header.data() + 39);
-    header[44] = 1;
-    const QByteArray tag = QByteArray("Messstelle ") + QByteArray::number(pNumber % 97);
-    std::memcpy(header.data() + 59, tag.constData(), size_t(std::min<qsizetype>(tag.size(), 16)));
+    const QDate day(2026, 1 + pNumber % 12, 1 + pNumber % 28);
+    const QByteArray header =
+        LogHeaderBytes(QDateTime(day, QTime(8, 0)), QDateTime(day, QTime(18, 0)), quint32(pValues), 0, 1,
+                       QByteArray("Messstelle ") + QByteArray::number(pNumber % 97));
     QByteArray records;
     records.reserve(qsizetype(pValues) * 5);
     for (int i = 0; i < pValues / 2; ++i)

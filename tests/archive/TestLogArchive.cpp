@@ -4,6 +4,7 @@
 #include "archive/LogArchive.h"
 #include "export/CsvExportSettings.h"
 #include "export/CsvWriter.h"
+#include "tests/support/LogBytes.h"
 #include "tests/support/PostgresServer.h"
 
 #include <QCryptographicHash>
@@ -26,41 +27,17 @@
 
 namespace {
 
-void PutDateTime(QByteArray &pHeader, int pOffset, int pYear, int pMonth, int pDay, int pHour, int pMinute, int pSecond)
-{
-    qToLittleEndian<quint16>(quint16(pYear), pHeader.data() + pOffset);
-    pHeader[pOffset + 2] = char(pMonth);
-    pHeader[pOffset + 3] = char(pDay);
-    pHeader[pOffset + 4] = char(pHour);
-    pHeader[pOffset + 5] = char(pMinute);
-    pHeader[pOffset + 6] = char(pSecond);
-}
-
-// A 76-byte log header as both families send it: start, stop, value count, serial, interval, tag or log name.
+// A 76-byte log header: start and stop an hour apart on 13.12.2026, value count, serial, tag.
 QByteArray Header(std::uint32_t pValueCount, std::uint32_t pSerial, int pMinute, const char *pName)
 {
-    QByteArray header(76, '\0');
-    PutDateTime(header, 0, 2026, 12, 13, 9, pMinute, 0);
-    PutDateTime(header, 7, 2026, 12, 13, 10, pMinute, 0);
-    qToLittleEndian<quint32>(pValueCount, header.data() + 14);
-    qToLittleEndian<quint32>(pSerial, header.data() + 19);
-    qToLittleEndian<quint16>(2026, header.data() + 23);
-    header[25] = 1;
-    header[26] = 15;
-    qToLittleEndian<quint16>(10, header.data() + 39);
-    header[44] = 1;
-    std::memcpy(header.data() + 59, pName, std::strlen(pName));
-    return header;
+    const QDate day(2026, 12, 13);
+    return LogHeaderBytes(QDateTime(day, QTime(9, pMinute)), QDateTime(day, QTime(10, pMinute)), pValueCount, pSerial,
+                          10, pName);
 }
 
 QByteArray Record(quint8 pKind, float pValue)
 {
-    QByteArray record(5, '\0');
-    record[0] = char(pKind);
-    quint32 bits;
-    std::memcpy(&bits, &pValue, sizeof bits);
-    qToLittleEndian<quint32>(bits, record.data() + 1);
-    return record;
+    return LogRecordBytes(pKind, pValue);
 }
 
 // A Vorla log of pRows pressure and temperature rows (one of them an error reading).
