@@ -119,13 +119,6 @@ Soll die Datei ersetzt werden?</source>
         <translation>%1 already exists.
 Replace the file?</translation>
     </message>
-    <message numerus="yes">
-        <source>%n Datei(en) nach %1 geschrieben.</source>
-        <translation>
-            <numerusform>%n file written to %1.</numerusform>
-            <numerusform>%n files written to %1.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Den gewählten Log endgültig aus dem Archiv löschen?</source>
         <translation>Delete the selected log from the archive for good?</translation>
@@ -169,6 +162,10 @@ Replace the file?</translation>
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien geschrieben: %1, im Ordner %2</source>
+        <translation>CSV files written: %1, in the folder %2</translation>
     </message>
 </context>
 <context>
@@ -229,13 +226,6 @@ Replace the file?</translation>
         <source>Kein Archiv: heruntergeladene Logs werden nicht gespeichert.</source>
         <translation>No archive: downloaded logs are not kept.</translation>
     </message>
-    <message numerus="yes">
-        <source>In Ordnung: %n gespeicherte(r) Log(s).</source>
-        <translation>
-            <numerusform>OK: %n stored log.</numerusform>
-            <numerusform>OK: %n stored logs.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Bitte eine Datei angeben.</source>
         <translation>Please name a file.</translation>
@@ -243,6 +233,10 @@ Replace the file?</translation>
     <message>
         <source>Die Einstellung konnte nicht gespeichert werden.</source>
         <translation>The setting could not be saved.</translation>
+    </message>
+    <message>
+        <source>In Ordnung. Logs im Archiv: %1</source>
+        <translation>OK. Logs in the archive: %1</translation>
     </message>
 </context>
 <context>
@@ -1426,13 +1420,6 @@ The logs stored in the instrument may be lost.</translation>
 </context>
 <context>
     <name>tArchiveTableModel</name>
-    <message numerus="yes">
-        <source>%n Tag(e) </source>
-        <translation>
-            <numerusform>%n day </numerusform>
-            <numerusform>%n days </numerusform>
-        </translation>
-    </message>
     <message>
         <source>Gerät</source>
         <translation>Instrument</translation>

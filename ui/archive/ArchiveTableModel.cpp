@@ -15,7 +15,8 @@ QString DurationText(double pDays)
                              .arg(seconds / 3600 % 24, 2, 10, QLatin1Char('0'))
                              .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
                              .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-    return days > 0 ? tArchiveTableModel::tr("%n Tag(e) ", nullptr, int(days)) + time : time;
+    // Days as the unit symbol d, the same in both languages.
+    return days > 0 ? QStringLiteral("%1 d ").arg(days) + time : time;
 }
 
 QString StartText(tDateTime pStart)

@@ -287,7 +287,7 @@ QString TfrmArchive::ExportSelected(const QString &pFolder)
             failures << QString::fromUtf8(error.what());
         }
     }
-    mStatus->setText(tr("%n Datei(en) nach %1 geschrieben.", nullptr, written).arg(QDir::toNativeSeparators(pFolder)));
+    mStatus->setText(tr("CSV-Dateien geschrieben: %1, im Ordner %2").arg(written).arg(QDir::toNativeSeparators(pFolder)));
     return failures.join(QLatin1Char('\n'));
 }
 

@@ -131,7 +131,7 @@ QString TfrmArchiveSettings::Check()
     try {
         const tWaitCursor wait;
         tLogArchive archive(location);
-        return tr("In Ordnung: %n gespeicherte(r) Log(s).", nullptr, int(archive.List().size()));
+        return tr("In Ordnung. Logs im Archiv: %1").arg(archive.List().size());
     } catch (const eException &failure) {
         return failure.Message();
     }
