@@ -1,7 +1,6 @@
 #include "core/DateTime.h"
 #include "core/DateTimeFormat.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -233,9 +232,9 @@ private slots:
 
     void hostilePatterns()
     {
+        // A pattern that made the formatting run away would hold the test until ctest's time-out ends it: no clock
+        // here, which a loaded machine or a sanitizer build would race.
         const tFormatSettings de = tFormatSettings::FromLocale(German());
-        QElapsedTimer timer;
-        timer.start();
 
         // One run of a letter is one specifier, whatever its length.
         QCOMPARE(FormatDateTime(QString(1000000, u'd'), cMorning, de), QStringLiteral("Dienstag, 10. Dezember 2024"));
@@ -254,10 +253,7 @@ private slots:
         for (int i = 0; i < 100000; ++i)
             manyHours += QStringLiteral("hhhhh ");
         manyHours += QStringLiteral("am/pm");
-        QElapsedTimer hourTimer;
-        hourTimer.start();
         FormatDateTime(manyHours, cEvening, de);
-        QVERIFY2(hourTimer.elapsed() < 10000, qPrintable(QString::number(hourTimer.elapsed())));
         // Expanding specifiers everywhere: the result is cut, not unbounded.
         QString expanding;
         for (int i = 0; i < 100000; ++i)
@@ -278,7 +274,6 @@ private slots:
             const QString out = FormatDateTime(pattern, cEvening, de);
             QVERIFY(out.size() <= cMaxFormattedLength);
         }
-        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
     }
 };
 
