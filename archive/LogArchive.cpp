@@ -72,6 +72,14 @@ tArchiveEntry ReadEntry(const QSqlQuery &pQuery)
 
 } // namespace
 
+tArchivedInstrument tArchivedInstrument::WithRecordedTag(const tLogHeaderInfo &pHeader) const
+{
+    tArchivedInstrument instrument = *this;
+    if (pHeader.HasStartStop)
+        instrument.Tag = QString(pHeader.Name).replace(QChar(u'\0'), QChar(u' ')).trimmed();
+    return instrument;
+}
+
 tArchiveEntry tArchiveEntry::FromDownload(const tArchivedInstrument &pInstrument, int pLogNumber,
                                           const tLogHeaderInfo &pHeader, const tLogValueLists &pLists,
                                           const tRawLog &pRaw)
@@ -118,6 +126,33 @@ void tLogArchive::Fail(const QString &pWhat, const QString &pDetail) const
     if (!pDetail.trimmed().isEmpty())
         message += QStringLiteral(" (%1)").arg(pDetail.trimmed().left(200));
     throw eArchiveError(message);
+}
+
+QString tLogArchive::Begin()
+{
+    QSqlDatabase db = QSqlDatabase::database(mConnection, false);
+    if (mLocation.Kind == tArchiveLocation::PostgreSQL)
+        return db.transaction() ? QString() : db.lastError().text();
+    QSqlQuery query(db);
+    return query.exec(QStringLiteral("BEGIN IMMEDIATE")) ? QString() : query.lastError().text();
+}
+
+QString tLogArchive::Commit()
+{
+    QSqlDatabase db = QSqlDatabase::database(mConnection, false);
+    if (mLocation.Kind == tArchiveLocation::PostgreSQL)
+        return db.commit() ? QString() : db.lastError().text();
+    QSqlQuery query(db);
+    return query.exec(QStringLiteral("COMMIT")) ? QString() : query.lastError().text();
+}
+
+void tLogArchive::Rollback()
+{
+    QSqlDatabase db = QSqlDatabase::database(mConnection, false);
+    if (mLocation.Kind == tArchiveLocation::PostgreSQL)
+        db.rollback();
+    else
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
 }
 
 void tLogArchive::OpenConnection()
@@ -181,28 +216,22 @@ void tLogArchive::PrepareSchema()
     const auto run = [&](const QString &pStatement) {
         if (!query.exec(pStatement)) {
             const QString error = query.lastError().text();
-            db.rollback();
+            Rollback();
             Fail(QStringLiteral("cannot be prepared"), error);
         }
     };
     // One program prepares the schema at a time; the others wait and then find it done.
-    if (postgres) {
-        if (!db.transaction())
-            Fail(QStringLiteral("cannot be prepared"), db.lastError().text());
+    if (const QString error = Begin(); !error.isEmpty())
+        Fail(QStringLiteral("cannot be prepared"), error);
+    if (postgres)
         run(QStringLiteral("SELECT pg_advisory_xact_lock(73461)"));
-    } else {
-        run(QStringLiteral("BEGIN IMMEDIATE"));
-    }
     run(QStringLiteral("CREATE TABLE IF NOT EXISTS archive_schema (version INTEGER NOT NULL)"));
     run(QStringLiteral("SELECT max(version) FROM archive_schema"));
     const QVariant found = query.next() ? query.value(0) : QVariant();
     query.finish();
     const int version = found.isNull() ? 0 : found.toInt();
     if (version > SchemaVersion) {
-        if (postgres)
-            db.rollback();
-        else
-            query.exec(QStringLiteral("ROLLBACK"));
+        Rollback();
         Fail(QStringLiteral("was written by a newer program (schema %1, this program knows up to %2); it is left as "
                             "it is")
                  .arg(version)
@@ -233,11 +262,11 @@ void tLogArchive::PrepareSchema()
         run(QStringLiteral("DELETE FROM archive_schema"));
         run(QStringLiteral("INSERT INTO archive_schema (version) VALUES (1)"));
     }
-    if (postgres) {
-        if (!db.commit())
-            Fail(QStringLiteral("cannot be prepared"), db.lastError().text());
-    } else {
-        run(QStringLiteral("COMMIT"));
+    if (const QString error = Commit(); !error.isEmpty()) {
+        Rollback();
+        Fail(QStringLiteral("cannot be prepared"), error);
+    }
+    if (!postgres) {
         // Readers and one writer at a time without waiting for each other; set only once the file is known to
         // be an archive of this program, since it changes the file.
         run(QStringLiteral("PRAGMA journal_mode=WAL"));
@@ -247,7 +276,6 @@ void tLogArchive::PrepareSchema()
 tLogArchive::tStored tLogArchive::Store(tArchiveEntry pEntry, const tRawLog &pRaw)
 {
     QSqlDatabase db = QSqlDatabase::database(mConnection, false);
-    const bool postgres = mLocation.Kind == tArchiveLocation::PostgreSQL;
     const QByteArray &records = pRaw.Records.Bytes();
     pEntry.Instrument.Family = pRaw.Family;
     pEntry.Sha256 = QCryptographicHash::hash(records, QCryptographicHash::Sha256).toHex();
@@ -257,16 +285,13 @@ tLogArchive::tStored tLogArchive::Store(tArchiveEntry pEntry, const tRawLog &pRa
         pEntry.ProgramVersion = ProgramVersion::Text();
 
     QSqlQuery query(db);
-    const auto abandon = [&](const QString &pWhat) {
-        const QString error = query.lastError().text();
-        if (postgres)
-            db.rollback();
-        else
-            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-        Fail(pWhat, error);
+    const QString what = QStringLiteral("the log could not be stored");
+    const auto abandon = [&](const QString &pError) {
+        Rollback();
+        Fail(what, pError);
     };
-    if (postgres ? !db.transaction() : !query.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        Fail(QStringLiteral("the log could not be stored"), postgres ? db.lastError().text() : query.lastError().text());
+    if (const QString error = Begin(); !error.isEmpty())
+        Fail(what, error);
     query.prepare(QStringLiteral(
         "INSERT INTO logs (family, model, serial, firmware, tag, log_number, log_name, start_time, duration_days, "
         "value_count, row_count, unit, downloaded_at, program_version, header, records_size, "
@@ -282,7 +307,7 @@ tLogArchive::tStored tLogArchive::Store(tArchiveEntry pEntry, const tRawLog &pRa
     for (const QVariant &value : values)
         query.addBindValue(value);
     if (!query.exec())
-        abandon(QStringLiteral("the log could not be stored"));
+        abandon(query.lastError().text());
     tStored stored;
     if (query.next()) {
         stored.Id = query.value(0).toLongLong();
@@ -293,7 +318,7 @@ tLogArchive::tStored tLogArchive::Store(tArchiveEntry pEntry, const tRawLog &pRa
             query.addBindValue(int(part));
             query.addBindValue(qCompress(QByteArray::fromRawData(records.constData() + offset, qMin(PartBytes, records.size() - offset)), 1));
             if (!query.exec())
-                abandon(QStringLiteral("the log could not be stored"));
+                abandon(query.lastError().text());
         }
     } else {
         query.finish();
@@ -302,13 +327,13 @@ tLogArchive::tStored tLogArchive::Store(tArchiveEntry pEntry, const tRawLog &pRa
         for (const QVariant &value : {values[0], values[2], values[5], values[7], values[9], values[16]})
             query.addBindValue(value);
         if (!query.exec() || !query.next())
-            abandon(QStringLiteral("the log could not be stored"));
+            abandon(query.lastError().text());
         stored.Id = query.value(0).toLongLong();
         stored.AlreadyStored = true;
     }
     query.finish();
-    if (postgres ? !db.commit() : !query.exec(QStringLiteral("COMMIT")))
-        abandon(QStringLiteral("the log could not be stored"));
+    if (const QString error = Commit(); !error.isEmpty())
+        abandon(error);
     return stored;
 }
 
@@ -397,29 +422,24 @@ std::optional<tArchivedLog> tLogArchive::Load(qint64 pId)
 bool tLogArchive::Delete(qint64 pId)
 {
     QSqlDatabase db = QSqlDatabase::database(mConnection, false);
-    const bool postgres = mLocation.Kind == tArchiveLocation::PostgreSQL;
     QSqlQuery query(db);
-    const auto abandon = [&] {
-        const QString error = query.lastError().text();
-        if (postgres)
-            db.rollback();
-        else
-            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-        Fail(QStringLiteral("the log %1 could not be deleted").arg(pId), error);
+    const QString what = QStringLiteral("the log %1 could not be deleted").arg(pId);
+    const auto abandon = [&](const QString &pError) {
+        Rollback();
+        Fail(what, pError);
     };
-    if (postgres ? !db.transaction() : !query.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        Fail(QStringLiteral("the log %1 could not be deleted").arg(pId),
-             postgres ? db.lastError().text() : query.lastError().text());
+    if (const QString error = Begin(); !error.isEmpty())
+        Fail(what, error);
     query.prepare(QStringLiteral("DELETE FROM log_records WHERE log_id = ?"));
     query.addBindValue(pId);
     if (!query.exec())
-        abandon();
+        abandon(query.lastError().text());
     query.prepare(QStringLiteral("DELETE FROM logs WHERE id = ?"));
     query.addBindValue(pId);
     if (!query.exec())
-        abandon();
+        abandon(query.lastError().text());
     const bool deleted = query.numRowsAffected() > 0;
-    if (postgres ? !db.commit() : !query.exec(QStringLiteral("COMMIT")))
-        abandon();
+    if (const QString error = Commit(); !error.isEmpty())
+        abandon(error);
     return deleted;
 }

@@ -29,6 +29,10 @@ struct tArchivedInstrument
     QString Serial;
     QString Firmware;
     QString Tag;
+
+    // This instrument with the measuring point's tag the log recorded (a Vorla log); a Tesmo log has a log name
+    // instead and leaves the tag as it is.
+    tArchivedInstrument WithRecordedTag(const tLogHeaderInfo &pHeader) const;
 };
 
 // One stored log as the archive lists it: everything but its records.
@@ -106,6 +110,11 @@ private:
     void OpenConnection();
     void PrepareSchema();
     [[noreturn]] void Fail(const QString &pWhat, const QString &pDetail) const;
+    // A write transaction of either engine; SQLite takes the write lock at its start, so writers wait for each other
+    // instead of failing half-way. Begin and Commit return the engine's error, empty on success.
+    QString Begin();
+    QString Commit();
+    void Rollback();
 
     tArchiveLocation mLocation;
     QString mConnection;

@@ -55,11 +55,9 @@ qint64 tCliArchive::Store(tCliContext &pContext, int pLogNumber, const tLogHeade
             });
             mHaveInstrument = true;
         }
-        tArchivedInstrument instrument = mInstrument;
-        // The measuring point's tag as the log recorded it (a Tesmo log has a name instead).
-        if (pHeader.HasStartStop)
-            instrument.Tag = QString(pHeader.Name).replace(QChar(u'\0'), QChar(u' ')).trimmed();
-        return mArchive->Store(tArchiveEntry::FromDownload(instrument, pLogNumber, pHeader, pLists, pRaw), pRaw).Id;
+        const tArchiveEntry entry =
+            tArchiveEntry::FromDownload(mInstrument.WithRecordedTag(pHeader), pLogNumber, pHeader, pLists, pRaw);
+        return mArchive->Store(entry, pRaw).Id;
     } catch (const eException &error) {
         Tell(error.Message());
     }

@@ -51,11 +51,8 @@ tArchiving ArchiveDownloadedLog(QWidget *pParent, iLoggerPageDevice &pDevice, in
         if (!archive)
             return {tArchiving::Off, QString()};
         const tRawLog raw = pDevice.RawLog();
-        tArchivedInstrument instrument = pDevice.Identity();
-        // The measuring point's tag as the log recorded it (a Tesmo log has a name instead).
-        if (pHeader.HasStartStop)
-            instrument.Tag = QString(pHeader.Name).replace(QChar(u'\0'), QChar(u' ')).trimmed();
-        archive->Store(tArchiveEntry::FromDownload(instrument, pNumber, pHeader, pLists, raw), raw);
+        archive->Store(
+            tArchiveEntry::FromDownload(pDevice.Identity().WithRecordedTag(pHeader), pNumber, pHeader, pLists, raw), raw);
         return {tArchiving::Stored, QString()};
     } catch (const std::exception &error) {
         why = QString::fromUtf8(error.what());

@@ -10,6 +10,7 @@
 #include "hardware/devices/Tesmo.h"
 #include "hardware/serial/SerialCommandLink.h"
 #include "sim/SimTesmo.h"
+#include "tests/support/LogBytes.h"
 #include "ui/archive/ArchiveTableModel.h"
 #include "ui/archive/FrmArchive.h"
 #include "ui/common/MessageBoxes.h"
@@ -52,24 +53,10 @@ tSimTesmoState Factory()
 // A log as a download leaves it, stored with pModel, pSerial and a download time pDaysAgo days back.
 qint64 StoreLog(tLogArchive &pArchive, const QString &pModel, const QString &pSerial, int pValues, int pDaysAgo)
 {
-    QByteArray header(76, '\0');
-    header[0] = char(2026 & 0xff);
-    header[1] = char(2026 >> 8);
-    header[2] = 11;
-    header[3] = char(1 + pValues % 27);
-    header[4] = 8;
-    header[7] = header[0];
-    header[8] = header[1];
-    header[9] = 11;
-    header[10] = header[3];
-    header[11] = 9;
-    header[14] = char(pValues);
-    header[23] = header[0];
-    header[24] = header[1];
-    header[25] = 1;
-    header[26] = 15;
-    header[39] = 10;
-    header[44] = 1;
+    // Start and stop one hour apart; the day differs with the size, so the logs are told apart.
+    const QDate day(2026, 11, 1 + pValues % 27);
+    const QByteArray header =
+        LogHeaderBytes(QDateTime(day, QTime(8, 0)), QDateTime(day, QTime(9, 0)), quint32(pValues), 0, 10, QByteArray());
     QByteArray records;
     for (int i = 0; i < pValues / 2; ++i)
         records += Record(0x40, 1.0f + float(i) / 100) + Record(0x20, 20.0f);
