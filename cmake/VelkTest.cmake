@@ -5,6 +5,14 @@
 # COST: the run time of a long program on an idle machine, so that ctest starts it first; NO_TEST: the program
 # only, for an area that adds its ctest entries itself. PARTS: a long program that mostly waits runs as n ctest
 # entries side by side (<name>_part<k>), each with every n-th of its test cases (cmake/run_test_part.py).
+# velk_test_path(<test> <definition> <path>): a path inside the project handed to a test program as a definition,
+# written relative to the program's folder (made whole by VelkTestPath in tests/support/TestPaths.h): an absolute
+# path would make the tests of every clone compile differently.
+function(velk_test_path test definition path)
+  target_compile_definitions(${test} PRIVATE
+    ${definition}="$<PATH:RELATIVE_PATH,${path},$<TARGET_FILE_DIR:${test}>>")
+endfunction()
+
 # The parts of a long test program are started through a small script.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
