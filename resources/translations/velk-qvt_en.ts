@@ -1722,10 +1722,6 @@ The logs stored in the instrument may be lost.</translation>
         <translation>Since the start: no values yet</translation>
     </message>
     <message>
-        <source>Seit Beginn (%1 Werte): %2   %3</source>
-        <translation>Since the start (%1 values): %2   %3</translation>
-    </message>
-    <message>
         <source>● Aufzeichnung läuft: %1 (%2 Zeilen)</source>
         <translation>● Recording: %1 (%2 lines)</translation>
     </message>
@@ -1746,6 +1742,12 @@ The logs stored in the instrument may be lost.</translation>
 Soll die Datei ersetzt werden?</source>
         <translation>%1 already exists.
 Replace the file?</translation>
+    </message>
+    <message>
+        <source>Seit Beginn (%1 Werte): %2
+%3</source>
+        <translation>Since the start (%1 values): %2
+%3</translation>
     </message>
 </context>
 <context>

@@ -56,9 +56,11 @@ tLiveTrend::tLiveTrend(QWidget *pParent, qsizetype pCapacity) : QWidget(pParent)
         btnRecord->setChecked(IsRecording());
     });
 
+    // The labels change with every reading: plain text (no text document behind them) and a height that does not
+    // change, so that a new reading relays nothing out and repaints only what changed.
     lblRecording = new QLabel(this);
     lblRecording->setObjectName(QStringLiteral("lblRecording"));
-    lblRecording->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblRecording->setTextFormat(Qt::PlainText);
     lblRecording->setMinimumWidth(0);
     lblRecording->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
@@ -69,9 +71,9 @@ tLiveTrend::tLiveTrend(QWidget *pParent, qsizetype pCapacity) : QWidget(pParent)
 
     lblStatistics = new QLabel(this);
     lblStatistics->setObjectName(QStringLiteral("lblTrendStatistics"));
-    lblStatistics->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblStatistics->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    lblStatistics->setWordWrap(true);
+    lblStatistics->setTextFormat(Qt::PlainText);
+    lblStatistics->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    lblStatistics->setFixedHeight(2 * lblStatistics->fontMetrics().lineSpacing() + 2);
 
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(0, 0, 0, 0);
@@ -156,6 +158,8 @@ void tLiveTrend::changeEvent(QEvent *pEvent)
 {
     if (pEvent->type() == QEvent::LanguageChange)
         Retranslate();
+    if (pEvent->type() == QEvent::FontChange)
+        lblStatistics->setFixedHeight(2 * lblStatistics->fontMetrics().lineSpacing() + 2);
     QWidget::changeEvent(pEvent);
 }
 
@@ -300,7 +304,7 @@ QString tLiveTrend::StatisticsText() const
     const QString temperature = part(tr("Temperatur"), mRing.TemperatureStatistics(), 2, mTemperatureUnit);
     if (pressure.isEmpty() && temperature.isEmpty())
         return tr("Seit Beginn: noch keine Werte");
-    return tr("Seit Beginn (%1 Werte): %2   %3").arg(mRing.PressureStatistics().Count).arg(pressure, temperature);
+    return tr("Seit Beginn (%1 Werte): %2\n%3").arg(mRing.PressureStatistics().Count).arg(pressure, temperature);
 }
 
 QString tLiveTrend::RecordingText() const
@@ -319,9 +323,12 @@ void tLiveTrend::UpdateTexts()
     lblStatistics->setText(StatisticsText());
     lblRecording->setText(RecordingText());
     lblRecording->setToolTip(mRecorder ? QDir::toNativeSeparators(mRecorder->FileName()) : mRecordingFailure);
-    lblRecording->setStyleSheet(mRecorder ? QStringLiteral("color: rgb(180, 0, 0);")
-                                          : (mRecordingFailure.isEmpty() ? QString()
-                                                                         : QStringLiteral("color: rgb(180, 0, 0); font-weight: bold;")));
+    // Set only when it changes: a style sheet set anew polishes the label again.
+    const QString style = mRecorder ? QStringLiteral("color: rgb(180, 0, 0);")
+                                    : (mRecordingFailure.isEmpty() ? QString()
+                                                                   : QStringLiteral("color: rgb(180, 0, 0); font-weight: bold;"));
+    if (lblRecording->styleSheet() != style)
+        lblRecording->setStyleSheet(style);
 }
 
 void tLiveTrend::Record(const std::function<void()> &pStep)

@@ -14,6 +14,8 @@ const QColor cMarkColour(30, 130, 60);
 
 tTrendChart::tTrendChart(QWidget *pParent) : tLogChart(pParent)
 {
+    // Repainted with every reading: plain strokes cost a fraction of smooth ones.
+    SetSmoothCurves(false);
 }
 
 void tTrendChart::ShowLists(const tLogValueLists *pLists, const QString &pPressureCaption,

@@ -114,7 +114,7 @@ void TestLiveTrend::gapsMarksAndStatistics()
     QCOMPARE(trend.Chart()->Marks().first().Text, QStringLiteral("Null"));
     // The gap row reads as no value under the pointer; the statistics leave it out.
     QCOMPARE(trend.StatisticsText(),
-             QStringLiteral("Seit Beginn (3 Werte): Druck: Min. 1,0000 · Max. 3,0000 · Mittel 2,0000 bar   "
+             QStringLiteral("Seit Beginn (3 Werte): Druck: Min. 1,0000 · Max. 3,0000 · Mittel 2,0000 bar\n"
                             "Temperatur: Min. 21,00 · Max. 21,00 · Mittel 21,00 °C"));
     // Another unit: the curve starts anew, its axis named after the new unit.
     trend.AddSample(Reading(5, 14.5), QStringLiteral("psi"), cCelsius);
