@@ -66,7 +66,8 @@ tLiveTrend::tLiveTrend(QWidget *pParent, qsizetype pCapacity) : QWidget(pParent)
 
     mChart = new tTrendChart(this);
     mChart->setObjectName(QStringLiteral("TrendChart"));
-    mChart->setMinimumSize(240, 150);
+    // Small enough for the least window of the family with the most live values.
+    mChart->setMinimumSize(240, 110);
     connect(mChart, &tTrendChart::Navigating, this, [this] { SetPaused(true); });
 
     lblStatistics = new QLabel(this);

@@ -28,6 +28,9 @@ public:
     // The marks to draw (at the first row not older than each), oldest first.
     void SetMarks(const QVector<tMark> &pMarks);
     const QVector<tMark> &Marks() const { return mMarks; }
+    // The page's groups keep the height they ask for; the trend takes what is left of the page.
+    QSize sizeHint() const override { return {480, minimumHeight()}; }
+
     // Marks inside the plot after the last paint.
     int DrawnMarks() const { return mDrawnMarks; }
 
