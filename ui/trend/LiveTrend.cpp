@@ -192,6 +192,7 @@ void tLiveTrend::Rebuild()
     mLists.TemperatureUnitName = mTemperatureUnit;
     const double first = mChart->ViewFirst() - double(std::max<qsizetype>(dropped, 0));
     const double last = mChart->ViewLast() - double(std::max<qsizetype>(dropped, 0));
+    mShownRows = 0;
     mChart->ShowLists(&mLists, PressureCaption(), TemperatureCaption());
     mChart->SetMarks(Marks());
     UpdateTexts();
@@ -258,6 +259,7 @@ void tLiveTrend::SetWindow(int pSeconds)
     if (index >= 0 && index != cmbWindow->currentIndex())
         cmbWindow->setCurrentIndex(index);
     // Choosing a window means looking at the newest values again.
+    mShownRows = 0;
     SetPaused(false);
     UpdateView();
 }
@@ -269,6 +271,7 @@ void tLiveTrend::SetPaused(bool pPaused)
         btnPause->setChecked(pPaused);
     Retranslate();
     // The newest values again: the chart takes the rows that came meanwhile.
+    mShownRows = 0;
     UpdateView();
 }
 
@@ -280,12 +283,20 @@ void tLiveTrend::UpdateView()
     const qsizetype rows = mLists.RowCount();
     if (rows == 0)
         return;
-    mChart->ShowLists(&mLists, PressureCaption(), TemperatureCaption());
+    qsizetype first = 0;
     if (mWindow > 0) {
         const tDateTime from = mLists.mMesswertlisteZeit[rows - 1] - mWindow / 86400.0;
-        const qsizetype first = mRing.FirstAtOrAfter(from) + (rows - mRing.Size());
-        mChart->ZoomTo(double(first), double(rows));
+        first = mRing.FirstAtOrAfter(from) + (rows - mRing.Size());
     }
+    // Where many readings share a pixel column (a day shown at once), readings that do not fill a column yet wait
+    // for the next ones: the curve would not change, and its columns are computed anew over every shown reading.
+    const int width = mChart->PlotRect().width();
+    if (mShownRows > 0 && mShownRows <= rows && width > 0 && (rows - mShownRows) * width < rows - first)
+        return;
+    mShownRows = rows;
+    mChart->ShowLists(&mLists, PressureCaption(), TemperatureCaption());
+    if (mWindow > 0)
+        mChart->ZoomTo(double(first), double(rows));
 }
 
 QString tLiveTrend::StatisticsText() const

@@ -95,8 +95,8 @@ private:
     QString mCaption;
     int mWindow = 300;
     bool mPaused = false;
-    // What the view was set to last, to tell the user's own zoom from it.
-    double mSetFirst = -1, mSetLast = -1;
+    // Rows the chart was given last (0: give them at the next reading).
+    qsizetype mShownRows = 0;
 
     std::unique_ptr<tLiveRecorder> mRecorder;
     QString mRecordingFailure;

@@ -37,7 +37,7 @@ private slots:
 void TestLiveTrend::windowFollowsTheNewestValues()
 {
     tLiveTrend trend;
-    trend.resize(600, 300);
+    trend.resize(700, 300);
     trend.show();
     for (int i = 0; i < 1000; ++i) // 500 s
         trend.AddSample(Reading(i, i), cBar, cCelsius);
@@ -51,9 +51,14 @@ void TestLiveTrend::windowFollowsTheNewestValues()
     trend.findChild<QComboBox *>("cmbTrendWindow")->setCurrentIndex(4); // everything
     QCOMPARE(trend.Window(), 0);
     QCOMPARE(chart->ViewFirst(), 0.0);
-    trend.AddSample(Reading(1000, 1000), cBar, cCelsius);
-    QCOMPARE(chart->ViewLast(), 1001.0);
     QVERIFY(QTest::qWaitForWindowExposed(&trend));
+    chart->repaint();
+    // Everything on a plot narrower than the readings: one reading moves nothing yet, the second fills a column.
+    QVERIFY(chart->PlotRect().width() > 501 && chart->PlotRect().width() < 1000);
+    trend.AddSample(Reading(1000, 1000), cBar, cCelsius);
+    QCOMPARE(chart->ViewLast(), 1000.0);
+    trend.AddSample(Reading(1001, 1001), cBar, cCelsius);
+    QCOMPARE(chart->ViewLast(), 1002.0);
     chart->repaint();
     QVERIFY(chart->DrawnColumns() > 0);
     QCOMPARE(chart->PressureCaption(), QStringLiteral("Druck / bar"));
