@@ -1714,6 +1714,117 @@ The logs stored in the instrument may be lost.</translation>
     </message>
 </context>
 <context>
+    <name>tLiveTrend</name>
+    <message>
+        <source>1 min</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>5 min</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>15 min</source>
+        <translation>15 min</translation>
+    </message>
+    <message>
+        <source>60 min</source>
+        <translation>60 min</translation>
+    </message>
+    <message>
+        <source>Alles</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Gezeigter Zeitraum</source>
+        <translation>Time span shown</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Anhalten</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Der Verlauf folgt wieder den neuesten Werten</source>
+        <translation>The trend follows the newest values again</translation>
+    </message>
+    <message>
+        <source>Den Verlauf anhalten, um ältere Werte anzusehen (die Werte werden weiter gesammelt)</source>
+        <translation>Pause the trend to look at older values (the values are still collected)</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung beenden</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>Aufzeichnen</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Jeden Messwert in eine CSV-Datei schreiben</source>
+        <translation>Write every measured value into a CSV file</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Null</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Spitzen gelöscht</source>
+        <translation>Peaks cleared</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>%1: Min. %2 · Max. %3 · Mittel %4 %5</source>
+        <translation>%1: min. %2 · max. %3 · mean %4 %5</translation>
+    </message>
+    <message>
+        <source>Seit Beginn: noch keine Werte</source>
+        <translation>Since the start: no values yet</translation>
+    </message>
+    <message>
+        <source>● Aufzeichnung läuft: %1 (%2 Zeilen)</source>
+        <translation>● Recording: %1 (%2 lines)</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung abgebrochen: %1</source>
+        <translation>Recording stopped: %1</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung %1</source>
+        <translation>Recording %1</translation>
+    </message>
+    <message>
+        <source>%1 existiert bereits.
+Soll die Datei ersetzt werden?</source>
+        <translation>%1 already exists.
+Replace the file?</translation>
+    </message>
+    <message>
+        <source>Seit Beginn (%1 Werte): %2
+%3</source>
+        <translation>Since the start (%1 values): %2
+%3</translation>
+    </message>
+</context>
+<context>
     <name>tLogArchiving</name>
     <message>
         <source>Log %1 nicht archiviert: %2</source>

@@ -128,6 +128,9 @@ private slots:
     void downloadCutOffLeavesNoFile();
     void endsCleanlyOnSignal_data();
     void endsCleanlyOnSignal();
+    void watchLosesNoReading();
+    void watchRecordsAcrossSilenceUntilInterrupted();
+    void watchGoesOnWhenTheRecordingFails();
     void csvTargetCheckedBeforeDownload();
     void csvTargetsThatAreNoFile();
     void csvFileTooLarge();
@@ -227,6 +230,10 @@ void TestCli::wrongUsage_data()
                                              << "give no log number";
     QTest::newRow("download, decimal of two characters")
         << QStringList{"download", "1", "--decimal", ",,", "--port", port} << "--decimal: \",,\" is not one character";
+    QTest::newRow("watch, interval below the fastest rate") << QStringList{"watch", "--interval", "0.05", "--port", port}
+                                                            << "--interval: at least 0.1 s";
+    QTest::newRow("watch, duration without a number") << QStringList{"watch", "--duration", "5x", "--port", port}
+                                                      << "--duration: \"5x\" is no duration";
     QTest::newRow("clear-last without --yes") << QStringList{"clear-last", "--port", port} << "add --yes";
     QTest::newRow("two devices") << QStringList{"info", "--port", port, "--address", "00:12:A0:44:00:01"}
                                  << "not both";
@@ -731,6 +738,85 @@ void TestCli::endsCleanlyOnSignal()
     mSim->ClearFaults();
     const tCliRun next = Run(QStringList{"logs"} + Device());
     QVERIFY2(next.ExitCode == 0, next.Err.constData());
+}
+
+// At the fastest rate for a fixed time: every pressure the instrument was asked for is a line, and each line is
+// a complete JSON object.
+void TestCli::watchLosesNoReading()
+{
+    const tCliRun run = Run(QStringList{"watch", "--interval", "0.1", "--duration", "2s", "--json"} + Device());
+    QVERIFY2(run.ExitCode == 0, run.Err.constData());
+    const QList<QByteArray> lines = run.Out.trimmed().split('\n');
+    QVERIFY2(lines.size() >= 5, run.Out.constData());
+    for (const QByteArray &line : lines) {
+        const QJsonObject object = QJsonDocument::fromJson(line).object();
+        QVERIFY2(object.value("pressure").isDouble() && object.value("pressureUnit").isString() &&
+                     object.value("temperature").isDouble() && object.contains("time"),
+                 line.constData());
+    }
+    QCOMPARE(qsizetype(mSim->ReceivedCommands().count("MEAS.PRES?")), lines.size());
+    QVERIFY2(run.ErrorLine().endsWith(QStringLiteral("%1 values, 0 without answer").arg(lines.size())),
+             run.Err.constData());
+}
+
+// The instrument falls silent in the middle of a recording: told once, a gap in the file, the values again once it
+// answers; Ctrl+C then ends the run with a complete file.
+void TestCli::watchRecordsAcrossSilenceUntilInterrupted()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("live.csv"));
+    const std::unique_ptr<QProcess> process =
+        mRunner->Begin(QStringList{"watch", "--interval", "0.1", "--csv", file} + Device());
+    QVERIFY(process->waitForStarted(60000));
+    const auto pressures = [&] { return mSim->ReceivedCommands().count("MEAS.PRES?"); };
+    const auto waitForPressures = [&](qsizetype pCount) {
+        for (int count = int(mSim->ReceivedCommands().size()) + 1; pressures() < pCount; ++count)
+            if (!mSim->WaitForCommands(count, 60000))
+                return false;
+        return true;
+    };
+    QVERIFY(waitForPressures(3));
+    mSim->InjectFault(tSimTesmoFaults::Silence().For("MEAS.PRES?").Always());
+    const qsizetype beforeSilence = pressures();
+    QVERIFY(waitForPressures(beforeSilence + 1));
+    mSim->ClearFaults();
+    // The silent one, then a time-out's rest, then answers again.
+    QVERIFY(waitForPressures(beforeSilence + 4));
+    QCOMPARE(::kill(pid_t(process->processId()), SIGINT), 0);
+    const tCliRun run = tCliRunner::Finish(*process);
+    QCOMPARE(run.ExitCode, 128 + SIGINT);
+    QVERIFY2(run.Err.count("no answer from COM150") == 1, run.Err.constData());
+    QVERIFY2(run.Err.contains("COM150 answers again"), run.Err.constData());
+    QVERIFY2(run.Err.contains("after the command had completed"), run.Err.constData());
+
+    QFile csv(file);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QByteArray bytes = csv.readAll();
+    QVERIFY2(bytes.startsWith("Timestamp;Pressure / bar;Temperature / \xB0" "C;\r\n"), bytes.left(80).constData());
+    QVERIFY2(bytes.endsWith("\r\n"), bytes.right(80).constData());
+    const QList<QByteArray> lines = bytes.left(bytes.size() - 2).split('\n');
+    int gaps = 0, valuesAfterGap = 0;
+    for (const QByteArray &line : lines.mid(1)) {
+        QCOMPARE(line.count(';'), 3);
+        if (line.endsWith(";;;\r"))
+            ++gaps;
+        else if (gaps > 0)
+            ++valuesAfterGap;
+    }
+    QCOMPARE(gaps, 1);
+    QVERIFY2(valuesAfterGap >= 2, bytes.constData());
+}
+
+// A recording target that takes nothing is told at once; the readings go on, and the run ends as failed.
+void TestCli::watchGoesOnWhenTheRecordingFails()
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full");
+    const tCliRun run = Run(QStringList{"watch", "--duration", "1.5", "--csv", "/dev/full"} + Device());
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(run.Err.contains("Cannot write file \"/dev/full\". The disk is full.; the recording ends"),
+             run.Err.constData());
+    QVERIFY2(run.Out.count('\n') >= 2, run.Out.constData());
 }
 
 void TestCli::csvTargetCheckedBeforeDownload()

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -81,6 +82,7 @@ void TfrmConfigInstrument::SetUpSkeleton(const tSkeleton &pSkeleton)
     batteryLayout->addWidget(lblBatterylevel);
 
     mLogger = std::make_unique<tLoggerHost>(mLoggerPage);
+    PlaceTrend();
 
     // What sends commands on its own is locked while a transfer runs (the cancel button of the upload stays).
     mCommandLock.AddWidget(mSkeleton.SwitchOff);
@@ -91,7 +93,11 @@ void TfrmConfigInstrument::SetUpSkeleton(const tSkeleton &pSkeleton)
 
     new tPendingEdit(mSkeleton.TareValue, [this] {
         SensorValueExit(
-            mSkeleton.TareValue, [this](long double pValue) { SetTare(mSkeleton.Tare->isChecked(), pValue); },
+            mSkeleton.TareValue,
+            [this](long double pValue) {
+                SetTare(mSkeleton.Tare->isChecked(), pValue);
+                MarkTrend(tLiveTrend::tMarkKind::Tare);
+            },
             [this] { ShowTare(); });
     });
     connect(mSkeleton.Tare, &QCheckBox::clicked, this, &TfrmConfigInstrument::chkTareClick);
@@ -106,8 +112,46 @@ void TfrmConfigInstrument::SetIcons(std::initializer_list<std::pair<QToolButton 
         button->setIcon(TdmImages::Icon(QString::fromLatin1(name)));
 }
 
+void TfrmConfigInstrument::PlaceTrend()
+{
+    // The page's last control in the focus chain: the trend's controls follow it, not the window's last one.
+    QWidget *last = nullptr;
+    for (QWidget *widget = mSkeleton.Sensor->nextInFocusChain();
+         widget != mSkeleton.Sensor && mSkeleton.Sensor->isAncestorOf(widget); widget = widget->nextInFocusChain())
+        last = widget;
+    mTrend = new tLiveTrend(mSkeleton.Sensor);
+    if (last)
+        mTrend->PlaceInTabOrderAfter(last);
+    // Below the groups of the Sensor page, in the room the page's spacer kept free.
+    auto *grid = qobject_cast<QGridLayout *>(mSkeleton.Sensor->layout());
+    if (!grid) {
+        mSkeleton.Sensor->layout()->addWidget(mTrend);
+        return;
+    }
+    int row = grid->rowCount();
+    for (int i = grid->count() - 1; i >= 0; --i) {
+        if (grid->itemAt(i)->spacerItem() == nullptr)
+            continue;
+        int itemRow = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(i, &itemRow, &column, &rowSpan, &columnSpan);
+        delete grid->takeAt(i);
+        row = std::min(row, itemRow);
+    }
+    grid->addWidget(mTrend, row, 0, 1, std::max(1, grid->columnCount()));
+    grid->setRowStretch(row, 1);
+}
+
+void TfrmConfigInstrument::MarkTrend(tLiveTrend::tMarkKind pKind)
+{
+    if (mTrend)
+        mTrend->AddMark(pKind, Now());
+}
+
 void TfrmConfigInstrument::TearDown()
 {
+    // The recording complete before the instrument goes.
+    if (mTrend)
+        mTrend->StopRecording();
     tmrMessung->stop();
     mResumeLiveValues->stop();
     for (tPendingEdit *edit : findChildren<tPendingEdit *>())
@@ -282,6 +326,11 @@ void TfrmConfigInstrument::ClearUserUnitRow(const std::array<QLineEdit *, 2> &pR
 
 void TfrmConfigInstrument::PageChanged(int)
 {
+    // The values stop while another page is shown: a gap in the trend, and the recording closes complete.
+    if (mTrend && mSkeleton.Tabs->currentWidget() != mSkeleton.Sensor) {
+        mTrend->StopRecording();
+        mTrend->AddGap(Now());
+    }
     EnablePages(false);
     {
         const tWaitCursor wait;
@@ -415,8 +464,27 @@ QString TfrmConfigInstrument::ValueWithUnit(long double pValue, int pDigits, con
     return tLocaleNumber::Fixed(pValue, pDigits) + QLatin1Char(' ') + pUnit;
 }
 
+void TfrmConfigInstrument::tLiveValueReading::Note(tTrendValue pTrend, long double pValue, const QString &pUnit,
+                                                   const QString &pCaption)
+{
+    if (pTrend == tTrendValue::Pressure) {
+        mSample.Pressure = double(pValue);
+        mPressureUnit = pUnit;
+        mCaption = pCaption;
+    } else if (pTrend == tTrendValue::Temperature) {
+        mSample.Temperature = double(pValue);
+        mTemperatureUnit = pUnit;
+    }
+}
+
 bool TfrmConfigInstrument::EndLiveValueReading(const tLiveValueReading &pReading)
 {
+    if (mTrend) {
+        if (pReading.Silent() || pReading.Sample().IsGap())
+            mTrend->AddGap(pReading.Sample().Time);
+        else
+            mTrend->AddSample(pReading.Sample(), pReading.PressureUnit(), pReading.TemperatureUnit(), pReading.Caption());
+    }
     // A silent instrument is not asked every tick, each time waiting out one time-out: the values wait.
     if (pReading.Silent())
         PauseLiveValues();
@@ -509,6 +577,7 @@ void TfrmConfigInstrument::chkTareClick()
     try {
         if (const std::optional<long double> value = tLocaleNumber::Parse(edit->text())) {
             SetTare(box->isChecked(), *value);
+            MarkTrend(tLiveTrend::tMarkKind::Tare);
             WaitAfterWrite();
         }
         ShowTare();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/DateTime.h"
+#include "export/LiveValueRing.h"
 #include "services/VersionNumber.h"
 #include "ui/common/CommandLock.h"
 #include "ui/common/DeviceSettings.h"
 #include "ui/frame/FrmConfigBase.h"
+#include "ui/trend/LiveTrend.h"
 #include "ui/common/PageReading.h"
 #include "ui/common/PendingEdit.h"
 
@@ -55,6 +57,8 @@ public:
     // The live values wait after the instrument did not answer: they are tried again twice the command time-out
     // later, on "Aktualisieren" or when the Sensor page is entered again.
     bool LiveValuesPaused() const { return mLiveValuesPaused; }
+    // The trend of the live values below the Sensor page's groups.
+    tLiveTrend *Trend() const { return mTrend; }
     // The controls that send commands on their own; locked while a download or an upload runs.
     bool CommandsLocked() const { return mCommandLock.IsLocked(); }
 
@@ -192,22 +196,38 @@ protected:
     class tLiveValueReading
     {
     public:
+        // Which value of the trend a field gives.
+        enum class tTrendValue { None, Pressure, Temperature };
+
+        tLiveValueReading() { mSample.Time = Now(); }
         void Show(QLineEdit *pEdit, const std::function<QString()> &pRead);
-        // A value with its unit, read by pRead of the family's device, with pDigits decimals.
+        // A value with its unit, read by pRead of the family's device, with pDigits decimals; pTrend: the trend's
+        // value it is.
         template <class tDevice, class tClass, class tUnit>
         void Show(QLineEdit *pEdit, tDevice &pDevice, long double (tClass::*pRead)(tUnit &), int pDigits,
-                  QString (*pUnitName)(tUnit))
+                  QString (*pUnitName)(tUnit), tTrendValue pTrend = tTrendValue::None)
         {
             Show(pEdit, [&] {
                 tUnit unit{};
                 const long double value = (pDevice.*pRead)(unit);
+                Note(pTrend, value, pUnitName(unit));
                 return ValueWithUnit(value, pDigits, pUnitName(unit));
             });
         }
+        // A value for the trend; pCaption names what the pressure is when it is not a pressure.
+        void Note(tTrendValue pTrend, long double pValue, const QString &pUnit, const QString &pCaption = QString());
         bool Silent() const { return mSilent; }
+        const tLiveSample &Sample() const { return mSample; }
+        const QString &PressureUnit() const { return mPressureUnit; }
+        const QString &TemperatureUnit() const { return mTemperatureUnit; }
+        const QString &Caption() const { return mCaption; }
 
     private:
         bool mSilent = false;
+        tLiveSample mSample;
+        QString mPressureUnit;
+        QString mTemperatureUnit;
+        QString mCaption;
     };
     // "12,3456 bar": the value with pDigits decimals as the language writes them, and its unit.
     static QString ValueWithUnit(long double pValue, int pDigits, const QString &pUnit);
@@ -237,10 +257,18 @@ protected:
                                long double (tClass::*pGetPressure)(tUnit &),
                                void (tClass::*pZeroIn)(long double, tUnit), void (tClass::*pClearPeakValues)())
     {
-        ConnectSensorCommand(pZero, [zero = WriteInItsUnit(pDevice, pGetPressure, pZeroIn)] { zero(0); });
-        ConnectSensorCommand(pClearPeak, [pDevice, pClearPeakValues] { (pDevice().*pClearPeakValues)(); });
+        ConnectSensorCommand(pZero, [this, zero = WriteInItsUnit(pDevice, pGetPressure, pZeroIn)] {
+            zero(0);
+            MarkTrend(tLiveTrend::tMarkKind::Zero);
+        });
+        ConnectSensorCommand(pClearPeak, [this, pDevice, pClearPeakValues] {
+            (pDevice().*pClearPeakValues)();
+            MarkTrend(tLiveTrend::tMarkKind::ClearPeaks);
+        });
     }
     void ConnectSensorCommand(QToolButton *pButton, std::function<void()> pCommand);
+    // A mark on the trend where the user acted on the instrument.
+    void MarkTrend(tLiveTrend::tMarkKind pKind);
     // Number edits whose value must lie in the sensor's range (the alarm limits): one outside it is refused.
     void LimitToSensorRange(std::initializer_list<QLineEdit *> pEdits);
     // The sensor's range as "0...10 bar rel": its ends, their unit and the pressure type.
@@ -271,6 +299,8 @@ protected:
     void RemoveLoggerPage();
 
     void PlaceSwitchOffButton();
+    // The trend below the Sensor page's groups.
+    void PlaceTrend();
     // Looks for the carried firmware image of the family pDeviceCode and its version.
     void FindFirmwareImage(const QString &pDeviceCode);
     void ShowFirmwareStatus(const QString &pText);
@@ -307,6 +337,7 @@ private:
     QTimer *mResumeLiveValues = nullptr;
     QMenu *pmActions = nullptr;
     QLabel *lblBatterylevel = nullptr;
+    tLiveTrend *mTrend = nullptr;
     bool mLiveValuesPaused = false;
     bool mNoAnswerShown = false;
     bool mRefusalShown = false;

@@ -501,7 +501,7 @@ void tLogChart::paintEvent(QPaintEvent *)
     auto drawCurve = [&](bool pTemperature, const QColor &pColour, double pLow, double pHigh) {
         QPolygonF line;
         line.reserve(2 * columns);
-        QPen pen(pColour, perRow ? 1.5 : 1);
+        QPen pen(pColour, perRow && mSmooth ? 1.5 : 1);
         pen.setCosmetic(true);
         painter.setPen(pen);
         auto flush = [&] {
@@ -538,7 +538,7 @@ void tLogChart::paintEvent(QPaintEvent *)
     };
     // Smooth curves while every row has its own column; a reduced log is drawn pixel-exact.
     // The temperature goes over the pressure: a reduced pressure curve may cover the plot's height.
-    painter.setRenderHint(QPainter::Antialiasing, perRow);
+    painter.setRenderHint(QPainter::Antialiasing, perRow && mSmooth);
     drawCurve(false, perRow ? cPressureColour : cReducedPressureColour, mPressureLow, mPressureHigh);
     if (mTemperature)
         drawCurve(true, cTemperatureColour, mTemperatureLow, mTemperatureHigh);

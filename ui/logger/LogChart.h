@@ -56,6 +56,10 @@ public:
     // Whether the minimum and maximum band is drawn.
     bool HasBand() const { return mBand; }
 
+    // Whether rows that each have a pixel column of their own are drawn smooth (antialiased, a wider pen): on by
+    // default; a chart repainted twice a second keeps its processor time low without.
+    void SetSmoothCurves(bool pSmooth) { mSmooth = pSmooth; update(); }
+
     // Pixel columns that carry a curve after the last paint (for tests: a drawn log is not a blank chart).
     int DrawnColumns() const { return mDrawnColumns; }
     // The plot area of the last paint, in widget coordinates.
@@ -93,6 +97,7 @@ private:
     qsizetype mRows = 0;
     bool mTemperature = false;
     bool mBand = false;
+    bool mSmooth = true;
     QString mPressureCaption;
     QString mTemperatureCaption;
     double mViewFirst = 0, mViewLast = 0; // shown rows, mViewLast exclusive

@@ -53,10 +53,10 @@ bool TfrmConfigTesmo::ReadMeasuredValues()
         return false;
     tTesmo &device = *mDevice;
     tLiveValueReading reading;
-    reading.Show(ui->edtPressure, device, &tTesmo::GetPressure, mDigits, UnitName);
+    reading.Show(ui->edtPressure, device, &tTesmo::GetPressure, mDigits, UnitName, tLiveValueReading::tTrendValue::Pressure);
     reading.Show(ui->edtPeakMin, device, &tTesmo::GetPeakLow, mDigits, UnitName);
     reading.Show(ui->edtPeakMax, device, &tTesmo::GetPeakHigh, mDigits, UnitName);
-    reading.Show(ui->edtTemp, device, &tTesmo::GetTemperature, 2, UnitName);
+    reading.Show(ui->edtTemp, device, &tTesmo::GetTemperature, 2, UnitName, tLiveValueReading::tTrendValue::Temperature);
     return EndLiveValueReading(reading);
 }
 

@@ -82,6 +82,7 @@ bool TfrmConfigVorla::ReadMeasuredValues()
         tVorlaUnit unit{};
         const long double value = device.GetPressure(unit);
         ui->label_26->setText(MainValueCaption(unit));
+        reading.Note(tLiveValueReading::tTrendValue::Pressure, value, UnitName(unit), MainValueCaption(unit));
         return ValueWithUnit(value, mDigits, UnitName(unit));
     });
     reading.Show(ui->edtPeakMin, device, &tVorla::GetPeakLow, mDigits, UnitName);
@@ -94,7 +95,7 @@ bool TfrmConfigVorla::ReadMeasuredValues()
         return ValueWithUnit(value, mDigits, UnitName(unit)) + tInstrumentTexts::Shown(EnumName(VorlaRateUnitNames, rateUnit));
     });
     reading.Show(ui->edtAverageValue, device, &tVorla::GetAverageValue, mDigits, UnitName);
-    reading.Show(ui->edtTemp, device, &tVorla::GetTemperature, 2, UnitName);
+    reading.Show(ui->edtTemp, device, &tVorla::GetTemperature, 2, UnitName, tLiveValueReading::tTrendValue::Temperature);
     return EndLiveValueReading(reading);
 }
 

@@ -10,6 +10,8 @@
 #include "ui/common/Language.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Resources.h"
+#include "ui/trend/LiveTrend.h"
+#include "export/CsvExportSettings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -332,6 +334,59 @@ private slots:
                 return pLabel->buddy() == dateFormat && pLabel->text() == QStringLiteral("Date format");
             }));
         }
+    }
+
+    // The trend and its recording on a live instrument that falls silent in the middle: a gap in the curve and one
+    // gap line in the file, the values again once it answers, marks where zero and clear peaks were pressed; leaving
+    // the page closes the recording with every line complete.
+    void trendAndRecordingAcrossSilence_data() { FamilyRows(); }
+    void trendAndRecordingAcrossSilence()
+    {
+        QFETCH(tFamily, family);
+        const auto f = Fixture(family);
+        QVERIFY(f->Open());
+        TfrmConfigInstrument *frame = f->Instrument();
+        const int timeout = f->SetCommandTimeout(1000);
+        f->ShowPage("tbshtSensor");
+        tLiveTrend *trend = frame->Trend();
+        QVERIFY(trend && trend->isVisibleTo(frame));
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("live.csv"));
+        QTRY_VERIFY_WITH_TIMEOUT(trend->Values().Size() >= 1, 10 * timeout);
+        QVERIFY(trend->StartRecording(file, tCsvExportSettings::Defaults()));
+        QTRY_VERIFY_WITH_TIMEOUT(trend->Values().Size() >= 3, 10 * timeout);
+
+        f->FallSilent();
+        QTRY_VERIFY_WITH_TIMEOUT(frame->LiveValuesPaused(), 10 * timeout);
+        QVERIFY(trend->Values().Newest().IsGap());
+        f->ClearFaults();
+        const qsizetype atGap = trend->Values().Size();
+        QTRY_VERIFY_WITH_TIMEOUT(trend->Values().Size() >= atGap + 2, 20 * timeout);
+        QVERIFY(trend->IsRecording());
+
+        f->Get<QToolButton>("btnZero")->click();
+        f->Get<QToolButton>("btnClearPeak")->click();
+        QCOMPARE(trend->Chart()->Marks().size(), 2);
+        QVERIFY(trend->StatisticsText().contains(QStringLiteral("Mittel")));
+
+        f->ShowPage("tbshtGeneral");
+        QVERIFY(!trend->IsRecording());
+        QFile csv(file);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QByteArray bytes = csv.readAll();
+        QVERIFY2(bytes.startsWith("Timestamp;"), bytes.left(80).constData());
+        QVERIFY2(bytes.endsWith("\r\n"), bytes.right(80).constData());
+        const QList<QByteArray> lines = bytes.left(bytes.size() - 2).split('\n');
+        int gaps = 0, afterGap = 0;
+        for (const QByteArray &line : lines.mid(1)) {
+            QCOMPARE(line.count(';'), 3);
+            if (line.endsWith(";;;\r"))
+                ++gaps;
+            else if (gaps > 0)
+                ++afterGap;
+        }
+        QVERIFY2(gaps == 1, bytes.constData());
+        QVERIFY2(afterGap >= 2, bytes.constData());
     }
 
     // Zero (in the pressure's unit) and clearing the peaks go out from their buttons while the live values go on;

@@ -1,0 +1,246 @@
+// watch: the live values as they come, one line each, and optionally recorded as a CSV file.
+
+#include "cli/CliCommand.h"
+#include "cli/CliContext.h"
+#include "cli/CliCsv.h"
+#include "cli/CliFiles.h"
+#include "cli/CliInterrupt.h"
+#include "cli/CliOutput.h"
+#include "cli/CliTesmo.h"
+#include "cli/CliUsageError.h"
+#include "cli/CliValues.h"
+#include "cli/CliVorla.h"
+#include "core/EndSignals.h"
+#include "core/TickCounter.h"
+#include "export/LiveRecorder.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <poll.h>
+
+namespace {
+
+// The fastest the instruments measure (10 Hz); a shorter interval would only ask for the same value again.
+constexpr double cLeastInterval = 0.1;
+// Long enough for any test bench, short enough to stay within the millisecond clock's range.
+constexpr double cLongestSeconds = 366.0 * 24 * 3600;
+
+// "90", "90s", "2.5m", "1h": seconds, or a number with s, m or h.
+double ParseDuration(const QString &pText, const QString &pWhat)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*([0-9]+(?:[.,][0-9]+)?)\\s*([smh]?)\\s*$"));
+    const QRegularExpressionMatch match = pattern.match(pText);
+    if (!match.hasMatch())
+        throw eCliUsageError(QStringLiteral("%1: \"%2\" is no duration (seconds, or a number with s, m or h)")
+                                 .arg(pWhat, pText));
+    const double number = double(tCliValues::ParseNumber(match.captured(1), pWhat));
+    const QString unit = match.captured(2);
+    const double seconds = number * (unit == u"h" ? 3600.0 : unit == u"m" ? 60.0 : 1.0);
+    if (!(seconds > 0) || seconds > cLongestSeconds)
+        throw eCliUsageError(QStringLiteral("%1: \"%2\" is out of range").arg(pWhat, pText));
+    return seconds;
+}
+
+// One reading as the instrument gave it.
+struct tReading
+{
+    tLiveSample Sample;
+    QString PressureUnit;
+    QString TemperatureUnit;
+    QString Failure; // why there are no values (a gap)
+};
+
+template <class tInstrument>
+tReading Read(tInstrument &pInstrument)
+{
+    using tUnit = typename tInstrument::tUnit;
+    const auto names = tInstrument::Units().Names();
+    tReading reading;
+    reading.Sample.Time = Now();
+    try {
+        pInstrument.Call([&](auto &pDevice) {
+            tUnit pressureUnit{}, temperatureUnit{};
+            reading.Sample.Pressure = double(pDevice.GetPressure(pressureUnit));
+            reading.Sample.Temperature = double(pDevice.GetTemperature(temperatureUnit));
+            reading.PressureUnit = EnumName(names, pressureUnit);
+            reading.TemperatureUnit = EnumName(names, temperatureUnit);
+        });
+    } catch (const eException &error) {
+        reading.Sample = tLiveSample::Gap(reading.Sample.Time);
+        reading.Failure = error.Message();
+    }
+    return reading;
+}
+
+QString TimeText(tDateTime pTime)
+{
+    return DateTimeToQDateTime(pTime).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+}
+
+void PrintReading(const tReading &pReading, bool pJson)
+{
+    const tLiveSample &sample = pReading.Sample;
+    if (pJson) {
+        QJsonObject object{{QStringLiteral("time"), DateTimeToQDateTime(sample.Time).toString(Qt::ISODateWithMs)}};
+        if (sample.IsGap()) {
+            object.insert(QStringLiteral("gap"), true);
+        } else {
+            object.insert(QStringLiteral("pressure"), sample.Pressure);
+            object.insert(QStringLiteral("pressureUnit"), pReading.PressureUnit);
+            object.insert(QStringLiteral("temperature"), sample.Temperature);
+            object.insert(QStringLiteral("temperatureUnit"), pReading.TemperatureUnit);
+        }
+        tCliOutput::Raw(tCliOutput::TerminalSafeJson(QJsonDocument(object).toJson(QJsonDocument::Compact)) + '\n');
+        return;
+    }
+    if (sample.IsGap())
+        return; // told on standard error
+    tCliOutput::Line(QStringLiteral("%1\t%2 %3\t%4 %5")
+                         .arg(TimeText(sample.Time), tCliValues::Number(sample.Pressure), pReading.PressureUnit,
+                              tCliValues::Number(sample.Temperature), pReading.TemperatureUnit));
+}
+
+// Waits until pDueMs of the monotonic clock, or less when a signal asks the program to end. Blocks in poll().
+void WaitUntil(std::int64_t pDueMs)
+{
+    for (;;) {
+        const std::int64_t left = pDueMs - MonotonicMs();
+        if (left <= 0 || tEndSignals::Received() != 0)
+            return;
+        pollfd wake{tEndSignals::WakeDescriptor(), POLLIN, 0};
+        ::poll(&wake, wake.fd >= 0 ? 1 : 0, int(std::min<std::int64_t>(left, 1000)));
+    }
+}
+
+template <class tInstrument>
+void Watch(tCliContext &pContext, tInstrument &pInstrument, const QString &pWhere, std::uint32_t pTimeoutMs)
+{
+    const tCliArguments &arguments = pContext.Arguments();
+    const double interval = arguments.IsSet(QStringLiteral("interval"))
+                                ? ParseDuration(arguments.Value(QStringLiteral("interval")), QStringLiteral("--interval"))
+                                : 0.5;
+    if (interval < cLeastInterval)
+        throw eCliUsageError(QStringLiteral("--interval: at least %1 s").arg(cLeastInterval));
+    std::optional<double> duration;
+    if (arguments.IsSet(QStringLiteral("duration")))
+        duration = ParseDuration(arguments.Value(QStringLiteral("duration")), QStringLiteral("--duration"));
+    const QString csv = arguments.Value(QStringLiteral("csv"));
+    const bool json = arguments.IsSet(QStringLiteral("json"));
+    // With the CSV on standard output, the lines would be mixed into it.
+    const bool lines = csv != u"-";
+    const tCsvExportSettings settings = CliExportSettings(arguments);
+
+    if (!csv.isEmpty() && csv != u"-")
+        CliFiles::CheckWritableFile(csv);
+    pInstrument.Device(); // opened and identified before the first value
+    const std::int64_t start = MonotonicMs();
+    const std::int64_t intervalMs = std::llround(interval * 1000);
+    // The end of the run on the monotonic clock; none without --duration.
+    const std::int64_t end = duration ? start + std::llround(*duration * 1000) : INT64_MAX;
+
+    std::unique_ptr<tLiveRecorder> recorder;
+    QString recordingFailure;
+    // A recording that cannot be written is told at once and ends; the readings go on.
+    const auto record = [&](const std::function<void()> &pStep) {
+        try {
+            pStep();
+        } catch (const eException &error) {
+            recordingFailure = error.Message();
+            tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: %1; the recording ends, the readings go on").arg(recordingFailure));
+            recorder.reset();
+        }
+    };
+    qint64 values = 0, gaps = 0;
+    bool silent = false;
+    std::int64_t due = start;
+    try {
+        while (MonotonicMs() < end) {
+            CliInterrupt::Check();
+            const tReading reading = Read(pInstrument);
+            if (!recorder && recordingFailure.isEmpty() && !csv.isEmpty() && !reading.Sample.IsGap())
+                record([&] {
+                    recorder = std::make_unique<tLiveRecorder>(csv, settings, QLocale(), reading.PressureUnit,
+                                                               reading.TemperatureUnit);
+                });
+            if (reading.Sample.IsGap()) {
+                // Told once; asked again after a time-out's rest, as the window does, until it answers.
+                if (!silent)
+                    tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: %1; asking again every %2 s")
+                                              .arg(reading.Failure)
+                                              .arg(double(pTimeoutMs) / 1000.0));
+                silent = true;
+                ++gaps;
+                if (recorder)
+                    record([&] { recorder->AddGap(reading.Sample.Time); });
+            } else {
+                if (silent)
+                    tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: %1 answers again").arg(pWhere));
+                silent = false;
+                ++values;
+                if (recorder)
+                    record([&] { recorder->Add(reading.Sample, reading.PressureUnit, reading.TemperatureUnit); });
+            }
+            if (lines)
+                PrintReading(reading, json);
+            // The next reading at its turn; one that is late does not make the following ones come in a burst.
+            const std::int64_t now = MonotonicMs();
+            due = silent ? now + pTimeoutMs : std::max(due + intervalMs, now - intervalMs / 2);
+            WaitUntil(std::min(due, end));
+        }
+    } catch (const eCliInterrupted &) {
+        // The end a user asks for: the file is completed below.
+    }
+    if (recorder)
+        record([&] { recorder->Finish(); });
+    // Standard error: the summary is no result a script reads.
+    tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: %1 values, %2 without answer").arg(values).arg(gaps));
+    if (!recordingFailure.isEmpty())
+        throw eException(QStringLiteral("the recording \"%1\" ended early").arg(csv));
+}
+
+void WatchCommand(tCliContext &pContext)
+{
+    if (pContext.IsVorla()) {
+        tCliVorla &vorla = pContext.Vorla();
+        Watch(pContext, vorla, vorla.LinkName(), tVorla::cCommandTimeoutMs);
+    } else {
+        tCliTesmo &tesmo = pContext.Tesmo();
+        Watch(pContext, tesmo, tesmo.PortName(), tTesmo::cTimeoutMs);
+    }
+}
+
+} // namespace
+
+QList<tCliCommand> WatchCommands()
+{
+    tCliCommand watch;
+    watch.Name = QStringLiteral("watch");
+    watch.Summary = QStringLiteral("show the live values as they come (and record them)");
+    watch.Details = QStringLiteral(
+        "One line per reading on standard output: time, pressure and temperature with their units (with --json one\n"
+        "JSON object per line; a reading without answer is {\"time\":...,\"gap\":true}). A silent instrument is\n"
+        "told once on standard error and asked again until it answers. --csv records the readings as a CSV file in\n"
+        "the export's conventions (a reading without answer: a line with the time alone), written out each\n"
+        "second; \"-\" writes it to standard output instead of the lines. Ends after --duration or on Ctrl+C, the\n"
+        "file complete in both cases. D and S: seconds, or a number with s, m or h (90, 90s, 1.5m, 2h).");
+    watch.Options = {
+        {QStringLiteral("interval"), QStringLiteral("S"),
+         QStringLiteral("time between readings (default 0.5 s, at least 0.1 s)")},
+        {QStringLiteral("duration"), QStringLiteral("D"), QStringLiteral("end after this time (default: until Ctrl+C)")},
+        {QStringLiteral("csv"), QStringLiteral("FILE"),
+         QStringLiteral("record the readings as a CSV file (\"-\": standard output)")},
+        {QStringLiteral("json"), {}, QStringLiteral("one JSON object per line instead of text")},
+    };
+    watch.Options += CliCsvOptions();
+    watch.UsesDevice = true;
+    watch.Run = WatchCommand;
+    return {watch};
+}

@@ -1,0 +1,160 @@
+#include "export/LiveRecorder.h"
+
+#include "core/Exception.h"
+#include "export/AnsiCodePage.h"
+#include "export/CsvWriter.h"
+#include "export/ExportFile.h"
+
+#include <QFile>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+tLiveRecorder::tLiveRecorder(const QString &pFileName, const tCsvExportSettings &pSettings, const QLocale &pLocale,
+                             const QString &pPressureUnit, const QString &pTemperatureUnit)
+    : mFileName(pFileName), mSettings(pSettings), mFormat(pSettings.FormatSettings(pLocale)),
+      // The time stamp as a Vorla export writes it: the date pattern, a blank and the time pattern.
+      mTime(QStringLiteral("c"), mFormat), mCodePage(tAnsiCodePage::ForLocale(pLocale)),
+      mPressureUnit(pPressureUnit), mTemperatureUnit(pTemperatureUnit)
+{
+    if (pFileName == u"-") {
+        mHandle = STDOUT_FILENO;
+    } else {
+        // The rules of an export's target (no link another user placed in a shared folder, no folder ...).
+        const tExportFile::tKind kind = tExportFile::Check(pFileName);
+        const QByteArray path = QFile::encodeName(pFileName);
+        const int flags = kind == tExportFile::tKind::Stream ? O_WRONLY | O_NOCTTY | O_CLOEXEC
+                                                              : O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC;
+        mHandle = ::open(path.constData(), flags, 0666);
+        if (mHandle < 0) {
+            const int error = errno;
+            throw eException(QStringLiteral("Cannot create file \"%1\". %2")
+                                 .arg(pFileName, tCsvWriter::FileErrorReason(error, QString())));
+        }
+        mOwnHandle = true;
+    }
+    // The title goes out at once: a target that takes nothing (a full disk) is told before the first value.
+    Append(Title(mPressureUnit, mTemperatureUnit));
+    Flush();
+}
+
+tLiveRecorder::~tLiveRecorder()
+{
+    try {
+        Finish();
+    } catch (...) {
+        Close();
+    }
+}
+
+QString tLiveRecorder::Title(const QString &pPressureUnit, const QString &pTemperatureUnit) const
+{
+    const QString &s = mSettings.ColumnSeparator;
+    return QStringLiteral("Timestamp") + s + QStringLiteral("Pressure / ") + pPressureUnit + s +
+           QStringLiteral("Temperature / ") + pTemperatureUnit + s;
+}
+
+QString tLiveRecorder::Line(const tLiveSample &pSample) const
+{
+    const QString &s = mSettings.ColumnSeparator;
+    QString line = mTime.Format(pSample.Time) + s;
+    for (const double value : {pSample.Pressure, pSample.Temperature}) {
+        if (std::isfinite(value))
+            line += tCsvWriter::FormatNumber(value, mSettings.DecimalSeparator);
+        line += s;
+    }
+    return line;
+}
+
+void tLiveRecorder::Append(const QString &pLine)
+{
+    mPending += tAnsiCodePage::Encode(pLine, mCodePage);
+    mPending += "\r\n";
+}
+
+void tLiveRecorder::Add(const tLiveSample &pSample, const QString &pPressureUnit, const QString &pTemperatureUnit)
+{
+    if (!IsOpen())
+        throw eException(QStringLiteral("The recording %1 is closed.").arg(mFileName));
+    if (pSample.IsGap()) {
+        AddGap(pSample.Time);
+        return;
+    }
+    // A unit changed on the instrument: the columns are titled anew, so no value is read in the wrong unit.
+    if (pPressureUnit != mPressureUnit || pTemperatureUnit != mTemperatureUnit) {
+        mPressureUnit = pPressureUnit;
+        mTemperatureUnit = pTemperatureUnit;
+        Append(Title(mPressureUnit, mTemperatureUnit));
+    }
+    mInGap = false;
+    Append(Line(pSample));
+    ++mRows;
+    if (TicksElapsed(mLastFlush, cFlushMs))
+        Flush();
+}
+
+void tLiveRecorder::AddGap(tDateTime pTime)
+{
+    if (!IsOpen())
+        throw eException(QStringLiteral("The recording %1 is closed.").arg(mFileName));
+    if (mInGap)
+        return;
+    mInGap = true;
+    Append(Line(tLiveSample::Gap(pTime)));
+    ++mRows;
+    ++mGaps;
+    // Nothing follows for a while: what is recorded up to the gap goes to the file now.
+    Flush();
+}
+
+void tLiveRecorder::Flush()
+{
+    mLastFlush = GetTickCount32();
+    if (mPending.isEmpty() || !IsOpen())
+        return;
+    qsizetype done = 0;
+    while (done < mPending.size()) {
+        const ssize_t written = ::write(mHandle, mPending.constData() + done, std::size_t(mPending.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            const int error = written < 0 ? errno : ENOSPC;
+            // Half a line must not end the file: it goes back to the last line written in full.
+            const qsizetype whole = done >= 2 ? mPending.lastIndexOf("\r\n", done - 2) : -1;
+            const qint64 keep = mWritten + (whole >= 0 ? whole + 2 : 0);
+            if (mOwnHandle && keep < mWritten + done && ::ftruncate(mHandle, keep) == 0)
+                mWritten = keep;
+            else
+                mWritten += done;
+            mPending.clear();
+            Fail(error);
+        }
+        done += written;
+    }
+    mWritten += done;
+    mPending.clear();
+}
+
+void tLiveRecorder::Finish()
+{
+    if (!IsOpen())
+        return;
+    Flush();
+    Close();
+}
+
+void tLiveRecorder::Close() noexcept
+{
+    if (mOwnHandle && mHandle >= 0)
+        ::close(mHandle);
+    mHandle = -1;
+    mOwnHandle = false;
+}
+
+void tLiveRecorder::Fail(int pErrno)
+{
+    Close();
+    throw eException(QStringLiteral("Cannot write file \"%1\". %2").arg(mFileName, tCsvWriter::FileErrorReason(pErrno, QString())));
+}

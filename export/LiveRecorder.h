@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/DateTimeFormat.h"
+#include "core/TickCounter.h"
+#include "export/CsvExportSettings.h"
+#include "export/LiveValueRing.h"
+
+#include <QByteArray>
+#include <QLocale>
+#include <QString>
+
+#include <cstdint>
+
+// A recording of the live values as a CSV file in the export's conventions: the locale's ANSI code page, CR LF
+// after every line, the column separator after every field, numbers as "%.5f" with the chosen decimal separator,
+// time stamps as the date pattern, a blank and the time pattern:
+//
+//   Timestamp;Pressure / bar;Temperature / °C;
+//   13.12.2026 21:50:06.500;1,01325;22,50000;
+//   13.12.2026 21:50:07.000;;;                     <- the instrument did not answer: the gap, noted once
+//
+// The lines go to the file as they come, written out at least once a second, so a recording that is cut off (a
+// crash, the power) loses a second at most. A value that could not be read is an empty field. When a unit changes
+// the title line is written again before the next value. A write that fails (disk full, file size limit) raises at
+// once with its reason, and the file is cut back to its last complete line: the file never ends in half a line.
+class tLiveRecorder
+{
+public:
+    // How long lines may wait before they are written out.
+    static constexpr std::uint32_t cFlushMs = 1000;
+
+    // Creates pFileName (replacing a file of that name; "-" is standard output) and writes the title line.
+    // Raises eException with the reason when the file cannot be created or written.
+    tLiveRecorder(const QString &pFileName, const tCsvExportSettings &pSettings, const QLocale &pLocale,
+                  const QString &pPressureUnit, const QString &pTemperatureUnit);
+    // Writes out what is left and closes the file; a failure then is lost (call Finish to learn of it).
+    ~tLiveRecorder();
+    tLiveRecorder(const tLiveRecorder &) = delete;
+    tLiveRecorder &operator=(const tLiveRecorder &) = delete;
+
+    // One reading with the units its values were read in. A gap (neither value) is noted once until values come
+    // again, and written out at once. Raises eException when a write fails; the recording is then over.
+    void Add(const tLiveSample &pSample, const QString &pPressureUnit, const QString &pTemperatureUnit);
+    void AddGap(tDateTime pTime);
+    // Writes out the lines that wait. Raises eException when the write fails.
+    void Flush();
+    // Writes out the rest and closes the file. Raises eException when the last write fails.
+    void Finish();
+
+    const QString &FileName() const { return mFileName; }
+    bool IsOpen() const { return mHandle >= 0; }
+    // Lines of values written (gaps included), the title lines not.
+    qint64 Rows() const { return mRows; }
+    qint64 Gaps() const { return mGaps; }
+    // Bytes in the file.
+    qint64 Bytes() const { return mWritten; }
+
+    // The title line for the units, as the export writes it.
+    QString Title(const QString &pPressureUnit, const QString &pTemperatureUnit) const;
+    // A reading as a line of the file (without its line end).
+    QString Line(const tLiveSample &pSample) const;
+
+private:
+    void Append(const QString &pLine);
+    void Close() noexcept;
+    [[noreturn]] void Fail(int pErrno);
+
+    QString mFileName;
+    tCsvExportSettings mSettings;
+    tFormatSettings mFormat;
+    tDateTimeFormatter mTime;
+    int mCodePage = 1252;
+    QString mPressureUnit;
+    QString mTemperatureUnit;
+    int mHandle = -1;
+    bool mOwnHandle = false;
+    QByteArray mPending;        // complete lines not yet written
+    qint64 mWritten = 0;        // bytes of complete lines in the file
+    std::uint32_t mLastFlush = 0;
+    bool mInGap = false;
+    qint64 mRows = 0;
+    qint64 mGaps = 0;
+};

@@ -1,0 +1,174 @@
+// The trend of the live values fed by hand: what it shows of them, and its recording.
+
+#include "export/CsvExportSettings.h"
+#include "ui/trend/LiveTrend.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+const QString cBar = QStringLiteral("bar");
+const QString cCelsius = QStringLiteral("°C");
+
+// Reading pIndex, half a second apart.
+tLiveSample Reading(int pIndex, double pPressure)
+{
+    return {EncodeDate(2026, 12, 13) + EncodeTime(10, 0, 0, 0) + pIndex * 0.5 / 86400.0, pPressure, 21.0};
+}
+} // namespace
+
+class TestLiveTrend : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    void windowFollowsTheNewestValues();
+    void pauseAndNavigationHoldTheView();
+    void gapsMarksAndStatistics();
+    void ringBoundsTheCurveNotTheRecording();
+    void recordingThatFailsIsToldAndValuesGoOn();
+};
+
+void TestLiveTrend::windowFollowsTheNewestValues()
+{
+    tLiveTrend trend;
+    trend.resize(700, 300);
+    trend.show();
+    for (int i = 0; i < 1000; ++i) // 500 s
+        trend.AddSample(Reading(i, i), cBar, cCelsius);
+    tTrendChart *chart = trend.Chart();
+    // Five minutes are the last 600 readings (the one taken right at the window's start may fall either side).
+    QCOMPARE(trend.Window(), 300);
+    QCOMPARE(chart->ViewLast(), 1000.0);
+    QVERIFY2(std::abs(chart->ViewFirst() - 399.5) <= 0.5, qPrintable(QString::number(chart->ViewFirst())));
+    trend.SetWindow(60);
+    QVERIFY2(std::abs(chart->ViewFirst() - 879.5) <= 0.5, qPrintable(QString::number(chart->ViewFirst())));
+    trend.findChild<QComboBox *>("cmbTrendWindow")->setCurrentIndex(4); // everything
+    QCOMPARE(trend.Window(), 0);
+    QCOMPARE(chart->ViewFirst(), 0.0);
+    QVERIFY(QTest::qWaitForWindowExposed(&trend));
+    chart->repaint();
+    // Everything on a plot narrower than the readings: one reading moves nothing yet, the second fills a column.
+    QVERIFY(chart->PlotRect().width() > 501 && chart->PlotRect().width() < 1000);
+    trend.AddSample(Reading(1000, 1000), cBar, cCelsius);
+    QCOMPARE(chart->ViewLast(), 1000.0);
+    trend.AddSample(Reading(1001, 1001), cBar, cCelsius);
+    QCOMPARE(chart->ViewLast(), 1002.0);
+    chart->repaint();
+    QVERIFY(chart->DrawnColumns() > 0);
+    QCOMPARE(chart->PressureCaption(), QStringLiteral("Druck / bar"));
+}
+
+void TestLiveTrend::pauseAndNavigationHoldTheView()
+{
+    tLiveTrend trend;
+    trend.resize(600, 300);
+    trend.show();
+    for (int i = 0; i < 200; ++i)
+        trend.AddSample(Reading(i, i), cBar, cCelsius);
+    trend.SetWindow(60);
+    tTrendChart *chart = trend.Chart();
+    QVERIFY(std::abs(chart->ViewFirst() - 79.5) <= 0.5);
+    // The user zooms with the wheel: the view stays where the user put it while values come.
+    QVERIFY(QTest::qWaitForWindowExposed(&trend));
+    chart->repaint();
+    QWheelEvent wheel(chart->PlotRect().center(), chart->mapToGlobal(chart->PlotRect().center()), {}, {0, 120},
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(chart, &wheel);
+    QVERIFY(trend.IsPaused());
+    const double first = chart->ViewFirst(), last = chart->ViewLast();
+    QVERIFY(last - first < 121);
+    for (int i = 200; i < 220; ++i)
+        trend.AddSample(Reading(i, i), cBar, cCelsius);
+    QCOMPARE(chart->ViewFirst(), first);
+    QCOMPARE(chart->ViewLast(), last);
+    QCOMPARE(trend.Values().Size(), 220);
+    // "Weiter": the newest values again.
+    auto *pause = trend.findChild<QToolButton *>("btnTrendPause");
+    QCOMPARE(pause->text(), QStringLiteral("Weiter"));
+    pause->click();
+    QVERIFY(!trend.IsPaused());
+    QCOMPARE(chart->ViewLast(), 220.0);
+    QCOMPARE(pause->text(), QStringLiteral("Anhalten"));
+}
+
+void TestLiveTrend::gapsMarksAndStatistics()
+{
+    tLiveTrend trend;
+    trend.resize(600, 300);
+    trend.show();
+    trend.SetWindow(0);
+    trend.AddSample(Reading(0, 1.0), cBar, cCelsius);
+    trend.AddSample(Reading(1, 3.0), cBar, cCelsius);
+    // A silence is one gap however long it lasts; the curve breaks there.
+    trend.AddGap(Reading(2, 0).Time);
+    trend.AddGap(Reading(3, 0).Time);
+    trend.AddSample(Reading(4, 2.0), cBar, cCelsius);
+    trend.AddMark(tLiveTrend::tMarkKind::Zero, Reading(4, 0).Time);
+    trend.AddMark(tLiveTrend::tMarkKind::ClearPeaks, Reading(4, 0).Time);
+    QCOMPARE(trend.Values().Size(), 4);
+    QVERIFY(trend.Values().At(2).IsGap());
+    QVERIFY(QTest::qWaitForWindowExposed(&trend));
+    trend.Chart()->repaint();
+    QCOMPARE(trend.Chart()->DrawnMarks(), 2);
+    QCOMPARE(trend.Chart()->Marks().first().Text, QStringLiteral("Null"));
+    // The gap row reads as no value under the pointer; the statistics leave it out.
+    QCOMPARE(trend.StatisticsText(),
+             QStringLiteral("Seit Beginn (3 Werte): Druck: Min. 1,0000 · Max. 3,0000 · Mittel 2,0000 bar\n"
+                            "Temperatur: Min. 21,00 · Max. 21,00 · Mittel 21,00 °C"));
+    // Another unit: the curve starts anew, its axis named after the new unit.
+    trend.AddSample(Reading(5, 14.5), QStringLiteral("psi"), cCelsius);
+    QCOMPARE(trend.Values().Size(), 1);
+    QCOMPARE(trend.Chart()->PressureCaption(), QStringLiteral("Druck / psi"));
+    // An SF6 instrument names its main value.
+    trend.AddSample(Reading(6, 6.0), QStringLiteral("kg/m³"), cCelsius, QStringLiteral("SF6-Dichte"));
+    QCOMPARE(trend.Chart()->PressureCaption(), QStringLiteral("SF6-Dichte / kg/m³"));
+}
+
+void TestLiveTrend::ringBoundsTheCurveNotTheRecording()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("trend.csv"));
+    tLiveTrend trend(nullptr, 100);
+    trend.AddSample(Reading(0, 0), cBar, cCelsius);
+    QVERIFY(trend.StartRecording(file, tCsvExportSettings::Defaults()));
+    QVERIFY(trend.findChild<QLabel *>("lblRecording")->text().contains(QStringLiteral("trend.csv")));
+    for (int i = 1; i <= 1000; ++i)
+        trend.AddSample(Reading(i, i), cBar, cCelsius);
+    QCOMPARE(trend.Values().Size(), 100);
+    QCOMPARE(trend.Values().At(0).Pressure, 901.0);
+    // The chart's rows follow the ring within its slack.
+    QVERIFY(trend.Chart()->ViewLast() <= 110);
+    trend.StopRecording();
+    QVERIFY(!trend.IsRecording());
+    QFile csv(file);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QByteArray bytes = csv.readAll();
+    QCOMPARE(bytes.count("\r\n"), 1001);
+    QVERIFY(bytes.endsWith("13.12.2026 10:08:20.000;1000,00000;21,00000;\r\n"));
+}
+
+void TestLiveTrend::recordingThatFailsIsToldAndValuesGoOn()
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full");
+    tLiveTrend trend;
+    trend.AddSample(Reading(0, 1.0), cBar, cCelsius);
+    QSignalSpy changed(&trend, &tLiveTrend::RecordingChanged);
+    QVERIFY(!trend.StartRecording(QStringLiteral("/dev/full"), tCsvExportSettings::Defaults()));
+    QCOMPARE(trend.RecordingFailure(), QStringLiteral("Cannot write file \"/dev/full\". The disk is full."));
+    QCOMPARE(trend.findChild<QLabel *>("lblRecording")->text(),
+             QStringLiteral("Aufzeichnung abgebrochen: Cannot write file \"/dev/full\". The disk is full."));
+    QVERIFY(!trend.findChild<QToolButton *>("btnRecord")->isChecked());
+    trend.AddSample(Reading(1, 2.0), cBar, cCelsius);
+    QCOMPARE(trend.Values().Size(), 2);
+    QVERIFY(changed.isEmpty() || !changed.last().first().toBool());
+}
+
+QTEST_MAIN(TestLiveTrend)
+#include "TestLiveTrend.moc"

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "export/CsvExportSettings.h"
+#include "export/LiveValueRing.h"
+#include "export/LogValueLists.h"
+#include "ui/trend/TrendChart.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+class QComboBox;
+class QLabel;
+class QToolButton;
+class tLiveRecorder;
+
+// The trend of the live values on the Sensor page: pressure (or SF6 density) and temperature over the last minutes
+// in the logger chart (zoom, pan, readout), a window of 1, 5, 15 or 60 minutes or everything, pause and continue,
+// marks where zero, tare or clear peaks was pressed, smallest, largest and mean value since the start, and the
+// recording of every value into a CSV file ("Aufzeichnen").
+//
+// The trend holds a day of values at two a second at most (tLiveValueRing); older ones leave the curve, not the
+// recording, which goes to disk only. A silent instrument leaves a gap. A change of unit starts the trend anew (the
+// values would not share an axis); the recording titles its columns anew instead.
+class tLiveTrend : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class tMarkKind { Zero, Tare, ClearPeaks };
+
+    // The windows offered, in seconds; 0 is everything.
+    static constexpr int cWindows[] = {60, 300, 900, 3600, 0};
+
+    explicit tLiveTrend(QWidget *pParent = nullptr, qsizetype pCapacity = tLiveValueRing::cDayAtTwoHertz);
+    ~tLiveTrend() override;
+
+    // A reading of the live values; pCaption names what the pressure is ("Druck", "SF6-Dichte").
+    void AddSample(const tLiveSample &pSample, const QString &pPressureUnit, const QString &pTemperatureUnit,
+                   const QString &pCaption = QString());
+    // The instrument did not answer (or the values stopped being read): a gap in the curve and the recording.
+    void AddGap(tDateTime pTime);
+    void AddMark(tMarkKind pKind, tDateTime pTime);
+
+    // The window in seconds (0: everything).
+    void SetWindow(int pSeconds);
+    int Window() const { return mWindow; }
+    void SetPaused(bool pPaused);
+    bool IsPaused() const { return mPaused; }
+
+    // Starts recording into pFileName (replacing it); false and the reason shown when it cannot be created.
+    bool StartRecording(const QString &pFileName, const tCsvExportSettings &pSettings);
+    // Ends the recording, the file complete; nothing while none runs.
+    void StopRecording();
+    bool IsRecording() const { return mRecorder != nullptr; }
+    // Why the last recording ended before it was stopped ("" when it did not).
+    const QString &RecordingFailure() const { return mRecordingFailure; }
+
+    // Puts the trend's controls into the focus chain right after pBefore.
+    void PlaceInTabOrderAfter(QWidget *pBefore);
+
+    const tLiveValueRing &Values() const { return mRing; }
+    tTrendChart *Chart() const { return mChart; }
+    QString StatisticsText() const;
+    QString RecordingText() const;
+
+signals:
+    // A recording began or ended (also by a failure).
+    void RecordingChanged(bool pRecording);
+
+protected:
+    void changeEvent(QEvent *pEvent) override;
+
+private:
+    void AskRecording();
+    void Retranslate();
+    void Record(const std::function<void()> &pStep);
+    // The chart's lists from the ring again (after old values left it, or a new start).
+    void Rebuild();
+    void AppendToLists(const tLiveSample &pSample);
+    void UpdateView();
+    void UpdateTexts();
+    QString PressureCaption() const;
+    QString TemperatureCaption() const;
+    QVector<tTrendChart::tMark> Marks() const;
+
+    tLiveValueRing mRing;
+    tLogValueLists mLists;
+    QVector<std::pair<tDateTime, tMarkKind>> mMarks;
+    QString mPressureUnit;
+    QString mTemperatureUnit;
+    QString mCaption;
+    int mWindow = 300;
+    bool mPaused = false;
+    // Rows the chart was given last (0: give them at the next reading).
+    qsizetype mShownRows = 0;
+
+    std::unique_ptr<tLiveRecorder> mRecorder;
+    QString mRecordingFailure;
+
+    tTrendChart *mChart = nullptr;
+    QComboBox *cmbWindow = nullptr;
+    QToolButton *btnPause = nullptr;
+    QToolButton *btnRecord = nullptr;
+    QLabel *lblStatistics = nullptr;
+    QLabel *lblRecording = nullptr;
+};
