@@ -21,11 +21,11 @@ namespace
 {
 // The texts are German and translated when they are made: the windows show them in the user's language, the
 // command line in English.
-QString CannotCreate()
+QString CannotCreateText()
 {
     return QCoreApplication::translate("tExportFile", "Die Datei \"%1\" kann nicht angelegt werden. %2");
 }
-QString CannotWrite()
+QString CannotWriteText()
 {
     return QCoreApplication::translate("tExportFile", "Die Datei \"%1\" kann nicht geschrieben werden. %2");
 }
@@ -37,7 +37,7 @@ QString FolderNotWritable()
 
 [[noreturn]] void Refuse(const QString &pFileName, const QString &pReason)
 {
-    throw eException(CannotCreate().arg(pFileName, pReason));
+    throw eException(CannotCreateText().arg(pFileName, pReason));
 }
 
 QString Reason(int pErrno) { return tCsvWriter::FileErrorReason(pErrno, QString()); }
@@ -197,6 +197,16 @@ void tExportFile::Unregister()
     mSlot = -1;
 }
 
+QString tExportFile::CannotCreate(const QString &pFileName, int pErrno)
+{
+    return CannotCreateText().arg(pFileName, Reason(pErrno));
+}
+
+QString tExportFile::CannotWrite(const QString &pFileName, int pErrno)
+{
+    return CannotWriteText().arg(pFileName, Reason(pErrno));
+}
+
 tExportFile::tKind tExportFile::Check(const QString &pFileName)
 {
     const tPlan plan = Plan(pFileName);
@@ -243,7 +253,7 @@ void tExportFile::OpenTemporary()
 {
     mFolder = ::open(mPlan.Folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (mFolder < 0)
-        Fail(CannotCreate(), errno);
+        Fail(CannotCreateText(), errno);
     // A name of our own beside the target, created new (never an entry someone placed there, never through a link).
     for (int attempt = 0; attempt < 100 && mHandle < 0; ++attempt) {
         const QByteArray candidate = '.' + mPlan.Name.left(200) + '.' +
@@ -260,13 +270,13 @@ void tExportFile::OpenTemporary()
         }
     }
     if (mHandle < 0)
-        Fail(CannotCreate(), EEXIST);
+        Fail(CannotCreateText(), EEXIST);
     if (mPlan.Kind == tKind::ReplaceFile) {
         // Owner first: a change of owner clears the set-id bits that the mode then gives back.
         if (::fchown(mHandle, mPlan.Owner, mPlan.Group) != 0)
             (void)::fchown(mHandle, uid_t(-1), mPlan.Group); // a group this user is not in stays his
         if (::fchmod(mHandle, mPlan.Mode) != 0)
-            Fail(CannotCreate(), errno);
+            Fail(CannotCreateText(), errno);
     }
 }
 
@@ -277,10 +287,10 @@ void tExportFile::Write(const char *pData, qsizetype pSize)
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            Fail(CannotWrite(), errno);
+            Fail(CannotWriteText(), errno);
         }
         if (written == 0)
-            Fail(CannotWrite(), ENOSPC);
+            Fail(CannotWriteText(), ENOSPC);
         pData += written;
         pSize -= written;
     }
@@ -292,19 +302,19 @@ void tExportFile::Commit()
         const int handle = mHandle;
         mHandle = -1;
         if (::close(handle) != 0 && errno != EINTR)
-            Fail(CannotWrite(), errno);
+            Fail(CannotWriteText(), errno);
         return;
     }
     // On the disk before it takes the old file's place: a power cut leaves the old file or the whole new one.
     if (::fsync(mHandle) != 0 && errno != EINVAL)
-        Fail(CannotWrite(), errno);
+        Fail(CannotWriteText(), errno);
     const int handle = mHandle;
     mHandle = -1;
     if (::close(handle) != 0 && errno != EINTR)
-        Fail(CannotWrite(), errno);
+        Fail(CannotWriteText(), errno);
     // Replaces whatever now stands at the name (a link placed there meanwhile included), never what it points at.
     if (::renameat(mFolder, mTemporary.constData(), mFolder, mPlan.Name.constData()) != 0)
-        Fail(CannotWrite(), errno);
+        Fail(CannotWriteText(), errno);
     Unregister();
     mTemporary.clear();
     ::close(mFolder);

@@ -33,7 +33,11 @@ public:
     // How pFileName would be written; raises eException with the reason when it must not or cannot be.
     static tKind Check(const QString &pFileName);
 
-    // Opens the temporary file (or the stream); raises eException "Cannot create file ...".
+    // Why a file cannot be created or written, in the user's language: the file's name and the system's error.
+    static QString CannotCreate(const QString &pFileName, int pErrno);
+    static QString CannotWrite(const QString &pFileName, int pErrno);
+
+    // Opens the temporary file (or the stream); raises eException (CannotCreate).
     explicit tExportFile(const QString &pFileName);
     // Without Commit the temporary file goes away and the old file stays as it was.
     ~tExportFile();

@@ -5,6 +5,7 @@
 #include "export/CsvWriter.h"
 #include "export/ExportFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -30,8 +31,7 @@ tLiveRecorder::tLiveRecorder(const QString &pFileName, const tCsvExportSettings 
         mHandle = ::open(path.constData(), flags, 0666);
         if (mHandle < 0) {
             const int error = errno;
-            throw eException(QStringLiteral("Cannot create file \"%1\". %2")
-                                 .arg(pFileName, tCsvWriter::FileErrorReason(error, QString())));
+            throw eException(tExportFile::CannotCreate(pFileName, error));
         }
         mOwnHandle = true;
     }
@@ -77,7 +77,8 @@ void tLiveRecorder::Append(const QString &pLine)
 void tLiveRecorder::Add(const tLiveSample &pSample, const QString &pPressureUnit, const QString &pTemperatureUnit)
 {
     if (!IsOpen())
-        throw eException(QStringLiteral("The recording %1 is closed.").arg(mFileName));
+        throw eException(QCoreApplication::translate("tLiveRecorder", "Die Aufzeichnung %1 ist beendet.")
+                             .arg(mFileName));
     if (pSample.IsGap()) {
         AddGap(pSample.Time);
         return;
@@ -98,7 +99,8 @@ void tLiveRecorder::Add(const tLiveSample &pSample, const QString &pPressureUnit
 void tLiveRecorder::AddGap(tDateTime pTime)
 {
     if (!IsOpen())
-        throw eException(QStringLiteral("The recording %1 is closed.").arg(mFileName));
+        throw eException(QCoreApplication::translate("tLiveRecorder", "Die Aufzeichnung %1 ist beendet.")
+                             .arg(mFileName));
     if (mInGap)
         return;
     mInGap = true;
@@ -156,5 +158,5 @@ void tLiveRecorder::Close() noexcept
 void tLiveRecorder::Fail(int pErrno)
 {
     Close();
-    throw eException(QStringLiteral("Cannot write file \"%1\". %2").arg(mFileName, tCsvWriter::FileErrorReason(pErrno, QString())));
+    throw eException(tExportFile::CannotWrite(mFileName, pErrno));
 }

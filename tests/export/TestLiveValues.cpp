@@ -188,7 +188,8 @@ void TestLiveValues::fullDiskIsToldAtOnce()
     } catch (const eException &error) {
         reason = error.Message();
     }
-    QCOMPARE(reason, QStringLiteral("Cannot write file \"/dev/full\". The disk is full."));
+    QCOMPARE(reason, QStringLiteral("Die Datei \"/dev/full\" kann nicht geschrieben werden. "
+                                    "Der Datenträger ist voll."));
 }
 
 void TestLiveValues::sizeLimitLeavesCompleteLines()
@@ -206,7 +207,8 @@ void TestLiveValues::sizeLimitLeavesCompleteLines()
             rows = recorder.Rows();
         }
     });
-    QVERIFY2(reason.endsWith(QStringLiteral("The file is too large (it exceeds the file size limit).")),
+    QVERIFY2(reason.endsWith(
+                 QStringLiteral("Die Datei ist zu groß (sie überschreitet die Grenze für die Dateigröße).")),
              qPrintable(reason));
     const QByteArray bytes = ReadAll(file);
     QVERIFY(bytes.size() <= 1000);

@@ -161,9 +161,12 @@ void TestLiveTrend::recordingThatFailsIsToldAndValuesGoOn()
     trend.AddSample(Reading(0, 1.0), cBar, cCelsius);
     QSignalSpy changed(&trend, &tLiveTrend::RecordingChanged);
     QVERIFY(!trend.StartRecording(QStringLiteral("/dev/full"), tCsvExportSettings::Defaults()));
-    QCOMPARE(trend.RecordingFailure(), QStringLiteral("Cannot write file \"/dev/full\". The disk is full."));
+    const QString diskFull =
+        QStringLiteral("Die Datei \"/dev/full\" kann nicht geschrieben werden. Der Datenträger ist voll.");
+    QCOMPARE(trend.RecordingFailure(), diskFull);
     QCOMPARE(trend.findChild<QLabel *>("lblRecording")->text(),
-             QStringLiteral("Aufzeichnung abgebrochen: Cannot write file \"/dev/full\". The disk is full."));
+             QStringLiteral("Aufzeichnung abgebrochen: Die Datei \"/dev/full\" kann nicht geschrieben werden. "
+                            "Der Datenträger ist voll."));
     QVERIFY(!trend.findChild<QToolButton *>("btnRecord")->isChecked());
     trend.AddSample(Reading(1, 2.0), cBar, cCelsius);
     QCOMPARE(trend.Values().Size(), 2);
