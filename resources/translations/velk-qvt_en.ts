@@ -1604,15 +1604,15 @@ The logs stored in the instrument may be lost.</translation>
     <name>tExportFile</name>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht angelegt werden. %2</source>
-        <translation>Cannot create file "%1". %2</translation>
+        <translation>Cannot create file &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht geschrieben werden. %2</source>
-        <translation>Cannot write file "%1". %2</translation>
+        <translation>Cannot write file &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht angelegt werden. In den Ordner &quot;%2&quot; kann nicht geschrieben werden: %3</source>
-        <translation>Cannot create file "%1". The folder "%2" cannot be written: %3</translation>
+        <translation>Cannot create file &quot;%1&quot;. The folder &quot;%2&quot; cannot be written: %3</translation>
     </message>
     <message>
         <source>Das Ziel ist ein Ordner.</source>
@@ -1636,7 +1636,7 @@ The logs stored in the instrument may be lost.</translation>
     </message>
     <message>
         <source>Der Ordner &quot;%1&quot; existiert nicht.</source>
-        <translation>The folder "%1" does not exist.</translation>
+        <translation>The folder &quot;%1&quot; does not exist.</translation>
     </message>
     <message>
         <source>Das Ziel ist eine Verknüpfung, die ein anderer Benutzer in einen gemeinsamen Ordner gelegt hat; ihr wird nicht gefolgt.</source>
@@ -1711,6 +1711,13 @@ The logs stored in the instrument may be lost.</translation>
     <message>
         <source>Benutzereinheit %1</source>
         <translation>User unit %1</translation>
+    </message>
+</context>
+<context>
+    <name>tLiveRecorder</name>
+    <message>
+        <source>Die Aufzeichnung %1 ist beendet.</source>
+        <translation>The recording %1 is closed.</translation>
     </message>
 </context>
 <context>
