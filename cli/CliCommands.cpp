@@ -2,5 +2,5 @@
 
 QList<tCliCommand> CliCommands()
 {
-    return PortCommands() + InfoCommands() + SettingCommands() + LoggerCommands() + DownloadCommands() + ArchiveCommands();
+    return PortCommands() + InfoCommands() + SettingCommands() + ProfileCommands() + LoggerCommands() + DownloadCommands() + ArchiveCommands();
 }

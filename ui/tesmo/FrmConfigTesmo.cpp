@@ -1,5 +1,6 @@
 #include "ui/tesmo/FrmConfigTesmo.h"
 
+#include "ui/frame/ProfileDialogs.h"
 #include "ui/tesmo/TesmoForm.h"
 
 #include "core/LoggingCategories.h"
@@ -329,4 +330,9 @@ void TfrmConfigTesmo::changeEvent(QEvent *pEvent)
         ShowDateFormats();
     }
     TfrmConfigBase::changeEvent(pEvent);
+}
+
+std::unique_ptr<iProfileDevice> TfrmConfigTesmo::ProfileDevice()
+{
+    return std::make_unique<tProfileDevice<tTesmo>>(*mDevice, tDevice::Tesmo);
 }

@@ -1,5 +1,6 @@
 #include "ui/vorla/FrmConfigVorla.h"
 
+#include "ui/frame/ProfileDialogs.h"
 #include "ui/vorla/VorlaForm.h"
 
 #include "core/Exception.h"
@@ -535,4 +536,9 @@ void TfrmConfigVorla::changeEvent(QEvent *pEvent)
         ShowDateFormats();
     }
     TfrmConfigBase::changeEvent(pEvent);
+}
+
+std::unique_ptr<iProfileDevice> TfrmConfigVorla::ProfileDevice()
+{
+    return std::make_unique<tProfileDevice<tVorla>>(*mDevice, mFamily);
 }
