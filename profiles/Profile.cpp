@@ -165,6 +165,8 @@ QString tProfileItem::StateWord(tState pState)
         return QStringLiteral("invalid");
     case tState::Unknown:
         return QStringLiteral("unknown");
+    case tState::LeftOut:
+        return QStringLiteral("left-out");
     case tState::NotSent:
         return QStringLiteral("not-sent");
     }

@@ -75,7 +75,8 @@ struct tProfileItem
         Locked,       // a write protection the instrument has on covers it
         Invalid,      // the value is outside what the instrument takes (a unit it does not offer)
         Unknown,      // no setting of that key
-        NotSent,      // ticked off, or the instrument stopped answering before it came
+        LeftOut,      // the user ticked it off
+        NotSent,      // the instrument stopped answering before it came
     };
 
     QString Key;

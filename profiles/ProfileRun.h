@@ -76,8 +76,8 @@ void Compare(QList<tProfileItem> &pItems, tCall &&pCall, const std::function<voi
 
 // Writes every item that differs and pTicked keeps, in the items' order (the catalogue's), and reads each back:
 // Written when the instrument then holds the profile's value, Refused when it refused it or holds something else,
-// Unreadable when it could not be read back. A refusal goes on with the next setting; the instrument's silence
-// leaves the rest NotSent.
+// Unreadable when it could not be read back; LeftOut what pTicked leaves out. A refusal goes on with the next
+// setting; the instrument's silence leaves the rest NotSent.
 template <class tDev, class tCall, class tNoAnswer>
 void Apply(QList<tProfileItem> &pItems, const std::function<bool(const tProfileItem &)> &pTicked, tCall &&pCall,
            tNoAnswer &&pNoAnswer, const std::function<void(int pDone, int pCount)> &pProgress = {})
@@ -89,8 +89,8 @@ void Apply(QList<tProfileItem> &pItems, const std::function<bool(const tProfileI
         if (item.State != tState::Differs)
             continue;
         if (pTicked && !pTicked(item)) {
-            item.State = tState::NotSent;
-            item.Message = QStringLiteral("%1: left out").arg(item.Key);
+            item.State = tState::LeftOut;
+            item.Message.clear();
             continue;
         }
         if (silent) {

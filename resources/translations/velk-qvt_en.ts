@@ -143,8 +143,12 @@
         <translation>unknown setting, skipped</translation>
     </message>
     <message>
-        <source>nicht geschrieben</source>
-        <translation>not written</translation>
+        <source>nicht angehakt</source>
+        <translation>not ticked</translation>
+    </message>
+    <message>
+        <source>nicht geschrieben, das Gerät antwortet nicht</source>
+        <translation>not written, the instrument does not answer</translation>
     </message>
 </context>
 <context>

@@ -575,8 +575,9 @@ void TfrmConfigInstrument::PlaceSwitchOffButton()
     PlaceOverTabRow(mSkeleton.SwitchOff, mSkeleton.Tabs);
     if (mProfileButton != nullptr) {
         const QPoint switchOff = mSkeleton.SwitchOff->pos();
-        mProfileButton->resize(mProfileButton->sizeHint().width(), mSkeleton.SwitchOff->height());
-        mProfileButton->move(switchOff.x() - mProfileButton->width() - 4, switchOff.y());
+        mProfileButton->resize(mProfileButton->sizeHint());
+        mProfileButton->move(switchOff.x() - mProfileButton->width() - 8,
+                             switchOff.y() + (mSkeleton.SwitchOff->height() - mProfileButton->height()) / 2);
         mProfileButton->raise();
     }
 }

@@ -31,6 +31,7 @@ QTableWidget *NewTable(QWidget *pParent, const QStringList &pHeaders)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setStretchLastSection(true);
     table->setTabKeyNavigation(false);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     return table;
 }
 }
@@ -89,8 +90,10 @@ QString ProfileStateText(tProfileItem::tState pState)
         return QCoreApplication::translate("ProfileDialogs", "vom Gerät so nicht übernehmbar");
     case tState::Unknown:
         return QCoreApplication::translate("ProfileDialogs", "unbekannte Einstellung, übersprungen");
+    case tState::LeftOut:
+        return QCoreApplication::translate("ProfileDialogs", "nicht angehakt");
     case tState::NotSent:
-        return QCoreApplication::translate("ProfileDialogs", "nicht geschrieben");
+        return QCoreApplication::translate("ProfileDialogs", "nicht geschrieben, das Gerät antwortet nicht");
     }
     return QString();
 }
@@ -131,7 +134,7 @@ TdlgProfileSave::TdlgProfileSave(const tProfile &pProfile, QWidget *pParent) : Q
     connect(buttons, &QDialogButtonBox::rejected, this, &TdlgProfileSave::reject);
     layout->addWidget(buttons);
     ShowSettings();
-    setMinimumSize(480, 420);
+    setMinimumSize(480, 520);
 }
 
 tProfile TdlgProfileSave::Profile() const
@@ -208,6 +211,15 @@ TdlgProfileApply::TdlgProfileApply(
     mTable = NewTable(this, {tr("Einstellung"), tr("Gerät"), tr("Profil"), tr("Schreiben"), tr("Ergebnis")});
     mTable->setObjectName(QStringLiteral("tblProfileItems"));
     layout->addWidget(mTable, 1);
+    // Why a setting was not written, in the words of the check or the instrument: for the row chosen.
+    mDetail = new QLabel(this);
+    mDetail->setObjectName(QStringLiteral("lblProfileDetail"));
+    mDetail->setWordWrap(true);
+    mDetail->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(mDetail);
+    connect(mTable, &QTableWidget::currentCellChanged, this, [this](int pRow) {
+        mDetail->setText(pRow >= 0 && pRow < mItems.size() ? mItems[pRow].Message : QString());
+    });
     mSummary = new QLabel(this);
     mSummary->setObjectName(QStringLiteral("lblProfileSummary"));
     mSummary->setWordWrap(true);
@@ -221,7 +233,7 @@ TdlgProfileApply::TdlgProfileApply(
     layout->addWidget(buttons);
     ShowItems();
     mTable->resizeColumnsToContents();
-    setMinimumSize(720, 440);
+    setMinimumSize(720, 520);
 }
 
 void TdlgProfileApply::ShowItems()
@@ -246,11 +258,10 @@ void TdlgProfileApply::ShowItems()
         auto *result = TextItem(ProfileStateText(item.State));
         if (!item.Message.isEmpty() && item.State != tState::Unchanged && item.State != tState::Written)
             result->setToolTip(item.Message);
-        if (!item.Holds() && !item.Writable()) {
+        if (!item.Holds() && !item.Writable() && item.State != tState::LeftOut)
             result->setForeground(QColor(180, 0, 0));
-            ++failing;
-        }
         holding += item.Holds();
+        failing += !item.Holds();
         mTable->setItem(row, 4, result);
     }
     if (!mWritten)
@@ -290,6 +301,7 @@ void TdlgProfileApply::WriteClick()
     mWriteButton->setEnabled(false);
     mWrite(mItems, [this](const tProfileItem &pItem) { return IsTicked(pItem.Key); });
     mWritten = true;
+    const int row = mTable->currentRow();
     ShowItems();
-    mTable->resizeColumnsToContents();
+    mTable->setCurrentCell(row, 0);
 }

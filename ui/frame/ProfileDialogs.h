@@ -117,6 +117,7 @@ private:
     QList<tProfileItem> mItems;
     std::function<void(QList<tProfileItem> &, const std::function<bool(const tProfileItem &)> &)> mWrite;
     QTableWidget *mTable = nullptr;
+    QLabel *mDetail = nullptr;
     QLabel *mSummary = nullptr;
     QPushButton *mWriteButton = nullptr;
     QPushButton *mCloseButton = nullptr;
