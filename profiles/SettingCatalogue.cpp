@@ -510,8 +510,16 @@ std::optional<QList<tTesmoUnit>> OfferedUnits<tTesmoUnit>(const tSettingTarget &
     if (pCategory == tUnitCategory::Temperature)
         return std::nullopt;
     using enum tTesmoUnit;
-    if (pCategory == tUnitCategory::Pressure)
-        return pTarget.FullClass ? TesmoUnits.MainUnits() : QList<tTesmoUnit>{bar, mbar, psi, kg_cm2, MPa, UserUnit1};
+    if (pCategory == tUnitCategory::Pressure) {
+        // In the order the Units page lists them.
+        QList<tTesmoUnit> units{bar, mbar, psi, kg_cm2, MPa};
+        if (pTarget.FullClass)
+            units += {Pa, kPa, mmH2O, mH2O, inH2O, ftH2O, mmHg, inHg, kN_m2};
+        units += UserUnit1;
+        if (pTarget.FullClass)
+            units += UserUnit2;
+        return units;
+    }
     return pTarget.FullClass ? TesmoUnits.UnitsOf(pCategory) : QList<tTesmoUnit>();
 }
 
@@ -673,4 +681,16 @@ tSettingTarget ReadSettingTarget(tVorla &pVorla, tDevice pFamily)
     else
         pVorla.GetLockState(zero, menu, target.DeviceLocked);
     return target;
+}
+
+template <>
+QList<tTesmoUnit> UnitChoices<tTesmoUnit>(const tSettingTarget &pTarget, tUnitCategory pCategory)
+{
+    return OfferedUnits<tTesmoUnit>(pTarget, pCategory).value_or(AllUnits<tTesmo>(pCategory));
+}
+
+template <>
+QList<tVorlaUnit> UnitChoices<tVorlaUnit>(const tSettingTarget &pTarget, tUnitCategory pCategory)
+{
+    return OfferedUnits<tVorlaUnit>(pTarget, pCategory).value_or(AllUnits<tVorla>(pCategory));
 }

@@ -138,3 +138,12 @@ template <>
 std::optional<QList<tTesmoUnit>> OfferedUnits<tTesmoUnit>(const tSettingTarget &pTarget, tUnitCategory pCategory);
 template <>
 std::optional<QList<tVorlaUnit>> OfferedUnits<tVorlaUnit>(const tSettingTarget &pTarget, tUnitCategory pCategory);
+
+// The units of a kind the instrument offers, whether or not it offers every one of them: the choice lists of the
+// Units page.
+template <class tUnit>
+QList<tUnit> UnitChoices(const tSettingTarget &pTarget, tUnitCategory pCategory);
+template <>
+QList<tTesmoUnit> UnitChoices<tTesmoUnit>(const tSettingTarget &pTarget, tUnitCategory pCategory);
+template <>
+QList<tVorlaUnit> UnitChoices<tVorlaUnit>(const tSettingTarget &pTarget, tUnitCategory pCategory);
