@@ -67,8 +67,7 @@ QJsonArray ItemsJson(const QList<tProfileItem> &pItems, bool pAll)
         QJsonObject object{{QStringLiteral("key"), item.Key},
                            {QStringLiteral("profile"), item.Profile},
                            {QStringLiteral("status"), tProfileItem::StateWord(item.State)}};
-        if (item.Setting != nullptr && item.State != tState::NotOffered && item.State != tState::Unknown &&
-            item.State != tState::Invalid && item.State != tState::Locked)
+        if (item.Setting != nullptr && item.State != tState::NotOffered && item.State != tState::Unknown)
             object.insert(QStringLiteral("instrument"), item.Instrument);
         if (!item.Message.isEmpty())
             object.insert(QStringLiteral("message"), item.Message);

@@ -51,13 +51,24 @@ bool Same(const tFamilySetting<tDev> &pFamily, const QString &pInstrument, const
 }
 
 // Reads the instrument's value of every item that may be written (CheckProfile's Differs): Unchanged where it holds
-// the profile's value already, Unreadable where it could not be read. Sends no setting.
+// the profile's value already, Unreadable where it could not be read; of an invalid or locked one only to show it.
+// Sends no setting.
 template <class tDev, class tCall>
 void Compare(QList<tProfileItem> &pItems, tCall &&pCall, const std::function<void(int pDone, int pCount)> &pProgress = {})
 {
     using tState = tProfileItem::tState;
     for (qsizetype i = 0; i < pItems.size(); ++i) {
         tProfileItem &item = pItems[i];
+        // What the instrument holds is shown beside a value it cannot take, or a locked one, as well.
+        if ((item.State == tState::Invalid || item.State == tState::Locked) && item.Setting != nullptr) {
+            const auto &family = item.Setting->template Of<tDev>();
+            if (family) {
+                try {
+                    item.Instrument = pCall([&](tDev &pDevice) { return family.Read(pDevice); });
+                } catch (const eException &) {
+                }
+            }
+        }
         if (item.State != tState::Differs)
             continue;
         const auto &family = item.Setting->template Of<tDev>();

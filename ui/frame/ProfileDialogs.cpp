@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -217,6 +218,13 @@ TdlgProfileApply::TdlgProfileApply(
     mDetail->setWordWrap(true);
     mDetail->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(mDetail);
+    // Space ticks the chosen row's box on and off, wherever in the row the cursor is.
+    auto *toggle = new QShortcut(QKeySequence(Qt::Key_Space), mTable, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(toggle, &QShortcut::activated, this, [this] {
+        QTableWidgetItem *box = mTable->currentRow() >= 0 ? mTable->item(mTable->currentRow(), 3) : nullptr;
+        if (box != nullptr && (box->flags() & Qt::ItemIsUserCheckable))
+            box->setCheckState(box->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    });
     connect(mTable, &QTableWidget::currentCellChanged, this, [this](int pRow) {
         mDetail->setText(pRow >= 0 && pRow < mItems.size() ? mItems[pRow].Message : QString());
     });
