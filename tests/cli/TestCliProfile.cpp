@@ -51,6 +51,7 @@ private slots:
     void halfClassTesmoGivenFullClassProfile();
     void writeProtectionLocksSettings();
     void dryRunSendsNothing();
+    void olderFirmwareHasNoAdjustment();
     void wrongUsage_data();
     void wrongUsage();
 
@@ -388,6 +389,18 @@ void TestCliProfile::dryRunSendsNothing()
     QCOMPARE(run.ExitCode, 0);
     QCOMPARE(run.Out, QByteArray("language: would be written (DE -> RU)\n"));
     QCOMPARE(Writes(mTesmoB->ReceivedCommands()), 0);
+}
+
+void TestCliProfile::olderFirmwareHasNoAdjustment()
+{
+    const QString path = File(QStringLiteral("adjusted.json"));
+    mVorlaA->UpdateState([](tSimVorlaState &pState) { pState.Span = 1.002; });
+    QCOMPARE(Run(QStringList{"profile", "save", path, "--include", "adjustment"} + Device("vorla-a")).ExitCode, 0);
+    mVorlaB->UpdateState([](tSimVorlaState &pState) { pState.FirmwareVersion = "01.01.004"; });
+    const tCliRun apply = Run(QStringList{"profile", "apply", path} + Device("vorla-b"));
+    QCOMPARE(apply.ExitCode, 1);
+    QVERIFY2(apply.Out.contains("span: not-offered (span is not offered by this model or firmware)"), apply.Out.constData());
+    QCOMPARE(Writes(mVorlaB->ReceivedCommands()), 0);
 }
 
 void TestCliProfile::wrongUsage_data()
