@@ -417,6 +417,32 @@ tFamilySetting<tDev> LogAutoStart()
     return s;
 }
 
+// How the instrument writes dates: written together with the date the instrument holds (it has no command of its
+// own).
+tFamilySetting<tVorla> VorlaDateFormat()
+{
+    const QString name = QStringLiteral("date-format");
+    tFamilySetting<tVorla> s;
+    s.Kind = tSettingKind::Choice;
+    s.Choices = ChoiceList(VorlaDateFormatPatterns);
+    s.Read = [](tVorla &d) {
+        tVorlaDateFormat format{};
+        d.GetDate(format);
+        return EnumName(VorlaDateFormatPatterns, format);
+    };
+    s.Check = [=](const QString &pValue) {
+        return EnumName(VorlaDateFormatPatterns,
+                        tSettingValues::ParseChoice<tVorlaDateFormat>(VorlaDateFormatPatterns, pValue, name));
+    };
+    s.Write = [=](tVorla &d, const QString &pValue) {
+        const auto format = tSettingValues::ParseChoice<tVorlaDateFormat>(VorlaDateFormatPatterns, pValue, name);
+        tVorlaDateFormat current{};
+        const tDateTime date = d.GetDate(current);
+        d.SetDate(format, date);
+    };
+    return s;
+}
+
 // The instrument's date, written in the date format the instrument uses (so its display keeps that format).
 tFamilySetting<tVorla> VorlaDate()
 {
@@ -604,6 +630,9 @@ const QList<tSetting> &tSetting::All()
         {QStringLiteral("span"), QStringLiteral("the sensor's span, a factor above 0 (Vorla from firmware "
                                                 "01.01.005)"),
          tSettingScope::Adjustment, tSettingLock::Adjustment, Span<tT>(), FromFirmware(Span<tV>(), "01.01.005")},
+        // The date format before the date (a date is written in the format the instrument uses).
+        {QStringLiteral("date-format"), ChoiceValues(VorlaDateFormatPatterns) + QStringLiteral(" (Vorla families only)"),
+         Profile, Device, {}, VorlaDateFormat()},
         {QStringLiteral("date"), QStringLiteral("the instrument's date yyyy-mm-dd, or today (Vorla families only)"),
          Never, Device, {}, VorlaDate()},
         {QStringLiteral("time"), QStringLiteral("the instrument's time of day hh:mm:ss, or now (Vorla families only)"),

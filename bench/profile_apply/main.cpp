@@ -47,8 +47,10 @@ tProfile FullProfile(tDevice pFamily)
         {"log-duration", "2:30:00"},
         {"log-auto-start", "06:15:00"},
     };
-    if (vorla)
+    if (vorla) {
         profile.Settings.insert("user-unit-3", "mmHg:750.06");
+        profile.Settings.insert("date-format", "yyyy-mm-dd");
+    }
     return profile;
 }
 

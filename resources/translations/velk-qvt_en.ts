@@ -150,6 +150,10 @@
         <source>nicht geschrieben, das Gerät antwortet nicht</source>
         <translation>not written, the instrument does not answer</translation>
     </message>
+    <message>
+        <source>Datumsformat</source>
+        <translation>Date format</translation>
+    </message>
 </context>
 <context>
     <name>TBluetoothMonitor</name>

@@ -174,7 +174,8 @@ void TestCliProfile::roundTrip_data()
                            << "unit-main: bar -> psi";
     QTest::newRow("Vorla") << "vorla-a" << "vorla-b"
                            << QStringList{"language", "FR", "unit-main", "mbar", "user-unit-3", "mmHg:750.06",
-                                          "log-duration", "2:30:00", "display-light", "120sec"}
+                                          "log-duration", "2:30:00", "display-light", "120sec",
+                                          "date-format", "yyyy-mm-dd"}
                            << "language: DE -> FR";
     QTest::newRow("VorlaSF6") << "sf6-a" << "sf6-b"
                               << QStringList{"unit-main", "kg/m³ SF6", "alarm-low", "20 kg/m³ SF6",

@@ -52,6 +52,7 @@ void TestSettingCatalogue::checkGivesTheUsualSpelling_data()
     QTest::newRow("duration") << true << "log-duration" << "2:30:00" << "2:30:00";
     QTest::newRow("duration off") << true << "log-duration" << "no" << "off";
     QTest::newRow("auto-start") << false << "log-auto-start" << "6:15" << "06:15:00";
+    QTest::newRow("date format") << true << "date-format" << "YYYY-MM-DD" << "yyyy-mm-dd";
     QTest::newRow("tag") << true << "tag" << "KESSEL 7" << "KESSEL 7";
     QTest::newRow("tag too long") << true << "tag" << "ABCDEFGHIJKLMNOPQ" << "";
     QTest::newRow("span") << false << "span" << "1,0002" << "1.0002";
@@ -88,6 +89,7 @@ void TestSettingCatalogue::writeOrder()
     QVERIFY(before("unit-main", "tare"));
     QVERIFY(before("unit-density", "density"));
     QVERIFY(before("unit-main", "offset"));
+    QVERIFY(before("date-format", "date"));
 }
 
 void TestSettingCatalogue::sameAmountInAnotherUnit()

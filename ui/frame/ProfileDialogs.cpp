@@ -56,6 +56,7 @@ QString ProfileSettingLabel(const QString &pKey)
         {"sample-rate", QT_TRANSLATE_NOOP("ProfileDialogs", "Messrate")},
         {"offset", QT_TRANSLATE_NOOP("ProfileDialogs", "Justage: Offset")},
         {"span", QT_TRANSLATE_NOOP("ProfileDialogs", "Justage: Spanne")},
+        {"date-format", QT_TRANSLATE_NOOP("ProfileDialogs", "Datumsformat")},
         {"date", QT_TRANSLATE_NOOP("ProfileDialogs", "Datum")},
         {"time", QT_TRANSLATE_NOOP("ProfileDialogs", "Uhrzeit")},
         {"tag", QT_TRANSLATE_NOOP("ProfileDialogs", "Messstellen-Tag")},
