@@ -32,6 +32,7 @@ QList<tCliCommand> LoggerCommands();   // logs, start-log, stop-log, clear-last,
 QList<tCliCommand> DownloadCommands(); // download
 QList<tCliCommand> ArchiveCommands();  // archive
 QList<tCliCommand> WatchCommands();    // watch
+QList<tCliCommand> ProfileCommands();  // profile
 
 // Every command in the order of the help.
 QList<tCliCommand> CliCommands();

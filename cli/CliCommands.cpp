@@ -2,5 +2,6 @@
 
 QList<tCliCommand> CliCommands()
 {
-    return PortCommands() + InfoCommands() + SettingCommands() + LoggerCommands() + DownloadCommands() + WatchCommands() + ArchiveCommands();
+    return PortCommands() + InfoCommands() + SettingCommands() + ProfileCommands() + LoggerCommands() +
+           DownloadCommands() + WatchCommands() + ArchiveCommands();
 }

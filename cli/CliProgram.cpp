@@ -6,6 +6,7 @@
 #include "cli/CliOutput.h"
 #include "cli/CliUsageError.h"
 #include "core/EndSignals.h"
+#include "profiles/SettingValues.h"
 #include "services/ProgramVersion.h"
 
 #include <QCoreApplication>
@@ -148,6 +149,10 @@ int tCliProgram::Run(const QStringList &pArguments)
                                   .arg(cProgram, CliInterrupt::SignalName(interrupted.Signal())));
         return tEndSignals::ExitStatus(cExitFailure);
     } catch (const eCliUsageError &error) {
+        tCliOutput::ErrorLine(QStringLiteral("%1: %2").arg(cProgram, error.Message()));
+        return cExitUsage;
+    } catch (const eSettingValueError &error) {
+        // A value the settings cannot take, found before anything was sent.
         tCliOutput::ErrorLine(QStringLiteral("%1: %2").arg(cProgram, error.Message()));
         return cExitUsage;
     } catch (const eException &error) {

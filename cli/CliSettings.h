@@ -1,35 +1,28 @@
 #pragma once
 
-#include <QList>
-#include <QString>
+#include "profiles/SettingCatalogue.h"
 
-#include <functional>
+#include <QString>
 
 class tCliTesmo;
 class tCliVorla;
 
-// How one family reads and writes a setting. A Set checks the value first (eCliUsageError before anything is sent
-// where the value alone decides) and then sends it. Empty: the family has no such setting.
-template <class tCli>
-struct tCliFamilySetting
-{
-    std::function<QString(tCli &pInstrument)> Get;
-    std::function<void(tCli &pInstrument, const QString &pValue)> Set;
-};
+// The settings catalogue as get and set use it: a setting by key, read and written on the command line's instrument.
+namespace CliSettings {
 
-// The settings a technician changes most, by name: what "get" reads and "set" writes.
-struct tCliSetting
-{
-    QString Name;    // "unit-main"
-    QString Values;  // the accepted values, for the help
-    tCliFamilySetting<tCliTesmo> Tesmo;
-    tCliFamilySetting<tCliVorla> Vorla;
+// The setting of that key, or eCliUsageError listing the keys.
+const tSetting &Find(const QString &pKey);
 
-    static const QList<tCliSetting> &All();
-    // The setting of that name, or eCliUsageError listing the names.
-    static const tCliSetting &Find(const QString &pName);
+// What the instrument holds.
+QString Get(const tSetting &pSetting, tCliTesmo &pTesmo);
+QString Get(const tSetting &pSetting, tCliVorla &pVorla);
+// Checks the value (eSettingValueError before anything is sent where the value alone decides, or what the instrument
+// offers), then sends it.
+void Set(const tSetting &pSetting, tCliTesmo &pTesmo, const QString &pValue);
+void Set(const tSetting &pSetting, tCliVorla &pVorla, const QString &pValue);
 
-    // The family's way of this setting, or eCliUsageError when that family has none.
-    const tCliFamilySetting<tCliTesmo> &Of(tCliTesmo &) const;
-    const tCliFamilySetting<tCliVorla> &Of(tCliVorla &) const;
-};
+// The facts a profile is checked against (tSettingTarget), read from the instrument.
+tSettingTarget Target(tCliTesmo &pTesmo);
+tSettingTarget Target(tCliVorla &pVorla);
+
+} // namespace CliSettings

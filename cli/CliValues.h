@@ -1,48 +1,7 @@
 #pragma once
 
-#include "cli/CliUsageError.h"
-#include "core/DateTime.h"
-#include "hardware/protocol/EnumNames.h"
+#include "profiles/SettingValues.h"
 
-#include <QString>
-#include <QStringList>
-
-#include <array>
-#include <cstddef>
-#include <optional>
-
-// Values as a technician types and reads them: numbers with a point (a comma is taken as well), display texts of
-// the protocol module's tables ("psi", "15min"), times as hh:mm:ss.
-class tCliValues
-{
-public:
-    static QString Number(long double pValue);
-    static long double ParseNumber(const QString &pText, const QString &pWhat);
-    static QString Date(tDateTime pValue);
-    // "yyyy-mm-dd", a date that exists.
-    static tDateTime ParseDate(const QString &pText, const QString &pWhat);
-    static QString TimeOfDay(tDateTime pValue);
-    // "hh:mm" or "hh:mm:ss", a time of day.
-    static tDateTime ParseTimeOfDay(const QString &pText, const QString &pWhat);
-    // The logger's duration and auto-start as "get" shows them: "off", or "H:MM:SS" and "hh:mm:ss".
-    static QString LogDuration(bool pOn, int pHours, int pMinutes, int pSeconds);
-    static QString LogAutoStart(bool pOn, tDateTime pTime);
-    // "on"/"off" and their usual spellings.
-    static std::optional<bool> ParseSwitch(const QString &pText);
-
-    // The entry of pNames that is pText (exactly, else ignoring case); eCliUsageError listing the choices.
-    template <class tEnum, std::size_t N>
-    static tEnum ParseChoice(const std::array<const char *, N> &pNames, const QString &pText, const QString &pWhat)
-    {
-        if (auto value = EnumFromName<tEnum>(pNames, pText))
-            return *value;
-        QStringList choices;
-        for (std::size_t i = 0; i < N; ++i) {
-            choices << QString::fromUtf8(pNames[i]);
-            if (choices.last().compare(pText, Qt::CaseInsensitive) == 0)
-                return static_cast<tEnum>(i);
-        }
-        throw ChoiceError(pWhat, pText, choices);
-    }
-    static eCliUsageError ChoiceError(const QString &pWhat, const QString &pText, const QStringList &pChoices);
-};
+// The command line reads and writes values as the settings catalogue does; a value it cannot take ends the program
+// as wrong usage (exit status 2).
+using tCliValues = tSettingValues;

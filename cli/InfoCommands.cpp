@@ -101,7 +101,7 @@ QList<tInfoField> VorlaFields(tCliVorla &vorla)
         add(QStringLiteral("time"), QStringLiteral("Time"), tCliValues::TimeOfDay(d.GetTime()));
         add(QStringLiteral("operatingHours"), QStringLiteral("Operating hours"), double(d.GetOperationHours()));
     });
-    add(QStringLiteral("tag"), QStringLiteral("Tag"), tCliSetting::Find(QStringLiteral("tag")).Vorla.Get(vorla));
+    add(QStringLiteral("tag"), QStringLiteral("Tag"), CliSettings::Get(CliSettings::Find(QStringLiteral("tag")), vorla));
     // The write protection as the General page shows it: the logger and adjustment locks where the firmware has
     // them (a version that cannot be compared hides nothing).
     bool extended = true;

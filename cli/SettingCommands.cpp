@@ -1,4 +1,4 @@
-// get, set: the settings of tCliSetting by name.
+// get, set: the settings of the settings catalogue by key.
 
 #include "cli/CliCommand.h"
 #include "cli/CliContext.h"
@@ -10,26 +10,25 @@
 namespace {
 void Get(tCliContext &pContext)
 {
-    const tCliSetting &setting = tCliSetting::Find(pContext.Positional().at(0));
-    pContext.WithDevice([&](auto &pInstrument) { tCliOutput::Line(setting.Of(pInstrument).Get(pInstrument)); });
+    const tSetting &setting = CliSettings::Find(pContext.Positional().at(0));
+    pContext.WithDevice([&](auto &pInstrument) { tCliOutput::Line(CliSettings::Get(setting, pInstrument)); });
 }
 
 void Set(tCliContext &pContext)
 {
-    const tCliSetting &setting = tCliSetting::Find(pContext.Positional().at(0));
+    const tSetting &setting = CliSettings::Find(pContext.Positional().at(0));
     pContext.WithDevice([&](auto &pInstrument) {
-        const auto &family = setting.Of(pInstrument);
-        family.Set(pInstrument, pContext.Positional().at(1));
+        CliSettings::Set(setting, pInstrument, pContext.Positional().at(1));
         // Read back, as the configuration pages do: what the instrument holds now.
-        tCliOutput::Line(family.Get(pInstrument));
+        tCliOutput::Line(CliSettings::Get(setting, pInstrument));
     });
 }
 
 QString SettingList()
 {
     QString text = QStringLiteral("Settings:\n");
-    for (const tCliSetting &setting : tCliSetting::All())
-        text += QStringLiteral("  %1 %2\n").arg(setting.Name, -17).arg(setting.Values);
+    for (const tSetting &setting : tSetting::All())
+        text += QStringLiteral("  %1 %2\n").arg(setting.Key, -17).arg(setting.Values);
     text.chop(1);
     return text;
 }

@@ -21,6 +21,141 @@
     </message>
 </context>
 <context>
+    <name>ProfileDialogs</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Automatische Abschaltung</source>
+        <translation>Auto-off</translation>
+    </message>
+    <message>
+        <source>Displaybeleuchtung aus nach</source>
+        <translation>Display light off after</translation>
+    </message>
+    <message>
+        <source>Benutzereinheit 1</source>
+        <translation>User unit 1</translation>
+    </message>
+    <message>
+        <source>Benutzereinheit 2</source>
+        <translation>User unit 2</translation>
+    </message>
+    <message>
+        <source>Benutzereinheit 3</source>
+        <translation>User unit 3</translation>
+    </message>
+    <message>
+        <source>Druckeinheit</source>
+        <translation>Pressure unit</translation>
+    </message>
+    <message>
+        <source>Dichteeinheit</source>
+        <translation>Density unit</translation>
+    </message>
+    <message>
+        <source>Temperatureinheit</source>
+        <translation>Temperature unit</translation>
+    </message>
+    <message>
+        <source>Alarm unten</source>
+        <translation>Low alarm</translation>
+    </message>
+    <message>
+        <source>Alarm oben</source>
+        <translation>High alarm</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>Messrate</source>
+        <translation>Sample rate</translation>
+    </message>
+    <message>
+        <source>Justage: Offset</source>
+        <translation>Adjustment: offset</translation>
+    </message>
+    <message>
+        <source>Justage: Spanne</source>
+        <translation>Adjustment: span</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Messstellen-Tag</source>
+        <translation>Measuring point tag</translation>
+    </message>
+    <message>
+        <source>Logger: Intervall (s)</source>
+        <translation>Logger: interval (s)</translation>
+    </message>
+    <message>
+        <source>Logger: Dauer</source>
+        <translation>Logger: duration</translation>
+    </message>
+    <message>
+        <source>Logger: Autostart</source>
+        <translation>Logger: auto-start</translation>
+    </message>
+    <message>
+        <source>unverändert</source>
+        <translation>unchanged</translation>
+    </message>
+    <message>
+        <source>geschrieben</source>
+        <translation>written</translation>
+    </message>
+    <message>
+        <source>vom Gerät abgelehnt</source>
+        <translation>refused by the instrument</translation>
+    </message>
+    <message>
+        <source>nicht lesbar</source>
+        <translation>could not be read</translation>
+    </message>
+    <message>
+        <source>von Modell oder Firmware nicht angeboten</source>
+        <translation>not offered by this model or firmware</translation>
+    </message>
+    <message>
+        <source>durch Schreibschutz gesperrt</source>
+        <translation>locked by write protection</translation>
+    </message>
+    <message>
+        <source>vom Gerät so nicht übernehmbar</source>
+        <translation>not accepted by this instrument</translation>
+    </message>
+    <message>
+        <source>unbekannte Einstellung, übersprungen</source>
+        <translation>unknown setting, skipped</translation>
+    </message>
+    <message>
+        <source>nicht angehakt</source>
+        <translation>not ticked</translation>
+    </message>
+    <message>
+        <source>nicht geschrieben, das Gerät antwortet nicht</source>
+        <translation>not written, the instrument does not answer</translation>
+    </message>
+    <message>
+        <source>Datumsformat</source>
+        <translation>Date format</translation>
+    </message>
+</context>
+<context>
     <name>TBluetoothMonitor</name>
     <message>
         <source>Wireless Monitor</source>
@@ -77,6 +212,112 @@
     <message>
         <source>Pairing aufheben</source>
         <translation>Unpair</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgProfileApply</name>
+    <message>
+        <source>Profil anwenden</source>
+        <translation>Apply profile</translation>
+    </message>
+    <message>
+        <source>Profil %1 (%2 %3, gespeichert von Gerät %4). Angehakte Einstellungen werden in dieser Reihenfolge geschrieben und zurückgelesen.</source>
+        <translation>Profile %1 (%2 %3, saved from instrument %4). Ticked settings are written in this order and read back.</translation>
+    </message>
+    <message>
+        <source>Einstellung</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Instrument</translation>
+    </message>
+    <message>
+        <source>Profil</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Schreiben</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>&amp;Schreiben</source>
+        <translation>&amp;Write</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Das Gerät stimmt mit dem Profil überein; nichts zu schreiben.</source>
+        <translation>The instrument matches the profile; nothing to write.</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Einstellungen des Profils gelten jetzt auf dem Gerät; %3 nicht.</source>
+        <translation>%1 of %2 settings of the profile hold on the instrument now; %3 do not.</translation>
+    </message>
+    <message>
+        <source>Abweichende Einstellungen: %1</source>
+        <translation>Settings that differ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TdlgProfileSave</name>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Save profile</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen des Geräts (Seriennummer %1). PINs, Seriennummer, Datum und Uhrzeit gehören nicht ins Profil.</source>
+        <translation>The settings of the instrument (serial number %1). PINs, serial number, date and time are not part of a profile.</translation>
+    </message>
+    <message>
+        <source>Einstellung</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>&amp;Justage (Offset und Spanne) mitspeichern</source>
+        <translation>Include the &amp;adjustment (offset and span)</translation>
+    </message>
+    <message>
+        <source>Die Justage gehört zu einem einzelnen Sensor.</source>
+        <translation>The adjustment belongs to one sensor.</translation>
+    </message>
+    <message>
+        <source>&amp;Messstellen-Tag mitspeichern</source>
+        <translation>Include the measuring point &amp;tag</translation>
+    </message>
+    <message>
+        <source>Der Tag benennt die Messstelle eines einzelnen Geräts.</source>
+        <translation>The tag names the measuring point of one instrument.</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern …</source>
+        <translation>&amp;Save …</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Das Profil konnte nicht gespeichert werden.</source>
+        <translation>The profile could not be saved.</translation>
+    </message>
+    <message>
+        <source>Profile (*.json);;Alle Dateien (*)</source>
+        <translation>Profiles (*.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Das gelesene Profil ist nicht gespeichert. Trotzdem schließen?</source>
+        <translation>The profile read has not been saved. Close anyway?</translation>
     </message>
 </context>
 <context>
@@ -284,6 +525,38 @@ This ends the connection.</translation>
 Die im Gerät gespeicherten Logs können dabei verloren gehen.</source>
         <translation>Update the instrument&apos;s firmware from version %1 to version %2?
 The logs stored in the instrument may be lost.</translation>
+    </message>
+    <message>
+        <source>Profil &amp;speichern …</source>
+        <translation>&amp;Save profile …</translation>
+    </message>
+    <message>
+        <source>Profil &amp;anwenden …</source>
+        <translation>&amp;Apply profile …</translation>
+    </message>
+    <message>
+        <source>&amp;Profil</source>
+        <translation>&amp;Profile</translation>
+    </message>
+    <message>
+        <source>Einstellungen als Profil speichern oder ein Profil auf das Gerät anwenden</source>
+        <translation>Save the settings as a profile or apply a profile to the instrument</translation>
+    </message>
+    <message>
+        <source>Das Profil konnte nicht gelesen werden.</source>
+        <translation>The profile could not be read.</translation>
+    </message>
+    <message>
+        <source>Profil anwenden</source>
+        <translation>Apply profile</translation>
+    </message>
+    <message>
+        <source>Profile (*.json);;Alle Dateien (*)</source>
+        <translation>Profiles (*.json);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Das Profil kann auf dieses Gerät nicht angewendet werden.</source>
+        <translation>The profile cannot be applied to this instrument.</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "ui/common/FrameActions.h"
 #include "ui/common/LocaleNumber.h"
 #include "ui/frame/LoggerHost.h"
+#include "ui/frame/ProfileDialogs.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/PageReading.h"
 #include "ui/common/PendingEdit.h"
@@ -16,8 +17,11 @@
 #include "ui/logger/LoggerPageDevice.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -68,6 +72,27 @@ void TfrmConfigInstrument::SetUpSkeleton(const tSkeleton &pSkeleton)
     QTabWidget *tabs = mSkeleton.Tabs;
     pmActions = new QMenu(this);
     pmActions->addAction(mSkeleton.Refresh);
+    // The profiles: from the context menu and from a button over the tab row.
+    auto *saveProfile = new QAction(tr("Profil &speichern …"), this);
+    saveProfile->setObjectName(QStringLiteral("miSaveProfile"));
+    auto *applyProfile = new QAction(tr("Profil &anwenden …"), this);
+    applyProfile->setObjectName(QStringLiteral("miApplyProfile"));
+    connect(saveProfile, &QAction::triggered, this, &TfrmConfigInstrument::SaveProfile);
+    connect(applyProfile, &QAction::triggered, this, &TfrmConfigInstrument::ApplyProfile);
+    pmActions->addSeparator();
+    pmActions->addAction(saveProfile);
+    pmActions->addAction(applyProfile);
+    mProfileButton = new QToolButton(this);
+    mProfileButton->setObjectName(QStringLiteral("btnProfile"));
+    mProfileButton->setText(tr("&Profil"));
+    mProfileButton->setToolTip(tr("Einstellungen als Profil speichern oder ein Profil auf das Gerät anwenden"));
+    mProfileButton->setPopupMode(QToolButton::InstantPopup);
+    mProfileButton->addAction(saveProfile);
+    mProfileButton->addAction(applyProfile);
+    mProfileButton->adjustSize();
+    mCommandLock.AddWidget(mProfileButton);
+    mCommandLock.AddAction(saveProfile);
+    mCommandLock.AddAction(applyProfile);
     connect(mSkeleton.Refresh, &QAction::triggered, this, &TfrmConfigInstrument::Refresh);
     connect(tabs, &QWidget::customContextMenuRequested, this,
             [this, tabs](const QPoint &pPos) { pmActions->exec(tabs->mapToGlobal(pPos)); });
@@ -617,6 +642,87 @@ void TfrmConfigInstrument::btnSwitchOffClick()
 void TfrmConfigInstrument::PlaceSwitchOffButton()
 {
     PlaceOverTabRow(mSkeleton.SwitchOff, mSkeleton.Tabs);
+    if (mProfileButton != nullptr) {
+        const QPoint switchOff = mSkeleton.SwitchOff->pos();
+        mProfileButton->resize(mProfileButton->sizeHint());
+        mProfileButton->move(switchOff.x() - mProfileButton->width() - 8,
+                             switchOff.y() + (mSkeleton.SwitchOff->height() - mProfileButton->height()) / 2);
+        mProfileButton->raise();
+    }
+}
+
+namespace {
+// The instrument is busy with a profile: commands locked, the wait cursor shown.
+class tProfileWork
+{
+public:
+    explicit tProfileWork(tCommandLock &pLock) : mLock(pLock)
+    {
+        mLock.Lock();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~tProfileWork()
+    {
+        QApplication::restoreOverrideCursor();
+        mLock.Unlock();
+    }
+
+private:
+    tCommandLock &mLock;
+};
+}
+
+void TfrmConfigInstrument::SaveProfile()
+{
+    if (!Connected() || mCommandLock.IsLocked())
+        return;
+    const std::unique_ptr<iProfileDevice> device = ProfileDevice();
+    tProfile profile;
+    try {
+        const tProfileWork work(mCommandLock);
+        profile = device->Read();
+    } catch (const std::exception &error) {
+        ShowMessage(this, tr("Das Profil konnte nicht gelesen werden.") + u'\n' + QString::fromUtf8(error.what()));
+        return;
+    }
+    TdlgProfileSave dialog(profile, this);
+    dialog.exec();
+}
+
+void TfrmConfigInstrument::ApplyProfile()
+{
+    if (!Connected() || mCommandLock.IsLocked())
+        return;
+    const QString path = QFileDialog::getOpenFileName(this, tr("Profil anwenden"), QString(),
+                                                      tr("Profile (*.json);;Alle Dateien (*)"));
+    if (path.isEmpty())
+        return;
+    const std::unique_ptr<iProfileDevice> device = ProfileDevice();
+    tProfile profile;
+    QList<tProfileItem> items;
+    try {
+        profile = tProfile::Load(path);
+        const tProfileWork work(mCommandLock);
+        // The whole profile is checked against the instrument before anything is written.
+        const tSettingTarget target = device->Target();
+        CheckProfileFits(profile, target);
+        items = CheckProfile(profile, target);
+        device->Compare(items);
+    } catch (const std::exception &error) {
+        ShowMessage(this, tr("Das Profil kann auf dieses Gerät nicht angewendet werden.") + u'\n' +
+                              QString::fromUtf8(error.what()));
+        return;
+    }
+    TdlgProfileApply dialog(QFileInfo(path).fileName(), profile, items,
+                            [&](QList<tProfileItem> &pItems, const std::function<bool(const tProfileItem &)> &pTicked) {
+                                const tProfileWork work(mCommandLock);
+                                device->Apply(pItems, pTicked);
+                            },
+                            this);
+    dialog.exec();
+    // The page shows what the instrument holds now; the others are read when they are opened.
+    if (dialog.Written())
+        Refresh();
 }
 
 void TfrmConfigInstrument::resizeEvent(QResizeEvent *pEvent)

@@ -32,6 +32,7 @@ class QTabWidget;
 class QTimer;
 class QToolButton;
 class iLoggerPageDevice;
+class iProfileDevice;
 class tLoggerHost;
 
 // The skeleton that the configuration frames of the instrument families share: the page control with its General,
@@ -78,6 +79,11 @@ public:
     virtual bool UploadFirmware() = 0;
     // "Aktualisieren" on the active page.
     void Refresh();
+    // "Profil speichern…": reads every setting, shows them and saves them to a file the user chooses.
+    void SaveProfile();
+    // "Profil anwenden…": a profile file beside the instrument, the ticked differences written; the active page
+    // shows the instrument's state afterwards.
+    void ApplyProfile();
 
 protected:
     // The controls of a family's form that the skeleton drives.
@@ -149,6 +155,8 @@ protected:
     virtual void OfferFirmwareUpdate() = 0;
     // The firmware version the instrument reports now (raises when it does not answer).
     virtual QString FirmwareVersion() = 0;
+    // The instrument for the profile dialogs.
+    virtual std::unique_ptr<iProfileDevice> ProfileDevice() = 0;
     // Takes the instrument's version anew (after an update); false when it could not be read.
     bool ReadFirmwareVersion();
 
@@ -298,6 +306,7 @@ protected:
     void AttachLogger(std::unique_ptr<iLoggerPageDevice> pDevice);
     void RemoveLoggerPage();
 
+    // The switch-off button and the profile button over the tab row, at its right end.
     void PlaceSwitchOffButton();
     // The trend below the Sensor page's groups.
     void PlaceTrend();
@@ -336,6 +345,7 @@ private:
     QTimer *tmrMessung = nullptr;
     QTimer *mResumeLiveValues = nullptr;
     QMenu *pmActions = nullptr;
+    QToolButton *mProfileButton = nullptr;
     QLabel *lblBatterylevel = nullptr;
     tLiveTrend *mTrend = nullptr;
     bool mLiveValuesPaused = false;

@@ -1,5 +1,6 @@
 #include "ui/tesmo/FrmConfigTesmo.h"
 
+#include "ui/frame/ProfileDialogs.h"
 #include "ui/tesmo/TesmoForm.h"
 
 #include "core/LoggingCategories.h"
@@ -28,7 +29,7 @@ const QString TfrmConfigTesmo::MinimumUpdateVersion = QStringLiteral("02.04.002"
 
 namespace {
 
-tChoiceList::tEntries UnitEntries(std::initializer_list<tTesmoUnit> pUnits)
+tChoiceList::tEntries UnitEntries(const QList<tTesmoUnit> &pUnits)
 {
     tChoiceList::tEntries entries;
     for (tTesmoUnit unit : pUnits)
@@ -149,17 +150,13 @@ void TfrmConfigTesmo::SetUpPages()
 
 void TfrmConfigTesmo::FillUnitLists()
 {
-    using U = tTesmoUnit;
-    tChoiceList::tEntries main = UnitEntries({U::bar, U::mbar, U::psi, U::kg_cm2, U::MPa});
+    // The units the instrument's accuracy class offers, as the settings catalogue has them.
+    tSettingTarget target;
+    target.FullClass = mAccuracyClass025;
+    mUnitMain->Fill(UnitEntries(UnitChoices<tTesmoUnit>(target, tUnitCategory::Pressure)));
+    mUnitTemp->Fill(UnitEntries(UnitChoices<tTesmoUnit>(target, tUnitCategory::Temperature)));
     if (mAccuracyClass025)
-        main += UnitEntries({U::Pa, U::kPa, U::mmH2O, U::mH2O, U::inH2O, U::ftH2O, U::mmHg, U::inHg, U::kN_m2});
-    main += UnitEntries({U::UserUnit1});
-    if (mAccuracyClass025)
-        main += UnitEntries({U::UserUnit2});
-    mUnitMain->Fill(main);
-    mUnitTemp->Fill(UnitEntries({U::DegC, U::DegF, U::Kelvin}));
-    if (mAccuracyClass025)
-        mUnitDens->Fill(UnitEntries({U::kg_dm3, U::lb_ft3, U::kg_m3}));
+        mUnitDens->Fill(UnitEntries(UnitChoices<tTesmoUnit>(target, tUnitCategory::Density)));
     else
         mUnitDens->Clear();
 }
@@ -329,4 +326,9 @@ void TfrmConfigTesmo::changeEvent(QEvent *pEvent)
         ShowDateFormats();
     }
     TfrmConfigBase::changeEvent(pEvent);
+}
+
+std::unique_ptr<iProfileDevice> TfrmConfigTesmo::ProfileDevice()
+{
+    return std::make_unique<tProfileDevice<tTesmo>>(*mDevice, tDevice::Tesmo);
 }

@@ -1,5 +1,6 @@
 #include "ui/vorla/FrmConfigVorla.h"
 
+#include "ui/frame/ProfileDialogs.h"
 #include "ui/vorla/VorlaForm.h"
 
 #include "core/Exception.h"
@@ -33,12 +34,12 @@ const QString TfrmConfigVorla::ExtendedLockVersion = QString::fromLatin1(tVorla:
 
 namespace {
 
-// The units of the ordinals pFirst to pLast, named as the instrument names them.
-tChoiceList::tEntries UnitRange(tVorlaUnit pFirst, tVorlaUnit pLast)
+// The units, named as the instrument names them.
+tChoiceList::tEntries UnitEntries(const QList<tVorlaUnit> &pUnits)
 {
     tChoiceList::tEntries entries;
-    for (int ordinal = Ordinal(pFirst); ordinal <= Ordinal(pLast); ++ordinal)
-        entries.append({EnumName(VorlaUnitNames, static_cast<tVorlaUnit>(ordinal)), ordinal});
+    for (tVorlaUnit unit : pUnits)
+        entries.append({EnumName(VorlaUnitNames, unit), Ordinal(unit)});
     return entries;
 }
 
@@ -199,15 +200,13 @@ void TfrmConfigVorla::SetUpPages()
 
 void TfrmConfigVorla::FillUnitLists()
 {
-    using U = tVorlaUnit;
-    tChoiceList::tEntries main = UnitRange(U::bar, U::micron);
-    // The SF6 instruments also show gas densities and SF6 pressures.
-    if (mFamily == tDevice::VorlaSF6)
-        main += UnitRange(U::g_l20C, U::SF6Psirel);
-    main += UnitRange(U::UserUnit1, U::UserUnit3);
-    mUnitMain->Fill(main);
-    mUnitDens->Fill(UnitRange(U::kg_dm3, U::kg_m3));
-    mUnitTemp->Fill(UnitRange(U::DegC, U::Kelvin));
+    // The units the family offers (the SF6 instruments also gas densities and SF6 pressures), as the settings
+    // catalogue has them.
+    tSettingTarget target;
+    target.Family = mFamily;
+    mUnitMain->Fill(UnitEntries(UnitChoices<tVorlaUnit>(target, tUnitCategory::Pressure)));
+    mUnitDens->Fill(UnitEntries(UnitChoices<tVorlaUnit>(target, tUnitCategory::Density)));
+    mUnitTemp->Fill(UnitEntries(UnitChoices<tVorlaUnit>(target, tUnitCategory::Temperature)));
 }
 
 void TfrmConfigVorla::SetUpPatterns()
@@ -535,4 +534,9 @@ void TfrmConfigVorla::changeEvent(QEvent *pEvent)
         ShowDateFormats();
     }
     TfrmConfigBase::changeEvent(pEvent);
+}
+
+std::unique_ptr<iProfileDevice> TfrmConfigVorla::ProfileDevice()
+{
+    return std::make_unique<tProfileDevice<tVorla>>(*mDevice, mFamily);
 }

@@ -1,16 +1,16 @@
-#include "cli/CliValues.h"
+#include "profiles/SettingValues.h"
 
 #include <QLocale>
 #include <QRegularExpression>
 
 #include <cmath>
 
-QString tCliValues::Number(long double pValue)
+QString tSettingValues::Number(long double pValue)
 {
     return QString::number(double(pValue), 'g', 10);
 }
 
-long double tCliValues::ParseNumber(const QString &pText, const QString &pWhat)
+long double tSettingValues::ParseNumber(const QString &pText, const QString &pWhat)
 {
     QString text = pText.trimmed();
     if (!text.contains(u'.'))
@@ -18,55 +18,55 @@ long double tCliValues::ParseNumber(const QString &pText, const QString &pWhat)
     bool ok = false;
     const double value = QLocale::c().toDouble(text, &ok);
     if (!ok || !std::isfinite(value))
-        throw eCliUsageError(QStringLiteral("%1: \"%2\" is not a number").arg(pWhat, pText));
+        throw eSettingValueError(QStringLiteral("%1: \"%2\" is not a number").arg(pWhat, pText));
     return value;
 }
 
-QString tCliValues::Date(tDateTime pValue)
+QString tSettingValues::Date(tDateTime pValue)
 {
     return DateOf(pValue).toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-tDateTime tCliValues::ParseDate(const QString &pText, const QString &pWhat)
+tDateTime tSettingValues::ParseDate(const QString &pText, const QString &pWhat)
 {
     static const QRegularExpression pattern(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
     const QRegularExpressionMatch match = pattern.match(pText.trimmed());
     tDateTime result = 0;
     if (!match.hasMatch() ||
         !TryEncodeDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(), result))
-        throw eCliUsageError(QStringLiteral("%1: \"%2\" is not a date yyyy-mm-dd").arg(pWhat, pText));
+        throw eSettingValueError(QStringLiteral("%1: \"%2\" is not a date yyyy-mm-dd").arg(pWhat, pText));
     return result;
 }
 
-QString tCliValues::TimeOfDay(tDateTime pValue)
+QString tSettingValues::TimeOfDay(tDateTime pValue)
 {
     return TimeOf(pValue).toString(QStringLiteral("HH:mm:ss"));
 }
 
-QString tCliValues::LogDuration(bool pOn, int pHours, int pMinutes, int pSeconds)
+QString tSettingValues::LogDuration(bool pOn, int pHours, int pMinutes, int pSeconds)
 {
     if (!pOn)
         return QStringLiteral("off");
     return QStringLiteral("%1:%2:%3").arg(pHours).arg(pMinutes, 2, 10, QChar(u'0')).arg(pSeconds, 2, 10, QChar(u'0'));
 }
 
-QString tCliValues::LogAutoStart(bool pOn, tDateTime pTime)
+QString tSettingValues::LogAutoStart(bool pOn, tDateTime pTime)
 {
     return pOn ? TimeOfDay(pTime) : QStringLiteral("off");
 }
 
-tDateTime tCliValues::ParseTimeOfDay(const QString &pText, const QString &pWhat)
+tDateTime tSettingValues::ParseTimeOfDay(const QString &pText, const QString &pWhat)
 {
     static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2}):(\\d{2})(?::(\\d{2}))?$"));
     const QRegularExpressionMatch match = pattern.match(pText.trimmed());
     tDateTime result = 0;
     if (!match.hasMatch() ||
         !TryEncodeTime(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(), 0, result))
-        throw eCliUsageError(QStringLiteral("%1: \"%2\" is not a time of day hh:mm:ss").arg(pWhat, pText));
+        throw eSettingValueError(QStringLiteral("%1: \"%2\" is not a time of day hh:mm:ss").arg(pWhat, pText));
     return result;
 }
 
-std::optional<bool> tCliValues::ParseSwitch(const QString &pText)
+std::optional<bool> tSettingValues::ParseSwitch(const QString &pText)
 {
     const QString text = pText.trimmed().toLower();
     if (text == u"on" || text == u"yes" || text == u"true")
@@ -76,7 +76,19 @@ std::optional<bool> tCliValues::ParseSwitch(const QString &pText)
     return std::nullopt;
 }
 
-eCliUsageError tCliValues::ChoiceError(const QString &pWhat, const QString &pText, const QStringList &pChoices)
+eSettingValueError tSettingValues::ChoiceError(const QString &pWhat, const QString &pText, const QStringList &pChoices)
 {
-    return eCliUsageError(QStringLiteral("%1: \"%2\" is not one of %3").arg(pWhat, pText, pChoices.join(u", ")));
+    return eSettingValueError(QStringLiteral("%1: \"%2\" is not one of %3").arg(pWhat, pText, pChoices.join(u", ")));
+}
+
+int tSettingValues::ParseWhole(const QString &pText, int pMin, int pMax, const QString &pWhat)
+{
+    bool ok = false;
+    const qlonglong value = pText.trimmed().toLongLong(&ok);
+    if (!ok || value < pMin || value > pMax)
+        throw eSettingValueError(QStringLiteral("%1: \"%2\" is not a whole number from %3 to %4")
+                                     .arg(pWhat, pText)
+                                     .arg(pMin)
+                                     .arg(pMax));
+    return int(value);
 }

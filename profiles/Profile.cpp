@@ -1,0 +1,243 @@
+#include "profiles/Profile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QSaveFile>
+
+namespace {
+const QString cFormatName = QStringLiteral("velk-qvt-profile");
+
+std::optional<tDevice> FamilyOfName(const QString &pName)
+{
+    for (tDevice device : AllDevices)
+        if (DeviceCodeNames[device].compare(pName, Qt::CaseInsensitive) == 0)
+            return device;
+    return std::nullopt;
+}
+
+// Line and column (from 1) of a byte offset in pText.
+std::pair<int, int> LineAndColumn(const QByteArray &pText, qsizetype pOffset)
+{
+    int line = 1, column = 1;
+    for (qsizetype i = 0; i < pOffset && i < pText.size(); ++i) {
+        if (pText[i] == '\n') {
+            ++line;
+            column = 1;
+        } else if ((pText[i] & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return {line, column};
+}
+
+QString FamilyAndModel(tDevice pFamily, const QString &pModel)
+{
+    return pModel.isEmpty() ? DeviceCodeNames[pFamily]
+                            : QStringLiteral("%1 %2").arg(DeviceCodeNames[pFamily], pModel);
+}
+}
+
+QByteArray tProfile::ToJson() const
+{
+    QJsonObject origin{{QStringLiteral("serialNumber"), Origin.SerialNumber},
+                       {QStringLiteral("firmware"), Origin.Firmware},
+                       {QStringLiteral("time"), Origin.Time},
+                       {QStringLiteral("programVersion"), Origin.ProgramVersion}};
+    QJsonObject settings;
+    for (auto it = Settings.cbegin(); it != Settings.cend(); ++it)
+        settings.insert(it.key(), it.value());
+    const QJsonObject root{{QStringLiteral("format"), cFormatName},
+                           {QStringLiteral("formatVersion"), FormatVersion},
+                           {QStringLiteral("family"), DeviceCodeNames[Family]},
+                           {QStringLiteral("model"), Model},
+                           {QStringLiteral("origin"), origin},
+                           {QStringLiteral("settings"), settings}};
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+tProfile tProfile::FromJson(const QByteArray &pJson, const QString &pName)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(pJson, &error);
+    if (error.error != QJsonParseError::NoError) {
+        const auto [line, column] = LineAndColumn(pJson, error.offset);
+        throw eProfileError(QStringLiteral("%1: not a profile: %2 at line %3, column %4")
+                                .arg(pName, error.errorString())
+                                .arg(line)
+                                .arg(column));
+    }
+    const QJsonObject root = document.object();
+    if (!document.isObject() || root.value(QStringLiteral("format")).toString() != cFormatName)
+        throw eProfileError(QStringLiteral("%1: not a profile of this program").arg(pName));
+    tProfile profile;
+    const QJsonValue version = root.value(QStringLiteral("formatVersion"));
+    if (!version.isDouble() || version.toDouble() < 1 || version.toDouble() != double(version.toInt()))
+        throw eProfileError(QStringLiteral("%1: the profile has no valid format version").arg(pName));
+    profile.FormatVersion = version.toInt();
+    if (profile.FormatVersion > cFormatVersion)
+        throw eProfileError(QStringLiteral("%1: the profile has format version %2; this program reads up to %3 "
+                                           "(a newer program wrote it)")
+                                .arg(pName)
+                                .arg(profile.FormatVersion)
+                                .arg(cFormatVersion));
+    const QString familyName = root.value(QStringLiteral("family")).toString();
+    const std::optional<tDevice> family = FamilyOfName(familyName);
+    if (!family)
+        throw eProfileError(QStringLiteral("%1: the profile's family \"%2\" is not one of %3, %4, %5")
+                                .arg(pName, familyName, DeviceCodeNames[tDevice::Tesmo],
+                                     DeviceCodeNames[tDevice::Vorla], DeviceCodeNames[tDevice::VorlaSF6]));
+    profile.Family = *family;
+    profile.Model = root.value(QStringLiteral("model")).toString();
+    const QJsonObject origin = root.value(QStringLiteral("origin")).toObject();
+    profile.Origin.SerialNumber = origin.value(QStringLiteral("serialNumber")).toString();
+    profile.Origin.Firmware = origin.value(QStringLiteral("firmware")).toString();
+    profile.Origin.Time = origin.value(QStringLiteral("time")).toString();
+    profile.Origin.ProgramVersion = origin.value(QStringLiteral("programVersion")).toString();
+    const QJsonValue settings = root.value(QStringLiteral("settings"));
+    if (!settings.isObject())
+        throw eProfileError(QStringLiteral("%1: the profile has no settings").arg(pName));
+    const QJsonObject object = settings.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!it.value().isString())
+            throw eProfileError(QStringLiteral("%1: the value of %2 is not a text").arg(pName, it.key()));
+        profile.Settings.insert(it.key(), it.value().toString());
+    }
+    return profile;
+}
+
+tProfile tProfile::Load(const QString &pPath)
+{
+    QFile file(pPath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw eProfileError(QStringLiteral("%1: cannot be read (%2)").arg(pPath, file.errorString()));
+    if (file.size() > cMaxFileBytes)
+        throw eProfileError(QStringLiteral("%1: %2 bytes, larger than a profile may be (1 MB)").arg(pPath).arg(file.size()));
+    // Read with the bound too: a file may grow meanwhile, and a device file reports no size.
+    const QByteArray bytes = file.read(cMaxFileBytes + 1);
+    if (bytes.size() > cMaxFileBytes)
+        throw eProfileError(QStringLiteral("%1: larger than a profile may be (1 MB)").arg(pPath));
+    return FromJson(bytes, QFileInfo(pPath).fileName());
+}
+
+void tProfile::Save(const QString &pPath) const
+{
+    QSaveFile file(pPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(ToJson()) < 0 || !file.commit())
+        throw eProfileError(QStringLiteral("%1: cannot be written (%2)").arg(pPath, file.errorString()));
+}
+
+bool ProfileHolds(const tSetting &pSetting, int pInclude)
+{
+    switch (pSetting.Scope) {
+    case tSettingScope::Profile:
+        return true;
+    case tSettingScope::Adjustment:
+        return (pInclude & IncludeAdjustment) != 0;
+    case tSettingScope::Tag:
+        return (pInclude & IncludeTag) != 0;
+    case tSettingScope::Never:
+        return false;
+    }
+    return false;
+}
+
+QString tProfileItem::StateWord(tState pState)
+{
+    switch (pState) {
+    case tState::Unchanged:
+        return QStringLiteral("unchanged");
+    case tState::Differs:
+        return QStringLiteral("differs");
+    case tState::Written:
+        return QStringLiteral("written");
+    case tState::Refused:
+        return QStringLiteral("refused");
+    case tState::Unreadable:
+        return QStringLiteral("unreadable");
+    case tState::NotOffered:
+        return QStringLiteral("not-offered");
+    case tState::Locked:
+        return QStringLiteral("locked");
+    case tState::Invalid:
+        return QStringLiteral("invalid");
+    case tState::Unknown:
+        return QStringLiteral("unknown");
+    case tState::LeftOut:
+        return QStringLiteral("left-out");
+    case tState::NotSent:
+        return QStringLiteral("not-sent");
+    }
+    return {};
+}
+
+void CheckProfileFits(const tProfile &pProfile, const tSettingTarget &pTarget)
+{
+    if (pProfile.FormatVersion > tProfile::cFormatVersion)
+        throw eProfileError(QStringLiteral("the profile has format version %1; this program reads up to %2")
+                                .arg(pProfile.FormatVersion)
+                                .arg(tProfile::cFormatVersion));
+    const bool sameModel = pProfile.Model.isEmpty() || pTarget.Model.isEmpty() ||
+                           pProfile.Model.compare(pTarget.Model, Qt::CaseInsensitive) == 0;
+    if (pProfile.Family != pTarget.Family || !sameModel)
+        throw eProfileError(QStringLiteral("the profile is for a %1, the instrument is a %2")
+                                .arg(FamilyAndModel(pProfile.Family, pProfile.Model),
+                                     FamilyAndModel(pTarget.Family, pTarget.Model)));
+}
+
+QList<tProfileItem> CheckProfile(const tProfile &pProfile, const tSettingTarget &pTarget)
+{
+    using tState = tProfileItem::tState;
+    QList<tProfileItem> items;
+    for (const tSetting &setting : tSetting::All()) {
+        const auto found = pProfile.Settings.constFind(setting.Key);
+        if (found == pProfile.Settings.cend())
+            continue;
+        tProfileItem item;
+        item.Key = setting.Key;
+        item.Setting = &setting;
+        item.Profile = found.value();
+        const auto check = [&](const auto &pFamily) {
+            item.Profile = pFamily.Check(found.value());
+            // A value bound to a unit is kept with its unit, so it means the same on every instrument.
+            if (pFamily.Kind == tSettingKind::UnitValue && !item.Profile.contains(u' '))
+                throw eSettingValueError(QStringLiteral("%1: \"%2\" has no unit").arg(setting.Key, found.value()));
+            if (pFamily.CheckOn)
+                pFamily.CheckOn(item.Profile, pTarget);
+        };
+        if (setting.Scope == tSettingScope::Never) {
+            item.State = tState::Invalid;
+            item.Message = QStringLiteral("%1 is never taken from a profile").arg(setting.Key);
+        } else if (!setting.OfferedOn(pTarget)) {
+            item.State = tState::NotOffered;
+            item.Message = QStringLiteral("%1 is not offered by this model or firmware").arg(setting.Key);
+        } else {
+            try {
+                if (pTarget.IsVorla())
+                    check(setting.Vorla);
+                else
+                    check(setting.Tesmo);
+                item.State = setting.LockedOn(pTarget) ? tState::Locked : tState::Differs;
+                if (item.State == tState::Locked)
+                    item.Message = QStringLiteral("%1 is locked by the instrument's write protection").arg(setting.Key);
+            } catch (const eSettingValueError &error) {
+                item.State = tState::Invalid;
+                item.Message = error.Message();
+            }
+        }
+        items << item;
+    }
+    for (auto it = pProfile.Settings.cbegin(); it != pProfile.Settings.cend(); ++it) {
+        if (tSetting::Find(it.key()) != nullptr)
+            continue;
+        tProfileItem item;
+        item.Key = it.key();
+        item.Profile = it.value();
+        item.State = tState::Unknown;
+        item.Message = QStringLiteral("%1 is no setting of this program; skipped").arg(it.key());
+        items << item;
+    }
+    return items;
+}

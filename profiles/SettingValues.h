@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/DateTime.h"
+#include "core/Exception.h"
+#include "hardware/protocol/EnumNames.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+// A setting's value that cannot be taken as written: not a number, not one of the choices, a unit the instrument
+// does not offer. Raised before anything is sent; the message names the setting and the value.
+class eSettingValueError : public eException
+{
+public:
+    using eException::eException;
+};
+
+// Setting values as a technician types and reads them: numbers with a point (a comma is taken as well), display
+// texts of the protocol module's tables ("psi", "15min"), times as hh:mm:ss.
+class tSettingValues
+{
+public:
+    static QString Number(long double pValue);
+    static long double ParseNumber(const QString &pText, const QString &pWhat);
+    static QString Date(tDateTime pValue);
+    // "yyyy-mm-dd", a date that exists.
+    static tDateTime ParseDate(const QString &pText, const QString &pWhat);
+    static QString TimeOfDay(tDateTime pValue);
+    // "hh:mm" or "hh:mm:ss", a time of day.
+    static tDateTime ParseTimeOfDay(const QString &pText, const QString &pWhat);
+    // The logger's duration and auto-start as they are shown: "off", or "H:MM:SS" and "hh:mm:ss".
+    static QString LogDuration(bool pOn, int pHours, int pMinutes, int pSeconds);
+    static QString LogAutoStart(bool pOn, tDateTime pTime);
+    // "on"/"off" and their usual spellings.
+    static std::optional<bool> ParseSwitch(const QString &pText);
+    // pText as a whole number within pMin..pMax.
+    static int ParseWhole(const QString &pText, int pMin, int pMax, const QString &pWhat);
+
+    // The entry of pNames that is pText (exactly, else ignoring case); eSettingValueError listing the choices.
+    template <class tEnum, std::size_t N>
+    static tEnum ParseChoice(const std::array<const char *, N> &pNames, const QString &pText, const QString &pWhat)
+    {
+        if (auto value = EnumFromName<tEnum>(pNames, pText))
+            return *value;
+        QStringList choices;
+        for (std::size_t i = 0; i < N; ++i) {
+            choices << QString::fromUtf8(pNames[i]);
+            if (choices.last().compare(pText, Qt::CaseInsensitive) == 0)
+                return static_cast<tEnum>(i);
+        }
+        throw ChoiceError(pWhat, pText, choices);
+    }
+    static eSettingValueError ChoiceError(const QString &pWhat, const QString &pText, const QStringList &pChoices);
+};

@@ -1,0 +1,148 @@
+// The settings catalogue without an instrument: how values are checked and spelt, the order settings are written
+// in, and how a profile is checked against what an instrument offers.
+
+#include "profiles/Profile.h"
+
+#include <QtTest>
+
+class TestSettingCatalogue : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everySettingCanBeReadCheckedAndWritten();
+    void checkGivesTheUsualSpelling_data();
+    void checkGivesTheUsualSpelling();
+    void writeOrder();
+    void sameAmountInAnotherUnit();
+    void olderVorlaFirmwareHasNoAdjustment();
+    void locksCoverTheirSettings();
+};
+
+void TestSettingCatalogue::everySettingCanBeReadCheckedAndWritten()
+{
+    for (const tSetting &setting : tSetting::All()) {
+        QVERIFY2(setting.Tesmo || setting.Vorla, qPrintable(setting.Key));
+        if (setting.Tesmo)
+            QVERIFY2(setting.Tesmo.Check && setting.Tesmo.Write, qPrintable(setting.Key));
+        if (setting.Vorla)
+            QVERIFY2(setting.Vorla.Check && setting.Vorla.Write, qPrintable(setting.Key));
+        QCOMPARE(tSetting::Find(setting.Key), &setting);
+    }
+    QCOMPARE(tSetting::Find(QStringLiteral("colour")), nullptr);
+}
+
+void TestSettingCatalogue::checkGivesTheUsualSpelling_data()
+{
+    QTest::addColumn<bool>("vorla");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("spelling"); // empty: refused
+    QTest::newRow("choice, any case") << false << "language" << "fr" << "FR";
+    QTest::newRow("choice of the other family") << false << "auto-off" << "30min" << "";
+    QTest::newRow("Vorla choice") << true << "auto-off" << "30MIN" << "30min";
+    QTest::newRow("unit") << false << "unit-main" << "PSI" << "psi";
+    QTest::newRow("not a main unit") << false << "unit-main" << "°C" << "";
+    QTest::newRow("value with unit, comma") << false << "alarm-high" << "2,5 bar" << "2.5 bar";
+    QTest::newRow("value without unit") << true << "alarm-low" << "3" << "3";
+    QTest::newRow("user unit") << true << "user-unit-3" << " inWC : 401.50" << "inWC:401.5";
+    QTest::newRow("user unit name too long") << false << "user-unit-1" << "LONGNAME:2" << "";
+    QTest::newRow("log interval") << false << "log-interval" << " 060" << "60";
+    QTest::newRow("log interval too long") << false << "log-interval" << "10000" << "";
+    QTest::newRow("duration") << true << "log-duration" << "2:30:00" << "2:30:00";
+    QTest::newRow("duration off") << true << "log-duration" << "no" << "off";
+    QTest::newRow("auto-start") << false << "log-auto-start" << "6:15" << "06:15:00";
+    QTest::newRow("date format") << true << "date-format" << "YYYY-MM-DD" << "yyyy-mm-dd";
+    QTest::newRow("tag") << true << "tag" << "KESSEL 7" << "KESSEL 7";
+    QTest::newRow("tag too long") << true << "tag" << "ABCDEFGHIJKLMNOPQ" << "";
+    QTest::newRow("span") << false << "span" << "1,0002" << "1.0002";
+    QTest::newRow("span zero") << false << "span" << "0" << "";
+}
+
+void TestSettingCatalogue::checkGivesTheUsualSpelling()
+{
+    QFETCH(bool, vorla);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, spelling);
+    const tSetting *setting = tSetting::Find(key);
+    QVERIFY(setting != nullptr);
+    const auto &check = vorla ? setting->Vorla.Check : setting->Tesmo.Check;
+    if (spelling.isEmpty()) {
+        QVERIFY_THROWS_EXCEPTION(eSettingValueError, check(value));
+        return;
+    }
+    QCOMPARE(check(value), spelling);
+    // The usual spelling is taken as it is.
+    QCOMPARE(check(spelling), spelling);
+}
+
+void TestSettingCatalogue::writeOrder()
+{
+    const QStringList keys = tSetting::Keys();
+    const auto before = [&](const char *pFirst, const char *pSecond) {
+        return keys.indexOf(QLatin1String(pFirst)) < keys.indexOf(QLatin1String(pSecond));
+    };
+    // User units before the main unit that may name them, units before the values given in them.
+    QVERIFY(before("user-unit-3", "unit-main"));
+    QVERIFY(before("unit-main", "alarm-low"));
+    QVERIFY(before("unit-main", "tare"));
+    QVERIFY(before("unit-density", "density"));
+    QVERIFY(before("unit-main", "offset"));
+    QVERIFY(before("date-format", "date"));
+}
+
+void TestSettingCatalogue::sameAmountInAnotherUnit()
+{
+    const auto &alarm = tSetting::Find(QStringLiteral("alarm-high"))->Tesmo;
+    QVERIFY(alarm.Same(QStringLiteral("2 bar"), QStringLiteral("2000 mbar")));
+    QVERIFY(!alarm.Same(QStringLiteral("2 bar"), QStringLiteral("2001 mbar")));
+    QVERIFY(!alarm.Same(QStringLiteral("2 bar"), QStringLiteral("2")));
+}
+
+void TestSettingCatalogue::olderVorlaFirmwareHasNoAdjustment()
+{
+    tProfile profile;
+    profile.Family = tDevice::Vorla;
+    profile.Settings = {{QStringLiteral("offset"), QStringLiteral("0.01 bar")}, {QStringLiteral("language"), QStringLiteral("EN")}};
+    tSettingTarget target;
+    target.Family = tDevice::Vorla;
+    target.Firmware = QStringLiteral("01.01.004");
+    const QList<tProfileItem> old = CheckProfile(profile, target);
+    QCOMPARE(old.size(), 2);
+    QCOMPARE(old[0].Key, QStringLiteral("language"));
+    QCOMPARE(old[0].State, tProfileItem::tState::Differs);
+    QCOMPARE(old[1].Key, QStringLiteral("offset"));
+    QCOMPARE(old[1].State, tProfileItem::tState::NotOffered);
+    target.Firmware = QStringLiteral("1.1.5");
+    QCOMPARE(CheckProfile(profile, target)[1].State, tProfileItem::tState::Differs);
+}
+
+void TestSettingCatalogue::locksCoverTheirSettings()
+{
+    tProfile profile;
+    profile.Family = tDevice::Vorla;
+    profile.Settings = {{QStringLiteral("language"), QStringLiteral("EN")},
+                        {QStringLiteral("log-interval"), QStringLiteral("5")},
+                        {QStringLiteral("span"), QStringLiteral("1.001")}};
+    tSettingTarget target;
+    target.Family = tDevice::Vorla;
+    // In the catalogue's order: language, span, log-interval.
+    const auto states = [&] {
+        QList<tProfileItem::tState> result;
+        for (const tProfileItem &item : CheckProfile(profile, target))
+            result << item.State;
+        return result;
+    };
+    using enum tProfileItem::tState;
+    target.AdjustmentLocked = true;
+    QCOMPARE(states(), (QList<tProfileItem::tState>{Differs, Locked, Differs}));
+    target.AdjustmentLocked = false;
+    target.LoggerLocked = true;
+    QCOMPARE(states(), (QList<tProfileItem::tState>{Differs, Differs, Locked}));
+    target.DeviceLocked = true;
+    QCOMPARE(states(), (QList<tProfileItem::tState>{Locked, Locked, Locked}));
+}
+
+QTEST_GUILESS_MAIN(TestSettingCatalogue)
+#include "TestSettingCatalogue.moc"
