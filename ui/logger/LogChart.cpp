@@ -1,5 +1,6 @@
 #include "ui/logger/LogChart.h"
 
+#include "analysis/ChartColumns.h"
 #include "core/DateTime.h"
 #include "export/LogValueLists.h"
 #include "ui/common/DatePattern.h"
@@ -243,70 +244,16 @@ void tLogChart::ComputeColumns(int pWidth)
     mColumns.clear();
     const double inf = std::numeric_limits<double>::infinity();
     double pLow = inf, pHigh = -inf, tLow = inf, tHigh = -inf;
-    if (mRows > 0 && pWidth > 0) {
+    if (mRows > 0) {
         const qsizetype firstRow = std::clamp<qsizetype>(qsizetype(std::floor(mViewFirst)), 0, mRows - 1);
         const qsizetype endRow = std::clamp<qsizetype>(qsizetype(std::ceil(mViewLast)), firstRow + 1, mRows);
-        // One column per pixel while the range has more rows than pixels, else one per row.
-        const qsizetype rows = endRow - firstRow;
-        const int columns = int(std::min<qsizetype>(pWidth, rows));
-        mColumns.resize(columns);
-        const float finf = std::numeric_limits<float>::infinity();
-        const tLogValueColumn &pressure = mLists->mMesswertlisteDruck;
-        const tLogValueColumn &temperature = mLists->mMesswertlisteTemperatur;
-        const tLogValueColumn &bandMin = mLists->mMesswertlisteDruckMin;
-        const tLogValueColumn &bandMax = mLists->mMesswertlisteDruckMax;
-        for (int c = 0; c < columns; ++c) {
-            const qsizetype first = firstRow + qsizetype(c) * rows / columns;
-            const qsizetype last = std::max(first + 1, firstRow + qsizetype(c + 1) * rows / columns);
-            tColumn column{finf, -finf, finf, -finf, finf, -finf};
-            // Error readings are no values: a column of nothing else leaves a gap in the curve.
-            const bool errors = pressure.HasErrors();
-            for (qsizetype i = first; i < last; ++i) {
-                if (errors && pressure.IsError(i))
-                    continue;
-                const float p = float(pressure[i]);
-                if (std::isfinite(p)) {
-                    column.PressureMin = std::min(column.PressureMin, p);
-                    column.PressureMax = std::max(column.PressureMax, p);
-                }
-            }
-            if (mTemperature) {
-                for (qsizetype i = first; i < last; ++i) {
-                    const float t = float(temperature[i]);
-                    if (std::isfinite(t)) {
-                        column.TemperatureMin = std::min(column.TemperatureMin, t);
-                        column.TemperatureMax = std::max(column.TemperatureMax, t);
-                    }
-                }
-            }
-            if (mBand) {
-                // A log may hold fewer minimum and maximum records than rows (one pair per several rows): they are
-                // spread evenly over the rows.
-                auto band = [&](const tLogValueColumn &pList, float &pLow, float &pHigh) {
-                    const qsizetype n = pList.size();
-                    const qsizetype from = n >= mRows ? first : first * n / mRows;
-                    const qsizetype to = n >= mRows ? last : std::max(from + 1, last * n / mRows);
-                    const bool listErrors = pList.HasErrors();
-                    for (qsizetype i = from; i < to && i < n; ++i) {
-                        if (listErrors && pList.IsError(i))
-                            continue;
-                        const float value = float(pList[i]);
-                        if (std::isfinite(value)) {
-                            pLow = std::min(pLow, value);
-                            pHigh = std::max(pHigh, value);
-                        }
-                    }
-                };
-                float minHigh = -finf, maxLow = finf;
-                band(bandMin, column.BandMin, minHigh);
-                band(bandMax, maxLow, column.BandMax);
-            }
-            mColumns[c] = column;
-            pLow = std::min({pLow, double(column.PressureMin), double(column.BandMin)});
-            pHigh = std::max({pHigh, double(column.PressureMax), double(column.BandMax)});
-            tLow = std::min(tLow, double(column.TemperatureMin));
-            tHigh = std::max(tHigh, double(column.TemperatureMax));
-        }
+        const tChartColumns reduced =
+            tChartColumns::Reduce(*mLists, mRows, firstRow, endRow, pWidth, mTemperature, mBand);
+        mColumns = reduced.Columns;
+        pLow = reduced.PressureLow;
+        pHigh = reduced.PressureHigh;
+        tLow = reduced.TemperatureLow;
+        tHigh = reduced.TemperatureHigh;
     }
     // The axes follow the shown range, so a zoomed detail fills the height.
     Pad(pLow, pHigh);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/ChartColumns.h"
+
 #include <QPoint>
 #include <QVector>
 #include <QWidget>
@@ -75,10 +77,7 @@ protected:
     void leaveEvent(QEvent *pEvent) override;
 
 private:
-    struct tColumn
-    {
-        float PressureMin, PressureMax, TemperatureMin, TemperatureMax, BandMin, BandMax;
-    };
+    using tColumn = tChartColumn;
 
     QRect ComputePlot(int pLeftWidth, int pRightWidth) const;
     void ComputeColumns(int pWidth);
