@@ -31,6 +31,7 @@ QList<tCliCommand> SettingCommands();  // get, set
 QList<tCliCommand> LoggerCommands();   // logs, start-log, stop-log, clear-last, clear-all
 QList<tCliCommand> DownloadCommands(); // download
 QList<tCliCommand> ArchiveCommands();  // archive
+QList<tCliCommand> ReportCommands();   // report
 
 // Every command in the order of the help.
 QList<tCliCommand> CliCommands();

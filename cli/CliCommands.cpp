@@ -2,5 +2,6 @@
 
 QList<tCliCommand> CliCommands()
 {
-    return PortCommands() + InfoCommands() + SettingCommands() + LoggerCommands() + DownloadCommands() + ArchiveCommands();
+    return PortCommands() + InfoCommands() + SettingCommands() + LoggerCommands() + DownloadCommands() + ArchiveCommands() +
+           ReportCommands();
 }
