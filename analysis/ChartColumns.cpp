@@ -81,3 +81,48 @@ tChartColumns tChartColumns::Reduce(const tLogValueLists &pLists, qsizetype pRow
     result.TemperatureHigh = tHigh;
     return result;
 }
+
+void tChartColumns::Pad(double &pLow, double &pHigh)
+{
+    if (!std::isfinite(pLow) || !std::isfinite(pHigh)) {
+        pLow = 0;
+        pHigh = 1;
+        return;
+    }
+    if (!(pHigh > pLow)) {
+        const double half = std::max(std::abs(pLow) * 0.05, 0.5);
+        pLow -= half;
+        pHigh += half;
+        return;
+    }
+    const double margin = (pHigh - pLow) * 0.05;
+    pLow -= margin;
+    pHigh += margin;
+}
+
+QVector<double> tChartColumns::Ticks(double pLow, double pHigh, int pCount)
+{
+    QVector<double> ticks;
+    const double span = pHigh - pLow;
+    if (!(span > 0) || pCount < 1)
+        return ticks;
+    const double raw = span / pCount;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = magnitude;
+    for (double factor : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+        step = factor * magnitude;
+        if (step >= raw)
+            break;
+    }
+    for (double tick = std::ceil(pLow / step) * step; tick <= pHigh + step * 1e-9 && ticks.size() < 100; tick += step)
+        ticks.append(std::abs(tick) < step * 1e-9 ? 0.0 : tick);
+    return ticks;
+}
+
+int tChartColumns::Decimals(const QVector<double> &pTicks)
+{
+    if (pTicks.size() < 2)
+        return 2;
+    const double step = pTicks[1] - pTicks[0];
+    return std::clamp(int(std::ceil(-std::log10(step) + 1e-9)), 0, 6);
+}

@@ -24,4 +24,11 @@ struct tChartColumns
     // lists may be shorter than the rows and are spread over them. Error readings leave no value.
     static tChartColumns Reduce(const tLogValueLists &pLists, qsizetype pRows, qsizetype pFirstRow, qsizetype pEndRow,
                                 int pWidth, bool pTemperature, bool pBand);
+
+    // The axes of a chart. Pad widens a value range so that a flat curve still has a height and the curve keeps
+    // off the edges (an infinite range becomes 0..1).
+    static void Pad(double &pLow, double &pHigh);
+    // Round tick positions covering pLow..pHigh with about pCount steps, and the decimals their labels need.
+    static QVector<double> Ticks(double pLow, double pHigh, int pCount);
+    static int Decimals(const QVector<double> &pTicks);
 };

@@ -340,7 +340,11 @@ tTestEvaluation tTestEvaluator::Evaluate(const tLogHeaderInfo &pHeader, const tL
             const double rate = result.LeakRatePercentPerYear;
             const double expanded = 2 * result.LeakRateUncertainty;
             const double limit = result.Sf6Limit;
-            auto percent = [](double pValue) { return Number(pValue).chopped(1); };
+            auto percent = [](double pValue) {
+                QLocale locale;
+                locale.setNumberOptions(QLocale::OmitGroupSeparator);
+                return locale.toString(pValue, 'f', 3);
+            };
             if (rate + expanded <= limit) {
                 result.Sf6Verdict = tVerdict::Pass;
                 result.Sf6Reason = tr("Leckrate %1 ± %2 %/Jahr unter dem Grenzwert %3 %/Jahr")

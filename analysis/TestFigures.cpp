@@ -97,7 +97,8 @@ tTestFigures::tRows tTestFigures::PressureTestRows(const tTestEvaluation &pEvalu
              << std::pair{tr("Differenz temperaturkorrigiert"), Number(pEvaluation.CorrectedDifference) + unit}
              << std::pair{tr("Korrektur"), tr("ideales Gas, Endwert auf die Anfangstemperatur bezogen; das Ergebnis "
                                               "beruht auf den gemessenen Werten")};
-    } else if (!pEvaluation.CorrectionNote.isEmpty()) {
+    } else if (!pEvaluation.CorrectionNote.isEmpty() && (pSettings.AllowedDrop || pSettings.TemperatureCorrection)) {
+        // Why there is no correction, where a test or the correction was asked for.
         rows << std::pair{tr("Korrektur"), pEvaluation.CorrectionNote};
     }
     return rows;

@@ -22,7 +22,8 @@ public:
     // Period, counts and the statistics of item by item.
     static tRows PeriodRows(const tTestEvaluation &pEvaluation, const tLogValueLists &pLists);
     static tRows StatisticsRows(const tTestEvaluation &pEvaluation, const tLogValueLists &pLists);
-    // The pressure test: limits, drop, verdict and reason, the correction or why there is none.
+    // The pressure test: limits, drop, verdict and reason, the correction or why there is none (when a test or the
+    // correction was asked for). Empty when neither was.
     static tRows PressureTestRows(const tTestEvaluation &pEvaluation, const tTestSettings &pSettings,
                                   const tLogValueLists &pLists);
     // The SF6 leak rate (empty for other logs).

@@ -52,6 +52,9 @@ public:
         mBold.setBold(true);
         mTitle = QFont(QStringLiteral("DejaVu Sans"), 15, QFont::Bold);
         mHeading = QFont(QStringLiteral("DejaVu Sans"), 10.5, QFont::Bold);
+        // No ligatures: a protocol is searched and its text copied ("ff" stays two letters).
+        for (QFont *font : {&mBody, &mSmall, &mBold, &mTitle, &mHeading})
+            font->setStyleStrategy(QFont::PreferNoShaping);
     }
 
     int Pages() const { return mPage; }
@@ -132,6 +135,7 @@ void tLayout::Footer()
     // The hash in a typewriter face: no ligature may turn two letters of it into one sign ("ff" into "ﬀ").
     QFont mono(QStringLiteral("DejaVu Sans Mono"), mSmall.pointSizeF());
     mono.setStyleHint(QFont::TypeWriter);
+    mono.setStyleStrategy(QFont::PreferNoShaping);
     Text(QRectF(0, top + Mm(1), mWidth, line), mono, hash);
     Text(QRectF(0, top + Mm(1) + line, mWidth * 0.8, line), mSmall, made);
     Text(QRectF(0, top + Mm(1) + line, mWidth, line), mSmall, QStringLiteral("%1 / %2").arg(mPage).arg(mPages),
@@ -205,24 +209,10 @@ void tLayout::Chart()
     if (!mPainter)
         return;
 
-    auto pad = [](double &pLow, double &pHigh) {
-        if (!std::isfinite(pLow) || !std::isfinite(pHigh)) {
-            pLow = 0;
-            pHigh = 1;
-        } else if (!(pHigh > pLow)) {
-            const double half = std::max(std::abs(pLow) * 0.05, 0.5);
-            pLow -= half;
-            pHigh += half;
-        } else {
-            const double margin = (pHigh - pLow) * 0.05;
-            pLow -= margin;
-            pHigh += margin;
-        }
-    };
     double pLow = reduced.PressureLow, pHigh = reduced.PressureHigh;
     double tLow = reduced.TemperatureLow, tHigh = reduced.TemperatureHigh;
-    pad(pLow, pHigh);
-    pad(tLow, tHigh);
+    tChartColumns::Pad(pLow, pHigh);
+    tChartColumns::Pad(tLow, tHigh);
     auto yOf = [&](double pValue, double pLowValue, double pHighValue) {
         return plot.bottom() - (pValue - pLowValue) / (pHighValue - pLowValue) * plot.height();
     };
@@ -240,22 +230,27 @@ void tLayout::Chart()
         mPainter->drawLine(QPointF(x1, plot.top()), QPointF(x1, plot.bottom()));
     }
 
-    // Axes: five values on each side, the first, middle and last time below.
+    // Axes: round values as on the screen, the first, middle and last time below.
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    mPainter->setFont(mSmall);
-    for (int i = 0; i <= 4; ++i) {
-        const double y = plot.bottom() - plot.height() * i / 4;
-        mPainter->setPen(QPen(QColor(225, 225, 225), Mm(0.1)));
-        mPainter->drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        const double pressure = pLow + (pHigh - pLow) * i / 4;
-        Text(QRectF(0, y - line / 2, left - Mm(1.5), line), mSmall, locale.toString(pressure, 'g', 6),
-             Qt::AlignRight | Qt::AlignVCenter, cPressure);
-        if (temperature)
-            Text(QRectF(plot.right() + Mm(1.5), y - line / 2, right, line), mSmall,
-                 locale.toString(tLow + (tHigh - tLow) * i / 4, 'g', 4), Qt::AlignLeft | Qt::AlignVCenter,
-                 cTemperature);
-    }
+    auto axis = [&](double pLowValue, double pHighValue, bool pRight, const QColor &pColour) {
+        const QVector<double> ticks = tChartColumns::Ticks(pLowValue, pHighValue, 5);
+        const int decimals = tChartColumns::Decimals(ticks);
+        for (double tick : ticks) {
+            const double y = yOf(tick, pLowValue, pHighValue);
+            if (!pRight) {
+                mPainter->setPen(QPen(QColor(225, 225, 225), Mm(0.1)));
+                mPainter->drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+            }
+            const QRectF box = pRight ? QRectF(plot.right() + Mm(1.5), y - line / 2, right, line)
+                                      : QRectF(0, y - line / 2, left - Mm(1.5), line);
+            Text(box, mSmall, locale.toString(tick, 'f', decimals),
+                 (pRight ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, pColour);
+        }
+    };
+    axis(pLow, pHigh, false, cPressure);
+    if (temperature)
+        axis(tLow, tHigh, true, cTemperature);
     Text(QRectF(0, plot.top() - line - Mm(1), mWidth / 2, line), mSmall, lists.PressureCaption, Qt::AlignLeft,
          cPressure);
     if (temperature)
@@ -418,7 +413,8 @@ void tLayout::Run()
                                 tTestFigures::StampText(h.TimestampStart, false) + QStringLiteral(" – ") +
                                     tTestFigures::StampText(h.TimestampStop, false)};
     instrument << std::pair{tTestProtocol::tr("Werte im Log"), QString::number(lists.RowCount())}
-               << std::pair{tTestProtocol::tr("Intervall"), tTestProtocol::tr("%1 s").arg(h.Interval)}
+               << (h.Interval > 0 ? std::pair{tTestProtocol::tr("Intervall"), tTestProtocol::tr("%1 s").arg(h.Interval)}
+                                  : std::pair{tTestProtocol::tr("Abtastrate"), h.SampleRateName})
                << std::pair{tTestProtocol::tr("Messgröße"), h.MeasurandName}
                << std::pair{tTestProtocol::tr("Einheiten"), lists.PressureCaption + QStringLiteral(", ") +
                                                                 lists.TemperatureUnitName};

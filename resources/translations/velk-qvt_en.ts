@@ -1831,7 +1831,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>h:mm:ss seit Log-Beginn</source>
-        <translation>h:mm:ss since the log's start</translation>
+        <translation>h:mm:ss since the log&apos;s start</translation>
     </message>
     <message>
         <source>JJJJ-MM-TT hh:mm:ss</source>
@@ -2093,9 +2093,9 @@ Do you want to replace it?</translation>
     <message numerus="yes">
         <source>Im Prüfzeitraum liegt kein gültiger Wert (%n Fehlerwert(e)).</source>
         <translation>
-                <numerusform>The test period holds no valid value (%n error reading).</numerusform>
-                <numerusform>The test period holds no valid value (%n error readings).</numerusform>
-            </translation>
+            <numerusform>The test period holds no valid value (%n error reading).</numerusform>
+            <numerusform>The test period holds no valid value (%n error readings).</numerusform>
+        </translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: der Log ist in Relativdruck; das Gasgesetz gilt für den Absolutdruck.</source>
@@ -2123,7 +2123,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: die Temperatureinheit des Logs ist unbekannt.</source>
-        <translation>No temperature correction: the log's temperature unit is unknown.</translation>
+        <translation>No temperature correction: the log&apos;s temperature unit is unknown.</translation>
     </message>
     <message>
         <source>Ein Abfall in Prozent braucht einen Anfangsdruck über null.</source>
@@ -2179,9 +2179,9 @@ Do you want to replace it?</translation>
     <message numerus="yes">
         <source> und %n weitere</source>
         <translation>
-                <numerusform> and %n more</numerusform>
-                <numerusform> and %n more</numerusform>
-            </translation>
+            <numerusform> and %n more</numerusform>
+            <numerusform> and %n more</numerusform>
+        </translation>
     </message>
     <message>
         <source>Beginn</source>
@@ -2485,6 +2485,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht geschrieben werden: %2</source>
         <translation>The file &quot;%1&quot; cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Sample rate</translation>
     </message>
 </context>
 <context>
