@@ -28,58 +28,13 @@ const QColor cTemperatureColour(200, 70, 40);
 const QColor cGridColour(225, 225, 225);
 const QColor cCursorColour(110, 110, 110);
 const QColor cSelectionColour(22, 72, 154, 40);
+const QColor cPeriodColour(230, 160, 20, 45);
+const QColor cPeriodMarkerColour(200, 120, 0);
 
 // Fewer rows than this are never shown, however far the user zooms.
 constexpr double cLeastRows = 4;
 // A drag shorter than this is a click.
 constexpr int cLeastDrag = 4;
-
-// Round tick positions covering pLow..pHigh with about pCount steps.
-QVector<double> Ticks(double pLow, double pHigh, int pCount)
-{
-    QVector<double> ticks;
-    const double span = pHigh - pLow;
-    if (!(span > 0) || pCount < 1)
-        return ticks;
-    const double raw = span / pCount;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    double step = magnitude;
-    for (double factor : {1.0, 2.0, 2.5, 5.0, 10.0}) {
-        step = factor * magnitude;
-        if (step >= raw)
-            break;
-    }
-    for (double tick = std::ceil(pLow / step) * step; tick <= pHigh + step * 1e-9 && ticks.size() < 100; tick += step)
-        ticks.append(std::abs(tick) < step * 1e-9 ? 0.0 : tick);
-    return ticks;
-}
-
-int Decimals(const QVector<double> &pTicks)
-{
-    if (pTicks.size() < 2)
-        return 2;
-    const double step = pTicks[1] - pTicks[0];
-    return std::clamp(int(std::ceil(-std::log10(step) + 1e-9)), 0, 6);
-}
-
-// Widens a range so that a flat curve still has a height and the curve keeps off the edges.
-void Pad(double &pLow, double &pHigh)
-{
-    if (!std::isfinite(pLow) || !std::isfinite(pHigh)) {
-        pLow = 0;
-        pHigh = 1;
-        return;
-    }
-    if (!(pHigh > pLow)) {
-        const double half = std::max(std::abs(pLow) * 0.05, 0.5);
-        pLow -= half;
-        pHigh += half;
-        return;
-    }
-    const double margin = (pHigh - pLow) * 0.05;
-    pLow -= margin;
-    pHigh += margin;
-}
 
 // The locale's short date pattern without the year ("dd.MM.", "M/d", "MM-dd").
 QString DayMonthPattern()
@@ -127,7 +82,19 @@ void tLogChart::SetLists(const tLogValueLists *pLists, const QString &pPressureC
                 !mLists->mMesswertlisteDruckMax.isEmpty();
     }
     mDrag = tDrag::None;
+    mPeriodFirst = mPeriodLast = -1;
     ResetZoom();
+}
+
+void tLogChart::SetPeriod(qsizetype pFirst, qsizetype pLast)
+{
+    if (pFirst < 0 || pLast < 0 || mRows == 0) {
+        mPeriodFirst = mPeriodLast = -1;
+    } else {
+        mPeriodFirst = std::clamp<qsizetype>(std::min(pFirst, pLast), 0, mRows - 1);
+        mPeriodLast = std::clamp<qsizetype>(std::max(pFirst, pLast), 0, mRows - 1);
+    }
+    update();
 }
 
 void tLogChart::SetCaptions(const QString &pPressureCaption, const QString &pTemperatureCaption)
@@ -256,8 +223,8 @@ void tLogChart::ComputeColumns(int pWidth)
         tHigh = reduced.TemperatureHigh;
     }
     // The axes follow the shown range, so a zoomed detail fills the height.
-    Pad(pLow, pHigh);
-    Pad(tLow, tHigh);
+    tChartColumns::Pad(pLow, pHigh);
+    tChartColumns::Pad(tLow, tHigh);
     mPressureLow = pLow;
     mPressureHigh = pHigh;
     mTemperatureLow = tLow;
@@ -310,10 +277,11 @@ void tLogChart::paintEvent(QPaintEvent *)
         return width;
     };
     auto layout = [&] {
-        pressureTicks = Ticks(mPressureLow, mPressureHigh, tickCount);
-        temperatureTicks = mTemperature ? Ticks(mTemperatureLow, mTemperatureHigh, tickCount) : QVector<double>();
-        pressureDecimals = Decimals(pressureTicks);
-        temperatureDecimals = Decimals(temperatureTicks);
+        pressureTicks = tChartColumns::Ticks(mPressureLow, mPressureHigh, tickCount);
+        temperatureTicks =
+            mTemperature ? tChartColumns::Ticks(mTemperatureLow, mTemperatureHigh, tickCount) : QVector<double>();
+        pressureDecimals = tChartColumns::Decimals(pressureTicks);
+        temperatureDecimals = tChartColumns::Decimals(temperatureTicks);
         left = widest(pressureTicks, pressureDecimals) + 12;
         right = mTemperature ? widest(temperatureTicks, temperatureDecimals) + 12 : 16;
         mPlot = ComputePlot(left, right);
@@ -413,6 +381,17 @@ void tLogChart::paintEvent(QPaintEvent *)
     auto xOf = [&](int pColumn) {
         return perRow ? XOfRow(firstRow + pColumn + 0.5) : plot.left() + (pColumn + 0.5) * plot.width() / columns;
     };
+
+    // The test period behind the curves, between its two markers.
+    if (mPeriodFirst >= 0) {
+        const double x0 = std::clamp(XOfRow(double(mPeriodFirst)), double(plot.left()), double(plot.right() + 1));
+        const double x1 = std::clamp(XOfRow(double(mPeriodLast) + 1), double(plot.left()), double(plot.right() + 1));
+        painter.fillRect(QRectF(x0, plot.top(), std::max(1.0, x1 - x0), plot.height()), cPeriodColour);
+        painter.setPen(QPen(cPeriodMarkerColour, 2));
+        for (double x : {x0, x1})
+            if (x > plot.left() && x < plot.right() + 1)
+                painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    }
 
     // The band of minimum and maximum behind the curve.
     if (mBand) {
@@ -527,7 +506,7 @@ void tLogChart::paintEvent(QPaintEvent *)
         // A narrow chart takes a smaller font and then leaves out whole parts from the end rather than cutting one.
         painter.setPen(cHintColour);
         QFont hintFont = font();
-        QStringList parts = Hint().split(QStringLiteral(" · "));
+        QStringList parts = (mHintText.isEmpty() ? Hint() : mHintText).split(QStringLiteral(" · "));
         const auto fits = [&](const QFont &pFont) {
             return QFontMetrics(pFont).horizontalAdvance(parts.join(QStringLiteral(" · "))) <= width() - 8;
         };
@@ -606,7 +585,15 @@ void tLogChart::mouseReleaseEvent(QMouseEvent *pEvent)
         const double a = RowOfX(std::clamp(double(mDragStart.x()), double(mPlot.left()), double(mPlot.right() + 1)));
         const double b =
             RowOfX(std::clamp(pEvent->position().x(), double(mPlot.left()), double(mPlot.right() + 1)));
-        ZoomTo(std::min(a, b), std::max(a, b));
+        if (mPeriodPicking) {
+            // The rows whose positions lie inside the dragged range.
+            const qsizetype first = std::clamp<qsizetype>(qsizetype(std::ceil(std::min(a, b) - 0.5)), 0, mRows - 1);
+            const qsizetype last = std::clamp<qsizetype>(qsizetype(std::floor(std::max(a, b) - 0.5)), first, mRows - 1);
+            SetPeriod(first, last);
+            emit PeriodPicked(first, last);
+        } else {
+            ZoomTo(std::min(a, b), std::max(a, b));
+        }
     }
     update();
 }
