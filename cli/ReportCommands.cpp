@@ -61,6 +61,16 @@ double NumberArgument(const QString &pOption, QString pText)
     return value;
 }
 
+// A line of the protocol's order block: a name, not a text of pages.
+QString Party(const tCliArguments &pArguments, const QString &pOption)
+{
+    constexpr int cLongest = 200;
+    const QString text = pArguments.Value(pOption);
+    if (text.size() > cLongest)
+        throw eCliUsageError(QStringLiteral("--%1: at most %2 characters").arg(pOption).arg(cLongest));
+    return text;
+}
+
 tTestSettings Settings(const tCliArguments &pArguments, const tLogValueLists &pLists)
 {
     tTestSettings settings;
@@ -219,6 +229,10 @@ void RunReport(tCliContext &pContext)
         if (!(tableStep >= 0))
             throw eCliUsageError(QStringLiteral("--table: the step is seconds, 0 or more"));
     }
+    const tProtocolParties parties{Party(arguments, QStringLiteral("company")),
+                                   Party(arguments, QStringLiteral("technician")),
+                                   Party(arguments, QStringLiteral("customer")), Party(arguments, QStringLiteral("site")),
+                                   Party(arguments, QStringLiteral("object"))};
     // A file that cannot be written is found out before the download, not after it.
     if (!pdf.isEmpty())
         CliFiles::CheckWritableFile(pdf);
@@ -243,9 +257,7 @@ void RunReport(tCliContext &pContext)
 
     if (!pdf.isEmpty()) {
         tProtocolData data;
-        data.Parties = {arguments.Value(QStringLiteral("company")), arguments.Value(QStringLiteral("technician")),
-                        arguments.Value(QStringLiteral("customer")), arguments.Value(QStringLiteral("site")),
-                        arguments.Value(QStringLiteral("object"))};
+        data.Parties = parties;
         data.Instrument = log.Instrument;
         data.LogNumber = log.LogNumber;
         data.Header = log.Header;

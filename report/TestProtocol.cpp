@@ -402,8 +402,10 @@ void tLayout::Run()
     tTestFigures::tRows instrument{
         {tTestProtocol::tr("Modell"), d.Instrument.Model},
         {tTestProtocol::tr("Seriennummer"), d.Instrument.Serial.isEmpty() ? h.Serial : d.Instrument.Serial},
-        {tTestProtocol::tr("Firmware"), d.Instrument.Firmware},
-        {tTestProtocol::tr("Messstelle"), d.Instrument.Tag}};
+        {tTestProtocol::tr("Firmware"), d.Instrument.Firmware}};
+    // A Tesmo has no measuring point of its own; its log's name follows.
+    if (!d.Instrument.Tag.isEmpty())
+        instrument << std::pair{tTestProtocol::tr("Messstelle"), d.Instrument.Tag};
     if (d.LogNumber > 0)
         instrument << std::pair{tTestProtocol::tr("Log"), h.Name.trimmed().isEmpty()
                                                               ? QString::number(d.LogNumber)

@@ -686,6 +686,7 @@ void TestCli::reportRefusesBadInput_data()
     QTest::newRow("date on a log without dates") << QStringList{"--from", "2025-01-01T10:00:00"} << 2 << "no dates";
     QTest::newRow("no time") << QStringList{"--to", "noon"} << 2 << "neither";
     QTest::newRow("unwritable pdf") << QStringList{"--pdf", "/proc/no/such/folder/p.pdf"} << 1 << "p.pdf";
+    QTest::newRow("party of pages") << QStringList{"--company", QString(201, QLatin1Char('x'))} << 2 << "at most 200";
     QTest::newRow("no such archive id") << QStringList{"--json"} << 1 << "no log with id 7";
 }
 

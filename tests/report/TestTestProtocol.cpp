@@ -56,6 +56,7 @@ private slots:
     void FiguresAndVerdictInText();
     void ValueTableThinned();
     void FailuresLeaveNoFile();
+    void LetterWhereTheLocaleUsesIt();
 
 private:
     tProtocolData Data(tLogValueLists &pLists, tLogHeaderInfo &pHeader, const tTestSettings &pSettings);
@@ -196,6 +197,27 @@ void TestTestProtocol::FailuresLeaveNoFile()
     QFile kept(target);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("earlier protocol"));
+}
+
+// A4 by default; Letter where the locale measures in US units.
+void TestTestProtocol::LetterWhereTheLocaleUsesIt()
+{
+    tLogValueLists lists;
+    tLogHeaderInfo header;
+    MakeLog(lists, header);
+    const auto pageSize = [&](const QLocale &pLocale) {
+        QLocale::setDefault(pLocale);
+        tProtocolData data = Data(lists, header, tTestSettings());
+        data.PageSize.reset();
+        const QString file = mDir.filePath(QStringLiteral("size.pdf"));
+        tTestProtocol::WritePdf(file, data);
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {file});
+        info.waitForFinished(60000);
+        return QString::fromUtf8(info.readAllStandardOutput());
+    };
+    QVERIFY(pageSize(QLocale(QLocale::English, QLocale::UnitedStates)).contains(QStringLiteral("(letter)")));
+    QVERIFY(pageSize(QLocale(QLocale::German, QLocale::Germany)).contains(QStringLiteral("(A4)")));
 }
 
 QTEST_MAIN(TestTestProtocol)
