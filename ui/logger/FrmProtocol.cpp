@@ -1,14 +1,9 @@
 #include "ui/logger/FrmProtocol.h"
 
 #include "services/ProgramSettings.h"
+#include "ui_FrmProtocol.h"
 
-#include <QCheckBox>
-#include <QDialogButtonBox>
-#include <QDoubleSpinBox>
-#include <QFormLayout>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QEvent>
 
 namespace
 {
@@ -18,7 +13,7 @@ const QString cTechnicianKey = QStringLiteral("protocol/technician");
 tProtocolParties gLastParties;
 bool gLastTable = false;
 double gLastStep = 60;
-// Fields are short lines on a protocol, not essays.
+// Fields are short lines on a protocol, not essays (the edits' maxLength).
 constexpr int cFieldLength = 120;
 } // namespace
 
@@ -35,84 +30,65 @@ tProtocolParties TfrmProtocol::Remembered()
     return parties;
 }
 
-TfrmProtocol::TfrmProtocol(QWidget *pParent) : QDialog(pParent)
+TfrmProtocol::TfrmProtocol(QWidget *pParent) : QDialog(pParent), ui(std::make_unique<Ui::TfrmProtocol>())
 {
-    setObjectName(QStringLiteral("frmProtocol"));
-    setWindowTitle(tr("Prüfprotokoll"));
-    auto *layout = new QVBoxLayout(this);
-    auto *form = new QFormLayout;
-    layout->addLayout(form);
-    auto line = [&](QLineEdit *&pEdit, const char *pName, const QString &pLabel, const QString &pText) {
-        pEdit = new QLineEdit(pText, this);
-        pEdit->setObjectName(QLatin1String(pName));
-        pEdit->setMaxLength(cFieldLength);
-        pEdit->setMinimumWidth(260);
-        form->addRow(pLabel, pEdit);
-        connect(pEdit, &QLineEdit::textEdited, this, [this] {
-            gLastParties.Customer = edtCustomer->text();
-            gLastParties.Site = edtSite->text();
-            gLastParties.Object = edtObject->text();
-        });
-    };
+    ui->setupUi(this);
     const tProtocolParties parties = Remembered();
-    line(edtCompany, "edtCompany", tr("Firma"), parties.Company);
-    line(edtTechnician, "edtTechnician", tr("Prüfer"), parties.Technician);
-    line(edtCustomer, "edtCustomer", tr("Kunde"), parties.Customer);
-    line(edtSite, "edtSite", tr("Anlage / Ort"), parties.Site);
-    line(edtObject, "edtObject", tr("Prüfobjekt"), parties.Object);
-    chkTable = new QCheckBox(tr("Wertetabelle des Prüfzeitraums"), this);
-    chkTable->setObjectName(QStringLiteral("chkTable"));
-    chkTable->setChecked(gLastTable);
-    spnStep = new QDoubleSpinBox(this);
-    spnStep->setObjectName(QStringLiteral("spnStep"));
-    spnStep->setRange(0, 86400);
-    spnStep->setDecimals(0);
-    spnStep->setSuffix(tr(" s"));
-    spnStep->setValue(gLastStep);
-    spnStep->setFocusPolicy(Qt::StrongFocus);
-    spnStep->setEnabled(gLastTable);
-    connect(chkTable, &QCheckBox::toggled, spnStep, &QWidget::setEnabled);
-    form->addRow(chkTable);
-    form->addRow(tr("Schrittweite der Tabelle"), spnStep);
+    ui->edtCompany->setText(parties.Company);
+    ui->edtTechnician->setText(parties.Technician);
+    ui->edtCustomer->setText(parties.Customer);
+    ui->edtSite->setText(parties.Site);
+    ui->edtObject->setText(parties.Object);
+    ui->chkTable->setChecked(gLastTable);
+    ui->spnStep->setValue(gLastStep);
+    ui->spnStep->setEnabled(gLastTable);
+    connect(ui->chkTable, &QCheckBox::toggled, ui->spnStep, &QWidget::setEnabled);
+    for (QLineEdit *edit : {ui->edtCustomer, ui->edtSite, ui->edtObject})
+        connect(edit, &QLineEdit::textEdited, this, [this] {
+            gLastParties.Customer = ui->edtCustomer->text();
+            gLastParties.Site = ui->edtSite->text();
+            gLastParties.Object = ui->edtObject->text();
+        });
+    connect(ui->btnSavePdf, &QPushButton::clicked, this, [this] { Finish(SavePdf); });
+    connect(ui->btnPrint, &QPushButton::clicked, this, [this] { Finish(Print); });
+    connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
 
-    auto *buttons = new QDialogButtonBox(this);
-    QPushButton *save = buttons->addButton(tr("PDF speichern…"), QDialogButtonBox::AcceptRole);
-    save->setObjectName(QStringLiteral("btnSavePdf"));
-    save->setDefault(true);
-    QPushButton *print = buttons->addButton(tr("Drucken…"), QDialogButtonBox::ActionRole);
-    print->setObjectName(QStringLiteral("btnPrint"));
-    buttons->addButton(QDialogButtonBox::Cancel)->setText(tr("Abbrechen"));
-    connect(save, &QPushButton::clicked, this, [this] { Finish(SavePdf); });
-    connect(print, &QPushButton::clicked, this, [this] { Finish(Print); });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+TfrmProtocol::~TfrmProtocol() = default;
+
+void TfrmProtocol::changeEvent(QEvent *pEvent)
+{
+    if (pEvent->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QDialog::changeEvent(pEvent);
 }
 
 void TfrmProtocol::Finish(tAction pAction)
 {
     mAction = pAction;
     gLastParties = Parties();
-    gLastTable = chkTable->isChecked();
-    gLastStep = spnStep->value();
+    gLastTable = ui->chkTable->isChecked();
+    gLastStep = ui->spnStep->value();
     if (ProgramSettings::Usable()) {
         QSettings settings = ProgramSettings::Open();
-        settings.setValue(cCompanyKey, edtCompany->text());
-        settings.setValue(cTechnicianKey, edtTechnician->text());
+        settings.setValue(cCompanyKey, ui->edtCompany->text());
+        settings.setValue(cTechnicianKey, ui->edtTechnician->text());
     }
     accept();
 }
 
 tProtocolParties TfrmProtocol::Parties() const
 {
-    return {edtCompany->text(), edtTechnician->text(), edtCustomer->text(), edtSite->text(), edtObject->text()};
+    return {ui->edtCompany->text(), ui->edtTechnician->text(), ui->edtCustomer->text(), ui->edtSite->text(),
+            ui->edtObject->text()};
 }
 
 bool TfrmProtocol::ValueTable() const
 {
-    return chkTable->isChecked();
+    return ui->chkTable->isChecked();
 }
 
 double TfrmProtocol::TableStepSeconds() const
 {
-    return spnStep->value();
+    return ui->spnStep->value();
 }

@@ -4,9 +4,11 @@
 
 #include <QDialog>
 
-class QCheckBox;
-class QDoubleSpinBox;
-class QLineEdit;
+#include <memory>
+
+namespace Ui {
+class TfrmProtocol;
+}
 
 // The small dialog before a protocol: company, technician, customer, site and object, and whether the value table
 // of the period goes in (thinned to a step). Company and technician are remembered for the user; the other fields
@@ -19,6 +21,7 @@ public:
     enum tAction { Cancel, SavePdf, Print };
 
     explicit TfrmProtocol(QWidget *pParent = nullptr);
+    ~TfrmProtocol() override;
 
     tProtocolParties Parties() const;
     bool ValueTable() const;
@@ -28,15 +31,12 @@ public:
     // What the fields start with: the remembered company and technician, the other fields as last typed.
     static tProtocolParties Remembered();
 
+protected:
+    void changeEvent(QEvent *pEvent) override;
+
 private:
     void Finish(tAction pAction);
 
-    QLineEdit *edtCompany = nullptr;
-    QLineEdit *edtTechnician = nullptr;
-    QLineEdit *edtCustomer = nullptr;
-    QLineEdit *edtSite = nullptr;
-    QLineEdit *edtObject = nullptr;
-    QCheckBox *chkTable = nullptr;
-    QDoubleSpinBox *spnStep = nullptr;
+    std::unique_ptr<Ui::TfrmProtocol> ui;
     tAction mAction = Cancel;
 };

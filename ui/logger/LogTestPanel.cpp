@@ -36,6 +36,9 @@ namespace
 constexpr double cSecondsPerDay = 86400.0;
 // From this width on the fields stand beside the chart.
 constexpr int cSideBySideWidth = 680;
+// The fields' least room: a scroll bar shows the rest.
+constexpr int cLeastFieldsWidth = 260;
+constexpr int cLeastFieldsHeight = 120;
 
 QString Escaped(const QString &pText)
 {
@@ -71,6 +74,9 @@ void tLogTestPanel::Build()
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
+    // The least size is the one above and below each other (minimumSizeHint), not the one side by side: the page
+    // at the window's least size must not grow for this tab.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     // Chart and fields side by side where the page is wide, one above the other where it is not (the window at
     // its least size); the user may move the border between them.
     mSplitter = new QSplitter(Qt::Horizontal, this);
@@ -88,7 +94,7 @@ void tLogTestPanel::Build()
     auto *column = new QVBoxLayout(side);
     column->setContentsMargins(4, 0, 4, 0);
     scroll->setWidget(side);
-    scroll->setMinimumSize(260, 120);
+    scroll->setMinimumSize(cLeastFieldsWidth, cLeastFieldsHeight);
     mSplitter->setStretchFactor(0, 3);
     mSplitter->setStretchFactor(1, 2);
 
@@ -213,6 +219,12 @@ void tLogTestPanel::Retranslate()
     ShowFigures();
 }
 
+QSize tLogTestPanel::minimumSizeHint() const
+{
+    const QSize chart = mChart->minimumSizeHint();
+    return {std::max(chart.width(), cLeastFieldsWidth) + 4, chart.height() + cLeastFieldsHeight + 12};
+}
+
 void tLogTestPanel::resizeEvent(QResizeEvent *pEvent)
 {
     const Qt::Orientation orientation = width() >= cSideBySideWidth ? Qt::Horizontal : Qt::Vertical;
@@ -235,6 +247,8 @@ void tLogTestPanel::SetLog(const tLogHeaderInfo *pHeader, const tLogValueLists *
     mLogNumber = pLogNumber;
     mInstrument = {};
     mSha256.clear();
+    mFrom.reset();
+    mTo.reset();
     mChart->SetLists(mLists, mLists ? mLists->PressureCaption : QString(),
                      mLists ? mLists->TemperatureUnitName : QString());
     setEnabled(mLists != nullptr);
@@ -303,8 +317,8 @@ bool tLogTestPanel::SetPeriodTexts(const QString &pFrom, const QString &pTo)
         ShowFigures();
         return false;
     }
-    edtFrom->setProperty("stamp", from);
-    edtTo->setProperty("stamp", to);
+    mFrom = from;
+    mTo = to;
     Evaluate();
     return true;
 }
@@ -330,18 +344,16 @@ void tLogTestPanel::PeriodPicked(qsizetype pFirst, qsizetype pLast)
     edtTo->setText(StampText(to));
     edtFrom->setStyleSheet(QString());
     edtTo->setStyleSheet(QString());
-    edtFrom->setProperty("stamp", from);
-    edtTo->setProperty("stamp", to);
+    mFrom = from;
+    mTo = to;
     Evaluate();
 }
 
 tTestSettings tLogTestPanel::Settings() const
 {
     tTestSettings settings;
-    if (edtFrom->property("stamp").isValid())
-        settings.From = edtFrom->property("stamp").toDouble();
-    if (edtTo->property("stamp").isValid())
-        settings.To = edtTo->property("stamp").toDouble();
+    settings.From = mFrom;
+    settings.To = mTo;
     if (chkPressureTest->isChecked()) {
         settings.AllowedDrop = spnAllowedDrop->value();
         settings.AllowedDropInPercent = cmbDropUnit->currentIndex() == 1;

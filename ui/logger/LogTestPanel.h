@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -43,6 +45,8 @@ public:
     // Writes the protocol of the shown evaluation; false and pError on failure.
     bool WriteProtocol(const QString &pFile, const tProtocolData &pData, QString &pError);
 
+    QSize minimumSizeHint() const override;
+
 protected:
     void changeEvent(QEvent *pEvent) override;
     void resizeEvent(QResizeEvent *pEvent) override;
@@ -65,6 +69,9 @@ private:
     tArchivedInstrument mInstrument;
     QByteArray mSha256;
     tTestEvaluation mEvaluation;
+    // The period as last picked or typed (unset: the log's first or last row).
+    std::optional<double> mFrom;
+    std::optional<double> mTo;
 
     class QSplitter *mSplitter = nullptr;
     tLogChart *mChart = nullptr;
