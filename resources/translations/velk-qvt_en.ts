@@ -1886,10 +1886,6 @@ Do you want to replace it?</translation>
         <translation>Drag: test period · Wheel: zoom · Right-drag: pan</translation>
     </message>
     <message>
-        <source>% des Anfangs</source>
-        <translation>% of the start</translation>
-    </message>
-    <message>
         <source>Beginn und Ende des Prüfzeitraums müssen Zeiten sein.</source>
         <translation>Start and end of the test period must be times.</translation>
     </message>

@@ -92,7 +92,7 @@ void tLogTestPanel::Build()
     scroll->setFrameShape(QFrame::NoFrame);
     auto *side = new QWidget(scroll);
     auto *column = new QVBoxLayout(side);
-    column->setContentsMargins(4, 0, 4, 0);
+    column->setContentsMargins(0, 0, 2, 0);
     scroll->setWidget(side);
     scroll->setMinimumSize(cLeastFieldsWidth, cLeastFieldsHeight);
     mSplitter->setStretchFactor(0, 3);
@@ -118,6 +118,7 @@ void tLogTestPanel::Build()
 
     grpPeriod = new QGroupBox(side);
     auto *period = new QFormLayout(grpPeriod);
+    period->setContentsMargins(6, 6, 6, 6);
     edtFrom = new QLineEdit(grpPeriod);
     edtFrom->setObjectName(QStringLiteral("edtTestFrom"));
     edtTo = new QLineEdit(grpPeriod);
@@ -138,6 +139,7 @@ void tLogTestPanel::Build()
 
     grpPressure = new QGroupBox(side);
     auto *pressure = new QFormLayout(grpPressure);
+    pressure->setContentsMargins(6, 6, 6, 6);
     chkPressureTest = new QCheckBox(grpPressure);
     chkPressureTest->setObjectName(QStringLiteral("chkPressureTest"));
     pressure->addRow(chkPressureTest);
@@ -160,12 +162,14 @@ void tLogTestPanel::Build()
     lblCorrectionNote = new QLabel(grpPressure);
     lblCorrectionNote->setObjectName(QStringLiteral("lblCorrectionNote"));
     lblCorrectionNote->setWordWrap(true);
+    lblCorrectionNote->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lblCorrectionNote->setStyleSheet(QStringLiteral("color:#555555"));
     pressure->addRow(lblCorrectionNote);
     column->addWidget(grpPressure);
 
     grpSf6 = new QGroupBox(side);
     auto *sf6 = new QFormLayout(grpSf6);
+    sf6->setContentsMargins(6, 6, 6, 6);
     spin(spnSf6Limit, "spnSf6Limit", 0.001, 100, 3);
     spnSf6Limit->setValue(0.5);
     lblSf6Limit = new QLabel(grpSf6);
@@ -178,6 +182,8 @@ void tLogTestPanel::Build()
     lblFigures->setTextFormat(Qt::RichText);
     lblFigures->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblFigures->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Wrapped to the room there is rather than widening the fields.
+    lblFigures->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     column->addWidget(lblFigures);
 
     column->addStretch(1);
@@ -214,7 +220,8 @@ void tLogTestPanel::Retranslate()
     const QSignalBlocker block(cmbDropUnit);
     cmbDropUnit->clear();
     cmbDropUnit->addItem(mLists ? mLists->PressureCaption : QString());
-    cmbDropUnit->addItem(tr("% des Anfangs"));
+    // Percent of the start pressure; the figures say so in words.
+    cmbDropUnit->addItem(QStringLiteral("%"));
     cmbDropUnit->setCurrentIndex(std::max(0, unitIndex));
     ShowFigures();
 }
