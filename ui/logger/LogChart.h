@@ -76,8 +76,6 @@ public:
         mHintText = pText;
         update();
     }
-    // The widget x of the left edge of row pRow after the last paint (for tests and the markers).
-    double XOfRowEdge(double pRow) const { return XOfRow(pRow); }
 
     QSize sizeHint() const override { return {480, 300}; }
     QSize minimumSizeHint() const override { return {300, 180}; }
