@@ -3,8 +3,8 @@
 #   ./test.sh              normal build in build/
 #   ./test.sh --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer build in build-sanitize/
 #   extra arguments go to ctest (./test.sh -R version)
-#   CTEST_JOBS=N           tests run side by side (default 8: they mostly wait for instrument time-outs,
-#                          so more run at once than there are cores)
+#   CTEST_JOBS=N           tests run side by side (default 16: they mostly wait for instrument time-outs and
+#                          take about a fifth of a core together, so many more run at once than there are cores)
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
@@ -23,4 +23,4 @@ cmake -S . -B "$BUILD_DIR" -G Ninja "${cmake_args[@]}" >/dev/null
 cmake --build "$BUILD_DIR"
 export QT_QPA_PLATFORM=offscreen
 cd "$BUILD_DIR"
-ctest --output-on-failure -j"${CTEST_JOBS:-8}" "$@"
+ctest --output-on-failure -j"${CTEST_JOBS:-16}" "$@"

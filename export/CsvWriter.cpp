@@ -7,6 +7,8 @@
 #include "export/FixedFive.h"
 #include "export/LogValueLists.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -285,13 +287,14 @@ QString tCsvWriter::FileErrorReason(int pErrno, const QString &pFileError)
     // what happened.
     switch (pErrno) {
     case ENOSPC:
-        return QStringLiteral("The disk is full.");
+        return QCoreApplication::translate("tCsvWriter", "Der Datenträger ist voll.");
     case EDQUOT:
-        return QStringLiteral("The disk quota is used up.");
+        return QCoreApplication::translate("tCsvWriter", "Das Speicherkontingent ist ausgeschöpft.");
     case EFBIG:
-        return QStringLiteral("The file is too large (it exceeds the file size limit).");
+        return QCoreApplication::translate(
+            "tCsvWriter", "Die Datei ist zu groß (sie überschreitet die Grenze für die Dateigröße).");
     case EROFS:
-        return QStringLiteral("The file system is read-only.");
+        return QCoreApplication::translate("tCsvWriter", "Das Dateisystem ist schreibgeschützt.");
     default:
         break;
     }

@@ -3,6 +3,7 @@
 #include "core/Exception.h"
 #include "export/CsvWriter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -18,12 +19,25 @@
 
 namespace
 {
-const QString cCannotCreate = QStringLiteral("Cannot create file \"%1\". %2");
-const QString cCannotWrite = QStringLiteral("Cannot write file \"%1\". %2");
+// The texts are German and translated when they are made: the windows show them in the user's language, the
+// command line in English.
+QString CannotCreate()
+{
+    return QCoreApplication::translate("tExportFile", "Die Datei \"%1\" kann nicht angelegt werden. %2");
+}
+QString CannotWrite()
+{
+    return QCoreApplication::translate("tExportFile", "Die Datei \"%1\" kann nicht geschrieben werden. %2");
+}
+QString FolderNotWritable()
+{
+    return QCoreApplication::translate("tExportFile", "Die Datei \"%1\" kann nicht angelegt werden. In den Ordner "
+                                                      "\"%2\" kann nicht geschrieben werden: %3");
+}
 
 [[noreturn]] void Refuse(const QString &pFileName, const QString &pReason)
 {
-    throw eException(cCannotCreate.arg(pFileName, pReason));
+    throw eException(CannotCreate().arg(pFileName, pReason));
 }
 
 QString Reason(int pErrno) { return tCsvWriter::FileErrorReason(pErrno, QString()); }
@@ -40,12 +54,15 @@ bool TakesStream(mode_t pMode) { return S_ISFIFO(pMode) || S_ISCHR(pMode); }
 QString NotWritableKind(mode_t pMode)
 {
     if (S_ISDIR(pMode))
-        return QStringLiteral("It is a folder.");
+        return QCoreApplication::translate("tExportFile", "Das Ziel ist ein Ordner.");
     if (S_ISBLK(pMode))
-        return QStringLiteral("It is a block device, which an export does not write to.");
+        return QCoreApplication::translate("tExportFile",
+                                           "Das Ziel ist ein Blockgerät, auf das ein Export nicht schreibt.");
     if (S_ISSOCK(pMode))
-        return QStringLiteral("It is a socket, which an export does not write to.");
-    return QStringLiteral("It is neither a file, nor a pipe, nor a device that takes a stream.");
+        return QCoreApplication::translate("tExportFile",
+                                           "Das Ziel ist ein Socket, in den ein Export nicht schreibt.");
+    return QCoreApplication::translate("tExportFile", "Das Ziel ist weder eine Datei noch eine Pipe noch ein Gerät, "
+                                                      "das einen Datenstrom annimmt.");
 }
 
 // A folder where anybody may create entries but only their owners may remove them (/tmp and the like).
@@ -68,7 +85,7 @@ tExportFile::tPlan tExportFile::Plan(const QString &pFileName)
 tExportFile::tPlan tExportFile::PlanFor(const QString &pFileName, const QByteArray &pPath, bool pFollowedLink)
 {
     if (pPath.isEmpty())
-        Refuse(pFileName, QStringLiteral("No file name was given."));
+        Refuse(pFileName, QCoreApplication::translate("tExportFile", "Es wurde kein Dateiname angegeben."));
     tPlan plan;
     plan.Folder = FolderOf(pPath);
     plan.Name = NameOf(pPath);
@@ -79,7 +96,8 @@ tExportFile::tPlan tExportFile::PlanFor(const QString &pFileName, const QByteArr
             Refuse(pFileName, Reason(error));
         struct stat folder{};
         if (::stat(plan.Folder.constData(), &folder) != 0 || !S_ISDIR(folder.st_mode))
-            Refuse(pFileName, QStringLiteral("The folder \"%1\" does not exist.").arg(QFile::decodeName(plan.Folder)));
+            Refuse(pFileName, QCoreApplication::translate("tExportFile", "Der Ordner \"%1\" existiert nicht.")
+                                  .arg(QFile::decodeName(plan.Folder)));
         plan.Kind = tKind::NewFile;
         return plan;
     }
@@ -92,12 +110,17 @@ tExportFile::tPlan tExportFile::PlanFor(const QString &pFileName, const QByteArr
         if (::stat(plan.Folder.constData(), &folder) != 0)
             Refuse(pFileName, Reason(errno));
         if (entry.st_uid != ::geteuid() && IsSharedFolder(folder) && entry.st_uid != folder.st_uid)
-            Refuse(pFileName, QStringLiteral("It is a link that another user placed in a shared folder; it is not "
-                                             "followed."));
+            Refuse(pFileName, QCoreApplication::translate("tExportFile",
+                                                          "Das Ziel ist eine Verknüpfung, die ein anderer Benutzer in "
+                                                          "einen gemeinsamen Ordner gelegt hat; ihr wird nicht "
+                                                          "gefolgt."));
         struct stat target{};
         if (::stat(pPath.constData(), &target) != 0) {
             const int error = errno;
-            Refuse(pFileName, error == ENOENT ? QStringLiteral("It is a link that points at nothing.") : Reason(error));
+            Refuse(pFileName, error == ENOENT
+                                  ? QCoreApplication::translate("tExportFile",
+                                                                "Das Ziel ist eine Verknüpfung, die ins Leere zeigt.")
+                                  : Reason(error));
         }
         if (TakesStream(target.st_mode)) {
             // Opened through the link: /dev/stdout leads to a pipe or terminal that has no path of its own.
@@ -123,7 +146,8 @@ tExportFile::tPlan tExportFile::PlanFor(const QString &pFileName, const QByteArr
     // The new file takes the old one's place under a new inode: it can keep the owner only where this process may
     // give files away.
     if (entry.st_uid != ::geteuid() && ::geteuid() != 0)
-        Refuse(pFileName, QStringLiteral("It belongs to another user, whose file it would no longer be."));
+        Refuse(pFileName, QCoreApplication::translate("tExportFile", "Die Datei gehört einem anderen Benutzer, dessen "
+                                                                     "Datei sie danach nicht mehr wäre."));
     plan.Kind = tKind::ReplaceFile;
     plan.Owner = entry.st_uid;
     plan.Group = entry.st_gid;
@@ -178,7 +202,7 @@ tExportFile::tKind tExportFile::Check(const QString &pFileName)
     const tPlan plan = Plan(pFileName);
     if (plan.Kind != tKind::Stream && ::access(plan.Folder.constData(), W_OK | X_OK) != 0) {
         const int error = errno;
-        throw eException(QStringLiteral("Cannot create file \"%1\". The folder \"%2\" cannot be written: %3")
+        throw eException(FolderNotWritable()
                              .arg(pFileName, QFile::decodeName(plan.Folder), Reason(error)));
     }
     return plan.Kind;
@@ -200,7 +224,9 @@ void tExportFile::OpenStream()
     mHandle = ::open(mPlan.StreamPath.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     if (mHandle < 0) {
         const int error = errno;
-        Refuse(mFileName, error == ENXIO ? QStringLiteral("No program reads from the pipe.") : Reason(error));
+        Refuse(mFileName, error == ENXIO
+                              ? QCoreApplication::translate("tExportFile", "Kein Programm liest aus der Pipe.")
+                              : Reason(error));
     }
     struct stat opened{};
     if (::fstat(mHandle, &opened) != 0 || !TakesStream(opened.st_mode)) {
@@ -217,7 +243,7 @@ void tExportFile::OpenTemporary()
 {
     mFolder = ::open(mPlan.Folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (mFolder < 0)
-        Fail(cCannotCreate, errno);
+        Fail(CannotCreate(), errno);
     // A name of our own beside the target, created new (never an entry someone placed there, never through a link).
     for (int attempt = 0; attempt < 100 && mHandle < 0; ++attempt) {
         const QByteArray candidate = '.' + mPlan.Name.left(200) + '.' +
@@ -229,18 +255,18 @@ void tExportFile::OpenTemporary()
         }
         else if (errno != EEXIST) {
             const int error = errno;
-            throw eException(QStringLiteral("Cannot create file \"%1\". The folder \"%2\" cannot be written: %3")
+            throw eException(FolderNotWritable()
                                  .arg(mFileName, QFile::decodeName(mPlan.Folder), Reason(error)));
         }
     }
     if (mHandle < 0)
-        Fail(cCannotCreate, EEXIST);
+        Fail(CannotCreate(), EEXIST);
     if (mPlan.Kind == tKind::ReplaceFile) {
         // Owner first: a change of owner clears the set-id bits that the mode then gives back.
         if (::fchown(mHandle, mPlan.Owner, mPlan.Group) != 0)
             (void)::fchown(mHandle, uid_t(-1), mPlan.Group); // a group this user is not in stays his
         if (::fchmod(mHandle, mPlan.Mode) != 0)
-            Fail(cCannotCreate, errno);
+            Fail(CannotCreate(), errno);
     }
 }
 
@@ -251,10 +277,10 @@ void tExportFile::Write(const char *pData, qsizetype pSize)
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            Fail(cCannotWrite, errno);
+            Fail(CannotWrite(), errno);
         }
         if (written == 0)
-            Fail(cCannotWrite, ENOSPC);
+            Fail(CannotWrite(), ENOSPC);
         pData += written;
         pSize -= written;
     }
@@ -266,19 +292,19 @@ void tExportFile::Commit()
         const int handle = mHandle;
         mHandle = -1;
         if (::close(handle) != 0 && errno != EINTR)
-            Fail(cCannotWrite, errno);
+            Fail(CannotWrite(), errno);
         return;
     }
     // On the disk before it takes the old file's place: a power cut leaves the old file or the whole new one.
     if (::fsync(mHandle) != 0 && errno != EINVAL)
-        Fail(cCannotWrite, errno);
+        Fail(CannotWrite(), errno);
     const int handle = mHandle;
     mHandle = -1;
     if (::close(handle) != 0 && errno != EINTR)
-        Fail(cCannotWrite, errno);
+        Fail(CannotWrite(), errno);
     // Replaces whatever now stands at the name (a link placed there meanwhile included), never what it points at.
     if (::renameat(mFolder, mTemporary.constData(), mFolder, mPlan.Name.constData()) != 0)
-        Fail(cCannotWrite, errno);
+        Fail(CannotWrite(), errno);
     Unregister();
     mTemporary.clear();
     ::close(mFolder);

@@ -1614,6 +1614,25 @@ The logs stored in the instrument may be lost.</translation>
     </message>
 </context>
 <context>
+    <name>tCsvWriter</name>
+    <message>
+        <source>Der Datenträger ist voll.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>Das Speicherkontingent ist ausgeschöpft.</source>
+        <translation>The disk quota is used up.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß (sie überschreitet die Grenze für die Dateigröße).</source>
+        <translation>The file is too large (it exceeds the file size limit).</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem ist schreibgeschützt.</source>
+        <translation>The file system is read-only.</translation>
+    </message>
+</context>
+<context>
     <name>tDataDownload</name>
     <message>
         <source>Der Ordner %1 kann nicht für das Update verwendet werden: %2</source>
@@ -1634,6 +1653,61 @@ The logs stored in the instrument may be lost.</translation>
     <message>
         <source>andere Benutzer dürfen darin schreiben</source>
         <translation>other users may write into it</translation>
+    </message>
+</context>
+<context>
+    <name>tExportFile</name>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht angelegt werden. %2</source>
+        <translation>Cannot create file "%1". %2</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht geschrieben werden. %2</source>
+        <translation>Cannot write file "%1". %2</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht angelegt werden. In den Ordner &quot;%2&quot; kann nicht geschrieben werden: %3</source>
+        <translation>Cannot create file "%1". The folder "%2" cannot be written: %3</translation>
+    </message>
+    <message>
+        <source>Das Ziel ist ein Ordner.</source>
+        <translation>It is a folder.</translation>
+    </message>
+    <message>
+        <source>Das Ziel ist ein Blockgerät, auf das ein Export nicht schreibt.</source>
+        <translation>It is a block device, which an export does not write to.</translation>
+    </message>
+    <message>
+        <source>Das Ziel ist ein Socket, in den ein Export nicht schreibt.</source>
+        <translation>It is a socket, which an export does not write to.</translation>
+    </message>
+    <message>
+        <source>Das Ziel ist weder eine Datei noch eine Pipe noch ein Gerät, das einen Datenstrom annimmt.</source>
+        <translation>It is neither a file, nor a pipe, nor a device that takes a stream.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Dateiname angegeben.</source>
+        <translation>No file name was given.</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; existiert nicht.</source>
+        <translation>The folder "%1" does not exist.</translation>
+    </message>
+    <message>
+        <source>Das Ziel ist eine Verknüpfung, die ein anderer Benutzer in einen gemeinsamen Ordner gelegt hat; ihr wird nicht gefolgt.</source>
+        <translation>It is a link that another user placed in a shared folder; it is not followed.</translation>
+    </message>
+    <message>
+        <source>Das Ziel ist eine Verknüpfung, die ins Leere zeigt.</source>
+        <translation>It is a link that points at nothing.</translation>
+    </message>
+    <message>
+        <source>Die Datei gehört einem anderen Benutzer, dessen Datei sie danach nicht mehr wäre.</source>
+        <translation>It belongs to another user, whose file it would no longer be.</translation>
+    </message>
+    <message>
+        <source>Kein Programm liest aus der Pipe.</source>
+        <translation>No program reads from the pipe.</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@
 #include "ui/controls/QnComboCOM.h"
 #include "hardware/devices/Vorla_KnowHow.h"
 #include "ui/vorla/FrmConfigVorla.h"
+#include "tests/support/TestPaths.h"
 
 #include <QDate>
 #include <QDesktopServices>
@@ -116,7 +117,7 @@ private slots:
 
         QProcess first;
         first.setProcessEnvironment(env);
-        first.start(QStringLiteral(VELKQVT_EXECUTABLE), {});
+        first.start(VelkTestPath(VELKQVT_EXECUTABLE), {});
         QVERIFY(first.waitForStarted());
         const auto stopFirst = qScopeGuard([&first] {
             first.kill();
@@ -127,7 +128,7 @@ private slots:
 
         QProcess second;
         second.setProcessEnvironment(env);
-        second.start(QStringLiteral(VELKQVT_EXECUTABLE), {});
+        second.start(VelkTestPath(VELKQVT_EXECUTABLE), {});
         QVERIFY(second.waitForFinished(15000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
@@ -144,7 +145,7 @@ private slots:
         const auto continueFirst = qScopeGuard([&first] { ::kill(pid_t(first.processId()), SIGCONT); });
         QProcess third;
         third.setProcessEnvironment(env);
-        third.start(QStringLiteral(VELKQVT_EXECUTABLE), {});
+        third.start(VelkTestPath(VELKQVT_EXECUTABLE), {});
         QByteArray thirdErr;
         QTRY_VERIFY_WITH_TIMEOUT((thirdErr += third.readAllStandardError()).contains("does not answer"), 15000);
         QCOMPARE(third.state(), QProcess::Running); // the message box waits for the user
@@ -167,7 +168,7 @@ private slots:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess program;
         program.setProcessEnvironment(env);
-        program.start(QStringLiteral(VELKQVT_EXECUTABLE), {QStringLiteral("--simulate")});
+        program.start(VelkTestPath(VELKQVT_EXECUTABLE), {QStringLiteral("--simulate")});
         QVERIFY(program.waitForStarted());
         const auto stop = qScopeGuard([&program] {
             program.kill();
@@ -195,7 +196,7 @@ private slots:
         const auto output = [&env](const QString &pArgument) {
             QProcess program;
             program.setProcessEnvironment(env);
-            program.start(QStringLiteral(VELKQVT_EXECUTABLE), {pArgument});
+            program.start(VelkTestPath(VELKQVT_EXECUTABLE), {pArgument});
             if (!program.waitForFinished(15000) || program.exitStatus() != QProcess::NormalExit
                 || program.exitCode() != 0)
                 return QStringLiteral("failed: ") + QString::fromLocal8Bit(program.readAllStandardError());

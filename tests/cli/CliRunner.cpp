@@ -1,4 +1,5 @@
 #include "CliRunner.h"
+#include "tests/support/TestPaths.h"
 
 #include <QProcess>
 
@@ -20,12 +21,12 @@ tCliRun tCliRunner::Run(const QStringList &pArguments, const QStringList &pExtra
     QProcessEnvironment environment = mEnvironment;
     for (const QString &entry : pExtraEnvironment)
         environment.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
-    return Start(QStringLiteral(VELKQVT_CLI_PATH), pArguments, environment);
+    return Start(VelkTestPath(VELKQVT_CLI_PATH), pArguments, environment);
 }
 
 tCliRun tCliRunner::RunInShell(const QString &pScript) const
 {
-    return Start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), pScript, QStringLiteral(VELKQVT_CLI_PATH)},
+    return Start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), pScript, VelkTestPath(VELKQVT_CLI_PATH)},
                  mEnvironment);
 }
 
@@ -33,7 +34,7 @@ std::unique_ptr<QProcess> tCliRunner::Begin(const QStringList &pArguments) const
 {
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(mEnvironment);
-    process->start(QStringLiteral(VELKQVT_CLI_PATH), pArguments);
+    process->start(VelkTestPath(VELKQVT_CLI_PATH), pArguments);
     return process;
 }
 

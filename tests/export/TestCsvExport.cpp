@@ -423,7 +423,8 @@ private slots:
         }
         setrlimit(RLIMIT_FSIZE, &previous);
         std::signal(SIGXFSZ, previousHandler);
-        QVERIFY2(reason.endsWith(QStringLiteral("The file is too large (it exceeds the file size limit).")),
+        QVERIFY2(reason.endsWith(
+                     QStringLiteral("Die Datei ist zu groß (sie überschreitet die Grenze für die Dateigröße).")),
                  qPrintable(reason));
         CheckOldOnly(folder.path(), fileName);
 

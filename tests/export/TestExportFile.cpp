@@ -68,8 +68,9 @@ private slots:
         QTest::addColumn<bool>("dangling");
         QTest::addColumn<QString>("refusal");
         QTest::newRow("own link") << false << false << QString();
-        QTest::newRow("another user's link in a shared folder") << true << false << "placed in a shared folder";
-        QTest::newRow("link to nothing") << false << true << "points at nothing";
+        QTest::newRow("another user's link in a shared folder")
+            << true << false << "in einen gemeinsamen Ordner gelegt";
+        QTest::newRow("link to nothing") << false << true << "ins Leere zeigt";
     }
     void links()
     {
@@ -122,7 +123,7 @@ private slots:
         QString message;
         for (int attempt = 0; attempt < 1000; ++attempt) {
             message = Refusal(pipe);
-            if (!message.contains("No program reads"))
+            if (!message.contains(QStringLiteral("Kein Programm liest")))
                 break;
             QThread::msleep(10);
         }
@@ -143,7 +144,7 @@ private slots:
         const QString pipe = folder.filePath("pipe");
         QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
         const QString message = Refusal(pipe);
-        QVERIFY2(message.contains("No program reads from the pipe"), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("Kein Programm liest aus der Pipe")), qPrintable(message));
     }
 
     // Neither a folder nor a socket is replaced by a file; the folder's content and the socket stay.
@@ -155,12 +156,12 @@ private slots:
         const QString socket = folder.filePath("socket");
         QVERIFY(server.listen(socket));
         const QString message = Refusal(socket);
-        QVERIFY2(message.contains("It is a socket"), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("ist ein Socket")), qPrintable(message));
         QVERIFY(S_ISSOCK(ModeOf(socket)));
 
         const QString sub = folder.filePath("sub");
         QVERIFY(QDir().mkpath(sub));
-        QVERIFY2(Refusal(sub).contains("It is a folder"), qPrintable(Refusal(sub)));
+        QVERIFY2(Refusal(sub).contains(QStringLiteral("ist ein Ordner")), qPrintable(Refusal(sub)));
         QVERIFY(S_ISDIR(ModeOf(sub)));
     }
 
@@ -220,8 +221,8 @@ private slots:
             message = error.Message();
         }
         ::chmod(QFile::encodeName(folder.path()).constData(), 0700);
-        QVERIFY2(message.contains(QStringLiteral("The folder \"%1\" cannot be written").arg(folder.path())),
-                 qPrintable(message));
+        const QString notWritable = QStringLiteral("In den Ordner \"%1\" kann nicht geschrieben werden");
+        QVERIFY2(message.contains(notWritable.arg(folder.path())), qPrintable(message));
     }
 };
 

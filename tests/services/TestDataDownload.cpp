@@ -1,6 +1,7 @@
 #include "services/DataDownload.h"
 #include "services/FileDownload.h"
 #include "services/ZipUnpack.h"
+#include "tests/support/TestPaths.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -172,7 +173,7 @@ private slots:
             mTrusted += QSslCertificate::fromPath(mRoot.path() + u'/' + QLatin1String(name) + QStringLiteral(".pem"));
         QCOMPARE(mTrusted.size(), 2);
 
-        QStringList arguments{QStringLiteral(UPDATE_SERVER_SCRIPT), QStringLiteral("--root"), mWww};
+        QStringList arguments{VelkTestPath(UPDATE_SERVER_SCRIPT), QStringLiteral("--root"), mWww};
         for (const char *name : {"good", "wronghost", "untrusted"}) {
             const QString base = mRoot.path() + u'/' + QLatin1String(name);
             arguments << QStringLiteral("--listen") << base + QStringLiteral(".pem:") + base + QStringLiteral(".key");

@@ -3,6 +3,7 @@
 
 #include "core/PortFolder.h"
 #include "sim/SimTesmo.h"
+#include "tests/support/TestPaths.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -464,7 +465,7 @@ private slots:
     void programPublishesItsPort()
     {
         QProcess sim;
-        sim.start(QStringLiteral(VELK_SIM_PROGRAM), {QStringLiteral("tesmo"), QStringLiteral("--port"), QStringLiteral("230"),
+        sim.start(VelkTestPath(VELK_SIM_PROGRAM), {QStringLiteral("tesmo"), QStringLiteral("--port"), QStringLiteral("230"),
                                                       QStringLiteral("--class"), QStringLiteral("0.1")});
         QVERIFY(sim.waitForReadyRead(5000));
         const QList<QByteArray> line = sim.readLine().trimmed().split(' ');
@@ -482,7 +483,7 @@ private slots:
         QVERIFY(!QFileInfo(link).isSymLink());
 
         QProcess later;
-        later.start(QStringLiteral(VELK_SIM_PROGRAM), {QStringLiteral("tesla")});
+        later.start(VelkTestPath(VELK_SIM_PROGRAM), {QStringLiteral("tesla")});
         QVERIFY(later.waitForFinished(5000));
         QVERIFY(later.exitCode() != 0);
         QVERIFY(later.readAllStandardError().contains("unknown instrument"));

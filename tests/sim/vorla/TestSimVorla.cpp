@@ -10,6 +10,7 @@
 #include "sim/SimVorla.h"
 #include "sim/SimVorlaCommandFramer.h"
 #include "sim/SimVorlaService.h"
+#include "tests/support/TestPaths.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -568,7 +569,7 @@ void TestSimVorla::simulateModeInstruments()
 void TestSimVorla::console()
 {
     QProcess sim;
-    sim.start(QStringLiteral(VELK_SIM_PROGRAM), {QStringLiteral("vorlasf6"), QStringLiteral("--firmware"),
+    sim.start(VelkTestPath(VELK_SIM_PROGRAM), {QStringLiteral("vorlasf6"), QStringLiteral("--firmware"),
                                                    QStringLiteral("01.01.004")});
     QVERIFY(sim.waitForStarted());
     sim.write("SET.IDN?\nSET.LANG;9\nLOG.INFO;001\n");

@@ -8,6 +8,7 @@
 #include "ui/common/Language.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Resources.h"
+#include "tests/support/TestPaths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,7 +24,7 @@ class TestBluetoothMonitorBluez : public QObject
 private slots:
     void initTestCase()
     {
-        const QString error = mMock.Start(QStringLiteral(VELK_BLUEZ_TEMPLATE));
+        const QString error = mMock.Start(VelkTestPath(VELK_BLUEZ_TEMPLATE));
         QVERIFY2(error.isEmpty(), qPrintable(error));
         tBluetoothStack::SetBackend(tBluetoothBackend::Bluez);
         QVERIFY(tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio() != nullptr);

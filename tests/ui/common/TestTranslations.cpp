@@ -2,6 +2,7 @@
 // English translation, and the file holds nothing that no source has any more. The texts are extracted anew from
 // the sources the build translates (lupdate into a scratch file), so a text added anywhere is caught.
 
+#include "tests/support/TestPaths.h"
 #include <QFile>
 #include <QHash>
 #include <QProcess>
@@ -82,7 +83,7 @@ class TestTranslations : public QObject
 private slots:
     void everyTextHasAFinishedEnglishTranslation()
     {
-        QFile list(QStringLiteral(VELK_TRANSLATED_SOURCES));
+        QFile list(VelkTestPath(VELK_TRANSLATED_SOURCES));
         QVERIFY2(list.open(QIODevice::ReadOnly), qPrintable(list.fileName()));
         QStringList sources;
         for (const QByteArray &line : list.readAll().split('\n'))
@@ -107,7 +108,7 @@ private slots:
         tCatalogue extracted, committed;
         QString error;
         QVERIFY2(Read(fresh, extracted, error), qPrintable(error));
-        QVERIFY2(Read(QStringLiteral(VELK_TS_FILE), committed, error), qPrintable(error));
+        QVERIFY2(Read(VelkTestPath(VELK_TS_FILE), committed, error), qPrintable(error));
         QVERIFY(!extracted.isEmpty());
 
         QStringList missing;

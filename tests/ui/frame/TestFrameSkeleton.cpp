@@ -2,6 +2,7 @@
 // buttons of the Sensor page), tried once over every family: the Tesmo on its pseudo-terminal, the Vorla and the
 // VorlaSF6 on the virtual radio.
 
+#include "tests/support/TestPaths.h"
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/bluetooth/stack/BluetoothStack.h"
 #include "tests/support/FrameFixture.h"
@@ -100,7 +101,7 @@ private slots:
         // Small images, newer than the instruments' firmware below, in place of the carried ones (the Vorla's take
         // minutes through the paced link).
         QVERIFY(mImages.isValid());
-        QVERIFY(QFile::copy(QStringLiteral(VELK_TESMO_TEST_IMAGE), mImages.filePath("FW_TESMO_02_05_000")));
+        QVERIFY(QFile::copy(VelkTestPath(VELK_TESMO_TEST_IMAGE), mImages.filePath("FW_TESMO_02_05_000")));
         QVERIFY(tVorlaFrameFixture::WriteSmallImage(mImages.path(), QStringLiteral("FW_VORLA_01_01_007")));
         QVERIFY(tVorlaFrameFixture::WriteSmallImage(mImages.path(), QStringLiteral("FW_VORLASF6_01_01_007")));
         tFirmwareImage::SetSearchFolder(mImages.path());

@@ -842,7 +842,10 @@ private slots:
         QCOMPARE(file.readAll(), tCsvWriter::Bytes(mPage->LogValueLists(), settings));
 
         QVERIFY(!mPage->ExportCsv(folder.filePath("no such folder/Log 2.csv"), settings, error));
-        QVERIFY2(error.contains("no such folder"), qPrintable(error));
+        // In the window's language, like the rest of the page.
+        QVERIFY2(error.contains("no such folder") && error.startsWith(QStringLiteral("Die Datei")) &&
+                     error.contains(QStringLiteral("existiert nicht")),
+                 qPrintable(error));
         QVERIFY(mPage->isEnabled());
     }
 

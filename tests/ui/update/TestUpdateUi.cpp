@@ -1,5 +1,6 @@
 // The software update as the user meets it: the notice of the start window and the download dialog, against a
 // real HTTPS server on 127.0.0.1 whose certificate only these tests trust.
+#include "tests/support/TestPaths.h"
 #include "app/FrmStart.h"
 #include "services/DataDownload.h"
 #include "services/FileDownload.h"
@@ -226,7 +227,7 @@ private slots:
         mTrusted = QSslCertificate::fromPath(mRoot.path() + QStringLiteral("/good.pem"));
         QCOMPARE(mTrusted.size(), 1);
 
-        QStringList arguments{QStringLiteral(UPDATE_SERVER_SCRIPT), QStringLiteral("--root"), mWww};
+        QStringList arguments{VelkTestPath(UPDATE_SERVER_SCRIPT), QStringLiteral("--root"), mWww};
         for (const char *name : {"good", "untrusted"}) {
             const QString base = mRoot.path() + u'/' + QLatin1String(name);
             arguments << QStringLiteral("--listen") << base + QStringLiteral(".pem:") + base + QStringLiteral(".key");

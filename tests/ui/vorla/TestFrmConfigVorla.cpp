@@ -1,6 +1,7 @@
 // The Vorla configuration frames driven against simulated Vorla and VorlaSF6 instruments on the virtual Bluetooth
 // radio.
 
+#include "tests/support/TestPaths.h"
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/bluetooth/stack/BluetoothStack.h"
 #include "hardware/devices/Vorla.h"
@@ -755,7 +756,7 @@ void TestFrmConfigVorla::logDownloadedListedExported()
     // A header line and a line per listed value.
     QCOMPARE(text.count('\n'), rows + 1);
     if (!whole.isEmpty()) {
-        QFile expected(QStringLiteral(VELK_VORLA_EXPORTS "/") + whole);
+        QFile expected(VelkTestPath(VELK_VORLA_EXPORTS) + QLatin1Char('/') + whole);
         QVERIFY2(expected.open(QIODevice::ReadOnly), qPrintable(expected.fileName()));
         QCOMPARE(text, expected.readAll());
     }

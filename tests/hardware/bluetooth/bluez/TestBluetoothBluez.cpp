@@ -12,6 +12,7 @@
 #include "hardware/bluetooth/stack/bluez/BluezBluetoothRadio.h"
 
 #include "BluezMock.h"
+#include "tests/support/TestPaths.h"
 
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -61,7 +62,7 @@ private:
 
 void TestBluetoothBluez::initTestCase()
 {
-    const QString error = mMock.Start(QStringLiteral(VELK_BLUEZ_TEMPLATE));
+    const QString error = mMock.Start(VelkTestPath(VELK_BLUEZ_TEMPLATE));
     QVERIFY2(error.isEmpty(), qPrintable(error));
     tBluetoothStack::SetBackend(tBluetoothBackend::Bluez);
     QVERIFY(Radio() != nullptr);
