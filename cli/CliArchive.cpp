@@ -17,6 +17,23 @@ std::unique_ptr<tLogArchive> tCliArchive::OpenForCommand()
     return std::make_unique<tLogArchive>(location);
 }
 
+const tArchivedInstrument &tCliArchive::Instrument(tCliContext &pContext, const tRawLog &pRaw)
+{
+    if (!mHaveInstrument) {
+        // Who the log came from: asked once per run, after the download.
+        mInstrument.Family = pRaw.Family;
+        mInstrument.Model = DeviceModelNames[pRaw.Family];
+        pContext.WithDevice([&](auto &pInstrument) {
+            pInstrument.Call([&](auto &pDevice) {
+                mInstrument.Serial = pDevice.GetSerialnumber().trimmed();
+                mInstrument.Firmware = pDevice.GetFWVersionAWE().trimmed();
+            });
+        });
+        mHaveInstrument = true;
+    }
+    return mInstrument;
+}
+
 void tCliArchive::Tell(const QString &pWhy)
 {
     if (!mUnusable)
@@ -43,20 +60,9 @@ qint64 tCliArchive::Store(tCliContext &pContext, int pLogNumber, const tLogHeade
             }
             mArchive = std::make_unique<tLogArchive>(location);
         }
-        if (!mHaveInstrument) {
-            // Who the log came from: asked once per run, after the download.
-            mInstrument.Family = pRaw.Family;
-            mInstrument.Model = DeviceModelNames[pRaw.Family];
-            pContext.WithDevice([&](auto &pInstrument) {
-                pInstrument.Call([&](auto &pDevice) {
-                    mInstrument.Serial = pDevice.GetSerialnumber().trimmed();
-                    mInstrument.Firmware = pDevice.GetFWVersionAWE().trimmed();
-                });
-            });
-            mHaveInstrument = true;
-        }
         const tArchiveEntry entry =
-            tArchiveEntry::FromDownload(mInstrument.WithRecordedTag(pHeader), pLogNumber, pHeader, pLists, pRaw);
+            tArchiveEntry::FromDownload(Instrument(pContext, pRaw).WithRecordedTag(pHeader), pLogNumber, pHeader, pLists,
+                                        pRaw);
         return mArchive->Store(entry, pRaw).Id;
     } catch (const eException &error) {
         Tell(error.Message());

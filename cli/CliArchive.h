@@ -23,6 +23,9 @@ public:
     qint64 Store(tCliContext &pContext, int pLogNumber, const tLogHeaderInfo &pHeader, const tLogValueLists &pLists,
                  const tRawLog &pRaw);
 
+    // The instrument of pContext the log pRaw came from (model, serial number, firmware), asked once per run.
+    const tArchivedInstrument &Instrument(tCliContext &pContext, const tRawLog &pRaw);
+
 private:
     void Tell(const QString &pWhy);
 

@@ -33,6 +33,7 @@ QList<tCliCommand> DownloadCommands(); // download
 QList<tCliCommand> ArchiveCommands();  // archive
 QList<tCliCommand> WatchCommands();    // watch
 QList<tCliCommand> ProfileCommands();  // profile
+QList<tCliCommand> ReportCommands();   // report
 
 // Every command in the order of the help.
 QList<tCliCommand> CliCommands();

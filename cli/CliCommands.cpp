@@ -3,5 +3,5 @@
 QList<tCliCommand> CliCommands()
 {
     return PortCommands() + InfoCommands() + SettingCommands() + ProfileCommands() + LoggerCommands() +
-           DownloadCommands() + WatchCommands() + ArchiveCommands();
+           DownloadCommands() + WatchCommands() + ArchiveCommands() + ReportCommands();
 }

@@ -4,6 +4,7 @@
 #include "cli/CliCommand.h"
 #include "cli/CliContext.h"
 #include "cli/CliCsv.h"
+#include "cli/CliDownload.h"
 #include "cli/CliFiles.h"
 #include "cli/CliInterrupt.h"
 #include "cli/CliOutput.h"
@@ -51,23 +52,9 @@ void CliWriteCsv(const tLogValueLists &pLists, const tCsvExportSettings &pSettin
     });
 }
 
-namespace {
-
-// One log, downloaded as the logger page downloads it (the same code): header, values with progress,
-// measured-value lists.
-struct tDownloadedLog
+tCliDownloadedLog CliDownloadLog(tCliContext &pContext, int pLogNumber, tCliArchive *pArchive)
 {
-    tLogHeaderInfo Header;
-    tLogValueLists Lists;
-    qint64 ArchiveId = 0; // 0: not archived
-};
-
-// Stores every complete download before it is shown, unless --no-archive; one archive per run.
-std::unique_ptr<tCliArchive> gArchive;
-
-tDownloadedLog Download(tCliContext &pContext, int pLogNumber)
-{
-    tDownloadedLog log;
+    tCliDownloadedLog log;
     iLogDownload &download = pContext.LogDownload();
     const QString label = QStringLiteral("Log %1").arg(pLogNumber);
     pContext.WithDevice([&](auto &pInstrument) {
@@ -82,9 +69,20 @@ tDownloadedLog Download(tCliContext &pContext, int pLogNumber)
         });
     });
     tCliOutput::ProgressDone();
-    if (gArchive)
-        log.ArchiveId = gArchive->Store(pContext, pLogNumber, log.Header, log.Lists, download.RawLog());
+    log.Raw = download.RawLog();
+    if (pArchive)
+        log.ArchiveId = pArchive->Store(pContext, pLogNumber, log.Header, log.Lists, log.Raw);
     return log;
+}
+
+namespace {
+
+// Stores every complete download before it is shown, unless --no-archive; one archive per run.
+std::unique_ptr<tCliArchive> gArchive;
+
+tCliDownloadedLog Download(tCliContext &pContext, int pLogNumber)
+{
+    return CliDownloadLog(pContext, pLogNumber, gArchive.get());
 }
 
 // A name field of the header as a person reads it: the instrument pads with zero bytes or blanks.
@@ -132,7 +130,7 @@ QList<std::pair<QString, QString>> HeaderFields(int pLogNumber, const tLogHeader
     return fields;
 }
 
-void WriteCsv(const tDownloadedLog &pLog, const tCsvExportSettings &pSettings)
+void WriteCsv(const tCliDownloadedLog &pLog, const tCsvExportSettings &pSettings)
 {
     CliWriteCsv(pLog.Lists, pSettings);
 }
@@ -148,7 +146,7 @@ void DownloadOne(tCliContext &pContext, const tCsvExportSettings &pSettings, int
     const QString file = pContext.Arguments().Value(QStringLiteral("csv"));
     if (!file.isEmpty() && file != u"-")
         CliFiles::CheckWritableFile(file);
-    const tDownloadedLog log = Download(pContext, logNumber);
+    const tCliDownloadedLog log = Download(pContext, logNumber);
     // The lists are checked before anything is shown, so a failure leaves no partial output behind; the file
     // itself is renamed into place only when complete.
     tCsvWriter::CheckLists(log.Lists);
@@ -179,7 +177,7 @@ void DownloadAll(tCliContext &pContext, const tCsvExportSettings &pSettings, int
         // Named as the save dialog proposes it; a name that cannot be written is found before its download.
         const QString file = QDir(folder).filePath(QStringLiteral("Log %1.csv").arg(logNumber));
         CliFiles::CheckWritableFile(file);
-        tDownloadedLog log = Download(pContext, logNumber);
+        tCliDownloadedLog log = Download(pContext, logNumber);
         CliInterrupt::Check();
         CliFiles::WriteFile(file, [&](const QString &pPath) { tCsvWriter::Export(pPath, log.Lists, pSettings); });
         tCliOutput::Line(QStringLiteral("%1\t%2")

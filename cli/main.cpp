@@ -4,14 +4,23 @@
 #include "hardware/serial/COMPort.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTranslator>
 
 #include <clocale>
+#include <cstring>
+#include <memory>
 #include <csignal>
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication application(argc, argv);
+    // The PDF protocol of "report" needs fonts and a painter: a QGuiApplication without a display, for that command
+    // only, so every other command runs where no graphics libraries can be loaded.
+    const bool report = argc > 1 && std::strcmp(argv[1], "report") == 0;
+    if (report)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> application =
+        report ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velk-qvt-cli"));
     // One language throughout: the texts of the device layers in English, and the system's error texts too.
     std::setlocale(LC_MESSAGES, "C");

@@ -20,6 +20,8 @@ packages=(
   python3  # runs the local HTTPS server of the update tests (tests/services/update_server.py)
   # screenshots of the running program
   imagemagick x11-apps openbox xdotool
+  # test protocols read back as text and rendered as pictures (pdftotext, pdftoppm)
+  poppler-utils fonts-dejavu-core
   # German and English number formats in the tests
   locales
   # firmware images written at build time (scripts/make_firmware.py); German texts of Qt's standard dialogs

@@ -1543,6 +1543,61 @@ The logs stored in the instrument may be lost.</translation>
         <source>Liste (%1 Zeilen)</source>
         <translation>List (%1 rows)</translation>
     </message>
+    <message>
+        <source>Prüfung</source>
+        <translation>Test</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmProtocol</name>
+    <message>
+        <source>Prüfprotokoll</source>
+        <translation>Test protocol</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Prüfer</source>
+        <translation>Technician</translation>
+    </message>
+    <message>
+        <source>Kunde</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Anlage / Ort</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Prüfobjekt</source>
+        <translation>Test object</translation>
+    </message>
+    <message>
+        <source>Wertetabelle des Prüfzeitraums</source>
+        <translation>Value table of the test period</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Schrittweite der Tabelle</source>
+        <translation>Table step</translation>
+    </message>
+    <message>
+        <source>PDF speichern…</source>
+        <translation>Save PDF…</translation>
+    </message>
+    <message>
+        <source>Drucken…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSprache</name>
@@ -2226,6 +2281,97 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>tLogTestPanel</name>
+    <message>
+        <source>Prüfzeitraum</source>
+        <translation>Test period</translation>
+    </message>
+    <message>
+        <source>Beginn</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>h:mm:ss seit Log-Beginn</source>
+        <translation>h:mm:ss since the log&apos;s start</translation>
+    </message>
+    <message>
+        <source>JJJJ-MM-TT hh:mm:ss</source>
+        <translation>YYYY-MM-DD hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Ganzer Log</source>
+        <translation>Whole log</translation>
+    </message>
+    <message>
+        <source>Druckprüfung</source>
+        <translation>Pressure test</translation>
+    </message>
+    <message>
+        <source>Mit Grenzwert prüfen</source>
+        <translation>Test against a limit</translation>
+    </message>
+    <message>
+        <source>Erlaubter Abfall</source>
+        <translation>Allowed drop</translation>
+    </message>
+    <message>
+        <source>Mindestdauer</source>
+        <translation>Least duration</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Temperaturkorrektur (ideales Gas)</source>
+        <translation>Temperature correction (ideal gas)</translation>
+    </message>
+    <message>
+        <source>SF6-Leckrate</source>
+        <translation>SF6 leak rate</translation>
+    </message>
+    <message>
+        <source>Grenzwert</source>
+        <translation>Limit</translation>
+    </message>
+    <message>
+        <source> %/Jahr</source>
+        <translation> %/year</translation>
+    </message>
+    <message>
+        <source>Protokoll…</source>
+        <translation>Protocol…</translation>
+    </message>
+    <message>
+        <source>Ziehen: Prüfzeitraum · Mausrad: Zoom · Rechtsziehen: verschieben</source>
+        <translation>Drag: test period · Wheel: zoom · Right-drag: pan</translation>
+    </message>
+    <message>
+        <source>Beginn und Ende des Prüfzeitraums müssen Zeiten sein.</source>
+        <translation>Start and end of the test period must be times.</translation>
+    </message>
+    <message>
+        <source>Das Protokoll wurde nicht gedruckt: %1</source>
+        <translation>The protocol was not printed: %1</translation>
+    </message>
+    <message>
+        <source>Prüfprotokoll %1 Log %2.pdf</source>
+        <translation>Test protocol %1 log %2.pdf</translation>
+    </message>
+    <message>
+        <source>Prüfprotokoll speichern</source>
+        <translation>Save test protocol</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>tLogValueListModel</name>
     <message>
         <source>Zeit</source>
@@ -2357,6 +2503,453 @@ Do you want to replace it?</translation>
     <message>
         <source>Falsche Datenlänge (erwartet = %1, empfangen = %2)</source>
         <translation>Wrong data length (expected = %1, received = %2)</translation>
+    </message>
+</context>
+<context>
+    <name>tTestEvaluator</name>
+    <message>
+        <source>BESTANDEN</source>
+        <translation>PASSED</translation>
+    </message>
+    <message>
+        <source>NICHT BESTANDEN</source>
+        <translation>FAILED</translation>
+    </message>
+    <message>
+        <source>NICHT ENTSCHIEDEN</source>
+        <translation>UNDECIDED</translation>
+    </message>
+    <message>
+        <source>Der erlaubte Druckabfall muss größer als null sein.</source>
+        <translation>The allowed pressure drop must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>Die Mindestprüfdauer darf nicht negativ sein.</source>
+        <translation>The least test duration must not be negative.</translation>
+    </message>
+    <message>
+        <source>Der Grenzwert der SF6-Leckrate muss größer als null sein.</source>
+        <translation>The limit of the SF6 leak rate must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>Der Log enthält keine Werte.</source>
+        <translation>The log holds no values.</translation>
+    </message>
+    <message>
+        <source>Beginn und Ende des Prüfzeitraums müssen Zeiten sein.</source>
+        <translation>Start and end of the test period must be times.</translation>
+    </message>
+    <message>
+        <source>Das Ende des Prüfzeitraums liegt vor seinem Beginn.</source>
+        <translation>The end of the test period lies before its start.</translation>
+    </message>
+    <message>
+        <source>Der Prüfzeitraum liegt außerhalb des Logs.</source>
+        <translation>The test period lies outside the log.</translation>
+    </message>
+    <message>
+        <source>Im Prüfzeitraum liegt kein Wert.</source>
+        <translation>The test period holds no value.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Im Prüfzeitraum liegt kein gültiger Wert (%n Fehlerwert(e)).</source>
+        <translation>
+            <numerusform>The test period holds no valid value (%n error reading).</numerusform>
+            <numerusform>The test period holds no valid value (%n error readings).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keine Temperaturkorrektur: der Log ist in Relativdruck; das Gasgesetz gilt für den Absolutdruck.</source>
+        <translation>No temperature correction: the log is in gauge pressure; the gas law holds for absolute pressure.</translation>
+    </message>
+    <message>
+        <source>Keine Temperaturkorrektur: der Log sagt nicht, ob der Druck absolut oder relativ gemessen wurde; das Gasgesetz gilt nur für den Absolutdruck.</source>
+        <translation>No temperature correction: the log does not tell whether the pressure was measured absolute or gauge; the gas law holds for absolute pressure only.</translation>
+    </message>
+    <message>
+        <source>Keine Temperaturkorrektur: der Log ist in einer benutzerdefinierten Einheit, deren Nullpunkt nicht bekannt ist.</source>
+        <translation>No temperature correction: the log is in a user-defined unit whose zero point is not known.</translation>
+    </message>
+    <message>
+        <source>Keine Temperaturkorrektur: der Log enthält keinen Druck.</source>
+        <translation>No temperature correction: the log holds no pressure.</translation>
+    </message>
+    <message>
+        <source>Keine Temperaturkorrektur: der Log enthält keine Temperatur.</source>
+        <translation>No temperature correction: the log holds no temperature.</translation>
+    </message>
+    <message>
+        <source>Keine Temperaturkorrektur: die Temperatur liegt nicht über dem absoluten Nullpunkt.</source>
+        <translation>No temperature correction: the temperature is not above absolute zero.</translation>
+    </message>
+    <message>
+        <source>Keine Temperaturkorrektur: die Temperatureinheit des Logs ist unbekannt.</source>
+        <translation>No temperature correction: the log&apos;s temperature unit is unknown.</translation>
+    </message>
+    <message>
+        <source>Ein Abfall in Prozent braucht einen Anfangsdruck über null.</source>
+        <translation>A drop in percent needs a start pressure above zero.</translation>
+    </message>
+    <message>
+        <source>Der Prüfzeitraum enthält nur einen gültigen Wert.</source>
+        <translation>The test period holds only one valid value.</translation>
+    </message>
+    <message>
+        <source>Prüfdauer %1 kürzer als verlangt (%2)</source>
+        <translation>test duration %1 shorter than required (%2)</translation>
+    </message>
+    <message>
+        <source>Druckabfall %1 %3 größer als erlaubt (%2 %3)</source>
+        <translation>pressure drop %1 %3 greater than allowed (%2 %3)</translation>
+    </message>
+    <message>
+        <source>Druckabfall %1 %3 nicht größer als erlaubt (%2 %3), Prüfdauer %4</source>
+        <translation>pressure drop %1 %3 not greater than allowed (%2 %3), test duration %4</translation>
+    </message>
+    <message>
+        <source>Zeitraum zu kurz: für eine Leckrate braucht es mindestens drei gültige Werte zu verschiedenen Zeiten.</source>
+        <translation>Period too short: a leak rate needs at least three valid values at different times.</translation>
+    </message>
+    <message>
+        <source>Keine Leckrate: die Ausgleichsgerade beginnt nicht über null.</source>
+        <translation>No leak rate: the fitted line does not start above zero.</translation>
+    </message>
+    <message>
+        <source>Leckrate %1 ± %2 %/Jahr unter dem Grenzwert %3 %/Jahr</source>
+        <translation>leak rate %1 ± %2 %/year below the limit %3 %/year</translation>
+    </message>
+    <message>
+        <source>Leckrate %1 ± %2 %/Jahr über dem Grenzwert %3 %/Jahr</source>
+        <translation>leak rate %1 ± %2 %/year above the limit %3 %/year</translation>
+    </message>
+    <message>
+        <source>Zeitraum zu kurz: die Leckrate %1 ± %2 %/Jahr ist von der Streuung nicht vom Grenzwert %3 %/Jahr zu unterscheiden.</source>
+        <translation>Period too short: with the scatter, the leak rate %1 ± %2 %/year cannot be told from the limit %3 %/year.</translation>
+    </message>
+</context>
+<context>
+    <name>tTestFigures</name>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Nr. %1 (%2)</source>
+        <translation>no. %1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source> und %n weitere</source>
+        <translation>
+            <numerusform> and %n more</numerusform>
+            <numerusform> and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beginn</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Dauer</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Anzahl Werte</source>
+        <translation>Number of values</translation>
+    </message>
+    <message>
+        <source>Fehlerwerte (ausgeschlossen)</source>
+        <translation>Error readings (excluded)</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Der Prüfzeitraum wurde auf den Log begrenzt.</source>
+        <translation>The test period was cut to the log.</translation>
+    </message>
+    <message>
+        <source>Anfangswert</source>
+        <translation>Start value</translation>
+    </message>
+    <message>
+        <source>Endwert</source>
+        <translation>End value</translation>
+    </message>
+    <message>
+        <source>Differenz (Ende − Anfang)</source>
+        <translation>Difference (end − start)</translation>
+    </message>
+    <message>
+        <source>Änderung pro Stunde</source>
+        <translation>Change per hour</translation>
+    </message>
+    <message>
+        <source>/h</source>
+        <translation>/h</translation>
+    </message>
+    <message>
+        <source>– (ein Zeitpunkt)</source>
+        <translation>– (one point in time)</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Mittelwert</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>Standardabweichung</source>
+        <translation>Standard deviation</translation>
+    </message>
+    <message>
+        <source>Temperatur Anfang / Ende</source>
+        <translation>Temperature start / end</translation>
+    </message>
+    <message>
+        <source>Temperaturänderung</source>
+        <translation>Temperature change</translation>
+    </message>
+    <message>
+        <source> % des Anfangsdrucks</source>
+        <translation> % of the start pressure</translation>
+    </message>
+    <message>
+        <source>Erlaubter Abfall</source>
+        <translation>Allowed drop</translation>
+    </message>
+    <message>
+        <source>Mindestprüfdauer</source>
+        <translation>Least test duration</translation>
+    </message>
+    <message>
+        <source>Druckabfall (Anfang − Ende)</source>
+        <translation>Pressure drop (start − end)</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Begründung</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Endwert temperaturkorrigiert</source>
+        <translation>End value, temperature-corrected</translation>
+    </message>
+    <message>
+        <source>Differenz temperaturkorrigiert</source>
+        <translation>Difference, temperature-corrected</translation>
+    </message>
+    <message>
+        <source>Korrektur</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>ideales Gas, Endwert auf die Anfangstemperatur bezogen; das Ergebnis beruht auf den gemessenen Werten</source>
+        <translation>ideal gas, end value referred to the start temperature; the result rests on the measured values</translation>
+    </message>
+    <message>
+        <source>Leckrate</source>
+        <translation>Leak rate</translation>
+    </message>
+    <message>
+        <source>%1 %/Jahr</source>
+        <translation>%1 %/year</translation>
+    </message>
+    <message>
+        <source>Unsicherheit (2σ, aus der Streuung)</source>
+        <translation>Uncertainty (2σ, from the scatter)</translation>
+    </message>
+    <message>
+        <source>± %1 %/Jahr</source>
+        <translation>± %1 %/year</translation>
+    </message>
+    <message>
+        <source>Grenzwert</source>
+        <translation>Limit</translation>
+    </message>
+</context>
+<context>
+    <name>tTestProtocol</name>
+    <message>
+        <source>SHA-256 der Rohdaten: %1</source>
+        <translation>SHA-256 of the raw data: %1</translation>
+    </message>
+    <message>
+        <source>nicht bekannt</source>
+        <translation>not known</translation>
+    </message>
+    <message>
+        <source>VELK-QVT %1 · erstellt %2</source>
+        <translation>VELK-QVT %1 · created %2</translation>
+    </message>
+    <message>
+        <source>Werte des Prüfzeitraums (Schrittweite %1 s)</source>
+        <translation>Values of the test period (step %1 s)</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Die Tabelle endet nach %1 Zeilen; eine größere Schrittweite zeigt den ganzen Zeitraum.</source>
+        <translation>The table ends after %1 rows; a larger step shows the whole period.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Ort, Datum</source>
+        <translation>Place, date</translation>
+    </message>
+    <message>
+        <source>Unterschrift %1</source>
+        <translation>Signature %1</translation>
+    </message>
+    <message>
+        <source>Prüfprotokoll</source>
+        <translation>Test protocol</translation>
+    </message>
+    <message>
+        <source>Auftrag</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Firma</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Prüfer</source>
+        <translation>Technician</translation>
+    </message>
+    <message>
+        <source>Kunde</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Anlage / Ort</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Prüfobjekt</source>
+        <translation>Test object</translation>
+    </message>
+    <message>
+        <source>Messgerät und Log</source>
+        <translation>Instrument and log</translation>
+    </message>
+    <message>
+        <source>Modell</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Messstelle</source>
+        <translation>Measuring point</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>Werte im Log</source>
+        <translation>Values in the log</translation>
+    </message>
+    <message>
+        <source>Intervall</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Messgröße</source>
+        <translation>Measurand</translation>
+    </message>
+    <message>
+        <source>Einheiten</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>Kalibrierdatum</source>
+        <translation>Calibration date</translation>
+    </message>
+    <message>
+        <source>Prüfzeitraum</source>
+        <translation>Test period</translation>
+    </message>
+    <message>
+        <source>Kennwerte</source>
+        <translation>Figures</translation>
+    </message>
+    <message>
+        <source>Druckprüfung</source>
+        <translation>Pressure test</translation>
+    </message>
+    <message>
+        <source>SF6-Leckrate</source>
+        <translation>SF6 leak rate</translation>
+    </message>
+    <message>
+        <source>Verlauf des ganzen Logs (Prüfzeitraum hinterlegt)</source>
+        <translation>Course of the whole log (test period shaded)</translation>
+    </message>
+    <message>
+        <source>SF6-Dichtheitsprüfung</source>
+        <translation>SF6 leak test</translation>
+    </message>
+    <message>
+        <source>Auswertung eines Logs</source>
+        <translation>Evaluation of a log</translation>
+    </message>
+    <message>
+        <source>Kein ausgewerteter Prüfzeitraum: %1</source>
+        <translation>No evaluated test period: %1</translation>
+    </message>
+    <message>
+        <source>Das Protokoll kann nicht gezeichnet werden.</source>
+        <translation>The protocol cannot be drawn.</translation>
+    </message>
+    <message>
+        <source>Das Protokoll braucht eine grafische Anwendung (auch ohne Bildschirm).</source>
+        <translation>The protocol needs a graphical application (a screen is not needed).</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht geschrieben werden: %2</source>
+        <translation>The file &quot;%1&quot; cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Sample rate</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,9 @@ private slots:
     void downloadOfALogThatDoesNotExist();
     void archiveKeepsEveryDownloadOnce();
     void archiveThatCannotBeWritten();
+    void reportOfArchivedAndDownloadedLog();
+    void reportRefusesBadInput_data();
+    void reportRefusesBadInput();
     void downloadCutOffLeavesNoFile();
     void endsCleanlyOnSignal_data();
     void endsCleanlyOnSignal();
@@ -186,7 +189,7 @@ void TestCli::helpOfEveryCommand_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("program") << QStringList{"--help"} << "Commands:";
     for (const char *command : {"ports", "scan", "info", "get", "set", "logs", "download", "start-log", "stop-log",
-                                "clear-last", "clear-all", "archive"})
+                                "clear-last", "clear-all", "archive", "report"})
         QTest::newRow(command) << QStringList{command, "--help"} << QStringLiteral("velk-qvt-cli %1").arg(command);
     QTest::newRow("Vorla form") << QStringList{"download", "--help"}
                                 << "--address AA:BB:CC:DD:EE:FF --family vorla|vorlasf6";
@@ -636,6 +639,77 @@ void TestCli::archiveKeepsEveryDownloadOnce()
     const tCliRun gone = run({"archive", "export", "1", "--csv", "-"});
     QCOMPARE(gone.ExitCode, 1);
     QCOMPARE(gone.ErrorLine(), QStringLiteral("velk-qvt-cli: the archive holds no log with id 1"));
+}
+
+// The evaluation of an archived log and of the same log downloaded again: the same figures, the archive's hash,
+// and a PDF that reads back with them.
+void TestCli::reportOfArchivedAndDownloadedLog()
+{
+    QTemporaryDir data;
+    const QStringList archive{QStringLiteral("VELKQVT_ARCHIVE=%1").arg(data.filePath(QStringLiteral("a.sqlite")))};
+    const auto run = [&](const QStringList &pArguments) { return mRunner->Run(pArguments, archive); };
+    QCOMPARE(run(QStringList{"download", "2", "--csv", "-"} + Device()).ExitCode, 0);
+    const QString pdf = data.filePath(QStringLiteral("protocol.pdf"));
+    const tCliRun archived = run({"report", "1", "--from", "0", "--to", "60", "--allowed-drop", "5%", "--json", "--pdf",
+                                  pdf, "--company", "Muster GmbH"});
+    QVERIFY2(archived.ExitCode == 0, archived.Err.constData());
+    const QJsonObject figures = QJsonDocument::fromJson(archived.Out).object();
+    QCOMPARE(figures.value("archiveId").toInt(), 1);
+    QVERIFY(figures.value("values").toInt() > 1);
+    QCOMPARE(figures.value("from").toString(), QStringLiteral("0:00:00"));
+    QVERIFY(figures.value("durationSeconds").toDouble() <= 60);
+    const QString verdict = figures.value("pressureTest").toObject().value("verdict").toString();
+    QVERIFY2(verdict == u"pass" || verdict == u"fail", qPrintable(verdict));
+    const QJsonArray list = QJsonDocument::fromJson(run({"archive", "list", "--json"}).Out).array();
+    QCOMPARE(figures.value("sha256").toString(), list.first().toObject().value("sha256").toString());
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(60000));
+    const QString protocol = QString::fromUtf8(text.readAllStandardOutput());
+    for (const QString &part : {QStringLiteral("Test protocol"), QStringLiteral("Muster GmbH"),
+                                QStringLiteral("HTM4100"), figures.value("sha256").toString()})
+        QVERIFY2(protocol.contains(part), qPrintable(part + QStringLiteral(" missing in:\n") + protocol));
+
+    // Downloaded from the instrument instead: the same figures, and the log archived once.
+    const tCliRun downloaded =
+        run(QStringList{"report", "2", "--from", "0", "--to", "60", "--allowed-drop", "5%", "--json"} + Device());
+    QVERIFY2(downloaded.ExitCode == 0, downloaded.Err.constData());
+    QJsonObject again = QJsonDocument::fromJson(downloaded.Out).object();
+    for (const char *key : {"start", "end", "mean", "standardDeviation", "values", "sha256", "archiveId"})
+        QCOMPARE(again.value(key), figures.value(key));
+    QCOMPARE(again.value("pressureTest"), figures.value("pressureTest"));
+}
+
+void TestCli::reportRefusesBadInput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("end before start") << QStringList{"--from", "60", "--to", "10"} << 2 << "before its start";
+    QTest::newRow("outside the log") << QStringList{"--from", "900000", "--to", "900010"} << 2 << "outside the log";
+    QTest::newRow("drop zero") << QStringList{"--allowed-drop", "0"} << 2 << "greater than zero";
+    QTest::newRow("sf6 limit negative") << QStringList{"--sf6-limit", "-1"} << 2 << "greater than zero";
+    QTest::newRow("date on a log without dates") << QStringList{"--from", "2025-01-01T10:00:00"} << 2 << "no dates";
+    QTest::newRow("no time") << QStringList{"--to", "noon"} << 2 << "neither";
+    QTest::newRow("unwritable pdf") << QStringList{"--pdf", "/proc/no/such/folder/p.pdf"} << 1 << "p.pdf";
+    QTest::newRow("party of pages") << QStringList{"--company", QString(201, QLatin1Char('x'))} << 2 << "at most 200";
+    QTest::newRow("no such archive id") << QStringList{"--json"} << 1 << "no log with id 7";
+}
+
+void TestCli::reportRefusesBadInput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QTemporaryDir data;
+    const QStringList archive{QStringLiteral("VELKQVT_ARCHIVE=%1").arg(data.filePath(QStringLiteral("a.sqlite")))};
+    QCOMPARE(mRunner->Run(QStringList{"download", "1", "--csv", "-"} + Device(), archive).ExitCode, 0);
+    const QString id = message.contains(QStringLiteral("id 7")) ? QStringLiteral("7") : QStringLiteral("1");
+    const tCliRun run = mRunner->Run(QStringList{"report", id} + arguments, archive);
+    QCOMPARE(run.ExitCode, exitCode);
+    QVERIFY2(run.ErrorLine().contains(message), qPrintable(run.ErrorLine()));
+    QVERIFY(run.Out.isEmpty());
 }
 
 void TestCli::archiveThatCannotBeWritten()

@@ -28,6 +28,7 @@ QWidget *OpenArchivedLog(const tArchivedLog &pLog, QWidget *pParent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(page);
     page->ShowArchivedLog(entry.LogNumber, header, std::move(lists), entry.Instrument.Model);
+    page->SetArchivedOrigin(entry.Instrument, entry.Sha256);
     window->resize(1000, 700);
     if (pParent) {
         QRect frame = window->frameGeometry();

@@ -5,6 +5,8 @@
 #include "ui/common/DatePattern.h"
 #include "ui/common/StatusStep.h"
 #include "ui/logger/LogChart.h"
+#include "ui/logger/LogTestPanel.h"
+#include "report/TestProtocol.h"
 #include "ui/logger/LogChoiceBox.h"
 #include "ui/logger/LogCsvExport.h"
 #include "ui/logger/LogDownloadRunner.h"
@@ -131,6 +133,11 @@ TfrmLoggerPage::TfrmLoggerPage(QWidget *pParent) : QWidget(pParent), ui(std::mak
         row->addWidget(mArchiveButton, line, free, Qt::AlignRight);
     }
     connect(mArchiveButton, &QToolButton::clicked, this, &TfrmLoggerPage::ArchiveRequested);
+
+    // "Prüfung" beside list and chart: a test period of the log shown, its figures and the protocol.
+    mTestPanel = new tLogTestPanel(ui->tabLogValues);
+    mTestPanel->setObjectName(QStringLiteral("tbshtLogTest"));
+    ui->tabLogValues->addTab(mTestPanel, tr("Prüfung"));
 
     // "Rechtsklick für Optionen": copy the selected rows, or export the log.
     ui->lvwLogValues->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -424,6 +431,8 @@ void TfrmLoggerPage::ClearShownLog()
     mModel->SetRowCount(0);
     mLists.Clear();
     ui->chtLogValues->Clear();
+    if (mTestPanel)
+        mTestPanel->SetLog(nullptr, nullptr, 0);
     ui->btnCSVExport->setEnabled(false);
     mDownload->ShowOutcome(QString());
     ShowValues();
@@ -452,6 +461,24 @@ void TfrmLoggerPage::ShowLog(int pNumber, const tLogHeaderInfo &pHeader, tLogVal
     ui->lvwLogValues->scrollToTop();
     ui->chtLogValues->SetLists(&mLists, ValueName() + QStringLiteral(" / ") + mLists.PressureCaption,
                                tr("Temperatur") + QStringLiteral(" / ") + mLists.TemperatureUnitName);
+    mTestPanel->SetLog(&mLogHeader, &mLists, pNumber);
+    if (mDevice) {
+        // The instrument was asked who it is when the download was archived; a failure now leaves the model alone.
+        const tRawLog raw = mDevice->RawLog();
+        tArchivedInstrument instrument;
+        instrument.Family = raw.Family;
+        instrument.Model = mDevice->InstrumentName();
+        try {
+            instrument = mDevice->Identity().WithRecordedTag(mLogHeader);
+        } catch (const std::exception &) {
+        }
+        mTestPanel->SetOrigin(instrument, tTestProtocol::RecordsSha256(raw));
+    }
+}
+
+void TfrmLoggerPage::SetArchivedOrigin(const tArchivedInstrument &pInstrument, const QByteArray &pSha256)
+{
+    mTestPanel->SetOrigin(pInstrument, pSha256);
 }
 
 void TfrmLoggerPage::ShowArchivedLog(int pNumber, const tLogHeaderInfo &pHeader, tLogValueLists &&pLists,
@@ -494,11 +521,13 @@ void TfrmLoggerPage::ShowValues()
     if (!mHasDownloaded) {
         mModel->SetCaptions(tr("Druck"), temperature);
         ui->tabLogValues->setTabText(ui->tabLogValues->indexOf(ui->tbshtLogList), tr("Liste"));
+        ui->tabLogValues->setTabText(ui->tabLogValues->indexOf(mTestPanel), tr("Prüfung"));
         return;
     }
     // The unit under the name: the columns stay narrow enough for the window's least size.
     mModel->SetCaptions(ValueName() + u'\n' + mLists.PressureCaption, temperature + u'\n' + mLists.TemperatureUnitName);
     // The list has a row per measured value; the header's count is of every record of the log.
+    ui->tabLogValues->setTabText(ui->tabLogValues->indexOf(mTestPanel), tr("Prüfung"));
     ui->tabLogValues->setTabText(ui->tabLogValues->indexOf(ui->tbshtLogList),
                                  tr("Liste (%1 Zeilen)").arg(QLocale().toString(qlonglong(mLists.RowCount()))));
     ui->chtLogValues->SetCaptions(ValueName() + QStringLiteral(" / ") + mLists.PressureCaption,

@@ -27,6 +27,7 @@
 
 #include "export/CsvExportSettings.h"
 #include "export/LogHeaderInfo.h"
+#include "archive/LogArchive.h"
 #include "export/LogValueLists.h"
 
 #include <QMap>
@@ -80,6 +81,10 @@ public:
     // pInstrument: the model, for the proposed file name.
     void ShowArchivedLog(int pNumber, const tLogHeaderInfo &pHeader, tLogValueLists &&pLists,
                          const QString &pInstrument);
+    // Where an archived log came from, for its test protocol: the instrument and the SHA-256 of its records.
+    void SetArchivedOrigin(const tArchivedInstrument &pInstrument, const QByteArray &pSha256);
+    // The "Prüfung" tab: test period, figures and protocol of the log shown.
+    class tLogTestPanel *TestPanel() const { return mTestPanel; }
     // A downloaded log is shown that is neither kept in the archive nor written to a file since: closing the window
     // would lose it.
     bool HasUnsavedLog() const { return mHasDownloaded && !mLogSaved; }
@@ -130,6 +135,7 @@ private:
 
     std::unique_ptr<Ui::TfrmLoggerPage> ui;
     class QToolButton *mArchiveButton = nullptr;
+    class tLogTestPanel *mTestPanel = nullptr;
     QString mArchivedInstrument; // the model of a log shown from the archive
     iLoggerPageDevice *mDevice = nullptr;
     tLogValueListModel *mModel = nullptr;

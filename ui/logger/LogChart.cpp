@@ -1,5 +1,6 @@
 #include "ui/logger/LogChart.h"
 
+#include "analysis/ChartColumns.h"
 #include "core/DateTime.h"
 #include "export/LogValueLists.h"
 #include "ui/common/DatePattern.h"
@@ -27,58 +28,13 @@ const QColor cTemperatureColour(200, 70, 40);
 const QColor cGridColour(225, 225, 225);
 const QColor cCursorColour(110, 110, 110);
 const QColor cSelectionColour(22, 72, 154, 40);
+const QColor cPeriodColour(230, 160, 20, 45);
+const QColor cPeriodMarkerColour(200, 120, 0);
 
 // Fewer rows than this are never shown, however far the user zooms.
 constexpr double cLeastRows = 4;
 // A drag shorter than this is a click.
 constexpr int cLeastDrag = 4;
-
-// Round tick positions covering pLow..pHigh with about pCount steps.
-QVector<double> Ticks(double pLow, double pHigh, int pCount)
-{
-    QVector<double> ticks;
-    const double span = pHigh - pLow;
-    if (!(span > 0) || pCount < 1)
-        return ticks;
-    const double raw = span / pCount;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    double step = magnitude;
-    for (double factor : {1.0, 2.0, 2.5, 5.0, 10.0}) {
-        step = factor * magnitude;
-        if (step >= raw)
-            break;
-    }
-    for (double tick = std::ceil(pLow / step) * step; tick <= pHigh + step * 1e-9 && ticks.size() < 100; tick += step)
-        ticks.append(std::abs(tick) < step * 1e-9 ? 0.0 : tick);
-    return ticks;
-}
-
-int Decimals(const QVector<double> &pTicks)
-{
-    if (pTicks.size() < 2)
-        return 2;
-    const double step = pTicks[1] - pTicks[0];
-    return std::clamp(int(std::ceil(-std::log10(step) + 1e-9)), 0, 6);
-}
-
-// Widens a range so that a flat curve still has a height and the curve keeps off the edges.
-void Pad(double &pLow, double &pHigh)
-{
-    if (!std::isfinite(pLow) || !std::isfinite(pHigh)) {
-        pLow = 0;
-        pHigh = 1;
-        return;
-    }
-    if (!(pHigh > pLow)) {
-        const double half = std::max(std::abs(pLow) * 0.05, 0.5);
-        pLow -= half;
-        pHigh += half;
-        return;
-    }
-    const double margin = (pHigh - pLow) * 0.05;
-    pLow -= margin;
-    pHigh += margin;
-}
 
 // The locale's short date pattern without the year ("dd.MM.", "M/d", "MM-dd").
 QString DayMonthPattern()
@@ -126,7 +82,19 @@ void tLogChart::SetLists(const tLogValueLists *pLists, const QString &pPressureC
                 !mLists->mMesswertlisteDruckMax.isEmpty();
     }
     mDrag = tDrag::None;
+    mPeriodFirst = mPeriodLast = -1;
     ResetZoom();
+}
+
+void tLogChart::SetPeriod(qsizetype pFirst, qsizetype pLast)
+{
+    if (pFirst < 0 || pLast < 0 || mRows == 0) {
+        mPeriodFirst = mPeriodLast = -1;
+    } else {
+        mPeriodFirst = std::clamp<qsizetype>(std::min(pFirst, pLast), 0, mRows - 1);
+        mPeriodLast = std::clamp<qsizetype>(std::max(pFirst, pLast), 0, mRows - 1);
+    }
+    update();
 }
 
 void tLogChart::SetCaptions(const QString &pPressureCaption, const QString &pTemperatureCaption)
@@ -243,74 +211,20 @@ void tLogChart::ComputeColumns(int pWidth)
     mColumns.clear();
     const double inf = std::numeric_limits<double>::infinity();
     double pLow = inf, pHigh = -inf, tLow = inf, tHigh = -inf;
-    if (mRows > 0 && pWidth > 0) {
+    if (mRows > 0) {
         const qsizetype firstRow = std::clamp<qsizetype>(qsizetype(std::floor(mViewFirst)), 0, mRows - 1);
         const qsizetype endRow = std::clamp<qsizetype>(qsizetype(std::ceil(mViewLast)), firstRow + 1, mRows);
-        // One column per pixel while the range has more rows than pixels, else one per row.
-        const qsizetype rows = endRow - firstRow;
-        const int columns = int(std::min<qsizetype>(pWidth, rows));
-        mColumns.resize(columns);
-        const float finf = std::numeric_limits<float>::infinity();
-        const tLogValueColumn &pressure = mLists->mMesswertlisteDruck;
-        const tLogValueColumn &temperature = mLists->mMesswertlisteTemperatur;
-        const tLogValueColumn &bandMin = mLists->mMesswertlisteDruckMin;
-        const tLogValueColumn &bandMax = mLists->mMesswertlisteDruckMax;
-        for (int c = 0; c < columns; ++c) {
-            const qsizetype first = firstRow + qsizetype(c) * rows / columns;
-            const qsizetype last = std::max(first + 1, firstRow + qsizetype(c + 1) * rows / columns);
-            tColumn column{finf, -finf, finf, -finf, finf, -finf};
-            // Error readings are no values: a column of nothing else leaves a gap in the curve.
-            const bool errors = pressure.HasErrors();
-            for (qsizetype i = first; i < last; ++i) {
-                if (errors && pressure.IsError(i))
-                    continue;
-                const float p = float(pressure[i]);
-                if (std::isfinite(p)) {
-                    column.PressureMin = std::min(column.PressureMin, p);
-                    column.PressureMax = std::max(column.PressureMax, p);
-                }
-            }
-            if (mTemperature) {
-                for (qsizetype i = first; i < last; ++i) {
-                    const float t = float(temperature[i]);
-                    if (std::isfinite(t)) {
-                        column.TemperatureMin = std::min(column.TemperatureMin, t);
-                        column.TemperatureMax = std::max(column.TemperatureMax, t);
-                    }
-                }
-            }
-            if (mBand) {
-                // A log may hold fewer minimum and maximum records than rows (one pair per several rows): they are
-                // spread evenly over the rows.
-                auto band = [&](const tLogValueColumn &pList, float &pLow, float &pHigh) {
-                    const qsizetype n = pList.size();
-                    const qsizetype from = n >= mRows ? first : first * n / mRows;
-                    const qsizetype to = n >= mRows ? last : std::max(from + 1, last * n / mRows);
-                    const bool listErrors = pList.HasErrors();
-                    for (qsizetype i = from; i < to && i < n; ++i) {
-                        if (listErrors && pList.IsError(i))
-                            continue;
-                        const float value = float(pList[i]);
-                        if (std::isfinite(value)) {
-                            pLow = std::min(pLow, value);
-                            pHigh = std::max(pHigh, value);
-                        }
-                    }
-                };
-                float minHigh = -finf, maxLow = finf;
-                band(bandMin, column.BandMin, minHigh);
-                band(bandMax, maxLow, column.BandMax);
-            }
-            mColumns[c] = column;
-            pLow = std::min({pLow, double(column.PressureMin), double(column.BandMin)});
-            pHigh = std::max({pHigh, double(column.PressureMax), double(column.BandMax)});
-            tLow = std::min(tLow, double(column.TemperatureMin));
-            tHigh = std::max(tHigh, double(column.TemperatureMax));
-        }
+        const tChartColumns reduced =
+            tChartColumns::Reduce(*mLists, mRows, firstRow, endRow, pWidth, mTemperature, mBand);
+        mColumns = reduced.Columns;
+        pLow = reduced.PressureLow;
+        pHigh = reduced.PressureHigh;
+        tLow = reduced.TemperatureLow;
+        tHigh = reduced.TemperatureHigh;
     }
     // The axes follow the shown range, so a zoomed detail fills the height.
-    Pad(pLow, pHigh);
-    Pad(tLow, tHigh);
+    tChartColumns::Pad(pLow, pHigh);
+    tChartColumns::Pad(tLow, tHigh);
     mPressureLow = pLow;
     mPressureHigh = pHigh;
     mTemperatureLow = tLow;
@@ -363,10 +277,11 @@ void tLogChart::paintEvent(QPaintEvent *)
         return width;
     };
     auto layout = [&] {
-        pressureTicks = Ticks(mPressureLow, mPressureHigh, tickCount);
-        temperatureTicks = mTemperature ? Ticks(mTemperatureLow, mTemperatureHigh, tickCount) : QVector<double>();
-        pressureDecimals = Decimals(pressureTicks);
-        temperatureDecimals = Decimals(temperatureTicks);
+        pressureTicks = tChartColumns::Ticks(mPressureLow, mPressureHigh, tickCount);
+        temperatureTicks =
+            mTemperature ? tChartColumns::Ticks(mTemperatureLow, mTemperatureHigh, tickCount) : QVector<double>();
+        pressureDecimals = tChartColumns::Decimals(pressureTicks);
+        temperatureDecimals = tChartColumns::Decimals(temperatureTicks);
         left = widest(pressureTicks, pressureDecimals) + 12;
         right = mTemperature ? widest(temperatureTicks, temperatureDecimals) + 12 : 16;
         mPlot = ComputePlot(left, right);
@@ -466,6 +381,17 @@ void tLogChart::paintEvent(QPaintEvent *)
     auto xOf = [&](int pColumn) {
         return perRow ? XOfRow(firstRow + pColumn + 0.5) : plot.left() + (pColumn + 0.5) * plot.width() / columns;
     };
+
+    // The test period behind the curves, between its two markers.
+    if (mPeriodFirst >= 0) {
+        const double x0 = std::clamp(XOfRow(double(mPeriodFirst)), double(plot.left()), double(plot.right() + 1));
+        const double x1 = std::clamp(XOfRow(double(mPeriodLast) + 1), double(plot.left()), double(plot.right() + 1));
+        painter.fillRect(QRectF(x0, plot.top(), std::max(1.0, x1 - x0), plot.height()), cPeriodColour);
+        painter.setPen(QPen(cPeriodMarkerColour, 2));
+        for (double x : {x0, x1})
+            if (x > plot.left() && x < plot.right() + 1)
+                painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    }
 
     // The band of minimum and maximum behind the curve.
     if (mBand) {
@@ -580,7 +506,7 @@ void tLogChart::paintEvent(QPaintEvent *)
         // A narrow chart takes a smaller font and then leaves out whole parts from the end rather than cutting one.
         painter.setPen(cHintColour);
         QFont hintFont = font();
-        QStringList parts = Hint().split(QStringLiteral(" · "));
+        QStringList parts = (mHintText.isEmpty() ? Hint() : mHintText).split(QStringLiteral(" · "));
         const auto fits = [&](const QFont &pFont) {
             return QFontMetrics(pFont).horizontalAdvance(parts.join(QStringLiteral(" · "))) <= width() - 8;
         };
@@ -659,7 +585,15 @@ void tLogChart::mouseReleaseEvent(QMouseEvent *pEvent)
         const double a = RowOfX(std::clamp(double(mDragStart.x()), double(mPlot.left()), double(mPlot.right() + 1)));
         const double b =
             RowOfX(std::clamp(pEvent->position().x(), double(mPlot.left()), double(mPlot.right() + 1)));
-        ZoomTo(std::min(a, b), std::max(a, b));
+        if (mPeriodPicking) {
+            // The rows whose positions lie inside the dragged range.
+            const qsizetype first = std::clamp<qsizetype>(qsizetype(std::ceil(std::min(a, b) - 0.5)), 0, mRows - 1);
+            const qsizetype last = std::clamp<qsizetype>(qsizetype(std::floor(std::max(a, b) - 0.5)), first, mRows - 1);
+            SetPeriod(first, last);
+            emit PeriodPicked(first, last);
+        } else {
+            ZoomTo(std::min(a, b), std::max(a, b));
+        }
     }
     update();
 }

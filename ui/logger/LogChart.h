@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/ChartColumns.h"
+
 #include <QPoint>
 #include <QVector>
 #include <QWidget>
@@ -65,8 +67,26 @@ public:
     // The plot area of the last paint, in widget coordinates.
     QRect PlotRect() const { return mPlot; }
 
+    // The test period: two markers with the rows from pFirst to pLast (both included) shaded between them; a
+    // negative row clears them. While picking is on, a range dragged with the left button becomes the period
+    // (PeriodPicked) instead of being zoomed into.
+    void SetPeriod(qsizetype pFirst, qsizetype pLast);
+    qsizetype PeriodFirst() const { return mPeriodFirst; }
+    qsizetype PeriodLast() const { return mPeriodLast; }
+    void SetPeriodPicking(bool pOn) { mPeriodPicking = pOn; }
+    // A hint of its own in place of Hint() (empty: Hint()).
+    void SetHintText(const QString &pText)
+    {
+        mHintText = pText;
+        update();
+    }
+
     QSize sizeHint() const override { return {480, 300}; }
     QSize minimumSizeHint() const override { return {300, 180}; }
+
+signals:
+    // A range dragged while picking is on: its rows, pFirst <= pLast.
+    void PeriodPicked(qsizetype pFirst, qsizetype pLast);
 
 protected:
     void paintEvent(QPaintEvent *pEvent) override;
@@ -79,10 +99,7 @@ protected:
     void leaveEvent(QEvent *pEvent) override;
 
 private:
-    struct tColumn
-    {
-        float PressureMin, PressureMax, TemperatureMin, TemperatureMax, BandMin, BandMax;
-    };
+    using tColumn = tChartColumn;
 
     QRect ComputePlot(int pLeftWidth, int pRightWidth) const;
     void ComputeColumns(int pWidth);
@@ -119,4 +136,8 @@ private:
     QPoint mDragNow;
     double mPanFirst = 0, mPanLast = 0;
     int mCursorX = -1;
+
+    qsizetype mPeriodFirst = -1, mPeriodLast = -1;
+    bool mPeriodPicking = false;
+    QString mHintText;
 };

@@ -8,6 +8,8 @@
 #include "ui/common/WindowPlacement.h"
 #include "ui/frame/FrmConfigBase.h"
 #include "ui/frame/FrmDeviceConfig.h"
+#include "ui/logger/FrmProtocol.h"
+#include "services/ProgramSettings.h"
 #include "ui/tesmo/Verbindungsaufbau.h"
 #include "ui/controls/QnComboCOM.h"
 #include "ui/controls/QnNumberEdit.h"
@@ -19,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -668,6 +671,38 @@ private slots:
         if (!pipe)
             QCOMPARE(QFileInfo(file).size(), 2 * 1024 * 1024);
         QVERIFY(QFile::remove(file));
+    }
+
+    // --- protocol dialog ------------------------------------------------------------------------------------
+
+    // Company and technician are remembered in the settings; what else was typed stays for the next dialog of the
+    // run, also after Esc.
+    void protocolDialogRemembers()
+    {
+        {
+            TfrmProtocol dialog;
+            dialog.findChild<QLineEdit *>(QStringLiteral("edtCompany"))->setText(QStringLiteral("Muster GmbH"));
+            dialog.findChild<QLineEdit *>(QStringLiteral("edtTechnician"))->setText(QStringLiteral("Erika Prüfer"));
+            dialog.show();
+            QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("btnSavePdf")), Qt::LeftButton);
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QCOMPARE(dialog.Action(), TfrmProtocol::SavePdf);
+        }
+        QCOMPARE(ProgramSettings::Open().value(QStringLiteral("protocol/company")).toString(),
+                 QStringLiteral("Muster GmbH"));
+        {
+            TfrmProtocol dialog;
+            QCOMPARE(dialog.Parties().Technician, QStringLiteral("Erika Prüfer"));
+            auto *customer = dialog.findChild<QLineEdit *>(QStringLiteral("edtCustomer"));
+            dialog.show();
+            customer->setFocus();
+            QTest::keyClicks(customer, QStringLiteral("Stadtwerke"));
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        }
+        TfrmProtocol again;
+        QCOMPARE(again.Parties().Customer, QStringLiteral("Stadtwerke"));
+        QCOMPARE(again.Parties().Company, QStringLiteral("Muster GmbH"));
     }
 
     // --- resources ------------------------------------------------------------------------------------------

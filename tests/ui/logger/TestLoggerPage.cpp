@@ -15,11 +15,17 @@
 #include "ui/logger/FrmLoggerPage.h"
 #include "ui/logger/LogChart.h"
 #include "ui/logger/LogCsvExport.h"
+#include "ui/logger/LogTestPanel.h"
+#include "analysis/TestFigures.h"
+#include "report/TestProtocol.h"
 #include "ui/tesmo/TesmoLoggerPageDevice.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -340,6 +346,75 @@ private slots:
         QCOMPARE(model->rowCount(), 1799);
         chart->grab();
         QVERIFY(chart->DrawnColumns() > 50 && chart->DrawnColumns() <= chart->width());
+    }
+
+    // The "Prüfung" tab: the whole log at first, then a period typed or dragged on its chart; figures, verdict and
+    // the protocol with the hash of the records downloaded.
+    void TestPeriodAndProtocol()
+    {
+        Download(0);
+        tLogTestPanel *panel = mPage->TestPanel();
+        Child<QTabWidget>("tabLogValues")->setCurrentWidget(panel);
+        auto *from = Child<QLineEdit>("edtTestFrom");
+        auto *to = Child<QLineEdit>("edtTestTo");
+        QVERIFY(panel->Evaluation().Valid);
+        QCOMPARE(panel->Evaluation().Values, 3);
+        QCOMPARE(from->text(), QString("0:00:00"));
+        QCOMPARE(to->text(), QString("0:00:02"));
+
+        // The last two rows, typed: 1.25 bar, then -0.5 bar.
+        from->setText(QStringLiteral("0:00:01"));
+        emit from->editingFinished();
+        QCOMPARE(panel->Evaluation().Values, 2);
+        QCOMPARE(panel->Evaluation().StartValue, 1.25);
+        QCOMPARE(panel->Evaluation().EndValue, -0.5);
+        QCOMPARE(panel->Chart()->PeriodFirst(), 1);
+        QCOMPARE(panel->Chart()->PeriodLast(), 2);
+        auto *figures = Child<QLabel>("lblTestFigures");
+        QVERIFY2(figures->text().contains(QStringLiteral("-1,7500 bar")), qPrintable(figures->text()));
+
+        // A drop of 1.75 bar against 0.5 allowed; the correction is not offered for a log that does not say
+        // whether its pressure is absolute, and the page says why.
+        Child<QCheckBox>("chkPressureTest")->setChecked(true);
+        Child<QDoubleSpinBox>("spnAllowedDrop")->setValue(0.5);
+        QCOMPARE(int(panel->Evaluation().PressureVerdict), int(tVerdict::Fail));
+        QVERIFY2(figures->text().contains(QStringLiteral("NICHT BESTANDEN")), qPrintable(figures->text()));
+        QVERIFY(!Child<QCheckBox>("chkCorrection")->isEnabled());
+        QVERIFY(Child<QLabel>("lblCorrectionNote")->text().contains(QStringLiteral("absolut oder relativ")));
+
+        // A time that is none: an error in place of the figures, and no protocol of it.
+        to->setText(QStringLiteral("bald"));
+        emit to->editingFinished();
+        QVERIFY(!panel->Evaluation().Valid);
+        QVERIFY(figures->text().contains(QStringLiteral("müssen Zeiten sein")));
+        QVERIFY(!Child<QPushButton>("btnTestProtocol")->isEnabled());
+
+        // A range dragged over the middle of the larger log becomes the period.
+        Download(1);
+        tLogChart *chart = panel->Chart();
+        chart->grab();
+        const QRect plot = chart->PlotRect();
+        const int y = plot.center().y();
+        QTest::mousePress(chart, Qt::LeftButton, {}, QPoint(plot.left() + plot.width() / 4, y));
+        QTest::mouseRelease(chart, Qt::LeftButton, {}, QPoint(plot.left() + plot.width() * 3 / 4, y));
+        const tTestEvaluation &e = panel->Evaluation();
+        QVERIFY(e.Valid);
+        QVERIFY2(std::abs(e.FirstRow - 1799 / 4) < 10 && std::abs(e.EndRow - 1799 * 3 / 4) < 10,
+                 qPrintable(QStringLiteral("%1..%2").arg(e.FirstRow).arg(e.EndRow)));
+        QCOMPARE(chart->PeriodFirst(), e.FirstRow);
+        QCOMPARE(from->text(), tTestFigures::StampText(mPage->LogValueLists().mMesswertlisteZeit[e.FirstRow], true));
+
+        // The protocol names the instrument and carries the hash of the records as they came.
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("p.pdf"));
+        const tProtocolData data = panel->ProtocolData();
+        QCOMPARE(data.Sha256, tTestProtocol::RecordsSha256(mDevice->RawLog()));
+        QCOMPARE(data.Instrument.Model, QStringLiteral("HTM4100"));
+        QString error;
+        QVERIFY2(panel->WriteProtocol(file, data, error), qPrintable(error));
+        QVERIFY(QFileInfo(file).size() > 1000);
+        QVERIFY(!panel->WriteProtocol(folder.filePath(QStringLiteral("no/such/p.pdf")), data, error));
+        QVERIFY2(error.contains(QStringLiteral("no/such/p.pdf")), qPrintable(error));
     }
 
     // Error readings are no measurements: the list says "Fehler", the chart leaves them out (its axis is not pulled

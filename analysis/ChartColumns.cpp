@@ -1,0 +1,128 @@
+#include "analysis/ChartColumns.h"
+
+#include "export/LogValueLists.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+tChartColumns tChartColumns::Reduce(const tLogValueLists &pLists, qsizetype pRows, qsizetype pFirstRow,
+                                    qsizetype pEndRow, int pWidth, bool pTemperature, bool pBand)
+{
+    tChartColumns result;
+    const double inf = std::numeric_limits<double>::infinity();
+    double pLow = inf, pHigh = -inf, tLow = inf, tHigh = -inf;
+    const qsizetype rows = pEndRow - pFirstRow;
+    if (rows > 0 && pWidth > 0) {
+        // One column per pixel while the range has more rows than pixels, else one per row.
+        const int columns = int(std::min<qsizetype>(pWidth, rows));
+        result.Columns.resize(columns);
+        const float finf = std::numeric_limits<float>::infinity();
+        const tLogValueColumn &pressure = pLists.mMesswertlisteDruck;
+        const tLogValueColumn &temperature = pLists.mMesswertlisteTemperatur;
+        const tLogValueColumn &bandMin = pLists.mMesswertlisteDruckMin;
+        const tLogValueColumn &bandMax = pLists.mMesswertlisteDruckMax;
+        for (int c = 0; c < columns; ++c) {
+            const qsizetype first = pFirstRow + qsizetype(c) * rows / columns;
+            const qsizetype last = std::max(first + 1, pFirstRow + qsizetype(c + 1) * rows / columns);
+            tChartColumn column{finf, -finf, finf, -finf, finf, -finf};
+            // Error readings are no values: a column of nothing else leaves a gap in the curve.
+            const bool errors = pressure.HasErrors();
+            for (qsizetype i = first; i < last; ++i) {
+                if (errors && pressure.IsError(i))
+                    continue;
+                const float p = float(pressure[i]);
+                if (std::isfinite(p)) {
+                    column.PressureMin = std::min(column.PressureMin, p);
+                    column.PressureMax = std::max(column.PressureMax, p);
+                }
+            }
+            if (pTemperature) {
+                for (qsizetype i = first; i < last; ++i) {
+                    const float t = float(temperature[i]);
+                    if (std::isfinite(t)) {
+                        column.TemperatureMin = std::min(column.TemperatureMin, t);
+                        column.TemperatureMax = std::max(column.TemperatureMax, t);
+                    }
+                }
+            }
+            if (pBand) {
+                // A log may hold fewer minimum and maximum records than rows (one pair per several rows): they are
+                // spread evenly over the rows.
+                auto band = [&](const tLogValueColumn &pList, float &pBandLow, float &pBandHigh) {
+                    const qsizetype n = pList.size();
+                    const qsizetype from = n >= pRows ? first : first * n / pRows;
+                    const qsizetype to = n >= pRows ? last : std::max(from + 1, last * n / pRows);
+                    const bool listErrors = pList.HasErrors();
+                    for (qsizetype i = from; i < to && i < n; ++i) {
+                        if (listErrors && pList.IsError(i))
+                            continue;
+                        const float value = float(pList[i]);
+                        if (std::isfinite(value)) {
+                            pBandLow = std::min(pBandLow, value);
+                            pBandHigh = std::max(pBandHigh, value);
+                        }
+                    }
+                };
+                float minHigh = -finf, maxLow = finf;
+                band(bandMin, column.BandMin, minHigh);
+                band(bandMax, maxLow, column.BandMax);
+            }
+            result.Columns[c] = column;
+            pLow = std::min({pLow, double(column.PressureMin), double(column.BandMin)});
+            pHigh = std::max({pHigh, double(column.PressureMax), double(column.BandMax)});
+            tLow = std::min(tLow, double(column.TemperatureMin));
+            tHigh = std::max(tHigh, double(column.TemperatureMax));
+        }
+    }
+    result.PressureLow = pLow;
+    result.PressureHigh = pHigh;
+    result.TemperatureLow = tLow;
+    result.TemperatureHigh = tHigh;
+    return result;
+}
+
+void tChartColumns::Pad(double &pLow, double &pHigh)
+{
+    if (!std::isfinite(pLow) || !std::isfinite(pHigh)) {
+        pLow = 0;
+        pHigh = 1;
+        return;
+    }
+    if (!(pHigh > pLow)) {
+        const double half = std::max(std::abs(pLow) * 0.05, 0.5);
+        pLow -= half;
+        pHigh += half;
+        return;
+    }
+    const double margin = (pHigh - pLow) * 0.05;
+    pLow -= margin;
+    pHigh += margin;
+}
+
+QVector<double> tChartColumns::Ticks(double pLow, double pHigh, int pCount)
+{
+    QVector<double> ticks;
+    const double span = pHigh - pLow;
+    if (!(span > 0) || pCount < 1)
+        return ticks;
+    const double raw = span / pCount;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = magnitude;
+    for (double factor : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+        step = factor * magnitude;
+        if (step >= raw)
+            break;
+    }
+    for (double tick = std::ceil(pLow / step) * step; tick <= pHigh + step * 1e-9 && ticks.size() < 100; tick += step)
+        ticks.append(std::abs(tick) < step * 1e-9 ? 0.0 : tick);
+    return ticks;
+}
+
+int tChartColumns::Decimals(const QVector<double> &pTicks)
+{
+    if (pTicks.size() < 2)
+        return 2;
+    const double step = pTicks[1] - pTicks[0];
+    return std::clamp(int(std::ceil(-std::log10(step) + 1e-9)), 0, 6);
+}

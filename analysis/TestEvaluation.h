@@ -1,0 +1,116 @@
+#pragma once
+
+#include "core/DateTime.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct tLogHeaderInfo;
+class tLogValueLists;
+
+// What the user asks of a test period: the period itself, the allowed drop and least duration of a pressure test,
+// the temperature correction and the limit of the SF6 leak rate.
+struct tTestSettings
+{
+    // The period as time stamps of the log (a log counted from its start: days since its start). Unset: the log's
+    // first (last) row.
+    std::optional<tDateTime> From;
+    std::optional<tDateTime> To;
+    // Pressure test: the allowed drop in the log's unit, or in percent of the start pressure. Unset: no verdict.
+    std::optional<double> AllowedDrop;
+    bool AllowedDropInPercent = false;
+    double MinDurationSeconds = 0;
+    // End pressure referred to the start temperature (ideal gas), shown beside the measured figures.
+    bool TemperatureCorrection = false;
+    // SF6 leak rate: the limit in percent per year.
+    double Sf6LimitPercentPerYear = 0.5;
+};
+
+enum class tVerdict { None, Pass, Fail, Undetermined };
+
+// Whether the pressures of a log are absolute, gauge or not known to be either; the ideal-gas correction needs
+// absolute pressure.
+enum class tPressureReference { Absolute, Gauge, Unknown, UserUnit, NoPressure };
+
+// The figures of one test period. Every figure is computed from the valid values only; the error readings of the
+// period are counted and named apart. Valid is false when the period or the settings do not allow an evaluation;
+// Error then says why and no figure is set.
+struct tTestEvaluation
+{
+    bool Valid = false;
+    QString Error;
+
+    // The rows of the period: FirstRow up to EndRow (exclusive), and the time stamps of the first and the last
+    // valid value.
+    qsizetype FirstRow = 0;
+    qsizetype EndRow = 0;
+    tDateTime Start = 0;
+    tDateTime End = 0;
+    bool Clipped = false; // the period asked for reached past the log and was cut to it
+    double DurationSeconds = 0;
+
+    qsizetype Values = 0;        // rows in the period
+    qsizetype ValidValues = 0;
+    std::vector<qsizetype> ErrorRows; // rows (from 0) of the error readings in the period
+
+    double StartValue = 0;
+    double EndValue = 0;
+    double Difference = 0;       // end - start
+    std::optional<double> RatePerHour;
+    double Minimum = 0;
+    double Maximum = 0;
+    double Mean = 0;
+    double StandardDeviation = 0; // sample standard deviation; 0 for a single value
+
+    bool HasTemperature = false;
+    double StartTemperature = 0;
+    double EndTemperature = 0;
+    double TemperatureChange = 0;
+
+    // Pressure test.
+    tVerdict PressureVerdict = tVerdict::None;
+    QString PressureReason;
+    double AllowedDropInUnit = 0;
+    double Drop = 0;              // start - end
+    tPressureReference Reference = tPressureReference::Unknown;
+    bool CorrectionOffered = false;
+    QString CorrectionNote;       // why the correction is not offered (or not applied)
+    bool Corrected = false;
+    double CorrectedEndValue = 0;
+    double CorrectedDifference = 0;
+
+    // SF6 leak rate (logs of SF6 density or SF6 pressure only).
+    bool Sf6 = false;
+    bool Sf6Computed = false;
+    double LeakRatePercentPerYear = 0;   // loss: positive
+    double LeakRateUncertainty = 0;      // standard uncertainty from the scatter about the line
+    double Sf6Limit = 0;
+    bool TooShort = false;
+    tVerdict Sf6Verdict = tVerdict::None;
+    QString Sf6Reason;
+};
+
+// The evaluation of a test period of a downloaded log: plain arithmetic over its measured-value lists, shared by
+// the logger page, the PDF protocol and the command line.
+class tTestEvaluator
+{
+    Q_DECLARE_TR_FUNCTIONS(tTestEvaluator)
+
+public:
+    static tTestEvaluation Evaluate(const tLogHeaderInfo &pHeader, const tLogValueLists &pLists,
+                                    const tTestSettings &pSettings);
+
+    // How the log's pressure unit is referred: only the SF6 units name absolute or gauge.
+    static tPressureReference ReferenceOf(const tLogHeaderInfo &pHeader, const tLogValueLists &pLists);
+    // Whether the log holds SF6 density or SF6 pressure, for which the leak rate is computed.
+    static bool IsSf6Log(const tLogValueLists &pLists);
+
+    // "BESTANDEN", "NICHT BESTANDEN", "NICHT ENTSCHIEDEN", "".
+    static QString VerdictText(tVerdict pVerdict);
+    // A duration as h:mm:ss (hours go on past a day).
+    static QString DurationText(double pSeconds);
+};

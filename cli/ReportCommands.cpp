@@ -1,0 +1,325 @@
+// report: the evaluation of a test period of a log (from the archive or downloaded from the instrument), as text,
+// JSON and the PDF protocol.
+
+#include "analysis/TestEvaluation.h"
+#include "analysis/TestFigures.h"
+#include "cli/CliArchive.h"
+#include "cli/CliCommand.h"
+#include "cli/CliContext.h"
+#include "cli/CliDownload.h"
+#include "cli/CliFiles.h"
+#include "cli/CliInterrupt.h"
+#include "cli/CliOutput.h"
+#include "cli/CliUsageError.h"
+#include "report/TestProtocol.h"
+#include "services/ProgramVersion.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+
+namespace {
+
+// A log to evaluate with where it came from.
+struct tReportLog
+{
+    tLogHeaderInfo Header;
+    tLogValueLists Lists;
+    tArchivedInstrument Instrument;
+    int LogNumber = 0;
+    qint64 ArchiveId = 0;
+    QByteArray Sha256;
+};
+
+// A time of the period: "yyyy-mm-ddThh:mm:ss" or seconds from the log's first value.
+tDateTime TimeArgument(const QString &pOption, const QString &pText, const tLogValueLists &pLists)
+{
+    bool number = false;
+    const double seconds = pText.toDouble(&number);
+    if (number && std::isfinite(seconds))
+        return pLists.mMesswertlisteZeit.value(0) + seconds / 86400.0;
+    const QDateTime stamp = QDateTime::fromString(pText, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    if (!stamp.isValid())
+        throw eCliUsageError(QStringLiteral("--%1: \"%2\" is neither yyyy-mm-ddThh:mm:ss nor seconds from the log's "
+                                            "start")
+                                 .arg(pOption, pText));
+    if (pLists.RelativeTime)
+        throw eCliUsageError(QStringLiteral("--%1: this log counts its time from its start and has no dates; give "
+                                            "seconds from the start")
+                                 .arg(pOption));
+    return QDateTimeToDateTime(stamp);
+}
+
+double NumberArgument(const QString &pOption, QString pText)
+{
+    bool ok = false;
+    const double value = pText.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        throw eCliUsageError(QStringLiteral("--%1: \"%2\" is no number").arg(pOption, pText));
+    return value;
+}
+
+// A line of the protocol's order block: a name, not a text of pages.
+QString Party(const tCliArguments &pArguments, const QString &pOption)
+{
+    constexpr int cLongest = 200;
+    const QString text = pArguments.Value(pOption);
+    if (text.size() > cLongest)
+        throw eCliUsageError(QStringLiteral("--%1: at most %2 characters").arg(pOption).arg(cLongest));
+    return text;
+}
+
+tTestSettings Settings(const tCliArguments &pArguments, const tLogValueLists &pLists)
+{
+    tTestSettings settings;
+    if (pArguments.IsSet(QStringLiteral("from")))
+        settings.From = TimeArgument(QStringLiteral("from"), pArguments.Value(QStringLiteral("from")), pLists);
+    if (pArguments.IsSet(QStringLiteral("to")))
+        settings.To = TimeArgument(QStringLiteral("to"), pArguments.Value(QStringLiteral("to")), pLists);
+    if (pArguments.IsSet(QStringLiteral("allowed-drop"))) {
+        QString text = pArguments.Value(QStringLiteral("allowed-drop")).trimmed();
+        settings.AllowedDropInPercent = text.endsWith(QLatin1Char('%'));
+        if (settings.AllowedDropInPercent)
+            text.chop(1);
+        settings.AllowedDrop = NumberArgument(QStringLiteral("allowed-drop"), text);
+    }
+    if (pArguments.IsSet(QStringLiteral("min-duration")))
+        settings.MinDurationSeconds =
+            NumberArgument(QStringLiteral("min-duration"), pArguments.Value(QStringLiteral("min-duration")));
+    if (pArguments.IsSet(QStringLiteral("sf6-limit")))
+        settings.Sf6LimitPercentPerYear =
+            NumberArgument(QStringLiteral("sf6-limit"), pArguments.Value(QStringLiteral("sf6-limit")));
+    settings.TemperatureCorrection = pArguments.IsSet(QStringLiteral("temperature-correction"));
+    return settings;
+}
+
+tReportLog FromArchive(qint64 pId)
+{
+    const std::optional<tArchivedLog> archived = tCliArchive::OpenForCommand()->Load(pId);
+    if (!archived)
+        throw eException(QStringLiteral("the archive holds no log with id %1").arg(pId));
+    if (archived->Damaged)
+        throw eException(QStringLiteral("log %1 of the archive is damaged: its records no longer match their "
+                                        "SHA-256 and are not evaluated").arg(pId));
+    tReportLog log;
+    archived->Raw.Rebuild(log.Header, log.Lists);
+    log.Instrument = archived->Entry.Instrument;
+    log.LogNumber = archived->Entry.LogNumber;
+    log.ArchiveId = pId;
+    log.Sha256 = archived->Entry.Sha256;
+    return log;
+}
+
+tReportLog FromInstrument(tCliContext &pContext, int pLogNumber)
+{
+    const int logCount = pContext.WithDevice(
+        [](auto &pInstrument) { return pInstrument.Call([](auto &d) { return d.GetLogCount(); }); });
+    if (pLogNumber > logCount)
+        throw eCliUsageError(
+            QStringLiteral("log %1 does not exist: the instrument holds %2 log(s)").arg(pLogNumber).arg(logCount));
+    tCliArchive archive;
+    tCliDownloadedLog downloaded = CliDownloadLog(pContext, pLogNumber, &archive);
+    tReportLog log;
+    log.Header = downloaded.Header;
+    log.Lists = std::move(downloaded.Lists);
+    log.Instrument = archive.Instrument(pContext, downloaded.Raw).WithRecordedTag(log.Header);
+    log.LogNumber = pLogNumber;
+    log.ArchiveId = downloaded.ArchiveId;
+    // The hash the archive keeps for these records.
+    log.Sha256 = tTestProtocol::RecordsSha256(downloaded.Raw);
+    return log;
+}
+
+QString VerdictWord(tVerdict pVerdict)
+{
+    switch (pVerdict) {
+    case tVerdict::Pass: return QStringLiteral("pass");
+    case tVerdict::Fail: return QStringLiteral("fail");
+    case tVerdict::Undetermined: return QStringLiteral("undetermined");
+    case tVerdict::None: break;
+    }
+    return QStringLiteral("none");
+}
+
+QJsonValue Optional(bool pSet, double pValue)
+{
+    return pSet ? QJsonValue(pValue) : QJsonValue();
+}
+
+QJsonObject Json(const tReportLog &pLog, const tTestSettings &pSettings, const tTestEvaluation &pE,
+                 const QString &pPdf)
+{
+    const tLogValueLists &lists = pLog.Lists;
+    QJsonArray errors;
+    for (qsizetype row : pE.ErrorRows)
+        errors.append(QJsonObject{{QStringLiteral("number"), qint64(row + 1)},
+                                  {QStringLiteral("time"),
+                                   tTestFigures::StampText(lists.mMesswertlisteZeit[row], lists.RelativeTime)}});
+    QJsonObject pressureTest{
+        {QStringLiteral("verdict"), VerdictWord(pE.PressureVerdict)},
+        {QStringLiteral("reason"), pE.PressureReason},
+        {QStringLiteral("allowedDrop"), Optional(bool(pSettings.AllowedDrop), pSettings.AllowedDrop.value_or(0))},
+        {QStringLiteral("allowedDropInPercent"), pSettings.AllowedDropInPercent},
+        {QStringLiteral("allowedDropInUnit"), Optional(bool(pSettings.AllowedDrop), pE.AllowedDropInUnit)},
+        {QStringLiteral("minDurationSeconds"), pSettings.MinDurationSeconds},
+        {QStringLiteral("drop"), pE.Drop},
+        {QStringLiteral("correctionOffered"), pE.CorrectionOffered},
+        {QStringLiteral("correctionNote"), pE.CorrectionNote},
+        {QStringLiteral("correctedEnd"), Optional(pE.Corrected, pE.CorrectedEndValue)},
+        {QStringLiteral("correctedDifference"), Optional(pE.Corrected, pE.CorrectedDifference)},
+    };
+    QJsonObject result{
+        {QStringLiteral("model"), pLog.Instrument.Model},
+        {QStringLiteral("serialNumber"), pLog.Instrument.Serial},
+        {QStringLiteral("logNumber"), pLog.LogNumber},
+        {QStringLiteral("archiveId"), pLog.ArchiveId == 0 ? QJsonValue() : QJsonValue(pLog.ArchiveId)},
+        {QStringLiteral("sha256"), QString::fromLatin1(pLog.Sha256)},
+        {QStringLiteral("unit"), lists.PressureCaption},
+        {QStringLiteral("temperatureUnit"), lists.TemperatureUnitName},
+        {QStringLiteral("from"), tTestFigures::StampText(pE.Start, lists.RelativeTime)},
+        {QStringLiteral("to"), tTestFigures::StampText(pE.End, lists.RelativeTime)},
+        {QStringLiteral("clipped"), pE.Clipped},
+        {QStringLiteral("durationSeconds"), pE.DurationSeconds},
+        {QStringLiteral("values"), qint64(pE.Values)},
+        {QStringLiteral("validValues"), qint64(pE.ValidValues)},
+        {QStringLiteral("errorReadings"), errors},
+        {QStringLiteral("start"), pE.StartValue},
+        {QStringLiteral("end"), pE.EndValue},
+        {QStringLiteral("difference"), pE.Difference},
+        {QStringLiteral("ratePerHour"), Optional(bool(pE.RatePerHour), pE.RatePerHour.value_or(0))},
+        {QStringLiteral("minimum"), pE.Minimum},
+        {QStringLiteral("maximum"), pE.Maximum},
+        {QStringLiteral("mean"), pE.Mean},
+        {QStringLiteral("standardDeviation"), pE.StandardDeviation},
+        {QStringLiteral("temperatureStart"), Optional(pE.HasTemperature, pE.StartTemperature)},
+        {QStringLiteral("temperatureEnd"), Optional(pE.HasTemperature, pE.EndTemperature)},
+        {QStringLiteral("temperatureChange"), Optional(pE.HasTemperature, pE.TemperatureChange)},
+        {QStringLiteral("pressureTest"), pressureTest},
+        {QStringLiteral("pdf"), pPdf.isEmpty() ? QJsonValue() : QJsonValue(pPdf)},
+    };
+    if (pE.Sf6)
+        result.insert(QStringLiteral("sf6"),
+                      QJsonObject{{QStringLiteral("leakRatePercentPerYear"),
+                                   Optional(pE.Sf6Computed, pE.LeakRatePercentPerYear)},
+                                  {QStringLiteral("uncertaintyPercentPerYear"),
+                                   Optional(pE.Sf6Computed, pE.LeakRateUncertainty)},
+                                  {QStringLiteral("limitPercentPerYear"), pE.Sf6Limit},
+                                  {QStringLiteral("tooShort"), pE.TooShort},
+                                  {QStringLiteral("verdict"), VerdictWord(pE.Sf6Verdict)},
+                                  {QStringLiteral("reason"), pE.Sf6Reason}});
+    return result;
+}
+
+void RunReport(tCliContext &pContext)
+{
+    const tCliArguments &arguments = pContext.Arguments();
+    const bool device = arguments.IsSet(QStringLiteral("port")) || arguments.IsSet(QStringLiteral("address")) ||
+                        arguments.IsSet(QStringLiteral("simulate"));
+    if (pContext.Positional().size() != 1)
+        throw eCliUsageError(device ? QStringLiteral("report: give the log number of the instrument")
+                                    : QStringLiteral("report: give an archive ID, or DEVICE and a log number"));
+    const QString pdf = arguments.Value(QStringLiteral("pdf"));
+    if (arguments.IsSet(QStringLiteral("pdf")) && pdf.isEmpty())
+        throw eCliUsageError(QStringLiteral("--pdf needs a file name"));
+    double tableStep = 0;
+    if (arguments.IsSet(QStringLiteral("table"))) {
+        tableStep = NumberArgument(QStringLiteral("table"), arguments.Value(QStringLiteral("table")));
+        if (!(tableStep >= 0))
+            throw eCliUsageError(QStringLiteral("--table: the step is seconds, 0 or more"));
+    }
+    const tProtocolParties parties{Party(arguments, QStringLiteral("company")),
+                                   Party(arguments, QStringLiteral("technician")),
+                                   Party(arguments, QStringLiteral("customer")), Party(arguments, QStringLiteral("site")),
+                                   Party(arguments, QStringLiteral("object"))};
+    // A file that cannot be written is found out before the download, not after it.
+    if (!pdf.isEmpty())
+        CliFiles::CheckWritableFile(pdf);
+
+    tReportLog log;
+    if (device) {
+        log = FromInstrument(pContext,
+                             tCliArguments::ToInt(pContext.Positional().at(0), 1, 999, QStringLiteral("log number")));
+    } else {
+        bool ok = false;
+        const qint64 id = pContext.Positional().at(0).toLongLong(&ok);
+        if (!ok || id < 1)
+            throw eCliUsageError(QStringLiteral("\"%1\" is no archive id").arg(pContext.Positional().at(0)));
+        log = FromArchive(id);
+    }
+    CliInterrupt::Check();
+
+    const tTestSettings settings = Settings(arguments, log.Lists);
+    const tTestEvaluation evaluation = tTestEvaluator::Evaluate(log.Header, log.Lists, settings);
+    if (!evaluation.Valid)
+        throw eCliUsageError(evaluation.Error);
+
+    if (!pdf.isEmpty()) {
+        tProtocolData data;
+        data.Parties = parties;
+        data.Instrument = log.Instrument;
+        data.LogNumber = log.LogNumber;
+        data.Header = log.Header;
+        data.Lists = &log.Lists;
+        data.Settings = settings;
+        data.Evaluation = evaluation;
+        data.Sha256 = log.Sha256;
+        data.ProgramVersion = ProgramVersion::Text();
+        data.Created = QDateTime::currentDateTime();
+        data.ValueTable = arguments.IsSet(QStringLiteral("table"));
+        data.TableStepSeconds = tableStep;
+        CliFiles::WriteFile(pdf, [&](const QString &pPath) { tTestProtocol::WritePdf(pPath, data); });
+    }
+
+    if (arguments.IsSet(QStringLiteral("json"))) {
+        tCliOutput::Raw(tCliOutput::TerminalSafeJson(
+            QJsonDocument(Json(log, settings, evaluation, pdf)).toJson(QJsonDocument::Indented)));
+        return;
+    }
+    QList<std::pair<QString, QString>> fields = tTestFigures::PeriodRows(evaluation, log.Lists) +
+                                                tTestFigures::StatisticsRows(evaluation, log.Lists) +
+                                                tTestFigures::PressureTestRows(evaluation, settings, log.Lists) +
+                                                tTestFigures::LeakRateRows(evaluation);
+    if (!pdf.isEmpty())
+        fields.append({QStringLiteral("PDF"), pdf});
+    tCliOutput::Fields(fields);
+}
+
+} // namespace
+
+QList<tCliCommand> ReportCommands()
+{
+    tCliCommand report;
+    report.Name = QStringLiteral("report");
+    report.Arguments = QStringLiteral("ID|LOG");
+    report.Summary = QStringLiteral("evaluate a test period of a log (pressure test, SF6 leak rate), as text, JSON or "
+                                    "a PDF protocol");
+    report.Details = QStringLiteral(
+        "The log is the archive's log ID, or with DEVICE log LOG of the instrument (downloaded and archived first).\n"
+        "Without --from and --to the whole log is evaluated. Times are yyyy-mm-ddThh:mm:ss or seconds from the\n"
+        "log's start. --allowed-drop gives the pressure test its verdict: in the log's unit, or with \"%\" in percent\n"
+        "of the start pressure. The PDF is written in full or not at all.");
+    report.Options = QList<tCliOption>{
+        {QStringLiteral("from"), QStringLiteral("T"), QStringLiteral("start of the test period")},
+        {QStringLiteral("to"), QStringLiteral("T"), QStringLiteral("end of the test period")},
+        {QStringLiteral("allowed-drop"), QStringLiteral("X"), QStringLiteral("allowed drop: in the log's unit, or X%")},
+        {QStringLiteral("min-duration"), QStringLiteral("S"), QStringLiteral("least test duration in seconds")},
+        {QStringLiteral("temperature-correction"), {},
+         QStringLiteral("end pressure referred to the start temperature (absolute pressure only)")},
+        {QStringLiteral("sf6-limit"), QStringLiteral("P"), QStringLiteral("SF6 leak rate limit, % per year (0.5)")},
+        {QStringLiteral("pdf"), QStringLiteral("FILE"), QStringLiteral("write the PDF protocol to FILE")},
+        {QStringLiteral("table"), QStringLiteral("S"), QStringLiteral("PDF: add the values of the period, one per S seconds")},
+        {QStringLiteral("company"), QStringLiteral("TEXT"), QStringLiteral("PDF: company")},
+        {QStringLiteral("technician"), QStringLiteral("TEXT"), QStringLiteral("PDF: technician")},
+        {QStringLiteral("customer"), QStringLiteral("TEXT"), QStringLiteral("PDF: customer")},
+        {QStringLiteral("site"), QStringLiteral("TEXT"), QStringLiteral("PDF: site")},
+        {QStringLiteral("object"), QStringLiteral("TEXT"), QStringLiteral("PDF: test object")},
+        {QStringLiteral("json"), {}, QStringLiteral("the figures as one JSON object")},
+    };
+    report.MinArguments = 1;
+    report.MaxArguments = 1;
+    report.UsesDevice = true;
+    report.Run = RunReport;
+    return {report};
+}

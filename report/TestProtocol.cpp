@@ -1,0 +1,509 @@
+#include "report/TestProtocol.h"
+
+#include "analysis/ChartColumns.h"
+#include "analysis/TestFigures.h"
+#include "core/Exception.h"
+#include "export/LogValueLists.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPainter>
+#include <QPagedPaintDevice>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace
+{
+const QColor cInk(20, 20, 20);
+const QColor cRule(150, 150, 150);
+const QColor cPressure(22, 72, 154);
+const QColor cTemperature(200, 70, 40);
+const QColor cPeriod(22, 72, 154, 36);
+const QColor cPass(20, 120, 40);
+const QColor cFail(180, 20, 20);
+// The value table never runs past this many rows, however small the step.
+constexpr qsizetype cMaxTableRows = 5000;
+// Columns of the chart per millimetre: finer than the eye needs on paper, few enough to keep the file small.
+constexpr double cChartColumnsPerMm = 4;
+constexpr double cChartHeightMm = 75;
+
+// Lays the protocol out page by page. Run twice: once without a painter to count the pages, then with one to
+// draw them with "page / pages" known.
+class tLayout
+{
+public:
+    tLayout(QPagedPaintDevice &pDevice, QPainter *pPainter, const tProtocolData &pData, int pPages)
+        : mDevice(pDevice), mPainter(pPainter), mData(pData), mPages(pPages)
+    {
+        mMm = pDevice.logicalDpiX() / 25.4;
+        mWidth = pDevice.width();
+        mHeight = pDevice.height();
+        mFooterTop = mHeight - Mm(12);
+        mBody = QFont(QStringLiteral("DejaVu Sans"), 9);
+        mSmall = QFont(QStringLiteral("DejaVu Sans"), 7);
+        mBold = mBody;
+        mBold.setBold(true);
+        mTitle = QFont(QStringLiteral("DejaVu Sans"), 15, QFont::Bold);
+        mHeading = QFont(QStringLiteral("DejaVu Sans"), 10.5, QFont::Bold);
+        // No ligatures: a protocol is searched and its text copied ("ff" stays two letters).
+        for (QFont *font : {&mBody, &mSmall, &mBold, &mTitle, &mHeading})
+            font->setStyleStrategy(QFont::PreferNoShaping);
+    }
+
+    int Pages() const { return mPage; }
+
+    void Run();
+
+private:
+    double Mm(double pMm) const { return pMm * mMm; }
+    QFontMetricsF Metrics(const QFont &pFont) const { return QFontMetricsF(pFont, &mDevice); }
+
+    void BeginPage();
+    void NewPage();
+    void Need(double pHeight)
+    {
+        if (mY + pHeight > mFooterTop - Mm(3))
+            NewPage();
+    }
+    void Footer();
+    void Text(const QRectF &pRect, const QFont &pFont, const QString &pText, int pFlags = Qt::AlignLeft | Qt::AlignTop,
+              const QColor &pColour = cInk)
+    {
+        if (!mPainter)
+            return;
+        mPainter->setFont(pFont);
+        mPainter->setPen(pColour);
+        mPainter->drawText(pRect, pFlags, pText);
+    }
+    double TextHeight(const QFont &pFont, double pWidth, const QString &pText) const
+    {
+        return Metrics(pFont).boundingRect(QRectF(0, 0, pWidth, 1e6), Qt::TextWordWrap, pText).height();
+    }
+    // A heading kept on one page with the pKeepWith that follows it (-1: three lines).
+    void Heading(const QString &pText, double pKeepWith = -1);
+    void Rows(const tTestFigures::tRows &pRows);
+    void Verdict(const QString &pWhat, tVerdict pVerdict);
+    void Chart();
+    void ValueTable();
+    void Signatures();
+
+    QPagedPaintDevice &mDevice;
+    QPainter *mPainter;
+    const tProtocolData &mData;
+    int mPages;
+    int mPage = 0;
+    double mMm = 1;
+    double mWidth = 0, mHeight = 0, mFooterTop = 0, mY = 0;
+    QFont mBody, mSmall, mBold, mTitle, mHeading;
+};
+
+void tLayout::BeginPage()
+{
+    ++mPage;
+    mY = 0;
+    Footer();
+}
+
+void tLayout::NewPage()
+{
+    if (mPainter)
+        mDevice.newPage();
+    BeginPage();
+}
+
+void tLayout::Footer()
+{
+    if (!mPainter)
+        return;
+    const double top = mFooterTop;
+    mPainter->setPen(QPen(cRule, Mm(0.2)));
+    mPainter->drawLine(QPointF(0, top), QPointF(mWidth, top));
+    const QString hash = tTestProtocol::tr("SHA-256 der Rohdaten: %1")
+                             .arg(mData.Sha256.isEmpty() ? tTestProtocol::tr("nicht bekannt")
+                                                         : QString::fromLatin1(mData.Sha256));
+    const QString made = tTestProtocol::tr("VELK-QVT %1 · erstellt %2")
+                             .arg(mData.ProgramVersion,
+                                  mData.Created.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss t")));
+    const double line = Metrics(mSmall).height();
+    // The hash in a typewriter face: no ligature may turn two letters of it into one sign ("ff" into "ﬀ").
+    QFont mono(QStringLiteral("DejaVu Sans Mono"), mSmall.pointSizeF());
+    mono.setStyleHint(QFont::TypeWriter);
+    mono.setStyleStrategy(QFont::PreferNoShaping);
+    Text(QRectF(0, top + Mm(1), mWidth, line), mono, hash);
+    Text(QRectF(0, top + Mm(1) + line, mWidth * 0.8, line), mSmall, made);
+    Text(QRectF(0, top + Mm(1) + line, mWidth, line), mSmall, QStringLiteral("%1 / %2").arg(mPage).arg(mPages),
+         Qt::AlignRight | Qt::AlignTop);
+}
+
+void tLayout::Heading(const QString &pText, double pKeepWith)
+{
+    const double height = Metrics(mHeading).height();
+    // A heading never stands alone at the foot of a page.
+    Need(height + Mm(5) + (pKeepWith < 0 ? 3 * Metrics(mBody).height() : pKeepWith));
+    mY += Mm(3);
+    Text(QRectF(0, mY, mWidth, height), mHeading, pText);
+    mY += height;
+    if (mPainter) {
+        mPainter->setPen(QPen(cRule, Mm(0.15)));
+        mPainter->drawLine(QPointF(0, mY + Mm(0.5)), QPointF(mWidth, mY + Mm(0.5)));
+    }
+    mY += Mm(1.5);
+}
+
+void tLayout::Rows(const tTestFigures::tRows &pRows)
+{
+    const double labelWidth = Mm(62);
+    const double valueWidth = mWidth - labelWidth;
+    for (const auto &[label, value] : pRows) {
+        const double height =
+            std::max(TextHeight(mBody, labelWidth - Mm(2), label), TextHeight(mBody, valueWidth, value));
+        Need(height);
+        Text(QRectF(0, mY, labelWidth - Mm(2), height), mBody, label, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+        Text(QRectF(labelWidth, mY, valueWidth, height), mBody, value, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+        mY += height + Mm(0.6);
+    }
+}
+
+void tLayout::Verdict(const QString &pWhat, tVerdict pVerdict)
+{
+    if (pVerdict == tVerdict::None)
+        return;
+    QFont font = mHeading;
+    font.setPointSizeF(12);
+    const double height = Metrics(font).height() + Mm(3);
+    Need(height);
+    const QColor colour = pVerdict == tVerdict::Pass ? cPass : (pVerdict == tVerdict::Fail ? cFail : cInk);
+    if (mPainter) {
+        mPainter->setPen(QPen(colour, Mm(0.4)));
+        mPainter->setBrush(Qt::NoBrush);
+        mPainter->drawRect(QRectF(0, mY + Mm(1), mWidth, height - Mm(1)));
+    }
+    Text(QRectF(Mm(3), mY + Mm(1), mWidth - Mm(6), height - Mm(1)), font,
+         pWhat + QStringLiteral(": ") + tTestEvaluator::VerdictText(pVerdict), Qt::AlignLeft | Qt::AlignVCenter,
+         colour);
+    mY += height + Mm(1);
+}
+
+// The whole log with the test period shaded: the pixel-column reduction of the window, drawn as vectors.
+void tLayout::Chart()
+{
+    const tLogValueLists &lists = *mData.Lists;
+    const qsizetype rows = std::min(lists.mMesswertlisteZeit.size(), lists.mMesswertlisteDruck.size());
+    const double height = Mm(cChartHeightMm);
+    Need(height + Mm(4));
+    mY += Mm(2);
+    const double left = Mm(16), right = Mm(14);
+    const double line = Metrics(mSmall).height();
+    const QRectF plot(left, mY + line + Mm(1), mWidth - left - right, height - 2 * line - Mm(4));
+    const bool temperature = lists.TemperatureLogged() && lists.mMesswertlisteTemperatur.size() >= rows;
+    const int width = std::max(1, int(plot.width() / Mm(1) * cChartColumnsPerMm));
+    const tChartColumns reduced = tChartColumns::Reduce(lists, rows, 0, rows, width, temperature, false);
+    mY += height;
+    if (!mPainter)
+        return;
+
+    double pLow = reduced.PressureLow, pHigh = reduced.PressureHigh;
+    double tLow = reduced.TemperatureLow, tHigh = reduced.TemperatureHigh;
+    tChartColumns::Pad(pLow, pHigh);
+    tChartColumns::Pad(tLow, tHigh);
+    auto yOf = [&](double pValue, double pLowValue, double pHighValue) {
+        return plot.bottom() - (pValue - pLowValue) / (pHighValue - pLowValue) * plot.height();
+    };
+    const int columns = int(reduced.Columns.size());
+    auto xOfRow = [&](double pRow) { return plot.left() + pRow / std::max<qsizetype>(1, rows) * plot.width(); };
+    auto xOfColumn = [&](int pColumn) { return plot.left() + (pColumn + 0.5) * plot.width() / std::max(1, columns); };
+
+    // The test period.
+    const tTestEvaluation &e = mData.Evaluation;
+    if (e.Valid) {
+        const double x0 = xOfRow(double(e.FirstRow)), x1 = xOfRow(double(e.EndRow));
+        mPainter->fillRect(QRectF(x0, plot.top(), std::max(x1 - x0, Mm(0.3)), plot.height()), cPeriod);
+        mPainter->setPen(QPen(cPressure, Mm(0.2), Qt::DashLine));
+        mPainter->drawLine(QPointF(x0, plot.top()), QPointF(x0, plot.bottom()));
+        mPainter->drawLine(QPointF(x1, plot.top()), QPointF(x1, plot.bottom()));
+    }
+
+    // Axes: round values as on the screen, the first, middle and last time below.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    auto axis = [&](double pLowValue, double pHighValue, bool pRight, const QColor &pColour) {
+        const QVector<double> ticks = tChartColumns::Ticks(pLowValue, pHighValue, 5);
+        const int decimals = tChartColumns::Decimals(ticks);
+        for (double tick : ticks) {
+            const double y = yOf(tick, pLowValue, pHighValue);
+            if (!pRight) {
+                mPainter->setPen(QPen(QColor(225, 225, 225), Mm(0.1)));
+                mPainter->drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+            }
+            const QRectF box = pRight ? QRectF(plot.right() + Mm(1.5), y - line / 2, right, line)
+                                      : QRectF(0, y - line / 2, left - Mm(1.5), line);
+            Text(box, mSmall, locale.toString(tick, 'f', decimals),
+                 (pRight ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, pColour);
+        }
+    };
+    axis(pLow, pHigh, false, cPressure);
+    if (temperature)
+        axis(tLow, tHigh, true, cTemperature);
+    Text(QRectF(0, plot.top() - line - Mm(1), mWidth / 2, line), mSmall, lists.PressureCaption, Qt::AlignLeft,
+         cPressure);
+    if (temperature)
+        Text(QRectF(mWidth / 2, plot.top() - line - Mm(1), mWidth / 2, line), mSmall, lists.TemperatureUnitName,
+             Qt::AlignRight, cTemperature);
+    if (rows > 0) {
+        const qsizetype marks[3] = {0, rows / 2, rows - 1};
+        const int align[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+        for (int i = 0; i < 3; ++i) {
+            const double x = xOfRow(double(marks[i]) + 0.5);
+            const QString text = tTestFigures::StampText(lists.mMesswertlisteZeit[marks[i]], lists.RelativeTime);
+            const double w = Metrics(mSmall).horizontalAdvance(text) + Mm(1);
+            const double lx = i == 0 ? plot.left() : (i == 2 ? plot.right() - w : x - w / 2);
+            Text(QRectF(lx, plot.bottom() + Mm(1), w, line), mSmall, text, align[i] | Qt::AlignTop);
+        }
+    }
+    mPainter->setPen(QPen(cRule, Mm(0.2)));
+    mPainter->setBrush(Qt::NoBrush);
+    mPainter->drawRect(plot);
+
+    // Each column a stroke from its smallest to its largest value, joined to the next.
+    mPainter->save();
+    mPainter->setClipRect(plot);
+    auto curve = [&](bool pTemperature, const QColor &pColour, double pLowValue, double pHighValue) {
+        mPainter->setPen(QPen(pColour, Mm(0.2)));
+        QPolygonF polyline;
+        auto flush = [&] {
+            if (polyline.size() == 1)
+                polyline << polyline.first() + QPointF(Mm(0.2), 0);
+            if (polyline.size() > 1)
+                mPainter->drawPolyline(polyline);
+            polyline.clear();
+        };
+        for (int c = 0; c < columns; ++c) {
+            const tChartColumn &column = reduced.Columns[c];
+            const float low = pTemperature ? column.TemperatureMin : column.PressureMin;
+            const float high = pTemperature ? column.TemperatureMax : column.PressureMax;
+            if (!std::isfinite(low) || !std::isfinite(high)) {
+                flush();
+                continue;
+            }
+            const double x = xOfColumn(c);
+            const double yLow = yOf(low, pLowValue, pHighValue), yHigh = yOf(high, pLowValue, pHighValue);
+            const bool highFirst =
+                polyline.isEmpty() || std::abs(polyline.last().y() - yHigh) < std::abs(polyline.last().y() - yLow);
+            polyline << QPointF(x, highFirst ? yHigh : yLow);
+            if (yHigh != yLow)
+                polyline << QPointF(x, highFirst ? yLow : yHigh);
+        }
+        flush();
+    };
+    curve(false, cPressure, pLow, pHigh);
+    if (temperature)
+        curve(true, cTemperature, tLow, tHigh);
+    mPainter->restore();
+}
+
+void tLayout::ValueTable()
+{
+    const tLogValueLists &lists = *mData.Lists;
+    const tTestEvaluation &e = mData.Evaluation;
+    const bool temperature = e.HasTemperature;
+    Heading(tTestProtocol::tr("Werte des Prüfzeitraums (Schrittweite %1 s)")
+                .arg(tTestFigures::Number(mData.TableStepSeconds, 0)));
+    const double line = Metrics(mBody).height();
+    const double columns[4] = {0, Mm(20), Mm(70), Mm(115)};
+    auto header = [&] {
+        Text(QRectF(columns[0], mY, Mm(20), line), mBold, tTestProtocol::tr("Nr."));
+        Text(QRectF(columns[1], mY, Mm(50), line), mBold, tTestProtocol::tr("Zeit"));
+        Text(QRectF(columns[2], mY, Mm(45), line), mBold, lists.PressureCaption);
+        if (temperature)
+            Text(QRectF(columns[3], mY, Mm(45), line), mBold, lists.TemperatureUnitName);
+        mY += line;
+    };
+    Need(2 * line);
+    header();
+    const double step = std::max(mData.TableStepSeconds, 0.0) / 86400.0;
+    double next = -std::numeric_limits<double>::infinity();
+    qsizetype written = 0;
+    for (qsizetype row = e.FirstRow; row < e.EndRow; ++row) {
+        const double stamp = lists.mMesswertlisteZeit[row];
+        if (stamp + 1e-9 < next)
+            continue;
+        next = stamp + step;
+        if (written == cMaxTableRows) {
+            Need(line);
+            Text(QRectF(0, mY, mWidth, line), mBody,
+                 tTestProtocol::tr("Die Tabelle endet nach %1 Zeilen; eine größere Schrittweite zeigt den ganzen "
+                                   "Zeitraum.").arg(cMaxTableRows));
+            mY += line;
+            break;
+        }
+        if (mY + line > mFooterTop - Mm(3)) {
+            NewPage();
+            header();
+        }
+        const bool error = lists.mMesswertlisteDruck.IsError(row);
+        Text(QRectF(columns[0], mY, Mm(20), line), mBody, QString::number(row + 1));
+        Text(QRectF(columns[1], mY, Mm(50), line), mBody, tTestFigures::StampText(stamp, lists.RelativeTime));
+        Text(QRectF(columns[2], mY, Mm(45), line), mBody,
+             error ? tTestProtocol::tr("Fehler") : tTestFigures::Number(double(lists.mMesswertlisteDruck[row])));
+        if (temperature)
+            Text(QRectF(columns[3], mY, Mm(45), line), mBody,
+                 tTestFigures::Number(double(lists.mMesswertlisteTemperatur[row]), 2));
+        mY += line;
+        ++written;
+    }
+}
+
+void tLayout::Signatures()
+{
+    const double line = Metrics(mBody).height();
+    Need(Mm(22));
+    mY += Mm(14);
+    const double half = (mWidth - Mm(10)) / 2;
+    if (mPainter) {
+        mPainter->setPen(QPen(cInk, Mm(0.2)));
+        mPainter->drawLine(QPointF(0, mY), QPointF(half, mY));
+        mPainter->drawLine(QPointF(half + Mm(10), mY), QPointF(mWidth, mY));
+    }
+    Text(QRectF(0, mY + Mm(1), half, line), mBody, tTestProtocol::tr("Ort, Datum"));
+    Text(QRectF(half + Mm(10), mY + Mm(1), half, line), mBody,
+         tTestProtocol::tr("Unterschrift %1").arg(mData.Parties.Technician));
+    mY += Mm(1) + line;
+}
+
+void tLayout::Run()
+{
+    BeginPage();
+    const tProtocolData &d = mData;
+    const tTestEvaluation &e = d.Evaluation;
+    const tLogValueLists &lists = *d.Lists;
+
+    const double titleHeight = Metrics(mTitle).height();
+    Text(QRectF(0, mY, mWidth, titleHeight), mTitle, tTestProtocol::tr("Prüfprotokoll"));
+    mY += titleHeight;
+    Text(QRectF(0, mY, mWidth, Metrics(mHeading).height()), mHeading, tTestProtocol::TestType(d));
+    mY += Metrics(mHeading).height() + Mm(1);
+
+    Heading(tTestProtocol::tr("Auftrag"));
+    Rows({{tTestProtocol::tr("Firma"), d.Parties.Company},
+          {tTestProtocol::tr("Prüfer"), d.Parties.Technician},
+          {tTestProtocol::tr("Kunde"), d.Parties.Customer},
+          {tTestProtocol::tr("Anlage / Ort"), d.Parties.Site},
+          {tTestProtocol::tr("Prüfobjekt"), d.Parties.Object}});
+
+    Heading(tTestProtocol::tr("Messgerät und Log"));
+    const tLogHeaderInfo &h = d.Header;
+    tTestFigures::tRows instrument{
+        {tTestProtocol::tr("Modell"), d.Instrument.Model},
+        {tTestProtocol::tr("Seriennummer"), d.Instrument.Serial.isEmpty() ? h.Serial : d.Instrument.Serial},
+        {tTestProtocol::tr("Firmware"), d.Instrument.Firmware}};
+    // A Tesmo has no measuring point of its own; its log's name follows.
+    if (!d.Instrument.Tag.isEmpty())
+        instrument << std::pair{tTestProtocol::tr("Messstelle"), d.Instrument.Tag};
+    if (d.LogNumber > 0)
+        instrument << std::pair{tTestProtocol::tr("Log"), h.Name.trimmed().isEmpty()
+                                                              ? QString::number(d.LogNumber)
+                                                              : QStringLiteral("%1 (%2)").arg(d.LogNumber).arg(h.Name.trimmed())};
+    if (h.HasStartStop)
+        instrument << std::pair{tTestProtocol::tr("Aufzeichnung"),
+                                tTestFigures::StampText(h.TimestampStart, false) + QStringLiteral(" – ") +
+                                    tTestFigures::StampText(h.TimestampStop, false)};
+    instrument << std::pair{tTestProtocol::tr("Werte im Log"), QString::number(lists.RowCount())}
+               << (h.Interval > 0 ? std::pair{tTestProtocol::tr("Intervall"), tTestProtocol::tr("%1 s").arg(h.Interval)}
+                                  : std::pair{tTestProtocol::tr("Abtastrate"), h.SampleRateName})
+               << std::pair{tTestProtocol::tr("Messgröße"), h.MeasurandName}
+               << std::pair{tTestProtocol::tr("Einheiten"), lists.PressureCaption + QStringLiteral(", ") +
+                                                                lists.TemperatureUnitName};
+    if (h.CalDate > 0)
+        instrument << std::pair{tTestProtocol::tr("Kalibrierdatum"),
+                                DateTimeToQDateTime(h.CalDate).date().toString(QStringLiteral("yyyy-MM-dd"))};
+    Rows(instrument);
+
+    Heading(tTestProtocol::tr("Prüfzeitraum"));
+    Rows(tTestFigures::PeriodRows(e, lists));
+    Heading(tTestProtocol::tr("Kennwerte"));
+    Rows(tTestFigures::StatisticsRows(e, lists));
+    const tTestFigures::tRows pressureRows = tTestFigures::PressureTestRows(e, d.Settings, lists);
+    if (!pressureRows.isEmpty()) {
+        Heading(tTestProtocol::tr("Druckprüfung"));
+        Rows(pressureRows);
+        Verdict(tTestProtocol::tr("Druckprüfung"), e.PressureVerdict);
+    }
+    if (e.Sf6) {
+        Heading(tTestProtocol::tr("SF6-Leckrate"));
+        Rows(tTestFigures::LeakRateRows(e));
+        Verdict(tTestProtocol::tr("SF6-Leckrate"), e.Sf6Verdict);
+    }
+    Heading(tTestProtocol::tr("Verlauf des ganzen Logs (Prüfzeitraum hinterlegt)"), cChartHeightMm * mMm + Mm(4));
+    Chart();
+    if (d.ValueTable)
+        ValueTable();
+    Signatures();
+}
+} // namespace
+
+QPageSize tTestProtocol::DefaultPageSize()
+{
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
+                                                                       : QPageSize(QPageSize::A4);
+}
+
+QString tTestProtocol::TestType(const tProtocolData &pData)
+{
+    if (pData.Evaluation.Sf6)
+        return tr("SF6-Dichtheitsprüfung");
+    if (pData.Settings.AllowedDrop)
+        return tr("Druckprüfung");
+    return tr("Auswertung eines Logs");
+}
+
+QByteArray tTestProtocol::RecordsSha256(const tRawLog &pRaw)
+{
+    return QCryptographicHash::hash(pRaw.Records.Bytes(), QCryptographicHash::Sha256).toHex();
+}
+
+int tTestProtocol::Paint(QPagedPaintDevice &pDevice, const tProtocolData &pData)
+{
+    if (!pData.Lists || !pData.Evaluation.Valid)
+        throw eException(tr("Kein ausgewerteter Prüfzeitraum: %1").arg(pData.Evaluation.Error));
+    tLayout count(pDevice, nullptr, pData, 0);
+    count.Run();
+    QPainter painter;
+    if (!painter.begin(&pDevice))
+        throw eException(tr("Das Protokoll kann nicht gezeichnet werden."));
+    // The painter starts at the page's printable area; the layout counts from there.
+    tLayout draw(pDevice, &painter, pData, count.Pages());
+    draw.Run();
+    painter.end();
+    return count.Pages();
+}
+
+void tTestProtocol::WritePdf(const QString &pFile, const tProtocolData &pData)
+{
+    if (!pData.Lists || !pData.Evaluation.Valid)
+        throw eException(tr("Kein ausgewerteter Prüfzeitraum: %1").arg(pData.Evaluation.Error));
+    // The painter needs the fonts of a GUI application (the command line runs one on the offscreen platform).
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        throw eException(tr("Das Protokoll braucht eine grafische Anwendung (auch ohne Bildschirm)."));
+    // QSaveFile writes into a temporary file beside the target and renames it only on commit.
+    QSaveFile file(pFile);
+    if (!file.open(QIODevice::WriteOnly))
+        throw eException(tr("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(pFile, file.errorString()));
+    {
+        QPdfWriter writer(&file);
+        writer.setPageSize(pData.PageSize.value_or(DefaultPageSize()));
+        writer.setPageMargins(QMarginsF(18, 15, 15, 12), QPageLayout::Millimeter);
+        writer.setResolution(600);
+        writer.setTitle(tr("Prüfprotokoll") + QStringLiteral(" – ") + TestType(pData));
+        writer.setCreator(QStringLiteral("VELK-QVT ") + pData.ProgramVersion);
+        Paint(writer, pData);
+    }
+    if (!file.commit())
+        throw eException(tr("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(pFile, file.errorString()));
+}

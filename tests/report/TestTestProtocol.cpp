@@ -1,0 +1,224 @@
+#include "export/LogValueLists.h"
+#include "report/TestProtocol.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace
+{
+constexpr double cStart = 46000.25;
+
+// 10 bar falling by 1 mbar a minute for 100 minutes at 20 °C, with an error reading in row 50.
+void MakeLog(tLogValueLists &pLists, tLogHeaderInfo &pHeader, int pRows = 101)
+{
+    pHeader.PressureUnitName = pLists.PressureUnitName = pLists.PressureCaption = QStringLiteral("bar");
+    pHeader.TemperatureUnitName = pLists.TemperatureUnitName = QStringLiteral("°C");
+    pHeader.HasStartStop = true;
+    pHeader.TimestampStart = cStart;
+    pHeader.TimestampStop = cStart + (pRows - 1) / 1440.0;
+    pHeader.Serial = QStringLiteral("123456789");
+    pHeader.Interval = 60;
+    pHeader.MeasurandName = QStringLiteral("Pressure");
+    pLists.Measurand = 1;
+    pLists.AddCategory(vkPressure);
+    pLists.AddCategory(vkTemp);
+    for (int i = 0; i < pRows; ++i) {
+        pLists.mMesswertlisteZeit << cStart + i / 1440.0;
+        pLists.mMesswertlisteDruck << (i == 50 ? 0.0 : 10.0 - 0.001 * i);
+        if (i == 50)
+            pLists.mMesswertlisteDruck.MarkLastError();
+        pLists.mMesswertlisteTemperatur << 20.0;
+    }
+}
+
+// The text of a PDF as pdftotext reads it (layout kept, pages split by form feeds).
+QString PdfText(const QString &pFile)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pFile, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QStringLiteral("pdftotext failed: ") + QString::fromLocal8Bit(process.readAllStandardError());
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+} // namespace
+
+class TestTestProtocol : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void FiguresAndVerdictInText();
+    void ValueTableThinned();
+    void FailuresLeaveNoFile();
+    void LetterWhereTheLocaleUsesIt();
+
+private:
+    tProtocolData Data(tLogValueLists &pLists, tLogHeaderInfo &pHeader, const tTestSettings &pSettings);
+    QTemporaryDir mDir;
+};
+
+void TestTestProtocol::initTestCase()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        QFAIL("pdftotext and pdftoppm (poppler-utils) are needed: scripts/install-deps.sh installs them");
+    QVERIFY(mDir.isValid());
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+tProtocolData TestTestProtocol::Data(tLogValueLists &pLists, tLogHeaderInfo &pHeader, const tTestSettings &pSettings)
+{
+    tProtocolData data;
+    data.Parties = {QStringLiteral("Muster GmbH"), QStringLiteral("Erika Prüfer"), QStringLiteral("Stadtwerke"),
+                    QStringLiteral("Umspannwerk Nord"), QStringLiteral("Leitung 7")};
+    data.Instrument.Model = QStringLiteral("HTM4400");
+    data.Instrument.Serial = QStringLiteral("123456789");
+    data.Instrument.Firmware = QStringLiteral("1.1.7");
+    data.Instrument.Tag = QStringLiteral("MP-12");
+    data.LogNumber = 3;
+    data.Header = pHeader;
+    data.Lists = &pLists;
+    data.Settings = pSettings;
+    data.Evaluation = tTestEvaluator::Evaluate(pHeader, pLists, pSettings);
+    data.Sha256 = QByteArray(64, 'a');
+    data.ProgramVersion = QStringLiteral("1.2.3.4");
+    data.Created = QDateTime(QDate(2025, 12, 1), QTime(9, 30), Qt::UTC);
+    data.PageSize = QPageSize(QPageSize::A4);
+    return data;
+}
+
+void TestTestProtocol::FiguresAndVerdictInText()
+{
+    tLogValueLists lists;
+    tLogHeaderInfo header;
+    MakeLog(lists, header);
+    tTestSettings settings;
+    settings.AllowedDrop = 0.2;
+    settings.MinDurationSeconds = 3600;
+    const QString file = mDir.filePath(QStringLiteral("pass.pdf"));
+    tTestProtocol::WritePdf(file, Data(lists, header, settings));
+    const QString text = PdfText(file);
+    for (const QString &part : {QStringLiteral("Prüfprotokoll"), QStringLiteral("Druckprüfung: BESTANDEN"),
+                                QStringLiteral("Muster GmbH"), QStringLiteral("Umspannwerk Nord"),
+                                QStringLiteral("HTM4400"), QStringLiteral("123456789"), QStringLiteral("MP-12"),
+                                QStringLiteral("10,0000 bar"), QStringLiteral("9,9000 bar"),
+                                QStringLiteral("-0,1000 bar"), QStringLiteral("0,2000 bar"), QStringLiteral("1:40:00"),
+                                QStringLiteral("Nr. 51"), QStringLiteral("Ort, Datum"),
+                                QStringLiteral("2025-12-09 06:00:00"), QStringLiteral("1.2.3.4")})
+        QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" missing in:\n") + text));
+    // Every page carries the hash and its number of all.
+    const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QVERIFY(!pages.isEmpty());
+    for (int i = 0; i < pages.size(); ++i) {
+        // The footer stands at the page's end.
+        QVERIFY2(pages[i].contains(QString(64, QLatin1Char('a'))), qPrintable(pages[i].right(500)));
+        QVERIFY2(pages[i].contains(QRegularExpression(QStringLiteral("\\b%1\\s*/\\s*%2\\s*$").arg(i + 1).arg(pages.size()))),
+                 qPrintable(pages[i].right(500)));
+    }
+
+    // A failed test says so, with its reason.
+    settings.AllowedDrop = 0.05;
+    const QString failed = mDir.filePath(QStringLiteral("fail.pdf"));
+    tTestProtocol::WritePdf(failed, Data(lists, header, settings));
+    const QString failedText = PdfText(failed);
+    QVERIFY2(failedText.contains(QStringLiteral("NICHT BESTANDEN")), qPrintable(failedText));
+    QVERIFY2(failedText.contains(QStringLiteral("größer als erlaubt")), qPrintable(failedText));
+
+    // Page 1 as a picture, kept in the build folder to be looked at.
+    const QString png = QDir::current().filePath(QStringLiteral("protocol-page1"));
+    QFile::remove(png + QStringLiteral(".png"));
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-f"),
+                  QStringLiteral("1"), QStringLiteral("-singlefile"), file, png});
+    QVERIFY(render.waitForFinished(60000));
+    QCOMPARE(render.exitCode(), 0);
+    QVERIFY(QFileInfo(png + QStringLiteral(".png")).size() > 10000);
+}
+
+void TestTestProtocol::ValueTableThinned()
+{
+    tLogValueLists lists;
+    tLogHeaderInfo header;
+    MakeLog(lists, header);
+    tTestSettings settings;
+    settings.From = cStart + 10 / 1440.0;
+    settings.To = cStart + 60 / 1440.0;
+    tProtocolData data = Data(lists, header, settings);
+    data.ValueTable = true;
+    data.TableStepSeconds = 600;
+    const QString file = mDir.filePath(QStringLiteral("table.pdf"));
+    tTestProtocol::WritePdf(file, data);
+    const QString text = PdfText(file);
+    QVERIFY2(text.contains(QStringLiteral("Werte des Prüfzeitraums")), qPrintable(text));
+    // Rows 11, 21, ..., 61 (one every ten minutes), row 51 an error reading; none between.
+    for (int row = 11; row <= 61; row += 10)
+        QVERIFY2(text.contains(QStringLiteral("2025-12-09 %1:%2:00").arg(6 + (row - 1) / 60, 2, 10, QLatin1Char('0'))
+                                   .arg((row - 1) % 60, 2, 10, QLatin1Char('0'))),
+                 qPrintable(QString::number(row)));
+    QVERIFY(!text.contains(QStringLiteral("2025-12-09 06:15:00")));
+    QVERIFY(text.contains(QStringLiteral("Fehler")));
+}
+
+// An unwritable place and an evaluation that failed: a clear message, and neither a file nor a temporary one left.
+void TestTestProtocol::FailuresLeaveNoFile()
+{
+    tLogValueLists lists;
+    tLogHeaderInfo header;
+    MakeLog(lists, header);
+    const tProtocolData data = Data(lists, header, tTestSettings());
+    const QString missingFolder = mDir.filePath(QStringLiteral("no/such/folder/p.pdf"));
+    try {
+        tTestProtocol::WritePdf(missingFolder, data);
+        QFAIL("no error for an unwritable path");
+    } catch (const eException &error) {
+        QVERIFY2(error.Message().contains(missingFolder), qPrintable(error.Message()));
+    }
+
+    QDir folder(mDir.filePath(QStringLiteral("bad")));
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    const QString target = folder.filePath(QStringLiteral("p.pdf"));
+    {
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("earlier protocol");
+    }
+    tTestSettings outside;
+    outside.From = cStart + 10;
+    outside.To = cStart + 11;
+    QVERIFY_THROWS_EXCEPTION(eException, tTestProtocol::WritePdf(target, Data(lists, header, outside)));
+    QCOMPARE(folder.entryList(QDir::Files), QStringList{QStringLiteral("p.pdf")});
+    QFile kept(target);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("earlier protocol"));
+}
+
+// A4 by default; Letter where the locale measures in US units.
+void TestTestProtocol::LetterWhereTheLocaleUsesIt()
+{
+    tLogValueLists lists;
+    tLogHeaderInfo header;
+    MakeLog(lists, header);
+    const auto pageSize = [&](const QLocale &pLocale) {
+        QLocale::setDefault(pLocale);
+        tProtocolData data = Data(lists, header, tTestSettings());
+        data.PageSize.reset();
+        const QString file = mDir.filePath(QStringLiteral("size.pdf"));
+        tTestProtocol::WritePdf(file, data);
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {file});
+        info.waitForFinished(60000);
+        return QString::fromUtf8(info.readAllStandardOutput());
+    };
+    QVERIFY(pageSize(QLocale(QLocale::English, QLocale::UnitedStates)).contains(QStringLiteral("(letter)")));
+    QVERIFY(pageSize(QLocale(QLocale::German, QLocale::Germany)).contains(QStringLiteral("(A4)")));
+}
+
+QTEST_MAIN(TestTestProtocol)
+#include "TestTestProtocol.moc"

@@ -1,0 +1,490 @@
+#include "ui/logger/LogTestPanel.h"
+
+#include "analysis/TestFigures.h"
+#include "export/LogValueLists.h"
+#include "report/TestProtocol.h"
+#include "services/ProgramVersion.h"
+#include "ui/common/DatePattern.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/WaitCursor.h"
+#include "ui/logger/FrmProtocol.h"
+#include "ui/logger/LogChart.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace
+{
+constexpr double cSecondsPerDay = 86400.0;
+// From this width on the fields stand beside the chart.
+constexpr int cSideBySideWidth = 680;
+// The fields' least room: a scroll bar shows the rest.
+constexpr int cLeastFieldsWidth = 260;
+constexpr int cLeastFieldsHeight = 120;
+
+QString Escaped(const QString &pText)
+{
+    return pText.toHtmlEscaped();
+}
+
+QString RowsHtml(const tTestFigures::tRows &pRows)
+{
+    QString html;
+    for (const auto &[label, value] : pRows)
+        html += QStringLiteral("<tr><td style='padding-right:8px'>%1</td><td>%2</td></tr>").arg(Escaped(label), Escaped(value));
+    return html;
+}
+
+QString VerdictHtml(const QString &pWhat, tVerdict pVerdict)
+{
+    if (pVerdict == tVerdict::None)
+        return {};
+    const char *colour = pVerdict == tVerdict::Pass ? "#147828" : (pVerdict == tVerdict::Fail ? "#b41414" : "#333333");
+    return QStringLiteral("<p style='font-size:large'><b style='color:%1'>%2: %3</b></p>")
+        .arg(QLatin1String(colour), Escaped(pWhat), Escaped(tTestEvaluator::VerdictText(pVerdict)));
+}
+} // namespace
+
+tLogTestPanel::tLogTestPanel(QWidget *pParent) : QWidget(pParent)
+{
+    Build();
+    Retranslate();
+    SetLog(nullptr, nullptr, 0);
+}
+
+void tLogTestPanel::Build()
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    // The least size is the one above and below each other (minimumSizeHint), not the one side by side: the page
+    // at the window's least size must not grow for this tab.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    // Chart and fields side by side where the page is wide, one above the other where it is not (the window at
+    // its least size); the user may move the border between them.
+    mSplitter = new QSplitter(Qt::Horizontal, this);
+    mSplitter->setChildrenCollapsible(false);
+    layout->addWidget(mSplitter);
+    mChart = new tLogChart(mSplitter);
+    mChart->setObjectName(QStringLiteral("chtTestPeriod"));
+    mChart->SetPeriodPicking(true);
+    connect(mChart, &tLogChart::PeriodPicked, this, &tLogTestPanel::PeriodPicked);
+
+    auto *scroll = new QScrollArea(mSplitter);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *side = new QWidget(scroll);
+    auto *column = new QVBoxLayout(side);
+    column->setContentsMargins(0, 0, 2, 0);
+    scroll->setWidget(side);
+    scroll->setMinimumSize(cLeastFieldsWidth, cLeastFieldsHeight);
+    mSplitter->setStretchFactor(0, 3);
+    mSplitter->setStretchFactor(1, 2);
+
+    auto spin = [&](QDoubleSpinBox *&pSpin, const char *pName, double pMin, double pMax, int pDecimals) {
+        pSpin = new QDoubleSpinBox(side);
+        pSpin->setObjectName(QLatin1String(pName));
+        pSpin->setRange(pMin, pMax);
+        pSpin->setDecimals(pDecimals);
+        // The wheel scrolls the panel; a value changes only where the user clicked or tabbed in.
+        pSpin->setFocusPolicy(Qt::StrongFocus);
+    };
+
+    // The protocol first: it is what the tab is for.
+    auto *buttons = new QHBoxLayout;
+    btnProtocol = new QPushButton(side);
+    btnProtocol->setObjectName(QStringLiteral("btnTestProtocol"));
+    connect(btnProtocol, &QPushButton::clicked, this, &tLogTestPanel::CreateProtocol);
+    buttons->addWidget(btnProtocol);
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+
+    grpPeriod = new QGroupBox(side);
+    auto *period = new QFormLayout(grpPeriod);
+    period->setContentsMargins(6, 6, 6, 6);
+    edtFrom = new QLineEdit(grpPeriod);
+    edtFrom->setObjectName(QStringLiteral("edtTestFrom"));
+    edtTo = new QLineEdit(grpPeriod);
+    edtTo->setObjectName(QStringLiteral("edtTestTo"));
+    for (QLineEdit *edit : {edtFrom, edtTo}) {
+        edit->setMaxLength(40);
+        connect(edit, &QLineEdit::editingFinished, this, [this] { SetPeriodTexts(edtFrom->text(), edtTo->text()); });
+    }
+    lblFrom = new QLabel(grpPeriod);
+    lblTo = new QLabel(grpPeriod);
+    period->addRow(lblFrom, edtFrom);
+    period->addRow(lblTo, edtTo);
+    btnWholeLog = new QPushButton(grpPeriod);
+    btnWholeLog->setObjectName(QStringLiteral("btnTestWholeLog"));
+    connect(btnWholeLog, &QPushButton::clicked, this, &tLogTestPanel::WholeLog);
+    period->addRow(btnWholeLog);
+    column->addWidget(grpPeriod);
+
+    grpPressure = new QGroupBox(side);
+    auto *pressure = new QFormLayout(grpPressure);
+    pressure->setContentsMargins(6, 6, 6, 6);
+    chkPressureTest = new QCheckBox(grpPressure);
+    chkPressureTest->setObjectName(QStringLiteral("chkPressureTest"));
+    pressure->addRow(chkPressureTest);
+    auto *dropRow = new QHBoxLayout;
+    spin(spnAllowedDrop, "spnAllowedDrop", 0.0001, 1e9, 4);
+    spnAllowedDrop->setValue(0.1);
+    cmbDropUnit = new QComboBox(grpPressure);
+    cmbDropUnit->setObjectName(QStringLiteral("cmbDropUnit"));
+    cmbDropUnit->setFocusPolicy(Qt::StrongFocus);
+    dropRow->addWidget(spnAllowedDrop, 1);
+    dropRow->addWidget(cmbDropUnit);
+    lblAllowedDrop = new QLabel(grpPressure);
+    pressure->addRow(lblAllowedDrop, dropRow);
+    spin(spnMinDuration, "spnMinDuration", 0, 1e6, 0);
+    lblMinDuration = new QLabel(grpPressure);
+    pressure->addRow(lblMinDuration, spnMinDuration);
+    chkCorrection = new QCheckBox(grpPressure);
+    chkCorrection->setObjectName(QStringLiteral("chkCorrection"));
+    pressure->addRow(chkCorrection);
+    lblCorrectionNote = new QLabel(grpPressure);
+    lblCorrectionNote->setObjectName(QStringLiteral("lblCorrectionNote"));
+    lblCorrectionNote->setWordWrap(true);
+    lblCorrectionNote->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblCorrectionNote->setStyleSheet(QStringLiteral("color:#555555"));
+    pressure->addRow(lblCorrectionNote);
+    column->addWidget(grpPressure);
+
+    grpSf6 = new QGroupBox(side);
+    auto *sf6 = new QFormLayout(grpSf6);
+    sf6->setContentsMargins(6, 6, 6, 6);
+    spin(spnSf6Limit, "spnSf6Limit", 0.001, 100, 3);
+    spnSf6Limit->setValue(0.5);
+    lblSf6Limit = new QLabel(grpSf6);
+    sf6->addRow(lblSf6Limit, spnSf6Limit);
+    column->addWidget(grpSf6);
+
+    lblFigures = new QLabel(side);
+    lblFigures->setObjectName(QStringLiteral("lblTestFigures"));
+    lblFigures->setWordWrap(true);
+    lblFigures->setTextFormat(Qt::RichText);
+    lblFigures->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblFigures->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Wrapped to the room there is rather than widening the fields.
+    lblFigures->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    column->addWidget(lblFigures);
+
+    column->addStretch(1);
+
+    // Every change evaluates the period again, once every field is there.
+    for (QDoubleSpinBox *spinBox : {spnAllowedDrop, spnMinDuration, spnSf6Limit})
+        connect(spinBox, &QDoubleSpinBox::valueChanged, this, &tLogTestPanel::Evaluate);
+    connect(cmbDropUnit, &QComboBox::currentIndexChanged, this, &tLogTestPanel::Evaluate);
+    for (QCheckBox *check : {chkPressureTest, chkCorrection})
+        connect(check, &QCheckBox::toggled, this, &tLogTestPanel::Evaluate);
+}
+
+void tLogTestPanel::Retranslate()
+{
+    grpPeriod->setTitle(tr("Prüfzeitraum"));
+    lblFrom->setText(tr("Beginn"));
+    lblTo->setText(tr("Ende"));
+    const QString format = mLists && mLists->RelativeTime ? tr("h:mm:ss seit Log-Beginn") : tr("JJJJ-MM-TT hh:mm:ss");
+    edtFrom->setPlaceholderText(format);
+    edtTo->setPlaceholderText(format);
+    btnWholeLog->setText(tr("Ganzer Log"));
+    grpPressure->setTitle(tr("Druckprüfung"));
+    chkPressureTest->setText(tr("Mit Grenzwert prüfen"));
+    lblAllowedDrop->setText(tr("Erlaubter Abfall"));
+    lblMinDuration->setText(tr("Mindestdauer"));
+    spnMinDuration->setSuffix(tr(" min"));
+    chkCorrection->setText(tr("Temperaturkorrektur (ideales Gas)"));
+    grpSf6->setTitle(tr("SF6-Leckrate"));
+    lblSf6Limit->setText(tr("Grenzwert"));
+    spnSf6Limit->setSuffix(tr(" %/Jahr"));
+    btnProtocol->setText(tr("Protokoll…"));
+    mChart->SetHintText(tr("Ziehen: Prüfzeitraum · Mausrad: Zoom · Rechtsziehen: verschieben"));
+    const int unitIndex = cmbDropUnit->currentIndex();
+    const QSignalBlocker block(cmbDropUnit);
+    cmbDropUnit->clear();
+    cmbDropUnit->addItem(mLists ? mLists->PressureCaption : QString());
+    // Percent of the start pressure; the figures say so in words.
+    cmbDropUnit->addItem(QStringLiteral("%"));
+    cmbDropUnit->setCurrentIndex(std::max(0, unitIndex));
+    ShowFigures();
+}
+
+QSize tLogTestPanel::minimumSizeHint() const
+{
+    const QSize chart = mChart->minimumSizeHint();
+    return {std::max(chart.width(), cLeastFieldsWidth) + 4, chart.height() + cLeastFieldsHeight + 12};
+}
+
+void tLogTestPanel::resizeEvent(QResizeEvent *pEvent)
+{
+    const Qt::Orientation orientation = width() >= cSideBySideWidth ? Qt::Horizontal : Qt::Vertical;
+    if (mSplitter->orientation() != orientation)
+        mSplitter->setOrientation(orientation);
+    QWidget::resizeEvent(pEvent);
+}
+
+void tLogTestPanel::changeEvent(QEvent *pEvent)
+{
+    if (pEvent->type() == QEvent::LanguageChange || pEvent->type() == QEvent::LocaleChange)
+        Retranslate();
+    QWidget::changeEvent(pEvent);
+}
+
+void tLogTestPanel::SetLog(const tLogHeaderInfo *pHeader, const tLogValueLists *pLists, int pLogNumber)
+{
+    mHeader = pHeader;
+    mLists = pLists && pLists->RowCount() > 0 ? pLists : nullptr;
+    mLogNumber = pLogNumber;
+    mInstrument = {};
+    mSha256.clear();
+    mFrom.reset();
+    mTo.reset();
+    mChart->SetLists(mLists, mLists ? mLists->PressureCaption : QString(),
+                     mLists ? mLists->TemperatureUnitName : QString());
+    setEnabled(mLists != nullptr);
+    grpSf6->setVisible(mLists && tTestEvaluator::IsSf6Log(*mLists));
+    Retranslate();
+    WholeLog();
+}
+
+void tLogTestPanel::SetOrigin(const tArchivedInstrument &pInstrument, const QByteArray &pSha256)
+{
+    mInstrument = pInstrument;
+    mSha256 = pSha256;
+}
+
+QString tLogTestPanel::StampText(double pStamp) const
+{
+    return tTestFigures::StampText(pStamp, mLists && mLists->RelativeTime);
+}
+
+bool tLogTestPanel::ParseStamp(const QString &pText, double &pStamp) const
+{
+    const QString text = pText.trimmed();
+    if (!mLists || text.isEmpty())
+        return false;
+    if (mLists->RelativeTime) {
+        // h:mm:ss (hours past a day too) or seconds.
+        const QStringList parts = text.split(QLatin1Char(':'));
+        double seconds = 0;
+        for (const QString &part : parts) {
+            bool ok = false;
+            const double value = part.toDouble(&ok);
+            if (!ok || value < 0)
+                return false;
+            seconds = seconds * 60 + value;
+        }
+        if (parts.size() > 3)
+            return false;
+        pStamp = seconds / cSecondsPerDay;
+        return true;
+    }
+    for (const QString &pattern : {QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-ddTHH:mm:ss"),
+                                   LocaleDatePattern() + QStringLiteral(" HH:mm:ss"),
+                                   QStringLiteral("yyyy-MM-dd HH:mm")}) {
+        const QDateTime stamp = QDateTime::fromString(text, pattern);
+        if (stamp.isValid()) {
+            pStamp = QDateTimeToDateTime(stamp);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool tLogTestPanel::SetPeriodTexts(const QString &pFrom, const QString &pTo)
+{
+    double from = 0, to = 0;
+    const bool fromOk = ParseStamp(pFrom, from);
+    const bool toOk = ParseStamp(pTo, to);
+    edtFrom->setText(pFrom);
+    edtTo->setText(pTo);
+    edtFrom->setStyleSheet(fromOk ? QString() : QStringLiteral("background:#ffd0d0"));
+    edtTo->setStyleSheet(toOk ? QString() : QStringLiteral("background:#ffd0d0"));
+    if (!fromOk || !toOk) {
+        mEvaluation = tTestEvaluation();
+        mEvaluation.Error = tr("Beginn und Ende des Prüfzeitraums müssen Zeiten sein.");
+        mChart->SetPeriod(-1, -1);
+        ShowFigures();
+        return false;
+    }
+    mFrom = from;
+    mTo = to;
+    Evaluate();
+    return true;
+}
+
+void tLogTestPanel::WholeLog()
+{
+    if (!mLists) {
+        mEvaluation = tTestEvaluation();
+        ShowFigures();
+        return;
+    }
+    PeriodPicked(0, mLists->RowCount() - 1);
+}
+
+void tLogTestPanel::PeriodPicked(qsizetype pFirst, qsizetype pLast)
+{
+    if (!mLists)
+        return;
+    // The stamps of the rows themselves, not their texts: a log of 50 values a second keeps its fractions.
+    const double from = mLists->mMesswertlisteZeit[pFirst];
+    const double to = mLists->mMesswertlisteZeit[pLast];
+    edtFrom->setText(StampText(from));
+    edtTo->setText(StampText(to));
+    edtFrom->setStyleSheet(QString());
+    edtTo->setStyleSheet(QString());
+    mFrom = from;
+    mTo = to;
+    Evaluate();
+}
+
+tTestSettings tLogTestPanel::Settings() const
+{
+    tTestSettings settings;
+    settings.From = mFrom;
+    settings.To = mTo;
+    if (chkPressureTest->isChecked()) {
+        settings.AllowedDrop = spnAllowedDrop->value();
+        settings.AllowedDropInPercent = cmbDropUnit->currentIndex() == 1;
+        settings.MinDurationSeconds = spnMinDuration->value() * 60;
+    }
+    settings.TemperatureCorrection = chkCorrection->isChecked();
+    settings.Sf6LimitPercentPerYear = spnSf6Limit->value();
+    return settings;
+}
+
+void tLogTestPanel::Evaluate()
+{
+    spnAllowedDrop->setEnabled(chkPressureTest->isChecked());
+    cmbDropUnit->setEnabled(chkPressureTest->isChecked());
+    spnMinDuration->setEnabled(chkPressureTest->isChecked());
+    if (!mLists || !mHeader) {
+        mEvaluation = tTestEvaluation();
+        ShowFigures();
+        return;
+    }
+    mEvaluation = tTestEvaluator::Evaluate(*mHeader, *mLists, Settings());
+    if (mEvaluation.Valid)
+        mChart->SetPeriod(mEvaluation.FirstRow, mEvaluation.EndRow - 1);
+    else
+        mChart->SetPeriod(-1, -1);
+    ShowFigures();
+}
+
+void tLogTestPanel::ShowFigures()
+{
+    const tTestEvaluation &e = mEvaluation;
+    // The correction is offered only where it applies; the figures say why not.
+    chkCorrection->setEnabled(e.Valid && e.CorrectionOffered);
+    // Why the correction is not offered, beside the box that cannot be ticked.
+    lblCorrectionNote->setText(e.Valid && !e.CorrectionOffered ? e.CorrectionNote : QString());
+    lblCorrectionNote->setVisible(!lblCorrectionNote->text().isEmpty());
+    btnProtocol->setEnabled(e.Valid);
+    if (!mLists) {
+        lblFigures->setText(QString());
+        return;
+    }
+    if (!e.Valid) {
+        lblFigures->setText(QStringLiteral("<p style='color:#b41414'>%1</p>").arg(Escaped(e.Error)));
+        return;
+    }
+    const tTestSettings settings = Settings();
+    QString html = QStringLiteral("<table>") + RowsHtml(tTestFigures::PeriodRows(e, *mLists)) +
+                   QStringLiteral("<tr><td colspan=2><hr></td></tr>") + RowsHtml(tTestFigures::StatisticsRows(e, *mLists));
+    const tTestFigures::tRows pressure = tTestFigures::PressureTestRows(e, settings, *mLists);
+    if (!pressure.isEmpty())
+        html += QStringLiteral("<tr><td colspan=2><hr></td></tr>") + RowsHtml(pressure);
+    html += QStringLiteral("</table>");
+    html += VerdictHtml(tr("Druckprüfung"), e.PressureVerdict);
+    if (e.Sf6) {
+        html += QStringLiteral("<hr><table>") + RowsHtml(tTestFigures::LeakRateRows(e)) + QStringLiteral("</table>");
+        html += VerdictHtml(tr("SF6-Leckrate"), e.Sf6Verdict);
+    }
+    lblFigures->setText(html);
+}
+
+tProtocolData tLogTestPanel::ProtocolData() const
+{
+    tProtocolData data;
+    data.Parties = TfrmProtocol::Remembered();
+    data.Instrument = mInstrument;
+    data.LogNumber = mLogNumber;
+    if (mHeader)
+        data.Header = *mHeader;
+    data.Lists = mLists;
+    data.Settings = Settings();
+    data.Evaluation = mEvaluation;
+    data.Sha256 = mSha256;
+    data.ProgramVersion = ProgramVersion::Text();
+    data.Created = QDateTime::currentDateTime();
+    return data;
+}
+
+bool tLogTestPanel::WriteProtocol(const QString &pFile, const tProtocolData &pData, QString &pError)
+{
+    try {
+        tWaitCursor wait;
+        tTestProtocol::WritePdf(pFile, pData);
+        return true;
+    } catch (const std::exception &error) {
+        pError = QString::fromUtf8(error.what());
+    }
+    return false;
+}
+
+void tLogTestPanel::CreateProtocol()
+{
+    if (!mEvaluation.Valid)
+        return;
+    TfrmProtocol dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    tProtocolData data = ProtocolData();
+    data.Parties = dialog.Parties();
+    data.ValueTable = dialog.ValueTable();
+    data.TableStepSeconds = dialog.TableStepSeconds();
+    if (dialog.Action() == TfrmProtocol::Print) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPageSize(tTestProtocol::DefaultPageSize());
+        QPrintDialog print(&printer, this);
+        if (print.exec() != QDialog::Accepted)
+            return;
+        try {
+            tWaitCursor wait;
+            tTestProtocol::Paint(printer, data);
+        } catch (const std::exception &error) {
+            ShowErrorBox(this, tr("Das Protokoll wurde nicht gedruckt: %1").arg(QString::fromUtf8(error.what())));
+        }
+        return;
+    }
+    const QString proposed = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                 .filePath(tr("Prüfprotokoll %1 Log %2.pdf")
+                                               .arg(mInstrument.Serial.isEmpty() && mHeader ? mHeader->Serial.trimmed()
+                                                                                            : mInstrument.Serial)
+                                               .arg(mLogNumber));
+    const QString file =
+        QFileDialog::getSaveFileName(this, tr("Prüfprotokoll speichern"), proposed, tr("PDF-Dateien (*.pdf)"));
+    if (file.isEmpty())
+        return;
+    QString error;
+    if (!WriteProtocol(file, data, error))
+        ShowErrorBox(this, error);
+}

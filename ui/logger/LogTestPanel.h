@@ -1,0 +1,98 @@
+#pragma once
+
+#include "analysis/TestEvaluation.h"
+#include "archive/LogArchive.h"
+#include "export/LogHeaderInfo.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class tLogChart;
+class tLogValueLists;
+struct tProtocolData;
+
+// The "Prüfung" tab of the logger page: the test period chosen on a chart of the whole log (a range dragged with
+// the mouse, or start and end typed), the figures of the period, the pressure test with its verdict, the SF6 leak
+// rate of an SF6 log, and the protocol as PDF or on a printer.
+class tLogTestPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit tLogTestPanel(QWidget *pParent = nullptr);
+
+    // The log to evaluate (not owned; nullptr: none). The period starts as the whole log.
+    void SetLog(const tLogHeaderInfo *pHeader, const tLogValueLists *pLists, int pLogNumber);
+    // Where the log came from, for the protocol: the instrument and the SHA-256 of its raw records.
+    void SetOrigin(const tArchivedInstrument &pInstrument, const QByteArray &pSha256);
+
+    // The period by its time stamps (as the log counts them); false when a text does not read as a time.
+    bool SetPeriodTexts(const QString &pFrom, const QString &pTo);
+    // The settings as the fields hold them and the evaluation last shown.
+    tTestSettings Settings() const;
+    const tTestEvaluation &Evaluation() const { return mEvaluation; }
+    tLogChart *Chart() const { return mChart; }
+    // The protocol's content as the panel stands, with the remembered parties (for the dialog and the tests).
+    tProtocolData ProtocolData() const;
+    // Writes the protocol of the shown evaluation; false and pError on failure.
+    bool WriteProtocol(const QString &pFile, const tProtocolData &pData, QString &pError);
+
+    QSize minimumSizeHint() const override;
+
+protected:
+    void changeEvent(QEvent *pEvent) override;
+    void resizeEvent(QResizeEvent *pEvent) override;
+
+private:
+    void Build();
+    void Retranslate();
+    void Evaluate();
+    void ShowFigures();
+    void PeriodPicked(qsizetype pFirst, qsizetype pLast);
+    void WholeLog();
+    void CreateProtocol();
+    // Parses a typed time; false when it does not read as one.
+    bool ParseStamp(const QString &pText, double &pStamp) const;
+    QString StampText(double pStamp) const;
+
+    const tLogHeaderInfo *mHeader = nullptr;
+    const tLogValueLists *mLists = nullptr;
+    int mLogNumber = 0;
+    tArchivedInstrument mInstrument;
+    QByteArray mSha256;
+    tTestEvaluation mEvaluation;
+    // The period as last picked or typed (unset: the log's first or last row).
+    std::optional<double> mFrom;
+    std::optional<double> mTo;
+
+    class QSplitter *mSplitter = nullptr;
+    tLogChart *mChart = nullptr;
+    QGroupBox *grpPeriod = nullptr;
+    QLabel *lblFrom = nullptr;
+    QLabel *lblTo = nullptr;
+    QLineEdit *edtFrom = nullptr;
+    QLineEdit *edtTo = nullptr;
+    QPushButton *btnWholeLog = nullptr;
+    QGroupBox *grpPressure = nullptr;
+    QCheckBox *chkPressureTest = nullptr;
+    QLabel *lblAllowedDrop = nullptr;
+    QDoubleSpinBox *spnAllowedDrop = nullptr;
+    QComboBox *cmbDropUnit = nullptr;
+    QLabel *lblMinDuration = nullptr;
+    QDoubleSpinBox *spnMinDuration = nullptr;
+    QCheckBox *chkCorrection = nullptr;
+    QLabel *lblCorrectionNote = nullptr;
+    QGroupBox *grpSf6 = nullptr;
+    QLabel *lblSf6Limit = nullptr;
+    QDoubleSpinBox *spnSf6Limit = nullptr;
+    QLabel *lblFigures = nullptr;
+    QPushButton *btnProtocol = nullptr;
+};
