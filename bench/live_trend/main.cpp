@@ -80,7 +80,8 @@ void Repaint()
     FillDay(trend);
     std::printf("filling a day of readings at 2 Hz: %lld ms, %lld kept, ring %.1f MiB\n", fill.elapsed(),
                 qlonglong(trend.Values().Size()), trend.Values().MemoryBytes() / 1048576.0);
-    QTest::qWaitForWindowExposed(&trend);
+    if (!QTest::qWaitForWindowExposed(&trend))
+        std::printf("the trend was not shown on the screen; the repaint figures below are off-screen\n");
     for (const int window : {0, 300}) {
         trend.SetWindow(window);
         trend.Chart()->repaint(); // the columns of the range

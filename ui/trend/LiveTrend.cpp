@@ -1,5 +1,6 @@
 #include "ui/trend/LiveTrend.h"
 
+#include "core/Exception.h"
 #include "export/LiveRecorder.h"
 #include "hardware/protocol/LogValueKind.h"
 #include "ui/common/MessageBoxes.h"
