@@ -268,8 +268,12 @@ void tLogArchive::PrepareSchema()
     }
     if (!postgres) {
         // Readers and one writer at a time without waiting for each other; set only once the file is known to
-        // be an archive of this program, since it changes the file.
-        run(QStringLiteral("PRAGMA journal_mode=WAL"));
+        // be an archive of this program, since it changes the file. The change needs the file to itself: when
+        // another program is storing just then (it holds the write lock while this connection reads), SQLite
+        // refuses at once instead of waiting. The archive works in either mode, so the file stays as it is and
+        // the next opening changes it.
+        QSqlQuery wal(db);
+        wal.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     }
 }
 
