@@ -25,10 +25,12 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -88,7 +90,10 @@ void tLogTestPanel::Build()
     connect(mChart, &tLogChart::PeriodPicked, this, &tLogTestPanel::PeriodPicked);
 
     auto *scroll = new QScrollArea(mSplitter);
+    mFields = scroll;
     scroll->setWidgetResizable(true);
+    // The fields scroll up and down only: their width follows the panel (FitFields).
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
     auto *side = new QWidget(scroll);
     auto *column = new QVBoxLayout(side);
@@ -223,7 +228,13 @@ void tLogTestPanel::Retranslate()
     // Percent of the start pressure; the figures say so in words.
     cmbDropUnit->addItem(QStringLiteral("%"));
     cmbDropUnit->setCurrentIndex(std::max(0, unitIndex));
+    // The style's arrow is not in the box's own size: the unit must stay readable beside it.
+    const QFontMetrics metrics(cmbDropUnit->font());
+    cmbDropUnit->setMinimumWidth(std::max(metrics.horizontalAdvance(cmbDropUnit->itemText(0)),
+                                          metrics.horizontalAdvance(QStringLiteral("%"))) +
+                                 metrics.height() * 3);
     ShowFigures();
+    FitFields();
 }
 
 QSize tLogTestPanel::minimumSizeHint() const
@@ -237,7 +248,22 @@ void tLogTestPanel::resizeEvent(QResizeEvent *pEvent)
     const Qt::Orientation orientation = width() >= cSideBySideWidth ? Qt::Horizontal : Qt::Vertical;
     if (mSplitter->orientation() != orientation)
         mSplitter->setOrientation(orientation);
+    FitFields();
     QWidget::resizeEvent(pEvent);
+}
+
+void tLogTestPanel::FitFields()
+{
+    // Side by side, the fields get their whole width where the page has it (no figure cut off behind a scroll
+    // bar); the chart keeps at least its own least width.
+    int fieldsWidth = cLeastFieldsWidth;
+    if (mSplitter->orientation() == Qt::Horizontal) {
+        const int whole = mFields->widget()->sizeHint().width() + mFields->verticalScrollBar()->sizeHint().width() +
+                          2 * mFields->frameWidth() + 8;
+        const int room = width() - mChart->minimumSizeHint().width() - mSplitter->handleWidth() - 4;
+        fieldsWidth = std::clamp(whole, cLeastFieldsWidth, std::max(cLeastFieldsWidth, room));
+    }
+    mFields->setMinimumWidth(fieldsWidth);
 }
 
 void tLogTestPanel::changeEvent(QEvent *pEvent)

@@ -53,6 +53,7 @@ protected:
 
 private:
     void Build();
+    void FitFields();
     void Retranslate();
     void Evaluate();
     void ShowFigures();
@@ -74,6 +75,7 @@ private:
     std::optional<double> mTo;
 
     class QSplitter *mSplitter = nullptr;
+    class QScrollArea *mFields = nullptr;
     tLogChart *mChart = nullptr;
     QGroupBox *grpPeriod = nullptr;
     QLabel *lblFrom = nullptr;
