@@ -300,10 +300,6 @@
         <translation>The tag names the measuring point of one instrument.</translation>
     </message>
     <message>
-        <source>&amp;Speichern …</source>
-        <translation>&amp;Save …</translation>
-    </message>
-    <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
@@ -318,6 +314,10 @@
     <message>
         <source>Das gelesene Profil ist nicht gespeichert. Trotzdem schließen?</source>
         <translation>The profile read has not been saved. Close anyway?</translation>
+    </message>
+    <message>
+        <source>&amp;Speichern…</source>
+        <translation>&amp;Save…</translation>
     </message>
 </context>
 <context>
@@ -527,14 +527,6 @@ Die im Gerät gespeicherten Logs können dabei verloren gehen.</source>
 The logs stored in the instrument may be lost.</translation>
     </message>
     <message>
-        <source>Profil &amp;speichern …</source>
-        <translation>&amp;Save profile …</translation>
-    </message>
-    <message>
-        <source>Profil &amp;anwenden …</source>
-        <translation>&amp;Apply profile …</translation>
-    </message>
-    <message>
         <source>&amp;Profil</source>
         <translation>&amp;Profile</translation>
     </message>
@@ -557,6 +549,14 @@ The logs stored in the instrument may be lost.</translation>
     <message>
         <source>Das Profil kann auf dieses Gerät nicht angewendet werden.</source>
         <translation>The profile cannot be applied to this instrument.</translation>
+    </message>
+    <message>
+        <source>Profil &amp;speichern…</source>
+        <translation>&amp;Save profile…</translation>
+    </message>
+    <message>
+        <source>Profil &amp;anwenden…</source>
+        <translation>&amp;Apply profile…</translation>
     </message>
 </context>
 <context>

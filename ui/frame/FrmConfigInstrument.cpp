@@ -73,9 +73,9 @@ void TfrmConfigInstrument::SetUpSkeleton(const tSkeleton &pSkeleton)
     pmActions = new QMenu(this);
     pmActions->addAction(mSkeleton.Refresh);
     // The profiles: from the context menu and from a button over the tab row.
-    auto *saveProfile = new QAction(tr("Profil &speichern …"), this);
+    auto *saveProfile = new QAction(tr("Profil &speichern…"), this);
     saveProfile->setObjectName(QStringLiteral("miSaveProfile"));
-    auto *applyProfile = new QAction(tr("Profil &anwenden …"), this);
+    auto *applyProfile = new QAction(tr("Profil &anwenden…"), this);
     applyProfile->setObjectName(QStringLiteral("miApplyProfile"));
     connect(saveProfile, &QAction::triggered, this, &TfrmConfigInstrument::SaveProfile);
     connect(applyProfile, &QAction::triggered, this, &TfrmConfigInstrument::ApplyProfile);

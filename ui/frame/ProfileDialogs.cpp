@@ -128,7 +128,7 @@ TdlgProfileSave::TdlgProfileSave(const tProfile &pProfile, QWidget *pParent) : Q
     connect(mAdjustment, &QCheckBox::toggled, this, &TdlgProfileSave::ShowSettings);
     connect(mTag, &QCheckBox::toggled, this, &TdlgProfileSave::ShowSettings);
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *save = buttons->addButton(tr("&Speichern …"), QDialogButtonBox::AcceptRole);
+    QPushButton *save = buttons->addButton(tr("&Speichern…"), QDialogButtonBox::AcceptRole);
     save->setObjectName(QStringLiteral("btnProfileSave"));
     save->setDefault(true);
     buttons->addButton(tr("Abbrechen"), QDialogButtonBox::RejectRole);
