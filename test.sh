@@ -3,7 +3,7 @@
 #   ./test.sh              normal build in build/
 #   ./test.sh --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer build in build-sanitize/
 #   extra arguments go to ctest (./test.sh -R version)
-#   CTEST_JOBS=N           tests run side by side (default 16: they mostly wait for instrument time-outs and
+#   CTEST_JOBS=N           tests run side by side (default 24: they mostly wait for instrument time-outs and
 #                          take about a fifth of a core together, so many more run at once than there are cores)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -23,4 +23,4 @@ cmake -S . -B "$BUILD_DIR" -G Ninja "${cmake_args[@]}" >/dev/null
 cmake --build "$BUILD_DIR"
 export QT_QPA_PLATFORM=offscreen
 cd "$BUILD_DIR"
-ctest --output-on-failure -j"${CTEST_JOBS:-16}" "$@"
+ctest --output-on-failure -j"${CTEST_JOBS:-24}" "$@"
