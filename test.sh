@@ -4,7 +4,7 @@
 #   ./test.sh --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer build in build-sanitize/
 #   extra arguments go to ctest (./test.sh -R version)
 #   CTEST_JOBS=N           tests run side by side (default 24: they mostly wait for instrument time-outs and
-#                          take about a fifth of a core together, so many more run at once than there are cores)
+#                          take about one core together, so many more run at once than there are cores)
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
