@@ -4,6 +4,7 @@
 #include "analysis/TestFigures.h"
 #include "core/Exception.h"
 #include "export/LogValueLists.h"
+#include "hardware/devices/InstrumentTexts.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -417,7 +418,7 @@ void tLayout::Run()
     instrument << std::pair{tTestProtocol::tr("Werte im Log"), QString::number(lists.RowCount())}
                << (h.Interval > 0 ? std::pair{tTestProtocol::tr("Intervall"), tTestProtocol::tr("%1 s").arg(h.Interval)}
                                   : std::pair{tTestProtocol::tr("Abtastrate"), h.SampleRateName})
-               << std::pair{tTestProtocol::tr("Messgröße"), h.MeasurandName}
+               << std::pair{tTestProtocol::tr("Messgröße"), tInstrumentTexts::Shown(h.MeasurandName)}
                << std::pair{tTestProtocol::tr("Einheiten"), lists.PressureCaption + QStringLiteral(", ") +
                                                                 lists.TemperatureUnitName};
     if (h.CalDate > 0)

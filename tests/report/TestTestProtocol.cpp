@@ -112,6 +112,8 @@ void TestTestProtocol::FiguresAndVerdictInText()
                                 QStringLiteral("Nr. 51"), QStringLiteral("Ort, Datum"),
                                 QStringLiteral("2025-12-09 06:00:00"), QStringLiteral("1.2.3.4")})
         QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" missing in:\n") + text));
+    // The log's measurand in the protocol's language, not the instrument table's name.
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Messgröße\\s+Druck\\n"))), qPrintable(text));
     // Every page carries the hash and its number of all.
     const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     QVERIFY(!pages.isEmpty());

@@ -1,7 +1,7 @@
 #include "ui/common/ChoiceList.h"
 
 #include "ui/common/FrameActions.h"
-#include "ui/common/InstrumentTexts.h"
+#include "hardware/devices/InstrumentTexts.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/PageReading.h"
 

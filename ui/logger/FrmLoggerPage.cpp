@@ -1,7 +1,7 @@
 #include "ui/logger/FrmLoggerPage.h"
 
 #include "export/LogFileName.h"
-#include "ui/common/InstrumentTexts.h"
+#include "hardware/devices/InstrumentTexts.h"
 #include "ui/common/DatePattern.h"
 #include "ui/common/StatusStep.h"
 #include "ui/logger/LogChart.h"

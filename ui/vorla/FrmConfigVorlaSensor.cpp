@@ -9,7 +9,7 @@
 #include "hardware/protocol/EnumNames.h"
 #include "hardware/protocol/VorlaUnits.h"
 #include "ui/common/ChoiceList.h"
-#include "ui/common/InstrumentTexts.h"
+#include "hardware/devices/InstrumentTexts.h"
 #include "ui/common/LocaleNumber.h"
 #include "ui/common/PageReading.h"
 #include "ui/common/PendingEdit.h"

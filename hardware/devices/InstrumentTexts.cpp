@@ -1,4 +1,4 @@
-#include "ui/common/InstrumentTexts.h"
+#include "hardware/devices/InstrumentTexts.h"
 
 #include <QRegularExpression>
 

@@ -6,7 +6,8 @@
 // What the windows show for the fixed names in the instruments' tables (settings, units, measurands of a log):
 // words in the user's language ("Off" is "Aus", "Pressure" "Druck", "User unit 2" "Benutzereinheit 2"), times
 // with their unit's symbol ("30sec" is "30 s", "/sec" "/s"), everything else (units, sample rates, languages) as
-// the instrument has it. The command line and the CSV files keep the tables' own names.
+// the instrument has it (the windows and the test protocol). The command line and the CSV files keep the tables'
+// own names.
 class tInstrumentTexts
 {
     Q_DECLARE_TR_FUNCTIONS(tInstrumentTexts)
