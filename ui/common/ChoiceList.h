@@ -50,6 +50,8 @@ public:
     void Fill(const tEntries &pEntries);
     // The entry with pValue shows pName as it is (an empty name: the table's name again).
     void SetOwnName(int pValue, const QString &pName);
+    // The instrument's own name of the entry with pValue; empty when it has none (yet).
+    QString OwnName(int pValue) const { return mOwnNames.value(pValue); }
     void Clear();
     // Selects the entry with pValue, none when no entry has it; never sends.
     void Select(int pValue);

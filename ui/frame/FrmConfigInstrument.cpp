@@ -830,3 +830,21 @@ bool TfrmConfigInstrument::ReportUploadProgress(int pPercent)
     QCoreApplication::processEvents();
     return mCancelUpdateFirmware || !OnStatus();
 }
+
+QString TfrmConfigInstrument::OwnUnitName(tChoiceList *pUnits, int pOrdinal, int pRow,
+                                           const std::function<QString()> &pAsk, const QString &pTableText)
+{
+    if (pRow <= 0 || !pUnits)
+        return pTableText;
+    QString name = pUnits->OwnName(pOrdinal);
+    if (name.isEmpty() && !mAskedUnitNames.contains(pOrdinal)) {
+        mAskedUnitNames.append(pOrdinal);
+        try {
+            name = pAsk().trimmed();
+            pUnits->SetOwnName(pOrdinal, name);
+        } catch (const std::exception &) {
+            // The value itself came; its unit keeps the tables' text.
+        }
+    }
+    return name.isEmpty() ? pTableText : name;
+}

@@ -213,7 +213,8 @@ protected:
         // value it is.
         template <class tDevice, class tClass, class tUnit>
         void Show(QLineEdit *pEdit, tDevice &pDevice, long double (tClass::*pRead)(tUnit &), int pDigits,
-                  QString (*pUnitName)(tUnit), tTrendValue pTrend = tTrendValue::None)
+                  const std::type_identity_t<std::function<QString(tUnit)>> &pUnitName,
+                  tTrendValue pTrend = tTrendValue::None)
         {
             Show(pEdit, [&] {
                 tUnit unit{};
@@ -326,6 +327,12 @@ protected:
     // The sensor's range in the unit the instrument shows pressures in, as the Sensor page read it last.
     std::optional<tPendingEdit::tRange> mSensorRange;
 
+    // What a live value's unit is called: a user-defined unit (pRow 1 to 3, 0 for any other unit) by the
+    // instrument's own name for it, which pUnits holds once the Units page was read and pAsk reads otherwise (once
+    // per unit); pTableText when there is none.
+    QString OwnUnitName(class tChoiceList *pUnits, int pOrdinal, int pRow, const std::function<QString()> &pAsk,
+                        const QString &pTableText);
+
 private:
     void PageChanged(int pIndex);
     // Reads the active page; the page switch also reads the measured values at once.
@@ -353,4 +360,6 @@ private:
     bool mRefusalShown = false;
     // The first reading has waited for the window to be painted once.
     bool mFirstReadingWaited = false;
+    // The user-defined units whose names were asked for (OwnUnitName).
+    QList<int> mAskedUnitNames;
 };

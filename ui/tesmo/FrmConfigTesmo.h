@@ -81,6 +81,8 @@ private:
 
     // Sensor page
     void SetUpSensorPatterns();
+    // A live value's unit (the ordinal of tTesmoUnit) as the page shows it.
+    QString LiveUnitName(int pUnit);
 
     std::unique_ptr<tTesmoForm> ui;
     std::unique_ptr<tTesmo> mDevice;

@@ -53,9 +53,11 @@ bool TfrmConfigTesmo::ReadMeasuredValues()
         return false;
     tTesmo &device = *mDevice;
     tLiveValueReading reading;
-    reading.Show(ui->edtPressure, device, &tTesmo::GetPressure, mDigits, UnitName, tLiveValueReading::tTrendValue::Pressure);
-    reading.Show(ui->edtPeakMin, device, &tTesmo::GetPeakLow, mDigits, UnitName);
-    reading.Show(ui->edtPeakMax, device, &tTesmo::GetPeakHigh, mDigits, UnitName);
+    const auto unitName = [this](tTesmoUnit pUnit) { return LiveUnitName(static_cast<int>(pUnit)); };
+    reading.Show(ui->edtPressure, device, &tTesmo::GetPressure, mDigits, unitName,
+                 tLiveValueReading::tTrendValue::Pressure);
+    reading.Show(ui->edtPeakMin, device, &tTesmo::GetPeakLow, mDigits, unitName);
+    reading.Show(ui->edtPeakMax, device, &tTesmo::GetPeakHigh, mDigits, unitName);
     reading.Show(ui->edtTemp, device, &tTesmo::GetTemperature, 2, UnitName, tLiveValueReading::tTrendValue::Temperature);
     return EndLiveValueReading(reading);
 }
@@ -104,4 +106,17 @@ bool TfrmConfigTesmo::GetTare(long double &pValue)
 void TfrmConfigTesmo::SetTare(bool pActive, long double pValue)
 {
     mDevice->SetTare(pActive, pValue);
+}
+
+QString TfrmConfigTesmo::LiveUnitName(int pUnit)
+{
+    const auto unit = static_cast<tTesmoUnit>(pUnit);
+    const int row = unit == tTesmoUnit::UserUnit1 ? 1 : (unit == tTesmoUnit::UserUnit2 ? 2 : 0);
+    return OwnUnitName(
+        mUnitMain, pUnit, row,
+        [this, row] {
+            long double factor = 0;
+            return mDevice->GetUserUnit(row, factor);
+        },
+        UnitName(unit));
 }

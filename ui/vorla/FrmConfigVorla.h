@@ -98,6 +98,8 @@ private:
 
     // Sensor page
     void SetUpSensorPatterns();
+    // A live value's unit (the ordinal of tVorlaUnit) as the page shows it.
+    QString LiveUnitName(int pUnit);
 
     std::unique_ptr<tVorlaForm> ui;
     tDevice mFamily;

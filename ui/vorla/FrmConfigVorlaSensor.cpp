@@ -78,24 +78,25 @@ bool TfrmConfigVorla::ReadMeasuredValues()
         return false;
     tVorla_KnowHow &device = *mDevice;
     tLiveValueReading reading;
+    const auto unitName = [this](tVorlaUnit pUnit) { return LiveUnitName(static_cast<int>(pUnit)); };
     reading.Show(ui->edtPressure, [&] {
         tVorlaUnit unit{};
         const long double value = device.GetPressure(unit);
         ui->label_26->setText(MainValueCaption(unit));
-        reading.Note(tLiveValueReading::tTrendValue::Pressure, value, UnitName(unit), MainValueCaption(unit));
-        return ValueWithUnit(value, mDigits, UnitName(unit));
+        reading.Note(tLiveValueReading::tTrendValue::Pressure, value, unitName(unit), MainValueCaption(unit));
+        return ValueWithUnit(value, mDigits, unitName(unit));
     });
-    reading.Show(ui->edtPeakMin, device, &tVorla::GetPeakLow, mDigits, UnitName);
-    reading.Show(ui->edtPeakMax, device, &tVorla::GetPeakHigh, mDigits, UnitName);
+    reading.Show(ui->edtPeakMin, device, &tVorla::GetPeakLow, mDigits, unitName);
+    reading.Show(ui->edtPeakMax, device, &tVorla::GetPeakHigh, mDigits, unitName);
     reading.Show(ui->edtRate, [&] {
         tVorlaUnit unit{};
         tVorlaRateUnit rateUnit{};
         const long double value = device.GetRateValue(unit, rateUnit);
         // The rate reads like "bar/min".
-        return ValueWithUnit(value, mDigits, UnitName(unit)) + tInstrumentTexts::Shown(EnumName(VorlaRateUnitNames, rateUnit));
+        return ValueWithUnit(value, mDigits, unitName(unit)) + tInstrumentTexts::Shown(EnumName(VorlaRateUnitNames, rateUnit));
     });
-    reading.Show(ui->edtAverageValue, device, &tVorla::GetAverageValue, mDigits, UnitName);
-    reading.Show(ui->edtTemp, device, &tVorla::GetTemperature, 2, UnitName, tLiveValueReading::tTrendValue::Temperature);
+    reading.Show(ui->edtAverageValue, device, &tVorla::GetAverageValue, mDigits, unitName);
+    reading.Show(ui->edtTemp, device, &tVorla::GetTemperature, 2, unitName, tLiveValueReading::tTrendValue::Temperature);
     return EndLiveValueReading(reading);
 }
 
@@ -165,4 +166,20 @@ bool TfrmConfigVorla::GetTare(long double &pValue)
 void TfrmConfigVorla::SetTare(bool pActive, long double pValue)
 {
     mDevice->SetTare(pActive, pValue);
+}
+
+QString TfrmConfigVorla::LiveUnitName(int pUnit)
+{
+    const auto unit = static_cast<tVorlaUnit>(pUnit);
+    const int row = unit == tVorlaUnit::UserUnit1   ? 1
+                    : unit == tVorlaUnit::UserUnit2 ? 2
+                    : unit == tVorlaUnit::UserUnit3 ? 3
+                                                    : 0;
+    return OwnUnitName(
+        mUnitMain, pUnit, row,
+        [this, row] {
+            long double factor = 0;
+            return mDevice->GetUserUnit(row, factor);
+        },
+        UnitName(unit));
 }

@@ -257,6 +257,11 @@ private slots:
         f->Type("edtUserUnit1Name", QStringLiteral("BAR1"));
         QVERIFY(units->findText(QStringLiteral("BAR1")) >= 0);
         QVERIFY(units->findText(QStringLiteral("USER1")) < 0);
+        // The live values in that unit carry the instrument's name for it, not "Benutzereinheit 1".
+        f->Choose("cmbUnitMain", QStringLiteral("BAR1"));
+        f->ShowPage("tbshtSensor");
+        QTRY_VERIFY2(f->Text("edtPressure").endsWith(QStringLiteral(" BAR1")), qPrintable(f->Text("edtPressure")));
+        f->ShowPage("tbshtUnits");
 
         struct tGerman
         {
