@@ -2,6 +2,7 @@
 
 #include "services/ProgramSettings.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>
@@ -27,13 +28,17 @@ tArchiveLocation tArchiveLocation::FromText(const QString &pText, QString *pErro
         const QString database = url.path().mid(1);
         if (!url.isValid() || database.isEmpty() || database.contains(QLatin1Char('/'))) {
             if (pError)
-                *pError = QStringLiteral("not a PostgreSQL address (postgresql://[user@]host[:port]/database): %1")
+                *pError = QCoreApplication::translate(
+                              "tArchiveLocation",
+                              "keine PostgreSQL-Adresse (postgresql://[Benutzer@]Rechner[:Port]/Datenbank): %1")
                               .arg(text);
             return location;
         }
         if (!url.password().isEmpty()) {
             if (pError)
-                *pError = QStringLiteral("the archive address must not hold a password (use PGPASSWORD or ~/.pgpass)");
+                *pError = QCoreApplication::translate(
+                    "tArchiveLocation",
+                    "die Archivadresse darf kein Passwort enthalten (dafür PGPASSWORD oder ~/.pgpass)");
             return location;
         }
         location.Kind = PostgreSQL;
@@ -48,7 +53,7 @@ tArchiveLocation tArchiveLocation::FromText(const QString &pText, QString *pErro
     }
     if (text.contains(QLatin1String("://"))) {
         if (pError)
-            *pError = QStringLiteral("unknown archive address: %1").arg(text);
+            *pError = QCoreApplication::translate("tArchiveLocation", "unbekannte Archivadresse: %1").arg(text);
         return location;
     }
     location.Kind = SQLite;

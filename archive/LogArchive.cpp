@@ -122,7 +122,7 @@ tLogArchive::~tLogArchive()
 
 void tLogArchive::Fail(const QString &pWhat, const QString &pDetail) const
 {
-    QString message = QStringLiteral("log archive %1: %2").arg(mLocation.Describe(), pWhat);
+    QString message = tr("Log-Archiv %1: %2").arg(mLocation.Describe(), pWhat);
     if (!pDetail.trimmed().isEmpty())
         message += QStringLiteral(" (%1)").arg(pDetail.trimmed().left(200));
     throw eArchiveError(message);
@@ -161,12 +161,12 @@ void tLogArchive::OpenConnection()
     switch (mLocation.Kind) {
     case tArchiveLocation::SQLite: {
         if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
-            Fail(QStringLiteral("the SQLite driver of Qt is not installed"), QString());
+            Fail(tr("der SQLite-Treiber von Qt ist nicht installiert"), QString());
         const QFileInfo file(mLocation.Path);
         if (!QDir().mkpath(file.absolutePath()))
-            Fail(QStringLiteral("cannot create the folder %1").arg(file.absolutePath()), QString());
+            Fail(tr("der Ordner %1 kann nicht angelegt werden").arg(file.absolutePath()), QString());
         if (file.exists() && !file.isFile())
-            Fail(QStringLiteral("not a file"), QString());
+            Fail(tr("ist keine Datei"), QString());
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), mConnection);
         db.setDatabaseName(mLocation.Path);
         // Another program storing at the same moment holds the file briefly: wait for it rather than fail.
@@ -175,7 +175,7 @@ void tLogArchive::OpenConnection()
     }
     case tArchiveLocation::PostgreSQL:
         if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
-            Fail(QStringLiteral("the PostgreSQL driver of Qt is not installed"), QString());
+            Fail(tr("der PostgreSQL-Treiber von Qt ist nicht installiert"), QString());
         db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), mConnection);
         db.setHostName(mLocation.Host);
         if (mLocation.Port >= 0)
@@ -186,10 +186,10 @@ void tLogArchive::OpenConnection()
         db.setConnectOptions(QStringLiteral("connect_timeout=10"));
         break;
     case tArchiveLocation::Off:
-        Fail(QStringLiteral("no archive is set"), QString());
+        Fail(tr("es ist kein Archiv eingestellt"), QString());
     }
     if (!db.open())
-        Fail(QStringLiteral("cannot be opened"), db.lastError().text());
+        Fail(tr("kann nicht geöffnet werden"), db.lastError().text());
     if (mLocation.Kind == tArchiveLocation::PostgreSQL) {
         // The server's notes ("already exists, skipping") are no news for the user.
         QSqlQuery(db).exec(QStringLiteral("SET client_min_messages TO WARNING"));
@@ -198,13 +198,13 @@ void tLogArchive::OpenConnection()
         QSqlQuery query(db);
         // The first read: a file that is no SQLite database fails here, before anything is written.
         if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next())
-            Fail(QStringLiteral("is no archive or is damaged"), query.lastError().text());
+            Fail(tr("ist kein Archiv oder ist beschädigt"), query.lastError().text());
         const int tables = query.value(0).toInt();
         query.finish();
         if (tables > 0 && (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
                                                       "name = 'archive_schema'"))
                            || !query.next() || query.value(0).toInt() != 1))
-            Fail(QStringLiteral("is a database of another program, no archive"), QString());
+            Fail(tr("ist eine Datenbank eines anderen Programms, kein Archiv"), QString());
     }
 }
 
@@ -217,12 +217,12 @@ void tLogArchive::PrepareSchema()
         if (!query.exec(pStatement)) {
             const QString error = query.lastError().text();
             Rollback();
-            Fail(QStringLiteral("cannot be prepared"), error);
+            Fail(tr("kann nicht vorbereitet werden"), error);
         }
     };
     // One program prepares the schema at a time; the others wait and then find it done.
     if (const QString error = Begin(); !error.isEmpty())
-        Fail(QStringLiteral("cannot be prepared"), error);
+        Fail(tr("kann nicht vorbereitet werden"), error);
     if (postgres)
         run(QStringLiteral("SELECT pg_advisory_xact_lock(73461)"));
     run(QStringLiteral("CREATE TABLE IF NOT EXISTS archive_schema (version INTEGER NOT NULL)"));
@@ -232,8 +232,8 @@ void tLogArchive::PrepareSchema()
     const int version = found.isNull() ? 0 : found.toInt();
     if (version > SchemaVersion) {
         Rollback();
-        Fail(QStringLiteral("was written by a newer program (schema %1, this program knows up to %2); it is left as "
-                            "it is")
+        Fail(tr("wurde von einem neueren Programm geschrieben (Schema %1, dieses Programm kennt bis %2); es "
+                "bleibt, wie es ist")
                  .arg(version)
                  .arg(SchemaVersion),
              QString());
@@ -264,7 +264,7 @@ void tLogArchive::PrepareSchema()
     }
     if (const QString error = Commit(); !error.isEmpty()) {
         Rollback();
-        Fail(QStringLiteral("cannot be prepared"), error);
+        Fail(tr("kann nicht vorbereitet werden"), error);
     }
     if (!postgres) {
         // Readers and one writer at a time without waiting for each other; set only once the file is known to
@@ -289,7 +289,7 @@ tLogArchive::tStored tLogArchive::Store(tArchiveEntry pEntry, const tRawLog &pRa
         pEntry.ProgramVersion = ProgramVersion::Text();
 
     QSqlQuery query(db);
-    const QString what = QStringLiteral("the log could not be stored");
+    const QString what = tr("der Log konnte nicht gespeichert werden");
     const auto abandon = [&](const QString &pError) {
         Rollback();
         Fail(what, pError);
@@ -368,7 +368,7 @@ QList<tArchiveEntry> tLogArchive::List(const tArchiveFilter &pFilter)
     for (const QVariant &value : values)
         query.addBindValue(value);
     if (!query.exec())
-        Fail(QStringLiteral("the stored logs could not be read"), query.lastError().text());
+        Fail(tr("die gespeicherten Logs konnten nicht gelesen werden"), query.lastError().text());
     QList<tArchiveEntry> entries;
     while (query.next())
         entries << ReadEntry(query);
@@ -383,7 +383,7 @@ std::optional<tArchivedLog> tLogArchive::Load(qint64 pId)
     query.prepare(QStringLiteral("SELECT %1, header, records_size FROM logs WHERE id = ?").arg(EntryColumns));
     query.addBindValue(pId);
     if (!query.exec())
-        Fail(QStringLiteral("the log %1 could not be read").arg(pId), query.lastError().text());
+        Fail(tr("der Log %1 konnte nicht gelesen werden").arg(pId), query.lastError().text());
     if (!query.next())
         return std::nullopt;
     tArchivedLog log;
@@ -395,7 +395,7 @@ std::optional<tArchivedLog> tLogArchive::Load(qint64 pId)
     query.prepare(QStringLiteral("SELECT part, bytes FROM log_records WHERE log_id = ? ORDER BY part"));
     query.addBindValue(pId);
     if (!query.exec())
-        Fail(QStringLiteral("the log %1 could not be read").arg(pId), query.lastError().text());
+        Fail(tr("der Log %1 konnte nicht gelesen werden").arg(pId), query.lastError().text());
     // Each part begins with its unpacked size: a part that claims more than a part holds, parts missing or out of
     // order, or more bytes than the row's size are damage, and nothing beyond the row's size is unpacked.
     bool damaged = size < 0 || size > MaxRecordBytes;
@@ -427,7 +427,7 @@ bool tLogArchive::Delete(qint64 pId)
 {
     QSqlDatabase db = QSqlDatabase::database(mConnection, false);
     QSqlQuery query(db);
-    const QString what = QStringLiteral("the log %1 could not be deleted").arg(pId);
+    const QString what = tr("der Log %1 konnte nicht gelöscht werden").arg(pId);
     const auto abandon = [&](const QString &pError) {
         Rollback();
         Fail(what, pError);

@@ -5,6 +5,7 @@
 #include "core/Exception.h"
 #include "export/RawLog.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -81,6 +82,8 @@ struct tArchiveFilter
 // One object per thread; several programs may store into one archive at the same time.
 class tLogArchive
 {
+    Q_DECLARE_TR_FUNCTIONS(tLogArchive)
+
 public:
     static constexpr int SchemaVersion = 1;
 

@@ -1747,6 +1747,21 @@ The logs stored in the instrument may be lost.</translation>
     </message>
 </context>
 <context>
+    <name>tArchiveLocation</name>
+    <message>
+        <source>keine PostgreSQL-Adresse (postgresql://[Benutzer@]Rechner[:Port]/Datenbank): %1</source>
+        <translation>not a PostgreSQL address (postgresql://[user@]host[:port]/database): %1</translation>
+    </message>
+    <message>
+        <source>die Archivadresse darf kein Passwort enthalten (dafür PGPASSWORD oder ~/.pgpass)</source>
+        <translation>the archive address must not hold a password (use PGPASSWORD or ~/.pgpass)</translation>
+    </message>
+    <message>
+        <source>unbekannte Archivadresse: %1</source>
+        <translation>unknown archive address: %1</translation>
+    </message>
+</context>
+<context>
     <name>tArchiveTableModel</name>
     <message>
         <source>Gerät</source>
@@ -2157,6 +2172,69 @@ Replace the file?</translation>
 %3</source>
         <translation>Since the start (%1 values): %2
 %3</translation>
+    </message>
+</context>
+<context>
+    <name>tLogArchive</name>
+    <message>
+        <source>Log-Archiv %1: %2</source>
+        <translation>log archive %1: %2</translation>
+    </message>
+    <message>
+        <source>der SQLite-Treiber von Qt ist nicht installiert</source>
+        <translation>the SQLite driver of Qt is not installed</translation>
+    </message>
+    <message>
+        <source>der Ordner %1 kann nicht angelegt werden</source>
+        <translation>cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>ist keine Datei</source>
+        <translation>not a file</translation>
+    </message>
+    <message>
+        <source>der PostgreSQL-Treiber von Qt ist nicht installiert</source>
+        <translation>the PostgreSQL driver of Qt is not installed</translation>
+    </message>
+    <message>
+        <source>es ist kein Archiv eingestellt</source>
+        <translation>no archive is set</translation>
+    </message>
+    <message>
+        <source>kann nicht geöffnet werden</source>
+        <translation>cannot be opened</translation>
+    </message>
+    <message>
+        <source>ist kein Archiv oder ist beschädigt</source>
+        <translation>is no archive or is damaged</translation>
+    </message>
+    <message>
+        <source>ist eine Datenbank eines anderen Programms, kein Archiv</source>
+        <translation>is a database of another program, no archive</translation>
+    </message>
+    <message>
+        <source>kann nicht vorbereitet werden</source>
+        <translation>cannot be prepared</translation>
+    </message>
+    <message>
+        <source>wurde von einem neueren Programm geschrieben (Schema %1, dieses Programm kennt bis %2); es bleibt, wie es ist</source>
+        <translation>was written by a newer program (schema %1, this program knows up to %2); it is left as it is</translation>
+    </message>
+    <message>
+        <source>der Log konnte nicht gespeichert werden</source>
+        <translation>the log could not be stored</translation>
+    </message>
+    <message>
+        <source>die gespeicherten Logs konnten nicht gelesen werden</source>
+        <translation>the stored logs could not be read</translation>
+    </message>
+    <message>
+        <source>der Log %1 konnte nicht gelesen werden</source>
+        <translation>the log %1 could not be read</translation>
+    </message>
+    <message>
+        <source>der Log %1 konnte nicht gelöscht werden</source>
+        <translation>the log %1 could not be deleted</translation>
     </message>
 </context>
 <context>

@@ -325,10 +325,10 @@ void TestLogArchive::refusesWhatIsNoArchive_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("told");
-    QTest::newRow("garbage") << QByteArray(4096, 'x') << QStringLiteral("no archive");
-    QTest::newRow("another program's database") << QByteArray("other") << QStringLiteral("another program");
-    QTest::newRow("newer schema") << QByteArray("newer") << QStringLiteral("newer program");
-    QTest::newRow("truncated") << QByteArray("truncated") << QStringLiteral("damaged");
+    QTest::newRow("garbage") << QByteArray(4096, 'x') << QStringLiteral("kein Archiv");
+    QTest::newRow("another program's database") << QByteArray("other") << QStringLiteral("anderen Programms");
+    QTest::newRow("newer schema") << QByteArray("newer") << QStringLiteral("neueren Programm");
+    QTest::newRow("truncated") << QByteArray("truncated") << QStringLiteral("beschädigt");
 }
 
 void TestLogArchive::refusesWhatIsNoArchive()
@@ -404,7 +404,7 @@ void TestLogArchive::failedStoreLeavesArchiveAsItWas()
     }
     setrlimit(RLIMIT_FSIZE, &before);
     signal(SIGXFSZ, previousSignal);
-    QVERIFY2(message.contains(QStringLiteral("could not be stored")), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("konnte nicht gespeichert werden")), qPrintable(message));
 
     // The archive holds what it held, and takes the next log.
     QCOMPARE(archive.List().size(), 1);
@@ -480,7 +480,7 @@ void TestLogArchive::unreachableServerIsTold()
     } catch (const eArchiveError &error) {
         message = error.Message();
     }
-    QVERIFY2(message.contains(QStringLiteral("cannot be opened")), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("kann nicht geöffnet werden")), qPrintable(message));
     QVERIFY2(message.contains(QStringLiteral("PostgreSQL")), qPrintable(message));
 }
 

@@ -201,7 +201,10 @@ private slots:
         QCOMPARE(page->LogValueLists().RowCount(), 3);
         QVERIFY(page->HasUnsavedLog());
         QCOMPARE(boxes.size(), 1);
-        QVERIFY2(boxes.first().contains(QStringLiteral("nicht im Archiv gespeichert")), qPrintable(boxes.first()));
+        // Why, in the window's language too.
+        QVERIFY2(boxes.first().contains(QStringLiteral("nicht im Archiv gespeichert")) &&
+                     boxes.first().contains(QStringLiteral("ist kein Archiv")),
+                 qPrintable(boxes.first()));
         bool lineSaysSo = false;
         for (const QLabel *label : page->findChildren<QLabel *>())
             lineSaysSo = lineSaysSo || (label->isVisible() && label->text().contains(QStringLiteral("nicht archiviert")));
