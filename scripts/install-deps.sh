@@ -6,8 +6,8 @@
 set -euo pipefail
 
 packages=(
-  # tool chain
-  g++ cmake ninja-build pkg-config ccache
+  # tool chain (lld links the hundred programs of the build and its tests several times faster than ld)
+  g++ cmake ninja-build pkg-config ccache lld
   # Qt 6.4 from Debian
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-connectivity-dev qt6-serialport-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
