@@ -46,7 +46,12 @@ QString TimeText(const QDateTime &pTime)
 // The columns of the list, in the order ReadEntry reads them.
 const QString EntryColumns = QStringLiteral(
     "id, family, model, serial, firmware, tag, log_number, log_name, start_time, duration_days, value_count, "
-    "row_count, unit, downloaded_at, program_version, records_sha256");
+    "row_count, unit, downloaded_at, program_version, records_sha256, origin");
+
+QString OriginCode(tLogOrigin pOrigin)
+{
+    return pOrigin == tLogOrigin::Recording ? QStringLiteral("recording") : QStringLiteral("download");
+}
 
 tArchiveEntry ReadEntry(const QSqlQuery &pQuery)
 {
@@ -67,6 +72,7 @@ tArchiveEntry ReadEntry(const QSqlQuery &pQuery)
     entry.DownloadedAt = QDateTime::fromString(pQuery.value(13).toString(), Qt::ISODateWithMs).toUTC();
     entry.ProgramVersion = pQuery.value(14).toString();
     entry.Sha256 = pQuery.value(15).toString().toLatin1();
+    entry.Origin = pQuery.value(16).toString() == QLatin1String("recording") ? tLogOrigin::Recording : tLogOrigin::Download;
     return entry;
 }
 
@@ -95,6 +101,17 @@ tArchiveEntry tArchiveEntry::FromDownload(const tArchivedInstrument &pInstrument
     entry.ValueCount = pHeader.ValueCount;
     entry.Rows = pLists.RowCount();
     entry.Unit = pLists.PressureCaption.isEmpty() ? pHeader.PressureUnitName : pLists.PressureCaption;
+    return entry;
+}
+
+tArchiveEntry tArchiveEntry::FromRecording(const tArchivedInstrument &pInstrument, const tRawLog &pRaw)
+{
+    tLogHeaderInfo header;
+    tLogValueLists lists;
+    pRaw.Rebuild(header, lists);
+    tArchiveEntry entry = FromDownload(pInstrument, 0, header, lists, pRaw);
+    entry.LogName.clear();
+    entry.Origin = tLogOrigin::Recording;
     return entry;
 }
 
@@ -262,6 +279,12 @@ void tLogArchive::PrepareSchema()
         run(QStringLiteral("DELETE FROM archive_schema"));
         run(QStringLiteral("INSERT INTO archive_schema (version) VALUES (1)"));
     }
+    if (version < 2) {
+        // Recordings of the live values beside the downloads; what was stored before is a download.
+        run(QStringLiteral("ALTER TABLE logs ADD COLUMN origin TEXT NOT NULL DEFAULT 'download'"));
+        run(QStringLiteral("DELETE FROM archive_schema"));
+        run(QStringLiteral("INSERT INTO archive_schema (version) VALUES (2)"));
+    }
     if (const QString error = Commit(); !error.isEmpty()) {
         Rollback();
         Fail(tr("kann nicht vorbereitet werden"), error);
@@ -282,6 +305,7 @@ tLogArchive::tStored tLogArchive::Store(tArchiveEntry pEntry, const tRawLog &pRa
     QSqlDatabase db = QSqlDatabase::database(mConnection, false);
     const QByteArray &records = pRaw.Records.Bytes();
     pEntry.Instrument.Family = pRaw.Family;
+    pEntry.Origin = pRaw.Origin;
     pEntry.Sha256 = QCryptographicHash::hash(records, QCryptographicHash::Sha256).toHex();
     if (!pEntry.DownloadedAt.isValid())
         pEntry.DownloadedAt = QDateTime::currentDateTimeUtc();
@@ -299,7 +323,7 @@ tLogArchive::tStored tLogArchive::Store(tArchiveEntry pEntry, const tRawLog &pRa
     query.prepare(QStringLiteral(
         "INSERT INTO logs (family, model, serial, firmware, tag, log_number, log_name, start_time, duration_days, "
         "value_count, row_count, unit, downloaded_at, program_version, header, records_size, "
-        "records_sha256) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+        "records_sha256, origin) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
         "ON CONFLICT DO NOTHING RETURNING id"));
     const QList<QVariant> values{FamilyCode(pEntry.Instrument.Family), NotNull(pEntry.Instrument.Model),
                                  NotNull(pEntry.Instrument.Serial), NotNull(pEntry.Instrument.Firmware),
@@ -307,7 +331,7 @@ tLogArchive::tStored tLogArchive::Store(tArchiveEntry pEntry, const tRawLog &pRa
                                  pEntry.Start, pEntry.DurationDays, qint64(pEntry.ValueCount), qint64(pEntry.Rows),
                                  NotNull(pEntry.Unit), TimeText(pEntry.DownloadedAt), NotNull(pEntry.ProgramVersion),
                                  NotNull(pRaw.Header), qint64(records.size()),
-                                 QString::fromLatin1(pEntry.Sha256)};
+                                 QString::fromLatin1(pEntry.Sha256), OriginCode(pEntry.Origin)};
     for (const QVariant &value : values)
         query.addBindValue(value);
     if (!query.exec())
@@ -389,8 +413,9 @@ std::optional<tArchivedLog> tLogArchive::Load(qint64 pId)
     tArchivedLog log;
     log.Entry = ReadEntry(query);
     log.Raw.Family = log.Entry.Instrument.Family;
-    log.Raw.Header = query.value(16).toByteArray();
-    const qint64 size = query.value(17).toLongLong();
+    log.Raw.Origin = log.Entry.Origin;
+    log.Raw.Header = query.value(17).toByteArray();
+    const qint64 size = query.value(18).toLongLong();
     query.finish();
     query.prepare(QStringLiteral("SELECT part, bytes FROM log_records WHERE log_id = ? ORDER BY part"));
     query.addBindValue(pId);

@@ -51,11 +51,14 @@ struct tArchiveEntry
     QDateTime DownloadedAt;     // UTC
     QString ProgramVersion;
     QByteArray Sha256;          // of the raw records, hex
+    tLogOrigin Origin = tLogOrigin::Download; // a recording of the live values has no log number (0)
 
     // The entry of a log just downloaded: its header and lists give the columns.
     static tArchiveEntry FromDownload(const tArchivedInstrument &pInstrument, int pLogNumber,
                                       const tLogHeaderInfo &pHeader, const tLogValueLists &pLists,
                                       const tRawLog &pRaw);
+    // The entry of a recording of the live values; raises what rebuilding its lists raises.
+    static tArchiveEntry FromRecording(const tArchivedInstrument &pInstrument, const tRawLog &pRaw);
 };
 
 // A stored log with its bytes. Damaged: the stored records no longer match their hash (or do not unpack); Raw then
@@ -85,7 +88,7 @@ class tLogArchive
     Q_DECLARE_TR_FUNCTIONS(tLogArchive)
 
 public:
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
 
     // Opens (and for a new SQLite file creates) the archive at pLocation; raises eArchiveError.
     explicit tLogArchive(const tArchiveLocation &pLocation);

@@ -32,6 +32,12 @@ QString DurationText(double pDays)
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
+// The log's number, or what a recording of the live values, which has none, is.
+QString LogText(const tArchiveEntry &pEntry)
+{
+    return pEntry.Origin == tLogOrigin::Recording ? QStringLiteral("recording") : QString::number(pEntry.LogNumber);
+}
+
 QDateTime SinceFromText(const QString &pText)
 {
     QDateTime since = QDateTime::fromString(pText, Qt::ISODate);
@@ -63,6 +69,8 @@ void List(tCliContext &pContext)
                 {QStringLiteral("serialNumber"), entry.Instrument.Serial},
                 {QStringLiteral("firmwareVersion"), entry.Instrument.Firmware},
                 {QStringLiteral("tag"), entry.Instrument.Tag},
+                {QStringLiteral("origin"), entry.Origin == tLogOrigin::Recording ? QStringLiteral("recording")
+                                                                                 : QStringLiteral("download")},
                 {QStringLiteral("logNumber"), entry.LogNumber},
                 {QStringLiteral("logName"), entry.LogName},
                 {QStringLiteral("start"), StartText(entry)},
@@ -82,7 +90,7 @@ void List(tCliContext &pContext)
         tCliOutput::Line(QStringList{QString::number(entry.Id),
                                      entry.DownloadedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
                                      entry.Instrument.Model, entry.Instrument.Serial, entry.Instrument.Tag,
-                                     QString::number(entry.LogNumber), entry.LogName, StartText(entry),
+                                     LogText(entry), entry.LogName, StartText(entry),
                                      DurationText(entry.DurationDays), QString::number(entry.ValueCount), entry.Unit}
                              .join(QLatin1Char('\t')));
 }
@@ -155,10 +163,12 @@ QList<tCliCommand> ArchiveCommands()
     tCliCommand archive;
     archive.Name = QStringLiteral("archive");
     archive.Arguments = QStringLiteral("list|export ID|delete ID");
-    archive.Summary = QStringLiteral("the downloaded logs kept in the log archive: list, export as CSV, delete");
+    archive.Summary = QStringLiteral("the downloaded logs and recordings kept in the log archive: list, export as CSV, "
+                                     "delete");
     archive.Details = QStringLiteral(
-        "Every complete download is stored in the log archive. \"archive list\" shows the stored logs, newest first,\n"
-        "each with its ID; \"archive export ID --csv FILE\" writes a stored log as the download wrote it (\"-\":\n"
+        "Every complete download is stored in the log archive, and so is a recording of the live values (\"watch\n"
+        "--archive\", \"Aufzeichnen\" in the window), as a log of its own without a log number (\"recording\" in\n"
+        "the list). \"archive list\" shows the stored logs, newest first, each with its ID; \"archive export ID --csv FILE\" writes a stored log as the download wrote it (\"-\":\n"
         "standard output); \"archive delete ID --yes\" removes one. The archive is the file archive.sqlite in the\n"
         "user's data folder; VELKQVT_ARCHIVE names another file, a PostgreSQL database\n"
         "(postgresql://[user@]host[:port]/database, the password from PGPASSWORD or ~/.pgpass) or \"off\".");

@@ -17,12 +17,12 @@ std::unique_ptr<tLogArchive> tCliArchive::OpenForCommand()
     return std::make_unique<tLogArchive>(location);
 }
 
-const tArchivedInstrument &tCliArchive::Instrument(tCliContext &pContext, const tRawLog &pRaw)
+const tArchivedInstrument &tCliArchive::Instrument(tCliContext &pContext, tDevice pFamily)
 {
     if (!mHaveInstrument) {
         // Who the log came from: asked once per run, after the download.
-        mInstrument.Family = pRaw.Family;
-        mInstrument.Model = DeviceModelNames[pRaw.Family];
+        mInstrument.Family = pFamily;
+        mInstrument.Model = DeviceModelNames[pFamily];
         pContext.WithDevice([&](auto &pInstrument) {
             pInstrument.Call([&](auto &pDevice) {
                 mInstrument.Serial = pDevice.GetSerialnumber().trimmed();

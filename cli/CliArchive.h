@@ -24,7 +24,11 @@ public:
                  const tRawLog &pRaw);
 
     // The instrument of pContext the log pRaw came from (model, serial number, firmware), asked once per run.
-    const tArchivedInstrument &Instrument(tCliContext &pContext, const tRawLog &pRaw);
+    const tArchivedInstrument &Instrument(tCliContext &pContext, const tRawLog &pRaw)
+    {
+        return Instrument(pContext, pRaw.Family);
+    }
+    const tArchivedInstrument &Instrument(tCliContext &pContext, tDevice pFamily);
 
 private:
     void Tell(const QString &pWhy);

@@ -1,5 +1,7 @@
 // watch: the live values as they come, one line each, and optionally recorded as a CSV file.
 
+#include "archive/RecordingArchive.h"
+#include "cli/CliArchive.h"
 #include "cli/CliCommand.h"
 #include "cli/CliContext.h"
 #include "cli/CliCsv.h"
@@ -55,6 +57,7 @@ struct tReading
     tLiveSample Sample;
     QString PressureUnit;
     QString TemperatureUnit;
+    int Measurand = 1; // of the pressure's unit, as a log header codes it
     QString Failure; // why there are no values (a gap)
 };
 
@@ -72,6 +75,9 @@ tReading Read(tInstrument &pInstrument)
             reading.Sample.Temperature = double(pDevice.GetTemperature(temperatureUnit));
             reading.PressureUnit = EnumName(names, pressureUnit);
             reading.TemperatureUnit = EnumName(names, temperatureUnit);
+            if (tInstrument::Units().Contains(pressureUnit))
+                reading.Measurand =
+                    RecordedLog::MeasurandOf(tInstrument::Units().Category(pressureUnit), reading.PressureUnit);
         });
     } catch (const eException &error) {
         reading.Sample = tLiveSample::Gap(reading.Sample.Time);
@@ -121,7 +127,8 @@ void WaitUntil(std::int64_t pDueMs)
 }
 
 template <class tInstrument>
-void Watch(tCliContext &pContext, tInstrument &pInstrument, const QString &pWhere, std::uint32_t pTimeoutMs)
+void Watch(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, const QString &pWhere,
+           std::uint32_t pTimeoutMs)
 {
     const tCliArguments &arguments = pContext.Arguments();
     const double interval = arguments.IsSet(QStringLiteral("interval"))
@@ -140,9 +147,36 @@ void Watch(tCliContext &pContext, tInstrument &pInstrument, const QString &pWher
 
     if (!csv.isEmpty() && csv != u"-")
         CliFiles::CheckWritableFile(csv);
+    // The archive is opened before the first value: one that cannot be is told before anything is watched.
+    std::unique_ptr<tLogArchive> archive;
+    if (arguments.IsSet(QStringLiteral("archive")))
+        archive = tCliArchive::OpenForCommand();
     pInstrument.Device(); // opened and identified before the first value
     const std::int64_t start = MonotonicMs();
     const std::int64_t intervalMs = std::llround(interval * 1000);
+
+    std::unique_ptr<tRecordingArchive> archived;
+    QString archiveFailure;
+    QList<qint64> archivedIds;
+    // The archive's copy that fails is told at once and ends; the readings and the CSV file go on.
+    const auto keep = [&](const std::function<void()> &pStep) {
+        if (!archived)
+            return;
+        try {
+            pStep();
+        } catch (const eException &error) {
+            archiveFailure = error.Message();
+            tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: %1; the readings are not stored in the log archive")
+                                      .arg(archiveFailure));
+            archivedIds = archived->Stored();
+            archived.reset();
+        }
+    };
+    if (archive) {
+        tCliArchive identity;
+        archived = std::make_unique<tRecordingArchive>(identity.Instrument(pContext, pFamily), int(intervalMs),
+                                                       [&] { return archive.get(); });
+    }
     // The end of the run on the monotonic clock; none without --duration.
     const std::int64_t end = duration ? start + std::llround(*duration * 1000) : INT64_MAX;
 
@@ -180,6 +214,7 @@ void Watch(tCliContext &pContext, tInstrument &pInstrument, const QString &pWher
                 ++gaps;
                 if (recorder)
                     record([&] { recorder->AddGap(reading.Sample.Time); });
+                keep([&] { archived->AddGap(reading.Sample.Time); });
             } else {
                 if (silent)
                     tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: %1 answers again").arg(pWhere));
@@ -187,6 +222,9 @@ void Watch(tCliContext &pContext, tInstrument &pInstrument, const QString &pWher
                 ++values;
                 if (recorder)
                     record([&] { recorder->Add(reading.Sample, reading.PressureUnit, reading.TemperatureUnit); });
+                keep([&] {
+                    archived->Add(reading.Sample, reading.PressureUnit, reading.TemperatureUnit, reading.Measurand);
+                });
             }
             if (lines)
                 PrintReading(reading, json);
@@ -200,20 +238,32 @@ void Watch(tCliContext &pContext, tInstrument &pInstrument, const QString &pWher
     }
     if (recorder)
         record([&] { recorder->Finish(); });
+    keep([&] { archived->Finish(); });
+    if (archived)
+        archivedIds = archived->Stored();
     // Standard error: the summary is no result a script reads.
     tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: %1 values, %2 without answer").arg(values).arg(gaps));
+    if (!archivedIds.isEmpty()) {
+        QStringList ids;
+        for (const qint64 id : archivedIds)
+            ids << QString::number(id);
+        tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: stored in the log archive as ID %1").arg(ids.join(u", ")));
+    }
     if (!recordingFailure.isEmpty())
         throw eException(QStringLiteral("the recording \"%1\" ended early").arg(csv));
+    if (!archiveFailure.isEmpty())
+        throw eException(QStringLiteral("the readings were not all stored in the log archive"));
 }
 
 void WatchCommand(tCliContext &pContext)
 {
     if (pContext.IsVorla()) {
         tCliVorla &vorla = pContext.Vorla();
-        Watch(pContext, vorla, vorla.LinkName(), tVorla::cCommandTimeoutMs);
+        Watch(pContext, vorla, vorla.IsSF6() ? tDevice::VorlaSF6 : tDevice::Vorla, vorla.LinkName(),
+              tVorla::cCommandTimeoutMs);
     } else {
         tCliTesmo &tesmo = pContext.Tesmo();
-        Watch(pContext, tesmo, tesmo.PortName(), tTesmo::cTimeoutMs);
+        Watch(pContext, tesmo, tDevice::Tesmo, tesmo.PortName(), tTesmo::cTimeoutMs);
     }
 }
 
@@ -230,7 +280,9 @@ QList<tCliCommand> WatchCommands()
         "told once on standard error and asked again until it answers. --csv records the readings as a CSV file in\n"
         "the export's conventions (a reading without answer: a line with the time alone), written out each\n"
         "second; \"-\" writes it to standard output instead of the lines. Ends after --duration or on Ctrl+C, the\n"
-        "file complete in both cases. D and S: seconds, or a number with s, m or h (90, 90s, 1.5m, 2h).");
+        "file complete in both cases. --archive stores the readings in the log archive when the run ends, as a log\n"
+        "of its own (a new one after a change of unit; see \"archive\"). D and S: seconds, or a number with s, m\n"
+        "or h (90, 90s, 1.5m, 2h).");
     watch.Options = {
         {QStringLiteral("interval"), QStringLiteral("S"),
          QStringLiteral("time between readings (default 0.5 s, at least 0.1 s)")},
@@ -238,6 +290,7 @@ QList<tCliCommand> WatchCommands()
         {QStringLiteral("csv"), QStringLiteral("FILE"),
          QStringLiteral("record the readings as a CSV file (\"-\": standard output)")},
         {QStringLiteral("json"), {}, QStringLiteral("one JSON object per line instead of text")},
+        {QStringLiteral("archive"), {}, QStringLiteral("store the readings in the log archive as a recording")},
     };
     watch.Options += CliCsvOptions();
     watch.UsesDevice = true;

@@ -19,7 +19,8 @@ QString ProposedLogFileName(const QString &pInstrument, const QString &pSerial, 
         parts << safe(pInstrument);
     if (!safe(pSerial).isEmpty())
         parts << safe(pSerial);
-    parts << QStringLiteral("Log%1").arg(pLogNumber);
+    // A recording of the live values has no log number.
+    parts << (pLogNumber > 0 ? QStringLiteral("Log%1").arg(pLogNumber) : QStringLiteral("Aufzeichnung"));
     if (pStart > 0)
         parts << DateTimeToQDateTime(pStart).date().toString(Qt::ISODate);
     return parts.join(u'_');

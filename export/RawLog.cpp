@@ -1,5 +1,6 @@
 #include "export/RawLog.h"
 
+#include "export/RecordedLog.h"
 #include "export/TesmoLogListBuilder.h"
 #include "export/VorlaLogListBuilder.h"
 #include "hardware/protocol/TesmoLogDataHeader.h"
@@ -8,6 +9,10 @@
 void tRawLog::Rebuild(tLogHeaderInfo &pHeader, tLogValueLists &pLists) const
 {
     pLists.Clear();
+    if (Origin == tLogOrigin::Recording) {
+        RecordedLog::Rebuild(Header, Records.Bytes(), pHeader, pLists);
+        return;
+    }
     if (Family == tDevice::Tesmo) {
         tTesmoLogDataHeader header;
         header.Decode(Header);

@@ -7,6 +7,14 @@
 
 #include <QByteArray>
 
+// Where a log's bytes come from: a download of a log the instrument stored, or a recording of the live values
+// (whose header and records are the recording's own, see RecordedLog).
+enum class tLogOrigin
+{
+    Download,
+    Recording
+};
+
 // A downloaded log as it came from the instrument: the family, the header answer and the value records, each as
 // received. Everything the logger page shows and the CSV export writes is rebuilt from these bytes by the same code
 // the download runs, so a log kept in this form gives the same value list, chart and file again.
@@ -15,6 +23,7 @@ struct tRawLog
     tDevice Family = tDevice::Tesmo;
     QByteArray Header;
     tLogRecords Records;
+    tLogOrigin Origin = tLogOrigin::Download;
 
     // Rebuilds the header as the logger page shows it and the measured-value lists (emptied first) from the bytes.
     // A header that does not decode raises eConvertError, records that do not make a log eException.

@@ -411,6 +411,9 @@ void tLayout::Run()
         instrument << std::pair{tTestProtocol::tr("Log"), h.Name.trimmed().isEmpty()
                                                               ? QString::number(d.LogNumber)
                                                               : QStringLiteral("%1 (%2)").arg(d.LogNumber).arg(h.Name.trimmed())};
+    else
+        // No log of the instrument's logger: the program recorded the live values.
+        instrument << std::pair{tTestProtocol::tr("Herkunft"), tTestProtocol::tr("Aufzeichnung der Live-Werte")};
     if (h.HasStartStop)
         instrument << std::pair{tTestProtocol::tr("Aufzeichnung"),
                                 tTestFigures::StampText(h.TimestampStart, false) + QStringLiteral(" – ") +

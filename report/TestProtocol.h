@@ -30,7 +30,7 @@ struct tProtocolData
 {
     tProtocolParties Parties;
     tArchivedInstrument Instrument;
-    int LogNumber = 0;
+    int LogNumber = 0;          // 0: a recording of the live values, which has none
     tLogHeaderInfo Header;
     const tLogValueLists *Lists = nullptr; // not owned
     tTestSettings Settings;

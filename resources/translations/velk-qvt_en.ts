@@ -408,6 +408,10 @@ Replace the file?</translation>
         <source>CSV-Dateien geschrieben: %1, im Ordner %2</source>
         <translation>CSV files written: %1, in the folder %2</translation>
     </message>
+    <message>
+        <source>Archiv – %1 %2 – Aufzeichnung vom %3</source>
+        <translation>Archive – %1 %2 – recording of %3</translation>
+    </message>
 </context>
 <context>
     <name>TfrmArchiveSettings</name>
@@ -1799,6 +1803,10 @@ The logs stored in the instrument may be lost.</translation>
         <source>Heruntergeladen am</source>
         <translation>Downloaded on</translation>
     </message>
+    <message>
+        <source>Aufzeichnung der Live-Werte</source>
+        <translation>Recording of the live values</translation>
+    </message>
 </context>
 <context>
     <name>tCOMPort</name>
@@ -2173,6 +2181,26 @@ Replace the file?</translation>
         <translation>Since the start (%1 values): %2
 %3</translation>
     </message>
+    <message>
+        <source>Die Aufzeichnung wurde nicht im Log-Archiv abgelegt; die Datei %1 ist vollständig.
+
+%2</source>
+        <translation>The recording was not stored in the log archive; the file %1 is complete.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung wurde nicht im Log-Archiv abgelegt: %1</source>
+        <translation>The recording was not stored in the log archive: %1</translation>
+    </message>
+    <message>
+        <source>nicht im Log-Archiv abgelegt: %1</source>
+        <translation>not stored in the log archive: %1</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung im Log-Archiv abgelegt (ID %1)</source>
+        <translation>Recording stored in the log archive (ID %1)</translation>
+    </message>
 </context>
 <context>
     <name>tLogArchive</name>
@@ -2466,6 +2494,10 @@ Do you want to replace it?</translation>
         <source>Das Gerät antwortet nicht.</source>
         <translation>The instrument does not answer.</translation>
     </message>
+    <message>
+        <source>Kein Gerät verbunden.</source>
+        <translation>No instrument connected.</translation>
+    </message>
 </context>
 <context>
     <name>tLoggerSettingsPanel</name>
@@ -2548,6 +2580,41 @@ Do you want to replace it?</translation>
     <message>
         <source>Erlaubt sind Werte von %1 bis %2.</source>
         <translation>Allowed values: %1 to %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tRecordedLog</name>
+    <message>
+        <source>Der Ordner %1 für die Aufzeichnung kann nicht angelegt werden.</source>
+        <translation>The folder %1 for the recording cannot be created.</translation>
+    </message>
+    <message>
+        <source>Der Kopf ist nicht der einer Aufzeichnung.</source>
+        <translation>The header is not that of a recording.</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung hat das Format %1; dieses Programm liest bis %2.</source>
+        <translation>The recording has format %1; this program reads up to %2.</translation>
+    </message>
+    <message>
+        <source>Die Werte der Aufzeichnung sind beschädigt (%1 Bytes).</source>
+        <translation>The values of the recording are damaged (%1 bytes).</translation>
+    </message>
+    <message>
+        <source>Die Werte der Aufzeichnung sind beschädigt (Zeile %1).</source>
+        <translation>The values of the recording are damaged (row %1).</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung für das Archiv kann in %1 nicht angelegt werden: %2</source>
+        <translation>The recording for the archive cannot be created in %1: %2</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung für das Archiv kann nicht weitergeschrieben werden: %1</source>
+        <translation>The recording for the archive cannot be written on: %1</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung für das Archiv kann nicht gelesen werden: %1</source>
+        <translation>The recording for the archive cannot be read: %1</translation>
     </message>
 </context>
 <context>
@@ -3028,6 +3095,14 @@ Do you want to replace it?</translation>
     <message>
         <source>Abtastrate</source>
         <translation>Sample rate</translation>
+    </message>
+    <message>
+        <source>Herkunft</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung der Live-Werte</source>
+        <translation>Recording of the live values</translation>
     </message>
 </context>
 <context>

@@ -2,13 +2,17 @@
 // test. Each case that holds for both runs once per engine.
 
 #include "archive/LogArchive.h"
+#include "archive/RecordingArchive.h"
 #include "export/CsvExportSettings.h"
 #include "export/CsvWriter.h"
+#include "export/LiveRecorder.h"
 #include "tests/support/LogBytes.h"
 #include "tests/support/PostgresServer.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -91,6 +95,11 @@ private slots:
     void storeOnceReopenDelete();
     void filters_data() { Engines(); }
     void filters();
+    void recordingIsALogOfItsOwn_data() { Engines(); }
+    void recordingIsALogOfItsOwn();
+    void longRecordingIsSeveralLogs();
+    void archiveOfTheLastSchemaIsTakenOn_data() { Engines(); }
+    void archiveOfTheLastSchemaIsTakenOn();
     void damagedRecordsAreNoData_data() { Engines(); }
     void damagedRecordsAreNoData();
     void severalProgramsStoreAtOnce_data() { Engines(); }
@@ -205,6 +214,142 @@ void TestLogArchive::storeOnceReopenDelete()
     QVERIFY(archive.List().isEmpty());
     QVERIFY(!archive.Delete(first.Id));
     QVERIFY(!archive.Load(first.Id).has_value());
+}
+
+void TestLogArchive::recordingIsALogOfItsOwn()
+{
+    QFETCH(QString, engine);
+    tLogArchive archive(Location(engine));
+    const QString csvPath = mFolder.filePath(QStringLiteral("case%1/recording.csv").arg(mCase));
+    QVERIFY(QDir().mkpath(QFileInfo(csvPath).absolutePath()));
+    tCsvExportSettings settings = tCsvExportSettings::Defaults(QLocale(QLocale::German));
+    settings.EmptyErrorReadings = true;
+    const QLocale german(QLocale::German);
+    const tArchivedInstrument instrument{tDevice::Vorla, QStringLiteral("HTM4400"), QStringLiteral("44001234"),
+                                         QStringLiteral("01.02.003"), QStringLiteral("Kessel 4")};
+    // The same readings into the CSV file and into the archive: values, one without a temperature, a silence of
+    // three readings, values again, and a change of unit.
+    struct tStep
+    {
+        double Pressure;
+        double Temperature;
+        const char *Unit;
+    };
+    const double none = tLiveSample::cNone;
+    const QList<tStep> steps{{1.01325, 21.5, "bar"}, {1.0133, none, "bar"}, {1.01335, 21.52, "bar"},
+                             {none, none, "bar"},    {none, none, "bar"},   {none, none, "bar"},
+                             {1.0134, 21.6, "bar"},  {14.7, 21.6, "psi"},   {14.71, 21.61, "psi"}};
+    const tDateTime start = EncodeDate(2026, 12, 13) + EncodeTime(23, 59, 58, 500);
+    {
+        tLiveRecorder recorder(csvPath, settings, german, QStringLiteral("bar"), QStringLiteral("°C"));
+        tRecordingArchive archived(instrument, 500, [&] { return &archive; }, mFolder.filePath(QStringLiteral("spool")));
+        for (int i = 0; i < steps.size(); ++i) {
+            const tLiveSample sample{start + i * 0.5 / 86400.0, steps[i].Pressure, steps[i].Temperature};
+            const QString unit = QString::fromLatin1(steps[i].Unit);
+            recorder.Add(sample, unit, QStringLiteral("°C"));
+            archived.Add(sample, unit, QStringLiteral("°C"), 1);
+        }
+        recorder.Finish();
+        archived.Finish();
+        QCOMPARE(archived.Stored().size(), 2);
+    }
+
+    // One log per unit, newest first, each without a log number.
+    const QList<tArchiveEntry> entries = archive.List();
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries[1].Unit, QStringLiteral("bar"));
+    QCOMPARE(entries[1].Rows, 5); // the silence is one row
+    QCOMPARE(entries[0].Unit, QStringLiteral("psi"));
+    QCOMPARE(entries[0].Rows, 2);
+    for (const tArchiveEntry &entry : entries) {
+        QCOMPARE(entry.Origin, tLogOrigin::Recording);
+        QCOMPARE(entry.LogNumber, 0);
+        QCOMPARE(entry.Instrument.Serial, QStringLiteral("44001234"));
+        QCOMPARE(entry.Instrument.Tag, QStringLiteral("Kessel 4"));
+    }
+    QCOMPARE(entries[1].Start, start);
+
+    // Written out again, the two logs are the file the recording wrote, byte for byte.
+    QByteArray exported;
+    for (const tArchiveEntry &entry : {entries[1], entries[0]}) {
+        const std::optional<tArchivedLog> log = archive.Load(entry.Id);
+        QVERIFY(log && !log->Damaged);
+        QCOMPARE(log->Raw.Origin, tLogOrigin::Recording);
+        tLogHeaderInfo header;
+        tLogValueLists lists;
+        log->Raw.Rebuild(header, lists);
+        QCOMPARE(header.Serial, QStringLiteral("44001234"));
+        QCOMPARE(header.Interval, 0);
+        QCOMPARE(header.SampleRateName, QStringLiteral("500 ms"));
+        QCOMPARE(header.TimestampStart, entry.Start);
+        exported += tCsvWriter::Bytes(lists, settings, german);
+    }
+    QFile csv(csvPath);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QCOMPARE(exported, csv.readAll());
+}
+
+void TestLogArchive::longRecordingIsSeveralLogs()
+{
+    tLogArchive archive(Location(QStringLiteral("SQLite")));
+    const tArchivedInstrument instrument{tDevice::Tesmo, QStringLiteral("HTM4100"), QStringLiteral("41001234"), {}, {}};
+    tRecordingArchive archived(instrument, 1000, [&] { return &archive; }, mFolder.filePath(QStringLiteral("spool")), 3);
+    // A silence before the first value belongs to no log.
+    archived.AddGap(1000.0);
+    for (int i = 0; i < 7; ++i)
+        archived.Add({1000.0 + i / 86400.0, double(i), 20.0}, QStringLiteral("bar"), QStringLiteral("°C"), 1);
+    archived.Finish();
+    QCOMPARE(archived.Stored().size(), 3);
+    QList<double> pressures;
+    for (const qint64 id : archived.Stored()) {
+        tLogHeaderInfo header;
+        tLogValueLists lists;
+        archive.Load(id)->Raw.Rebuild(header, lists);
+        QCOMPARE(header.Interval, 1);
+        for (const tExtended value : lists.mMesswertlisteDruck)
+            pressures << double(value);
+    }
+    QCOMPARE(pressures, QList<double>({0, 1, 2, 3, 4, 5, 6}));
+}
+
+void TestLogArchive::archiveOfTheLastSchemaIsTakenOn()
+{
+    QFETCH(QString, engine);
+    const tArchiveLocation location = Location(engine);
+    const tRawLog log = VorlaLog(20);
+    {
+        tLogArchive archive(location);
+        archive.Store(EntryOf(log, QStringLiteral("44001234")), log);
+    }
+    // Turned back into an archive as the last program left it: no origin of the logs.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(
+            engine == QLatin1String("SQLite") ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), QStringLiteral("older"));
+        db.setDatabaseName(location.Kind == tArchiveLocation::SQLite ? location.Path : location.Database);
+        db.setHostName(location.Host);
+        db.setPort(location.Port);
+        db.setUserName(location.User);
+        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        QSqlQuery query(db);
+        QVERIFY2(query.exec(QStringLiteral("ALTER TABLE logs DROP COLUMN origin")), qPrintable(query.lastError().text()));
+        QVERIFY(query.exec(QStringLiteral("UPDATE archive_schema SET version = 1")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("older"));
+
+    tLogArchive archive(location);
+    const QList<tArchiveEntry> entries = archive.List();
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries[0].Origin, tLogOrigin::Download);
+    const std::optional<tArchivedLog> stored = archive.Load(entries[0].Id);
+    QVERIFY(stored && !stored->Damaged);
+    QCOMPARE(Csv(stored->Raw), Csv(log));
+    // And it takes recordings now.
+    tRecordingArchive archived({tDevice::Vorla, QStringLiteral("HTM4400"), QStringLiteral("44001234"), {}, {}}, 500,
+                               [&] { return &archive; }, mFolder.filePath(QStringLiteral("spool")));
+    archived.Add({46000.5, 1.0, 20.0}, QStringLiteral("bar"), QStringLiteral("°C"), 1);
+    archived.Finish();
+    QCOMPARE(archive.List().size(), 2);
+    QCOMPARE(archive.List().first().Origin, tLogOrigin::Recording);
 }
 
 void TestLogArchive::filters()

@@ -8,6 +8,7 @@ tCliRunner::tCliRunner(const QString &pRuntimeFolder) : mEnvironment(QProcessEnv
     mEnvironment.insert(QStringLiteral("XDG_RUNTIME_DIR"), pRuntimeFolder);
     // The log archive of downloads goes into the test's folder, never into the user's.
     mEnvironment.insert(QStringLiteral("XDG_DATA_HOME"), pRuntimeFolder + QStringLiteral("/data"));
+    mEnvironment.insert(QStringLiteral("XDG_CACHE_HOME"), pRuntimeFolder + QStringLiteral("/cache"));
     mEnvironment.insert(QStringLiteral("VELKQVT_ARCHIVE"), pRuntimeFolder + QStringLiteral("/data/archive.sqlite"));
     // A fixed locale, so the CSV defaults (decimal comma, dd.mm.yyyy) are known.
     mEnvironment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));

@@ -134,6 +134,7 @@ private slots:
     void watchLosesNoReading();
     void watchRecordsAcrossSilenceUntilInterrupted();
     void watchGoesOnWhenTheRecordingFails();
+    void watchStoresTheReadingsInTheArchive();
     void csvTargetCheckedBeforeDownload();
     void csvTargetsThatAreNoFile();
     void csvFileTooLarge();
@@ -891,6 +892,35 @@ void TestCli::watchGoesOnWhenTheRecordingFails()
     QVERIFY2(run.Err.contains("Cannot write file \"/dev/full\". The disk is full.; the recording ends"),
              run.Err.constData());
     QVERIFY2(run.Out.count('\n') >= 2, run.Out.constData());
+}
+
+// --archive: the readings become a log of their own in the archive, written out and evaluated like a download.
+void TestCli::watchStoresTheReadingsInTheArchive()
+{
+    QTemporaryDir data;
+    const QStringList archive{QStringLiteral("VELKQVT_ARCHIVE=%1").arg(data.filePath(QStringLiteral("a.sqlite")))};
+    const auto run = [&](const QStringList &pArguments) { return mRunner->Run(pArguments, archive); };
+    const tCliRun watched = run(QStringList{"watch", "--interval", "0.2", "--duration", "1.5", "--csv", "-", "--archive"} + Device());
+    QVERIFY2(watched.ExitCode == 0, watched.Err.constData());
+    QVERIFY2(watched.Err.endsWith("values, 0 without answer\nvelk-qvt-cli: stored in the log archive as ID 1\n"),
+             watched.Err.constData());
+
+    const QJsonArray entries = QJsonDocument::fromJson(run({"archive", "list", "--json"}).Out).array();
+    QCOMPARE(entries.size(), 1);
+    const QJsonObject entry = entries.first().toObject();
+    QCOMPARE(entry.value("origin").toString(), QStringLiteral("recording"));
+    QCOMPARE(entry.value("model").toString(), QStringLiteral("HTM4100"));
+    QVERIFY(!entry.value("serialNumber").toString().isEmpty());
+    QVERIFY2(run({"archive", "list"}).Out.contains("\trecording\t"), "no recording in the list");
+
+    // Every reading of the file is in the archive, and it is written out as the recording wrote it.
+    mSim.reset();
+    const tCliRun exported = run({"archive", "export", "1", "--csv", "-"});
+    QVERIFY2(exported.ExitCode == 0, exported.Err.constData());
+    QCOMPARE(exported.Out, watched.Out);
+    const tCliRun report = run({"report", "1", "--json"});
+    QVERIFY2(report.ExitCode == 0, report.Err.constData());
+    QCOMPARE(QJsonDocument::fromJson(report.Out).object().value("archiveId").toInt(), 1);
 }
 
 void TestCli::csvTargetCheckedBeforeDownload()

@@ -4,7 +4,9 @@
 #include "export/CsvExportSettings.h"
 #include "export/LiveRecorder.h"
 #include "export/LiveValueRing.h"
+#include "export/RecordedLog.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -63,6 +65,9 @@ private slots:
     void unitChangeTitlesTheColumnsAnew();
     void fullDiskIsToldAtOnce();
     void sizeLimitLeavesCompleteLines();
+    void spoolKeepsTheRowsOnDisk();
+    void damagedRecordingIsRefused_data();
+    void damagedRecordingIsRefused();
 };
 
 void TestLiveValues::ringKeepsTheNewestAndCountsAll()
@@ -221,4 +226,82 @@ void TestLiveValues::sizeLimitLeavesCompleteLines()
 }
 
 QTEST_GUILESS_MAIN(TestLiveValues)
+void TestLiveValues::spoolKeepsTheRowsOnDisk()
+{
+    QTemporaryDir folder;
+    tRecordingInfo info{QStringLiteral("SF6kg/m³"), QStringLiteral("°C"), 6, 500, QStringLiteral("70001234")};
+    qint64 rows = 0;
+    std::unique_ptr<tRecordingSpool> spool;
+    // A full disk is told with its reason; the rows before it stay.
+    const QString reason = FailureUnderSizeLimit(24 * 10 + 5, [&] {
+        spool = std::make_unique<tRecordingSpool>(info, folder.path());
+        for (int i = 0; i < 100; ++i) {
+            spool->Add({At(i), 30.0 + i, 20.0});
+            if (i % 3 == 0) {
+                // A silence is kept once.
+                spool->Add(tLiveSample::Gap(At(i)));
+                spool->Add(tLiveSample::Gap(At(i)));
+            }
+            rows = spool->Rows();
+        }
+    });
+    QVERIFY2(reason.contains(QStringLiteral("kann nicht weitergeschrieben werden")), qPrintable(reason));
+    QCOMPARE(rows, 10);
+    // No file with a name is left in the folder.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    const tRawLog log = spool->Log(tDevice::VorlaSF6);
+    QCOMPARE(log.Origin, tLogOrigin::Recording);
+    tLogHeaderInfo header;
+    tLogValueLists lists;
+    log.Rebuild(header, lists);
+    QCOMPARE(lists.RowCount(), 10);
+    QCOMPARE(lists.Measurand, 6);
+    QCOMPARE(header.MeasurandName, QStringLiteral("SF6Density"));
+    QCOMPARE(lists.PressureCaption, QStringLiteral("SF6kg/m³"));
+    QCOMPARE(header.Serial, QStringLiteral("70001234"));
+    QCOMPARE(double(lists.mMesswertlisteDruck[0]), 30.0);
+    QVERIFY(lists.mMesswertlisteDruck.IsError(1));
+    QVERIFY(lists.mMesswertlisteTemperatur.IsError(1));
+    QCOMPARE(lists.mMesswertlisteZeit[9], At(6));
+}
+
+void TestLiveValues::damagedRecordingIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QByteArray>("rows");
+    QTest::addColumn<QString>("told");
+    QByteArray two;
+    RecordedLog::AppendRow(two, {At(0), 1.0, 20.0});
+    RecordedLog::AppendRow(two, {At(1), 1.0, 20.0});
+    QByteArray backwards;
+    RecordedLog::AppendRow(backwards, {At(1), 1.0, 20.0});
+    RecordedLog::AppendRow(backwards, {At(0), 1.0, 20.0});
+    const QByteArray header = RecordedLog::Header({QStringLiteral("bar"), QStringLiteral("°C"), 1, 0, {}});
+    QTest::newRow("no JSON") << QByteArray("\x01\x02") << two << QStringLiteral("nicht der einer Aufzeichnung");
+    QTest::newRow("another document") << QByteArray(R"({"content":"profile","format":1})") << two
+                                      << QStringLiteral("nicht der einer Aufzeichnung");
+    QTest::newRow("later format") << QByteArray(R"({"content":"live values","format":2})") << two
+                                  << QStringLiteral("Format 2");
+    QTest::newRow("half a row") << header << two.left(30) << QStringLiteral("beschädigt (30 Bytes)");
+    QTest::newRow("time runs back") << header << backwards << QStringLiteral("beschädigt (Zeile 2)");
+}
+
+void TestLiveValues::damagedRecordingIsRefused()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(QByteArray, rows);
+    QFETCH(QString, told);
+    tRawLog log{tDevice::Vorla, header, tLogRecords(rows), tLogOrigin::Recording};
+    tLogHeaderInfo info;
+    tLogValueLists lists;
+    QString message;
+    try {
+        log.Rebuild(info, lists);
+    } catch (const eException &error) {
+        message = error.Message();
+    }
+    QVERIFY2(message.contains(told), qPrintable(message));
+}
+
 #include "TestLiveValues.moc"

@@ -4,6 +4,7 @@
 #include "ui/common/WindowPlacement.h"
 #include "ui/logger/FrmLoggerPage.h"
 
+#include <QLocale>
 #include <QVBoxLayout>
 
 QWidget *OpenArchivedLog(const tArchivedLog &pLog, QWidget *pParent)
@@ -20,9 +21,13 @@ QWidget *OpenArchivedLog(const tArchivedLog &pLog, QWidget *pParent)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName(QStringLiteral("ArchivedLog"));
     const tArchiveEntry &entry = pLog.Entry;
-    window->setWindowTitle(TfrmArchive::tr("Archiv – %1 %2 – Log %3")
-                               .arg(entry.Instrument.Model, entry.Instrument.Serial)
-                               .arg(entry.LogNumber));
+    window->setWindowTitle(entry.Origin == tLogOrigin::Recording
+                               ? TfrmArchive::tr("Archiv – %1 %2 – Aufzeichnung vom %3")
+                                     .arg(entry.Instrument.Model, entry.Instrument.Serial,
+                                          QLocale().toString(DateTimeToQDateTime(entry.Start), QLocale::ShortFormat))
+                               : TfrmArchive::tr("Archiv – %1 %2 – Log %3")
+                                     .arg(entry.Instrument.Model, entry.Instrument.Serial)
+                                     .arg(entry.LogNumber));
     auto *page = new TfrmLoggerPage(window);
     auto *layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);

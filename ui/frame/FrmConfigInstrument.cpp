@@ -145,6 +145,8 @@ void TfrmConfigInstrument::PlaceTrend()
          widget != mSkeleton.Sensor && mSkeleton.Sensor->isAncestorOf(widget); widget = widget->nextInFocusChain())
         last = widget;
     mTrend = new tLiveTrend(mSkeleton.Sensor);
+    // A recording is stored in the log archive under the instrument the logger page reads.
+    mTrend->SetArchiving([this] { return mLogger->Identity(); }, tmrMessung->interval());
     if (last)
         mTrend->PlaceInTabOrderAfter(last);
     // Below the groups of the Sensor page, in the room the page's spacer kept free.
@@ -490,12 +492,13 @@ QString TfrmConfigInstrument::ValueWithUnit(long double pValue, int pDigits, con
 }
 
 void TfrmConfigInstrument::tLiveValueReading::Note(tTrendValue pTrend, long double pValue, const QString &pUnit,
-                                                   const QString &pCaption)
+                                                   const QString &pCaption, int pMeasurand)
 {
     if (pTrend == tTrendValue::Pressure) {
         mSample.Pressure = double(pValue);
         mPressureUnit = pUnit;
         mCaption = pCaption;
+        mMeasurand = pMeasurand;
     } else if (pTrend == tTrendValue::Temperature) {
         mSample.Temperature = double(pValue);
         mTemperatureUnit = pUnit;
@@ -508,7 +511,8 @@ bool TfrmConfigInstrument::EndLiveValueReading(const tLiveValueReading &pReading
         if (pReading.Silent() || pReading.Sample().IsGap())
             mTrend->AddGap(pReading.Sample().Time);
         else
-            mTrend->AddSample(pReading.Sample(), pReading.PressureUnit(), pReading.TemperatureUnit(), pReading.Caption());
+            mTrend->AddSample(pReading.Sample(), pReading.PressureUnit(), pReading.TemperatureUnit(), pReading.Caption(),
+                              pReading.Measurand());
     }
     // A silent instrument is not asked every tick, each time waiting out one time-out: the values wait.
     if (pReading.Silent())

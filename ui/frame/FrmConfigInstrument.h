@@ -223,13 +223,16 @@ protected:
                 return ValueWithUnit(value, pDigits, pUnitName(unit));
             });
         }
-        // A value for the trend; pCaption names what the pressure is when it is not a pressure.
-        void Note(tTrendValue pTrend, long double pValue, const QString &pUnit, const QString &pCaption = QString());
+        // A value for the trend; pCaption names what the pressure is when it is not a pressure, pMeasurand is its
+        // code in a log header.
+        void Note(tTrendValue pTrend, long double pValue, const QString &pUnit, const QString &pCaption = QString(),
+                  int pMeasurand = 1);
         bool Silent() const { return mSilent; }
         const tLiveSample &Sample() const { return mSample; }
         const QString &PressureUnit() const { return mPressureUnit; }
         const QString &TemperatureUnit() const { return mTemperatureUnit; }
         const QString &Caption() const { return mCaption; }
+        int Measurand() const { return mMeasurand; }
 
     private:
         bool mSilent = false;
@@ -237,6 +240,7 @@ protected:
         QString mPressureUnit;
         QString mTemperatureUnit;
         QString mCaption;
+        int mMeasurand = 1;
     };
     // "12,3456 bar": the value with pDigits decimals as the language writes them, and its unit.
     static QString ValueWithUnit(long double pValue, int pDigits, const QString &pUnit);

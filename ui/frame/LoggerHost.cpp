@@ -123,6 +123,13 @@ void tLoggerHost::Read()
         mPage->ReadLoggerPage();
 }
 
+tArchivedInstrument tLoggerHost::Identity()
+{
+    if (!mDevice)
+        throw eException(QCoreApplication::translate("tLoggerHost", "Kein Gerät verbunden."));
+    return mDevice->Identity();
+}
+
 bool tLoggerHost::IsBusy() const
 {
     return mBusy;

@@ -36,6 +36,9 @@ public:
     TfrmLoggerPage *Page() const { return mPage; }
     bool IsBusy() const;
     bool IsDownloading() const;
+    // The instrument the page reads (model, serial number, firmware), for what is stored in the log archive;
+    // raises when there is none or it does not answer.
+    tArchivedInstrument Identity();
     // True when the page's last reading or download ended because the instrument did not answer.
     bool NoAnswer() const { return mNoAnswer; }
 

@@ -225,7 +225,7 @@ void TfrmLoggerPage::SetBusy(bool pBusy)
                                 static_cast<QWidget *>(ui->lblLogSelection), static_cast<QWidget *>(ui->cmbLogSelection),
                                 static_cast<QWidget *>(ui->btnCSVExport), static_cast<QWidget *>(ui->scrbxLogData),
                                 static_cast<QWidget *>(ui->tabLogValues)})
-            widget->setEnabled(pEnabled && (widget != ui->btnCSVExport || mShownLogNumber > 0));
+            widget->setEnabled(pEnabled && (widget != ui->btnCSVExport || mHasDownloaded));
     };
     if (pBusy && mBusyDepth == 1) {
         lock(false);

@@ -1,9 +1,11 @@
 #include "ui/trend/LiveTrend.h"
 
+#include "archive/RecordingArchive.h"
 #include "core/Exception.h"
 #include "export/LiveRecorder.h"
 #include "hardware/protocol/LogValueKind.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/logger/LogArchiving.h"
 #include "ui/logger/FrmExportSettings.h"
 
 #include <QComboBox>
@@ -50,10 +52,16 @@ tLiveTrend::tLiveTrend(QWidget *pParent, qsizetype pCapacity) : QWidget(pParent)
     btnRecord->setObjectName(QStringLiteral("btnRecord"));
     btnRecord->setCheckable(true);
     connect(btnRecord, &QToolButton::clicked, this, [this](bool pChecked) {
-        if (pChecked)
+        if (pChecked) {
             AskRecording();
-        else
+        } else {
+            const QString fileName = mRecorder ? mRecorder->FileName() : QString();
             StopRecording();
+            if (!mArchiveFailure.isEmpty())
+                ShowMessage(this, tr("Die Aufzeichnung wurde nicht im Log-Archiv abgelegt; die Datei %1 ist "
+                                     "vollständig.\n\n%2")
+                                      .arg(QDir::toNativeSeparators(fileName), mArchiveFailure));
+        }
         btnRecord->setChecked(IsRecording());
     });
 
@@ -96,13 +104,46 @@ tLiveTrend::tLiveTrend(QWidget *pParent, qsizetype pCapacity) : QWidget(pParent)
 
 tLiveTrend::~tLiveTrend()
 {
-    // The file complete, whatever closes the page.
+    // The file complete and the archive's copy stored, whatever closes the page.
     if (mRecorder) {
         try {
             mRecorder->Finish();
         } catch (const std::exception &) {
         }
     }
+    EndArchiveCopy();
+    if (!mArchiveFailure.isEmpty())
+        qWarning("%s", qUtf8Printable(tr("Die Aufzeichnung wurde nicht im Log-Archiv abgelegt: %1").arg(mArchiveFailure)));
+}
+
+void tLiveTrend::SetArchiving(std::function<tArchivedInstrument()> pInstrument, int pIntervalMs)
+{
+    mInstrument = std::move(pInstrument);
+    mIntervalMs = pIntervalMs;
+}
+
+void tLiveTrend::Archive(const std::function<void()> &pStep)
+{
+    if (!mArchive)
+        return;
+    try {
+        pStep();
+    } catch (const std::exception &error) {
+        // The archive's copy ends; the CSV file goes on.
+        const auto *failure = dynamic_cast<const eException *>(&error);
+        mArchiveFailure = failure ? failure->Message() : QString::fromLocal8Bit(error.what());
+        mArchivedIds = mArchive->Stored();
+        mArchive.reset();
+        UpdateTexts();
+    }
+}
+
+void tLiveTrend::EndArchiveCopy()
+{
+    Archive([&] { mArchive->Finish(); });
+    if (mArchive)
+        mArchivedIds = mArchive->Stored();
+    mArchive.reset();
 }
 
 void tLiveTrend::PlaceInTabOrderAfter(QWidget *pBefore)
@@ -203,7 +244,7 @@ void tLiveTrend::Rebuild()
 }
 
 void tLiveTrend::AddSample(const tLiveSample &pSample, const QString &pPressureUnit, const QString &pTemperatureUnit,
-                           const QString &pCaption)
+                           const QString &pCaption, int pMeasurand)
 {
     if (pSample.IsGap()) {
         AddGap(pSample.Time);
@@ -211,6 +252,7 @@ void tLiveTrend::AddSample(const tLiveSample &pSample, const QString &pPressureU
     }
     if (mRecorder)
         Record([&] { mRecorder->Add(pSample, pPressureUnit, pTemperatureUnit); });
+    Archive([&] { mArchive->Add(pSample, pPressureUnit, pTemperatureUnit, pMeasurand); });
     const bool newUnits = pPressureUnit != mPressureUnit || pTemperatureUnit != mTemperatureUnit ||
                           (!pCaption.isEmpty() && pCaption != mCaption);
     if (newUnits) {
@@ -239,6 +281,7 @@ void tLiveTrend::AddGap(tDateTime pTime)
 {
     if (mRecorder)
         Record([&] { mRecorder->AddGap(pTime); });
+    Archive([&] { mArchive->AddGap(pTime); });
     if (mRing.IsEmpty() || mRing.Newest().IsGap())
         return;
     mRing.AppendGap(pTime);
@@ -326,9 +369,22 @@ QString tLiveTrend::RecordingText() const
         return tr("● Aufzeichnung läuft: %1 (%2 Zeilen)")
             .arg(QFileInfo(mRecorder->FileName()).fileName())
             .arg(mRecorder->Rows());
+    QString text;
     if (!mRecordingFailure.isEmpty())
-        return tr("Aufzeichnung abgebrochen: %1").arg(mRecordingFailure);
-    return QString();
+        text = tr("Aufzeichnung abgebrochen: %1").arg(mRecordingFailure);
+    if (!mArchiveFailure.isEmpty())
+        text += (text.isEmpty() ? QString() : QStringLiteral(" · ")) +
+                tr("nicht im Log-Archiv abgelegt: %1").arg(mArchiveFailure);
+    else if (!mArchivedIds.isEmpty())
+        text += (text.isEmpty() ? QString() : QStringLiteral(" · ")) +
+                tr("Aufzeichnung im Log-Archiv abgelegt (ID %1)")
+                    .arg(QLocale().createSeparatedList([&] {
+                        QStringList ids;
+                        for (const qint64 id : mArchivedIds)
+                            ids << QString::number(id);
+                        return ids;
+                    }()));
+    return text;
 }
 
 void tLiveTrend::UpdateTexts()
@@ -353,6 +409,8 @@ void tLiveTrend::Record(const std::function<void()> &pStep)
         const auto *failure = dynamic_cast<const eException *>(&error);
         mRecordingFailure = failure ? failure->Message() : QString::fromLocal8Bit(error.what());
         mRecorder.reset();
+        // What was recorded up to here is kept in the archive too.
+        EndArchiveCopy();
         btnRecord->setChecked(false);
         Retranslate();
         emit RecordingChanged(false);
@@ -363,12 +421,29 @@ bool tLiveTrend::StartRecording(const QString &pFileName, const tCsvExportSettin
 {
     StopRecording();
     mRecordingFailure.clear();
+    mArchiveFailure.clear();
+    mArchivedIds.clear();
     Record([&] {
         mRecorder = std::make_unique<tLiveRecorder>(pFileName, pSettings, QLocale(), mPressureUnit.isEmpty() ? QStringLiteral("?") : mPressureUnit,
                                                     mTemperatureUnit.isEmpty() ? QStringLiteral("?") : mTemperatureUnit);
     });
+    if (mRecorder && mInstrument) {
+        // The archive's copy, when the archive is switched on; its failure leaves the CSV file alone.
+        QString locationError;
+        if (tArchiveLocation::Current(&locationError).Kind != tArchiveLocation::Off || !locationError.isEmpty()) {
+            try {
+                if (!locationError.isEmpty())
+                    throw eArchiveError(locationError);
+                mArchive = std::make_unique<tRecordingArchive>(mInstrument(), mIntervalMs, [] { return ProgramArchive(); });
+            } catch (const std::exception &error) {
+                const auto *failure = dynamic_cast<const eException *>(&error);
+                mArchiveFailure = failure ? failure->Message() : QString::fromLocal8Bit(error.what());
+            }
+        }
+    }
     btnRecord->setChecked(IsRecording());
     Retranslate();
+    UpdateTexts();
     if (mRecorder)
         emit RecordingChanged(true);
     return IsRecording();
@@ -380,8 +455,10 @@ void tLiveTrend::StopRecording()
         return;
     Record([&] { mRecorder->Finish(); });
     mRecorder.reset();
+    EndArchiveCopy();
     btnRecord->setChecked(false);
     Retranslate();
+    UpdateTexts();
     emit RecordingChanged(false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive/LogArchive.h"
 #include "export/CsvExportSettings.h"
 #include "export/LiveValueRing.h"
 #include "export/LogValueLists.h"
@@ -16,6 +17,7 @@ class QComboBox;
 class QLabel;
 class QToolButton;
 class tLiveRecorder;
+class tRecordingArchive;
 
 // The trend of the live values on the Sensor page: pressure (or SF6 density) and temperature over the last minutes
 // in the logger chart (zoom, pan, readout), a window of 1, 5, 15 or 60 minutes or everything, pause and continue,
@@ -25,6 +27,9 @@ class tLiveRecorder;
 // The trend holds a day of values at two a second at most (tLiveValueRing); older ones leave the curve, not the
 // recording, which goes to disk only. A silent instrument leaves a gap. A change of unit starts the trend anew (the
 // values would not share an axis); the recording titles its columns anew instead.
+//
+// With the log archive switched on, a recording is also stored there when it ends, as a log of its own for each
+// stretch in one unit (tRecordingArchive); that it could not be is told, and the CSV file is complete either way.
 class tLiveTrend : public QWidget
 {
     Q_OBJECT
@@ -38,9 +43,10 @@ public:
     explicit tLiveTrend(QWidget *pParent = nullptr, qsizetype pCapacity = tLiveValueRing::cDayAtTwoHertz);
     ~tLiveTrend() override;
 
-    // A reading of the live values; pCaption names what the pressure is ("Druck", "SF6-Dichte").
+    // A reading of the live values; pCaption names what the pressure is ("Druck", "SF6-Dichte"), pMeasurand is its
+    // code in a log header.
     void AddSample(const tLiveSample &pSample, const QString &pPressureUnit, const QString &pTemperatureUnit,
-                   const QString &pCaption = QString());
+                   const QString &pCaption = QString(), int pMeasurand = 1);
     // The instrument did not answer (or the values stopped being read): a gap in the curve and the recording.
     void AddGap(tDateTime pTime);
     void AddMark(tMarkKind pKind, tDateTime pTime);
@@ -51,6 +57,9 @@ public:
     void SetPaused(bool pPaused);
     bool IsPaused() const { return mPaused; }
 
+    // Who the values come from, for a recording stored in the log archive (asked when a recording starts; it may
+    // raise when the instrument does not answer), and how often they are read.
+    void SetArchiving(std::function<tArchivedInstrument()> pInstrument, int pIntervalMs);
     // Starts recording into pFileName (replacing it); false and the reason shown when it cannot be created.
     bool StartRecording(const QString &pFileName, const tCsvExportSettings &pSettings);
     // Ends the recording, the file complete; nothing while none runs.
@@ -58,6 +67,10 @@ public:
     bool IsRecording() const { return mRecorder != nullptr; }
     // Why the last recording ended before it was stopped ("" when it did not).
     const QString &RecordingFailure() const { return mRecordingFailure; }
+    // The log archive's ids of the last recording (empty while it runs, or when it was not stored), and why it
+    // was not stored ("" when it was, or the archive is switched off).
+    const QList<qint64> &ArchivedRecording() const { return mArchivedIds; }
+    const QString &ArchiveFailure() const { return mArchiveFailure; }
 
     // Puts the trend's controls into the focus chain right after pBefore.
     void PlaceInTabOrderAfter(QWidget *pBefore);
@@ -78,6 +91,9 @@ private:
     void AskRecording();
     void Retranslate();
     void Record(const std::function<void()> &pStep);
+    void Archive(const std::function<void()> &pStep);
+    // Stores what the archive copy of the recording holds and ends it.
+    void EndArchiveCopy();
     // The chart's lists from the ring again (after old values left it, or a new start).
     void Rebuild();
     void AppendToLists(const tLiveSample &pSample);
@@ -100,6 +116,11 @@ private:
 
     std::unique_ptr<tLiveRecorder> mRecorder;
     QString mRecordingFailure;
+    std::function<tArchivedInstrument()> mInstrument;
+    int mIntervalMs = 0;
+    std::unique_ptr<tRecordingArchive> mArchive;
+    QList<qint64> mArchivedIds;
+    QString mArchiveFailure;
 
     tTrendChart *mChart = nullptr;
     QComboBox *cmbWindow = nullptr;

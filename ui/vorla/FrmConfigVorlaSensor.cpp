@@ -3,6 +3,7 @@
 
 #include "ui/vorla/FrmConfigVorla.h"
 
+#include "export/RecordedLog.h"
 #include "ui/vorla/VorlaForm.h"
 
 #include "hardware/devices/Vorla_KnowHow.h"
@@ -83,7 +84,8 @@ bool TfrmConfigVorla::ReadMeasuredValues()
         tVorlaUnit unit{};
         const long double value = device.GetPressure(unit);
         ui->label_26->setText(MainValueCaption(unit));
-        reading.Note(tLiveValueReading::tTrendValue::Pressure, value, unitName(unit), MainValueCaption(unit));
+        reading.Note(tLiveValueReading::tTrendValue::Pressure, value, unitName(unit), MainValueCaption(unit),
+                     VorlaUnits.Contains(unit) ? RecordedLog::MeasurandOf(VorlaUnits.Category(unit), unitName(unit)) : 1);
         return ValueWithUnit(value, mDigits, unitName(unit));
     });
     reading.Show(ui->edtPeakMin, device, &tVorla::GetPeakLow, mDigits, unitName);

@@ -1,5 +1,6 @@
 // The trend of the live values fed by hand: what it shows of them, and its recording.
 
+#include "archive/LogArchive.h"
 #include "export/CsvExportSettings.h"
 #include "ui/trend/LiveTrend.h"
 
@@ -32,6 +33,7 @@ private slots:
     void gapsMarksAndStatistics();
     void ringBoundsTheCurveNotTheRecording();
     void recordingThatFailsIsToldAndValuesGoOn();
+    void recordingIsStoredInTheArchive();
 };
 
 void TestLiveTrend::windowFollowsTheNewestValues()
@@ -171,6 +173,69 @@ void TestLiveTrend::recordingThatFailsIsToldAndValuesGoOn()
     trend.AddSample(Reading(1, 2.0), cBar, cCelsius);
     QCOMPARE(trend.Values().Size(), 2);
     QVERIFY(changed.isEmpty() || !changed.last().first().toBool());
+}
+
+void TestLiveTrend::recordingIsStoredInTheArchive()
+{
+    QTemporaryDir folder;
+    qputenv("XDG_CACHE_HOME", folder.filePath(QStringLiteral("cache")).toUtf8());
+    struct tRun
+    {
+        QList<qint64> Ids;
+        QString Label;
+        qint64 Lines = 0;
+    };
+    const auto run = [&](const QString &pArchive) {
+        qputenv("VELKQVT_ARCHIVE", pArchive.toUtf8());
+        tLiveTrend trend;
+        trend.SetArchiving(
+            [] {
+                tArchivedInstrument instrument;
+                instrument.Family = tDevice::Tesmo;
+                instrument.Model = QStringLiteral("HTM4100");
+                instrument.Serial = QStringLiteral("41001234");
+                return instrument;
+            },
+            500);
+        trend.AddSample(Reading(0, 1.0), cBar, cCelsius);
+        const QString file = folder.filePath(QStringLiteral("live.csv"));
+        trend.StartRecording(file, tCsvExportSettings::Defaults());
+        for (int i = 1; i <= 20; ++i)
+            trend.AddSample(Reading(i, 1.0 + i), cBar, cCelsius);
+        trend.AddGap(Reading(21, 0).Time);
+        trend.AddSample(Reading(22, 5.0), cBar, cCelsius);
+        trend.StopRecording();
+        QFile csv(file);
+        const qint64 lines = csv.open(QIODevice::ReadOnly) ? csv.readAll().count("\r\n") : -1;
+        return tRun{trend.ArchivedRecording(), trend.findChild<QLabel *>("lblRecording")->text(), lines};
+    };
+
+    const QString archivePath = folder.filePath(QStringLiteral("archive.sqlite"));
+    const tRun stored = run(archivePath);
+    // The title, 21 values and the silence.
+    QCOMPARE(stored.Lines, 23);
+    const QList<qint64> &ids = stored.Ids;
+    const QString &text = stored.Label;
+    QCOMPARE(ids.size(), 1);
+    QCOMPARE(text, QStringLiteral("Aufzeichnung im Log-Archiv abgelegt (ID %1)").arg(ids.first()));
+    tArchiveLocation location;
+    location.Kind = tArchiveLocation::SQLite;
+    location.Path = archivePath;
+    const std::optional<tArchivedLog> log = tLogArchive(location).Load(ids.first());
+    QVERIFY(log && !log->Damaged);
+    QCOMPARE(log->Entry.Origin, tLogOrigin::Recording);
+    QCOMPARE(log->Entry.Instrument.Serial, QStringLiteral("41001234"));
+    QCOMPARE(log->Entry.Rows, 22);
+
+    // An archive that cannot be opened is told; the file is complete all the same.
+    QFile blocker(folder.filePath(QStringLiteral("file")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    const tRun refused = run(folder.filePath(QStringLiteral("file/archive.sqlite")));
+    QCOMPARE(refused.Lines, 23);
+    QVERIFY(refused.Ids.isEmpty());
+    const QString &told = refused.Label;
+    QVERIFY2(told.startsWith(QStringLiteral("nicht im Log-Archiv abgelegt: Log-Archiv ")), qPrintable(told));
+    qputenv("VELKQVT_ARCHIVE", "off");
 }
 
 QTEST_MAIN(TestLiveTrend)

@@ -1,0 +1,64 @@
+#include "archive/RecordingArchive.h"
+
+tRecordingArchive::tRecordingArchive(const tArchivedInstrument &pInstrument, int pIntervalMs,
+                                     std::function<tLogArchive *()> pArchive, const QString &pSpoolFolder,
+                                     qint64 pMaxRows)
+    : mInstrument(pInstrument), mIntervalMs(pIntervalMs), mArchive(std::move(pArchive)), mSpoolFolder(pSpoolFolder),
+      mMaxRows(pMaxRows)
+{
+}
+
+tRecordingArchive::~tRecordingArchive() = default;
+
+qint64 tRecordingArchive::Rows() const
+{
+    return mStoredRows + (mSpool ? mSpool->Rows() : 0);
+}
+
+void tRecordingArchive::Add(const tLiveSample &pSample, const QString &pPressureUnit,
+                            const QString &pTemperatureUnit, int pMeasurand)
+{
+    if (pSample.IsGap()) {
+        AddGap(pSample.Time);
+        return;
+    }
+    tRecordingInfo info;
+    info.PressureUnit = pPressureUnit;
+    info.TemperatureUnit = pTemperatureUnit;
+    info.Measurand = pMeasurand;
+    info.IntervalMs = mIntervalMs;
+    info.Serial = mInstrument.Serial;
+    if (mSpool && (mSpool->Info() != info || mSpool->IsFull()))
+        StoreStretch();
+    if (!mSpool)
+        mSpool = std::make_unique<tRecordingSpool>(info, mSpoolFolder, mMaxRows);
+    mSpool->Add(pSample);
+    mHasValues = true;
+}
+
+void tRecordingArchive::AddGap(tDateTime pTime)
+{
+    // A silence before the first value, or one that would overfill the stretch, belongs to no stretch.
+    if (mSpool && !mSpool->IsFull())
+        mSpool->Add(tLiveSample::Gap(pTime));
+}
+
+void tRecordingArchive::Finish()
+{
+    StoreStretch();
+}
+
+void tRecordingArchive::StoreStretch()
+{
+    std::unique_ptr<tRecordingSpool> spool = std::move(mSpool);
+    const bool hasValues = mHasValues;
+    mHasValues = false;
+    if (!spool || !hasValues)
+        return;
+    mStoredRows += spool->Rows();
+    tLogArchive *archive = mArchive();
+    if (!archive)
+        return;
+    const tRawLog log = spool->Log(mInstrument.Family);
+    mStored << archive->Store(tArchiveEntry::FromRecording(mInstrument, log), log).Id;
+}

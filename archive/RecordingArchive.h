@@ -1,0 +1,52 @@
+#pragma once
+
+#include "archive/LogArchive.h"
+#include "export/RecordedLog.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// Keeps a recording of the live values for the log archive while it runs, and stores it there: a log of its own
+// for each stretch in one unit (a change of unit ends one and begins the next, as the CSV file titles its columns
+// anew) and at most RecordedLog::cMaxRows rows each. The rows wait on disk (tRecordingSpool), never in memory.
+// A stretch without a single value is not stored.
+class tRecordingArchive
+{
+public:
+    // pArchive gives the archive to store into when a stretch ends (nullptr: the archive is switched off, nothing
+    // is stored); it may raise eArchiveError. pIntervalMs: how often the values are asked for.
+    tRecordingArchive(const tArchivedInstrument &pInstrument, int pIntervalMs,
+                      std::function<tLogArchive *()> pArchive, const QString &pSpoolFolder = QString(),
+                      qint64 pMaxRows = RecordedLog::cMaxRows);
+    ~tRecordingArchive();
+    tRecordingArchive(const tRecordingArchive &) = delete;
+    tRecordingArchive &operator=(const tRecordingArchive &) = delete;
+
+    // A reading with the units its values were read in and its measurand code. Raises eException when the rows
+    // cannot be kept or a finished stretch cannot be stored; what was stored before stays.
+    void Add(const tLiveSample &pSample, const QString &pPressureUnit, const QString &pTemperatureUnit,
+             int pMeasurand);
+    void AddGap(tDateTime pTime);
+    // Stores what is not stored yet; raises as Add does. Afterwards nothing more is kept.
+    void Finish();
+
+    // The archive's ids of the logs stored so far, the first stretch first.
+    const QList<qint64> &Stored() const { return mStored; }
+    qint64 Rows() const;
+
+private:
+    void StoreStretch();
+
+    tArchivedInstrument mInstrument;
+    int mIntervalMs;
+    std::function<tLogArchive *()> mArchive;
+    QString mSpoolFolder;
+    qint64 mMaxRows;
+    std::unique_ptr<tRecordingSpool> mSpool;
+    bool mHasValues = false;    // the stretch holds a reading with values, not only silences
+    qint64 mStoredRows = 0;
+    QList<qint64> mStored;
+};

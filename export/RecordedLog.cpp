@@ -1,0 +1,254 @@
+#include "export/RecordedLog.h"
+
+#include "core/ConvertError.h"
+#include "core/Exception.h"
+#include "export/LogHeaderInfo.h"
+#include "export/LogValueLists.h"
+#include "hardware/protocol/Measurands.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QtEndian>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// What the header says it is, so that no other document is taken for a recording.
+constexpr char cRecordingContent[] = "live values";
+constexpr int cRecordingFormat = 1;
+
+double ReadDouble(const char *pBytes)
+{
+    const quint64 bits = qFromLittleEndian<quint64>(pBytes);
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+void WriteDouble(char *pBytes, double pValue)
+{
+    quint64 bits;
+    std::memcpy(&bits, &pValue, sizeof bits);
+    qToLittleEndian(bits, pBytes);
+}
+
+// The folder of the spool files: the user's cache folder unless one is given.
+QString SpoolFolder(const QString &pFolder)
+{
+    const QString folder =
+        pFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation) : pFolder;
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        throw eException(QCoreApplication::translate("tRecordedLog", "Der Ordner %1 für die Aufzeichnung kann nicht angelegt werden.").arg(folder));
+    return folder;
+}
+
+} // namespace
+
+int RecordedLog::MeasurandOf(tUnitCategory pCategory, const QString &pUnitName)
+{
+    switch (pCategory) {
+    case tUnitCategory::Height: return 2;
+    case tUnitCategory::Density: return 5;
+    case tUnitCategory::SF6Density: return 6;
+    case tUnitCategory::SF6Pressure: return pUnitName.contains(QLatin1String(" rel")) ? 9 : 8;
+    case tUnitCategory::User: return 7;
+    case tUnitCategory::Pressure:
+    case tUnitCategory::Temperature: break;
+    }
+    return 1;
+}
+
+QByteArray RecordedLog::Header(const tRecordingInfo &pInfo)
+{
+    const QJsonObject header{{QStringLiteral("content"), QString::fromLatin1(cRecordingContent)},
+                             {QStringLiteral("format"), cRecordingFormat},
+                             {QStringLiteral("pressureUnit"), pInfo.PressureUnit},
+                             {QStringLiteral("temperatureUnit"), pInfo.TemperatureUnit},
+                             {QStringLiteral("measurand"), pInfo.Measurand},
+                             {QStringLiteral("intervalMs"), pInfo.IntervalMs},
+                             {QStringLiteral("serial"), pInfo.Serial}};
+    return QJsonDocument(header).toJson(QJsonDocument::Compact);
+}
+
+tRecordingInfo RecordedLog::ReadHeader(const QByteArray &pHeader)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(pHeader, &error);
+    const QJsonObject header = document.object();
+    if (error.error != QJsonParseError::NoError || !document.isObject()
+        || header.value(QStringLiteral("content")).toString() != QLatin1String(cRecordingContent))
+        throw eConvertError(QCoreApplication::translate("tRecordedLog", "Der Kopf ist nicht der einer Aufzeichnung."));
+    const int format = header.value(QStringLiteral("format")).toInt(0);
+    if (format < 1 || format > cRecordingFormat)
+        throw eConvertError(QCoreApplication::translate("tRecordedLog", "Die Aufzeichnung hat das Format %1; dieses Programm liest bis %2.")
+                                .arg(format)
+                                .arg(cRecordingFormat));
+    tRecordingInfo info;
+    info.PressureUnit = header.value(QStringLiteral("pressureUnit")).toString();
+    info.TemperatureUnit = header.value(QStringLiteral("temperatureUnit")).toString();
+    info.Measurand = header.value(QStringLiteral("measurand")).toInt(1);
+    info.IntervalMs = std::max(0, header.value(QStringLiteral("intervalMs")).toInt(0));
+    info.Serial = header.value(QStringLiteral("serial")).toString();
+    return info;
+}
+
+void RecordedLog::AppendRow(QByteArray &pRows, const tLiveSample &pSample)
+{
+    const qsizetype at = pRows.size();
+    pRows.resize(at + cRowBytes);
+    char *row = pRows.data() + at;
+    WriteDouble(row, pSample.Time);
+    WriteDouble(row + 8, pSample.Pressure);
+    WriteDouble(row + 16, pSample.Temperature);
+}
+
+void RecordedLog::AppendToLists(tLogValueLists &pLists, const tLiveSample &pSample)
+{
+    pLists.mMesswertlisteZeit.append(pSample.Time);
+    // A value that was not read is an error reading, as an instrument's log has them: the list, the chart and the
+    // evaluation leave it out, and the export writes it as an instrument's error reading.
+    const auto append = [](tLogValueColumn &pColumn, double pValue) {
+        pColumn.append(std::isfinite(pValue) ? tExtended(pValue) : 0);
+        if (!std::isfinite(pValue))
+            pColumn.MarkLastError();
+    };
+    append(pLists.mMesswertlisteDruck, pSample.Pressure);
+    append(pLists.mMesswertlisteTemperatur, pSample.Temperature);
+    if (std::isfinite(pSample.Pressure))
+        pLists.AddCategory(vkPressure);
+    if (std::isfinite(pSample.Temperature))
+        pLists.AddCategory(vkTemp);
+}
+
+void RecordedLog::Rebuild(const QByteArray &pHeader, const QByteArray &pRows, tLogHeaderInfo &pHeaderInfo,
+                          tLogValueLists &pLists)
+{
+    const tRecordingInfo info = ReadHeader(pHeader);
+    if (pRows.size() % cRowBytes != 0 || pRows.size() / cRowBytes > cMaxRows)
+        throw eException(QCoreApplication::translate("tRecordedLog", "Die Werte der Aufzeichnung sind beschädigt (%1 Bytes).").arg(pRows.size()));
+    const qsizetype rows = pRows.size() / cRowBytes;
+
+    pLists.Clear();
+    pLists.RelativeTime = false;
+    pLists.TemperatureAlways = false;
+    pLists.PressureUnitName = pLists.PressureCaption = info.PressureUnit;
+    pLists.TemperatureUnitName = info.TemperatureUnit;
+    pLists.Measurand = info.Measurand;
+    pLists.SF6Rows = false;
+    pLists.mMesswertlisteDruck.reserve(rows);
+    pLists.mMesswertlisteTemperatur.reserve(rows);
+    tDateTime previous = -std::numeric_limits<double>::infinity();
+    for (qsizetype i = 0; i < rows; ++i) {
+        const char *row = pRows.constData() + i * cRowBytes;
+        const tLiveSample sample{ReadDouble(row), ReadDouble(row + 8), ReadDouble(row + 16)};
+        // Time runs forward in a recording; a row out of order or without a time is damage, not a value.
+        if (!std::isfinite(sample.Time) || sample.Time < previous)
+            throw eException(QCoreApplication::translate("tRecordedLog", "Die Werte der Aufzeichnung sind beschädigt (Zeile %1).").arg(i + 1));
+        previous = sample.Time;
+        AppendToLists(pLists, sample);
+    }
+
+    pHeaderInfo = tLogHeaderInfo();
+    pHeaderInfo.HasStartStop = true;
+    if (rows > 0) {
+        pHeaderInfo.TimestampStart = pLists.mMesswertlisteZeit.first();
+        pHeaderInfo.TimestampStop = pLists.mMesswertlisteZeit.last();
+    }
+    pHeaderInfo.ValueCount = std::uint32_t(rows);
+    pHeaderInfo.Serial = info.Serial;
+    if (info.IntervalMs > 0 && info.IntervalMs % 1000 == 0)
+        pHeaderInfo.Interval = info.IntervalMs / 1000;
+    else if (info.IntervalMs > 0)
+        pHeaderInfo.SampleRateName = QStringLiteral("%1 ms").arg(info.IntervalMs);
+    pHeaderInfo.PressureUnitName = info.PressureUnit;
+    pHeaderInfo.TemperatureUnitName = info.TemperatureUnit;
+    pHeaderInfo.MeasurandName = MeasurandName(info.Measurand);
+}
+
+tRecordingSpool::tRecordingSpool(const tRecordingInfo &pInfo, const QString &pFolder, qint64 pMaxRows)
+    : mInfo(pInfo), mMaxRows(pMaxRows)
+{
+    const QByteArray folder = QFile::encodeName(SpoolFolder(pFolder));
+    // A file without a name: nobody else can open it, and it goes when it is closed.
+    mHandle = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (mHandle < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        // A file system without nameless files: a named one, removed at once.
+        QByteArray name = folder + "/recording-XXXXXX";
+        mHandle = ::mkostemp(name.data(), O_CLOEXEC);
+        if (mHandle >= 0)
+            ::unlink(name.constData());
+    }
+    if (mHandle < 0) {
+        const int error = errno;
+        throw eException(QCoreApplication::translate("tRecordedLog", "Die Aufzeichnung für das Archiv kann in %1 nicht angelegt werden: %2")
+                             .arg(QFile::decodeName(folder), QString::fromLocal8Bit(std::strerror(error))));
+    }
+}
+
+tRecordingSpool::~tRecordingSpool()
+{
+    if (mHandle >= 0)
+        ::close(mHandle);
+}
+
+void tRecordingSpool::Add(const tLiveSample &pSample)
+{
+    if (pSample.IsGap()) {
+        if (mInGap)
+            return;
+        mInGap = true;
+    } else {
+        mInGap = false;
+    }
+    QByteArray row;
+    RecordedLog::AppendRow(row, pSample);
+    const off_t at = off_t(mRows * RecordedLog::cRowBytes);
+    qsizetype done = 0;
+    while (done < row.size()) {
+        const ssize_t written = ::pwrite(mHandle, row.constData() + done, std::size_t(row.size() - done), at + done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            const int error = written < 0 ? errno : ENOSPC;
+            throw eException(QCoreApplication::translate("tRecordedLog", "Die Aufzeichnung für das Archiv kann nicht weitergeschrieben werden: %1")
+                                 .arg(QString::fromLocal8Bit(std::strerror(error))));
+        }
+        done += written;
+    }
+    ++mRows;
+}
+
+tRawLog tRecordingSpool::Log(tDevice pFamily) const
+{
+    QByteArray rows;
+    rows.resize(mRows * RecordedLog::cRowBytes);
+    qsizetype done = 0;
+    while (done < rows.size()) {
+        const ssize_t read = ::pread(mHandle, rows.data() + done, std::size_t(rows.size() - done), off_t(done));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0) {
+            const int error = read < 0 ? errno : EIO;
+            throw eException(QCoreApplication::translate("tRecordedLog", "Die Aufzeichnung für das Archiv kann nicht gelesen werden: %1")
+                                 .arg(QString::fromLocal8Bit(std::strerror(error))));
+        }
+        done += read;
+    }
+    tRawLog log;
+    log.Family = pFamily;
+    log.Origin = tLogOrigin::Recording;
+    log.Header = RecordedLog::Header(mInfo);
+    log.Records = tLogRecords(rows);
+    return log;
+}
