@@ -34,6 +34,22 @@ const tArchivedInstrument &tCliArchive::Instrument(tCliContext &pContext, tDevic
     return mInstrument;
 }
 
+const tArchivedInstrument &tCliArchive::RecordingInstrument(tCliContext &pContext, tDevice pFamily)
+{
+    Instrument(pContext, pFamily);
+    if (!mHaveTag) {
+        // A Vorla names its measuring point; a download takes the tag its log recorded instead.
+        pContext.WithDevice([&](auto &pInstrument) {
+            pInstrument.Call([&](auto &pDevice) {
+                if constexpr (requires { pDevice.GetTagName(); })
+                    mInstrument.Tag = pDevice.GetTagName().trimmed();
+            });
+        });
+        mHaveTag = true;
+    }
+    return mInstrument;
+}
+
 void tCliArchive::Tell(const QString &pWhy)
 {
     if (!mUnusable)

@@ -29,6 +29,8 @@ public:
         return Instrument(pContext, pRaw.Family);
     }
     const tArchivedInstrument &Instrument(tCliContext &pContext, tDevice pFamily);
+    // The same with the measuring point's tag (a Vorla's), for a recording of the live values.
+    const tArchivedInstrument &RecordingInstrument(tCliContext &pContext, tDevice pFamily);
 
 private:
     void Tell(const QString &pWhy);
@@ -36,5 +38,6 @@ private:
     std::unique_ptr<tLogArchive> mArchive;
     bool mUnusable = false;
     bool mHaveInstrument = false;
+    bool mHaveTag = false;
     tArchivedInstrument mInstrument;
 };

@@ -174,7 +174,7 @@ void Watch(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, con
     };
     if (archive) {
         tCliArchive identity;
-        archived = std::make_unique<tRecordingArchive>(identity.Instrument(pContext, pFamily), int(intervalMs),
+        archived = std::make_unique<tRecordingArchive>(identity.RecordingInstrument(pContext, pFamily), int(intervalMs),
                                                        [&] { return archive.get(); });
     }
     // The end of the run on the monotonic clock; none without --duration.

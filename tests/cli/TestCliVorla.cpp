@@ -16,6 +16,9 @@
 #include "ui/vorla/VorlaLoggerPageDevice.h"
 
 #include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -47,6 +50,7 @@ private slots:
     void infoShowsWriteProtection();
     void downloadWritesWhatTheLoggerPageExports_data();
     void downloadWritesWhatTheLoggerPageExports();
+    void watchStoresAnSf6Recording();
 
 private:
     // One run of the command line in this process.
@@ -66,6 +70,7 @@ void TestCliVorla::initTestCase()
     // The log archive of the downloads lies in the test's folder.
     QVERIFY(mData.isValid());
     qputenv("VELKQVT_ARCHIVE", mData.filePath(QStringLiteral("archive.sqlite")).toUtf8());
+    qputenv("XDG_CACHE_HOME", mData.filePath(QStringLiteral("cache")).toUtf8());
     // The locale decides the CSV defaults of both the command line and the page.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 }
@@ -266,4 +271,32 @@ void TestCliVorla::downloadWritesWhatTheLoggerPageExports()
 }
 
 QTEST_MAIN(TestCliVorla)
+// A recording of an SF6 instrument's live values: stored with its family and measuring point, and evaluated as an
+// SF6 log.
+void TestCliVorla::watchStoresAnSf6Recording()
+{
+    const tCliRun watched = Run(QStringList{"watch", "--interval", "0.2", "--duration", "1.5", "--archive"} + Device(true));
+    QVERIFY2(watched.ExitCode == 0, watched.Err.constData());
+    const int at = watched.Err.lastIndexOf("stored in the log archive as ID ");
+    QVERIFY2(at >= 0, watched.Err.constData());
+    const QByteArray id = watched.Err.mid(at + 32).trimmed();
+
+    QJsonObject entry;
+    for (const QJsonValue &value : QJsonDocument::fromJson(Run({"archive", "list", "--json"}).Out).array())
+        if (value.toObject().value("id").toInteger() == id.toLongLong())
+            entry = value.toObject();
+    QCOMPARE(entry.value("origin").toString(), QStringLiteral("recording"));
+    QCOMPARE(entry.value("family").toString(), QStringLiteral("VorlaSF6"));
+    QCOMPARE(entry.value("tag").toString(), QJsonDocument::fromJson(Run(QStringList{"info", "--json"} + Device(true)).Out)
+                                                .object()
+                                                .value("tag")
+                                                .toString());
+    QVERIFY(!entry.value("tag").toString().isEmpty());
+    QVERIFY2(entry.value("values").toInt() >= 3, qPrintable(QString::number(entry.value("values").toInt())));
+
+    const tCliRun report = Run({"report", QString::fromLatin1(id), "--json"});
+    QVERIFY2(report.ExitCode == 0, report.Err.constData());
+    QVERIFY2(QJsonDocument::fromJson(report.Out).object().contains("sf6"), report.Out.constData());
+}
+
 #include "TestCliVorla.moc"

@@ -32,7 +32,8 @@ QWidget *OpenArchivedLog(const tArchivedLog &pLog, QWidget *pParent)
     auto *layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(page);
-    page->ShowArchivedLog(entry.LogNumber, header, std::move(lists), entry.Instrument.Model);
+    page->ShowArchivedLog(entry.LogNumber, header, std::move(lists), entry.Instrument.Model,
+                          entry.Origin == tLogOrigin::Recording);
     page->SetArchivedOrigin(entry.Instrument, entry.Sha256);
     window->resize(1000, 700);
     if (pParent) {

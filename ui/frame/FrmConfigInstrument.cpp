@@ -146,7 +146,13 @@ void TfrmConfigInstrument::PlaceTrend()
         last = widget;
     mTrend = new tLiveTrend(mSkeleton.Sensor);
     // A recording is stored in the log archive under the instrument the logger page reads.
-    mTrend->SetArchiving([this] { return mLogger->Identity(); }, tmrMessung->interval());
+    mTrend->SetArchiving(
+        [this] {
+            tArchivedInstrument instrument = mLogger->Identity();
+            instrument.Tag = MeasuringPointTag();
+            return instrument;
+        },
+        tmrMessung->interval());
     if (last)
         mTrend->PlaceInTabOrderAfter(last);
     // Below the groups of the Sensor page, in the room the page's spacer kept free.

@@ -157,6 +157,8 @@ protected:
     virtual QString FirmwareVersion() = 0;
     // The instrument for the profile dialogs.
     virtual std::unique_ptr<iProfileDevice> ProfileDevice() = 0;
+    // The measuring point's tag as the General page shows it (a Vorla's; none for a Tesmo).
+    virtual QString MeasuringPointTag() const { return QString(); }
     // Takes the instrument's version anew (after an update); false when it could not be read.
     bool ReadFirmwareVersion();
 

@@ -482,8 +482,20 @@ void TfrmLoggerPage::SetArchivedOrigin(const tArchivedInstrument &pInstrument, c
 }
 
 void TfrmLoggerPage::ShowArchivedLog(int pNumber, const tLogHeaderInfo &pHeader, tLogValueLists &&pLists,
-                                     const QString &pInstrument)
+                                     const QString &pInstrument, bool pRecording)
 {
+    if (pRecording) {
+        // A recording of the live values has no logger header: what only the instrument's logger notes (its error
+        // code, the tare, density and zero at the start, the user unit's factor, the log's name) is not shown as 0.
+        for (QWidget *field : std::initializer_list<QWidget *>{
+                 ui->lblLogHeaderErrorCode, ui->edtLogHeaderErrorCode, ui->lblLogHeaderCalDate, ui->dtpLogHeaderCalDate,
+                 ui->lblLogHeaderTareValue, ui->edtLogHeaderTareValue, ui->lblLogHeaderDensityValue,
+                 ui->edtLogHeaderDensityValue, ui->lblLogHeaderZeroValue, ui->edtLogHeaderZeroValue,
+                 ui->lblLogHeaderInterval, ui->edtLogHeaderInterval, ui->lblLogHeaderCustomUnitFactor,
+                 ui->edtLogHeaderCustomUnitFactor, ui->lblLogHeaderCustomUnitName, ui->edtLogHeaderCustomUnitName,
+                 ui->lblLogHeaderName, ui->edtLogHeaderName})
+            field->hide();
+    }
     mArchivedInstrument = pInstrument;
     ui->grpLogInfo->hide();
     ui->grpLogSettings->hide();

@@ -78,9 +78,10 @@ public:
     // Shows a log the archive keeps, without an instrument: the logger's controls and the choice of a stored log
     // are hidden; header fields, values, chart and CSV export work as after a download. Nothing is lost on
     // closing (the archive keeps the log).
-    // pInstrument: the model, for the proposed file name.
+    // pInstrument: the model, for the proposed file name; pRecording: a recording of the live values, whose header
+    // has no logger fields.
     void ShowArchivedLog(int pNumber, const tLogHeaderInfo &pHeader, tLogValueLists &&pLists,
-                         const QString &pInstrument);
+                         const QString &pInstrument, bool pRecording = false);
     // Where an archived log came from, for its test protocol: the instrument and the SHA-256 of its records.
     void SetArchivedOrigin(const tArchivedInstrument &pInstrument, const QByteArray &pSha256);
     // The "Prüfung" tab: test period, figures and protocol of the log shown.

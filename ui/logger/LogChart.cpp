@@ -341,14 +341,21 @@ void tLogChart::paintEvent(QPaintEvent *)
                         metrics.horizontalAdvance(TimeText(lastStamp, pMilliseconds, style))) +
                metrics.averageCharWidth() * 3;
     };
-    int labels = std::clamp(plot.width() / std::max(1, labelWidthFor(false)), 2, 12);
+    // Every label is centred on its grid line, the first and the last one half a label inside the plot, so that no
+    // two labels touch however narrow the chart: the lines lie a label's width and a gap apart at least.
+    const int gap = metrics.averageCharWidth() * 3;
+    auto labelsFor = [&](int pWidth) { return std::clamp(1 + (plot.width() - pWidth + gap) / std::max(1, pWidth), 2, 12); };
+    int labelWidth = labelWidthFor(false);
+    int labels = labelsFor(labelWidth);
     bool milliseconds = style != tTimeLabel::DayAndMinute && (lastStamp - firstStamp) * 86400.0 / (labels - 1) < 1.0;
-    if (milliseconds)
-        labels = std::clamp(plot.width() / std::max(1, labelWidthFor(true)), 2, 12);
+    if (milliseconds) {
+        labelWidth = labelWidthFor(true);
+        labels = labelsFor(labelWidth);
+    }
+    const double inset = std::min(0.5 * (labelWidth - gap), 0.25 * plot.width());
     for (int i = 0; i < labels; ++i) {
-        const int x = plot.left() + int(qint64(plot.width() - 1) * i / (labels - 1));
-        // The first label is the first shown row, the last one the last shown row.
-        const double position = plot.left() + double(plot.width()) * i / (labels - 1);
+        const double position = plot.left() + inset + (plot.width() - 2 * inset) * i / (labels - 1);
+        const int x = std::clamp(int(std::lround(position)), plot.left(), plot.right());
         const qsizetype row =
             std::clamp<qsizetype>(qsizetype(std::floor(RowOfX(position))), qsizetype(mViewFirst), mRows - 1);
         const QString text = TimeText(mLists->mMesswertlisteZeit[row], milliseconds, style);
@@ -356,9 +363,7 @@ void tLogChart::paintEvent(QPaintEvent *)
         painter.drawLine(x, plot.top(), x, plot.bottom());
         painter.setPen(palette().color(QPalette::Text));
         const int w = metrics.horizontalAdvance(text) + 4;
-        const Qt::Alignment align = i == 0 ? Qt::AlignLeft : (i == labels - 1 ? Qt::AlignRight : Qt::AlignHCenter);
-        const int lx = i == 0 ? x : (i == labels - 1 ? x - w : x - w / 2);
-        painter.drawText(QRect(lx, plot.bottom() + 4, w, lineHeight), align | Qt::AlignTop, text);
+        painter.drawText(QRect(x - w / 2, plot.bottom() + 4, w, lineHeight), Qt::AlignHCenter | Qt::AlignTop, text);
     }
     mTimeLabels = labels;
     QString timeCaption = relative ? tr("Zeit seit Log-Beginn (h:mm:ss)") : tr("Zeit");

@@ -432,6 +432,11 @@ void TfrmConfigVorla::btnApplyActualTimeClick()
     dtpTimeExit();
 }
 
+QString TfrmConfigVorla::MeasuringPointTag() const
+{
+    return ui->edtTagNo->text().trimmed();
+}
+
 void TfrmConfigVorla::TagNoExit()
 {
     if (!mDevice)

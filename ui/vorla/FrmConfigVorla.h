@@ -67,6 +67,7 @@ protected:
     void SetTare(bool pActive, long double pValue) override;
     void OfferFirmwareUpdate() override;
     QString FirmwareVersion() override;
+    QString MeasuringPointTag() const override;
     std::unique_ptr<iProfileDevice> ProfileDevice() override;
     void changeEvent(QEvent *pEvent) override;
 
