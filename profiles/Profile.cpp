@@ -1,5 +1,6 @@
 #include "profiles/Profile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -33,6 +34,45 @@ std::pair<int, int> LineAndColumn(const QByteArray &pText, qsizetype pOffset)
     return {line, column};
 }
 
+// The parser's reason in the program's words: Qt's own text is English where no Qt translation is installed. The
+// English translation keeps Qt's wording.
+QString ParseErrorText(QJsonParseError::ParseError pError)
+{
+    switch (pError) {
+    case QJsonParseError::NoError:
+        break;
+    case QJsonParseError::UnterminatedObject:
+        return QCoreApplication::translate("tProfile", "Objekt nicht abgeschlossen");
+    case QJsonParseError::MissingNameSeparator:
+        return QCoreApplication::translate("tProfile", "Doppelpunkt nach dem Namen fehlt");
+    case QJsonParseError::UnterminatedArray:
+        return QCoreApplication::translate("tProfile", "Liste nicht abgeschlossen");
+    case QJsonParseError::MissingValueSeparator:
+        return QCoreApplication::translate("tProfile", "Komma zwischen den Werten fehlt");
+    case QJsonParseError::IllegalValue:
+        return QCoreApplication::translate("tProfile", "ungültiger Wert");
+    case QJsonParseError::TerminationByNumber:
+        return QCoreApplication::translate("tProfile", "Text endet mitten in einer Zahl");
+    case QJsonParseError::IllegalNumber:
+        return QCoreApplication::translate("tProfile", "ungültige Zahl");
+    case QJsonParseError::IllegalEscapeSequence:
+        return QCoreApplication::translate("tProfile", "ungültige Escape-Sequenz");
+    case QJsonParseError::IllegalUTF8String:
+        return QCoreApplication::translate("tProfile", "ungültiger UTF-8-Text");
+    case QJsonParseError::UnterminatedString:
+        return QCoreApplication::translate("tProfile", "Text nicht abgeschlossen");
+    case QJsonParseError::MissingObject:
+        return QCoreApplication::translate("tProfile", "nach einem Komma fehlt ein Objekt");
+    case QJsonParseError::DeepNesting:
+        return QCoreApplication::translate("tProfile", "zu tief verschachtelt");
+    case QJsonParseError::DocumentTooLarge:
+        return QCoreApplication::translate("tProfile", "Dokument zu groß");
+    case QJsonParseError::GarbageAtEnd:
+        return QCoreApplication::translate("tProfile", "überzählige Zeichen am Ende des Dokuments");
+    }
+    return QCoreApplication::translate("tProfile", "unbekannter Fehler %1").arg(int(pError));
+}
+
 QString FamilyAndModel(tDevice pFamily, const QString &pModel)
 {
     return pModel.isEmpty() ? DeviceCodeNames[pFamily]
@@ -64,29 +104,30 @@ tProfile tProfile::FromJson(const QByteArray &pJson, const QString &pName)
     const QJsonDocument document = QJsonDocument::fromJson(pJson, &error);
     if (error.error != QJsonParseError::NoError) {
         const auto [line, column] = LineAndColumn(pJson, error.offset);
-        throw eProfileError(QStringLiteral("%1: not a profile: %2 at line %3, column %4")
-                                .arg(pName, error.errorString())
+        throw eProfileError(QCoreApplication::translate("tProfile", "%1: kein Profil: %2 in Zeile %3, Spalte %4")
+                                .arg(pName, ParseErrorText(error.error))
                                 .arg(line)
                                 .arg(column));
     }
     const QJsonObject root = document.object();
     if (!document.isObject() || root.value(QStringLiteral("format")).toString() != cFormatName)
-        throw eProfileError(QStringLiteral("%1: not a profile of this program").arg(pName));
+        throw eProfileError(QCoreApplication::translate("tProfile", "%1: kein Profil dieses Programms").arg(pName));
     tProfile profile;
     const QJsonValue version = root.value(QStringLiteral("formatVersion"));
     if (!version.isDouble() || version.toDouble() < 1 || version.toDouble() != double(version.toInt()))
-        throw eProfileError(QStringLiteral("%1: the profile has no valid format version").arg(pName));
+        throw eProfileError(QCoreApplication::translate("tProfile", "%1: das Profil hat keine gültige Formatversion").arg(pName));
     profile.FormatVersion = version.toInt();
     if (profile.FormatVersion > cFormatVersion)
-        throw eProfileError(QStringLiteral("%1: the profile has format version %2; this program reads up to %3 "
-                                           "(a newer program wrote it)")
+        throw eProfileError(QCoreApplication::translate("tProfile", "%1: das Profil hat die Formatversion %2; dieses "
+                                                               "Programm liest bis %3 (ein neueres Programm hat es "
+                                                               "geschrieben)")
                                 .arg(pName)
                                 .arg(profile.FormatVersion)
                                 .arg(cFormatVersion));
     const QString familyName = root.value(QStringLiteral("family")).toString();
     const std::optional<tDevice> family = FamilyOfName(familyName);
     if (!family)
-        throw eProfileError(QStringLiteral("%1: the profile's family \"%2\" is not one of %3, %4, %5")
+        throw eProfileError(QCoreApplication::translate("tProfile", "%1: die Gerätefamilie \"%2\" des Profils ist keine von %3, %4, %5")
                                 .arg(pName, familyName, DeviceCodeNames[tDevice::Tesmo],
                                      DeviceCodeNames[tDevice::Vorla], DeviceCodeNames[tDevice::VorlaSF6]));
     profile.Family = *family;
@@ -98,11 +139,11 @@ tProfile tProfile::FromJson(const QByteArray &pJson, const QString &pName)
     profile.Origin.ProgramVersion = origin.value(QStringLiteral("programVersion")).toString();
     const QJsonValue settings = root.value(QStringLiteral("settings"));
     if (!settings.isObject())
-        throw eProfileError(QStringLiteral("%1: the profile has no settings").arg(pName));
+        throw eProfileError(QCoreApplication::translate("tProfile", "%1: das Profil enthält keine Einstellungen").arg(pName));
     const QJsonObject object = settings.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!it.value().isString())
-            throw eProfileError(QStringLiteral("%1: the value of %2 is not a text").arg(pName, it.key()));
+            throw eProfileError(QCoreApplication::translate("tProfile", "%1: der Wert von %2 ist kein Text").arg(pName, it.key()));
         profile.Settings.insert(it.key(), it.value().toString());
     }
     return profile;
@@ -112,13 +153,15 @@ tProfile tProfile::Load(const QString &pPath)
 {
     QFile file(pPath);
     if (!file.open(QIODevice::ReadOnly))
-        throw eProfileError(QStringLiteral("%1: cannot be read (%2)").arg(pPath, file.errorString()));
+        throw eProfileError(QCoreApplication::translate("tProfile", "%1: kann nicht gelesen werden (%2)").arg(pPath, file.errorString()));
     if (file.size() > cMaxFileBytes)
-        throw eProfileError(QStringLiteral("%1: %2 bytes, larger than a profile may be (1 MB)").arg(pPath).arg(file.size()));
+        throw eProfileError(QCoreApplication::translate("tProfile", "%1: %2 Bytes, größer als ein Profil sein darf (1 MB)")
+                                .arg(pPath)
+                                .arg(file.size()));
     // Read with the bound too: a file may grow meanwhile, and a device file reports no size.
     const QByteArray bytes = file.read(cMaxFileBytes + 1);
     if (bytes.size() > cMaxFileBytes)
-        throw eProfileError(QStringLiteral("%1: larger than a profile may be (1 MB)").arg(pPath));
+        throw eProfileError(QCoreApplication::translate("tProfile", "%1: größer als ein Profil sein darf (1 MB)").arg(pPath));
     return FromJson(bytes, QFileInfo(pPath).fileName());
 }
 
@@ -126,7 +169,7 @@ void tProfile::Save(const QString &pPath) const
 {
     QSaveFile file(pPath);
     if (!file.open(QIODevice::WriteOnly) || file.write(ToJson()) < 0 || !file.commit())
-        throw eProfileError(QStringLiteral("%1: cannot be written (%2)").arg(pPath, file.errorString()));
+        throw eProfileError(QCoreApplication::translate("tProfile", "%1: kann nicht geschrieben werden (%2)").arg(pPath, file.errorString()));
 }
 
 bool ProfileHolds(const tSetting &pSetting, int pInclude)
@@ -176,13 +219,13 @@ QString tProfileItem::StateWord(tState pState)
 void CheckProfileFits(const tProfile &pProfile, const tSettingTarget &pTarget)
 {
     if (pProfile.FormatVersion > tProfile::cFormatVersion)
-        throw eProfileError(QStringLiteral("the profile has format version %1; this program reads up to %2")
+        throw eProfileError(QCoreApplication::translate("tProfile", "Das Profil hat die Formatversion %1; dieses Programm liest bis %2.")
                                 .arg(pProfile.FormatVersion)
                                 .arg(tProfile::cFormatVersion));
     const bool sameModel = pProfile.Model.isEmpty() || pTarget.Model.isEmpty() ||
                            pProfile.Model.compare(pTarget.Model, Qt::CaseInsensitive) == 0;
     if (pProfile.Family != pTarget.Family || !sameModel)
-        throw eProfileError(QStringLiteral("the profile is for a %1, the instrument is a %2")
+        throw eProfileError(QCoreApplication::translate("tProfile", "Das Profil ist für ein %1, dieses Gerät ist ein %2.")
                                 .arg(FamilyAndModel(pProfile.Family, pProfile.Model),
                                      FamilyAndModel(pTarget.Family, pTarget.Model)));
 }
@@ -203,16 +246,16 @@ QList<tProfileItem> CheckProfile(const tProfile &pProfile, const tSettingTarget 
             item.Profile = pFamily.Check(found.value());
             // A value bound to a unit is kept with its unit, so it means the same on every instrument.
             if (pFamily.Kind == tSettingKind::UnitValue && !item.Profile.contains(u' '))
-                throw eSettingValueError(QStringLiteral("%1: \"%2\" has no unit").arg(setting.Key, found.value()));
+                throw eSettingValueError(QCoreApplication::translate("tSettingValues", "%1: \"%2\" hat keine Einheit").arg(setting.Key, found.value()));
             if (pFamily.CheckOn)
                 pFamily.CheckOn(item.Profile, pTarget);
         };
         if (setting.Scope == tSettingScope::Never) {
             item.State = tState::Invalid;
-            item.Message = QStringLiteral("%1 is never taken from a profile").arg(setting.Key);
+            item.Message = QCoreApplication::translate("tProfile", "%1 wird nie aus einem Profil übernommen").arg(setting.Key);
         } else if (!setting.OfferedOn(pTarget)) {
             item.State = tState::NotOffered;
-            item.Message = QStringLiteral("%1 is not offered by this model or firmware").arg(setting.Key);
+            item.Message = QCoreApplication::translate("tProfile", "%1 gibt es bei diesem Modell oder dieser Firmware nicht").arg(setting.Key);
         } else {
             try {
                 if (pTarget.IsVorla())
@@ -221,7 +264,7 @@ QList<tProfileItem> CheckProfile(const tProfile &pProfile, const tSettingTarget 
                     check(setting.Tesmo);
                 item.State = setting.LockedOn(pTarget) ? tState::Locked : tState::Differs;
                 if (item.State == tState::Locked)
-                    item.Message = QStringLiteral("%1 is locked by the instrument's write protection").arg(setting.Key);
+                    item.Message = QCoreApplication::translate("tProfile", "%1 ist durch den Schreibschutz des Geräts gesperrt").arg(setting.Key);
             } catch (const eSettingValueError &error) {
                 item.State = tState::Invalid;
                 item.Message = error.Message();
@@ -236,7 +279,7 @@ QList<tProfileItem> CheckProfile(const tProfile &pProfile, const tSettingTarget 
         item.Key = it.key();
         item.Profile = it.value();
         item.State = tState::Unknown;
-        item.Message = QStringLiteral("%1 is no setting of this program; skipped").arg(it.key());
+        item.Message = QCoreApplication::translate("tProfile", "%1 ist keine Einstellung dieses Programms; übersprungen").arg(it.key());
         items << item;
     }
     return items;

@@ -3,6 +3,7 @@
 #include "profiles/Profile.h"
 #include "services/ProgramVersion.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <functional>
@@ -106,7 +107,8 @@ void Apply(QList<tProfileItem> &pItems, const std::function<bool(const tProfileI
         }
         if (silent) {
             item.State = tState::NotSent;
-            item.Message = QStringLiteral("%1: not sent, the instrument stopped answering").arg(item.Key);
+            item.Message =
+                QCoreApplication::translate("tProfile", "%1: nicht gesendet, das Gerät antwortet nicht mehr").arg(item.Key);
             continue;
         }
         const auto &family = item.Setting->template Of<tDev>();
@@ -130,7 +132,8 @@ void Apply(QList<tProfileItem> &pItems, const std::function<bool(const tProfileI
             item.State = tState::Written;
         } else {
             item.State = tState::Refused;
-            item.Message = QStringLiteral("%1: the instrument holds %2 afterwards").arg(item.Key, item.Instrument);
+            item.Message = QCoreApplication::translate("tProfile", "%1: das Gerät hat danach den Wert %2")
+                               .arg(item.Key, item.Instrument);
         }
         if (pProgress)
             pProgress(int(i + 1), int(pItems.size()));

@@ -2,6 +2,7 @@
 
 #include "services/VersionNumber.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -67,7 +68,7 @@ template <class tDev>
 void CheckOffered(tUnitOf<tDev> pUnit, tUnitCategory pCategory, const tSettingTarget &pTarget, const QString &pWhat)
 {
     if (const auto offered = OfferedUnits<tUnitOf<tDev>>(pTarget, pCategory))
-        ParseUnit<tDev>(UnitName<tDev>(pUnit), *offered, pWhat + QStringLiteral(" (on this instrument)"));
+        ParseUnit<tDev>(UnitName<tDev>(pUnit), *offered, QCoreApplication::translate("tSettingValues", "%1 (auf diesem Gerät)").arg(pWhat));
 }
 
 // "VALUE" or "VALUE UNIT"; the unit only when given.
@@ -76,7 +77,7 @@ std::pair<long double, QString> SplitValueAndUnit(const QString &pText, const QS
     static const QRegularExpression pattern(QStringLiteral("^\\s*([-+0-9.,eE]+)\\s*(.*?)\\s*$"));
     const QRegularExpressionMatch match = pattern.match(pText);
     if (!match.hasMatch())
-        throw eSettingValueError(QStringLiteral("%1: \"%2\" is not a number with an optional unit").arg(pWhat, pText));
+        throw eSettingValueError(QCoreApplication::translate("tSettingValues", "%1: \"%2\" ist keine Zahl mit oder ohne Einheit").arg(pWhat, pText));
     return {tSettingValues::ParseNumber(match.captured(1), pWhat), match.captured(2)};
 }
 
@@ -147,15 +148,15 @@ tFamilySetting<tDev> UserUnit(int pIndex, int pMaxNameLength)
     const auto parse = [=](const QString &pValue) {
         const qsizetype colon = pValue.lastIndexOf(u':');
         if (colon < 0)
-            throw eSettingValueError(QStringLiteral("%1: \"%2\" is not NAME:FACTOR").arg(name, pValue));
+            throw eSettingValueError(QCoreApplication::translate("tSettingValues", "%1: \"%2\" hat nicht die Form NAME:FAKTOR").arg(name, pValue));
         const QString unitName = pValue.left(colon).trimmed();
         const long double factor = tSettingValues::ParseNumber(pValue.mid(colon + 1), name);
         const QRegularExpression printable(QStringLiteral("^[\\x21-\\x7E]{1,%1}$").arg(pMaxNameLength));
         if (!printable.match(unitName).hasMatch())
-            throw eSettingValueError(QStringLiteral("%1: the name \"%2\" must have 1 to %3 characters (ASCII, "
-                                                    "no blanks)").arg(name, unitName).arg(pMaxNameLength));
+            throw eSettingValueError(QCoreApplication::translate("tSettingValues", "%1: der Name \"%2\" muss 1 bis %3 Zeichen "
+                                                                     "haben (ASCII, ohne Leerzeichen)").arg(name, unitName).arg(pMaxNameLength));
         if (factor <= 0)
-            throw eSettingValueError(QStringLiteral("%1: the factor must be above 0").arg(name));
+            throw eSettingValueError(QCoreApplication::translate("tSettingValues", "%1: der Faktor muss größer als 0 sein").arg(name));
         return std::pair{unitName, factor};
     };
     tFamilySetting<tDev> s;
@@ -270,7 +271,7 @@ tFamilySetting<tDev> Span()
     s.Check = [=](const QString &pValue) {
         const long double span = tSettingValues::ParseNumber(pValue, name);
         if (span <= 0)
-            throw eSettingValueError(QStringLiteral("%1: the span must be above 0").arg(name));
+            throw eSettingValueError(QCoreApplication::translate("tSettingValues", "%1: die Spanne muss größer als 0 sein").arg(name));
         return tSettingValues::Number(span);
     };
     s.Same = [](const QString &pInstrument, const QString &pWanted) {
@@ -290,7 +291,7 @@ tFamilySetting<tDev> Tare()
         if (active)
             words.removeFirst();
         if (words.size() > 1 || (active == false && !words.isEmpty()) || (!active && words.isEmpty()))
-            throw eSettingValueError(QStringLiteral("tare: \"%1\" is not off, on, VALUE or on VALUE").arg(pValue));
+            throw eSettingValueError(QCoreApplication::translate("tSettingValues", "tare: \"%1\" ist weder off, on, WERT noch on WERT").arg(pValue));
         std::optional<long double> value;
         if (!words.isEmpty())
             value = tSettingValues::ParseNumber(words.first(), name);
@@ -361,7 +362,7 @@ tFamilySetting<tDev> LogDuration()
         static const QRegularExpression pattern(QStringLiteral("^(\\d{1,4}):([0-5]\\d):([0-5]\\d)$"));
         const QRegularExpressionMatch match = pattern.match(pValue.trimmed());
         if (!match.hasMatch())
-            throw eSettingValueError(QStringLiteral("%1: \"%2\" is not off or H:MM:SS").arg(name, pValue));
+            throw eSettingValueError(QCoreApplication::translate("tSettingValues", "%1: \"%2\" ist weder off noch H:MM:SS").arg(name, pValue));
         return std::array{match.captured(1).toUInt(), match.captured(2).toUInt(), match.captured(3).toUInt()};
     };
     tFamilySetting<tDev> s;
@@ -503,7 +504,7 @@ tFamilySetting<tVorla> VorlaTag()
     s.Check = [](const QString &pValue) {
         static const QRegularExpression printable(QStringLiteral("^[\\x20-\\x7E]{0,16}$"));
         if (!printable.match(pValue).hasMatch())
-            throw eSettingValueError(QStringLiteral("tag: \"%1\" must have at most 16 characters (ASCII)").arg(pValue));
+            throw eSettingValueError(QCoreApplication::translate("tSettingValues", "tag: \"%1\" darf höchstens 16 Zeichen haben (ASCII)").arg(pValue));
         return pValue;
     };
     s.Write = [](tVorla &d, const QString &pValue) { d.SetTagName(pValue); };

@@ -1,5 +1,6 @@
 #include "profiles/SettingValues.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -18,7 +19,7 @@ long double tSettingValues::ParseNumber(const QString &pText, const QString &pWh
     bool ok = false;
     const double value = QLocale::c().toDouble(text, &ok);
     if (!ok || !std::isfinite(value))
-        throw eSettingValueError(QStringLiteral("%1: \"%2\" is not a number").arg(pWhat, pText));
+        throw eSettingValueError(QCoreApplication::translate("tSettingValues", "%1: \"%2\" ist keine Zahl").arg(pWhat, pText));
     return value;
 }
 
@@ -34,7 +35,7 @@ tDateTime tSettingValues::ParseDate(const QString &pText, const QString &pWhat)
     tDateTime result = 0;
     if (!match.hasMatch() ||
         !TryEncodeDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(), result))
-        throw eSettingValueError(QStringLiteral("%1: \"%2\" is not a date yyyy-mm-dd").arg(pWhat, pText));
+        throw eSettingValueError(QCoreApplication::translate("tSettingValues", "%1: \"%2\" ist kein Datum der Form yyyy-mm-dd").arg(pWhat, pText));
     return result;
 }
 
@@ -62,7 +63,7 @@ tDateTime tSettingValues::ParseTimeOfDay(const QString &pText, const QString &pW
     tDateTime result = 0;
     if (!match.hasMatch() ||
         !TryEncodeTime(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(), 0, result))
-        throw eSettingValueError(QStringLiteral("%1: \"%2\" is not a time of day hh:mm:ss").arg(pWhat, pText));
+        throw eSettingValueError(QCoreApplication::translate("tSettingValues", "%1: \"%2\" ist keine Uhrzeit der Form hh:mm:ss").arg(pWhat, pText));
     return result;
 }
 
@@ -78,7 +79,7 @@ std::optional<bool> tSettingValues::ParseSwitch(const QString &pText)
 
 eSettingValueError tSettingValues::ChoiceError(const QString &pWhat, const QString &pText, const QStringList &pChoices)
 {
-    return eSettingValueError(QStringLiteral("%1: \"%2\" is not one of %3").arg(pWhat, pText, pChoices.join(u", ")));
+    return eSettingValueError(QCoreApplication::translate("tSettingValues", "%1: \"%2\" ist keiner der Werte %3").arg(pWhat, pText, pChoices.join(u", ")));
 }
 
 int tSettingValues::ParseWhole(const QString &pText, int pMin, int pMax, const QString &pWhat)
@@ -86,7 +87,7 @@ int tSettingValues::ParseWhole(const QString &pText, int pMin, int pMax, const Q
     bool ok = false;
     const qlonglong value = pText.trimmed().toLongLong(&ok);
     if (!ok || value < pMin || value > pMax)
-        throw eSettingValueError(QStringLiteral("%1: \"%2\" is not a whole number from %3 to %4")
+        throw eSettingValueError(QCoreApplication::translate("tSettingValues", "%1: \"%2\" ist keine ganze Zahl von %3 bis %4")
                                      .arg(pWhat, pText)
                                      .arg(pMin)
                                      .arg(pMax));

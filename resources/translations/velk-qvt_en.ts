@@ -2576,6 +2576,145 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>tProfile</name>
+    <message>
+        <source>Objekt nicht abgeschlossen</source>
+        <translation>unterminated object</translation>
+    </message>
+    <message>
+        <source>Doppelpunkt nach dem Namen fehlt</source>
+        <translation>missing name separator</translation>
+    </message>
+    <message>
+        <source>Liste nicht abgeschlossen</source>
+        <translation>unterminated array</translation>
+    </message>
+    <message>
+        <source>Komma zwischen den Werten fehlt</source>
+        <translation>missing value separator</translation>
+    </message>
+    <message>
+        <source>ungültiger Wert</source>
+        <translation>illegal value</translation>
+    </message>
+    <message>
+        <source>Text endet mitten in einer Zahl</source>
+        <translation>invalid termination by number</translation>
+    </message>
+    <message>
+        <source>ungültige Zahl</source>
+        <translation>illegal number</translation>
+    </message>
+    <message>
+        <source>ungültige Escape-Sequenz</source>
+        <translation>invalid escape sequence</translation>
+    </message>
+    <message>
+        <source>ungültiger UTF-8-Text</source>
+        <translation>invalid UTF8 string</translation>
+    </message>
+    <message>
+        <source>Text nicht abgeschlossen</source>
+        <translation>unterminated string</translation>
+    </message>
+    <message>
+        <source>nach einem Komma fehlt ein Objekt</source>
+        <translation>object is missing after a comma</translation>
+    </message>
+    <message>
+        <source>zu tief verschachtelt</source>
+        <translation>too deeply nested document</translation>
+    </message>
+    <message>
+        <source>Dokument zu groß</source>
+        <translation>too large document</translation>
+    </message>
+    <message>
+        <source>überzählige Zeichen am Ende des Dokuments</source>
+        <translation>garbage at the end of the document</translation>
+    </message>
+    <message>
+        <source>unbekannter Fehler %1</source>
+        <translation>unknown error %1</translation>
+    </message>
+    <message>
+        <source>%1: kein Profil: %2 in Zeile %3, Spalte %4</source>
+        <translation>%1: not a profile: %2 at line %3, column %4</translation>
+    </message>
+    <message>
+        <source>%1: kein Profil dieses Programms</source>
+        <translation>%1: not a profile of this program</translation>
+    </message>
+    <message>
+        <source>%1: das Profil hat keine gültige Formatversion</source>
+        <translation>%1: the profile has no valid format version</translation>
+    </message>
+    <message>
+        <source>%1: das Profil hat die Formatversion %2; dieses Programm liest bis %3 (ein neueres Programm hat es geschrieben)</source>
+        <translation>%1: the profile has format version %2; this program reads up to %3 (a newer program wrote it)</translation>
+    </message>
+    <message>
+        <source>%1: die Gerätefamilie &quot;%2&quot; des Profils ist keine von %3, %4, %5</source>
+        <translation>%1: the profile's family "%2" is not one of %3, %4, %5</translation>
+    </message>
+    <message>
+        <source>%1: das Profil enthält keine Einstellungen</source>
+        <translation>%1: the profile has no settings</translation>
+    </message>
+    <message>
+        <source>%1: der Wert von %2 ist kein Text</source>
+        <translation>%1: the value of %2 is not a text</translation>
+    </message>
+    <message>
+        <source>%1: kann nicht gelesen werden (%2)</source>
+        <translation>%1: cannot be read (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2 Bytes, größer als ein Profil sein darf (1 MB)</source>
+        <translation>%1: %2 bytes, larger than a profile may be (1 MB)</translation>
+    </message>
+    <message>
+        <source>%1: größer als ein Profil sein darf (1 MB)</source>
+        <translation>%1: larger than a profile may be (1 MB)</translation>
+    </message>
+    <message>
+        <source>%1: kann nicht geschrieben werden (%2)</source>
+        <translation>%1: cannot be written (%2)</translation>
+    </message>
+    <message>
+        <source>Das Profil hat die Formatversion %1; dieses Programm liest bis %2.</source>
+        <translation>the profile has format version %1; this program reads up to %2</translation>
+    </message>
+    <message>
+        <source>Das Profil ist für ein %1, dieses Gerät ist ein %2.</source>
+        <translation>the profile is for a %1, the instrument is a %2</translation>
+    </message>
+    <message>
+        <source>%1 wird nie aus einem Profil übernommen</source>
+        <translation>%1 is never taken from a profile</translation>
+    </message>
+    <message>
+        <source>%1 gibt es bei diesem Modell oder dieser Firmware nicht</source>
+        <translation>%1 is not offered by this model or firmware</translation>
+    </message>
+    <message>
+        <source>%1 ist durch den Schreibschutz des Geräts gesperrt</source>
+        <translation>%1 is locked by the instrument's write protection</translation>
+    </message>
+    <message>
+        <source>%1 ist keine Einstellung dieses Programms; übersprungen</source>
+        <translation>%1 is no setting of this program; skipped</translation>
+    </message>
+    <message>
+        <source>%1: nicht gesendet, das Gerät antwortet nicht mehr</source>
+        <translation>%1: not sent, the instrument stopped answering</translation>
+    </message>
+    <message>
+        <source>%1: das Gerät hat danach den Wert %2</source>
+        <translation>%1: the instrument holds %2 afterwards</translation>
+    </message>
+</context>
+<context>
     <name>tQnNumberEdit</name>
     <message>
         <source>Erlaubt sind Werte von %1 bis %2.</source>
@@ -2615,6 +2754,69 @@ Do you want to replace it?</translation>
     <message>
         <source>Die Aufzeichnung für das Archiv kann nicht gelesen werden: %1</source>
         <translation>The recording for the archive cannot be read: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tSettingValues</name>
+    <message>
+        <source>%1: &quot;%2&quot; hat keine Einheit</source>
+        <translation>%1: "%2" has no unit</translation>
+    </message>
+    <message>
+        <source>%1 (auf diesem Gerät)</source>
+        <translation>%1 (on this instrument)</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; ist keine Zahl mit oder ohne Einheit</source>
+        <translation>%1: "%2" is not a number with an optional unit</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; hat nicht die Form NAME:FAKTOR</source>
+        <translation>%1: "%2" is not NAME:FACTOR</translation>
+    </message>
+    <message>
+        <source>%1: der Name &quot;%2&quot; muss 1 bis %3 Zeichen haben (ASCII, ohne Leerzeichen)</source>
+        <translation>%1: the name "%2" must have 1 to %3 characters (ASCII, no blanks)</translation>
+    </message>
+    <message>
+        <source>%1: der Faktor muss größer als 0 sein</source>
+        <translation>%1: the factor must be above 0</translation>
+    </message>
+    <message>
+        <source>%1: die Spanne muss größer als 0 sein</source>
+        <translation>%1: the span must be above 0</translation>
+    </message>
+    <message>
+        <source>tare: &quot;%1&quot; ist weder off, on, WERT noch on WERT</source>
+        <translation>tare: "%1" is not off, on, VALUE or on VALUE</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; ist weder off noch H:MM:SS</source>
+        <translation>%1: "%2" is not off or H:MM:SS</translation>
+    </message>
+    <message>
+        <source>tag: &quot;%1&quot; darf höchstens 16 Zeichen haben (ASCII)</source>
+        <translation>tag: "%1" must have at most 16 characters (ASCII)</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; ist keine Zahl</source>
+        <translation>%1: "%2" is not a number</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; ist kein Datum der Form yyyy-mm-dd</source>
+        <translation>%1: "%2" is not a date yyyy-mm-dd</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; ist keine Uhrzeit der Form hh:mm:ss</source>
+        <translation>%1: "%2" is not a time of day hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; ist keiner der Werte %3</source>
+        <translation>%1: "%2" is not one of %3</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; ist keine ganze Zahl von %3 bis %4</source>
+        <translation>%1: "%2" is not a whole number from %3 to %4</translation>
     </message>
 </context>
 <context>

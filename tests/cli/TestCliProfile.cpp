@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -65,6 +66,7 @@ private:
     QString SavedProfile(const QString &pWhich, const QVariantMap &pChanges);
 
     QTemporaryDir mFolder;
+    QTranslator mEnglish;
     std::unique_ptr<tSimTesmo> mTesmoA, mTesmoB;
     std::shared_ptr<tSimVorla> mVorlaA, mVorlaB, mSF6A, mSF6B;
 };
@@ -76,6 +78,9 @@ void TestCliProfile::initTestCase()
     qputenv("XDG_RUNTIME_DIR", mFolder.path().toUtf8());
     qputenv("VELKQVT_ARCHIVE", "off");
     tBluetoothStack::SetBackend(tBluetoothBackend::Virtual);
+    // English as velk-qvt-cli speaks it: the texts of the layers below are German in the source.
+    QVERIFY(mEnglish.load(QStringLiteral(":/cli-i18n/velk-qvt_en.qm")));
+    QCoreApplication::installTranslator(&mEnglish);
 }
 
 void TestCliProfile::init()

@@ -17,6 +17,8 @@ private slots:
     void sameAmountInAnotherUnit();
     void olderVorlaFirmwareHasNoAdjustment();
     void locksCoverTheirSettings();
+    void refusalsSayWhy_data();
+    void refusalsSayWhy();
 };
 
 void TestSettingCatalogue::everySettingCanBeReadCheckedAndWritten()
@@ -142,6 +144,63 @@ void TestSettingCatalogue::locksCoverTheirSettings()
     QCOMPARE(states(), (QList<tProfileItem::tState>{Differs, Differs, Locked}));
     target.DeviceLocked = true;
     QCOMPARE(states(), (QList<tProfileItem::tState>{Locked, Locked, Locked}));
+}
+
+void TestSettingCatalogue::refusalsSayWhy_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("message"); // why the profile is refused, else why its one setting is; … ends a beginning
+    const auto profile = [](const char *pFamily, const char *pSettings) {
+        return QByteArray(R"({"format": "velk-qvt-profile", "formatVersion": 1, "family": ")") + pFamily +
+               R"(", "model": "HTM4400", "settings": )" + pSettings + "}";
+    };
+    QTest::newRow("other family") << QByteArray(R"({"format": "velk-qvt-profile", "formatVersion": 1,
+        "family": "Tesmo", "model": "HTM4100", "settings": {}})")
+                                  << "Das Profil ist für ein Tesmo HTM4100, dieses Gerät ist ein Vorla HTM4400.";
+    QTest::newRow("newer format") << QByteArray(R"({"format": "velk-qvt-profile", "formatVersion": 2})")
+                                  << "p.json: das Profil hat die Formatversion 2; dieses Programm liest bis 1 (ein "
+                                     "neueres Programm hat es geschrieben)";
+    QTest::newRow("broken") << QByteArray("{\n  \"format\" 1}")
+                            << "p.json: kein Profil: Doppelpunkt nach dem Namen fehlt in Zeile 2, Spalte 13";
+    QTest::newRow("no profile") << QByteArray("[1, 2]") << "p.json: kein Profil dieses Programms";
+    QTest::newRow("unknown family") << profile("Zeppelin", "{}")
+                                    << "p.json: die Gerätefamilie \"Zeppelin\" des Profils ist keine von Tesmo, "
+                                       "Vorla, VorlaSF6";
+    QTest::newRow("value not a text") << profile("Vorla", R"({"language": 1})")
+                                      << "p.json: der Wert von language ist kein Text";
+    QTest::newRow("out of range") << profile("Vorla", R"({"log-interval": "10000"})")
+                                  << "log-interval: \"10000\" ist keine ganze Zahl von 0 bis 9999";
+    QTest::newRow("no unit") << profile("Vorla", R"({"alarm-low": "2"})") << "alarm-low: \"2\" hat keine Einheit";
+    QTest::newRow("unit not offered") << profile("Vorla", R"({"unit-main": "g/l SF6"})")
+                                      << "unit-main (auf diesem Gerät): \"g/l SF6\" ist keiner der Werte bar, mbar, "
+                                         "psi, kg/cm², Pa, …";
+    QTest::newRow("unknown setting") << profile("Vorla", R"({"colour": "red"})")
+                                     << "colour ist keine Einstellung dieses Programms; übersprungen";
+}
+
+// The reasons are German in the source (the windows show them; the command line has them in English from the
+// translation).
+void TestSettingCatalogue::refusalsSayWhy()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, message);
+    tSettingTarget target;
+    target.Family = tDevice::Vorla;
+    target.Model = QStringLiteral("HTM4400");
+    QString actual;
+    try {
+        const tProfile profile = tProfile::FromJson(json, QStringLiteral("p.json"));
+        CheckProfileFits(profile, target);
+        const QList<tProfileItem> items = CheckProfile(profile, target);
+        QCOMPARE(items.size(), 1);
+        actual = items[0].Message;
+    } catch (const eProfileError &error) {
+        actual = error.Message();
+    }
+    if (message.endsWith(u'…'))
+        QVERIFY2(actual.startsWith(message.chopped(1)), qPrintable(actual));
+    else
+        QCOMPARE(actual, message);
 }
 
 QTEST_GUILESS_MAIN(TestSettingCatalogue)

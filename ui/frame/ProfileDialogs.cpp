@@ -35,6 +35,20 @@ QTableWidget *NewTable(QWidget *pParent, const QStringList &pHeaders)
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     return table;
 }
+
+// Why the item was not written, in the words of the check or the instrument; a reason that begins with the setting's
+// key begins with its name as the table shows it instead.
+QString Reason(const tProfileItem &pItem)
+{
+    const QString &key = pItem.Key;
+    const QString label = ProfileSettingLabel(key);
+    if (label == key || !pItem.Message.startsWith(key))
+        return pItem.Message;
+    const QChar next = pItem.Message.size() > key.size() ? pItem.Message[key.size()] : QChar(u' ');
+    if (next.isLetterOrNumber() || next == u'-')
+        return pItem.Message;
+    return label + pItem.Message.mid(key.size());
+}
 }
 
 QString ProfileSettingLabel(const QString &pKey)
@@ -227,7 +241,7 @@ TdlgProfileApply::TdlgProfileApply(
             box->setCheckState(box->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     });
     connect(mTable, &QTableWidget::currentCellChanged, this, [this](int pRow) {
-        mDetail->setText(pRow >= 0 && pRow < mItems.size() ? mItems[pRow].Message : QString());
+        mDetail->setText(pRow >= 0 && pRow < mItems.size() ? Reason(mItems[pRow]) : QString());
     });
     mSummary = new QLabel(this);
     mSummary->setObjectName(QStringLiteral("lblProfileSummary"));
@@ -266,7 +280,7 @@ void TdlgProfileApply::ShowItems()
         mTable->setItem(row, 3, box);
         auto *result = TextItem(ProfileStateText(item.State));
         if (!item.Message.isEmpty() && item.State != tState::Unchanged && item.State != tState::Written)
-            result->setToolTip(item.Message);
+            result->setToolTip(Reason(item));
         if (!item.Holds() && !item.Writable() && item.State != tState::LeftOut)
             result->setForeground(QColor(180, 0, 0));
         holding += item.Holds();

@@ -102,6 +102,13 @@ void TestProfileDialogs::applyWritesTheTickedDifferences()
     QVERIFY(!dialog->IsTicked(QStringLiteral("log-interval")));
     QCOMPARE(Result(*dialog, QStringLiteral("log-interval")), QStringLiteral("vom Gerät so nicht übernehmbar"));
     QCOMPARE(Result(*dialog, QStringLiteral("density")), QStringLiteral("unverändert"));
+    // Why, in the words of the check, below the table for the chosen row: the setting named as the table names it.
+    auto *table = dialog->findChild<QTableWidget *>(QStringLiteral("tblProfileItems"));
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (table->item(row, 3)->data(Qt::UserRole).toString() == u"log-interval")
+            table->setCurrentCell(row, 0);
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("lblProfileDetail"))->text(),
+             QStringLiteral("Logger: Intervall (s): \"10000\" ist keine ganze Zahl von 0 bis 9999"));
 
     dialog->SetTicked(QStringLiteral("auto-off"), false);
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnProfileWrite")), Qt::LeftButton);
