@@ -4,10 +4,11 @@
 //  - the processor time of the window's thread while the Sensor page polls the simulated Tesmo at 2 Hz, the trend
 //    holding a day of readings already;
 //  - velk-qvt-cli watch at the fastest rate (0.1 s) against the simulated Tesmo: lines written against the
-//    pressures the instrument was asked for.
+//    pressures the instrument was asked for, and the rows of the recording it stores in the log archive.
 //
 //   bench_live_trend [--poll SECONDS (default 30)] [--watch SECONDS (default 60)]
 
+#include "archive/LogArchive.h"
 #include "sim/SimTesmo.h"
 #include "tests/support/FrameFixture.h"
 #include "ui/common/Resources.h"
@@ -134,6 +135,9 @@ void Watch(int pSeconds)
 {
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    qputenv("XDG_CACHE_HOME", runtime.filePath(QStringLiteral("cache")).toUtf8());
+    const QString archivePath = runtime.filePath(QStringLiteral("archive.sqlite"));
+    qputenv("VELKQVT_ARCHIVE", archivePath.toUtf8());
     tSimTesmo sim;
     if (!sim.Start() || !sim.Publish(252)) {
         std::printf("the simulated Tesmo did not start\n");
@@ -143,7 +147,7 @@ void Watch(int pSeconds)
     cli.start(QStringLiteral(VELKQVT_CLI_PATH),
               {QStringLiteral("watch"), QStringLiteral("--port"), QStringLiteral("252"), QStringLiteral("--interval"),
                QStringLiteral("0.1"), QStringLiteral("--duration"), QString::number(pSeconds),
-               QStringLiteral("--csv"), runtime.filePath(QStringLiteral("w.csv"))});
+               QStringLiteral("--csv"), runtime.filePath(QStringLiteral("w.csv")), QStringLiteral("--archive")});
     QByteArray out;
     while (!cli.waitForFinished(1000))
         out += cli.readAllStandardOutput();
@@ -152,9 +156,20 @@ void Watch(int pSeconds)
     const qsizetype asked = sim.ReceivedCommands().count("MEAS.PRES?");
     QFile csv(runtime.filePath(QStringLiteral("w.csv")));
     csv.open(QIODevice::ReadOnly);
-    std::printf("watch --interval 0.1 for %d s: %lld lines, %lld pressures asked, %lld CSV rows, lost %lld (exit %d)\n",
+    qint64 archived = -1;
+    try {
+        tArchiveLocation location;
+        location.Kind = tArchiveLocation::SQLite;
+        location.Path = archivePath;
+        const QList<tArchiveEntry> entries = tLogArchive(location).List();
+        archived = entries.isEmpty() ? 0 : entries.first().Rows;
+    } catch (const std::exception &error) {
+        std::printf("archive: %s\n", error.what());
+    }
+    std::printf("watch --interval 0.1 for %d s: %lld lines, %lld pressures asked, %lld CSV rows, %lld rows in the "
+                "archive, lost %lld (exit %d)\n",
                 pSeconds, qlonglong(lines), qlonglong(asked), qlonglong(csv.readAll().count("\r\n") - 1),
-                qlonglong(asked - lines), cli.exitCode());
+                qlonglong(archived), qlonglong(asked - lines), cli.exitCode());
 }
 
 } // namespace

@@ -73,6 +73,19 @@ QByteArray Csv(const tRawLog &pLog)
     return tCsvWriter::Bytes(lists, tCsvExportSettings::Defaults(QLocale(QLocale::German)), QLocale(QLocale::German));
 }
 
+// A connection of its own to the archive at pLocation, behind the program's back; open unless it failed.
+QSqlDatabase Connect(const tArchiveLocation &pLocation, const QString &pName)
+{
+    const bool sqlite = pLocation.Kind == tArchiveLocation::SQLite;
+    QSqlDatabase db = QSqlDatabase::addDatabase(sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), pName);
+    db.setDatabaseName(sqlite ? pLocation.Path : pLocation.Database);
+    db.setHostName(pLocation.Host);
+    db.setPort(pLocation.Port);
+    db.setUserName(pLocation.User);
+    db.open();
+    return db;
+}
+
 QByteArray FileHash(const QString &pPath)
 {
     QFile file(pPath);
@@ -323,13 +336,8 @@ void TestLogArchive::archiveOfTheLastSchemaIsTakenOn()
     }
     // Turned back into an archive as the last program left it: no origin of the logs.
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(
-            engine == QLatin1String("SQLite") ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), QStringLiteral("older"));
-        db.setDatabaseName(location.Kind == tArchiveLocation::SQLite ? location.Path : location.Database);
-        db.setHostName(location.Host);
-        db.setPort(location.Port);
-        db.setUserName(location.User);
-        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        QSqlDatabase db = Connect(location, QStringLiteral("older"));
+        QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
         QSqlQuery query(db);
         QVERIFY2(query.exec(QStringLiteral("ALTER TABLE logs DROP COLUMN origin")), qPrintable(query.lastError().text()));
         QVERIFY(query.exec(QStringLiteral("UPDATE archive_schema SET version = 1")));
@@ -399,13 +407,8 @@ void TestLogArchive::damagedRecordsAreNoData()
 
     // Changed behind the program's back: other records under the same hash, and a row that claims 4 GB.
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(
-            engine == QLatin1String("SQLite") ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), QStringLiteral("tamper"));
-        db.setDatabaseName(location.Kind == tArchiveLocation::SQLite ? location.Path : location.Database);
-        db.setHostName(location.Host);
-        db.setPort(location.Port);
-        db.setUserName(location.User);
-        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        QSqlDatabase db = Connect(location, QStringLiteral("tamper"));
+        QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
         QSqlQuery query(db);
         query.prepare(QStringLiteral("UPDATE log_records SET bytes = ? WHERE log_id = ?"));
         QByteArray other = VorlaLog(50).Records.Bytes();
