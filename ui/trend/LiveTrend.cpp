@@ -391,7 +391,10 @@ void tLiveTrend::UpdateTexts()
 {
     lblStatistics->setText(StatisticsText());
     lblRecording->setText(RecordingText());
-    lblRecording->setToolTip(mRecorder ? QDir::toNativeSeparators(mRecorder->FileName()) : mRecordingFailure);
+    QString tip = mRecorder ? QDir::toNativeSeparators(mRecorder->FileName()) : mRecordingFailure;
+    if (mArchive)
+        tip += QStringLiteral("\n") + tr("Die Aufzeichnung wird beim Beenden auch im Log-Archiv abgelegt.");
+    lblRecording->setToolTip(tip);
     // Set only when it changes: a style sheet set anew polishes the label again.
     const QString style = mRecorder ? QStringLiteral("color: rgb(180, 0, 0);")
                                     : (mRecordingFailure.isEmpty() ? QString()
