@@ -17,11 +17,12 @@ QString tTestFigures::Number(double pValue, int pDecimals)
     return locale.toString(pValue, 'f', pDecimals);
 }
 
-QString tTestFigures::StampText(double pStamp, bool pRelative)
+QString tTestFigures::StampText(double pStamp, bool pRelative, bool pMilliseconds)
 {
     if (pRelative)
         return tTestEvaluator::DurationText(pStamp * 86400.0);
-    return DateTimeToQDateTime(pStamp).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return DateTimeToQDateTime(pStamp).toString(pMilliseconds ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
+                                                              : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 QString tTestFigures::ErrorReadingsText(const tTestEvaluation &pEvaluation, const tLogValueLists &pLists)

@@ -30,7 +30,7 @@ public:
     static tRows LeakRateRows(const tTestEvaluation &pEvaluation);
 
     // A time stamp of the log: date and time, or the time since the start for a log counted from it.
-    static QString StampText(double pStamp, bool pRelative);
+    static QString StampText(double pStamp, bool pRelative, bool pMilliseconds = false);
     // A number with the decimals the figure needs (four; two for temperatures and percentages).
     static QString Number(double pValue, int pDecimals = 4);
     // The error readings named: their times, the first few and how many more.

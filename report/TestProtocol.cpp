@@ -329,6 +329,8 @@ void tLayout::ValueTable()
     Need(2 * line);
     header();
     const double step = std::max(mData.TableStepSeconds, 0.0) / 86400.0;
+    // Rows less than a second apart (a recording of the live values) are told apart by their milliseconds.
+    const bool milliseconds = mData.TableStepSeconds < 1.0;
     double next = -std::numeric_limits<double>::infinity();
     qsizetype written = 0;
     for (qsizetype row = e.FirstRow; row < e.EndRow; ++row) {
@@ -350,12 +352,15 @@ void tLayout::ValueTable()
         }
         const bool error = lists.mMesswertlisteDruck.IsError(row);
         Text(QRectF(columns[0], mY, Mm(20), line), mBody, QString::number(row + 1));
-        Text(QRectF(columns[1], mY, Mm(50), line), mBody, tTestFigures::StampText(stamp, lists.RelativeTime));
+        Text(QRectF(columns[1], mY, Mm(50), line), mBody,
+             tTestFigures::StampText(stamp, lists.RelativeTime, milliseconds));
         Text(QRectF(columns[2], mY, Mm(45), line), mBody,
              error ? tTestProtocol::tr("Fehler") : tTestFigures::Number(double(lists.mMesswertlisteDruck[row])));
         if (temperature)
             Text(QRectF(columns[3], mY, Mm(45), line), mBody,
-                 tTestFigures::Number(double(lists.mMesswertlisteTemperatur[row]), 2));
+                 lists.mMesswertlisteTemperatur.IsError(row)
+                     ? tTestProtocol::tr("Fehler")
+                     : tTestFigures::Number(double(lists.mMesswertlisteTemperatur[row]), 2));
         mY += line;
         ++written;
     }

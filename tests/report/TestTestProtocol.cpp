@@ -1,4 +1,5 @@
 #include "export/LogValueLists.h"
+#include "export/RecordedLog.h"
 #include "report/TestProtocol.h"
 
 #include <QDir>
@@ -55,6 +56,7 @@ private slots:
     void initTestCase();
     void FiguresAndVerdictInText();
     void ValueTableThinned();
+    void RecordingOfTheLiveValues();
     void FailuresLeaveNoFile();
     void LetterWhereTheLocaleUsesIt();
 
@@ -166,6 +168,30 @@ void TestTestProtocol::ValueTableThinned()
                  qPrintable(QString::number(row)));
     QVERIFY(!text.contains(QStringLiteral("2025-12-09 06:15:00")));
     QVERIFY(text.contains(QStringLiteral("Fehler")));
+}
+
+// A recording of the live values: its origin named, its rows half a second apart told apart, a silence an error
+// reading in both columns.
+void TestTestProtocol::RecordingOfTheLiveValues()
+{
+    tLogValueLists lists;
+    tLogHeaderInfo header;
+    QByteArray rows;
+    for (int i = 0; i < 8; ++i)
+        RecordedLog::AppendRow(rows, i == 4 ? tLiveSample::Gap(cStart + i * 0.5 / 86400.0)
+                                            : tLiveSample{cStart + i * 0.5 / 86400.0, 5.0 - 0.001 * i, 21.0});
+    RecordedLog::Rebuild(RecordedLog::Header({QStringLiteral("bar"), QStringLiteral("°C"), 1, 500, QStringLiteral("41001234")}),
+                         rows, header, lists);
+    tProtocolData data = Data(lists, header, tTestSettings());
+    data.LogNumber = 0;
+    data.ValueTable = true;
+    data.TableStepSeconds = 0.5;
+    const QString file = mDir.filePath(QStringLiteral("recording.pdf"));
+    tTestProtocol::WritePdf(file, data);
+    const QString text = PdfText(file);
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Herkunft +Aufzeichnung der Live-Werte"))), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("2025-12-09 06:00:01.500")), qPrintable(text));
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("2025-12-09 06:00:02.000 +Fehler +Fehler"))), qPrintable(text));
 }
 
 // An unwritable place and an evaluation that failed: a clear message, and neither a file nor a temporary one left.

@@ -197,7 +197,7 @@ QString tLogChart::ReadoutAt(int pX) const
                                  : locale.toString(double(mLists->mMesswertlisteDruck[row]), 'f', 4) +
                                        QStringLiteral(" ") + mLists->PressureCaption;
     QString text = TimeText(mLists->mMesswertlisteZeit[row], true) + QStringLiteral("   ") + pressure;
-    if (mTemperature)
+    if (mTemperature && !mLists->mMesswertlisteTemperatur.IsError(row))
         text += QStringLiteral("   ") + locale.toString(double(mLists->mMesswertlisteTemperatur[row]), 'f', 2) +
                 QStringLiteral(" ") + mLists->TemperatureUnitName;
     return text;

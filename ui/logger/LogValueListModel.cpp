@@ -83,6 +83,8 @@ QString tLogValueListModel::CellText(qsizetype pRow, int pColumn) const
     case 3:
         if (!mLists->ShowsTemperature() || pRow >= mLists->mMesswertlisteTemperatur.size())
             return {};
+        if (mLists->mMesswertlisteTemperatur.IsError(pRow))
+            return tr("Fehler");
         return mLocale.toString(double(mLists->mMesswertlisteTemperatur[pRow]), 'f', 2);
     default:
         return {};
