@@ -381,10 +381,6 @@ Replace the file?</translation>
         <translation>All instruments</translation>
     </message>
     <message>
-        <source>Heruntergeladen vom</source>
-        <translation>Downloaded from</translation>
-    </message>
-    <message>
         <source>bis</source>
         <translation>to</translation>
     </message>
@@ -411,6 +407,10 @@ Replace the file?</translation>
     <message>
         <source>Archiv – %1 %2 – Aufzeichnung vom %3</source>
         <translation>Archive – %1 %2 – recording of %3</translation>
+    </message>
+    <message>
+        <source>Archiviert vom</source>
+        <translation>Archived from</translation>
     </message>
 </context>
 <context>
@@ -1800,12 +1800,12 @@ The logs stored in the instrument may be lost.</translation>
         <translation>Unit</translation>
     </message>
     <message>
-        <source>Heruntergeladen am</source>
-        <translation>Downloaded on</translation>
-    </message>
-    <message>
         <source>Aufzeichnung der Live-Werte</source>
         <translation>Recording of the live values</translation>
+    </message>
+    <message>
+        <source>Archiviert am</source>
+        <translation>Archived on</translation>
     </message>
 </context>
 <context>

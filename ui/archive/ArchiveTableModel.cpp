@@ -121,7 +121,7 @@ QVariant tArchiveTableModel::headerData(int pSection, Qt::Orientation pOrientati
     case colDuration: return tr("Dauer");
     case colValues: return tr("Anzahl Werte");
     case colUnit: return tr("Einheit");
-    case colDownloaded: return tr("Heruntergeladen am");
+    case colDownloaded: return tr("Archiviert am");
     default: return {};
     }
 }

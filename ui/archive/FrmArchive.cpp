@@ -344,7 +344,7 @@ void TfrmArchive::Retranslate()
     setWindowTitle(tr("Archiv"));
     mSearch->setPlaceholderText(tr("Suchen: Gerät, Seriennummer, Messstelle, Log-Name, Einheit"));
     mInstrument->setItemText(0, tr("Alle Geräte"));
-    mRange->setText(tr("Heruntergeladen vom"));
+    mRange->setText(tr("Archiviert vom"));
     mToLabel->setText(tr("bis"));
     mOpen->setText(tr("Öffnen"));
     mExport->setText(tr("Als CSV exportieren…"));
