@@ -2480,6 +2480,10 @@ Do you want to replace it?</translation>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
     </message>
+    <message>
+        <source>Prüfprotokoll %1 Aufzeichnung.pdf</source>
+        <translation>Test protocol %1 recording.pdf</translation>
+    </message>
 </context>
 <context>
     <name>tLogValueListModel</name>

@@ -501,11 +501,13 @@ void tLogTestPanel::CreateProtocol()
         }
         return;
     }
-    const QString proposed = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                 .filePath(tr("Prüfprotokoll %1 Log %2.pdf")
-                                               .arg(mInstrument.Serial.isEmpty() && mHeader ? mHeader->Serial.trimmed()
-                                                                                            : mInstrument.Serial)
-                                               .arg(mLogNumber));
+    const QString serial =
+        mInstrument.Serial.isEmpty() && mHeader ? mHeader->Serial.trimmed() : mInstrument.Serial;
+    // A recording of the live values has no log number.
+    const QString name = mLogNumber > 0 ? tr("Prüfprotokoll %1 Log %2.pdf").arg(serial).arg(mLogNumber)
+                                        : tr("Prüfprotokoll %1 Aufzeichnung.pdf").arg(serial);
+    const QString proposed =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name);
     const QString file =
         QFileDialog::getSaveFileName(this, tr("Prüfprotokoll speichern"), proposed, tr("PDF-Dateien (*.pdf)"));
     if (file.isEmpty())
