@@ -512,6 +512,7 @@ void TfrmLoggerPage::ShowArchivedLog(int pNumber, const tLogHeaderInfo &pHeader,
     ShowLog(pNumber, pHeader, std::move(pLists));
     mLogSaved = true;
     ui->btnCSVExport->setEnabled(true);
+    RetranslateDynamic();
 }
 
 QString TfrmLoggerPage::ValueName() const
@@ -572,7 +573,8 @@ void TfrmLoggerPage::RetranslateDynamic()
     ui->dtpLogHeaderCalDate->setDisplayFormat(date);
     ui->dtpLogHeaderStart->setDisplayFormat(date + QStringLiteral(" HH:mm:ss"));
     ui->dtpLogHeaderStop->setDisplayFormat(date + QStringLiteral(" HH:mm:ss"));
-    const bool vorla = mDevice && mDevice->Family() != tLoggerFamily::Tesmo;
+    // Without an instrument (a log of the archive) the log itself tells: only the Vorla families store start and stop.
+    const bool vorla = mDevice ? mDevice->Family() != tLoggerFamily::Tesmo : mLogHeader.HasStartStop;
     ui->lblLogHeaderName->setText(vorla ? tr("Messstellen-Nr.") : tr("Log-Name"));
     for (QWidget *widget : {static_cast<QWidget *>(ui->lblLogHeaderStart), static_cast<QWidget *>(ui->dtpLogHeaderStart),
                             static_cast<QWidget *>(ui->lblLogHeaderStop), static_cast<QWidget *>(ui->dtpLogHeaderStop)})

@@ -4,6 +4,7 @@
 // written leaves the log in the window and says so.
 
 #include "archive/LogArchive.h"
+#include "archive/RecordingArchive.h"
 #include "export/CsvWriter.h"
 #include "export/LogFileName.h"
 #include "hardware/devices/LinkFactory.h"
@@ -20,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -185,6 +187,55 @@ private slots:
         QCOMPARE(b.readAll(), a.readAll());
         QVERIFY(mSim->ReceivedCommands().isEmpty());
         delete opened.first().at(1).value<QWidget *>();
+    }
+
+    // A recording of the live values opens like a download: named as a recording, with its start and stop but
+    // without the fields only a logger's header has, a silence an error reading in both columns, exportable.
+    void recordingOpensAsALogOfItsOwn()
+    {
+        {
+            tLogArchive archive(Location());
+            tArchivedInstrument instrument;
+            instrument.Family = tDevice::Vorla;
+            instrument.Model = QStringLiteral("HTM4400");
+            instrument.Serial = QStringLiteral("44001234");
+            instrument.Tag = QStringLiteral("KESSEL 4");
+            tRecordingArchive recording(instrument, 500, [&] { return &archive; }, mFolder.filePath(QStringLiteral("spool")));
+            const tDateTime start = EncodeDate(2026, 12, 13) + EncodeTime(9, 30, 0, 0);
+            for (int i = 0; i < 6; ++i) {
+                const tDateTime time = start + i * 0.5 / 86400.0;
+                if (i == 3)
+                    recording.AddGap(time);
+                else
+                    recording.Add({time, 2.0 + 0.01 * i, 21.0}, QStringLiteral("bar"), QStringLiteral("°C"), 1);
+            }
+            recording.Finish();
+            QCOMPARE(recording.Stored().size(), 1);
+        }
+        TfrmArchive window(Location());
+        window.show();
+        QCOMPARE(window.Table()->model()->index(0, tArchiveTableModel::colLogName).data().toString(),
+                 QStringLiteral("Aufzeichnung der Live-Werte"));
+        QCOMPARE(window.Table()->model()->index(0, tArchiveTableModel::colTag).data().toString(), QStringLiteral("KESSEL 4"));
+        QSignalSpy opened(&window, &TfrmArchive::LogOpened);
+        window.Table()->selectRow(0);
+        window.OpenSelected();
+        QCOMPARE(opened.size(), 1);
+        QWidget *shown = opened.first().at(1).value<QWidget *>();
+        QVERIFY2(shown->windowTitle().contains(QStringLiteral("Aufzeichnung vom")), qPrintable(shown->windowTitle()));
+        auto *view = shown->findChild<TfrmLoggerPage *>();
+        QVERIFY(view);
+        auto *start = view->findChild<QDateTimeEdit *>(QStringLiteral("dtpLogHeaderStart"));
+        QVERIFY(start->isVisibleTo(view));
+        QCOMPARE(start->dateTime().time(), QTime(9, 30));
+        QVERIFY(!view->findChild<QLineEdit *>(QStringLiteral("edtLogHeaderTareValue"))->isVisibleTo(view));
+        QVERIFY(!view->findChild<QLineEdit *>(QStringLiteral("edtLogHeaderErrorCode"))->isVisibleTo(view));
+        auto *values = view->findChild<QTableView *>(QStringLiteral("lvwLogValues"));
+        QCOMPARE(values->model()->rowCount(), 6);
+        QCOMPARE(values->model()->index(3, 2).data().toString(), QStringLiteral("Fehler"));
+        QCOMPARE(values->model()->index(3, 3).data().toString(), QStringLiteral("Fehler"));
+        QVERIFY(view->findChild<QWidget *>(QStringLiteral("btnCSVExport"))->isEnabled());
+        delete shown;
     }
 
     void archiveThatCannotBeWrittenKeepsTheLogInTheWindow()
