@@ -154,6 +154,30 @@
         <source>Datumsformat</source>
         <translation>Date format</translation>
     </message>
+    <message>
+        <source>Bluetooth Low Energy</source>
+        <translation>Bluetooth Low Energy</translation>
+    </message>
+    <message>
+        <source>Einheit Rate</source>
+        <translation>Rate unit</translation>
+    </message>
+    <message>
+        <source>Zeit für Mittelwert (s)</source>
+        <translation>Time for mean value (s)</translation>
+    </message>
+    <message>
+        <source>Displayfilter</source>
+        <translation>Display filter</translation>
+    </message>
+    <message>
+        <source>Zweite Anzeige</source>
+        <translation>Second display</translation>
+    </message>
+    <message>
+        <source>Stellen der Anzeige</source>
+        <translation>Display digits</translation>
+    </message>
 </context>
 <context>
     <name>TBluetoothMonitor</name>
@@ -2655,7 +2679,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>%1: die Gerätefamilie &quot;%2&quot; des Profils ist keine von %3, %4, %5</source>
-        <translation>%1: the profile's family "%2" is not one of %3, %4, %5</translation>
+        <translation>%1: the profile&apos;s family &quot;%2&quot; is not one of %3, %4, %5</translation>
     </message>
     <message>
         <source>%1: das Profil enthält keine Einstellungen</source>
@@ -2699,7 +2723,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>%1 ist durch den Schreibschutz des Geräts gesperrt</source>
-        <translation>%1 is locked by the instrument's write protection</translation>
+        <translation>%1 is locked by the instrument&apos;s write protection</translation>
     </message>
     <message>
         <source>%1 ist keine Einstellung dieses Programms; übersprungen</source>
@@ -2760,7 +2784,7 @@ Do you want to replace it?</translation>
     <name>tSettingValues</name>
     <message>
         <source>%1: &quot;%2&quot; hat keine Einheit</source>
-        <translation>%1: "%2" has no unit</translation>
+        <translation>%1: &quot;%2&quot; has no unit</translation>
     </message>
     <message>
         <source>%1 (auf diesem Gerät)</source>
@@ -2768,15 +2792,15 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist keine Zahl mit oder ohne Einheit</source>
-        <translation>%1: "%2" is not a number with an optional unit</translation>
+        <translation>%1: &quot;%2&quot; is not a number with an optional unit</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; hat nicht die Form NAME:FAKTOR</source>
-        <translation>%1: "%2" is not NAME:FACTOR</translation>
+        <translation>%1: &quot;%2&quot; is not NAME:FACTOR</translation>
     </message>
     <message>
         <source>%1: der Name &quot;%2&quot; muss 1 bis %3 Zeichen haben (ASCII, ohne Leerzeichen)</source>
-        <translation>%1: the name "%2" must have 1 to %3 characters (ASCII, no blanks)</translation>
+        <translation>%1: the name &quot;%2&quot; must have 1 to %3 characters (ASCII, no blanks)</translation>
     </message>
     <message>
         <source>%1: der Faktor muss größer als 0 sein</source>
@@ -2788,35 +2812,35 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>tare: &quot;%1&quot; ist weder off, on, WERT noch on WERT</source>
-        <translation>tare: "%1" is not off, on, VALUE or on VALUE</translation>
+        <translation>tare: &quot;%1&quot; is not off, on, VALUE or on VALUE</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist weder off noch H:MM:SS</source>
-        <translation>%1: "%2" is not off or H:MM:SS</translation>
+        <translation>%1: &quot;%2&quot; is not off or H:MM:SS</translation>
     </message>
     <message>
         <source>tag: &quot;%1&quot; darf höchstens 16 Zeichen haben (ASCII)</source>
-        <translation>tag: "%1" must have at most 16 characters (ASCII)</translation>
+        <translation>tag: &quot;%1&quot; must have at most 16 characters (ASCII)</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist keine Zahl</source>
-        <translation>%1: "%2" is not a number</translation>
+        <translation>%1: &quot;%2&quot; is not a number</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist kein Datum der Form yyyy-mm-dd</source>
-        <translation>%1: "%2" is not a date yyyy-mm-dd</translation>
+        <translation>%1: &quot;%2&quot; is not a date yyyy-mm-dd</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist keine Uhrzeit der Form hh:mm:ss</source>
-        <translation>%1: "%2" is not a time of day hh:mm:ss</translation>
+        <translation>%1: &quot;%2&quot; is not a time of day hh:mm:ss</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist keiner der Werte %3</source>
-        <translation>%1: "%2" is not one of %3</translation>
+        <translation>%1: &quot;%2&quot; is not one of %3</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist keine ganze Zahl von %3 bis %4</source>
-        <translation>%1: "%2" is not a whole number from %3 to %4</translation>
+        <translation>%1: &quot;%2&quot; is not a whole number from %3 to %4</translation>
     </message>
 </context>
 <context>
