@@ -511,6 +511,44 @@ tFamilySetting<tVorla> VorlaTag()
     return s;
 }
 
+// A whole number within pMin..pMax, read and written as the instrument has it.
+template <class tDev, class tGet, class tSet>
+tFamilySetting<tDev> Whole(const QString &pName, int pMin, int pMax, tGet pGet, tSet pSet)
+{
+    tFamilySetting<tDev> s;
+    s.Kind = tSettingKind::Number;
+    s.Minimum = pMin;
+    s.Maximum = pMax;
+    s.Read = [=](tDev &d) { return QString::number((d.*pGet)()); };
+    s.Check = [=](const QString &pValue) {
+        return QString::number(tSettingValues::ParseWhole(pValue, pMin, pMax, pName));
+    };
+    s.Write = [=](tDev &d, const QString &pValue) {
+        (d.*pSet)(std::uint32_t(tSettingValues::ParseWhole(pValue, pMin, pMax, pName)));
+    };
+    return s;
+}
+
+// "on" or "off" (and their usual spellings).
+template <class tDev>
+tFamilySetting<tDev> OnOff(const QString &pName, bool (tDev::*pGet)(), void (tDev::*pSet)(bool))
+{
+    const auto parse = [=](const QString &pValue) {
+        const std::optional<bool> on = tSettingValues::ParseSwitch(pValue);
+        if (!on)
+            throw tSettingValues::ChoiceError(pName, pValue, {QStringLiteral("on"), QStringLiteral("off")});
+        return *on;
+    };
+    const auto spelling = [](bool pOn) { return pOn ? QStringLiteral("on") : QStringLiteral("off"); };
+    tFamilySetting<tDev> s;
+    s.Kind = tSettingKind::Choice;
+    s.Choices = {QStringLiteral("off"), QStringLiteral("on")};
+    s.Read = [=](tDev &d) { return spelling((d.*pGet)()); };
+    s.Check = [=](const QString &pValue) { return spelling(parse(pValue)); };
+    s.Write = [=](tDev &d, const QString &pValue) { (d.*pSet)(parse(pValue)); };
+    return s;
+}
+
 template <class tDev>
 tFamilySetting<tDev> FromFirmware(tFamilySetting<tDev> pSetting, const char *pFirmware)
 {
@@ -573,7 +611,7 @@ const QList<tSetting> &tSetting::All()
     const QString pressureUnits = QStringLiteral("a pressure unit (bar, mbar, psi …), \"User unit 1\" …; on a "
                                                  "VorlaSF6 also the SF6 units (\"g/l SF6\", \"SF6bar rel\" …)");
     // Written in this order: the user units before the units that may name them, the units before the values
-    // given in them, the main unit before the tare (given in it).
+    // given in them, the main unit before the tare (given in it), the display's second line after what it shows.
     static const QList<tSetting> settings{
         {QStringLiteral("language"), ChoiceValues(TesmoLanguageNames), Profile, Device,
          Choice<tT>(QStringLiteral("language"), TesmoLanguageNames, &tTesmo::GetLanguage, &tTesmo::SetLanguage),
@@ -590,6 +628,9 @@ const QList<tSetting> &tSetting::All()
                     &tTesmo::SetLightOffTime),
          Choice<tV>(QStringLiteral("display-light"), VorlaLightOffNames, &tVorla::GetLightOffTime,
                     &tVorla::SetLightOffTime)},
+        // A Tesmo's USB link does not depend on its radio.
+        {QStringLiteral("ble"), QStringLiteral("on or off, Bluetooth Low Energy (Tesmo only)"), Profile, Device,
+         OnOff<tT>(QStringLiteral("ble"), &tTesmo::GetBLE, &tTesmo::SetBLE), {}},
         {QStringLiteral("user-unit-1"), QStringLiteral("NAME:FACTOR, the name (Tesmo up to 6, Vorla up to 10 "
                                                        "characters) and the size of 1 bar in it"),
          Profile, Device, UserUnit<tT>(1, 6), UserUnit<tV>(1, 10)},
@@ -626,6 +667,32 @@ const QList<tSetting> &tSetting::All()
                     &tTesmo::SetSampleRate),
          Choice<tV>(QStringLiteral("sample-rate"), VorlaSampleRateNames, &tVorla::GetSampleRate,
                     &tVorla::SetSampleRate)},
+        {QStringLiteral("rate-unit"), ChoiceValues(VorlaRateUnitNames) + QStringLiteral(", the time base of the "
+                                                                                      "rate (Vorla families only)"),
+         Profile, Device, {},
+         Choice<tV>(QStringLiteral("rate-unit"), VorlaRateUnitNames, &tVorla::GetRateUnit, &tVorla::SetRateUnit)},
+        {QStringLiteral("average-time"), QStringLiteral("seconds the mean value is taken over, 1 to 999 (Vorla "
+                                                        "families only)"),
+         Profile, Device, {},
+         Whole<tV>(QStringLiteral("average-time"), 1, 999, &tVorla::GetAverageTime, &tVorla::SetAverageTime)},
+        // The display after what it may show: the units, the alarm limits, the rate's time base, the mean value's
+        // time.
+        {QStringLiteral("display-filter"), ChoiceValues(TesmoFilterNames), Profile, Device,
+         Choice<tT>(QStringLiteral("display-filter"), TesmoFilterNames, &tTesmo::GetDisplayFilter,
+                    &tTesmo::SetDisplayFilter),
+         Choice<tV>(QStringLiteral("display-filter"), VorlaFilterNames, &tVorla::GetDisplayFilter,
+                    &tVorla::SetDisplayFilter)},
+        {QStringLiteral("second-display"), ChoiceValues(TesmoSecondDisplayNames) + QStringLiteral("; Vorla: ") +
+                                               ChoiceValues(VorlaSecondDisplayNames),
+         Profile, Device,
+         Choice<tT>(QStringLiteral("second-display"), TesmoSecondDisplayNames, &tTesmo::GetSecondDisplay,
+                    &tTesmo::SetSecondDisplay),
+         Choice<tV>(QStringLiteral("second-display"), VorlaSecondDisplayNames, &tVorla::GetSecondDisplay,
+                    &tVorla::SetSecondDisplay)},
+        {QStringLiteral("display-digits"), QStringLiteral("the digits the display shows, 1 to 9 (Vorla families "
+                                                          "only)"),
+         Profile, Device, {},
+         Whole<tV>(QStringLiteral("display-digits"), 1, 9, &tVorla::GetDisplayDigits, &tVorla::SetDisplayDigits)},
         {QStringLiteral("offset"), QStringLiteral("the sensor's offset, VALUE [UNIT] (Vorla from firmware 01.01.005)"),
          tSettingScope::Adjustment, tSettingLock::Adjustment, Offset<tT>(), FromFirmware(Offset<tV>(), "01.01.005")},
         {QStringLiteral("span"), QStringLiteral("the sensor's span, a factor above 0 (Vorla from firmware "

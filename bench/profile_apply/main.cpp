@@ -43,6 +43,8 @@ tProfile FullProfile(tDevice pFamily)
         {"alarm-high", "150 psi"},
         {"density", "1.2 kg/dm³"},
         {"sample-rate", vorla ? "3Hz" : "2Hz"},
+        {"display-filter", "High"},
+        {"second-display", "Peak"},
         {"log-interval", "60"},
         {"log-duration", "2:30:00"},
         {"log-auto-start", "06:15:00"},
@@ -50,6 +52,11 @@ tProfile FullProfile(tDevice pFamily)
     if (vorla) {
         profile.Settings.insert("user-unit-3", "mmHg:750.06");
         profile.Settings.insert("date-format", "yyyy-mm-dd");
+        profile.Settings.insert("rate-unit", "/sec");
+        profile.Settings.insert("average-time", "30");
+        profile.Settings.insert("display-digits", "4");
+    } else {
+        profile.Settings.insert("ble", "on");
     }
     return profile;
 }

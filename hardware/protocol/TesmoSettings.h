@@ -24,8 +24,12 @@ inline constexpr std::array<const char *, 2> TesmoLightOffNames{"Off", "30sec"};
 enum class tTesmoPType : quint8 { ptAbs, ptGauge };
 inline constexpr std::array<const char *, 2> TesmoPressureTypeNames{"abs", "rel"};
 
+// How strongly the display smooths the value it shows.
 enum class tTesmoFilter : quint8 { fiOff, fiLow, fiMed, fiHigh };
-inline constexpr int TesmoFilterCount = 4;
+inline constexpr std::array<const char *, 4> TesmoFilterNames{"Off", "Low", "Medium", "High"};
+inline constexpr int TesmoFilterCount = int(TesmoFilterNames.size());
 
+// What the display's second line shows ("Off": nothing).
 enum class tTesmoSecondDisplay : quint8 { sdEmpty, sdTemp, sdPeak, sdAlarm };
-inline constexpr int TesmoSecondDisplayCount = 4;
+inline constexpr std::array<const char *, 4> TesmoSecondDisplayNames{"Off", "Temperature", "Peak", "Alarm"};
+inline constexpr int TesmoSecondDisplayCount = int(TesmoSecondDisplayNames.size());

@@ -35,11 +35,16 @@ inline constexpr std::array<const char *, 4> VorlaDateFormatPatterns{"dd.mm.yyyy
                                                                      "yyyy-mm-dd"};
 inline constexpr std::array<char, 4> VorlaDateFormatSeparators{'.', '/', '/', '-'};
 
+// How strongly the display smooths the value it shows.
 enum class tVorlaFilter : quint8 { fiOff, fiLow, fiMed, fiHigh };
-inline constexpr int VorlaFilterCount = 4;
+inline constexpr std::array<const char *, 4> VorlaFilterNames{"Off", "Low", "Medium", "High"};
+inline constexpr int VorlaFilterCount = int(VorlaFilterNames.size());
 
+// What the display's second line shows ("Off": nothing).
 enum class tVorlaSecondDisplay : quint8 { sdEmpty, sdTemp, sdPeak, sdAverage, sdRate, sdAlarm };
-inline constexpr int VorlaSecondDisplayCount = 6;
+inline constexpr std::array<const char *, 6> VorlaSecondDisplayNames{"Off", "Temperature", "Peak", "Average", "Rate",
+                                                                      "Alarm"};
+inline constexpr int VorlaSecondDisplayCount = int(VorlaSecondDisplayNames.size());
 
 // Service settings.
 enum class tVorlaContrast : quint8 { ct20, ct30, ct40, ct50, ct60, ct70, ct80 };

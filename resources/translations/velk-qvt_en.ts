@@ -154,6 +154,30 @@
         <source>Datumsformat</source>
         <translation>Date format</translation>
     </message>
+    <message>
+        <source>Bluetooth Low Energy</source>
+        <translation>Bluetooth Low Energy</translation>
+    </message>
+    <message>
+        <source>Einheit Rate</source>
+        <translation>Rate unit</translation>
+    </message>
+    <message>
+        <source>Zeit für Mittelwert (s)</source>
+        <translation>Time for mean value (s)</translation>
+    </message>
+    <message>
+        <source>Displayfilter</source>
+        <translation>Display filter</translation>
+    </message>
+    <message>
+        <source>Zweite Anzeige</source>
+        <translation>Second display</translation>
+    </message>
+    <message>
+        <source>Stellen der Anzeige</source>
+        <translation>Display digits</translation>
+    </message>
 </context>
 <context>
     <name>TBluetoothMonitor</name>

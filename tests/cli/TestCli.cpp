@@ -226,6 +226,11 @@ void TestCli::wrongUsage_data()
     QTest::newRow("no main unit") << QStringList{"set", "unit-main", "°C", "--port", port} << "unit-main: \"°C\"";
     QTest::newRow("interval too long") << QStringList{"set", "log-interval", "10000", "--port", port}
                                        << "is not a whole number from 0 to 9999";
+    QTest::newRow("second display the Tesmo lacks") << QStringList{"set", "second-display", "Rate", "--port", port}
+                                                    << "second-display: \"Rate\" is not one of Off, Temperature, "
+                                                       "Peak, Alarm";
+    QTest::newRow("a Vorla's setting") << QStringList{"get", "average-time", "--port", port}
+                                       << "average-time is a setting of the Vorla families; a Tesmo has none";
     QTest::newRow("duration") << QStringList{"set", "log-duration", "5 hours", "--port", port}
                               << "is not off or H:MM:SS";
     QTest::newRow("clear-all without --yes") << QStringList{"clear-all", "--port", port} << "add --yes";
@@ -331,6 +336,9 @@ void TestCli::setAndGet_data()
     QTest::newRow("tare with value") << "tare" << "0,25" << "off 0" << "on 0.25";
     QTest::newRow("density") << "density" << "1.25" << "1 kg/dm³" << "1.25 kg/dm³";
     QTest::newRow("sample rate") << "sample-rate" << "Log Rate" << "1Hz" << "Log Rate";
+    QTest::newRow("Bluetooth Low Energy") << "ble" << "on" << "off" << "on";
+    QTest::newRow("display filter, any case") << "display-filter" << "medium" << "Off" << "Medium";
+    QTest::newRow("second display") << "second-display" << "Peak" << "Temperature" << "Peak";
     QTest::newRow("log interval") << "log-interval" << "60" << "10" << "60";
     QTest::newRow("log duration") << "log-duration" << "2:30:00" << "off" << "2:30:00";
     QTest::newRow("log auto-start") << "log-auto-start" << "06:15" << "off" << "06:15:00";
@@ -1042,6 +1050,9 @@ void TestCli::vorlaCommands_data()
     row("set language", "classic", {"set", "language", "en"}, "^EN$");
     row("set third user unit", "classic", {"set", "user-unit-3", "inWC:401.5"}, "^inWC:401.5$");
     row("set SF6 main unit", "sf6", {"set", "unit-main", "g/l SF6"}, "^g/l SF6$");
+    row("get mean value time", "classic", {"get", "average-time"}, "^10$");
+    row("set rate unit", "le", {"set", "rate-unit", "/sec"}, "^/sec$");
+    row("set display digits", "sf6", {"set", "display-digits", "6"}, "^6$");
     row("logs", "classic", {"logs"}, "^Logs: +4$");
     row("start-log", "classic", {"start-log"}, "^$");
     row("stop-log", "sf6", {"stop-log"}, "^$");

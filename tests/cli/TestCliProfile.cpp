@@ -175,16 +175,20 @@ void TestCliProfile::roundTrip_data()
     QTest::addColumn<QString>("diffLine");    // one line diff shows before the profile is applied
     QTest::newRow("Tesmo") << "tesmo-a" << "tesmo-b"
                            << QStringList{"language", "EN", "unit-main", "psi", "alarm-high", "150 psi",
-                                          "user-unit-1", "inWC:401.5", "log-interval", "60", "auto-off", "Off"}
+                                          "user-unit-1", "inWC:401.5", "log-interval", "60", "auto-off", "Off",
+                                          "ble", "on", "display-filter", "High", "second-display", "Alarm"}
                            << "unit-main: bar -> psi";
     QTest::newRow("Vorla") << "vorla-a" << "vorla-b"
                            << QStringList{"language", "FR", "unit-main", "mbar", "user-unit-3", "mmHg:750.06",
                                           "log-duration", "2:30:00", "display-light", "120sec",
-                                          "date-format", "yyyy-mm-dd"}
+                                          "date-format", "yyyy-mm-dd", "average-time", "30", "rate-unit", "/sec",
+                                          "display-digits", "4", "display-filter", "Low", "second-display",
+                                          "Average"}
                            << "language: DE -> FR";
     QTest::newRow("VorlaSF6") << "sf6-a" << "sf6-b"
                               << QStringList{"unit-main", "kg/m³ SF6", "alarm-low", "20 kg/m³ SF6",
-                                             "log-auto-start", "06:15"}
+                                             "log-auto-start", "06:15", "average-time", "120", "second-display",
+                                             "Rate"}
                               << "unit-main: g/l SF6 -> kg/m³ SF6";
 }
 
@@ -311,6 +315,11 @@ void TestCliProfile::settingsTheTargetCannotTakeAreSkipped_data()
     QTest::newRow("not one of the choices") << "auto-off" << "45min" << "auto-off: invalid (auto-off: \"45min\" is not one of Off, 5min, 15min, 30min)";
     QTest::newRow("SF6 unit on a Vorla")
         << "unit-main" << "g/l SF6" << "unit-main: invalid (unit-main (on this instrument): \"g/l SF6\" is not one of";
+    QTest::newRow("mean value time out of range")
+        << "average-time" << "1000"
+        << "average-time: invalid (average-time: \"1000\" is not a whole number from 1 to 999)";
+    QTest::newRow("a setting only the Tesmo has")
+        << "ble" << "on" << "ble: not-offered (ble is not offered by this model or firmware)";
     QTest::newRow("value without its unit") << "alarm-low" << "2" << "alarm-low: invalid (alarm-low: \"2\" has no unit)";
     QTest::newRow("never from a profile") << "time" << "12:00:00" << "time: invalid (time is never taken from a profile)";
 }

@@ -59,6 +59,17 @@ void TestSettingCatalogue::checkGivesTheUsualSpelling_data()
     QTest::newRow("tag too long") << true << "tag" << "ABCDEFGHIJKLMNOPQ" << "";
     QTest::newRow("span") << false << "span" << "1,0002" << "1.0002";
     QTest::newRow("span zero") << false << "span" << "0" << "";
+    QTest::newRow("switch") << false << "ble" << "YES" << "on";
+    QTest::newRow("not a switch") << false << "ble" << "maybe" << "";
+    QTest::newRow("display filter") << true << "display-filter" << "medium" << "Medium";
+    QTest::newRow("second display") << true << "second-display" << "average" << "Average";
+    QTest::newRow("second display the Tesmo lacks") << false << "second-display" << "Average" << "";
+    QTest::newRow("rate unit") << true << "rate-unit" << "/MIN" << "/min";
+    QTest::newRow("average time") << true << "average-time" << " 030" << "30";
+    QTest::newRow("average time zero") << true << "average-time" << "0" << "";
+    QTest::newRow("average time too long") << true << "average-time" << "1000" << "";
+    QTest::newRow("display digits") << true << "display-digits" << "4" << "4";
+    QTest::newRow("display digits fraction") << true << "display-digits" << "4.5" << "";
 }
 
 void TestSettingCatalogue::checkGivesTheUsualSpelling()
@@ -92,6 +103,9 @@ void TestSettingCatalogue::writeOrder()
     QVERIFY(before("unit-density", "density"));
     QVERIFY(before("unit-main", "offset"));
     QVERIFY(before("date-format", "date"));
+    // The display's second line after what it may show.
+    for (const char *shown : {"unit-main", "unit-temperature", "alarm-high", "rate-unit", "average-time"})
+        QVERIFY2(before(shown, "second-display"), shown);
 }
 
 void TestSettingCatalogue::sameAmountInAnotherUnit()
@@ -174,6 +188,10 @@ void TestSettingCatalogue::refusalsSayWhy_data()
     QTest::newRow("unit not offered") << profile("Vorla", R"({"unit-main": "g/l SF6"})")
                                       << "unit-main (auf diesem Gerät): \"g/l SF6\" ist keiner der Werte bar, mbar, "
                                          "psi, kg/cm², Pa, …";
+    QTest::newRow("average time out of range") << profile("Vorla", R"({"average-time": "1000"})")
+                                               << "average-time: \"1000\" ist keine ganze Zahl von 1 bis 999";
+    QTest::newRow("a Tesmo's setting") << profile("Vorla", R"({"ble": "on"})")
+                                       << "ble gibt es bei diesem Modell oder dieser Firmware nicht";
     QTest::newRow("unknown setting") << profile("Vorla", R"({"colour": "red"})")
                                      << "colour ist keine Einstellung dieses Programms; übersprungen";
 }

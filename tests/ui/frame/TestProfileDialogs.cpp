@@ -31,6 +31,7 @@ private slots:
     void applyOfAMatchingProfileHasNothingToWrite();
     void saveHoldsAdjustmentOnlyWhenTicked();
     void unsavedReadingAsksBeforeEscCloses();
+    void everySettingHasAName();
 
 private:
     // The dialog's table row of pKey: its result text.
@@ -148,6 +149,13 @@ void TestProfileDialogs::saveHoldsAdjustmentOnlyWhenTicked()
     const tProfile saved = tProfile::Load(path);
     QCOMPARE(saved.Settings, dialog.Profile().Settings);
     QCOMPARE(saved.Origin.SerialNumber, QStringLiteral("41001234"));
+}
+
+// The tables name every setting of the catalogue in words, none by its key.
+void TestProfileDialogs::everySettingHasAName()
+{
+    for (const tSetting &setting : tSetting::All())
+        QVERIFY2(ProfileSettingLabel(setting.Key) != setting.Key, qPrintable(setting.Key));
 }
 
 void TestProfileDialogs::unsavedReadingAsksBeforeEscCloses()
