@@ -1,6 +1,7 @@
 #include "archive/LogArchive.h"
 
 #include "export/LogValueLists.h"
+#include "export/RecordedLog.h"
 #include "services/ProgramVersion.h"
 
 #include <QAtomicInteger>
@@ -106,12 +107,21 @@ tArchiveEntry tArchiveEntry::FromDownload(const tArchivedInstrument &pInstrument
 
 tArchiveEntry tArchiveEntry::FromRecording(const tArchivedInstrument &pInstrument, const tRawLog &pRaw)
 {
-    tLogHeaderInfo header;
-    tLogValueLists lists;
-    pRaw.Rebuild(header, lists);
-    tArchiveEntry entry = FromDownload(pInstrument, 0, header, lists, pRaw);
-    entry.LogName.clear();
+    // From the header and the first and last row: the lists of a long recording are not built just for this.
+    const tRecordingInfo info = RecordedLog::ReadHeader(pRaw.Header);
+    const QByteArray &rows = pRaw.Records.Bytes();
+    const qsizetype count = rows.size() / RecordedLog::cRowBytes;
+    tArchiveEntry entry;
+    entry.Instrument = pInstrument;
+    entry.Instrument.Family = pRaw.Family;
     entry.Origin = tLogOrigin::Recording;
+    if (count > 0) {
+        entry.Start = RecordedLog::RowTime(rows, 0);
+        entry.DurationDays = RecordedLog::RowTime(rows, count - 1) - entry.Start;
+    }
+    entry.ValueCount = std::uint32_t(count);
+    entry.Rows = count;
+    entry.Unit = info.PressureUnit;
     return entry;
 }
 

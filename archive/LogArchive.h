@@ -57,7 +57,7 @@ struct tArchiveEntry
     static tArchiveEntry FromDownload(const tArchivedInstrument &pInstrument, int pLogNumber,
                                       const tLogHeaderInfo &pHeader, const tLogValueLists &pLists,
                                       const tRawLog &pRaw);
-    // The entry of a recording of the live values; raises what rebuilding its lists raises.
+    // The entry of a recording of the live values; raises eConvertError for a header that is no recording's.
     static tArchiveEntry FromRecording(const tArchivedInstrument &pInstrument, const tRawLog &pRaw);
 };
 

@@ -113,6 +113,11 @@ void RecordedLog::AppendRow(QByteArray &pRows, const tLiveSample &pSample)
     WriteDouble(row + 16, pSample.Temperature);
 }
 
+tDateTime RecordedLog::RowTime(const QByteArray &pRows, qsizetype pIndex)
+{
+    return ReadDouble(pRows.constData() + pIndex * cRowBytes);
+}
+
 void RecordedLog::AppendToLists(tLogValueLists &pLists, const tLiveSample &pSample)
 {
     pLists.mMesswertlisteZeit.append(pSample.Time);

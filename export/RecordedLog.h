@@ -42,6 +42,8 @@ QByteArray Header(const tRecordingInfo &pInfo);
 tRecordingInfo ReadHeader(const QByteArray &pHeader);
 
 void AppendRow(QByteArray &pRows, const tLiveSample &pSample);
+// The time stamp of row pIndex (from 0) of pRows.
+tDateTime RowTime(const QByteArray &pRows, qsizetype pIndex);
 // One reading as a row of the lists; a value that could not be read is an error reading there.
 void AppendToLists(tLogValueLists &pLists, const tLiveSample &pSample);
 

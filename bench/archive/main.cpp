@@ -2,9 +2,12 @@
 //   store     storing a 1,000,000-value Vorla log (time, memory above what the download itself holds, bytes on disk)
 //   reopen    reading it back and rebuilding its value lists (what the logger page shows first)
 //   list      listing 10,000 stored logs
+//   recording the longest recording of the live values one log holds (2,000,000 readings, 11 days at 2 Hz): the
+//             rows waiting on disk while it runs, and storing it when it ends (time, memory at the store)
 // PostgreSQL runs as a server of the benchmark's own on 127.0.0.1.
 
 #include "archive/LogArchive.h"
+#include "archive/RecordingArchive.h"
 #include "bench/common/PeakMemory.h"
 #include "tests/support/LogBytes.h"
 #include "export/LogValueLists.h"
@@ -92,6 +95,36 @@ void Run(const char *pEngine, const tArchiveLocation &pLocation, const std::func
     stored->Raw.Rebuild(header, lists);
     std::printf("reopen 1,000,000 values to its lists: %lld ms (%lld rows)\n", timer.elapsed(),
                 qint64(lists.RowCount()));
+
+    // The longest recording one log holds, its rows waiting in the spool file while it runs.
+    {
+        QTemporaryDir spool;
+        tArchivedInstrument instrument{tDevice::Vorla, QStringLiteral("HTM4400"), QStringLiteral("44001234"), {}, {}};
+        tRecordingArchive recording(instrument, 500, [&] { return &archive; }, spool.path());
+        const tDateTime start = 46000.0;
+        timer.restart();
+        for (qint64 i = 0; i < RecordedLog::cMaxRows; ++i)
+            recording.Add({start + double(i) * 0.5 / 86400.0, 10.0 - 1e-6 * double(i % 1000), 21.0 + 1e-3 * double(i % 100)},
+                          QStringLiteral("bar"), QStringLiteral("°C"), 1);
+        const qint64 spoolMs = timer.elapsed();
+        ResetPeak();
+        const long beforeStore = PeakKiB();
+        timer.restart();
+        recording.Finish();
+        std::printf("recording of %lld readings: %.1f µs a reading into the spool file, stored in %lld ms, +%.1f MB "
+                    "while storing (%lld log)\n",
+                    qlonglong(RecordedLog::cMaxRows), 1000.0 * double(spoolMs) / double(RecordedLog::cMaxRows),
+                    timer.elapsed(), double(PeakKiB() - beforeStore) / 1024.0, qlonglong(recording.Stored().size()));
+        ResetPeak();
+        const long beforeOpen = PeakKiB();
+        timer.restart();
+        const std::optional<tArchivedLog> reopened = archive.Load(recording.Stored().first());
+        tLogHeaderInfo recordedHeader;
+        tLogValueLists recordedLists;
+        reopened->Raw.Rebuild(recordedHeader, recordedLists);
+        std::printf("reopen it to its lists: %lld ms, +%.1f MB (%lld rows)\n", timer.elapsed(),
+                    double(PeakKiB() - beforeOpen) / 1024.0, qlonglong(recordedLists.RowCount()));
+    }
 
     // 10,000 small logs, then the list the archive window starts with.
     timer.restart();
