@@ -1,5 +1,6 @@
 #include "export/LogFileName.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 QString ProposedLogFileName(const QString &pInstrument, const QString &pSerial, int pLogNumber, tDateTime pStart)
@@ -20,7 +21,8 @@ QString ProposedLogFileName(const QString &pInstrument, const QString &pSerial, 
     if (!safe(pSerial).isEmpty())
         parts << safe(pSerial);
     // A recording of the live values has no log number.
-    parts << (pLogNumber > 0 ? QStringLiteral("Log%1").arg(pLogNumber) : QStringLiteral("Aufzeichnung"));
+    parts << (pLogNumber > 0 ? QStringLiteral("Log%1").arg(pLogNumber)
+                             : safe(QCoreApplication::translate("tLogFileName", "Aufzeichnung")));
     if (pStart > 0)
         parts << DateTimeToQDateTime(pStart).date().toString(Qt::ISODate);
     return parts.join(u'_');

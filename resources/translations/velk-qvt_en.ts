@@ -2415,6 +2415,13 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>tLogFileName</name>
+    <message>
+        <source>Aufzeichnung</source>
+        <translation>Recording</translation>
+    </message>
+</context>
+<context>
     <name>tLogTestPanel</name>
     <message>
         <source>Prüfzeitraum</source>

@@ -523,22 +523,26 @@ private slots:
         QTest::addColumn<QString>("instrument");
         QTest::addColumn<QString>("serial");
         QTest::addColumn<double>("start");
+        QTest::addColumn<int>("log");
         QTest::addColumn<QString>("name");
         const double start = QDateTimeToDateTime(QDateTime(QDate(2026, 3, 4), QTime(8, 15)));
-        QTest::newRow("Vorla") << "RXD-700-M" << "70001234" << start << "RXD-700-M_70001234_Log3_2026-03-04";
-        QTest::newRow("no start") << "HTM4100" << "123" << 0.0 << "HTM4100_123_Log3";
-        QTest::newRow("unsafe characters") << "HTM4400" << QString("12/3:4 \\x") << start
+        QTest::newRow("Vorla") << "RXD-700-M" << "70001234" << start << 3 << "RXD-700-M_70001234_Log3_2026-03-04";
+        QTest::newRow("no start") << "HTM4100" << "123" << 0.0 << 3 << "HTM4100_123_Log3";
+        QTest::newRow("unsafe characters") << "HTM4400" << QString("12/3:4 \\x") << start << 3
                                            << "HTM4400_12_3_4__x_Log3_2026-03-04";
-        QTest::newRow("no serial") << "HTM4400" << "" << 0.0 << "HTM4400_Log3";
-        QTest::newRow("leading dot") << "HTM4400" << "..x" << 0.0 << "HTM4400_x_Log3";
+        QTest::newRow("no serial") << "HTM4400" << "" << 0.0 << 3 << "HTM4400_Log3";
+        QTest::newRow("leading dot") << "HTM4400" << "..x" << 0.0 << 3 << "HTM4400_x_Log3";
+        // A recording of the live values has no log number.
+        QTest::newRow("recording") << "HTM4400" << "44001234" << start << 0 << "HTM4400_44001234_Aufzeichnung_2026-03-04";
     }
     void ProposedFileName()
     {
         QFETCH(QString, instrument);
         QFETCH(QString, serial);
         QFETCH(double, start);
+        QFETCH(int, log);
         QFETCH(QString, name);
-        QCOMPARE(ProposedLogFileName(instrument, serial, 3, start), name);
+        QCOMPARE(ProposedLogFileName(instrument, serial, log, start), name);
     }
 
     // The chart's right button pans and opens no menu of the window around it; the time axis has more than its
