@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <functional>
 
 // Each setting is written once for both families where their device classes agree (tDev is tTesmo or tVorla), and
 // per family where they differ (units on offer, name tables).
@@ -336,22 +337,6 @@ tLogSettings ReadLogSettings(tDev &d)
 }
 
 template <class tDev>
-tFamilySetting<tDev> LogInterval()
-{
-    const QString name = QStringLiteral("log-interval");
-    tFamilySetting<tDev> s;
-    s.Kind = tSettingKind::Number;
-    s.Minimum = 0;
-    s.Maximum = 9999;
-    s.Read = [](tDev &d) { return QString::number(ReadLogSettings(d).Interval); };
-    s.Check = [=](const QString &pValue) { return QString::number(tSettingValues::ParseWhole(pValue, 0, 9999, name)); };
-    s.Write = [=](tDev &d, const QString &pValue) {
-        d.SetLogInterval(std::uint32_t(tSettingValues::ParseWhole(pValue, 0, 9999, name)));
-    };
-    return s;
-}
-
-template <class tDev>
 tFamilySetting<tDev> LogDuration()
 {
     const QString name = QStringLiteral("log-duration");
@@ -511,7 +496,8 @@ tFamilySetting<tVorla> VorlaTag()
     return s;
 }
 
-// A whole number within pMin..pMax, read and written as the instrument has it.
+// A whole number within pMin..pMax, read and written as the instrument has it. pGet and pSet: members of the
+// device class or functions taking it.
 template <class tDev, class tGet, class tSet>
 tFamilySetting<tDev> Whole(const QString &pName, int pMin, int pMax, tGet pGet, tSet pSet)
 {
@@ -519,14 +505,22 @@ tFamilySetting<tDev> Whole(const QString &pName, int pMin, int pMax, tGet pGet, 
     s.Kind = tSettingKind::Number;
     s.Minimum = pMin;
     s.Maximum = pMax;
-    s.Read = [=](tDev &d) { return QString::number((d.*pGet)()); };
+    s.Read = [=](tDev &d) { return QString::number(std::invoke(pGet, d)); };
     s.Check = [=](const QString &pValue) {
         return QString::number(tSettingValues::ParseWhole(pValue, pMin, pMax, pName));
     };
     s.Write = [=](tDev &d, const QString &pValue) {
-        (d.*pSet)(std::uint32_t(tSettingValues::ParseWhole(pValue, pMin, pMax, pName)));
+        std::invoke(pSet, d, std::uint32_t(tSettingValues::ParseWhole(pValue, pMin, pMax, pName)));
     };
     return s;
+}
+
+template <class tDev>
+tFamilySetting<tDev> LogInterval()
+{
+    return Whole<tDev>(
+        QStringLiteral("log-interval"), 0, 9999, [](tDev &d) { return ReadLogSettings(d).Interval; },
+        [](tDev &d, std::uint32_t pValue) { d.SetLogInterval(pValue); });
 }
 
 // "on" or "off" (and their usual spellings).
