@@ -10,11 +10,6 @@ tRecordingArchive::tRecordingArchive(const tArchivedInstrument &pInstrument, int
 
 tRecordingArchive::~tRecordingArchive() = default;
 
-qint64 tRecordingArchive::Rows() const
-{
-    return mStoredRows + (mSpool ? mSpool->Rows() : 0);
-}
-
 void tRecordingArchive::Add(const tLiveSample &pSample, const QString &pPressureUnit,
                             const QString &pTemperatureUnit, int pMeasurand)
 {
@@ -33,7 +28,6 @@ void tRecordingArchive::Add(const tLiveSample &pSample, const QString &pPressure
     if (!mSpool)
         mSpool = std::make_unique<tRecordingSpool>(info, mSpoolFolder, mMaxRows);
     mSpool->Add(pSample);
-    mHasValues = true;
 }
 
 void tRecordingArchive::AddGap(tDateTime pTime)
@@ -50,12 +44,10 @@ void tRecordingArchive::Finish()
 
 void tRecordingArchive::StoreStretch()
 {
+    // A stretch begins with a value, so a stretch with rows holds one.
     std::unique_ptr<tRecordingSpool> spool = std::move(mSpool);
-    const bool hasValues = mHasValues;
-    mHasValues = false;
-    if (!spool || !hasValues)
+    if (!spool || spool->Rows() == 0)
         return;
-    mStoredRows += spool->Rows();
     tLogArchive *archive = mArchive();
     if (!archive)
         return;

@@ -35,7 +35,6 @@ public:
 
     // The archive's ids of the logs stored so far, the first stretch first.
     const QList<qint64> &Stored() const { return mStored; }
-    qint64 Rows() const;
 
 private:
     void StoreStretch();
@@ -46,7 +45,5 @@ private:
     QString mSpoolFolder;
     qint64 mMaxRows;
     std::unique_ptr<tRecordingSpool> mSpool;
-    bool mHasValues = false;    // the stretch holds a reading with values, not only silences
-    qint64 mStoredRows = 0;
     QList<qint64> mStored;
 };

@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QtEndian>
 
+#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -30,17 +31,19 @@ constexpr int cRecordingFormat = 1;
 
 double ReadDouble(const char *pBytes)
 {
-    const quint64 bits = qFromLittleEndian<quint64>(pBytes);
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
+    return std::bit_cast<double>(qFromLittleEndian<quint64>(pBytes));
 }
 
 void WriteDouble(char *pBytes, double pValue)
 {
-    quint64 bits;
-    std::memcpy(&bits, &pValue, sizeof bits);
-    qToLittleEndian(bits, pBytes);
+    qToLittleEndian(std::bit_cast<quint64>(pValue), pBytes);
+}
+
+void WriteRow(char *pRow, const tLiveSample &pSample)
+{
+    WriteDouble(pRow, pSample.Time);
+    WriteDouble(pRow + 8, pSample.Pressure);
+    WriteDouble(pRow + 16, pSample.Temperature);
 }
 
 // The folder of the spool files: the user's cache folder unless one is given.
@@ -51,6 +54,25 @@ QString SpoolFolder(const QString &pFolder)
     if (folder.isEmpty() || !QDir().mkpath(folder))
         throw eException(QCoreApplication::translate("tRecordedLog", "Der Ordner %1 für die Aufzeichnung kann nicht angelegt werden.").arg(folder));
     return folder;
+}
+
+// One reading as a row of the lists; a value that could not be read is an error reading there.
+void AppendToLists(tLogValueLists &pLists, const tLiveSample &pSample)
+{
+    pLists.mMesswertlisteZeit.append(pSample.Time);
+    // A value that was not read is an error reading, as an instrument's log has them: the list, the chart and the
+    // evaluation leave it out, and the export writes it as an instrument's error reading.
+    const auto append = [](tLogValueColumn &pColumn, double pValue) {
+        pColumn.append(std::isfinite(pValue) ? tExtended(pValue) : 0);
+        if (!std::isfinite(pValue))
+            pColumn.MarkLastError();
+    };
+    append(pLists.mMesswertlisteDruck, pSample.Pressure);
+    append(pLists.mMesswertlisteTemperatur, pSample.Temperature);
+    if (std::isfinite(pSample.Pressure))
+        pLists.AddCategory(vkPressure);
+    if (std::isfinite(pSample.Temperature))
+        pLists.AddCategory(vkTemp);
 }
 
 } // namespace
@@ -107,33 +129,12 @@ void RecordedLog::AppendRow(QByteArray &pRows, const tLiveSample &pSample)
 {
     const qsizetype at = pRows.size();
     pRows.resize(at + cRowBytes);
-    char *row = pRows.data() + at;
-    WriteDouble(row, pSample.Time);
-    WriteDouble(row + 8, pSample.Pressure);
-    WriteDouble(row + 16, pSample.Temperature);
+    WriteRow(pRows.data() + at, pSample);
 }
 
 tDateTime RecordedLog::RowTime(const QByteArray &pRows, qsizetype pIndex)
 {
     return ReadDouble(pRows.constData() + pIndex * cRowBytes);
-}
-
-void RecordedLog::AppendToLists(tLogValueLists &pLists, const tLiveSample &pSample)
-{
-    pLists.mMesswertlisteZeit.append(pSample.Time);
-    // A value that was not read is an error reading, as an instrument's log has them: the list, the chart and the
-    // evaluation leave it out, and the export writes it as an instrument's error reading.
-    const auto append = [](tLogValueColumn &pColumn, double pValue) {
-        pColumn.append(std::isfinite(pValue) ? tExtended(pValue) : 0);
-        if (!std::isfinite(pValue))
-            pColumn.MarkLastError();
-    };
-    append(pLists.mMesswertlisteDruck, pSample.Pressure);
-    append(pLists.mMesswertlisteTemperatur, pSample.Temperature);
-    if (std::isfinite(pSample.Pressure))
-        pLists.AddCategory(vkPressure);
-    if (std::isfinite(pSample.Temperature))
-        pLists.AddCategory(vkTemp);
 }
 
 void RecordedLog::Rebuild(const QByteArray &pHeader, const QByteArray &pRows, tLogHeaderInfo &pHeaderInfo,
@@ -216,12 +217,12 @@ void tRecordingSpool::Add(const tLiveSample &pSample)
     } else {
         mInGap = false;
     }
-    QByteArray row;
-    RecordedLog::AppendRow(row, pSample);
+    char row[RecordedLog::cRowBytes];
+    WriteRow(row, pSample);
     const off_t at = off_t(mRows * RecordedLog::cRowBytes);
     qsizetype done = 0;
-    while (done < row.size()) {
-        const ssize_t written = ::pwrite(mHandle, row.constData() + done, std::size_t(row.size() - done), at + done);
+    while (done < RecordedLog::cRowBytes) {
+        const ssize_t written = ::pwrite(mHandle, row + done, std::size_t(RecordedLog::cRowBytes - done), at + done);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0) {

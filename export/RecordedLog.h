@@ -44,8 +44,6 @@ tRecordingInfo ReadHeader(const QByteArray &pHeader);
 void AppendRow(QByteArray &pRows, const tLiveSample &pSample);
 // The time stamp of row pIndex (from 0) of pRows.
 tDateTime RowTime(const QByteArray &pRows, qsizetype pIndex);
-// One reading as a row of the lists; a value that could not be read is an error reading there.
-void AppendToLists(tLogValueLists &pLists, const tLiveSample &pSample);
 
 // The header and lists of a stored recording; raises eConvertError for a header, eException for rows that are
 // no recording's.
