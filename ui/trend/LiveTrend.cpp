@@ -111,9 +111,12 @@ tLiveTrend::~tLiveTrend()
         } catch (const std::exception &) {
         }
     }
-    EndArchiveCopy();
-    if (!mArchiveFailure.isEmpty())
-        qWarning("%s", qUtf8Printable(tr("Die Aufzeichnung wurde nicht im Log-Archiv abgelegt: %1").arg(mArchiveFailure)));
+    // Nobody sees the line any more: a copy that cannot be stored now is told in the program's log.
+    if (mArchive) {
+        EndArchiveCopy();
+        if (!mArchiveFailure.isEmpty())
+            qWarning("%s", qUtf8Printable(tr("Die Aufzeichnung wurde nicht im Log-Archiv abgelegt: %1").arg(mArchiveFailure)));
+    }
 }
 
 void tLiveTrend::SetArchiving(std::function<tArchivedInstrument()> pInstrument, int pIntervalMs)
@@ -130,8 +133,7 @@ void tLiveTrend::Archive(const std::function<void()> &pStep)
         pStep();
     } catch (const std::exception &error) {
         // The archive's copy ends; the CSV file goes on.
-        const auto *failure = dynamic_cast<const eException *>(&error);
-        mArchiveFailure = failure ? failure->Message() : QString::fromLocal8Bit(error.what());
+        mArchiveFailure = ExceptionMessage(error);
         mArchivedIds = mArchive->Stored();
         mArchive.reset();
         UpdateTexts();
@@ -409,8 +411,7 @@ void tLiveTrend::Record(const std::function<void()> &pStep)
         pStep();
     } catch (const std::exception &error) {
         // Told at once beside the button; the live values go on.
-        const auto *failure = dynamic_cast<const eException *>(&error);
-        mRecordingFailure = failure ? failure->Message() : QString::fromLocal8Bit(error.what());
+        mRecordingFailure = ExceptionMessage(error);
         mRecorder.reset();
         // What was recorded up to here is kept in the archive too.
         EndArchiveCopy();
@@ -432,15 +433,12 @@ bool tLiveTrend::StartRecording(const QString &pFileName, const tCsvExportSettin
     });
     if (mRecorder && mInstrument) {
         // The archive's copy, when the archive is switched on; its failure leaves the CSV file alone.
-        QString locationError;
-        if (tArchiveLocation::Current(&locationError).Kind != tArchiveLocation::Off || !locationError.isEmpty()) {
+        const bool archiveOn = tArchiveLocation::Current(&mArchiveFailure).Kind != tArchiveLocation::Off;
+        if (archiveOn && mArchiveFailure.isEmpty()) {
             try {
-                if (!locationError.isEmpty())
-                    throw eArchiveError(locationError);
                 mArchive = std::make_unique<tRecordingArchive>(mInstrument(), mIntervalMs, [] { return ProgramArchive(); });
             } catch (const std::exception &error) {
-                const auto *failure = dynamic_cast<const eException *>(&error);
-                mArchiveFailure = failure ? failure->Message() : QString::fromLocal8Bit(error.what());
+                mArchiveFailure = ExceptionMessage(error);
             }
         }
     }
