@@ -49,11 +49,6 @@ const QString EntryColumns = QStringLiteral(
     "id, family, model, serial, firmware, tag, log_number, log_name, start_time, duration_days, value_count, "
     "row_count, unit, downloaded_at, program_version, records_sha256, origin");
 
-QString OriginCode(tLogOrigin pOrigin)
-{
-    return pOrigin == tLogOrigin::Recording ? QStringLiteral("recording") : QStringLiteral("download");
-}
-
 tArchiveEntry ReadEntry(const QSqlQuery &pQuery)
 {
     tArchiveEntry entry;
@@ -73,11 +68,17 @@ tArchiveEntry ReadEntry(const QSqlQuery &pQuery)
     entry.DownloadedAt = QDateTime::fromString(pQuery.value(13).toString(), Qt::ISODateWithMs).toUTC();
     entry.ProgramVersion = pQuery.value(14).toString();
     entry.Sha256 = pQuery.value(15).toString().toLatin1();
-    entry.Origin = pQuery.value(16).toString() == QLatin1String("recording") ? tLogOrigin::Recording : tLogOrigin::Download;
+    entry.Origin = pQuery.value(16).toString() == tArchiveEntry::OriginCode(tLogOrigin::Recording) ? tLogOrigin::Recording
+                                                                                                 : tLogOrigin::Download;
     return entry;
 }
 
 } // namespace
+
+QString tArchiveEntry::OriginCode(tLogOrigin pOrigin)
+{
+    return pOrigin == tLogOrigin::Recording ? QStringLiteral("recording") : QStringLiteral("download");
+}
 
 tArchivedInstrument tArchivedInstrument::WithRecordedTag(const tLogHeaderInfo &pHeader) const
 {
@@ -341,7 +342,7 @@ tLogArchive::tStored tLogArchive::Store(tArchiveEntry pEntry, const tRawLog &pRa
                                  pEntry.Start, pEntry.DurationDays, qint64(pEntry.ValueCount), qint64(pEntry.Rows),
                                  NotNull(pEntry.Unit), TimeText(pEntry.DownloadedAt), NotNull(pEntry.ProgramVersion),
                                  NotNull(pRaw.Header), qint64(records.size()),
-                                 QString::fromLatin1(pEntry.Sha256), OriginCode(pEntry.Origin)};
+                                 QString::fromLatin1(pEntry.Sha256), tArchiveEntry::OriginCode(pEntry.Origin)};
     for (const QVariant &value : values)
         query.addBindValue(value);
     if (!query.exec())

@@ -35,7 +35,8 @@ QString DurationText(double pDays)
 // The log's number, or what a recording of the live values, which has none, is.
 QString LogText(const tArchiveEntry &pEntry)
 {
-    return pEntry.Origin == tLogOrigin::Recording ? QStringLiteral("recording") : QString::number(pEntry.LogNumber);
+    return pEntry.Origin == tLogOrigin::Recording ? tArchiveEntry::OriginCode(pEntry.Origin)
+                                                  : QString::number(pEntry.LogNumber);
 }
 
 QDateTime SinceFromText(const QString &pText)
@@ -69,8 +70,7 @@ void List(tCliContext &pContext)
                 {QStringLiteral("serialNumber"), entry.Instrument.Serial},
                 {QStringLiteral("firmwareVersion"), entry.Instrument.Firmware},
                 {QStringLiteral("tag"), entry.Instrument.Tag},
-                {QStringLiteral("origin"), entry.Origin == tLogOrigin::Recording ? QStringLiteral("recording")
-                                                                                 : QStringLiteral("download")},
+                {QStringLiteral("origin"), tArchiveEntry::OriginCode(entry.Origin)},
                 {QStringLiteral("logNumber"), entry.LogNumber},
                 {QStringLiteral("logName"), entry.LogName},
                 {QStringLiteral("start"), StartText(entry)},
@@ -168,10 +168,11 @@ QList<tCliCommand> ArchiveCommands()
     archive.Details = QStringLiteral(
         "Every complete download is stored in the log archive, and so is a recording of the live values (\"watch\n"
         "--archive\", \"Aufzeichnen\" in the window), as a log of its own without a log number (\"recording\" in\n"
-        "the list). \"archive list\" shows the stored logs, newest first, each with its ID; \"archive export ID --csv FILE\" writes a stored log as the download wrote it (\"-\":\n"
-        "standard output); \"archive delete ID --yes\" removes one. The archive is the file archive.sqlite in the\n"
-        "user's data folder; VELKQVT_ARCHIVE names another file, a PostgreSQL database\n"
-        "(postgresql://[user@]host[:port]/database, the password from PGPASSWORD or ~/.pgpass) or \"off\".");
+        "the list). \"archive list\" shows the stored logs, newest first, each with its ID; \"archive export ID\n"
+        "--csv FILE\" writes a stored log as the download wrote it (\"-\": standard output); \"archive delete ID\n"
+        "--yes\" removes one. The archive is the file archive.sqlite in the user's data folder; VELKQVT_ARCHIVE\n"
+        "names another file, a PostgreSQL database (postgresql://[user@]host[:port]/database, the password from\n"
+        "PGPASSWORD or ~/.pgpass) or \"off\".");
     archive.Options = QList<tCliOption>{
         {QStringLiteral("serial"), QStringLiteral("S"), QStringLiteral("list: only logs of this serial number")},
         {QStringLiteral("since"), QStringLiteral("DATE"), QStringLiteral("list: only logs downloaded since DATE")},
