@@ -29,6 +29,12 @@ QString StartText(tDateTime pStart)
 
 } // namespace
 
+QString tArchiveTableModel::LogNameText(const tArchiveEntry &pEntry)
+{
+    // A recording of the live values has no name on the instrument: what it is stands there instead.
+    return pEntry.Origin == tLogOrigin::Recording ? tr("Aufzeichnung der Live-Werte") : pEntry.LogName;
+}
+
 void tArchiveTableModel::SetEntries(QList<tArchiveEntry> pEntries)
 {
     beginResetModel();
@@ -38,7 +44,7 @@ void tArchiveTableModel::SetEntries(QList<tArchiveEntry> pEntries)
     for (int row = 0; row < mEntries.size(); ++row) {
         const tArchiveEntry &entry = mEntries.at(row);
         mSearchTexts << QStringList{entry.Instrument.Model, entry.Instrument.Serial, entry.Instrument.Tag,
-                                    data(index(row, colLogName), Qt::DisplayRole).toString(), entry.Unit, entry.Instrument.Firmware}
+                                    LogNameText(entry), entry.Unit, entry.Instrument.Firmware}
                             .join(QLatin1Char('\n'))
                             .toLower();
     }
@@ -97,8 +103,7 @@ QVariant tArchiveTableModel::data(const QModelIndex &pIndex, int pRole) const
     case colInstrument: return entry.Instrument.Model;
     case colSerial: return entry.Instrument.Serial;
     case colTag: return entry.Instrument.Tag;
-    // A recording of the live values has no name on the instrument: what it is stands there instead.
-    case colLogName: return entry.Origin == tLogOrigin::Recording ? tr("Aufzeichnung der Live-Werte") : entry.LogName;
+    case colLogName: return LogNameText(entry);
     case colStart: return StartText(entry.Start);
     case colDuration: return DurationText(entry.DurationDays);
     case colValues: return QLocale().toString(qint64(entry.ValueCount));

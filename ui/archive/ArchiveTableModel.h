@@ -45,6 +45,7 @@ public:
     QString SearchText(int pRow) const;
 
 private:
+    static QString LogNameText(const tArchiveEntry &pEntry);
     QList<tArchiveEntry> mEntries;
     QStringList mSearchTexts;
 };
