@@ -367,26 +367,23 @@ QString tLiveTrend::StatisticsText() const
 
 QString tLiveTrend::RecordingText() const
 {
+    QStringList parts;
     if (mRecorder)
-        return tr("● Aufzeichnung läuft: %1 (%2 Zeilen)")
-            .arg(QFileInfo(mRecorder->FileName()).fileName())
-            .arg(mRecorder->Rows());
-    QString text;
-    if (!mRecordingFailure.isEmpty())
-        text = tr("Aufzeichnung abgebrochen: %1").arg(mRecordingFailure);
-    if (!mArchiveFailure.isEmpty())
-        text += (text.isEmpty() ? QString() : QStringLiteral(" · ")) +
-                tr("nicht im Log-Archiv abgelegt: %1").arg(mArchiveFailure);
-    else if (!mArchivedIds.isEmpty())
-        text += (text.isEmpty() ? QString() : QStringLiteral(" · ")) +
-                tr("Aufzeichnung im Log-Archiv abgelegt (ID %1)")
-                    .arg(QLocale().createSeparatedList([&] {
-                        QStringList ids;
-                        for (const qint64 id : mArchivedIds)
-                            ids << QString::number(id);
-                        return ids;
-                    }()));
-    return text;
+        parts << tr("● Aufzeichnung läuft: %1 (%2 Zeilen)")
+                     .arg(QFileInfo(mRecorder->FileName()).fileName())
+                     .arg(mRecorder->Rows());
+    else if (!mRecordingFailure.isEmpty())
+        parts << tr("Aufzeichnung abgebrochen: %1").arg(mRecordingFailure);
+    // Whether the archive takes the recording is told as soon as it is known, also while it runs.
+    if (!mArchiveFailure.isEmpty()) {
+        parts << tr("nicht im Log-Archiv abgelegt: %1").arg(mArchiveFailure);
+    } else if (!mRecorder && !mArchivedIds.isEmpty()) {
+        QStringList ids;
+        for (const qint64 id : mArchivedIds)
+            ids << QString::number(id);
+        parts << tr("Aufzeichnung im Log-Archiv abgelegt (ID %1)").arg(QLocale().createSeparatedList(ids));
+    }
+    return parts.join(QStringLiteral(" · "));
 }
 
 void tLiveTrend::UpdateTexts()
@@ -394,13 +391,16 @@ void tLiveTrend::UpdateTexts()
     lblStatistics->setText(StatisticsText());
     lblRecording->setText(RecordingText());
     QString tip = mRecorder ? QDir::toNativeSeparators(mRecorder->FileName()) : mRecordingFailure;
-    if (mArchive)
+    if (!mArchiveFailure.isEmpty())
+        tip += QStringLiteral("\n") + tr("nicht im Log-Archiv abgelegt: %1").arg(mArchiveFailure);
+    else if (mArchive)
         tip += QStringLiteral("\n") + tr("Die Aufzeichnung wird beim Beenden auch im Log-Archiv abgelegt.");
     lblRecording->setToolTip(tip);
     // Set only when it changes: a style sheet set anew polishes the label again.
-    const QString style = mRecorder ? QStringLiteral("color: rgb(180, 0, 0);")
-                                    : (mRecordingFailure.isEmpty() ? QString()
-                                                                   : QStringLiteral("color: rgb(180, 0, 0); font-weight: bold;"));
+    const bool failed = !mRecordingFailure.isEmpty() || !mArchiveFailure.isEmpty();
+    const QString style = failed      ? QStringLiteral("color: rgb(180, 0, 0); font-weight: bold;")
+                          : mRecorder ? QStringLiteral("color: rgb(180, 0, 0);")
+                                      : QString();
     if (lblRecording->styleSheet() != style)
         lblRecording->setStyleSheet(style);
 }
@@ -433,13 +433,12 @@ bool tLiveTrend::StartRecording(const QString &pFileName, const tCsvExportSettin
     });
     if (mRecorder && mInstrument) {
         // The archive's copy, when the archive is switched on; its failure leaves the CSV file alone.
-        const bool archiveOn = tArchiveLocation::Current(&mArchiveFailure).Kind != tArchiveLocation::Off;
-        if (archiveOn && mArchiveFailure.isEmpty()) {
-            try {
+        // Opened now, so that an archive that cannot be is told before the values are recorded, not at the end.
+        try {
+            if (ProgramArchive())
                 mArchive = std::make_unique<tRecordingArchive>(mInstrument(), mIntervalMs, [] { return ProgramArchive(); });
-            } catch (const std::exception &error) {
-                mArchiveFailure = ExceptionMessage(error);
-            }
+        } catch (const std::exception &error) {
+            mArchiveFailure = ExceptionMessage(error);
         }
     }
     btnRecord->setChecked(IsRecording());

@@ -183,6 +183,7 @@ void TestLiveTrend::recordingIsStoredInTheArchive()
     {
         QList<qint64> Ids;
         QString Label;
+        QString LabelWhileRecording;
         qint64 Lines = 0;
     };
     const auto run = [&](const QString &pArchive) {
@@ -200,6 +201,7 @@ void TestLiveTrend::recordingIsStoredInTheArchive()
         trend.AddSample(Reading(0, 1.0), cBar, cCelsius);
         const QString file = folder.filePath(QStringLiteral("live.csv"));
         trend.StartRecording(file, tCsvExportSettings::Defaults());
+        const QString whileRecording = trend.findChild<QLabel *>("lblRecording")->text();
         for (int i = 1; i <= 20; ++i)
             trend.AddSample(Reading(i, 1.0 + i), cBar, cCelsius);
         trend.AddGap(Reading(21, 0).Time);
@@ -207,7 +209,7 @@ void TestLiveTrend::recordingIsStoredInTheArchive()
         trend.StopRecording();
         QFile csv(file);
         const qint64 lines = csv.open(QIODevice::ReadOnly) ? csv.readAll().count("\r\n") : -1;
-        return tRun{trend.ArchivedRecording(), trend.findChild<QLabel *>("lblRecording")->text(), lines};
+        return tRun{trend.ArchivedRecording(), trend.findChild<QLabel *>("lblRecording")->text(), whileRecording, lines};
     };
 
     const QString archivePath = folder.filePath(QStringLiteral("archive.sqlite"));
@@ -235,6 +237,10 @@ void TestLiveTrend::recordingIsStoredInTheArchive()
     QVERIFY(refused.Ids.isEmpty());
     const QString &told = refused.Label;
     QVERIFY2(told.startsWith(QStringLiteral("nicht im Log-Archiv abgelegt: Log-Archiv ")), qPrintable(told));
+    // Told when the recording starts, not only when it ends.
+    QVERIFY2(refused.LabelWhileRecording.contains(QStringLiteral("nicht im Log-Archiv abgelegt: Log-Archiv ")),
+             qPrintable(refused.LabelWhileRecording));
+    QVERIFY2(!stored.LabelWhileRecording.contains(QStringLiteral("Log-Archiv")), qPrintable(stored.LabelWhileRecording));
     qputenv("VELKQVT_ARCHIVE", "off");
 }
 
