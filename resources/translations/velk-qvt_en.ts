@@ -2186,18 +2186,8 @@ The logs stored in the instrument may be lost.</translation>
         <translation>Recording stopped: %1</translation>
     </message>
     <message>
-        <source>CSV-Dateien (*.csv)</source>
-        <translation>CSV files (*.csv)</translation>
-    </message>
-    <message>
         <source>Aufzeichnung %1</source>
         <translation>Recording %1</translation>
-    </message>
-    <message>
-        <source>%1 existiert bereits.
-Soll die Datei ersetzt werden?</source>
-        <translation>%1 already exists.
-Replace the file?</translation>
     </message>
     <message>
         <source>Seit Beginn (%1 Werte): %2

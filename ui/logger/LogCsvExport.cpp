@@ -91,18 +91,19 @@ bool tLogCsvExport::Write(const QString &pFileName, const tCsvExportSettings &pS
     return !failed;
 }
 
-void tLogCsvExport::Ask()
+std::optional<tLogCsvExport::tTarget> tLogCsvExport::AskTarget(QWidget *pParent, bool pRelativeTime,
+                                                                const QString &pProposedName)
 {
-    tCsvExportSettings settings;
+    tTarget target;
     {
-        TfrmExportSettings dialog(mPageWidget);
-        dialog.SetRelativeTime(mPage.Lists().RelativeTime);
+        TfrmExportSettings dialog(pParent);
+        dialog.SetRelativeTime(pRelativeTime);
         if (dialog.exec() != QDialog::Accepted)
-            return;
-        settings = dialog.Settings();
+            return std::nullopt;
+        target.Settings = dialog.Settings();
     }
 
-    QFileDialog dlgExport(mPageWidget);
+    QFileDialog dlgExport(pParent);
     dlgExport.setAcceptMode(QFileDialog::AcceptSave);
     dlgExport.setFileMode(QFileDialog::AnyFile);
     dlgExport.setDefaultSuffix(QStringLiteral("csv"));
@@ -110,18 +111,27 @@ void tLogCsvExport::Ask()
     // The question about an existing file is our own, so it speaks the program's language.
     dlgExport.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dlgExport.setSizeGripEnabled(true);
-    dlgExport.selectFile(mPage.ProposedName ? mPage.ProposedName() : QStringLiteral("Log"));
-    QString fileName;
+    dlgExport.selectFile(pProposedName);
     for (;;) {
         if (dlgExport.exec() != QDialog::Accepted || dlgExport.selectedFiles().isEmpty())
-            return;
-        fileName = dlgExport.selectedFiles().constFirst();
-        if (!QFileInfo::exists(fileName) ||
-            AskYesNo(mPageWidget,
-                     tr("%1 existiert bereits.\nSoll die Datei ersetzt werden?").arg(QFileInfo(fileName).fileName()),
+            return std::nullopt;
+        target.FileName = dlgExport.selectedFiles().constFirst();
+        if (!QFileInfo::exists(target.FileName) ||
+            AskYesNo(pParent,
+                     tr("%1 existiert bereits.\nSoll die Datei ersetzt werden?").arg(QFileInfo(target.FileName).fileName()),
                      false))
-            break;
+            return target;
     }
+}
+
+void tLogCsvExport::Ask()
+{
+    const std::optional<tTarget> target = AskTarget(mPageWidget, mPage.Lists().RelativeTime,
+                                                    mPage.ProposedName ? mPage.ProposedName() : QStringLiteral("Log"));
+    if (!target)
+        return;
+    const tCsvExportSettings &settings = target->Settings;
+    const QString &fileName = target->FileName;
 
     QString error;
     if (!Write(fileName, settings, error)) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace Ui {
 class TfrmLoggerPage;
@@ -36,6 +37,16 @@ public:
 
     // pPageWidget parents the export's dialogs and messages; pUi is the page's form.
     tLogCsvExport(QWidget *pPageWidget, Ui::TfrmLoggerPage &pUi, tPage pPage);
+
+    // What a CSV file is written with and where: the export settings (pRelativeTime: the log counts its time from its
+    // start) and the file, proposed as pProposedName, with the question before a file is replaced. Nothing when the
+    // user cancels. The live values' recording asks the same way.
+    struct tTarget
+    {
+        tCsvExportSettings Settings;
+        QString FileName;
+    };
+    static std::optional<tTarget> AskTarget(QWidget *pParent, bool pRelativeTime, const QString &pProposedName);
 
     // "CSV-Export": asks for the settings and the file, then writes it; a failure is told in a message.
     void Ask();

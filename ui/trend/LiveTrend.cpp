@@ -6,7 +6,7 @@
 #include "hardware/protocol/LogValueKind.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/logger/LogArchiving.h"
-#include "ui/logger/FrmExportSettings.h"
+#include "ui/logger/LogCsvExport.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -464,31 +464,10 @@ void tLiveTrend::StopRecording()
 
 void tLiveTrend::AskRecording()
 {
-    tCsvExportSettings settings;
-    {
-        TfrmExportSettings dialog(this);
-        dialog.SetRelativeTime(false);
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        settings = dialog.Settings();
-    }
-    QFileDialog dialog(this);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.setNameFilter(tr("CSV-Dateien (*.csv)"));
-    dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
-    dialog.selectFile(tr("Aufzeichnung %1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm"))));
-    QString fileName;
-    for (;;) {
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return;
-        fileName = dialog.selectedFiles().constFirst();
-        if (!QFileInfo::exists(fileName) ||
-            AskYesNo(this, tr("%1 existiert bereits.\nSoll die Datei ersetzt werden?").arg(QFileInfo(fileName).fileName()),
-                     false))
-            break;
-    }
-    if (!StartRecording(fileName, settings))
+    const std::optional<tLogCsvExport::tTarget> target = tLogCsvExport::AskTarget(
+        this, false, tr("Aufzeichnung %1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm"))));
+    if (!target)
+        return;
+    if (!StartRecording(target->FileName, target->Settings))
         ShowMessage(this, mRecordingFailure);
 }
