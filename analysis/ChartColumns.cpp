@@ -1,5 +1,7 @@
 #include "analysis/ChartColumns.h"
 
+#include <utility>
+
 #include "export/LogValueLists.h"
 
 #include <algorithm>
@@ -125,4 +127,30 @@ int tChartColumns::Decimals(const QVector<double> &pTicks)
         return 2;
     const double step = pTicks[1] - pTicks[0];
     return std::clamp(int(std::ceil(-std::log10(step) + 1e-9)), 0, 6);
+}
+
+QList<QList<QPointF>> tChartColumns::Lines(const QVector<tChartColumn> &pColumns, bool pTemperature,
+                                          const std::function<double(int)> &pX, const std::function<double(float)> &pY)
+{
+    QList<QList<QPointF>> lines;
+    QList<QPointF> line;
+    for (int c = 0; c < pColumns.size(); ++c) {
+        const tChartColumn &column = pColumns[c];
+        const float low = pTemperature ? column.TemperatureMin : column.PressureMin;
+        const float high = pTemperature ? column.TemperatureMax : column.PressureMax;
+        if (!std::isfinite(low) || !std::isfinite(high)) {
+            if (!line.isEmpty())
+                lines << std::exchange(line, {});
+            continue;
+        }
+        const double x = pX(c);
+        const double yLow = pY(low), yHigh = pY(high);
+        const bool highFirst = line.isEmpty() || std::abs(line.last().y() - yHigh) < std::abs(line.last().y() - yLow);
+        line << QPointF(x, highFirst ? yHigh : yLow);
+        if (yHigh != yLow)
+            line << QPointF(x, highFirst ? yLow : yHigh);
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines;
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QList>
+#include <QPointF>
 #include <QVector>
+
+#include <functional>
 
 class tLogValueLists;
 
@@ -24,6 +28,13 @@ struct tChartColumns
     // lists may be shorter than the rows and are spread over them. Error readings leave no value.
     static tChartColumns Reduce(const tLogValueLists &pLists, qsizetype pRows, qsizetype pFirstRow, qsizetype pEndRow,
                                 int pWidth, bool pTemperature, bool pBand);
+
+    // The curve of one quantity (pTemperature: the temperature, else the pressure) through pColumns: each column a
+    // stroke from its smallest to its largest value, entered at the end nearer to where the curve comes from and
+    // joined to the next column; a column without a value (error readings only) ends a line. pX gives a column's x,
+    // pY a value's y. Drawn the same on the screen and in the protocol.
+    static QList<QList<QPointF>> Lines(const QVector<tChartColumn> &pColumns, bool pTemperature,
+                                       const std::function<double(int)> &pX, const std::function<double(float)> &pY);
 
     // The axes of a chart. Pad widens a value range so that a flat curve still has a height and the curve keeps
     // off the edges (an infinite range becomes 0..1).

@@ -277,31 +277,14 @@ void tLayout::Chart()
     mPainter->setClipRect(plot);
     auto curve = [&](bool pTemperature, const QColor &pColour, double pLowValue, double pHighValue) {
         mPainter->setPen(QPen(pColour, Mm(0.2)));
-        QPolygonF polyline;
-        auto flush = [&] {
+        for (QPolygonF polyline : tChartColumns::Lines(reduced.Columns, pTemperature, xOfColumn, [&](float pValue) {
+                 return yOf(pValue, pLowValue, pHighValue);
+             })) {
+            // A value alone between two gaps is a short stroke that can be seen.
             if (polyline.size() == 1)
                 polyline << polyline.first() + QPointF(Mm(0.2), 0);
-            if (polyline.size() > 1)
-                mPainter->drawPolyline(polyline);
-            polyline.clear();
-        };
-        for (int c = 0; c < columns; ++c) {
-            const tChartColumn &column = reduced.Columns[c];
-            const float low = pTemperature ? column.TemperatureMin : column.PressureMin;
-            const float high = pTemperature ? column.TemperatureMax : column.PressureMax;
-            if (!std::isfinite(low) || !std::isfinite(high)) {
-                flush();
-                continue;
-            }
-            const double x = xOfColumn(c);
-            const double yLow = yOf(low, pLowValue, pHighValue), yHigh = yOf(high, pLowValue, pHighValue);
-            const bool highFirst =
-                polyline.isEmpty() || std::abs(polyline.last().y() - yHigh) < std::abs(polyline.last().y() - yLow);
-            polyline << QPointF(x, highFirst ? yHigh : yLow);
-            if (yHigh != yLow)
-                polyline << QPointF(x, highFirst ? yLow : yHigh);
+            mPainter->drawPolyline(polyline);
         }
-        flush();
     };
     curve(false, cPressure, pLow, pHigh);
     if (temperature)

@@ -430,12 +430,12 @@ void tLogChart::paintEvent(QPaintEvent *)
     // Curves: each column a vertical stroke from its smallest to its largest value, joined to its neighbour. A thin
     // cosmetic pen keeps the stroke cheap however dense the log is.
     auto drawCurve = [&](bool pTemperature, const QColor &pColour, double pLow, double pHigh) {
-        QPolygonF line;
-        line.reserve(2 * columns);
         QPen pen(pColour, perRow && mSmooth ? 1.5 : 1);
         pen.setCosmetic(true);
         painter.setPen(pen);
-        auto flush = [&] {
+        const auto lines = tChartColumns::Lines(mColumns, pTemperature, [&](int pColumn) { return xOf(pColumn); },
+                                                [&](float pValue) { return yOf(pValue, pLow, pHigh); });
+        for (const QList<QPointF> &line : lines) {
             // A value alone between two gaps (error readings) is a dot that can be seen.
             if (line.size() == 1) {
                 painter.save();
@@ -443,29 +443,10 @@ void tLogChart::paintEvent(QPaintEvent *)
                 painter.setBrush(pColour);
                 painter.drawEllipse(line.first(), 2.0, 2.0);
                 painter.restore();
-            } else if (line.size() > 1) {
-                painter.drawPolyline(line);
+            } else {
+                painter.drawPolyline(QPolygonF(line));
             }
-            line.clear();
-        };
-        for (int c = 0; c < columns; ++c) {
-            const tColumn &column = mColumns.at(c);
-            const float low = pTemperature ? column.TemperatureMin : column.PressureMin;
-            const float high = pTemperature ? column.TemperatureMax : column.PressureMax;
-            if (!std::isfinite(low) || !std::isfinite(high)) {
-                flush();
-                continue;
-            }
-            const double x = xOf(c);
-            const double yLow = yOf(low, pLow, pHigh), yHigh = yOf(high, pLow, pHigh);
-            // Enter the column at the end nearer to where the curve comes from.
-            const bool downFirst =
-                line.isEmpty() || std::abs(line.last().y() - yHigh) < std::abs(line.last().y() - yLow);
-            line.append(QPointF(x, downFirst ? yHigh : yLow));
-            if (yHigh != yLow)
-                line.append(QPointF(x, downFirst ? yLow : yHigh));
         }
-        flush();
     };
     // Smooth curves while every row has its own column; a reduced log is drawn pixel-exact.
     // The temperature goes over the pressure: a reduced pressure curve may cover the plot's height.
