@@ -80,6 +80,7 @@ private slots:
     void BadInput_data();
     void BadInput();
     void ChartColumnsKeepExtremes();
+    void ChartLinesBreakAtGapsAndJoinNearEnds();
 };
 
 // Each figure of the period against its value in closed form.
@@ -349,6 +350,22 @@ void TestTestEvaluation::ChartColumnsKeepExtremes()
     const tChartColumns perRow = tChartColumns::Reduce(small.Lists, 3, 0, 3, 10, false, false);
     QCOMPARE(perRow.Columns.size(), 3);
     QVERIFY(!std::isfinite(perRow.Columns[1].PressureMin));
+}
+
+// The curve through the columns: a column without a value ends a line, and each column is entered at the end
+// nearer to the previous point, so the curve does not jump to the far end of a column and back.
+void TestTestEvaluation::ChartLinesBreakAtGapsAndJoinNearEnds()
+{
+    const float none = std::numeric_limits<float>::quiet_NaN();
+    const QVector<tChartColumn> columns{{1, 3, 0, 0, 0, 0}, {4, 6, 0, 0, 0, 0}, {2, 5, 0, 0, 0, 0},
+                                        {none, none, 0, 0, 0, 0}, {7, 7, 0, 0, 0, 0}};
+    const auto lines = tChartColumns::Lines(columns, false, [](int pColumn) { return double(pColumn); },
+                                            [](float pValue) { return double(pValue); });
+    QCOMPARE(lines.size(), 2);
+    // Column 0 from its high end (the first point), column 1 entered at 4 (nearer 1 than 6), column 2 at 5.
+    QCOMPARE(lines[0], QList<QPointF>({{0, 3}, {0, 1}, {1, 4}, {1, 6}, {2, 5}, {2, 2}}));
+    // A flat column is one point.
+    QCOMPARE(lines[1], QList<QPointF>({{4, 7}}));
 }
 
 QTEST_GUILESS_MAIN(TestTestEvaluation)
