@@ -2,7 +2,7 @@
 // Tesmo on pseudo-terminals, two Vorla and two VorlaSF6 on the virtual radio, where a test can make one refuse a
 // setting or put on its write protection.
 
-#include "CliRunner.h"
+#include "CliInProcess.h"
 #include "cli/CliOutput.h"
 #include "cli/CliProgram.h"
 #include "hardware/bluetooth/stack/BluetoothStack.h"
@@ -120,11 +120,7 @@ void TestCliProfile::cleanup()
 
 tCliRun TestCliProfile::Run(const QStringList &pArguments)
 {
-    tCliRun run;
-    tCliOutput::CaptureInto(&run.Out, &run.Err);
-    run.ExitCode = tCliProgram::Run(QStringList{QStringLiteral("velk-qvt-cli")} + pArguments);
-    tCliOutput::CaptureInto(nullptr, nullptr);
-    return run;
+    return RunCliInProcess(pArguments);
 }
 
 QStringList TestCliProfile::Device(const QString &pWhich)

@@ -2,7 +2,7 @@
 // a test can put faults into them, and the logger page of the program beside it: what "download" writes must be
 // byte for byte what the page's CSV export writes.
 
-#include "CliRunner.h"
+#include "CliInProcess.h"
 #include "cli/CliOutput.h"
 #include "cli/CliProgram.h"
 #include "export/CsvExportSettings.h"
@@ -97,11 +97,7 @@ void TestCliVorla::cleanup()
 
 tCliRun TestCliVorla::Run(const QStringList &pArguments)
 {
-    tCliRun run;
-    tCliOutput::CaptureInto(&run.Out, &run.Err);
-    run.ExitCode = tCliProgram::Run(QStringList{QStringLiteral("velk-qvt-cli")} + pArguments);
-    tCliOutput::CaptureInto(nullptr, nullptr);
-    return run;
+    return RunCliInProcess(pArguments);
 }
 
 QStringList TestCliVorla::Device(bool pSF6)
