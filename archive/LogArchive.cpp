@@ -22,6 +22,11 @@ namespace {
 constexpr qint64 MaxRecordBytes = 64 * 1024 * 1024;
 // Raw bytes of one stored part of the records (a multiple of the record size).
 constexpr qsizetype PartBytes = 5 * 200000;
+// What the database hands over of a stored log at most before it is looked at: a header (an instrument's is under
+// a hundred bytes, a recording's a short text) and a compressed part (never larger than the part it packs, plus a
+// little). A damaged row that holds more is damage, and its bytes are not fetched.
+constexpr qsizetype MaxHeaderBytes = 64 * 1024;
+constexpr qsizetype MaxPackedPartBytes = 2 * PartBytes;
 
 QAtomicInteger<quint64> gConnectionCounter;
 
@@ -415,7 +420,10 @@ std::optional<tArchivedLog> tLogArchive::Load(qint64 pId)
     QSqlDatabase db = QSqlDatabase::database(mConnection, false);
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1, header, records_size FROM logs WHERE id = ?").arg(EntryColumns));
+    query.prepare(QStringLiteral("SELECT %1, CASE WHEN length(header) <= %2 THEN header END, records_size, length(header) "
+                                 "FROM logs WHERE id = ?")
+                      .arg(EntryColumns)
+                      .arg(MaxHeaderBytes));
     query.addBindValue(pId);
     if (!query.exec())
         Fail(tr("der Log %1 konnte nicht gelesen werden").arg(pId), query.lastError().text());
@@ -425,16 +433,20 @@ std::optional<tArchivedLog> tLogArchive::Load(qint64 pId)
     log.Entry = ReadEntry(query);
     log.Raw.Family = log.Entry.Instrument.Family;
     log.Raw.Origin = log.Entry.Origin;
+    const bool headerTooLong = query.value(19).toLongLong() > MaxHeaderBytes;
     log.Raw.Header = query.value(17).toByteArray();
     const qint64 size = query.value(18).toLongLong();
     query.finish();
-    query.prepare(QStringLiteral("SELECT part, bytes FROM log_records WHERE log_id = ? ORDER BY part"));
+    query.prepare(QStringLiteral("SELECT part, CASE WHEN length(bytes) <= %1 THEN bytes END FROM log_records "
+                                 "WHERE log_id = ? ORDER BY part")
+                      .arg(MaxPackedPartBytes));
     query.addBindValue(pId);
     if (!query.exec())
         Fail(tr("der Log %1 konnte nicht gelesen werden").arg(pId), query.lastError().text());
     // Each part begins with its unpacked size: a part that claims more than a part holds, parts missing or out of
-    // order, or more bytes than the row's size are damage, and nothing beyond the row's size is unpacked.
-    bool damaged = size < 0 || size > MaxRecordBytes;
+    // order, or more bytes than the row's size are damage, and nothing beyond the row's size is unpacked. A part
+    // larger than a packed part can be comes as NULL, which is damage too.
+    bool damaged = headerTooLong || size < 0 || size > MaxRecordBytes;
     QByteArray records;
     if (!damaged)
         records.reserve(size);

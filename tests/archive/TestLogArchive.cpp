@@ -404,6 +404,8 @@ void TestLogArchive::damagedRecordsAreNoData()
     const qint64 id = archive.Store(EntryOf(log, QStringLiteral("44001234")), log).Id;
     const qint64 claimsTooMuch = archive.Store(EntryOf(VorlaLog(60), QStringLiteral("44001234")), VorlaLog(60)).Id;
     const qint64 partLost = archive.Store(EntryOf(VorlaLog(70), QStringLiteral("44001234")), VorlaLog(70)).Id;
+    const qint64 hugeHeader = archive.Store(EntryOf(VorlaLog(80), QStringLiteral("44001234")), VorlaLog(80)).Id;
+    const qint64 hugePart = archive.Store(EntryOf(VorlaLog(90), QStringLiteral("44001234")), VorlaLog(90)).Id;
 
     // Changed behind the program's back: other records under the same hash, and a row that claims 4 GB.
     {
@@ -424,10 +426,19 @@ void TestLogArchive::damagedRecordsAreNoData()
         query.prepare(QStringLiteral("DELETE FROM log_records WHERE log_id = ?"));
         query.addBindValue(partLost);
         QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+        // A header and a packed part larger than any the program writes: not even fetched.
+        query.prepare(QStringLiteral("UPDATE logs SET header = ? WHERE id = ?"));
+        query.addBindValue(QByteArray(100 * 1024, 'h'));
+        query.addBindValue(hugeHeader);
+        QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+        query.prepare(QStringLiteral("UPDATE log_records SET bytes = ? WHERE log_id = ?"));
+        query.addBindValue(QByteArray(3 * 1000 * 1000, 'p'));
+        query.addBindValue(hugePart);
+        QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("tamper"));
 
-    for (const qint64 damaged : {id, claimsTooMuch, partLost}) {
+    for (const qint64 damaged : {id, claimsTooMuch, partLost, hugeHeader, hugePart}) {
         const std::optional<tArchivedLog> stored = archive.Load(damaged);
         QVERIFY(stored.has_value());
         QVERIFY(stored->Damaged);
