@@ -1607,10 +1607,6 @@ The logs stored in the instrument may be lost.</translation>
         <translation>Value table of the test period</translation>
     </message>
     <message>
-        <source> s</source>
-        <translation> s</translation>
-    </message>
-    <message>
         <source>Schrittweite der Tabelle</source>
         <translation>Table step</translation>
     </message>
@@ -1625,6 +1621,10 @@ The logs stored in the instrument may be lost.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
     </message>
 </context>
 <context>
@@ -2451,11 +2451,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Mindestdauer</source>
-        <translation>Least duration</translation>
-    </message>
-    <message>
-        <source> min</source>
-        <translation> min</translation>
+        <translation>Minimum duration</translation>
     </message>
     <message>
         <source>Temperaturkorrektur (ideales Gas)</source>
@@ -2468,10 +2464,6 @@ Do you want to replace it?</translation>
     <message>
         <source>Grenzwert</source>
         <translation>Limit</translation>
-    </message>
-    <message>
-        <source> %/Jahr</source>
-        <translation> %/year</translation>
     </message>
     <message>
         <source>Protokoll…</source>
@@ -2504,6 +2496,18 @@ Do you want to replace it?</translation>
     <message>
         <source>Prüfprotokoll %1 Aufzeichnung.pdf</source>
         <translation>Test protocol %1 recording.pdf</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>%/Jahr</source>
+        <translation>%/year</translation>
+    </message>
+    <message>
+        <source>%1: „%2“ – %3</source>
+        <translation>%1: “%2” – %3</translation>
     </message>
 </context>
 <context>
@@ -2749,6 +2753,14 @@ Do you want to replace it?</translation>
         <source>Erlaubt sind Werte von %1 bis %2.</source>
         <translation>Allowed values: %1 to %2.</translation>
     </message>
+    <message>
+        <source>Bitte eine Zahl eingeben. %1</source>
+        <translation>Please enter a number. %1</translation>
+    </message>
+    <message>
+        <source>Bitte eine Zahl eingeben.</source>
+        <translation>Please enter a number.</translation>
+    </message>
 </context>
 <context>
     <name>tRecordedLog</name>
@@ -2901,7 +2913,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Die Mindestprüfdauer darf nicht negativ sein.</source>
-        <translation>The least test duration must not be negative.</translation>
+        <translation>The minimum test duration must not be negative.</translation>
     </message>
     <message>
         <source>Der Grenzwert der SF6-Leckrate muss größer als null sein.</source>
@@ -3106,7 +3118,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Mindestprüfdauer</source>
-        <translation>Least test duration</translation>
+        <translation>Minimum test duration</translation>
     </message>
     <message>
         <source>Druckabfall (Anfang − Ende)</source>
