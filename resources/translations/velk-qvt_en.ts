@@ -586,6 +586,24 @@ The logs stored in the instrument may be lost.</translation>
         <source>Profil &amp;anwenden…</source>
         <translation>&amp;Apply profile…</translation>
     </message>
+    <message>
+        <source>Das Gerät misst gerade %1.
+Dieser Wert wird als Null übernommen: alle folgenden Messwerte und Logs zeigen %1 weniger an.
+
+Auf Null zurücksetzen?</source>
+        <translation>The instrument measures %1 now.
+This value becomes zero: every following reading and log shows %1 less.
+
+Set to zero?</translation>
+    </message>
+    <message>
+        <source>Mit der Tara gilt %1 als Null: alle folgenden Messwerte und Logs zeigen %1 weniger an.
+
+Tara einschalten?</source>
+        <translation>With the tare, %1 counts as zero: every following reading and log shows %1 less.
+
+Switch the tare on?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmConfigPending</name>
