@@ -203,7 +203,8 @@ void Watch(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, con
     bool silent = false;
     std::int64_t due = start;
     try {
-        while (MonotonicMs() < end) {
+        // One reading at least, however short the duration: a run asked for a recording has its file.
+        for (bool first = true; first || MonotonicMs() < end; first = false) {
             CliInterrupt::Check();
             const tReading reading = Read(pInstrument);
             if (!recorder && recordingFailure.isEmpty() && !csv.isEmpty() && !reading.Sample.IsGap())

@@ -41,6 +41,7 @@ private slots:
     void outputThatFails();
     void csvCutByTheFileSizeLimit_data();
     void csvCutByTheFileSizeLimit();
+    void shortestWatchStillRecords();
 
 private:
     QTemporaryDir mRuntime;
@@ -139,6 +140,19 @@ void TestCliOutput::csvCutByTheFileSizeLimit()
     QFile cut(file);
     QVERIFY(cut.open(QIODevice::ReadOnly));
     QCOMPARE(cut.readAll(), mCsv.left(65536));
+}
+
+// A duration shorter than one reading still takes one: the recording asked for is there.
+void TestCliOutput::shortestWatchStillRecords()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("watch.csv"));
+    const tCliRun run = mRunner->Run(QStringList{"watch", "--duration", "0.0001", "--csv", file} + Device());
+    QVERIFY2(run.ExitCode == 0, run.Err.constData());
+    QFile recording(file);
+    QVERIFY2(recording.open(QIODevice::ReadOnly), "no recording");
+    const QByteArray bytes = recording.readAll();
+    QVERIFY2(bytes.startsWith("Timestamp;") && bytes.count("\r\n") == 2, bytes.constData());
 }
 
 QTEST_GUILESS_MAIN(TestCliOutput)
