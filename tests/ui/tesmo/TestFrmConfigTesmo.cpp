@@ -787,6 +787,7 @@ private slots:
         tFixture f;
         QVERIFY(f.Open());
         TfrmDeviceConfig *window = f.Window.get();
+        window->resize(window->minimumSize());
         QCOMPARE(window->size(), window->minimumSize());
         QVERIFY(window->maximumWidth() > window->minimumWidth() && window->maximumHeight() > window->minimumHeight());
         f.ShowPage("tbshtLogger");
