@@ -17,6 +17,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -725,6 +726,20 @@ private slots:
         TfrmProtocol again;
         QCOMPARE(again.Parties().Customer, QStringLiteral("Stadtwerke"));
         QCOMPARE(again.Parties().Company, QStringLiteral("Muster GmbH"));
+        again.findChild<QLineEdit *>(QStringLiteral("edtSite"))->setText(QStringLiteral("Pumpwerk Nord"));
+        QTest::mouseClick(again.findChild<QPushButton *>(QStringLiteral("btnSavePdf")), Qt::LeftButton);
+
+        // Another instrument starts with empty customer fields, keeps company and technician, and offers the last
+        // customers, sites and objects in a list.
+        TfrmProtocol other(QStringLiteral("HTM4400 44001234"));
+        QCOMPARE(other.Parties().Customer, QString());
+        QCOMPARE(other.Parties().Site, QString());
+        QCOMPARE(other.Parties().Technician, QStringLiteral("Erika Prüfer"));
+        auto *site = other.findChild<QLineEdit *>(QStringLiteral("edtSite"));
+        QCOMPARE(site->completer()->model()->index(0, 0).data().toString(), QStringLiteral("Pumpwerk Nord"));
+        auto *customers = other.findChild<QLineEdit *>(QStringLiteral("edtCustomer"))->completer()->model();
+        QCOMPARE(customers->rowCount(), 1);
+        QCOMPARE(customers->index(0, 0).data().toString(), QStringLiteral("Stadtwerke"));
     }
 
     // --- resources ------------------------------------------------------------------------------------------
