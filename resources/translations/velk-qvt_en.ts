@@ -1593,6 +1593,14 @@ Switch the tare on?</translation>
         <source>Prüfung</source>
         <translation>Test</translation>
     </message>
+    <message>
+        <source>Dichteeinheit</source>
+        <translation>Density unit</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
 </context>
 <context>
     <name>TfrmProtocol</name>

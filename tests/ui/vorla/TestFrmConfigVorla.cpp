@@ -456,6 +456,8 @@ void TestFrmConfigVorla::sf6MainUnits()
     // The live value is captioned by what it measures.
     f.ShowPage("tbshtSensor");
     QTRY_COMPARE(f.Frame->findChild<QLabel *>(QStringLiteral("label_26"))->text(), QStringLiteral("SF6-Dichte"));
+    // A density has no relative or absolute.
+    QVERIFY2(f.Text("edtSensorRange").endsWith(QStringLiteral(" g/l SF6")), qPrintable(f.Text("edtSensorRange")));
     f.ShowPage("tbshtUnits");
     f.Choose("cmbUnitMain", QStringLiteral("SF6bar rel"));
     QCOMPARE(f.Combo("cmbUnitMain")->currentText(), QStringLiteral("SF6bar rel"));
@@ -731,6 +733,10 @@ void TestFrmConfigVorla::logDownloadedListedExported()
     const QString name = english ? (sf6 ? QStringLiteral("SF6 density") : QStringLiteral("Pressure"))
                                  : (sf6 ? QStringLiteral("SF6-Dichte") : QStringLiteral("Druck"));
     QCOMPARE(columns.value(2).section(QLatin1Char('\n'), 0, 0), name);
+    // An SF6 density's unit is no pressure unit.
+    QCOMPARE(page->findChild<QLabel *>(QStringLiteral("lblLogHeaderPresUnit"))->text(),
+             english ? (sf6 ? QStringLiteral("Density unit") : QStringLiteral("Pressure unit"))
+                     : (sf6 ? QStringLiteral("Dichteeinheit") : QStringLiteral("Druckeinheit")));
     auto *chart = page->findChild<tLogChart *>(QStringLiteral("chtLogValues"));
     QVERIFY(chart->PressureCaption().startsWith(name + QStringLiteral(" / ")));
     if (sf6)
