@@ -1586,10 +1586,6 @@ Switch the tare on?</translation>
         <translation>SF6 pressure</translation>
     </message>
     <message>
-        <source>Liste (%1 Zeilen)</source>
-        <translation>List (%1 rows)</translation>
-    </message>
-    <message>
         <source>Prüfung</source>
         <translation>Test</translation>
     </message>
@@ -1600,6 +1596,10 @@ Switch the tare on?</translation>
     <message>
         <source>Einheit</source>
         <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Liste (%1 Werte)</source>
+        <translation>List (%1 values)</translation>
     </message>
 </context>
 <context>

@@ -554,7 +554,7 @@ void TfrmLoggerPage::ShowValues()
     // The list has a row per measured value; the header's count is of every record of the log.
     ui->tabLogValues->setTabText(ui->tabLogValues->indexOf(mTestPanel), tr("Prüfung"));
     ui->tabLogValues->setTabText(ui->tabLogValues->indexOf(ui->tbshtLogList),
-                                 tr("Liste (%1 Zeilen)").arg(QLocale().toString(qlonglong(mLists.RowCount()))));
+                                 tr("Liste (%1 Werte)").arg(QLocale().toString(qlonglong(mLists.RowCount()))));
     ui->chtLogValues->SetCaptions(ValueName() + QStringLiteral(" / ") + mLists.PressureCaption,
                                   temperature + QStringLiteral(" / ") + mLists.TemperatureUnitName);
 }

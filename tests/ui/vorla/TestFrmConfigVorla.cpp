@@ -2,6 +2,7 @@
 // radio.
 
 #include "tests/support/TestPaths.h"
+#include "core/DateTime.h"
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/bluetooth/stack/BluetoothStack.h"
 #include "hardware/devices/Vorla.h"
@@ -37,6 +38,8 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
+
+#include <cmath>
 
 #include <memory>
 
@@ -124,6 +127,8 @@ private slots:
     void closeDuringUpload();
     void logDownloadedListedExported_data();
     void logDownloadedListedExported();
+    void headerAndListAgree_data();
+    void headerAndListAgree();
     void logDownloadCancelledOrCut_data();
     void logDownloadCancelledOrCut();
 
@@ -769,6 +774,41 @@ void TestFrmConfigVorla::logDownloadedListedExported()
     if (english)
         tLanguage::SetLanguage(QStringLiteral("de"), false);
     QLocale::setDefault(previous);
+}
+
+// Every stored log of both families: the header's start and stop (whole seconds) are the times of the list's first
+// and last values; a VorlaSF6's values are its SF6 records.
+void TestFrmConfigVorla::headerAndListAgree_data()
+{
+    QTest::addColumn<bool>("sf6");
+    QTest::newRow("Vorla") << false;
+    QTest::newRow("VorlaSF6") << true;
+}
+
+void TestFrmConfigVorla::headerAndListAgree()
+{
+    QFETCH(bool, sf6);
+    tFixture f(State(sf6 ? tSimVorlaState::VorlaSF6 : tSimVorlaState::Vorla));
+    QVERIFY(f.Open());
+    f.ShowPage("tbshtLogger");
+    auto *page = f.Frame->findChild<TfrmLoggerPage *>();
+    auto *logs = page->findChild<QComboBox *>(QStringLiteral("cmbLogSelection"));
+    QVERIFY(logs->count() >= 3);
+    for (int index = 0; index < logs->count(); ++index) {
+        logs->setCurrentIndex(index);
+        emit logs->activated(index);
+        QTRY_VERIFY(!page->IsDownloading());
+        const tLogHeaderInfo &header = page->LogHeader();
+        const tLogTimeColumn &times = page->LogValueLists().mMesswertlisteZeit;
+        QVERIFY(!times.isEmpty());
+        const auto seconds = [](double pDays) { return qint64(std::floor(pDays * 86400.0 + 1e-6)); };
+        const QString what = QStringLiteral("log %1").arg(index + 1);
+        QVERIFY2(seconds(times.first()) == seconds(header.TimestampStart), qPrintable(what));
+        QVERIFY2(seconds(times.last()) == seconds(header.TimestampStop),
+                 qPrintable(what + QStringLiteral(": stop %1, last value %2")
+                                       .arg(DateTimeToQDateTime(header.TimestampStop).toString(Qt::ISODate),
+                                            DateTimeToQDateTime(times.last()).toString(Qt::ISODate))));
+    }
 }
 
 void TestFrmConfigVorla::logDownloadCancelledOrCut_data()
