@@ -2633,6 +2633,10 @@ Do you want to replace it?</translation>
         <source>%1 liegt außerhalb des erlaubten Bereichs %2 ... %3 %4.</source>
         <translation>%1 is outside the allowed range %2 ... %3 %4.</translation>
     </message>
+    <message>
+        <source>Nicht ins Gerät geschrieben: %1</source>
+        <translation>Not written to the instrument: %1</translation>
+    </message>
 </context>
 <context>
     <name>tProfile</name>

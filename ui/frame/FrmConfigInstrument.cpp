@@ -203,6 +203,20 @@ void TfrmConfigInstrument::DoParentFormShow(QWidget *Sender)
     else
         PostPrivateMessage(WM_FIRST_READING);
     PlaceSwitchOffButton();
+    // Why a box did not take its value goes to the status bar too, for every page's boxes.
+    for (tPendingEdit *edit : findChildren<tPendingEdit *>())
+        connect(edit, &tPendingEdit::RefusalChanged, this, &TfrmConfigInstrument::ShowRefusal, Qt::UniqueConnection);
+}
+
+void TfrmConfigInstrument::ShowRefusal(const QString &pRefusal)
+{
+    if (!pRefusal.isEmpty()) {
+        mRefusalShown = true;
+        ReportStatusText(pRefusal);
+    } else if (mRefusalShown) {
+        mRefusalShown = false;
+        ReportStatusText(QString());
+    }
 }
 
 namespace {
@@ -539,15 +553,8 @@ void TfrmConfigInstrument::SensorValueExit(QLineEdit *pEdit, const std::function
     if (!pending->IsPending())
         return;
     StopMeasuring();
-    // What the box cannot take is told in the status bar and stays in the red box.
+    // What the box cannot take is told (in the status bar through its refusal) and stays in the red box.
     pending->CommitNumber(pSend, pReadBack);
-    if (!pending->Refusal().isEmpty()) {
-        mRefusalShown = true;
-        ReportStatusText(pending->Refusal());
-    } else if (mRefusalShown) {
-        mRefusalShown = false;
-        ReportStatusText(QString());
-    }
     StartMeasuring();
 }
 

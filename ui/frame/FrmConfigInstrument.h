@@ -297,6 +297,8 @@ protected:
     bool ConfirmZero(long double pPressure, const QString &pUnit);
     // Asks before a tare value beyond the zero band is switched on or changed while on; true: go on.
     bool ConfirmTare(long double pValue);
+    // The reason a box did not take its value, in the status bar (nothing: the last one is gone).
+    void ShowRefusal(const QString &pRefusal);
     void ConnectSensorCommand(QToolButton *pButton, std::function<void()> pCommand);
     // A mark on the trend where the user acted on the instrument.
     void MarkTrend(tLiveTrend::tMarkKind pKind);

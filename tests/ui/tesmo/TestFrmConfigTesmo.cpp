@@ -492,7 +492,8 @@ private slots:
             << QByteArray("edtAlarmLowValue") << "-0.5" << QByteArray() << false << "-0.5" << true
             << QStringLiteral("-0,5 liegt außerhalb des erlaubten Bereichs 0 ... 16 bar.");
         QTest::newRow("alarm low, refused") << QByteArray("edtAlarmLowValue") << "1,5" << QByteArray("MEAS.ALLO;")
-                                            << true << "1,5" << true << QString();
+                                            << true << "1,5" << true
+                                            << QStringLiteral("Nicht ins Gerät geschrieben: alarm low error");
         QTest::newRow("density") << QByteArray("edtDensity") << "1,2" << QByteArray("MEAS.DENS;") << false << "1,2"
                                  << false << QString();
         QTest::newRow("span") << QByteArray("edtSpan") << "1,001" << QByteArray("SENS.SPAN;") << false << "1,001"
@@ -520,6 +521,26 @@ private slots:
         QCOMPARE(f.Text(box.constData()), shown);
         QCOMPARE(f.Window->StatusText(), told);
         QCOMPARE(f.Get<QLineEdit>(box.constData())->toolTip(), told);
+        // A refused value has a mark of its own; typed anew it is only red again (not yet written), without it.
+        const auto marked = [&] {
+            const auto *mark = f.Get<QLineEdit>(box.constData())->findChild<QAction *>(QStringLiteral("actRefusal"));
+            return mark && mark->isVisible();
+        };
+        QCOMPARE(marked(), !told.isEmpty());
+        if (!told.isEmpty()) {
+            QTest::keyClick(f.Get<QLineEdit>(box.constData()), Qt::Key_0);
+            QVERIFY(f.IsRed(box.constData()));
+            QVERIFY(!marked());
+            QVERIFY(f.Window->StatusText().isEmpty());
+            f.Sim.ClearRefusals();
+            f.Commands();
+            f.Type(box.constData(), text, true);
+            if (!command.isEmpty()) {
+                QVERIFY(!f.IsRed(box.constData()));
+                QVERIFY(!marked());
+            }
+            return;
+        }
         if (command.isEmpty()) {
             for (const QByteArray &sent : f.Commands())
                 QVERIFY2(!sent.contains(';'), sent.constData());
