@@ -12,10 +12,9 @@
 
 namespace
 {
-constexpr double cSecondsPerDay = 86400.0;
 constexpr double cSecondsPerYear = 365.25 * cSecondsPerDay;
 // Time stamps are compared to the millisecond: a period typed to the second still takes the row stamped with it.
-constexpr double cStampTolerance = 0.5 / 86400000.0;
+constexpr double cStampTolerance = 0.5 / cMSecsPerDay;
 // Rows whose time stamps are read at once for the line fit.
 constexpr qsizetype cChunk = 4096;
 
@@ -88,11 +87,7 @@ QString tTestEvaluator::VerdictText(tVerdict pVerdict)
 
 QString tTestEvaluator::DurationText(double pSeconds)
 {
-    const qint64 seconds = qRound64(std::max(0.0, pSeconds));
-    return QStringLiteral("%1:%2:%3")
-        .arg(seconds / 3600)
-        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return ::DurationText(pSeconds);
 }
 
 tTestEvaluation tTestEvaluator::Evaluate(const tLogHeaderInfo &pHeader, const tLogValueLists &pLists,

@@ -20,7 +20,7 @@ QString tTestFigures::Number(double pValue, int pDecimals)
 QString tTestFigures::StampText(double pStamp, bool pRelative, bool pMilliseconds)
 {
     if (pRelative)
-        return tTestEvaluator::DurationText(pStamp * 86400.0);
+        return tTestEvaluator::DurationText(pStamp * cSecondsPerDay);
     return DateTimeToQDateTime(pStamp).toString(pMilliseconds ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
                                                               : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }

@@ -35,7 +35,6 @@
 
 namespace
 {
-constexpr double cSecondsPerDay = 86400.0;
 // From this width on the fields stand beside the chart.
 constexpr int cSideBySideWidth = 680;
 // The fields' least room: a scroll bar shows the rest.
