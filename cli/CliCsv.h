@@ -11,5 +11,8 @@ class tLogValueLists;
 // settings, its defaults from the user's locale, each replaced by the option that is given.
 tCsvExportSettings CliExportSettings(const tCliArguments &pArguments);
 QList<tCliOption> CliCsvOptions();
+// A piece of a CSV to standard output. Raises eCliOutputError when standard output does not take it, saying that the
+// CSV is incomplete: what arrived is no log and no recording to go on with.
+void CliCsvOut(const char *pData, qsizetype pSize);
 // The CSV of pLists to standard output, piece by piece as it is formatted.
 void CliWriteCsv(const tLogValueLists &pLists, const tCsvExportSettings &pSettings);

@@ -1,23 +1,69 @@
 #include "cli/CliOutput.h"
 
+#include "cli/CliOutputError.h"
+#include "export/CsvWriter.h"
+
 #include <QList>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace {
 QByteArray *gCapturedOut = nullptr;
 QByteArray *gCapturedErr = nullptr;
+// The system's error of the first write to standard output that failed; 0 while none did.
+int gOutputFailure = 0;
 
-void Write(FILE *pStream, const QByteArray &pBytes)
+[[noreturn]] void FailOutput(int pErrno)
 {
-    if (QByteArray *captured = pStream == stdout ? gCapturedOut : gCapturedErr) {
-        captured->append(pBytes);
+    if (pErrno == EPIPE) {
+        // The reader has gone ("| head"): the program ends on the SIGPIPE that came with the error, as it does
+        // whenever the signal is not blocked. Blocked by whoever started the program, it is pending and arrives here.
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_UNBLOCK, &pipe, nullptr);
+    }
+    gOutputFailure = pErrno;
+    throw eCliOutputError(tCsvWriter::FileErrorReason(pErrno, QString()));
+}
+
+// Every byte of standard output goes through here, unbuffered: what a write returns is what reached the target.
+// After a failure nothing more is written, so the output has no hole in it where the failure was.
+void WriteOut(const QByteArray &pBytes)
+{
+    if (gCapturedOut) {
+        gCapturedOut->append(pBytes);
         return;
     }
-    std::fwrite(pBytes.constData(), 1, size_t(pBytes.size()), pStream);
-    std::fflush(pStream);
+    if (gOutputFailure != 0)
+        FailOutput(gOutputFailure);
+    qsizetype done = 0;
+    while (done < pBytes.size()) {
+        const ssize_t written = ::write(STDOUT_FILENO, pBytes.constData() + done, size_t(pBytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            FailOutput(written < 0 ? errno : ENOSPC);
+        done += written;
+    }
+}
+
+// Messages: a failure to write them has nowhere to be told.
+void WriteError(const QByteArray &pBytes)
+{
+    if (gCapturedErr) {
+        gCapturedErr->append(pBytes);
+        return;
+    }
+    std::fwrite(pBytes.constData(), 1, size_t(pBytes.size()), stderr);
+    std::fflush(stderr);
 }
 
 bool gProgressOpen = false;
@@ -103,14 +149,14 @@ QByteArray tCliOutput::TerminalSafeJson(const QByteArray &pJson)
 
 void tCliOutput::Line(const QString &pText)
 {
-    Write(stdout, (Escaped(pText, true) + u'\n').toUtf8());
+    WriteOut((Escaped(pText, true) + u'\n').toUtf8());
 }
 
 void tCliOutput::Raw(const QByteArray &pBytes)
 {
     static const bool terminal = isatty(STDOUT_FILENO) == 1;
     if (!terminal || gCapturedOut) {
-        Write(stdout, pBytes);
+        WriteOut(pBytes);
         return;
     }
     QByteArray safe;
@@ -122,7 +168,7 @@ void tCliOutput::Raw(const QByteArray &pBytes)
         else
             safe += c;
     }
-    Write(stdout, safe);
+    WriteOut(safe);
 }
 
 void tCliOutput::ErrorLine(const QString &pText)
@@ -130,7 +176,7 @@ void tCliOutput::ErrorLine(const QString &pText)
     ProgressDone();
     // An error may quote an instrument's answer, which can hold any byte: control characters are written as
     // escapes, so the message stays one line.
-    Write(stderr, (Printable(pText) + u'\n').toUtf8());
+    WriteError((Printable(pText) + u'\n').toUtf8());
 }
 
 void tCliOutput::Fields(const QList<std::pair<QString, QString>> &pFields)
@@ -163,7 +209,7 @@ void tCliOutput::Progress(const QString &pLabel, int pPercent)
     lastPercent = percent;
     const int filled = percent * cWidth / 100;
     const QString bar = QString(filled, u'#') + QString(cWidth - filled, u' ');
-    Write(stderr, QStringLiteral("\r%1 [%2] %3%").arg(pLabel, bar).arg(percent, 3).toUtf8());
+    WriteError(QStringLiteral("\r%1 [%2] %3%").arg(pLabel, bar).arg(percent, 3).toUtf8());
     gProgressOpen = true;
 }
 
@@ -172,7 +218,39 @@ void tCliOutput::ProgressDone()
     if (!gProgressOpen)
         return;
     gProgressOpen = false;
-    Write(stderr, "\n");
+    WriteError("\n");
+}
+
+void tCliOutput::Finish()
+{
+    if (gCapturedOut)
+        return;
+    if (gOutputFailure != 0)
+        FailOutput(gOutputFailure);
+    // Nothing should be waiting in the C library's buffer; whatever is goes out now and is checked as well.
+    if (std::fflush(stdout) != 0)
+        FailOutput(errno);
+    if (std::ferror(stdout))
+        FailOutput(EIO);
+    // A file system may report a write that failed only when the file is closed (a network share, a quota).
+    // Not open at all (EBADF), it took nothing, and a command that wrote nothing has not failed.
+    if (::close(STDOUT_FILENO) != 0 && errno != EINTR && errno != EBADF)
+        FailOutput(errno);
+}
+
+void tCliOutput::ReserveStandardDescriptors()
+{
+    for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
+        if (::fcntl(descriptor, F_GETFD) >= 0 || errno != EBADF)
+            continue;
+        // The lowest free number: the one missing. Opened for the other direction, so a write to standard output
+        // fails as it would have (and is told), and so does a read of standard input.
+        const int opened = ::open("/dev/null", (descriptor == STDIN_FILENO ? O_WRONLY : O_RDONLY) | O_NOCTTY);
+        if (opened >= 0 && opened != descriptor) {
+            ::dup2(opened, descriptor);
+            ::close(opened);
+        }
+    }
 }
 
 void tCliOutput::CaptureInto(QByteArray *pOut, QByteArray *pErr)

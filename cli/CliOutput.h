@@ -5,6 +5,10 @@
 
 // Standard output carries results only (so scripts can read them); messages and the progress bar go to standard
 // error. Texts are written as UTF-8.
+//
+// Every byte of standard output goes through this class, and every write is checked: one that fails (a full disk,
+// the file size limit, a descriptor that is closed) raises eCliOutputError, and so does every write after it. A
+// reader that has gone ends the program by SIGPIPE, as the signal always does.
 class tCliOutput
 {
 public:
@@ -13,7 +17,8 @@ public:
     // tab and line breaks, DEL, C1) is written as \xHH, and so is a byte of a file name that is not UTF-8.
     static QString Printable(const QString &pText);
 
-    // One line; control characters in pText other than tabs (which separate columns) are escaped as above.
+    // One line; control characters in pText other than tabs (which separate columns) are escaped as above. Line, Raw
+    // and Fields raise eCliOutputError when standard output does not take the text.
     static void Line(const QString &pText);
     // Bytes as they are (help, JSON, CSV); while standard output is a terminal, control characters other than tab
     // and line breaks are escaped, so a text inside cannot act on the terminal.
@@ -30,6 +35,15 @@ public:
     static bool ProgressShown();
     static void Progress(const QString &pLabel, int pPercent);
     static void ProgressDone();
+
+    // The end of a command's output: standard output is closed, and a failure only the closing tells (a network
+    // file system) raises eCliOutputError, as does a failure that some caller did not pass on.
+    static void Finish();
+    // Descriptors 0 to 2 that the program was started without are opened on /dev/null, the other way round (standard
+    // output read-only): no file the program opens takes the number of standard output and gets its results
+    // written into it, and a result written to a closed standard output fails and is told. Before anything opens a
+    // file.
+    static void ReserveStandardDescriptors();
 
     // Tests that run commands inside their own process collect what a run writes here instead (nullptr: the
     // streams again).

@@ -125,18 +125,20 @@ int tCliProgram::Run(const QStringList &pArguments)
     try {
         if (words.isEmpty())
             throw eCliUsageError(QStringLiteral("no command given (see %1 --help)").arg(cProgram));
+        int status = 0;
         if (words.first() == u"--help" || words.first() == u"-h" || words.first() == u"help") {
             tCliOutput::Raw(ProgramHelp().toUtf8());
-            return 0;
-        }
-        if (words.first() == u"--version") {
+        } else if (words.first() == u"--version") {
             tCliOutput::Raw(ProgramVersion::VersionOutput(cProgram).toUtf8());
-            return 0;
+        } else {
+            const tCliCommand *command = FindCommand(commands, words.first());
+            if (command == nullptr)
+                throw eCliUsageError(
+                    QStringLiteral("unknown command \"%1\" (see %2 --help)").arg(words.first(), cProgram));
+            status = RunCommand(*command, words.mid(1));
         }
-        const tCliCommand *command = FindCommand(commands, words.first());
-        if (command == nullptr)
-            throw eCliUsageError(QStringLiteral("unknown command \"%1\" (see %2 --help)").arg(words.first(), cProgram));
-        const int status = RunCommand(*command, words.mid(1));
+        // The result counts as written only once standard output has taken all of it.
+        tCliOutput::Finish();
         if (const int signal = tEndSignals::Received()) {
             // Asked to end while its last step ran: the command is done, the caller still learns of the signal.
             tCliOutput::ErrorLine(QStringLiteral("%1: ended by %2 after the command had completed")

@@ -8,6 +8,7 @@
 #include "cli/CliFiles.h"
 #include "cli/CliInterrupt.h"
 #include "cli/CliOutput.h"
+#include "cli/CliOutputError.h"
 #include "cli/CliTesmo.h"
 #include "cli/CliVorla.h"
 #include "cli/CliUsageError.h"
@@ -45,11 +46,18 @@ QList<tCliOption> CliCsvOptions()
     };
 }
 
+void CliCsvOut(const char *pData, qsizetype pSize)
+{
+    try {
+        tCliOutput::Raw(QByteArray::fromRawData(pData, pSize));
+    } catch (const eCliOutputError &error) {
+        throw error.Cutting(QStringLiteral("the CSV"));
+    }
+}
+
 void CliWriteCsv(const tLogValueLists &pLists, const tCsvExportSettings &pSettings)
 {
-    tCsvWriter::Write(pLists, pSettings, QLocale(), [](const char *pData, qsizetype pSize) {
-        tCliOutput::Raw(QByteArray::fromRawData(pData, pSize));
-    });
+    tCsvWriter::Write(pLists, pSettings, QLocale(), CliCsvOut);
 }
 
 tCliDownloadedLog CliDownloadLog(tCliContext &pContext, int pLogNumber, tCliArchive *pArchive)

@@ -8,6 +8,7 @@
 #include "cli/CliFiles.h"
 #include "cli/CliInterrupt.h"
 #include "cli/CliOutput.h"
+#include "cli/CliOutputError.h"
 #include "cli/CliTesmo.h"
 #include "cli/CliUsageError.h"
 #include "cli/CliValues.h"
@@ -182,10 +183,16 @@ void Watch(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, con
 
     std::unique_ptr<tLiveRecorder> recorder;
     QString recordingFailure;
+    // Standard output that takes nothing more ends the readings: they would only be lost. The archive still gets
+    // what was read.
+    std::optional<eCliOutputError> outputFailure;
     // A recording that cannot be written is told at once and ends; the readings go on.
     const auto record = [&](const std::function<void()> &pStep) {
         try {
             pStep();
+        } catch (const eCliOutputError &error) {
+            outputFailure = error;
+            recorder.reset();
         } catch (const eException &error) {
             recordingFailure = error.Message();
             tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: %1; the recording ends, the readings go on").arg(recordingFailure));
@@ -196,13 +203,17 @@ void Watch(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, con
     bool silent = false;
     std::int64_t due = start;
     try {
-        while (MonotonicMs() < end) {
+        // One reading at least, however short the duration: a run asked for a recording has its file.
+        for (bool first = true; first || MonotonicMs() < end; first = false) {
             CliInterrupt::Check();
             const tReading reading = Read(pInstrument);
             if (!recorder && recordingFailure.isEmpty() && !csv.isEmpty() && !reading.Sample.IsGap())
                 record([&] {
-                    recorder = std::make_unique<tLiveRecorder>(csv, settings, QLocale(), reading.PressureUnit,
-                                                               reading.TemperatureUnit);
+                    recorder = csv == u"-" ? std::make_unique<tLiveRecorder>(CliCsvOut, QStringLiteral("standard output"),
+                                                                             settings, QLocale(), reading.PressureUnit,
+                                                                             reading.TemperatureUnit)
+                                           : std::make_unique<tLiveRecorder>(csv, settings, QLocale(), reading.PressureUnit,
+                                                                             reading.TemperatureUnit);
                 });
             if (reading.Sample.IsGap()) {
                 // Told once; asked again after a time-out's rest, as the window does, until it answers.
@@ -226,6 +237,8 @@ void Watch(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, con
                     archived->Add(reading.Sample, reading.PressureUnit, reading.TemperatureUnit, reading.Measurand);
                 });
             }
+            if (outputFailure)
+                break;
             if (lines)
                 PrintReading(reading, json);
             // The next reading at its turn; one that is late does not make the following ones come in a burst.
@@ -235,6 +248,8 @@ void Watch(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, con
         }
     } catch (const eCliInterrupted &) {
         // The end a user asks for: the file is completed below.
+    } catch (const eCliOutputError &error) {
+        outputFailure = error;
     }
     if (recorder)
         record([&] { recorder->Finish(); });
@@ -249,6 +264,8 @@ void Watch(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, con
             ids << QString::number(id);
         tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: stored in the log archive as ID %1").arg(ids.join(u", ")));
     }
+    if (outputFailure)
+        throw *outputFailure;
     if (!recordingFailure.isEmpty())
         throw eException(QStringLiteral("the recording \"%1\" ended early").arg(csv));
     if (!archiveFailure.isEmpty())

@@ -1,5 +1,6 @@
 #include "cli/CliFiles.h"
 #include "cli/CliInterrupt.h"
+#include "cli/CliOutput.h"
 #include "cli/CliProgram.h"
 #include "hardware/serial/COMPort.h"
 
@@ -14,6 +15,9 @@
 
 int main(int argc, char *argv[])
 {
+    // Started with standard output closed, the first file opened (the archive, a port) would get its number and
+    // the results written into it.
+    tCliOutput::ReserveStandardDescriptors();
     // The PDF protocol of "report" needs fonts and a painter: a QGuiApplication without a display, for that command
     // only, so every other command runs where no graphics libraries can be loaded.
     const bool report = argc > 1 && std::strcmp(argv[1], "report") == 0;

@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -20,21 +21,30 @@ tLiveRecorder::tLiveRecorder(const QString &pFileName, const tCsvExportSettings 
       mTime(QStringLiteral("c"), mFormat), mCodePage(tAnsiCodePage::ForLocale(pLocale)),
       mPressureUnit(pPressureUnit), mTemperatureUnit(pTemperatureUnit)
 {
-    if (pFileName == u"-") {
-        mHandle = STDOUT_FILENO;
-    } else {
-        // The rules of an export's target (no link another user placed in a shared folder, no folder ...).
-        const tExportFile::tKind kind = tExportFile::Check(pFileName);
-        const QByteArray path = QFile::encodeName(pFileName);
-        const int flags = kind == tExportFile::tKind::Stream ? O_WRONLY | O_NOCTTY | O_CLOEXEC
-                                                              : O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC;
-        mHandle = ::open(path.constData(), flags, 0666);
-        if (mHandle < 0) {
-            const int error = errno;
-            throw eException(tExportFile::CannotCreate(pFileName, error));
-        }
-        mOwnHandle = true;
+    // The rules of an export's target (no link another user placed in a shared folder, no folder ...).
+    const tExportFile::tKind kind = tExportFile::Check(pFileName);
+    const QByteArray path = QFile::encodeName(pFileName);
+    const int flags = kind == tExportFile::tKind::Stream ? O_WRONLY | O_NOCTTY | O_CLOEXEC
+                                                          : O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC;
+    mHandle = ::open(path.constData(), flags, 0666);
+    if (mHandle < 0) {
+        const int error = errno;
+        throw eException(tExportFile::CannotCreate(pFileName, error));
     }
+    Begin();
+}
+
+tLiveRecorder::tLiveRecorder(tSink pSink, const QString &pName, const tCsvExportSettings &pSettings,
+                             const QLocale &pLocale, const QString &pPressureUnit, const QString &pTemperatureUnit)
+    : mFileName(pName), mSettings(pSettings), mFormat(pSettings.FormatSettings(pLocale)),
+      mTime(QStringLiteral("c"), mFormat), mCodePage(tAnsiCodePage::ForLocale(pLocale)),
+      mPressureUnit(pPressureUnit), mTemperatureUnit(pTemperatureUnit), mSink(std::move(pSink))
+{
+    Begin();
+}
+
+void tLiveRecorder::Begin()
+{
     // The title goes out at once: a target that takes nothing (a full disk) is told before the first value.
     Append(Title(mPressureUnit, mTemperatureUnit));
     Flush();
@@ -116,6 +126,17 @@ void tLiveRecorder::Flush()
     mLastFlush = GetTickCount32();
     if (mPending.isEmpty() || !IsOpen())
         return;
+    if (mSink) {
+        const QByteArray lines = std::exchange(mPending, QByteArray());
+        try {
+            mSink(lines.constData(), lines.size());
+        } catch (...) {
+            Close();
+            throw;
+        }
+        mWritten += lines.size();
+        return;
+    }
     qsizetype done = 0;
     while (done < mPending.size()) {
         const ssize_t written = ::write(mHandle, mPending.constData() + done, std::size_t(mPending.size() - done));
@@ -126,7 +147,7 @@ void tLiveRecorder::Flush()
             // Half a line must not end the file: it goes back to the last line written in full.
             const qsizetype whole = done >= 2 ? mPending.lastIndexOf("\r\n", done - 2) : -1;
             const qint64 keep = mWritten + (whole >= 0 ? whole + 2 : 0);
-            if (mOwnHandle && keep < mWritten + done && ::ftruncate(mHandle, keep) == 0)
+            if (keep < mWritten + done && ::ftruncate(mHandle, keep) == 0)
                 mWritten = keep;
             else
                 mWritten += done;
@@ -149,10 +170,10 @@ void tLiveRecorder::Finish()
 
 void tLiveRecorder::Close() noexcept
 {
-    if (mOwnHandle && mHandle >= 0)
+    if (mHandle >= 0)
         ::close(mHandle);
     mHandle = -1;
-    mOwnHandle = false;
+    mSink = nullptr;
 }
 
 void tLiveRecorder::Fail(int pErrno)

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 // A recording of the live values as a CSV file in the export's conventions: the locale's ANSI code page, CR LF
 // after every line, the column separator after every field, numbers as "%.5f" with the chosen decimal separator,
@@ -29,9 +30,16 @@ public:
     // How long lines may wait before they are written out.
     static constexpr std::uint32_t cFlushMs = 1000;
 
-    // Creates pFileName (replacing a file of that name; "-" is standard output) and writes the title line.
+    // Takes the bytes of complete lines; raises when it cannot (the recording is then over).
+    using tSink = std::function<void(const char *pData, qsizetype pSize)>;
+
+    // Creates pFileName (replacing a file of that name) and writes the title line.
     // Raises eException with the reason when the file cannot be created or written.
     tLiveRecorder(const QString &pFileName, const tCsvExportSettings &pSettings, const QLocale &pLocale,
+                  const QString &pPressureUnit, const QString &pTemperatureUnit);
+    // The recording into pSink instead of a file (the command line's standard output, which has an owner of its
+    // own); pName names it in messages. What pSink raises passes through as it is.
+    tLiveRecorder(tSink pSink, const QString &pName, const tCsvExportSettings &pSettings, const QLocale &pLocale,
                   const QString &pPressureUnit, const QString &pTemperatureUnit);
     // Writes out what is left and closes the file; a failure then is lost (call Finish to learn of it).
     ~tLiveRecorder();
@@ -48,7 +56,7 @@ public:
     void Finish();
 
     const QString &FileName() const { return mFileName; }
-    bool IsOpen() const { return mHandle >= 0; }
+    bool IsOpen() const { return mHandle >= 0 || mSink; }
     // Lines of values written (gaps included), the title lines not.
     qint64 Rows() const { return mRows; }
     qint64 Gaps() const { return mGaps; }
@@ -61,6 +69,7 @@ public:
     QString Line(const tLiveSample &pSample) const;
 
 private:
+    void Begin();
     void Append(const QString &pLine);
     void Close() noexcept;
     [[noreturn]] void Fail(int pErrno);
@@ -73,7 +82,7 @@ private:
     QString mPressureUnit;
     QString mTemperatureUnit;
     int mHandle = -1;
-    bool mOwnHandle = false;
+    tSink mSink;
     QByteArray mPending;        // complete lines not yet written
     qint64 mWritten = 0;        // bytes of complete lines in the file
     std::uint32_t mLastFlush = 0;

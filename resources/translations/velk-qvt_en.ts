@@ -586,6 +586,24 @@ The logs stored in the instrument may be lost.</translation>
         <source>Profil &amp;anwenden…</source>
         <translation>&amp;Apply profile…</translation>
     </message>
+    <message>
+        <source>Das Gerät misst gerade %1.
+Dieser Wert wird als Null übernommen: alle folgenden Messwerte und Logs zeigen %1 weniger an.
+
+Auf Null zurücksetzen?</source>
+        <translation>The instrument measures %1 now.
+This value becomes zero: every following reading and log shows %1 less.
+
+Set to zero?</translation>
+    </message>
+    <message>
+        <source>Mit der Tara gilt %1 als Null: alle folgenden Messwerte und Logs zeigen %1 weniger an.
+
+Tara einschalten?</source>
+        <translation>With the tare, %1 counts as zero: every following reading and log shows %1 less.
+
+Switch the tare on?</translation>
+    </message>
 </context>
 <context>
     <name>TfrmConfigPending</name>
@@ -1607,10 +1625,6 @@ The logs stored in the instrument may be lost.</translation>
         <translation>Value table of the test period</translation>
     </message>
     <message>
-        <source> s</source>
-        <translation> s</translation>
-    </message>
-    <message>
         <source>Schrittweite der Tabelle</source>
         <translation>Table step</translation>
     </message>
@@ -1625,6 +1639,10 @@ The logs stored in the instrument may be lost.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
     </message>
 </context>
 <context>
@@ -2506,11 +2524,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Mindestdauer</source>
-        <translation>Least duration</translation>
-    </message>
-    <message>
-        <source> min</source>
-        <translation> min</translation>
+        <translation>Minimum duration</translation>
     </message>
     <message>
         <source>Temperaturkorrektur (ideales Gas)</source>
@@ -2523,10 +2537,6 @@ Do you want to replace it?</translation>
     <message>
         <source>Grenzwert</source>
         <translation>Limit</translation>
-    </message>
-    <message>
-        <source> %/Jahr</source>
-        <translation> %/year</translation>
     </message>
     <message>
         <source>Protokoll…</source>
@@ -2559,6 +2569,18 @@ Do you want to replace it?</translation>
     <message>
         <source>Prüfprotokoll %1 Aufzeichnung.pdf</source>
         <translation>Test protocol %1 recording.pdf</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>%/Jahr</source>
+        <translation>%/year</translation>
+    </message>
+    <message>
+        <source>%1: „%2“ – %3</source>
+        <translation>%1: “%2” – %3</translation>
     </message>
 </context>
 <context>
@@ -2729,7 +2751,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Die Mindestprüfdauer darf nicht negativ sein.</source>
-        <translation>The least test duration must not be negative.</translation>
+        <translation>The minimum test duration must not be negative.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: der Log ist in Relativdruck; das Gasgesetz gilt für den Absolutdruck.</source>
@@ -2793,7 +2815,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Mindestprüfdauer</source>
-        <translation>Least test duration</translation>
+        <translation>Minimum test duration</translation>
     </message>
     <message>
         <source>Druckabfall (Anfang − Ende)</source>
@@ -2960,6 +2982,14 @@ Do you want to replace it?</translation>
     <message>
         <source>Erlaubt sind Werte von %1 bis %2.</source>
         <translation>Allowed values: %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Bitte eine Zahl eingeben. %1</source>
+        <translation>Please enter a number. %1</translation>
+    </message>
+    <message>
+        <source>Bitte eine Zahl eingeben.</source>
+        <translation>Please enter a number.</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,14 @@ TfrmConfigInstrument *tTesmoFrameFixture::Instrument() const
     return Frame;
 }
 
+void tTesmoFrameFixture::SetPressure(double pBar)
+{
+    Sim.UpdateState([pBar](tSimTesmoState &pState) {
+        pState.PressureBaseBar = pBar;
+        pState.PressureSwingBar = 0;
+    });
+}
+
 void tTesmoFrameFixture::FallSilent()
 {
     Sim.InjectFault(tSimTesmoFaults::Silence().Always());
@@ -162,6 +170,16 @@ bool tVorlaFrameFixture::Open(bool pWaitForStartUp)
 TfrmConfigInstrument *tVorlaFrameFixture::Instrument() const
 {
     return Frame;
+}
+
+void tVorlaFrameFixture::SetPressure(double pBar)
+{
+    Sim->UpdateState([pBar](tSimVorlaState &pState) {
+        pState.PressureBaseBar = pBar;
+        pState.PressureSwingBar = 0;
+        // The VorlaSF6 shows the gas density in g/l: at 20 °C about 6.1 g/l per bar.
+        pState.Sf6DensityBase = pBar * 6.1;
+    });
 }
 
 void tVorlaFrameFixture::FallSilent()

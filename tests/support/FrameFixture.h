@@ -37,6 +37,9 @@ public:
     virtual void ClearRefusals() = 0;
     virtual void FallSilent() = 0;
     virtual void ClearFaults() = 0;
+    // The pressure the instrument measures from now on: pBar, without the usual swing (a VorlaSF6: the SF6 density
+    // of that pressure).
+    virtual void SetPressure(double pBar) = 0;
     // Whether the instrument took a firmware image into its flash.
     virtual bool Flashed() const = 0;
     // Sets the frame's command time-out to pMs where the family lets it be set; returns the time-out in force.
@@ -97,6 +100,7 @@ public:
     void ClearRefusals() override { Sim.ClearRefusals(); }
     void FallSilent() override;
     void ClearFaults() override { Sim.ClearFaults(); }
+    void SetPressure(double pBar) override;
     int SetCommandTimeout(int pMs) override;
     bool Flashed() const override { return Sim.State().FlashCount > 0; }
 
@@ -123,6 +127,7 @@ public:
     void ClearReceivedCommands() override { Sim->ClearReceivedCommands(); }
     void Refuse(const QByteArray &pCommandPrefix) override { Sim->Refuse(pCommandPrefix); }
     void ClearRefusals() override { Sim->ClearRefusals(); }
+    void SetPressure(double pBar) override;
     void FallSilent() override;
     void ClearFaults() override { Sim->ClearFaults(); }
     // The Vorla's time-out is fixed.

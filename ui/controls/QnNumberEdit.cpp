@@ -16,21 +16,27 @@
 
 namespace {
 
-// Reads a floating-point text written with pSeparator: optional sign, digits with at most one separator, optional
-// exponent. Texts that end in the separator ("5,") or start with it (",5") read like the instrument's own input.
-std::optional<double> ParseFloat(const QString &pText, const QString &pSeparator)
+// Reads a floating-point text: optional sign, digits with at most one decimal separator, optional exponent. The
+// separator is a point or a comma whatever the locale: what is typed becomes the locale's own, but a text shown
+// before a change of language still reads as the number it showed. Texts that end in the separator ("5,") or start
+// with it (",5") read like the instrument's own input.
+std::optional<double> ParseFloat(const QString &pText)
 {
-    static const QString cPattern = QStringLiteral("^[+-]?(\\d+(%1\\d*)?|%1\\d+)([eE][+-]?\\d+)?$");
-    const QRegularExpression pattern(cPattern.arg(QRegularExpression::escape(pSeparator)));
+    static const QRegularExpression pattern(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?$"));
     if (!pattern.match(pText).hasMatch())
         return std::nullopt;
     QString c = pText;
-    c.replace(pSeparator, QStringLiteral("."));
+    c.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double value = c.toDouble(&ok);
     if (!ok || !std::isfinite(value) || value > std::numeric_limits<double>::max())
         return std::nullopt;
     return value;
+}
+
+bool IsLoneSeparator(const QString &pText)
+{
+    return pText == QLatin1String(".") || pText == QLatin1String(",");
 }
 
 std::optional<qint64> ParseInt(const QString &pText)
@@ -119,9 +125,9 @@ bool tQnNumberEdit::IsValidText(const QString &pText) const
         return true;
     switch (FValueType) {
     case tValueType::vtFloat:
-        if (pText == QLatin1String("-") || pText == DecimalSeparator())
+        if (pText == QLatin1String("-") || IsLoneSeparator(pText))
             return true;
-        return ParseFloat(pText, DecimalSeparator()).has_value();
+        return ParseFloat(pText).has_value();
     case tValueType::vtInt:
         if (pText == QLatin1String("-"))
             return true;
@@ -141,11 +147,11 @@ QVariant tQnNumberEdit::Value() const
     const QString t = text().trimmed();
     if (t.isEmpty())
         return FValueCleared;
-    if (t == QLatin1String("-") || t == DecimalSeparator())
+    if (t == QLatin1String("-") || (FValueType == tValueType::vtFloat && IsLoneSeparator(t)))
         return qint64(0);
     switch (FValueType) {
     case tValueType::vtFloat:
-        if (const auto value = ParseFloat(t, DecimalSeparator()))
+        if (const auto value = ParseFloat(t))
             return *value;
         break;
     case tValueType::vtInt:
@@ -217,15 +223,34 @@ bool tQnNumberEdit::IsInRange() const
     return value >= FValueMin && value <= FValueMax;
 }
 
+std::optional<double> tQnNumberEdit::AcceptedValue() const
+{
+    const QString t = text().trimmed();
+    if (t.isEmpty() || t == QLatin1String("-") || IsLoneSeparator(t) || !IsValidText(t) || !IsInRange())
+        return std::nullopt;
+    return Value().toDouble();
+}
+
+QString tQnNumberEdit::WhyNotAccepted() const
+{
+    const QString t = text().trimmed();
+    if (t.isEmpty() || t == QLatin1String("-") || IsLoneSeparator(t) || !IsValidText(t))
+        return FValueMin != FValueMax ? tr("Bitte eine Zahl eingeben. %1").arg(RangeText())
+                                      : tr("Bitte eine Zahl eingeben.");
+    return IsInRange() ? QString() : RangeText();
+}
+
+QString tQnNumberEdit::RangeText() const
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return tr("Erlaubt sind Werte von %1 bis %2.")
+        .arg(locale.toString(FValueMin, 'G', 15), locale.toString(FValueMax, 'G', 15));
+}
+
 void tQnNumberEdit::CheckRange()
 {
-    QString refusal;
-    if (!IsInRange()) {
-        QLocale locale;
-        locale.setNumberOptions(QLocale::OmitGroupSeparator);
-        refusal = tr("Erlaubt sind Werte von %1 bis %2.")
-                      .arg(locale.toString(FValueMin, 'G', 15), locale.toString(FValueMax, 'G', 15));
-    }
+    const QString refusal = IsInRange() ? QString() : RangeText();
     if (refusal == mRefusal)
         return;
     mRefusal = refusal;
@@ -406,6 +431,16 @@ void tQnNumberEdit::focusOutEvent(QFocusEvent *pEvent)
     }
     CheckRange();
     QLineEdit::focusOutEvent(pEvent);
+}
+
+void tQnNumberEdit::changeEvent(QEvent *pEvent)
+{
+    // A number shown before a change of language is shown again with the new language's separator; one out of
+    // range stays as typed (writing it anew would clamp it).
+    if ((pEvent->type() == QEvent::LanguageChange || pEvent->type() == QEvent::LocaleChange) &&
+        FValueType == tValueType::vtFloat && AcceptedValue())
+        SetValue(Value());
+    QLineEdit::changeEvent(pEvent);
 }
 
 void tQnNumberEdit::contextMenuEvent(QContextMenuEvent *pEvent)

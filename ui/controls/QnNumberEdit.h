@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QVariant>
 
+#include <optional>
+
 // Kind of number a tQnNumberEdit holds.
 enum class tValueType
 {
@@ -15,9 +17,10 @@ enum class tValueType
 // A one-line edit that holds exactly one number of a chosen kind. Every key press, deletion, cut and paste is tried
 // on a copy of the text first and refused if the result would no longer read as such a number, so the box never
 // shows something the instrument cannot be sent. The decimal separator is the one of the current locale
-// (QLocale()), for display and for reading; a point or a comma typed or pasted is taken as that separator. A typed
-// number outside the range is never replaced: leaving the box turns it red and tells the allowed range (tool tip,
-// Refusal()) until the box holds a number it can take.
+// (QLocale()), for display and for reading; a point or a comma typed or pasted is taken as that separator, and a
+// text written before a change of language reads with either. A typed number outside the range is never replaced:
+// leaving the box turns it red and tells the allowed range (tool tip, Refusal()) until the box holds a number it
+// can take. The program's number fields are all of this kind, so "0.2" and "0,2" read alike everywhere.
 class tQnNumberEdit : public QLineEdit
 {
     Q_OBJECT
@@ -53,6 +56,12 @@ public:
 
     // Whether the shown number lies in the range (true without a range).
     bool IsInRange() const;
+    // The shown number when the box can take it as it stands: a whole number of its kind inside the range. Nothing
+    // for an empty box, a lone sign or separator, or a number out of range: a caller that acts on the value must
+    // not act on a stand-in.
+    std::optional<double> AcceptedValue() const;
+    // Why AcceptedValue() is nothing, in words (no number, or the allowed range); empty when it is a number.
+    QString WhyNotAccepted() const;
     // Why the box is red: the allowed range; empty while the box holds a number it can take.
     const QString &Refusal() const { return mRefusal; }
 
@@ -68,6 +77,7 @@ protected:
     void focusInEvent(QFocusEvent *pEvent) override;
     void focusOutEvent(QFocusEvent *pEvent) override;
     void contextMenuEvent(QContextMenuEvent *pEvent) override;
+    void changeEvent(QEvent *pEvent) override;
 
 private:
     QString TextWithout(int pStart, int pLength) const;
@@ -78,6 +88,7 @@ private:
     QString DecimalSeparator() const;
     // Red with the allowed range when the shown number lies outside it, plain otherwise.
     void CheckRange();
+    QString RangeText() const;
 
     QString mText;  // the text as it was when the box last received the focus
     QString mRefusal;

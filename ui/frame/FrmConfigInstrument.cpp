@@ -41,6 +41,7 @@
 #include <functional>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 TfrmConfigInstrument::TfrmConfigInstrument(QWidget *pParent) : TfrmConfigBase(pParent)
@@ -120,6 +121,9 @@ void TfrmConfigInstrument::SetUpSkeleton(const tSkeleton &pSkeleton)
         SensorValueExit(
             mSkeleton.TareValue,
             [this](long double pValue) {
+                // Declined, the typed value stays in the red box, not sent.
+                if (mSkeleton.Tare->isChecked() && !ConfirmTare(pValue))
+                    throw eException(QStringLiteral("tare not confirmed"));
                 SetTare(mSkeleton.Tare->isChecked(), pValue);
                 MarkTrend(tLiveTrend::tMarkKind::Tare);
             },
@@ -602,6 +606,39 @@ void TfrmConfigInstrument::ShowNoTare(const QString &pValue)
     tPendingEdit::Of(mSkeleton.TareValue)->SetPending(false);
 }
 
+bool TfrmConfigInstrument::BeyondZeroBand(long double pValue, const QString &pUnit) const
+{
+    long double band = 0;
+    if (mSensorRange && mSensorRange->Unit == pUnit)
+        band = std::fabs(mSensorRange->High - mSensorRange->Low) * cZeroBandShare;
+    return std::fabs(pValue) > band;
+}
+
+bool TfrmConfigInstrument::ConfirmZero(long double pPressure, const QString &pUnit)
+{
+    if (!BeyondZeroBand(pPressure, pUnit))
+        return true;
+    const QString pressure = ValueWithUnit(pPressure, mDigits, pUnit).trimmed();
+    return AskYesNo(this,
+                    tr("Das Gerät misst gerade %1.\nDieser Wert wird als Null übernommen: alle folgenden Messwerte "
+                       "und Logs zeigen %1 weniger an.\n\nAuf Null zurücksetzen?")
+                        .arg(pressure),
+                    false);
+}
+
+bool TfrmConfigInstrument::ConfirmTare(long double pValue)
+{
+    // The tare is given in the pressure's unit, the unit the sensor's range is read in.
+    const QString unit = mSensorRange ? mSensorRange->Unit : QString();
+    if (!BeyondZeroBand(pValue, unit))
+        return true;
+    return AskYesNo(this,
+                    tr("Mit der Tara gilt %1 als Null: alle folgenden Messwerte und Logs zeigen %1 weniger an.\n\n"
+                       "Tara einschalten?")
+                        .arg(ValueWithUnit(pValue, mDigits, unit).trimmed()),
+                    false);
+}
+
 void TfrmConfigInstrument::chkTareClick()
 {
     if (!Connected())
@@ -611,6 +648,11 @@ void TfrmConfigInstrument::chkTareClick()
     StopMeasuring();
     try {
         if (const std::optional<long double> value = tLocaleNumber::Parse(edit->text())) {
+            if (box->isChecked() && !ConfirmTare(*value)) {
+                tClickHandlerGuard::SetChecked(box, false);
+                StartMeasuring();
+                return;
+            }
             SetTare(box->isChecked(), *value);
             MarkTrend(tLiveTrend::tMarkKind::Tare);
             WaitAfterWrite();

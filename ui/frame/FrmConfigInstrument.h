@@ -266,14 +266,20 @@ protected:
         SensorNumberEdit(pEdit, WriteInItsUnit(pDevice, pGet, pSet), ReadInItsUnit(pDevice, pGet));
     }
     // The zero button (zero set in the unit the pressure is measured in now) and the button that clears the peak
-    // values.
+    // values. Zeroing under a pressure beyond the zero band asks first, naming the pressure that becomes zero
+    // (pUnitName names its unit).
     template <class tAccess, class tClass, class tUnit>
     void SetUpZeroAndClearPeak(QToolButton *pZero, QToolButton *pClearPeak, tAccess pDevice,
                                long double (tClass::*pGetPressure)(tUnit &),
-                               void (tClass::*pZeroIn)(long double, tUnit), void (tClass::*pClearPeakValues)())
+                               void (tClass::*pZeroIn)(long double, tUnit), void (tClass::*pClearPeakValues)(),
+                               std::type_identity_t<std::function<QString(tUnit)>> pUnitName)
     {
-        ConnectSensorCommand(pZero, [this, zero = WriteInItsUnit(pDevice, pGetPressure, pZeroIn)] {
-            zero(0);
+        ConnectSensorCommand(pZero, [this, pDevice, pGetPressure, pZeroIn, pUnitName = std::move(pUnitName)] {
+            tUnit unit{};
+            const long double pressure = (pDevice().*pGetPressure)(unit);
+            if (!ConfirmZero(pressure, pUnitName(unit)))
+                return;
+            (pDevice().*pZeroIn)(0, unit);
             MarkTrend(tLiveTrend::tMarkKind::Zero);
         });
         ConnectSensorCommand(pClearPeak, [this, pDevice, pClearPeakValues] {
@@ -281,6 +287,16 @@ protected:
             MarkTrend(tLiveTrend::tMarkKind::ClearPeaks);
         });
     }
+    static constexpr long double cZeroBandShare = 0.01L;
+    // Whether a pressure lies beyond the zero band: more than cZeroBandShare of the sensor's span off zero, or off
+    // zero at all while the span in pUnit is not known. Within the band a reading is the drift that zeroing and a
+    // small tare are for; beyond it the instrument is under pressure.
+    bool BeyondZeroBand(long double pValue, const QString &pUnit) const;
+    // Asks before the pressure the instrument measures now becomes its zero, when that pressure lies beyond the
+    // zero band; true: go on.
+    bool ConfirmZero(long double pPressure, const QString &pUnit);
+    // Asks before a tare value beyond the zero band is switched on or changed while on; true: go on.
+    bool ConfirmTare(long double pValue);
     void ConnectSensorCommand(QToolButton *pButton, std::function<void()> pCommand);
     // A mark on the trend where the user acted on the instrument.
     void MarkTrend(tLiveTrend::tMarkKind pKind);
@@ -332,6 +348,8 @@ protected:
     bool mUploading = false;
     // The sensor's range in the unit the instrument shows pressures in, as the Sensor page read it last.
     std::optional<tPendingEdit::tRange> mSensorRange;
+    // Decimals of the live pressures, from the sensor's range.
+    int mDigits = 2;
 
     // What a live value's unit is called: a user-defined unit (pRow 1 to 3, 0 for any other unit) by the
     // instrument's own name for it, which pUnits holds once the Units page was read and pAsk reads otherwise (once

@@ -1,6 +1,7 @@
 #include "ui/logger/FrmProtocol.h"
 
 #include "services/ProgramSettings.h"
+#include "ui/common/MessageBoxes.h"
 #include "ui_FrmProtocol.h"
 
 #include <QEvent>
@@ -40,9 +41,12 @@ TfrmProtocol::TfrmProtocol(QWidget *pParent) : QDialog(pParent), ui(std::make_un
     ui->edtSite->setText(parties.Site);
     ui->edtObject->setText(parties.Object);
     ui->chkTable->setChecked(gLastTable);
-    ui->spnStep->setValue(gLastStep);
-    ui->spnStep->setEnabled(gLastTable);
-    connect(ui->chkTable, &QCheckBox::toggled, ui->spnStep, &QWidget::setEnabled);
+    // Fractions of a second too: a recording's rows may lie half a second apart.
+    ui->edtStep->SetValueMin(0);
+    ui->edtStep->SetValueMax(86400);
+    ui->edtStep->SetValue(gLastStep);
+    ui->edtStep->setEnabled(gLastTable);
+    connect(ui->chkTable, &QCheckBox::toggled, ui->edtStep, &QWidget::setEnabled);
     for (QLineEdit *edit : {ui->edtCustomer, ui->edtSite, ui->edtObject})
         connect(edit, &QLineEdit::textEdited, this, [this] {
             gLastParties.Customer = ui->edtCustomer->text();
@@ -65,10 +69,16 @@ void TfrmProtocol::changeEvent(QEvent *pEvent)
 
 void TfrmProtocol::Finish(tAction pAction)
 {
+    // A step the field cannot take is told; the protocol is not made with another one.
+    if (ui->chkTable->isChecked() && !ui->edtStep->AcceptedValue()) {
+        ShowErrorBox(this, QStringLiteral("%1: %2").arg(ui->lblStep->text(), ui->edtStep->WhyNotAccepted()));
+        ui->edtStep->setFocus();
+        return;
+    }
     mAction = pAction;
     gLastParties = Parties();
     gLastTable = ui->chkTable->isChecked();
-    gLastStep = ui->spnStep->value();
+    gLastStep = ui->edtStep->AcceptedValue().value_or(gLastStep);
     if (ProgramSettings::Usable()) {
         QSettings settings = ProgramSettings::Open();
         settings.setValue(cCompanyKey, ui->edtCompany->text());
@@ -90,5 +100,5 @@ bool TfrmProtocol::ValueTable() const
 
 double TfrmProtocol::TableStepSeconds() const
 {
-    return ui->spnStep->value();
+    return ui->edtStep->AcceptedValue().value_or(gLastStep);
 }

@@ -7,13 +7,13 @@
 #include "ui/common/DatePattern.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/WaitCursor.h"
+#include "ui/controls/QnNumberEdit.h"
 #include "ui/logger/FrmProtocol.h"
 #include "ui/logger/LogChart.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -32,6 +32,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -102,13 +104,20 @@ void tLogTestPanel::Build()
     mSplitter->setStretchFactor(0, 3);
     mSplitter->setStretchFactor(1, 2);
 
-    auto spin = [&](QDoubleSpinBox *&pSpin, const char *pName, double pMin, double pMax, int pDecimals) {
-        pSpin = new QDoubleSpinBox(side);
-        pSpin->setObjectName(QLatin1String(pName));
-        pSpin->setRange(pMin, pMax);
-        pSpin->setDecimals(pDecimals);
-        // The wheel scrolls the panel; a value changes only where the user clicked or tabbed in.
-        pSpin->setFocusPolicy(Qt::StrongFocus);
+    auto number = [&](tQnNumberEdit *&pEdit, const char *pName, double pMin, double pMax, double pValue) {
+        pEdit = new tQnNumberEdit(side);
+        pEdit->setObjectName(QLatin1String(pName));
+        pEdit->SetValueMin(pMin);
+        pEdit->SetValueMax(pMax);
+        pEdit->SetValue(pValue);
+    };
+    // A number with its unit behind it.
+    auto withUnit = [](QWidget *pField, QLabel *&pUnit) {
+        auto *row = new QHBoxLayout;
+        pUnit = new QLabel(pField->parentWidget());
+        row->addWidget(pField, 1);
+        row->addWidget(pUnit);
+        return row;
     };
 
     // The protocol first: it is what the tab is for.
@@ -148,18 +157,17 @@ void tLogTestPanel::Build()
     chkPressureTest->setObjectName(QStringLiteral("chkPressureTest"));
     pressure->addRow(chkPressureTest);
     auto *dropRow = new QHBoxLayout;
-    spin(spnAllowedDrop, "spnAllowedDrop", 0.0001, 1e9, 4);
-    spnAllowedDrop->setValue(0.1);
+    number(edtAllowedDrop, "edtAllowedDrop", 0.0001, 1e9, 0.1);
     cmbDropUnit = new QComboBox(grpPressure);
     cmbDropUnit->setObjectName(QStringLiteral("cmbDropUnit"));
     cmbDropUnit->setFocusPolicy(Qt::StrongFocus);
-    dropRow->addWidget(spnAllowedDrop, 1);
+    dropRow->addWidget(edtAllowedDrop, 1);
     dropRow->addWidget(cmbDropUnit);
     lblAllowedDrop = new QLabel(grpPressure);
     pressure->addRow(lblAllowedDrop, dropRow);
-    spin(spnMinDuration, "spnMinDuration", 0, 1e6, 0);
+    number(edtMinDuration, "edtMinDuration", 0, 1e6, 0);
     lblMinDuration = new QLabel(grpPressure);
-    pressure->addRow(lblMinDuration, spnMinDuration);
+    pressure->addRow(lblMinDuration, withUnit(edtMinDuration, lblMinDurationUnit));
     chkCorrection = new QCheckBox(grpPressure);
     chkCorrection->setObjectName(QStringLiteral("chkCorrection"));
     pressure->addRow(chkCorrection);
@@ -174,10 +182,9 @@ void tLogTestPanel::Build()
     grpSf6 = new QGroupBox(side);
     auto *sf6 = new QFormLayout(grpSf6);
     sf6->setContentsMargins(6, 6, 6, 6);
-    spin(spnSf6Limit, "spnSf6Limit", 0.001, 100, 3);
-    spnSf6Limit->setValue(0.5);
+    number(edtSf6Limit, "edtSf6Limit", 0.001, 100, 0.5);
     lblSf6Limit = new QLabel(grpSf6);
-    sf6->addRow(lblSf6Limit, spnSf6Limit);
+    sf6->addRow(lblSf6Limit, withUnit(edtSf6Limit, lblSf6LimitUnit));
     column->addWidget(grpSf6);
 
     lblFigures = new QLabel(side);
@@ -193,8 +200,9 @@ void tLogTestPanel::Build()
     column->addStretch(1);
 
     // Every change evaluates the period again, once every field is there.
-    for (QDoubleSpinBox *spinBox : {spnAllowedDrop, spnMinDuration, spnSf6Limit})
-        connect(spinBox, &QDoubleSpinBox::valueChanged, this, &tLogTestPanel::Evaluate);
+    // A field that cannot take its text gives no verdict until it can (EvaluatePeriod).
+    for (tQnNumberEdit *edit : {edtAllowedDrop, edtMinDuration, edtSf6Limit})
+        connect(edit, &QLineEdit::textChanged, this, &tLogTestPanel::Evaluate);
     connect(cmbDropUnit, &QComboBox::currentIndexChanged, this, &tLogTestPanel::Evaluate);
     for (QCheckBox *check : {chkPressureTest, chkCorrection})
         connect(check, &QCheckBox::toggled, this, &tLogTestPanel::Evaluate);
@@ -213,11 +221,11 @@ void tLogTestPanel::Retranslate()
     chkPressureTest->setText(tr("Mit Grenzwert prüfen"));
     lblAllowedDrop->setText(tr("Erlaubter Abfall"));
     lblMinDuration->setText(tr("Mindestdauer"));
-    spnMinDuration->setSuffix(tr(" min"));
+    lblMinDurationUnit->setText(tr("min"));
     chkCorrection->setText(tr("Temperaturkorrektur (ideales Gas)"));
     grpSf6->setTitle(tr("SF6-Leckrate"));
     lblSf6Limit->setText(tr("Grenzwert"));
-    spnSf6Limit->setSuffix(tr(" %/Jahr"));
+    lblSf6LimitUnit->setText(tr("%/Jahr"));
     btnProtocol->setText(tr("Protokoll…"));
     mChart->SetHintText(tr("Ziehen: Prüfzeitraum · Mausrad: Zoom · Rechtsziehen: verschieben"));
     const int unitIndex = cmbDropUnit->currentIndex();
@@ -392,26 +400,45 @@ tTestSettings tLogTestPanel::Settings() const
     settings.From = mFrom;
     settings.To = mTo;
     if (chkPressureTest->isChecked()) {
-        settings.AllowedDrop = spnAllowedDrop->value();
+        settings.AllowedDrop = edtAllowedDrop->AcceptedValue().value_or(0);
         settings.AllowedDropInPercent = cmbDropUnit->currentIndex() == 1;
-        settings.MinDurationSeconds = spnMinDuration->value() * 60;
+        settings.MinDurationSeconds = edtMinDuration->AcceptedValue().value_or(0) * 60;
     }
     settings.TemperatureCorrection = chkCorrection->isChecked();
-    settings.Sf6LimitPercentPerYear = spnSf6Limit->value();
+    settings.Sf6LimitPercentPerYear = edtSf6Limit->AcceptedValue().value_or(0);
     return settings;
+}
+
+tTestEvaluation tLogTestPanel::EvaluatePeriod() const
+{
+    // A limit the field cannot take gives no verdict: one judged against a stand-in for what was typed would be a
+    // verdict nobody asked for.
+    std::vector<std::pair<QLabel *, tQnNumberEdit *>> used;
+    if (chkPressureTest->isChecked())
+        used = {{lblAllowedDrop, edtAllowedDrop}, {lblMinDuration, edtMinDuration}};
+    if (grpSf6->isVisibleTo(this))
+        used.emplace_back(lblSf6Limit, edtSf6Limit);
+    for (const auto &[label, edit] : used) {
+        if (!edit->AcceptedValue()) {
+            tTestEvaluation refused;
+            refused.Error = tr("%1: „%2“ – %3").arg(label->text(), edit->text().trimmed(), edit->WhyNotAccepted());
+            return refused;
+        }
+    }
+    return tTestEvaluator::Evaluate(*mHeader, *mLists, Settings());
 }
 
 void tLogTestPanel::Evaluate()
 {
-    spnAllowedDrop->setEnabled(chkPressureTest->isChecked());
+    edtAllowedDrop->setEnabled(chkPressureTest->isChecked());
     cmbDropUnit->setEnabled(chkPressureTest->isChecked());
-    spnMinDuration->setEnabled(chkPressureTest->isChecked());
+    edtMinDuration->setEnabled(chkPressureTest->isChecked());
     if (!mLists || !mHeader) {
         mEvaluation = tTestEvaluation();
         ShowFigures();
         return;
     }
-    mEvaluation = tTestEvaluator::Evaluate(*mHeader, *mLists, Settings());
+    mEvaluation = EvaluatePeriod();
     if (mEvaluation.Valid)
         mChart->SetPeriod(mEvaluation.FirstRow, mEvaluation.EndRow - 1);
     else

@@ -10,12 +10,12 @@
 
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class tLogChart;
+class tQnNumberEdit;
 class tLogValueLists;
 struct tProtocolData;
 
@@ -56,6 +56,9 @@ private:
     void FitFields();
     void Retranslate();
     void Evaluate();
+    // The evaluation of the period with the fields' values, or none with the reason when a field the evaluation
+    // uses holds no number it can take.
+    tTestEvaluation EvaluatePeriod() const;
     void ShowFigures();
     void PeriodPicked(qsizetype pFirst, qsizetype pLast);
     void WholeLog();
@@ -86,15 +89,17 @@ private:
     QGroupBox *grpPressure = nullptr;
     QCheckBox *chkPressureTest = nullptr;
     QLabel *lblAllowedDrop = nullptr;
-    QDoubleSpinBox *spnAllowedDrop = nullptr;
+    tQnNumberEdit *edtAllowedDrop = nullptr;
     QComboBox *cmbDropUnit = nullptr;
     QLabel *lblMinDuration = nullptr;
-    QDoubleSpinBox *spnMinDuration = nullptr;
+    QLabel *lblMinDurationUnit = nullptr;
+    tQnNumberEdit *edtMinDuration = nullptr;
     QCheckBox *chkCorrection = nullptr;
     QLabel *lblCorrectionNote = nullptr;
     QGroupBox *grpSf6 = nullptr;
     QLabel *lblSf6Limit = nullptr;
-    QDoubleSpinBox *spnSf6Limit = nullptr;
+    QLabel *lblSf6LimitUnit = nullptr;
+    tQnNumberEdit *edtSf6Limit = nullptr;
     QLabel *lblFigures = nullptr;
     QPushButton *btnProtocol = nullptr;
 };

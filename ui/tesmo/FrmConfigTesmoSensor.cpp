@@ -39,7 +39,8 @@ void TfrmConfigTesmo::SetUpSensorPatterns()
         [device] { return device().GetSpan(); });
 
     SetUpZeroAndClearPeak(ui->btnZero, ui->btnClearPeak, device, &tTesmo::GetPressure, &tTesmo::Zero,
-                          &tTesmo::ClearPeakValues);
+                          &tTesmo::ClearPeakValues,
+                          [this](tTesmoUnit pUnit) { return LiveUnitName(static_cast<int>(pUnit)); });
 }
 
 std::uint32_t TfrmConfigTesmo::CommandTimeoutMs() const

@@ -65,7 +65,8 @@ void TfrmConfigVorla::SetUpSensorPatterns()
     });
 
     SetUpZeroAndClearPeak(ui->btnZero, ui->btnClearPeak, device, &tVorla::GetPressure, &tVorla::Zero,
-                          &tVorla::ClearPeakValues);
+                          &tVorla::ClearPeakValues,
+                          [this](tVorlaUnit pUnit) { return LiveUnitName(static_cast<int>(pUnit)); });
 }
 
 std::uint32_t TfrmConfigVorla::CommandTimeoutMs() const

@@ -202,6 +202,8 @@ private slots:
         QTest::newRow("lone minus reads 0") << i << "-" << QVariant(qint64(0));
         QTest::newRow("lone separator reads 0") << f << "," << QVariant(qint64(0));
         QTest::newRow("float with comma") << f << "1,5" << QVariant(1.5);
+        // Shown before the language changed: either separator reads.
+        QTest::newRow("float with point") << f << "1.5" << QVariant(1.5);
         QTest::newRow("unreadable reads as cleared") << i << "12x" << QVariant(7.5);
         QTest::newRow("hex") << h << "FF" << QVariant(qint64(255));
         QTest::newRow("hex all bits") << h << "FFFFFFFFFFFFFFFF" << QVariant(qint64(-1));
@@ -290,6 +292,17 @@ private slots:
         QApplication::sendEvent(&number, &out);
         QCOMPARE(number.Value(), QVariant(1.25));
         QVERIFY(number.Refusal().isEmpty());
+
+        // A change of language writes the number anew with the new separator; one out of range stays as typed.
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        QEvent language(QEvent::LanguageChange);
+        QApplication::sendEvent(&number, &language);
+        QCOMPARE(number.text(), QStringLiteral("1.25"));
+        number.setText(QStringLiteral("3,75"));
+        QApplication::sendEvent(&number, &language);
+        QCOMPARE(number.text(), QStringLiteral("3,75"));
+        QVERIFY(!number.AcceptedValue());
+        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
     }
 
     // --- port list ------------------------------------------------------------------------------------------

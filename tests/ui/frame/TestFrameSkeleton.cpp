@@ -395,7 +395,8 @@ private slots:
     }
 
     // Zero (in the pressure's unit) and clearing the peaks go out from their buttons while the live values go on;
-    // a refused action is told, and its button is usable again.
+    // zeroing under a pressure asks first, naming it, and a "No" sends nothing; a refused action is told, and its
+    // button is usable again.
     void zeroAndClearPeaks_data() { FamilyRows(); }
     void zeroAndClearPeaks()
     {
@@ -405,8 +406,26 @@ private slots:
         f->ShowPage("tbshtSensor");
         gBoxes.clear();
         f->Commands();
+        // Within the zero band (a hundredth of the sensor's span) zero is what the button is for: no question.
+        f->SetPressure(0.001);
         f->Get<QToolButton>("btnZero")->click();
         QVERIFY(f->Sent("SENS.ZERO;"));
+        QVERIFY2(gBoxes.isEmpty(), qPrintable(gBoxes.join('|')));
+        // Under 2.5 bar (an SF6 density of several g/l): the question names what becomes zero.
+        f->SetPressure(2.5);
+        f->Commands();
+        gAnswer = [](const QString &) { return false; };
+        f->Get<QToolButton>("btnZero")->click();
+        QCOMPARE(gBoxes.size(), 1);
+        QVERIFY2(gBoxes.first().startsWith(QStringLiteral("Das Gerät misst gerade ")) &&
+                     gBoxes.first().contains(family == tFamily::VorlaSF6 ? QStringLiteral(" g/l") : QStringLiteral(" bar")),
+                 qPrintable(gBoxes.first()));
+        QVERIFY(!f->Sent("SENS.ZERO;"));
+        gAnswer = [](const QString &) { return true; };
+        f->Get<QToolButton>("btnZero")->click();
+        QVERIFY(f->Sent("SENS.ZERO;"));
+        // Clearing the peaks loses nothing that cannot be had again: no question.
+        gBoxes.clear();
         f->Get<QToolButton>("btnClearPeak")->click();
         QVERIFY(f->Sent("MEAS.PKCL"));
         QVERIFY2(gBoxes.isEmpty(), qPrintable(gBoxes.join('|')));

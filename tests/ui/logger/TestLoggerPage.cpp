@@ -12,6 +12,7 @@
 #include "ui/common/Language.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/PendingEdit.h"
+#include "ui/controls/QnNumberEdit.h"
 #include "ui/logger/FrmExportSettings.h"
 #include "ui/logger/FrmLoggerPage.h"
 #include "ui/logger/LogChart.h"
@@ -24,7 +25,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QContextMenuEvent>
@@ -378,7 +378,9 @@ private slots:
         // A drop of 1.75 bar against 0.5 allowed; the correction is not offered for a log that does not say
         // whether its pressure is absolute, and the page says why.
         Child<QCheckBox>("chkPressureTest")->setChecked(true);
-        Child<QDoubleSpinBox>("spnAllowedDrop")->setValue(0.5);
+        auto *allowed = Child<tQnNumberEdit>("edtAllowedDrop");
+        allowed->selectAll();
+        QTest::keyClicks(allowed, QStringLiteral("0.5"));
         QCOMPARE(int(panel->Evaluation().PressureVerdict), int(tVerdict::Fail));
         QVERIFY2(figures->text().contains(QStringLiteral("NICHT BESTANDEN")), qPrintable(figures->text()));
         QVERIFY(!Child<QCheckBox>("chkCorrection")->isEnabled());
@@ -427,6 +429,66 @@ private slots:
         QVERIFY(QFileInfo(file).size() > 1000);
         QVERIFY(!panel->WriteProtocol(folder.filePath(QStringLiteral("no/such/p.pdf")), data, error));
         QVERIFY2(error.contains(QStringLiteral("no/such/p.pdf")), qPrintable(error));
+    }
+
+    // The limits are typed as a technician types them: a point or a comma is the decimal separator in either
+    // language, and what the field cannot take gives no verdict instead of one against another number.
+    void TypedLimits_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("allowedDrop");
+        QTest::addColumn<double>("minSeconds");
+        QTest::addColumn<QString>("refusal");
+        // The whole small log drops by 1.5 bar: a limit read ten times too large would pass it.
+        QTest::newRow("de point") << "de" << "edtAllowedDrop" << "0.2" << 0.2 << 0.0 << "";
+        QTest::newRow("de comma") << "de" << "edtAllowedDrop" << "0,15" << 0.15 << 0.0 << "";
+        QTest::newRow("en comma") << "en" << "edtAllowedDrop" << "0,2" << 0.2 << 0.0 << "";
+        QTest::newRow("en point") << "en" << "edtAllowedDrop" << "0.15" << 0.15 << 0.0 << "";
+        QTest::newRow("letters are not taken") << "de" << "edtAllowedDrop" << "0,2abc" << 0.2 << 0.0 << "";
+        QTest::newRow("minutes with a fraction") << "en" << "edtMinDuration" << "0,5" << 0.1 << 30.0 << "";
+        QTest::newRow("out of range") << "de" << "edtAllowedDrop" << "2000000000" << 0.0 << 0.0
+                                      << "Erlaubter Abfall: „2000000000“ – Erlaubt sind Werte von 0,0001 bis 1000000000.";
+        QTest::newRow("empty") << "de" << "edtAllowedDrop" << "" << 0.0 << 0.0
+                               << "Erlaubter Abfall: „“ – Bitte eine Zahl eingeben. Erlaubt sind Werte von 0,0001 bis 1000000000.";
+    }
+    void TypedLimits()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(double, allowedDrop);
+        QFETCH(double, minSeconds);
+        QFETCH(QString, refusal);
+        QLocale::setDefault(language == "de" ? QLocale(QLocale::German, QLocale::Germany)
+                                             : QLocale(QLocale::English, QLocale::UnitedStates));
+        struct tRestore { ~tRestore() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); } } restore;
+        Download(0);
+        tLogTestPanel *panel = mPage->TestPanel();
+        Child<QTabWidget>("tabLogValues")->setCurrentWidget(panel);
+        Child<QCheckBox>("chkPressureTest")->setChecked(true);
+        auto *edit = Child<tQnNumberEdit>(qPrintable(field));
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(edit, &in);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, typed);
+        auto *figures = Child<QLabel>("lblTestFigures");
+        if (!refusal.isEmpty()) {
+            QVERIFY(!panel->Evaluation().Valid);
+            QVERIFY2(figures->text().contains(refusal.toHtmlEscaped()), qPrintable(figures->text()));
+            QVERIFY(!Child<QPushButton>("btnTestProtocol")->isEnabled());
+            return;
+        }
+        QVERIFY(panel->Evaluation().Valid);
+        QCOMPARE(panel->Settings().AllowedDrop, allowedDrop);
+        QCOMPARE(panel->Settings().MinDurationSeconds, minSeconds);
+        QCOMPARE(int(panel->Evaluation().PressureVerdict), int(tVerdict::Fail));
+        // Leaving the field writes the number in the language's own way.
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(edit, &out);
+        QCOMPARE(edit->text(), QLocale().toString(field == "edtMinDuration" ? minSeconds / 60 : allowedDrop));
     }
 
     // Error readings are no measurements: the list says "Fehler", the chart leaves them out (its axis is not pulled

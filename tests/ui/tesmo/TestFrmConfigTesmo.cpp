@@ -666,12 +666,42 @@ private slots:
         QVERIFY(!f.Sim.State().TareActive);
         QVERIFY(!tare->isChecked());
 
+        // A tare of 0.75 bar on a 16 bar sensor is beyond the zero band: ticking asks first, naming the value that
+        // becomes zero; "Nein" sends nothing and leaves the box unticked.
+        f.Commands();
+        gBoxes.Yes = false;
+        tare->click();
+        QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("Mit der Tara gilt 0,7500 bar als Null: alle folgenden "
+                                                          "Messwerte und Logs zeigen 0,7500 bar weniger an.\n\n"
+                                                          "Tara einschalten?")});
+        QVERIFY(!f.Sent("MEAS.TARE;"));
+        QVERIFY(!tare->isChecked());
+        // The same for a new value typed while the tare is on: declined, it stays red and unsent.
+        gBoxes.Yes = true;
+        tare->click();
+        QVERIFY(f.Sim.State().TareActive);
+        gBoxes = tBoxes();
+        gBoxes.Yes = false;
+        f.Commands();
+        f.Type("edtTareValue", QStringLiteral("1,5"));
+        QCOMPARE(gBoxes.Texts.size(), 1);
+        QVERIFY(!f.Sent("MEAS.TARE;"));
+        QVERIFY(f.IsRed("edtTareValue"));
+        QCOMPARE(f.Sim.State().TareBar, 0.75);
+        gBoxes.Yes = true;
+        f.Leave("edtTareValue");
+        QCOMPARE(f.Sim.State().TareBar, 1.5);
+        QVERIFY(!f.IsRed("edtTareValue"));
+        tare->click();
+        QVERIFY(!f.Sim.State().TareActive);
+
         // Refused on ticking: the box is emptied and the state read back once more.
+        gBoxes = tBoxes();
         f.Sim.Refuse("MEAS.TARE;");
         tare->click();
         QVERIFY(!tare->isChecked());
-        QCOMPARE(f.Text("edtTareValue"), QStringLiteral("0,75"));
-        QVERIFY(gBoxes.Texts.isEmpty());
+        QCOMPARE(f.Text("edtTareValue"), QStringLiteral("1,5"));
+        QCOMPARE(gBoxes.Texts.size(), 1);
     }
 
     void firmwareVersionChecks_data()
