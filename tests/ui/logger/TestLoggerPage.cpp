@@ -391,7 +391,8 @@ private slots:
             const auto german = qScopeGuard([] { tLanguage::SetLanguage(QStringLiteral("de"), false); });
             QVERIFY(tLanguage::SetLanguage(QStringLiteral("en"), false));
             QTRY_VERIFY2(figures->text().contains(QStringLiteral("FAILED")), qPrintable(figures->text()));
-            QVERIFY2(figures->text().contains(QStringLiteral("Pressure drop (start − end)")), qPrintable(figures->text()));
+            QVERIFY2(figures->text().contains(QStringLiteral("Pressure drop (start − end)")),
+                     qPrintable(figures->text()));
             QCOMPARE(panel->ProtocolData().Evaluation.TestType, QStringLiteral("Pressure test"));
         }
         QTRY_VERIFY2(figures->text().contains(QStringLiteral("NICHT BESTANDEN")), qPrintable(figures->text()));
