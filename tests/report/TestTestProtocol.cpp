@@ -1,3 +1,4 @@
+#include "core/DateTime.h"
 #include "export/LogValueLists.h"
 #include "export/RecordedLog.h"
 #include "report/TestProtocol.h"
@@ -78,19 +79,18 @@ void TestTestProtocol::initTestCase()
 
 tProtocolData TestTestProtocol::Data(tLogValueLists &pLists, tLogHeaderInfo &pHeader, const tTestSettings &pSettings)
 {
-    tProtocolData data;
-    data.Parties = {QStringLiteral("Muster GmbH"), QStringLiteral("Erika Prüfer"), QStringLiteral("Stadtwerke"),
-                    QStringLiteral("Umspannwerk Nord"), QStringLiteral("Leitung 7")};
-    data.Instrument.Model = QStringLiteral("HTM4400");
-    data.Instrument.Serial = QStringLiteral("123456789");
-    data.Instrument.Firmware = QStringLiteral("1.1.7");
-    data.Instrument.Tag = QStringLiteral("MP-12");
-    data.LogNumber = 3;
-    data.Header = pHeader;
-    data.Lists = &pLists;
-    data.Settings = pSettings;
-    data.Evaluation = tTestEvaluator::Evaluate(pHeader, pLists, pSettings);
-    data.Sha256 = QByteArray(64, 'a');
+    tProtocolOrigin origin;
+    origin.Instrument.Model = QStringLiteral("HTM4400");
+    origin.Instrument.Serial = QStringLiteral("123456789");
+    origin.Instrument.Firmware = QStringLiteral("1.1.7");
+    origin.Instrument.Tag = QStringLiteral("MP-12");
+    origin.LogNumber = 3;
+    origin.Sha256 = QByteArray(64, 'a');
+    const tProtocolParties parties{QStringLiteral("Muster GmbH"), QStringLiteral("Erika Prüfer"),
+                                   QStringLiteral("Stadtwerke"), QStringLiteral("Umspannwerk Nord"),
+                                   QStringLiteral("Leitung 7")};
+    tProtocolData data = tTestProtocol::Data(parties, origin, pHeader, pLists,
+                                             tTestEvaluator::Evaluate(pHeader, pLists, pSettings));
     data.ProgramVersion = QStringLiteral("1.2.3.4");
     data.Created = QDateTime(QDate(2025, 12, 1), QTime(9, 30), Qt::UTC);
     data.PageSize = QPageSize(QPageSize::A4);
@@ -180,8 +180,8 @@ void TestTestProtocol::RecordingOfTheLiveValues()
     tLogHeaderInfo header;
     QByteArray rows;
     for (int i = 0; i < 8; ++i)
-        RecordedLog::AppendRow(rows, i == 4 ? tLiveSample::Gap(cStart + i * 0.5 / 86400.0)
-                                            : tLiveSample{cStart + i * 0.5 / 86400.0, 5.0 - 0.001 * i, 21.0});
+        RecordedLog::AppendRow(rows, i == 4 ? tLiveSample::Gap(cStart + i * 0.5 / cSecondsPerDay)
+                                            : tLiveSample{cStart + i * 0.5 / cSecondsPerDay, 5.0 - 0.001 * i, 21.0});
     RecordedLog::Rebuild(RecordedLog::Header({QStringLiteral("bar"), QStringLiteral("°C"), 1, 500, QStringLiteral("41001234")}),
                          rows, header, lists);
     tProtocolData data = Data(lists, header, tTestSettings());

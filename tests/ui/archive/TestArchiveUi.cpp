@@ -5,6 +5,7 @@
 
 #include "archive/LogArchive.h"
 #include "archive/RecordingArchive.h"
+#include "core/DateTime.h"
 #include "export/CsvWriter.h"
 #include "export/LogFileName.h"
 #include "hardware/devices/LinkFactory.h"
@@ -203,7 +204,7 @@ private slots:
             tRecordingArchive recording(instrument, 500, [&] { return &archive; }, mFolder.filePath(QStringLiteral("spool")));
             const tDateTime start = EncodeDate(2026, 12, 13) + EncodeTime(9, 30, 0, 0);
             for (int i = 0; i < 6; ++i) {
-                const tDateTime time = start + i * 0.5 / 86400.0;
+                const tDateTime time = start + i * 0.5 / cSecondsPerDay;
                 if (i == 3)
                     recording.AddGap(time);
                 else
