@@ -1601,48 +1601,48 @@ Switch the tare on?</translation>
         <translation>Test protocol</translation>
     </message>
     <message>
-        <source>Firma</source>
-        <translation>Company</translation>
-    </message>
-    <message>
-        <source>Prüfer</source>
-        <translation>Technician</translation>
-    </message>
-    <message>
-        <source>Kunde</source>
-        <translation>Customer</translation>
-    </message>
-    <message>
-        <source>Anlage / Ort</source>
-        <translation>Site</translation>
-    </message>
-    <message>
-        <source>Prüfobjekt</source>
-        <translation>Test object</translation>
-    </message>
-    <message>
-        <source>Wertetabelle des Prüfzeitraums</source>
-        <translation>Value table of the test period</translation>
-    </message>
-    <message>
-        <source>Schrittweite der Tabelle</source>
-        <translation>Table step</translation>
-    </message>
-    <message>
-        <source>PDF speichern…</source>
-        <translation>Save PDF…</translation>
-    </message>
-    <message>
-        <source>Drucken…</source>
-        <translation>Print…</translation>
-    </message>
-    <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
         <source>s</source>
         <translation>s</translation>
+    </message>
+    <message>
+        <source>&amp;Firma</source>
+        <translation>&amp;Company</translation>
+    </message>
+    <message>
+        <source>P&amp;rüfer</source>
+        <translation>&amp;Technician</translation>
+    </message>
+    <message>
+        <source>&amp;Kunde</source>
+        <translation>C&amp;ustomer</translation>
+    </message>
+    <message>
+        <source>Anlage / &amp;Ort</source>
+        <translation>&amp;Site / location</translation>
+    </message>
+    <message>
+        <source>Prüf&amp;objekt</source>
+        <translation>Test &amp;object</translation>
+    </message>
+    <message>
+        <source>&amp;Wertetabelle des Prüfzeitraums</source>
+        <translation>&amp;Value table of the test period</translation>
+    </message>
+    <message>
+        <source>Sc&amp;hrittweite der Tabelle</source>
+        <translation>Table ste&amp;p</translation>
+    </message>
+    <message>
+        <source>&amp;PDF speichern…</source>
+        <translation>Save &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken…</source>
+        <translation>P&amp;rint…</translation>
     </message>
 </context>
 <context>
@@ -1667,24 +1667,8 @@ Switch the tare on?</translation>
 <context>
     <name>TfrmStart</name>
     <message>
-        <source>Datei</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Einstellungen</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
         <source>&amp;Beenden</source>
         <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>Sprache</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
     </message>
     <message>
         <source>Quvatra</source>
@@ -1711,8 +1695,24 @@ Switch the tare on?</translation>
         <translation>&amp;Archive…</translation>
     </message>
     <message>
-        <source>Archiv-Speicherort…</source>
-        <translation>Archive location…</translation>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Einstellungen</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache…</source>
+        <translation>&amp;Language…</translation>
+    </message>
+    <message>
+        <source>Archiv-Speicher&amp;ort…</source>
+        <translation>Archive &amp;location…</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
     </message>
 </context>
 <context>

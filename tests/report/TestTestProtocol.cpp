@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+
+#include <clocale>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -227,14 +229,17 @@ void TestTestProtocol::FailuresLeaveNoFile()
     QCOMPARE(kept.readAll(), QByteArray("earlier protocol"));
 }
 
-// A4 by default; Letter where the locale measures in US units.
+// The paper of the user's region (LC_PAPER): Letter in the US, A4 elsewhere, whatever language the program speaks.
 void TestTestProtocol::LetterWhereTheLocaleUsesIt()
 {
     tLogValueLists lists;
     tLogHeaderInfo header;
     MakeLog(lists, header);
-    const auto pageSize = [&](const QLocale &pLocale) {
-        QLocale::setDefault(pLocale);
+    const QByteArray before = setlocale(LC_PAPER, nullptr);
+    const auto pageSize = [&](const char *pRegion, const QLocale &pLanguage) {
+        if (!setlocale(LC_PAPER, pRegion))
+            return QStringLiteral("no locale %1").arg(QLatin1String(pRegion));
+        QLocale::setDefault(pLanguage);
         tProtocolData data = Data(lists, header, tTestSettings());
         data.PageSize.reset();
         const QString file = mDir.filePath(QStringLiteral("size.pdf"));
@@ -244,8 +249,12 @@ void TestTestProtocol::LetterWhereTheLocaleUsesIt()
         info.waitForFinished(60000);
         return QString::fromUtf8(info.readAllStandardOutput());
     };
-    QVERIFY(pageSize(QLocale(QLocale::English, QLocale::UnitedStates)).contains(QStringLiteral("(letter)")));
-    QVERIFY(pageSize(QLocale(QLocale::German, QLocale::Germany)).contains(QStringLiteral("(A4)")));
+    const QString us = pageSize("en_US.UTF-8", QLocale(QLocale::German, QLocale::Germany));
+    const QString german = pageSize("de_DE.UTF-8", QLocale(QLocale::English, QLocale::UnitedStates));
+    setlocale(LC_PAPER, before.constData());
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QVERIFY2(us.contains(QStringLiteral("(letter)")), qPrintable(us));
+    QVERIFY2(german.contains(QStringLiteral("(A4)")), qPrintable(german));
 }
 
 QTEST_MAIN(TestTestProtocol)

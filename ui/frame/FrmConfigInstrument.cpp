@@ -618,7 +618,7 @@ bool TfrmConfigInstrument::ConfirmZero(long double pPressure, const QString &pUn
 {
     if (!BeyondZeroBand(pPressure, pUnit))
         return true;
-    const QString pressure = (tLocaleNumber::Shortest(pPressure) + QLatin1Char(' ') + pUnit).trimmed();
+    const QString pressure = ValueWithUnit(pPressure, mDigits, pUnit).trimmed();
     return AskYesNo(this,
                     tr("Das Gerät misst gerade %1.\nDieser Wert wird als Null übernommen: alle folgenden Messwerte "
                        "und Logs zeigen %1 weniger an.\n\nAuf Null zurücksetzen?")
@@ -635,7 +635,7 @@ bool TfrmConfigInstrument::ConfirmTare(long double pValue)
     return AskYesNo(this,
                     tr("Mit der Tara gilt %1 als Null: alle folgenden Messwerte und Logs zeigen %1 weniger an.\n\n"
                        "Tara einschalten?")
-                        .arg((tLocaleNumber::Shortest(pValue) + QLatin1Char(' ') + unit).trimmed()),
+                        .arg(ValueWithUnit(pValue, mDigits, unit).trimmed()),
                     false);
 }
 

@@ -348,6 +348,8 @@ protected:
     bool mUploading = false;
     // The sensor's range in the unit the instrument shows pressures in, as the Sensor page read it last.
     std::optional<tPendingEdit::tRange> mSensorRange;
+    // Decimals of the live pressures, from the sensor's range.
+    int mDigits = 2;
 
     // What a live value's unit is called: a user-defined unit (pRow 1 to 3, 0 for any other unit) by the
     // instrument's own name for it, which pUnits holds once the Units page was read and pAsk reads otherwise (once

@@ -507,7 +507,9 @@ void tLogTestPanel::CreateProtocol()
 {
     if (!mEvaluation.Valid)
         return;
-    TfrmProtocol dialog(this);
+    const QString serial =
+        mInstrument.Serial.isEmpty() && mHeader ? mHeader->Serial.trimmed() : mInstrument.Serial;
+    TfrmProtocol dialog(mInstrument.Model + QLatin1Char(' ') + serial, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     tProtocolData data = ProtocolData();
@@ -528,8 +530,6 @@ void tLogTestPanel::CreateProtocol()
         }
         return;
     }
-    const QString serial =
-        mInstrument.Serial.isEmpty() && mHeader ? mHeader->Serial.trimmed() : mInstrument.Serial;
     // A recording of the live values has no log number.
     const QString name = mLogNumber > 0 ? tr("Prüfprotokoll %1 Log %2.pdf").arg(serial).arg(mLogNumber)
                                         : tr("Prüfprotokoll %1 Aufzeichnung.pdf").arg(serial);

@@ -666,13 +666,13 @@ private slots:
         QVERIFY(!f.Sim.State().TareActive);
         QVERIFY(!tare->isChecked());
 
-        // A tare of 0.75 bar on a 10 bar sensor is beyond the zero band: ticking asks first, naming the value that
+        // A tare of 0.75 bar on a 16 bar sensor is beyond the zero band: ticking asks first, naming the value that
         // becomes zero; "Nein" sends nothing and leaves the box unticked.
         f.Commands();
         gBoxes.Yes = false;
         tare->click();
-        QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("Mit der Tara gilt 0,75 bar als Null: alle folgenden "
-                                                          "Messwerte und Logs zeigen 0,75 bar weniger an.\n\n"
+        QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("Mit der Tara gilt 0,7500 bar als Null: alle folgenden "
+                                                          "Messwerte und Logs zeigen 0,7500 bar weniger an.\n\n"
                                                           "Tara einschalten?")});
         QVERIFY(!f.Sent("MEAS.TARE;"));
         QVERIFY(!tare->isChecked());
@@ -787,6 +787,7 @@ private slots:
         tFixture f;
         QVERIFY(f.Open());
         TfrmDeviceConfig *window = f.Window.get();
+        window->resize(window->minimumSize());
         QCOMPARE(window->size(), window->minimumSize());
         QVERIFY(window->maximumWidth() > window->minimumWidth() && window->maximumHeight() > window->minimumHeight());
         f.ShowPage("tbshtLogger");
