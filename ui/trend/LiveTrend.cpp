@@ -367,17 +367,20 @@ QString tLiveTrend::RecordingText() const
                      .arg(RecordingFailure());
     else if (!RecordingFailure().isEmpty())
         parts << tr("Aufzeichnung abgebrochen: %1").arg(RecordingFailure());
+    if (!mRecording)
+        return parts.join(QStringLiteral(" · "));
     // Whether the archive takes the recording is told as soon as it is known, also while it runs.
     QStringList ids;
     for (const qint64 id : ArchivedRecording())
         ids << QString::number(id);
-    const QString idList = QLocale().createSeparatedList(ids);
-    if (!ArchiveFailure().isEmpty() && !ids.isEmpty())
-        parts << tr("nur bis zum Fehler im Log-Archiv abgelegt (ID %1): %2").arg(idList, ArchiveFailure());
-    else if (!ArchiveFailure().isEmpty())
-        parts << tr("nicht im Log-Archiv abgelegt: %1").arg(ArchiveFailure());
+    const QString &archiveFailure = mRecording->ArchiveFailure();
+    if (!archiveFailure.isEmpty() && !ids.isEmpty())
+        parts << tr("nur bis zum Fehler im Log-Archiv abgelegt (ID %1): %2")
+                     .arg(QLocale().createSeparatedList(ids), archiveFailure);
+    else if (!archiveFailure.isEmpty())
+        parts << tr("nicht im Log-Archiv abgelegt: %1").arg(archiveFailure);
     else if (!ids.isEmpty())
-        parts << tr("Aufzeichnung im Log-Archiv abgelegt (ID %1)").arg(idList);
+        parts << tr("Aufzeichnung im Log-Archiv abgelegt (ID %1)").arg(QLocale().createSeparatedList(ids));
     return parts.join(QStringLiteral(" · "));
 }
 
