@@ -75,7 +75,10 @@ void List(tCliContext &pContext)
                 {QStringLiteral("logName"), entry.LogName},
                 {QStringLiteral("start"), StartText(entry)},
                 {QStringLiteral("durationSeconds"), qRound64(entry.DurationDays * 86400.0)},
-                {QStringLiteral("values"), qint64(entry.ValueCount)},
+                // Values are the measured values (the rows of the list), as everywhere; records are every record
+                // the instrument stored (temperatures, zero, peaks and marks too). "rows" stays for older readers.
+                {QStringLiteral("values"), entry.Rows},
+                {QStringLiteral("records"), qint64(entry.ValueCount)},
                 {QStringLiteral("rows"), entry.Rows},
                 {QStringLiteral("unit"), entry.Unit},
                 {QStringLiteral("downloadedAt"), entry.DownloadedAt.toString(Qt::ISODate)},
@@ -91,7 +94,7 @@ void List(tCliContext &pContext)
                                      entry.DownloadedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
                                      entry.Instrument.Model, entry.Instrument.Serial, entry.Instrument.Tag,
                                      LogText(entry), entry.LogName, StartText(entry),
-                                     DurationText(entry.DurationDays), QString::number(entry.ValueCount), entry.Unit}
+                                     DurationText(entry.DurationDays), QString::number(entry.Rows), entry.Unit}
                              .join(QLatin1Char('\t')));
 }
 

@@ -1586,12 +1586,20 @@ Switch the tare on?</translation>
         <translation>SF6 pressure</translation>
     </message>
     <message>
-        <source>Liste (%1 Zeilen)</source>
-        <translation>List (%1 rows)</translation>
-    </message>
-    <message>
         <source>Prüfung</source>
         <translation>Test</translation>
+    </message>
+    <message>
+        <source>Dichteeinheit</source>
+        <translation>Density unit</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Liste (%1 Werte)</source>
+        <translation>List (%1 values)</translation>
     </message>
 </context>
 <context>

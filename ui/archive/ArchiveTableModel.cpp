@@ -92,7 +92,7 @@ QVariant tArchiveTableModel::data(const QModelIndex &pIndex, int pRole) const
         switch (pIndex.column()) {
         case colStart: return entry.Start;
         case colDuration: return entry.DurationDays;
-        case colValues: return qint64(entry.ValueCount);
+        case colValues: return entry.Rows;
         case colDownloaded: return entry.DownloadedAt;
         default: pRole = Qt::DisplayRole;
         }
@@ -106,7 +106,7 @@ QVariant tArchiveTableModel::data(const QModelIndex &pIndex, int pRole) const
     case colLogName: return LogNameText(entry);
     case colStart: return StartText(entry.Start);
     case colDuration: return DurationText(entry.DurationDays);
-    case colValues: return QLocale().toString(qint64(entry.ValueCount));
+    case colValues: return QLocale().toString(entry.Rows);
     case colUnit: return entry.Unit;
     case colDownloaded: return entry.DownloadedAt.toLocalTime().toString(LocaleDatePattern() + QStringLiteral(" HH:mm"));
     default: return {};

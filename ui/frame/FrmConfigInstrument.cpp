@@ -581,8 +581,9 @@ void TfrmConfigInstrument::ConnectSensorCommand(QToolButton *pButton, std::funct
 QString TfrmConfigInstrument::SensorRangeText(long double pLow, long double pHigh, const QString &pUnit,
                                               const QString &pType)
 {
-    return tLocaleNumber::Shortest(pLow) + QStringLiteral("...") + tLocaleNumber::Shortest(pHigh) + QLatin1Char(' ') +
-           pUnit + QLatin1Char(' ') + pType;
+    return (tLocaleNumber::Shortest(pLow) + QStringLiteral("...") + tLocaleNumber::Shortest(pHigh) + QLatin1Char(' ') +
+            pUnit + QLatin1Char(' ') + pType)
+        .trimmed();
 }
 
 void TfrmConfigInstrument::ShowNumberOrEmpty(QLineEdit *pEdit, const std::function<long double()> &pRead)

@@ -306,12 +306,13 @@ private slots:
         window.InstrumentChoice()->setCurrentIndex(0);
         window.RangeBox()->setChecked(false);
 
-        // Sorted by the number of values, not by its text.
+        // Sorted by the number of values (a pressure a record pair: half the records; a Tesmo log's first two
+        // records are its zero and start temperature, no value), not by its text.
         window.Table()->sortByColumn(tArchiveTableModel::colValues, Qt::AscendingOrder);
         QStringList counts;
         for (int row = 0; row < rows->rowCount(); ++row)
             counts << rows->index(row, tArchiveTableModel::colValues).data().toString();
-        QCOMPARE(counts, QStringList({"20", "40", "60", "80"}));
+        QCOMPARE(counts, QStringList({"10", "20", "30", "39"}));
 
         // The two smallest exported under their usual names, as the download would have written them.
         window.Table()->selectRow(0);

@@ -332,7 +332,7 @@ private slots:
         QCOMPARE(Child<QLineEdit>("edtLogHeaderValueCount")->text(), QString("6"));
         QCOMPARE(Child<QLabel>("lblLogHeaderValueCount")->text(), QString("Anzahl Datensätze"));
         auto *tabs = Child<QTabWidget>("tabLogValues");
-        QCOMPARE(tabs->tabText(tabs->indexOf(Child<QWidget>("tbshtLogList"))), QString("Liste (3 Zeilen)"));
+        QCOMPARE(tabs->tabText(tabs->indexOf(Child<QWidget>("tbshtLogList"))), QString("Liste (3 Werte)"));
         QCOMPARE(Child<QLineEdit>("edtLogHeaderPresUnit")->text(), QString("bar"));
         QVERIFY(Child<QToolButton>("btnCSVExport")->isEnabled());
         QVERIFY(!Child<QWidget>("pgbLogDownloadStatus")->isVisible());
