@@ -45,12 +45,17 @@ void tRecordingArchive::Finish()
 void tRecordingArchive::StoreStretch()
 {
     // A stretch begins with a value, so a stretch with rows holds one.
-    std::unique_ptr<tRecordingSpool> spool = std::move(mSpool);
-    if (!spool || spool->Rows() == 0)
+    if (!mSpool || mSpool->Rows() == 0) {
+        mSpool.reset();
         return;
+    }
     tLogArchive *archive = mArchive();
-    if (!archive)
+    if (!archive) {
+        mSpool.reset();
         return;
-    const tRawLog log = spool->Log(mInstrument.Family);
+    }
+    const tRawLog log = mSpool->Log(mInstrument.Family);
+    // A store that fails leaves the stretch where it is, to be stored again (on a connection opened afresh).
     mStored << archive->Store(tArchiveEntry::FromRecording(mInstrument, log), log).Id;
+    mSpool.reset();
 }

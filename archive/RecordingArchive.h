@@ -25,12 +25,14 @@ public:
     tRecordingArchive(const tRecordingArchive &) = delete;
     tRecordingArchive &operator=(const tRecordingArchive &) = delete;
 
-    // A reading with the units its values were read in and its measurand code. Raises eException when the rows
-    // cannot be kept or a finished stretch cannot be stored; what was stored before stays.
+    // A reading with the units its values were read in and its measurand code. Raises eException when the row
+    // cannot be kept (the rows before it stay), eArchiveError when a finished stretch cannot be stored: that stretch
+    // then stays as it was and the reading is not taken, so the same call may be made again (on another archive).
     void Add(const tLiveSample &pSample, const QString &pPressureUnit, const QString &pTemperatureUnit,
              int pMeasurand);
     void AddGap(tDateTime pTime);
-    // Stores what is not stored yet; raises as Add does. Afterwards nothing more is kept.
+    // Stores what is not stored yet; raises as Add does, and may then be called again. Afterwards nothing more is
+    // kept.
     void Finish();
 
     // The archive's ids of the logs stored so far, the first stretch first.

@@ -15,8 +15,10 @@ tWaitKeepAlive::tHandler gPrevious;
 
 void CliInterrupt::Install()
 {
-    // Without the wake descriptor the signals keep ending the program at once, the ports given back first.
-    (void)tEndSignals::Install({&tCOMPort::ReleaseExclusiveModes, &tExportFile::RemoveTemporaries});
+    // Without the wake descriptor the signals keep ending the program at once, the ports given back first. A reader
+    // of standard output that has gone ("watch --archive | head") ends the command as a terminate does: a recording
+    // is still stored, a partly written export removed.
+    (void)tEndSignals::Install({&tCOMPort::ReleaseExclusiveModes, &tExportFile::RemoveTemporaries}, true);
 }
 
 void CliInterrupt::Check()
@@ -31,6 +33,7 @@ QString CliInterrupt::SignalName(int pSignal)
     case SIGINT: return QStringLiteral("SIGINT");
     case SIGTERM: return QStringLiteral("SIGTERM");
     case SIGHUP: return QStringLiteral("SIGHUP");
+    case SIGPIPE: return QStringLiteral("SIGPIPE");
     }
     return QStringLiteral("signal %1").arg(pSignal);
 }

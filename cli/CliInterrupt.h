@@ -20,9 +20,9 @@ private:
 
 namespace CliInterrupt {
 
-// Installs the handling of interrupt, terminate and hang-up for the command line: the first ends the command at its
-// next step, a second ends the program at once (exclusive modes of the ports given back, temporary export files
-// removed).
+// Installs the handling of interrupt, terminate, hang-up and broken pipe for the command line: the first ends the
+// command at its next step, a second ends the program at once (exclusive modes of the ports given back, temporary
+// export files removed).
 void Install();
 // Raises eCliInterrupted once a signal asked the program to end.
 void Check();

@@ -23,8 +23,8 @@ int gOutputFailure = 0;
 [[noreturn]] void FailOutput(int pErrno)
 {
     if (pErrno == EPIPE) {
-        // The reader has gone ("| head"): the program ends on the SIGPIPE that came with the error, as it does
-        // whenever the signal is not blocked. Blocked by whoever started the program, it is pending and arrives here.
+        // The reader has gone ("| head"): the SIGPIPE that came with the error asks the command to end, as a
+        // terminate does (CliInterrupt). Blocked by whoever started the program, it is pending and arrives here.
         sigset_t pipe;
         sigemptyset(&pipe);
         sigaddset(&pipe, SIGPIPE);

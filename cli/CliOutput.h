@@ -8,7 +8,7 @@
 //
 // Every byte of standard output goes through this class, and every write is checked: one that fails (a full disk,
 // the file size limit, a descriptor that is closed) raises eCliOutputError, and so does every write after it. A
-// reader that has gone ends the program by SIGPIPE, as the signal always does.
+// reader that has gone raises SIGPIPE, which ends the command at its next step (CliInterrupt).
 class tCliOutput
 {
 public:

@@ -4,12 +4,15 @@
 #include "cli/CliContext.h"
 #include "cli/CliInterrupt.h"
 #include "cli/CliOutput.h"
+#include "cli/CliOutputError.h"
 #include "cli/CliUsageError.h"
 #include "core/EndSignals.h"
 #include "profiles/SettingValues.h"
 #include "services/ProgramVersion.h"
 
 #include <QCoreApplication>
+
+#include <csignal>
 
 namespace {
 const QString cProgram = QStringLiteral("velk-qvt-cli");
@@ -105,7 +108,8 @@ QString tCliProgram::ProgramHelp()
     text += QStringLiteral("\nDEVICE is --port N (Tesmo), or --address AA:BB:CC:DD:EE:FF --family vorla|vorlasf6.\n"
                            "\"%1 COMMAND --help\" describes a command. Exit status: 0 done, 1 the instrument, "
                            "its link or a file failed, 2 wrong usage,\n"
-                           "128 + N ended by signal N (130 interrupt, 143 terminate, 129 hang-up).\n"
+                           "128 + N ended by signal N (130 interrupt, 143 terminate, 129 hang-up,\n"
+                           "141 the reader of standard output has gone).\n"
                            "\nOptions:\n"
                            "  --help       show this help\n"
                            "  --version    show the program's version\n"
@@ -153,6 +157,15 @@ int tCliProgram::Run(const QStringList &pArguments)
     } catch (const eCliUsageError &error) {
         tCliOutput::ErrorLine(QStringLiteral("%1: %2").arg(cProgram, error.Message()));
         return cExitUsage;
+    } catch (const eCliOutputError &error) {
+        // The reader of standard output has gone ("| head"): the end it asks for, as a terminate does, after the
+        // command completed what it could (a recording stored in the archive).
+        if (tEndSignals::Received() == SIGPIPE) {
+            tCliOutput::ErrorLine(QStringLiteral("%1: ended by SIGPIPE: standard output has no reader any more").arg(cProgram));
+            return tEndSignals::ExitStatus(cExitFailure);
+        }
+        tCliOutput::ErrorLine(QStringLiteral("%1: %2").arg(cProgram, error.Message()));
+        return cExitFailure;
     } catch (const eSettingValueError &error) {
         // A value the settings cannot take, found before anything was sent.
         tCliOutput::ErrorLine(QStringLiteral("%1: %2").arg(cProgram, error.Message()));

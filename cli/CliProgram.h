@@ -5,7 +5,7 @@
 // velk-qvt-cli: the instruments' readout, settings and log download without windows, for scripts and test benches.
 //   velk-qvt-cli COMMAND [DEVICE] [ARGUMENTS] [OPTIONS]
 // Exit status: 0 done, 1 the instrument, its link or a file failed, 2 the command line is wrong, 128 + N ended by
-// signal N (interrupt, terminate, hang-up: CliInterrupt::Install).
+// signal N (interrupt, terminate, hang-up, broken pipe: CliInterrupt::Install).
 class tCliProgram
 {
 public:

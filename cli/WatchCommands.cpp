@@ -1,6 +1,6 @@
 // watch: the live values as they come, one line each, and optionally recorded as a CSV file.
 
-#include "archive/RecordingArchive.h"
+#include "archive/RecordingSession.h"
 #include "cli/CliArchive.h"
 #include "cli/CliCommand.h"
 #include "cli/CliContext.h"
@@ -16,6 +16,7 @@
 #include "core/EndSignals.h"
 #include "core/TickCounter.h"
 #include "export/LiveRecorder.h"
+#include "export/RecordedLog.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,7 +24,6 @@
 
 #include <climits>
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -156,49 +156,29 @@ void Watch(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, con
     const std::int64_t start = MonotonicMs();
     const std::int64_t intervalMs = std::llround(interval * 1000);
 
-    std::unique_ptr<tRecordingArchive> archived;
-    QString archiveFailure;
-    QList<qint64> archivedIds;
-    // The archive's copy that fails is told at once and ends; the readings and the CSV file go on.
-    const auto keep = [&](const std::function<void()> &pStep) {
-        if (!archived)
-            return;
-        try {
-            pStep();
-        } catch (const eException &error) {
-            archiveFailure = error.Message();
+    // Standard output that takes nothing more ends the readings: they would only be lost. The archive still gets
+    // what was read.
+    std::optional<eCliOutputError> outputFailure;
+    // A part of the recording that fails is told at once and ends; the readings go on.
+    tRecordingSession recording([&](tRecordingSession::tPart pPart, const eException &pError) {
+        if (const auto *output = dynamic_cast<const eCliOutputError *>(&pError))
+            outputFailure = *output;
+        else if (pPart == tRecordingSession::tPart::Csv)
+            tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: %1; the recording ends, the readings go on").arg(pError.Message()));
+        else
             tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: %1; the readings are not stored in the log archive")
-                                      .arg(archiveFailure));
-            archivedIds = archived->Stored();
-            archived.reset();
-        }
-    };
+                                      .arg(pError.Message()));
+    });
     if (archive) {
         tCliArchive identity;
-        archived = std::make_unique<tRecordingArchive>(identity.RecordingInstrument(pContext, pFamily), int(intervalMs),
-                                                       [&] { return archive.get(); });
+        const tArchivedInstrument instrument = identity.RecordingInstrument(pContext, pFamily);
+        recording.KeepInArchive([&] { return std::move(archive); }, [&] { return instrument; }, int(intervalMs));
     }
     // The end of the run on the monotonic clock; none without --duration.
     const std::int64_t end = duration ? start + std::llround(*duration * 1000) : INT64_MAX;
 
-    std::unique_ptr<tLiveRecorder> recorder;
-    QString recordingFailure;
-    // Standard output that takes nothing more ends the readings: they would only be lost. The archive still gets
-    // what was read.
-    std::optional<eCliOutputError> outputFailure;
-    // A recording that cannot be written is told at once and ends; the readings go on.
-    const auto record = [&](const std::function<void()> &pStep) {
-        try {
-            pStep();
-        } catch (const eCliOutputError &error) {
-            outputFailure = error;
-            recorder.reset();
-        } catch (const eException &error) {
-            recordingFailure = error.Message();
-            tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: %1; the recording ends, the readings go on").arg(recordingFailure));
-            recorder.reset();
-        }
-    };
+    // The file is created at the first value, titled with its units.
+    bool csvOpened = csv.isEmpty();
     qint64 values = 0, gaps = 0;
     bool silent = false;
     std::int64_t due = start;
@@ -207,14 +187,16 @@ void Watch(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, con
         for (bool first = true; first || MonotonicMs() < end; first = false) {
             CliInterrupt::Check();
             const tReading reading = Read(pInstrument);
-            if (!recorder && recordingFailure.isEmpty() && !csv.isEmpty() && !reading.Sample.IsGap())
-                record([&] {
-                    recorder = csv == u"-" ? std::make_unique<tLiveRecorder>(CliCsvOut, QStringLiteral("standard output"),
-                                                                             settings, QLocale(), reading.PressureUnit,
-                                                                             reading.TemperatureUnit)
-                                           : std::make_unique<tLiveRecorder>(csv, settings, QLocale(), reading.PressureUnit,
-                                                                             reading.TemperatureUnit);
+            if (!csvOpened && !reading.Sample.IsGap()) {
+                csvOpened = true;
+                recording.RecordCsv([&] {
+                    return csv == u"-" ? std::make_unique<tLiveRecorder>(CliCsvOut, QStringLiteral("standard output"),
+                                                                         settings, QLocale(), reading.PressureUnit,
+                                                                         reading.TemperatureUnit)
+                                       : std::make_unique<tLiveRecorder>(csv, settings, QLocale(), reading.PressureUnit,
+                                                                         reading.TemperatureUnit);
                 });
+            }
             if (reading.Sample.IsGap()) {
                 // Told once; asked again after a time-out's rest, as the window does, until it answers.
                 if (!silent)
@@ -223,20 +205,13 @@ void Watch(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, con
                                               .arg(double(pTimeoutMs) / 1000.0));
                 silent = true;
                 ++gaps;
-                if (recorder)
-                    record([&] { recorder->AddGap(reading.Sample.Time); });
-                keep([&] { archived->AddGap(reading.Sample.Time); });
             } else {
                 if (silent)
                     tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: %1 answers again").arg(pWhere));
                 silent = false;
                 ++values;
-                if (recorder)
-                    record([&] { recorder->Add(reading.Sample, reading.PressureUnit, reading.TemperatureUnit); });
-                keep([&] {
-                    archived->Add(reading.Sample, reading.PressureUnit, reading.TemperatureUnit, reading.Measurand);
-                });
             }
+            recording.Add(reading.Sample, reading.PressureUnit, reading.TemperatureUnit, reading.Measurand);
             if (outputFailure)
                 break;
             if (lines)
@@ -251,11 +226,8 @@ void Watch(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, con
     } catch (const eCliOutputError &error) {
         outputFailure = error;
     }
-    if (recorder)
-        record([&] { recorder->Finish(); });
-    keep([&] { archived->Finish(); });
-    if (archived)
-        archivedIds = archived->Stored();
+    recording.Finish();
+    const QList<qint64> archivedIds = recording.Stored();
     // Standard error: the summary is no result a script reads.
     tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: %1 values, %2 without answer").arg(values).arg(gaps));
     if (!archivedIds.isEmpty()) {
@@ -266,9 +238,9 @@ void Watch(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, con
     }
     if (outputFailure)
         throw *outputFailure;
-    if (!recordingFailure.isEmpty())
+    if (!recording.CsvFailure().isEmpty())
         throw eException(QStringLiteral("the recording \"%1\" ended early").arg(csv));
-    if (!archiveFailure.isEmpty())
+    if (!recording.ArchiveFailure().isEmpty())
         throw eException(QStringLiteral("the readings were not all stored in the log archive"));
 }
 

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int cSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// Whether SIGPIPE is handled as well.
+bool gBrokenPipe = false;
 
 int gWake[2] = {-1, -1};
 std::atomic<int> gReceived{0};
@@ -18,6 +20,8 @@ void Handle(int pSignal)
 {
     int none = 0;
     if (!gReceived.compare_exchange_strong(none, pSignal)) {
+        if (pSignal == SIGPIPE)
+            return;
         // Asked twice: the first request has not got through, so the program ends now.
         for (const tEndSignals::tAtOnce hook : gHooks)
             if (hook != nullptr)
@@ -34,7 +38,7 @@ void Handle(int pSignal)
 
 } // namespace
 
-bool tEndSignals::Install(std::initializer_list<tAtOnce> pAtOnce)
+bool tEndSignals::Install(std::initializer_list<tAtOnce> pAtOnce, bool pBrokenPipe)
 {
     if (gWake[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gWake) != 0) {
         gWake[0] = gWake[1] = -1;
@@ -46,14 +50,19 @@ bool tEndSignals::Install(std::initializer_list<tAtOnce> pAtOnce)
             gHooks[index++] = hook;
     for (; index < cMaxHooks; ++index)
         gHooks[index] = nullptr;
-    for (const int signal : cSignals) {
+    const auto handle = [](int pSignal) {
         struct sigaction action{};
         action.sa_handler = Handle;
         sigemptyset(&action.sa_mask);
         // Waits in the system go on after the handler: the program looks at Received() at its own turns.
         action.sa_flags = SA_RESTART;
-        ::sigaction(signal, &action, nullptr);
-    }
+        ::sigaction(pSignal, &action, nullptr);
+    };
+    for (const int signal : cSignals)
+        handle(signal);
+    gBrokenPipe = pBrokenPipe;
+    if (pBrokenPipe)
+        handle(SIGPIPE);
     return true;
 }
 
@@ -61,6 +70,9 @@ void tEndSignals::Uninstall()
 {
     for (const int signal : cSignals)
         std::signal(signal, SIG_DFL);
+    if (gBrokenPipe)
+        std::signal(SIGPIPE, SIG_DFL);
+    gBrokenPipe = false;
     for (tAtOnce &hook : gHooks)
         hook = nullptr;
     if (gWake[0] >= 0) {

@@ -1,9 +1,11 @@
 #pragma once
 
-// The signals that ask a program to end: interrupt, terminate and hang-up. The first one is only noted: Received()
-// tells it, and a byte on WakeDescriptor() wakes whoever watches it, so the program can end at its next turn as
-// it would on its own (ports closed, files completed or removed). A second one ends the program at once, as the
-// signal does by default, after the given hooks ran.
+// The signals that ask a program to end: interrupt, terminate and hang-up, and for a program whose output goes into
+// a pipe also the broken pipe (its reader has gone, as "| head" goes after ten lines). The first one is only noted:
+// Received() tells it, and a byte on WakeDescriptor() wakes whoever watches it, so the program can end at its next
+// turn as it would on its own (ports closed, files completed or removed). A second one ends the program at once, as
+// the signal does by default, after the given hooks ran; a broken pipe again is none: every write to that pipe
+// raises it anew.
 //
 //   tEndSignals::Install({&tCOMPort::ReleaseExclusiveModes});
 //   ... if (tEndSignals::Received() != 0) ... end ...
@@ -17,9 +19,10 @@ namespace tEndSignals {
 using tAtOnce = void (*)() noexcept;
 inline constexpr int cMaxHooks = 4;
 
-// Installs the handlers with up to cMaxHooks hooks for the end at once. False (and nothing installed) when the
-// wake descriptor cannot be made; the signals then keep the handling they had.
-bool Install(std::initializer_list<tAtOnce> pAtOnce);
+// Installs the handlers with up to cMaxHooks hooks for the end at once, with pBrokenPipe for SIGPIPE too (a write
+// into the pipe then fails with EPIPE instead of ending the program). False (and nothing installed) when the wake
+// descriptor cannot be made; the signals then keep the handling they had.
+bool Install(std::initializer_list<tAtOnce> pAtOnce, bool pBrokenPipe = false);
 // Gives the signals their default handling back and closes the wake descriptor.
 void Uninstall();
 

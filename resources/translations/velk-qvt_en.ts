@@ -2300,6 +2300,26 @@ Switch the tare on?</translation>
         <source>Die Aufzeichnung wird beim Beenden auch im Log-Archiv abgelegt.</source>
         <translation>When it ends, the recording is also stored in the log archive.</translation>
     </message>
+    <message>
+        <source>Die Aufzeichnung wurde weder vollständig in die Datei %1 geschrieben noch im Log-Archiv abgelegt.
+
+%2
+
+%3</source>
+        <translation>The recording was neither written completely to the file %1 nor stored in the log archive.
+
+%2
+
+%3</translation>
+    </message>
+    <message>
+        <source>● Aufzeichnung läuft nur noch für das Log-Archiv; die Datei ist abgebrochen: %1</source>
+        <translation>● Recording for the log archive only; the file stopped: %1</translation>
+    </message>
+    <message>
+        <source>nur bis zum Fehler im Log-Archiv abgelegt (ID %1): %2</source>
+        <translation>stored in the log archive only up to the failure (ID %1): %2</translation>
+    </message>
 </context>
 <context>
     <name>tLogArchive</name>

@@ -178,11 +178,7 @@ tArchiveLocation TestLogArchive::Location(const QString &pEngine)
         location.Kind = tArchiveLocation::SQLite;
         location.Path = mFolder.filePath(QStringLiteral("case%1/archive.sqlite").arg(mCase));
     } else {
-        location.Kind = tArchiveLocation::PostgreSQL;
-        location.Host = mServer.SocketFolder();
-        location.Port = tPostgresServer::Port;
-        location.Database = tPostgresServer::Database;
-        location.User = tPostgresServer::User;
+        location = mServer.Location();
     }
     return location;
 }

@@ -31,10 +31,13 @@ tCliRun tCliRunner::RunInShell(const QString &pScript) const
                  mEnvironment);
 }
 
-std::unique_ptr<QProcess> tCliRunner::Begin(const QStringList &pArguments) const
+std::unique_ptr<QProcess> tCliRunner::Begin(const QStringList &pArguments, const QStringList &pExtraEnvironment) const
 {
     auto process = std::make_unique<QProcess>();
-    process->setProcessEnvironment(mEnvironment);
+    QProcessEnvironment environment = mEnvironment;
+    for (const QString &entry : pExtraEnvironment)
+        environment.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+    process->setProcessEnvironment(environment);
     process->start(VelkTestPath(VELKQVT_CLI_PATH), pArguments);
     return process;
 }

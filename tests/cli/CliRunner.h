@@ -31,7 +31,7 @@ public:
     // not UTF-8) and for limits set with ulimit.
     tCliRun RunInShell(const QString &pScript) const;
     // Starts the program and leaves it running, for a test that acts on it while it works; Finish waits for its end.
-    std::unique_ptr<QProcess> Begin(const QStringList &pArguments) const;
+    std::unique_ptr<QProcess> Begin(const QStringList &pArguments, const QStringList &pExtraEnvironment = {}) const;
     static tCliRun Finish(QProcess &pProcess);
 
 private:

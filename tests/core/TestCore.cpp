@@ -115,6 +115,25 @@ private slots:
         QCOMPARE(QByteArray(seen, int(count)), QByteArray("1H"));
     }
 
+    // A broken pipe asks the program to end as a terminate does, but every further write into that pipe raises it
+    // again: no second request, the program still ends at its own turn.
+    void brokenPipeAsksOnce()
+    {
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            if (!tEndSignals::Install({}, true))
+                ::_exit(1);
+            ::raise(SIGPIPE);
+            ::raise(SIGPIPE);
+            ::_exit(tEndSignals::Received() == SIGPIPE ? tEndSignals::ExitStatus(0) : 2);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY2(WIFEXITED(status), qPrintable(QStringLiteral("ended by signal %1").arg(WTERMSIG(status))));
+        QCOMPARE(WEXITSTATUS(status), 128 + SIGPIPE);
+    }
+
     void qDateTimeRoundTrip()
     {
         // A summer noon: no time zone has a transition then, so the wall-clock time exists wherever the test runs.

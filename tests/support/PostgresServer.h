@@ -4,6 +4,8 @@
 // Unix socket in that folder only. Run as root (as on the build machine), the server runs as the unprivileged user
 // nobody, since PostgreSQL refuses to run as root. Stopped and removed with this object.
 
+#include "archive/ArchiveLocation.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QString>
@@ -42,19 +44,40 @@ public:
         const int port = pLoopbackPort > 0 ? pLoopbackPort : Port;
         mPort = port;
         const QString listen = pLoopbackPort > 0 ? QStringLiteral("127.0.0.1") : QString();
-        const QString options = QStringLiteral("-k %1 -p %2 -c listen_addresses='%3' -c fsync=off")
-                                    .arg(mFolder.path())
-                                    .arg(port)
-                                    .arg(listen);
-        error = Run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), DataFolder(), QStringLiteral("-l"),
-                                               mFolder.filePath(QStringLiteral("server.log")), QStringLiteral("-o"),
-                                               options, QStringLiteral("-w"), QStringLiteral("-t"),
-                                               QStringLiteral("120"), QStringLiteral("start")});
+        mOptions = QStringLiteral("-k %1 -p %2 -c listen_addresses='%3' -c fsync=off")
+                       .arg(mFolder.path())
+                       .arg(port)
+                       .arg(listen);
+        error = StartAgain();
         if (!error.isEmpty())
             return error;
-        mRunning = true;
         return Run(QStringLiteral("createdb"), {QStringLiteral("-h"), mFolder.path(), QStringLiteral("-p"),
                                                 QString::number(mPort), QStringLiteral("-U"), User, Database});
+    }
+
+    // Stops the server as its administrator does for an update (fast: every client's connection is cut), and
+    // starts it again on the same data; an empty text on success.
+    QString StopFast()
+    {
+        mRunning = false;
+        return Run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), DataFolder(), QStringLiteral("-m"),
+                                              QStringLiteral("fast"), QStringLiteral("-w"), QStringLiteral("-t"),
+                                              QStringLiteral("120"), QStringLiteral("stop")});
+    }
+    QString StartAgain()
+    {
+        const QString error = Run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), DataFolder(), QStringLiteral("-l"),
+                                                             mFolder.filePath(QStringLiteral("server.log")),
+                                                             QStringLiteral("-o"), mOptions, QStringLiteral("-w"),
+                                                             QStringLiteral("-t"), QStringLiteral("120"),
+                                                             QStringLiteral("start")});
+        mRunning = error.isEmpty();
+        return error;
+    }
+    QString Restart()
+    {
+        const QString error = StopFast();
+        return error.isEmpty() ? StartAgain() : error;
     }
 
     void Stop()
@@ -64,6 +87,23 @@ public:
         mRunning = false;
         Run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), DataFolder(), QStringLiteral("-m"),
                                        QStringLiteral("immediate"), QStringLiteral("-w"), QStringLiteral("stop")});
+    }
+
+    // Where a client finds the archive's database on this server.
+    tArchiveLocation Location() const
+    {
+        tArchiveLocation location;
+        location.Kind = tArchiveLocation::PostgreSQL;
+        location.Host = SocketFolder();
+        location.Port = mPort;
+        location.Database = Database;
+        location.User = User;
+        return location;
+    }
+    // The same as the program's VELKQVT_ARCHIVE takes it.
+    QString Address() const
+    {
+        return QStringLiteral("postgresql://%1@localhost:%2/%3?host=%4").arg(User).arg(mPort).arg(Database, SocketFolder());
     }
 
     // The folder of the server's socket (the host name for a client).
@@ -114,6 +154,7 @@ private:
 
     QTemporaryDir mFolder;
     QString mBin;
+    QString mOptions;
     bool mRunning = false;
     int mPort = Port;
 };

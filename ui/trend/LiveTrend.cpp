@@ -1,8 +1,7 @@
 #include "ui/trend/LiveTrend.h"
 
-#include "archive/RecordingArchive.h"
+#include "archive/RecordingSession.h"
 #include "core/DateTime.h"
-#include "core/Exception.h"
 #include "export/LiveRecorder.h"
 #include "hardware/protocol/LogValueKind.h"
 #include "ui/common/MessageBoxes.h"
@@ -56,12 +55,16 @@ tLiveTrend::tLiveTrend(QWidget *pParent, qsizetype pCapacity) : QWidget(pParent)
         if (pChecked) {
             AskRecording();
         } else {
-            const QString fileName = mRecorder ? mRecorder->FileName() : QString();
             StopRecording();
-            if (!mArchiveFailure.isEmpty())
+            if (!ArchiveFailure().isEmpty() && RecordingFailure().isEmpty())
                 ShowMessage(this, tr("Die Aufzeichnung wurde nicht im Log-Archiv abgelegt; die Datei %1 ist "
                                      "vollständig.\n\n%2")
-                                      .arg(QDir::toNativeSeparators(fileName), mArchiveFailure));
+                                      .arg(QDir::toNativeSeparators(mRecordingFile), ArchiveFailure()));
+            else if (!ArchiveFailure().isEmpty())
+                ShowMessage(this, tr("Die Aufzeichnung wurde weder vollständig in die Datei %1 geschrieben noch im "
+                                     "Log-Archiv abgelegt.\n\n%2\n\n%3")
+                                      .arg(QDir::toNativeSeparators(mRecordingFile), RecordingFailure(),
+                                           ArchiveFailure()));
         }
         btnRecord->setChecked(IsRecording());
     });
@@ -106,18 +109,13 @@ tLiveTrend::tLiveTrend(QWidget *pParent, qsizetype pCapacity) : QWidget(pParent)
 tLiveTrend::~tLiveTrend()
 {
     // The file complete and the archive's copy stored, whatever closes the page.
-    if (mRecorder) {
-        try {
-            mRecorder->Finish();
-        } catch (const std::exception &) {
-        }
-    }
+    if (!IsRecording())
+        return;
+    const bool archiving = mRecording->IsArchiving();
+    mRecording->Finish();
     // Nobody sees the line any more: a copy that cannot be stored now is told in the program's log.
-    if (mArchive) {
-        EndArchiveCopy();
-        if (!mArchiveFailure.isEmpty())
-            qWarning("%s", qUtf8Printable(tr("Die Aufzeichnung wurde nicht im Log-Archiv abgelegt: %1").arg(mArchiveFailure)));
-    }
+    if (archiving && !ArchiveFailure().isEmpty())
+        qWarning("%s", qUtf8Printable(tr("Die Aufzeichnung wurde nicht im Log-Archiv abgelegt: %1").arg(ArchiveFailure())));
 }
 
 void tLiveTrend::SetArchiving(std::function<tArchivedInstrument()> pInstrument, int pIntervalMs)
@@ -126,27 +124,24 @@ void tLiveTrend::SetArchiving(std::function<tArchivedInstrument()> pInstrument, 
     mIntervalMs = pIntervalMs;
 }
 
-void tLiveTrend::Archive(const std::function<void()> &pStep)
+bool tLiveTrend::IsRecording() const
 {
-    if (!mArchive)
-        return;
-    try {
-        pStep();
-    } catch (const std::exception &error) {
-        // The archive's copy ends; the CSV file goes on.
-        mArchiveFailure = ExceptionMessage(error);
-        mArchivedIds = mArchive->Stored();
-        mArchive.reset();
-        UpdateTexts();
-    }
+    return mRecording && mRecording->IsRunning();
 }
 
-void tLiveTrend::EndArchiveCopy()
+QString tLiveTrend::RecordingFailure() const
 {
-    Archive([&] { mArchive->Finish(); });
-    if (mArchive)
-        mArchivedIds = mArchive->Stored();
-    mArchive.reset();
+    return mRecording ? mRecording->CsvFailure() : QString();
+}
+
+QList<qint64> tLiveTrend::ArchivedRecording() const
+{
+    return mRecording && !mRecording->IsRunning() ? mRecording->Stored() : QList<qint64>();
+}
+
+QString tLiveTrend::ArchiveFailure() const
+{
+    return mRecording ? mRecording->ArchiveFailure() : QString();
 }
 
 void tLiveTrend::PlaceInTabOrderAfter(QWidget *pBefore)
@@ -253,9 +248,7 @@ void tLiveTrend::AddSample(const tLiveSample &pSample, const QString &pPressureU
         AddGap(pSample.Time);
         return;
     }
-    if (mRecorder)
-        Record([&] { mRecorder->Add(pSample, pPressureUnit, pTemperatureUnit); });
-    Archive([&] { mArchive->Add(pSample, pPressureUnit, pTemperatureUnit, pMeasurand); });
+    Record([&](tRecordingSession &pRecording) { pRecording.Add(pSample, pPressureUnit, pTemperatureUnit, pMeasurand); });
     const bool newUnits = pPressureUnit != mPressureUnit || pTemperatureUnit != mTemperatureUnit ||
                           (!pCaption.isEmpty() && pCaption != mCaption);
     if (newUnits) {
@@ -282,9 +275,7 @@ void tLiveTrend::AddSample(const tLiveSample &pSample, const QString &pPressureU
 
 void tLiveTrend::AddGap(tDateTime pTime)
 {
-    if (mRecorder)
-        Record([&] { mRecorder->AddGap(pTime); });
-    Archive([&] { mArchive->AddGap(pTime); });
+    Record([&](tRecordingSession &pRecording) { pRecording.AddGap(pTime); });
     if (mRing.IsEmpty() || mRing.Newest().IsGap())
         return;
     mRing.AppendGap(pTime);
@@ -369,21 +360,28 @@ QString tLiveTrend::StatisticsText() const
 QString tLiveTrend::RecordingText() const
 {
     QStringList parts;
-    if (mRecorder)
-        parts << tr("● Aufzeichnung läuft: %1 (%2 Zeilen)")
-                     .arg(QFileInfo(mRecorder->FileName()).fileName())
-                     .arg(mRecorder->Rows());
-    else if (!mRecordingFailure.isEmpty())
-        parts << tr("Aufzeichnung abgebrochen: %1").arg(mRecordingFailure);
+    const tLiveRecorder *csv = mRecording ? mRecording->Csv() : nullptr;
+    if (csv)
+        parts << tr("● Aufzeichnung läuft: %1 (%2 Zeilen)").arg(QFileInfo(csv->FileName()).fileName()).arg(csv->Rows());
+    else if (IsRecording())
+        parts << tr("● Aufzeichnung läuft nur noch für das Log-Archiv; die Datei ist abgebrochen: %1")
+                     .arg(RecordingFailure());
+    else if (!RecordingFailure().isEmpty())
+        parts << tr("Aufzeichnung abgebrochen: %1").arg(RecordingFailure());
+    if (!mRecording)
+        return parts.join(QStringLiteral(" · "));
     // Whether the archive takes the recording is told as soon as it is known, also while it runs.
-    if (!mArchiveFailure.isEmpty()) {
-        parts << tr("nicht im Log-Archiv abgelegt: %1").arg(mArchiveFailure);
-    } else if (!mRecorder && !mArchivedIds.isEmpty()) {
-        QStringList ids;
-        for (const qint64 id : mArchivedIds)
-            ids << QString::number(id);
+    QStringList ids;
+    for (const qint64 id : ArchivedRecording())
+        ids << QString::number(id);
+    const QString &archiveFailure = mRecording->ArchiveFailure();
+    if (!archiveFailure.isEmpty() && !ids.isEmpty())
+        parts << tr("nur bis zum Fehler im Log-Archiv abgelegt (ID %1): %2")
+                     .arg(QLocale().createSeparatedList(ids), archiveFailure);
+    else if (!archiveFailure.isEmpty())
+        parts << tr("nicht im Log-Archiv abgelegt: %1").arg(archiveFailure);
+    else if (!ids.isEmpty())
         parts << tr("Aufzeichnung im Log-Archiv abgelegt (ID %1)").arg(QLocale().createSeparatedList(ids));
-    }
     return parts.join(QStringLiteral(" · "));
 }
 
@@ -391,76 +389,74 @@ void tLiveTrend::UpdateTexts()
 {
     lblStatistics->setText(StatisticsText());
     lblRecording->setText(RecordingText());
-    QString tip = mRecorder ? QDir::toNativeSeparators(mRecorder->FileName()) : mRecordingFailure;
-    if (!mArchiveFailure.isEmpty())
-        tip += QStringLiteral("\n") + tr("nicht im Log-Archiv abgelegt: %1").arg(mArchiveFailure);
-    else if (mArchive)
+    const tLiveRecorder *csv = mRecording ? mRecording->Csv() : nullptr;
+    QString tip = csv ? QDir::toNativeSeparators(csv->FileName()) : RecordingFailure();
+    if (!ArchiveFailure().isEmpty())
+        tip += QStringLiteral("\n") + tr("nicht im Log-Archiv abgelegt: %1").arg(ArchiveFailure());
+    else if (mRecording && mRecording->IsArchiving())
         tip += QStringLiteral("\n") + tr("Die Aufzeichnung wird beim Beenden auch im Log-Archiv abgelegt.");
     lblRecording->setToolTip(tip);
     // Set only when it changes: a style sheet set anew polishes the label again.
-    const bool failed = !mRecordingFailure.isEmpty() || !mArchiveFailure.isEmpty();
-    const QString style = failed      ? QStringLiteral("color: rgb(180, 0, 0); font-weight: bold;")
-                          : mRecorder ? QStringLiteral("color: rgb(180, 0, 0);")
-                                      : QString();
+    const bool failed = !RecordingFailure().isEmpty() || !ArchiveFailure().isEmpty();
+    const QString style = failed          ? QStringLiteral("color: rgb(180, 0, 0); font-weight: bold;")
+                          : IsRecording() ? QStringLiteral("color: rgb(180, 0, 0);")
+                                          : QString();
     if (lblRecording->styleSheet() != style)
         lblRecording->setStyleSheet(style);
 }
 
-void tLiveTrend::Record(const std::function<void()> &pStep)
+void tLiveTrend::Record(const std::function<void(tRecordingSession &)> &pStep)
 {
-    try {
-        pStep();
-    } catch (const std::exception &error) {
-        // Told at once beside the button; the live values go on.
-        mRecordingFailure = ExceptionMessage(error);
-        mRecorder.reset();
-        // What was recorded up to here is kept in the archive too.
-        EndArchiveCopy();
-        btnRecord->setChecked(false);
-        Retranslate();
-        emit RecordingChanged(false);
-    }
+    if (!IsRecording())
+        return;
+    const QString csvFailure = mRecording->CsvFailure(), archiveFailure = mRecording->ArchiveFailure();
+    pStep(*mRecording);
+    // A failure is told at once beside the button; the live values go on.
+    if (!IsRecording())
+        RecordingEnded();
+    else if (mRecording->CsvFailure() != csvFailure || mRecording->ArchiveFailure() != archiveFailure)
+        UpdateTexts();
+}
+
+void tLiveTrend::RecordingEnded()
+{
+    btnRecord->setChecked(false);
+    Retranslate();
+    emit RecordingChanged(false);
 }
 
 bool tLiveTrend::StartRecording(const QString &pFileName, const tCsvExportSettings &pSettings)
 {
     StopRecording();
-    mRecordingFailure.clear();
-    mArchiveFailure.clear();
-    mArchivedIds.clear();
-    Record([&] {
-        mRecorder = std::make_unique<tLiveRecorder>(pFileName, pSettings, QLocale(), mPressureUnit.isEmpty() ? QStringLiteral("?") : mPressureUnit,
-                                                    mTemperatureUnit.isEmpty() ? QStringLiteral("?") : mTemperatureUnit);
+    mRecordingFile = pFileName;
+    mRecording = std::make_unique<tRecordingSession>();
+    const QString pressureUnit = mPressureUnit.isEmpty() ? QStringLiteral("?") : mPressureUnit;
+    const QString temperatureUnit = mTemperatureUnit.isEmpty() ? QStringLiteral("?") : mTemperatureUnit;
+    const bool recording = mRecording->RecordCsv([&] {
+        return std::make_unique<tLiveRecorder>(pFileName, pSettings, QLocale(), pressureUnit, temperatureUnit);
     });
-    if (mRecorder && mInstrument) {
-        // The archive's copy, when the archive is switched on; its failure leaves the CSV file alone.
-        // Opened now, so that an archive that cannot be is told before the values are recorded, not at the end.
-        try {
-            if (ProgramArchive())
-                mArchive = std::make_unique<tRecordingArchive>(mInstrument(), mIntervalMs, [] { return ProgramArchive(); });
-        } catch (const std::exception &error) {
-            mArchiveFailure = ExceptionMessage(error);
-        }
-    }
+    // The archive's copy, when the archive is switched on; its failure leaves the CSV file alone. Opened now, so
+    // that an archive that cannot be is told before the values are recorded, not at the end.
+    if (recording && mInstrument)
+        mRecording->KeepInArchive(
+            [] {
+                const tLogArchive *program = ProgramArchive();
+                return program ? std::make_unique<tLogArchive>(program->Location()) : nullptr;
+            },
+            mInstrument, mIntervalMs);
     btnRecord->setChecked(IsRecording());
     Retranslate();
-    UpdateTexts();
-    if (mRecorder)
+    if (recording)
         emit RecordingChanged(true);
-    return IsRecording();
+    return recording;
 }
 
 void tLiveTrend::StopRecording()
 {
-    if (!mRecorder)
+    if (!IsRecording())
         return;
-    Record([&] { mRecorder->Finish(); });
-    mRecorder.reset();
-    EndArchiveCopy();
-    btnRecord->setChecked(false);
-    Retranslate();
-    UpdateTexts();
-    emit RecordingChanged(false);
+    mRecording->Finish();
+    RecordingEnded();
 }
 
 void tLiveTrend::AskRecording()
@@ -470,5 +466,5 @@ void tLiveTrend::AskRecording()
     if (!target)
         return;
     if (!StartRecording(target->FileName, target->Settings))
-        ShowMessage(this, mRecordingFailure);
+        ShowMessage(this, RecordingFailure());
 }

@@ -16,8 +16,7 @@
 class QComboBox;
 class QLabel;
 class QToolButton;
-class tLiveRecorder;
-class tRecordingArchive;
+class tRecordingSession;
 
 // The trend of the live values on the Sensor page: pressure (or SF6 density) and temperature over the last minutes
 // in the logger chart (zoom, pan, readout), a window of 1, 5, 15 or 60 minutes or everything, pause and continue,
@@ -29,7 +28,9 @@ class tRecordingArchive;
 // values would not share an axis); the recording titles its columns anew instead.
 //
 // With the log archive switched on, a recording is also stored there when it ends, as a log of its own for each
-// stretch in one unit (tRecordingArchive); that it could not be is told, and the CSV file is complete either way.
+// stretch in one unit; that it could not be is told, and the CSV file is complete either way. The recording and its
+// failures follow the rules of tRecordingSession, as the command line's watch does: a file that fails leaves the
+// archive's copy running until the recording is stopped.
 class tLiveTrend : public QWidget
 {
     Q_OBJECT
@@ -64,13 +65,14 @@ public:
     bool StartRecording(const QString &pFileName, const tCsvExportSettings &pSettings);
     // Ends the recording, the file complete; nothing while none runs.
     void StopRecording();
-    bool IsRecording() const { return mRecorder != nullptr; }
-    // Why the last recording ended before it was stopped ("" when it did not).
-    const QString &RecordingFailure() const { return mRecordingFailure; }
+    // Whether the file or the archive's copy is still being written.
+    bool IsRecording() const;
+    // Why the last recording's file ended before it was stopped ("" when it did not).
+    QString RecordingFailure() const;
     // The log archive's ids of the last recording (empty while it runs, or when it was not stored), and why it
     // was not stored ("" when it was, or the archive is switched off).
-    const QList<qint64> &ArchivedRecording() const { return mArchivedIds; }
-    const QString &ArchiveFailure() const { return mArchiveFailure; }
+    QList<qint64> ArchivedRecording() const;
+    QString ArchiveFailure() const;
 
     // Puts the trend's controls into the focus chain right after pBefore.
     void PlaceInTabOrderAfter(QWidget *pBefore);
@@ -90,10 +92,9 @@ protected:
 private:
     void AskRecording();
     void Retranslate();
-    void Record(const std::function<void()> &pStep);
-    void Archive(const std::function<void()> &pStep);
-    // Stores what the archive copy of the recording holds and ends it.
-    void EndArchiveCopy();
+    // A step of the recording while it runs; its failures are shown, and the end they may bring.
+    void Record(const std::function<void(tRecordingSession &)> &pStep);
+    void RecordingEnded();
     // The chart's lists from the ring again (after old values left it, or a new start).
     void Rebuild();
     void AppendToLists(const tLiveSample &pSample);
@@ -114,13 +115,11 @@ private:
     // Rows the chart was given last (0: give them at the next reading).
     qsizetype mShownRows = 0;
 
-    std::unique_ptr<tLiveRecorder> mRecorder;
-    QString mRecordingFailure;
+    // The last recording, kept after its end for what became of it.
+    std::unique_ptr<tRecordingSession> mRecording;
+    QString mRecordingFile;
     std::function<tArchivedInstrument()> mInstrument;
     int mIntervalMs = 0;
-    std::unique_ptr<tRecordingArchive> mArchive;
-    QList<qint64> mArchivedIds;
-    QString mArchiveFailure;
 
     tTrendChart *mChart = nullptr;
     QComboBox *cmbWindow = nullptr;

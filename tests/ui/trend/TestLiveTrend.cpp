@@ -12,6 +12,9 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 const QString cBar = QStringLiteral("bar");
 const QString cCelsius = QStringLiteral("°C");
@@ -35,6 +38,7 @@ private slots:
     void ringBoundsTheCurveNotTheRecording();
     void recordingThatFailsIsToldAndValuesGoOn();
     void recordingIsStoredInTheArchive();
+    void fileThatFailsLeavesTheArchiveCopyRunning();
 };
 
 void TestLiveTrend::windowFollowsTheNewestValues()
@@ -242,6 +246,58 @@ void TestLiveTrend::recordingIsStoredInTheArchive()
     QVERIFY2(refused.LabelWhileRecording.contains(QStringLiteral("nicht im Log-Archiv abgelegt: Log-Archiv ")),
              qPrintable(refused.LabelWhileRecording));
     QVERIFY2(!stored.LabelWhileRecording.contains(QStringLiteral("Log-Archiv")), qPrintable(stored.LabelWhileRecording));
+    qputenv("VELKQVT_ARCHIVE", "off");
+}
+
+// The file fails in the middle (the file size limit): told at once, and the archive's copy goes on until the
+// recording is stopped, so the archive holds every reading, as watch keeps them.
+void TestLiveTrend::fileThatFailsLeavesTheArchiveCopyRunning()
+{
+    QTemporaryDir folder;
+    qputenv("XDG_CACHE_HOME", folder.filePath(QStringLiteral("cache")).toUtf8());
+    const QString archivePath = folder.filePath(QStringLiteral("archive.sqlite"));
+    qputenv("VELKQVT_ARCHIVE", archivePath.toUtf8());
+    std::signal(SIGXFSZ, SIG_IGN);
+    tLiveTrend trend;
+    trend.SetArchiving([] { return tArchivedInstrument{tDevice::Tesmo, QStringLiteral("HTM4100"), QStringLiteral("41001234"), {}, {}}; },
+                       500);
+    trend.AddSample(Reading(0, 1.0), cBar, cCelsius);
+    QVERIFY(trend.StartRecording(folder.filePath(QStringLiteral("live.csv")), tCsvExportSettings::Defaults()));
+    rlimit before{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+    // Room for fewer lines of the file than rows of the archive's copy (24 bytes each).
+    rlimit limit = before;
+    limit.rlim_cur = 2048;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    for (int i = 1; i <= 60; ++i)
+        trend.AddSample(Reading(i, 1.0 + i), cBar, cCelsius);
+    // The silence writes the file out at once: past the limit.
+    trend.AddGap(Reading(61, 0).Time);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto *label = trend.findChild<QLabel *>("lblRecording");
+    QVERIFY2(trend.RecordingFailure().contains(QStringLiteral("live.csv")), qPrintable(trend.RecordingFailure()));
+    QVERIFY(trend.IsRecording());
+    QVERIFY(trend.findChild<QToolButton *>("btnRecord")->isChecked());
+    QVERIFY2(label->text().startsWith(QStringLiteral("● Aufzeichnung läuft nur noch für das Log-Archiv; die Datei ist "
+                                                     "abgebrochen: ")),
+             qPrintable(label->text()));
+    for (int i = 62; i < 70; ++i)
+        trend.AddSample(Reading(i, 1.0 + i), cBar, cCelsius);
+    trend.StopRecording();
+
+    QVERIFY(!trend.IsRecording());
+    const QList<qint64> ids = trend.ArchivedRecording();
+    QCOMPARE(ids.size(), 1);
+    QVERIFY2(label->text().startsWith(QStringLiteral("Aufzeichnung abgebrochen: ")), qPrintable(label->text()));
+    QVERIFY2(label->text().endsWith(QStringLiteral("Aufzeichnung im Log-Archiv abgelegt (ID %1)").arg(ids.first())),
+             qPrintable(label->text()));
+    tArchiveLocation location;
+    location.Kind = tArchiveLocation::SQLite;
+    location.Path = archivePath;
+    const std::optional<tArchivedLog> log = tLogArchive(location).Load(ids.first());
+    QVERIFY(log && !log->Damaged);
+    // 68 values and the silence.
+    QCOMPARE(log->Entry.Rows, 69);
     qputenv("VELKQVT_ARCHIVE", "off");
 }
 
