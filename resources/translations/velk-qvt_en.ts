@@ -2610,6 +2610,14 @@ Do you want to replace it?</translation>
         <source>%1: „%2“ – %3</source>
         <translation>%1: “%2” – %3</translation>
     </message>
+    <message>
+        <source>Kein Ergebnis: %1</source>
+        <translation>No result: %1</translation>
+    </message>
+    <message>
+        <source>Ohne Grenzwert: nur die Kennwerte des Zeitraums, kein Urteil.</source>
+        <translation>Without a limit: the figures of the period only, no verdict.</translation>
+    </message>
 </context>
 <context>
     <name>tLogValueListModel</name>

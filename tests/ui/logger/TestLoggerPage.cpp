@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -383,6 +384,10 @@ private slots:
         QTest::keyClicks(allowed, QStringLiteral("0.5"));
         QCOMPARE(int(panel->Evaluation().PressureVerdict), int(tVerdict::Fail));
         QVERIFY2(figures->text().contains(QStringLiteral("NICHT BESTANDEN")), qPrintable(figures->text()));
+        // The verdict also stands on top of the tab, outside the fields that scroll.
+        auto *verdict = Child<QLabel>("lblTestVerdict");
+        QVERIFY2(verdict->text().contains(QStringLiteral("Druckprüfung: NICHT BESTANDEN")), qPrintable(verdict->text()));
+        QVERIFY(!panel->findChild<QScrollArea *>()->isAncestorOf(verdict));
         QVERIFY(!Child<QCheckBox>("chkCorrection")->isEnabled());
         QVERIFY(Child<QLabel>("lblCorrectionNote")->text().contains(QStringLiteral("absolut oder relativ")));
 
