@@ -282,9 +282,11 @@ void tLayout::Chart()
     mPainter->setClipRect(plot);
     auto curve = [&](bool pTemperature, const QColor &pColour, double pLowValue, double pHighValue) {
         mPainter->setPen(QPen(pColour, Mm(0.2)));
-        for (QPolygonF polyline : tChartColumns::Lines(reduced.Columns, pTemperature, xOfColumn, [&](float pValue) {
-                 return yOf(pValue, pLowValue, pHighValue);
-             })) {
+        // A column per row: a single error reading does not cut the curve.
+        const bool perRow = reduced.Columns.size() >= rows;
+        for (QPolygonF polyline : tChartColumns::Lines(
+                 reduced.Columns, pTemperature, xOfColumn,
+                 [&](float pValue) { return yOf(pValue, pLowValue, pHighValue); }, perRow)) {
             // A value alone between two gaps is a short stroke that can be seen.
             if (polyline.size() == 1)
                 polyline << polyline.first() + QPointF(Mm(0.2), 0);
