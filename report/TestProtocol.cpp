@@ -305,7 +305,8 @@ void tLayout::ValueTable()
     const tTestEvaluation &e = mData.Evaluation;
     const bool temperature = e.HasTemperature;
     Heading(tTestProtocol::tr("Werte des Prüfzeitraums (Schrittweite %1 s)")
-                .arg(tTestFigures::Number(mData.TableStepSeconds, 0)));
+                .arg(tTestFigures::Number(mData.TableStepSeconds,
+                                          mData.TableStepSeconds == std::floor(mData.TableStepSeconds) ? 0 : 3)));
     const double line = Metrics(mBody).height();
     const double columns[4] = {0, Mm(20), Mm(70), Mm(115)};
     auto header = [&] {
@@ -325,7 +326,8 @@ void tLayout::ValueTable()
     qsizetype written = 0;
     for (qsizetype row = e.FirstRow; row < e.EndRow; ++row) {
         const double stamp = lists.mMesswertlisteZeit[row];
-        if (stamp + 1e-9 < next)
+        // Thinned to the step, but the period's last row always: the table ends where the period ends.
+        if (stamp + 1e-9 < next && row != e.EndRow - 1)
             continue;
         next = stamp + step;
         if (written == cMaxTableRows) {
