@@ -21,7 +21,7 @@ QString StartText(const tArchiveEntry &pEntry)
     // A Tesmo log counts its time from its start and carries no date of its own.
     if (pEntry.Start <= 0)
         return QString();
-    return DateTimeToQDateTime(pEntry.Start).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return WallClockText(pEntry.Start, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 // The log's number, or what a recording of the live values, which has none, is.

@@ -102,7 +102,7 @@ QString NameText(QString pText)
 
 QString DateTimeText(tDateTime pValue)
 {
-    return DateTimeToQDateTime(pValue).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return WallClockText(pValue, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 QList<std::pair<QString, QString>> HeaderFields(int pLogNumber, const tLogHeaderInfo &pInfo,

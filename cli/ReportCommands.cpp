@@ -36,8 +36,15 @@ tDateTime TimeArgument(const QString &pOption, const QString &pText, const tLogV
     const double seconds = pText.toDouble(&number);
     if (number && std::isfinite(seconds))
         return pLists.mMesswertlisteZeit.value(0) + seconds / cSecondsPerDay;
-    const QDateTime stamp = QDateTime::fromString(pText, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-    if (!stamp.isValid())
+    // The instrument's clock has no zone: the time is read as it is written, never through the computer's zone (a
+    // time in the hour that summer time skips there is still a time of the log).
+    tDateTime stamp = 0;
+    bool read = false;
+    for (const char *format : {"yyyy-MM-ddTHH:mm:ss", "yyyy-MM-ddTHH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss",
+                               "yyyy-MM-dd HH:mm:ss.zzz"})
+        if (!read)
+            read = ParseWallClock(pText, QLatin1String(format), stamp);
+    if (!read)
         throw eCliUsageError(QStringLiteral("--%1: \"%2\" is neither yyyy-mm-ddThh:mm:ss nor seconds from the log's "
                                             "start")
                                  .arg(pOption, pText));
@@ -45,7 +52,7 @@ tDateTime TimeArgument(const QString &pOption, const QString &pText, const tLogV
         throw eCliUsageError(QStringLiteral("--%1: this log counts its time from its start and has no dates; give "
                                             "seconds from the start")
                                  .arg(pOption));
-    return QDateTimeToDateTime(stamp);
+    return stamp;
 }
 
 double NumberArgument(const QString &pOption, QString pText)

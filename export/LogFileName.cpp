@@ -24,6 +24,6 @@ QString ProposedLogFileName(const QString &pInstrument, const QString &pSerial, 
     parts << (pLogNumber > 0 ? QStringLiteral("Log%1").arg(pLogNumber)
                              : safe(QCoreApplication::translate("tLogFileName", "Aufzeichnung")));
     if (pStart > 0)
-        parts << DateTimeToQDateTime(pStart).date().toString(Qt::ISODate);
+        parts << DateOf(pStart).toString(Qt::ISODate);
     return parts.join(u'_');
 }

@@ -419,7 +419,7 @@ void tLayout::Run()
                                                                 lists.TemperatureUnitName};
     if (h.CalDate > 0)
         instrument << std::pair{tTestProtocol::tr("Kalibrierdatum"),
-                                DateTimeToQDateTime(h.CalDate).date().toString(QStringLiteral("yyyy-MM-dd"))};
+                                DateOf(h.CalDate).toString(QStringLiteral("yyyy-MM-dd"))};
     Rows(instrument);
 
     for (const tTestSection &section : e.Sections) {

@@ -24,7 +24,7 @@ QWidget *OpenArchivedLog(const tArchivedLog &pLog, QWidget *pParent)
     window->setWindowTitle(entry.Origin == tLogOrigin::Recording
                                ? TfrmArchive::tr("Archiv – %1 %2 – Aufzeichnung vom %3")
                                      .arg(entry.Instrument.Model, entry.Instrument.Serial,
-                                          QLocale().toString(DateTimeToQDateTime(entry.Start), QLocale::ShortFormat))
+                                          QLocale().toString(WallClock(entry.Start), QLocale::ShortFormat))
                                : TfrmArchive::tr("Archiv – %1 %2 – Log %3")
                                      .arg(entry.Instrument.Model, entry.Instrument.Serial)
                                      .arg(entry.LogNumber));

@@ -337,11 +337,9 @@ bool tLogTestPanel::ParseStamp(const QString &pText, double &pStamp) const
     for (const QString &pattern : {QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-ddTHH:mm:ss"),
                                    LocaleDatePattern() + QStringLiteral(" HH:mm:ss"),
                                    QStringLiteral("yyyy-MM-dd HH:mm")}) {
-        const QDateTime stamp = QDateTime::fromString(text, pattern);
-        if (stamp.isValid()) {
-            pStamp = QDateTimeToDateTime(stamp);
+        // The instrument's clock has no zone: read as written, also in the hour summer time skips here.
+        if (ParseWallClock(text, pattern, pStamp))
             return true;
-        }
     }
     return false;
 }
