@@ -137,12 +137,15 @@ QString tLeakRateStep::Run(tTestRun &pRun)
             result.RequiredDurationSeconds = RequiredDuration(duration, fixed, result.ScatterUncertainty, limit);
         if (rate < -expanded) {
             result.Sf6Verdict = tVerdict::Undetermined;
+            // The rise of the line over the period, in the words of what the log measures.
             const double rise = double(pRun.Slope) * duration;
+            const tTestFigures::tWords words =
+                tTestFigures::Words(tTestEvaluator::QuantityOf(pRun.Header, pRun.Lists));
             result.Sf6Reason =
-                tr("Der Wert stieg um %1 (eine Zunahme von %2 %/Jahr, mehr als die erweiterte Unsicherheit ± %3 "
-                   "%/Jahr, k = %4): keine Aussage über die Dichtheit (eine Erwärmung, ein Nachfüllen oder ein "
-                   "Fehler).")
-                    .arg(tTestFigures::Precise(rise) + QStringLiteral(" ") + unit, percent(-rate), percent(expanded), k);
+                words.Rose.arg(tTestFigures::Precise(rise) + QStringLiteral(" ") + unit) +
+                tr(" (eine Zunahme von %1 %/Jahr, mehr als die erweiterte Unsicherheit ± %2 %/Jahr, k = %3): keine "
+                   "Aussage über die Dichtheit (eine Erwärmung, ein Nachfüllen oder ein Fehler).")
+                    .arg(percent(-rate), percent(expanded), k);
         } else if (rate + expanded <= limit) {
             const auto [most, limitText] = tTestFigures::Distinct(rate + expanded, limit, 3);
             result.Sf6Verdict = tVerdict::Pass;
@@ -194,9 +197,10 @@ QString tLeakRateStep::Run(tTestRun &pRun)
                  QStringLiteral("expandedUncertainty"), expanded, cRateUnit)
             .Value(QStringLiteral("coverageFactor"), cCoverageFactor)
             .Add(tr("Anteile (k = 1)"),
-                 tr("Streuung %1, Auflösung %2, Genauigkeit %3 %/Jahr")
+                 tr("Streuung ± %1 %/Jahr, Auflösung ± %2 %/Jahr, Genauigkeit %3")
                      .arg(percent(result.ScatterUncertainty), percent(result.ResolutionUncertainty),
-                          result.Accuracy ? percent(result.AccuracyUncertainty) : tr("nicht angegeben,")))
+                          result.Accuracy ? tr("± %1 %/Jahr").arg(percent(result.AccuracyUncertainty))
+                                          : tr("nicht angegeben")))
             .Value(QStringLiteral("scatterUncertainty"), result.ScatterUncertainty, cRateUnit)
             .Value(QStringLiteral("resolutionUncertainty"), result.ResolutionUncertainty, cRateUnit)
             .Value(QStringLiteral("accuracyUncertainty"),

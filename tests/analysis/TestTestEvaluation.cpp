@@ -362,7 +362,7 @@ void TestTestEvaluation::LeakRate_data()
                                          << 0.01 << int(tVerdict::Undetermined) << "braucht es mindestens 32 Tage (759 h)";
     // A rise of 0.2 g/l in an hour (warming): never a pass.
     QTest::newRow("rise") << "g/l SF6" << 6 << Linear(361, 40, 0.2 / 360) << 10.0 << nan << 0.5 << nan << nan << nan
-                          << nan << int(tVerdict::Undetermined) << "Der Wert stieg um 0.2000 g/l SF6";
+                          << nan << int(tVerdict::Undetermined) << "Die Dichte stieg um 0.2000 g/l SF6";
     // 6 bar gauge losing 0.4 %/year of its gas: on the absolute pressure (7.01325 bar) the rate is 0.4 %/year; on
     // the gauge value it would read 0.4676.
     const double absolute = 6 + 1.01325;
