@@ -236,9 +236,9 @@ void tLayout::Chart()
         mPainter->drawLine(QPointF(x1, plot.top()), QPointF(x1, plot.bottom()));
     }
 
-    // Axes: round values as on the screen, the first, middle and last time below.
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    // Axes: round values as on the screen, the first, middle and last time below; numbers as every figure of the
+    // protocol writes them (grouped as the language groups them).
+    const QLocale locale;
     auto axis = [&](double pLowValue, double pHighValue, bool pRight, const QColor &pColour) {
         const QVector<double> ticks = tChartColumns::Ticks(pLowValue, pHighValue, 5);
         const int decimals = tChartColumns::Decimals(ticks);

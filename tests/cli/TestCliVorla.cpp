@@ -19,9 +19,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <ctime>
 #include <memory>
 
 Q_DECLARE_METATYPE(tSimVorlaFaults)
@@ -51,6 +53,8 @@ private slots:
     void downloadWritesWhatTheLoggerPageExports_data();
     void downloadWritesWhatTheLoggerPageExports();
     void watchStoresAnSf6Recording();
+    void reportNamesEveryTimeOfTheLog_data();
+    void reportNamesEveryTimeOfTheLog();
 
 private:
     // One run of the command line in this process.
@@ -293,6 +297,48 @@ void TestCliVorla::watchStoresAnSf6Recording()
     const tCliRun report = Run({"report", QString::fromLatin1(id), "--json"});
     QVERIFY2(report.ExitCode == 0, report.Err.constData());
     QVERIFY2(QJsonDocument::fromJson(report.Out).object().contains("sf6"), report.Out.constData());
+}
+
+// The instrument's times are wall-clock times without a zone: with the computer in New York, a log that runs
+// through the hour summer time skips there (or repeats) is evaluated by the times it holds, given as times or as
+// seconds from its start.
+void TestCliVorla::reportNamesEveryTimeOfTheLog_data()
+{
+    QTest::addColumn<QDateTime>("start"); // the log's first row, as the instrument's clock has it
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("fromText");
+    QTest::addColumn<double>("duration");
+
+    const QDateTime gap(QDate(2026, 3, 8), QTime(2, 20), Qt::UTC);
+    const QDateTime overlap(QDate(2026, 11, 1), QTime(1, 20), Qt::UTC);
+    QTest::newRow("skipped hour") << gap << "2026-03-08T02:30:00" << "2026-03-08T02:32:00" << "2026-03-08 02:30:00"
+                                  << 120.0;
+    QTest::newRow("skipped hour in seconds") << gap << "600" << "720" << "2026-03-08 02:30:00" << 120.0;
+    QTest::newRow("repeated hour") << overlap << "2026-11-01T01:30:00" << "2026-11-01 01:32:00"
+                                   << "2026-11-01 01:30:00" << 120.0;
+}
+
+void TestCliVorla::reportNamesEveryTimeOfTheLog()
+{
+    QFETCH(QDateTime, start);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, fromText);
+    QFETCH(double, duration);
+    const QByteArray zone = qgetenv("TZ");
+    const auto restore = qScopeGuard([&] {
+        zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+        ::tzset();
+    });
+    qputenv("TZ", "America/New_York");
+    ::tzset();
+    mVorlaSF6->UpdateState([&](tSimVorlaState &pState) { pState.Logs[0].Start = start; });
+    const tCliRun report = Run(QStringList{"report", "1", "--from", from, "--to", to, "--json"} + Device(true));
+    QVERIFY2(report.ExitCode == 0, report.Err.constData());
+    const QJsonObject figures = QJsonDocument::fromJson(report.Out).object();
+    QCOMPARE(figures.value("from").toString(), fromText);
+    QCOMPARE(figures.value("durationSeconds").toDouble(), duration);
 }
 
 #include "TestCliVorla.moc"
