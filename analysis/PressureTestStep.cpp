@@ -40,7 +40,11 @@ void tPressureTestStep::Correct(tTestRun &pRun)
                                    "deren Nullpunkt nicht bekannt ist.");
         break;
     case tPressureReference::NoPressure:
-        result.CorrectionNote = tr("Keine Temperaturkorrektur: der Log enthält keinen Druck.");
+        result.CorrectionNote =
+            tTestEvaluator::QuantityOf(pRun.Header, pRun.Lists) == tTestEvaluator::tQuantity::Sf6Density
+                ? tr("Keine Temperaturkorrektur nötig: die Dichte eines geschlossenen Gasraums hängt nicht von der "
+                     "Temperatur ab.")
+                : tr("Keine Temperaturkorrektur: der Log enthält keinen Druck.");
         break;
     }
     if (result.CorrectionOffered && !result.HasTemperature) {

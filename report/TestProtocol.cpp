@@ -323,7 +323,8 @@ void tLayout::ValueTable()
     qsizetype written = 0;
     for (qsizetype row = e.FirstRow; row < e.EndRow; ++row) {
         const double stamp = lists.mMesswertlisteZeit[row];
-        if (stamp + 1e-9 < next)
+        // The period's last row is always there: the table ends where the period does.
+        if (stamp + 1e-9 < next && row != e.EndRow - 1)
             continue;
         next = stamp + step;
         if (written == cMaxTableRows) {
@@ -461,7 +462,8 @@ tProtocolData tTestProtocol::Data(const tProtocolParties &pParties, const tProto
     data.Lists = &pLists;
     data.Evaluation = pEvaluation;
     data.Sha256 = pOrigin.Sha256;
-    data.ProgramVersion = ProgramVersion::Text();
+    // The version as --version and the info dialog write it: one version text.
+    data.ProgramVersion = ProgramVersion::Display(ProgramVersion::Text());
     data.Created = QDateTime::currentDateTime();
     return data;
 }

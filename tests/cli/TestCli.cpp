@@ -678,8 +678,11 @@ void TestCli::reportOfArchivedAndDownloadedLog()
     text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     QVERIFY(text.waitForFinished(60000));
     const QString protocol = QString::fromUtf8(text.readAllStandardOutput());
+    // The footer names the version as --version does.
+    const QString version = QString::fromUtf8(run({"--version"}).Out).section(u'\n', 0, 0).section(u' ', 1);
+    QVERIFY2(version.contains(QStringLiteral("(Build ")), qPrintable(version));
     for (const QString &part : {QStringLiteral("Test protocol"), QStringLiteral("Muster GmbH"),
-                                QStringLiteral("HTM4100"), figures.value("sha256").toString()})
+                                QStringLiteral("HTM4100"), figures.value("sha256").toString(), version})
         QVERIFY2(protocol.contains(part), qPrintable(part + QStringLiteral(" missing in:\n") + protocol));
 
     // Downloaded from the instrument instead: the same figures, and the log archived once.

@@ -62,6 +62,7 @@ private slots:
     void RecordingOfTheLiveValues();
     void FailuresLeaveNoFile();
     void LetterWhereTheLocaleUsesIt();
+    void Sf6DensityIsNoPressure();
 
 private:
     tProtocolData Data(tLogValueLists &pLists, tLogHeaderInfo &pHeader, const tTestSettings &pSettings);
@@ -155,7 +156,7 @@ void TestTestProtocol::ValueTableThinned()
     MakeLog(lists, header);
     tTestSettings settings;
     settings.From = cStart + 10 / 1440.0;
-    settings.To = cStart + 60 / 1440.0;
+    settings.To = cStart + 57 / 1440.0;
     tProtocolData data = Data(lists, header, settings);
     data.ValueTable = true;
     data.TableStepSeconds = 600;
@@ -163,8 +164,9 @@ void TestTestProtocol::ValueTableThinned()
     tTestProtocol::WritePdf(file, data);
     const QString text = PdfText(file);
     QVERIFY2(text.contains(QStringLiteral("Werte des Prüfzeitraums")), qPrintable(text));
-    // Rows 11, 21, ..., 61 (one every ten minutes), row 51 an error reading; none between.
-    for (int row = 11; row <= 61; row += 10)
+    // Rows 11, 21, ..., 51 (one every ten minutes), row 51 an error reading, and the period's last row 58; none
+    // between.
+    for (int row : {11, 21, 31, 41, 51, 58})
         QVERIFY2(text.contains(QStringLiteral("2025-12-09 %1:%2:00").arg(6 + (row - 1) / 60, 2, 10, QLatin1Char('0'))
                                    .arg((row - 1) % 60, 2, 10, QLatin1Char('0'))),
                  qPrintable(QString::number(row)));
@@ -255,6 +257,32 @@ void TestTestProtocol::LetterWhereTheLocaleUsesIt()
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QVERIFY2(us.contains(QStringLiteral("(letter)")), qPrintable(us));
     QVERIFY2(german.contains(QStringLiteral("(A4)")), qPrintable(german));
+}
+
+// An SF6 density log: its test and its drop are named by the density, the rate says what it is computed on, and
+// large figures are grouped as the language groups them.
+void TestTestProtocol::Sf6DensityIsNoPressure()
+{
+    tLogValueLists lists;
+    tLogHeaderInfo header;
+    MakeLog(lists, header);
+    header.PressureUnitName = lists.PressureUnitName = lists.PressureCaption = QStringLiteral("g/l SF6");
+    header.MeasurandName = QStringLiteral("SF6Density");
+    lists.Measurand = 6;
+    lists.SF6Rows = true;
+    tTestSettings settings;
+    settings.AllowedDrop = 0.2;
+    const QString file = mDir.filePath(QStringLiteral("density.pdf"));
+    tTestProtocol::WritePdf(file, Data(lists, header, settings));
+    const QString text = PdfText(file);
+    for (const QString &part : {QStringLiteral("Dichteprüfung: BESTANDEN"), QStringLiteral("Erlaubter Dichteabfall"),
+                                QStringLiteral("Dichteabfall (Anfang − Ende)"), QStringLiteral("SF6-Dichte, wie das Gerät"),
+                                QStringLiteral("SF6-Leckrate: NICHT BESTANDEN")})
+        QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" missing in:\n") + text));
+    QVERIFY2(!text.contains(QStringLiteral("Druckprüfung")) && !text.contains(QStringLiteral("Druckabfall")),
+             qPrintable(text));
+    // 1 % in 100 minutes: 5,259.6 %/year, written 5.259,6…
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Leckrate +5\\.2\\d\\d,\\d{3} %/Jahr"))), qPrintable(text));
 }
 
 QTEST_MAIN(TestTestProtocol)
