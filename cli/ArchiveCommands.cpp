@@ -174,7 +174,7 @@ QList<tCliCommand> ArchiveCommands()
         {QStringLiteral("since"), QStringLiteral("DATE"), QStringLiteral("list: only logs downloaded since DATE")},
         {QStringLiteral("json"), {}, QStringLiteral("list: one JSON array instead of lines of text")},
         {QStringLiteral("csv"), QStringLiteral("FILE"), QStringLiteral("export: the CSV file (\"-\": standard output)")}}
-        + CliCsvOptions()
+        + CliCsvOptions() + CliErrorReadingsOptions()
         + QList<tCliOption>{{QStringLiteral("yes"), {}, QStringLiteral("delete: really delete (required)")}};
     archive.MinArguments = 1;
     archive.MaxArguments = 2;

@@ -231,7 +231,8 @@ void TestCliVorla::downloadWritesWhatTheLoggerPageExports_data()
     QTest::addColumn<bool>("sf6");
     QTest::addColumn<int>("log");
     QTest::addColumn<QStringList>("options");
-    QTest::addColumn<QStringList>("dialogTexts"); // decimal, column separator, time format, date format
+    // Decimal, column separator, time format, date format, and "empty" where error readings are left empty.
+    QTest::addColumn<QStringList>("dialogTexts");
     const QString localeDate = tCsvExportSettings::ShownDateFormat();
     // The factory logs: 1 at 10 s, 2 every sample at 50 Hz (interval 0), 3 every kind of record.
     QTest::newRow("Vorla, interval 0, defaults of the locale")
@@ -242,6 +243,9 @@ void TestCliVorla::downloadWritesWhatTheLoggerPageExports_data()
     QTest::newRow("VorlaSF6, SF6 rows, patterns of its own")
         << true << 1 << QStringList{"--separator", " | ", "--time-format", "hh:mm", "--date-format", "yyyy-mm-dd"}
         << QStringList{",", " | ", "hh:mm", "yyyy-mm-dd"};
+    // Its SF6 error readings as empty fields, not as a zero no one can tell from a measured one.
+    QTest::newRow("VorlaSF6, error readings left empty")
+        << true << 1 << QStringList{"--empty-errors"} << QStringList{",", ";", "hh:mm:ss.zzz", localeDate, "empty"};
 }
 
 void TestCliVorla::downloadWritesWhatTheLoggerPageExports()
@@ -265,8 +269,9 @@ void TestCliVorla::downloadWritesWhatTheLoggerPageExports()
     QCOMPARE(fromArchive.Out, bytes);
     QVERIFY2(bytes.count('\n') > 20, bytes.constData());
 
-    const tCsvExportSettings settings =
+    tCsvExportSettings settings =
         tCsvExportSettings::FromTexts(dialogTexts[0], dialogTexts[1], dialogTexts[2], dialogTexts[3]);
+    settings.EmptyErrorReadings = dialogTexts.value(4) == u"empty";
     QCOMPARE(bytes, ExportedByTheLoggerPage(sf6, log, settings));
 }
 
