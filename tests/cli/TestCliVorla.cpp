@@ -53,6 +53,7 @@ private slots:
     void downloadWritesWhatTheLoggerPageExports_data();
     void downloadWritesWhatTheLoggerPageExports();
     void watchStoresAnSf6Recording();
+    void simulatedSf6LogIsNoPass();
     void reportNamesEveryTimeOfTheLog_data();
     void reportNamesEveryTimeOfTheLog();
 
@@ -302,6 +303,23 @@ void TestCliVorla::watchStoresAnSf6Recording()
     const tCliRun report = Run({"report", QString::fromLatin1(id), "--json"});
     QVERIFY2(report.ExitCode == 0, report.Err.constData());
     QVERIFY2(QJsonDocument::fromJson(report.Out).object().contains("sf6"), report.Out.constData());
+}
+
+// The simulated VorlaSF6's log 1 rises by 0.17 g/l in a quarter of an hour (warming): neither its leak rate nor a
+// density test with an allowed drop passes it; both say it rose.
+void TestCliVorla::simulatedSf6LogIsNoPass()
+{
+    const tCliRun report =
+        Run(QStringList{"report", "1", "--allowed-drop", "0.1", "--language", "de", "--json"} + Device(true));
+    QVERIFY2(report.ExitCode == 0, report.Err.constData());
+    const QJsonObject figures = QJsonDocument::fromJson(report.Out).object();
+    for (const char *test : {"sf6", "pressureTest"}) {
+        const QJsonObject section = figures.value(QLatin1String(test)).toObject();
+        QCOMPARE(section.value("verdict").toString(), QStringLiteral("undetermined"));
+        QVERIFY2(section.value("reason").toString().contains(QStringLiteral("Die Dichte stieg um 0,17")),
+                 qPrintable(section.value("reason").toString()));
+    }
+    QVERIFY(figures.value("pressureTest").toObject().value("significantRise").toBool());
 }
 
 // The instrument's times are wall-clock times without a zone: with the computer in New York, a log that runs
