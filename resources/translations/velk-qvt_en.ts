@@ -2933,6 +2933,10 @@ Do you want to replace it?</translation>
         <source>± %1 (k = 1), ± %2 (k = %3)</source>
         <translation>± %1 (k = 1), ± %2 (k = %3)</translation>
     </message>
+    <message>
+        <source>Keine Temperaturkorrektur nötig: die Dichte eines geschlossenen Gasraums hängt nicht von der Temperatur ab.</source>
+        <translation>No temperature correction needed: the density of a closed gas volume does not depend on the temperature.</translation>
+    </message>
 </context>
 <context>
     <name>tProfile</name>
