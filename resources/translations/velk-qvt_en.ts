@@ -343,6 +343,10 @@
         <source>&amp;Speichern…</source>
         <translation>&amp;Save…</translation>
     </message>
+    <message>
+        <source>Profil</source>
+        <translation>Profile</translation>
+    </message>
 </context>
 <context>
     <name>TfrmArchive</name>
@@ -2583,20 +2587,12 @@ Do you want to replace it?</translation>
         <translation>The protocol was not printed: %1</translation>
     </message>
     <message>
-        <source>Prüfprotokoll %1 Log %2.pdf</source>
-        <translation>Test protocol %1 log %2.pdf</translation>
-    </message>
-    <message>
         <source>Prüfprotokoll speichern</source>
         <translation>Save test protocol</translation>
     </message>
     <message>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Prüfprotokoll %1 Aufzeichnung.pdf</source>
-        <translation>Test protocol %1 recording.pdf</translation>
     </message>
     <message>
         <source>min</source>
@@ -2617,6 +2613,11 @@ Do you want to replace it?</translation>
     <message>
         <source>Ohne Grenzwert: nur die Kennwerte des Zeitraums, kein Urteil.</source>
         <translation>Without a limit: the figures of the period only, no verdict.</translation>
+    </message>
+    <message>
+        <source>Prüfprotokoll</source>
+        <comment>file name</comment>
+        <translation>Test-protocol</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "analysis/TestFigures.h"
 #include "core/DateTime.h"
+#include "export/LogFileName.h"
 #include "export/LogValueLists.h"
 #include "report/TestProtocol.h"
 #include "ui/common/DatePattern.h"
@@ -566,9 +567,11 @@ void tLogTestPanel::CreateProtocol()
         }
         return;
     }
-    // A recording of the live values has no log number.
-    const QString name = mLogNumber > 0 ? tr("Prüfprotokoll %1 Log %2.pdf").arg(serial).arg(mLogNumber)
-                                        : tr("Prüfprotokoll %1 Aufzeichnung.pdf").arg(serial);
+    // Named as the log's CSV file is, with what it is behind.
+    const QString name =
+        ProposedLogFileName(mInstrument.Model, serial, mLogNumber,
+                            mHeader && mHeader->HasStartStop ? mHeader->TimestampStart : 0) +
+        u'_' + tr("Prüfprotokoll", "file name") + QStringLiteral(".pdf");
     const QString proposed =
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name);
     const QString file =

@@ -623,6 +623,11 @@ private slots:
         QFETCH(int, log);
         QFETCH(QString, name);
         QCOMPARE(ProposedLogFileName(instrument, serial, log, start), name);
+        // The other files the program proposes follow the same pattern: what they hold after the log's name, or in
+        // its place.
+        if (log == 3 && start > 0)
+            QCOMPARE(::ProposedFileName(instrument, serial, QStringLiteral("Profil"), QDate(2026, 12, 14)),
+                     name.section(QStringLiteral("_Log3_"), 0, 0) + QStringLiteral("_Profil_2026-12-14"));
     }
 
     // The chart's right button pans and opens no menu of the window around it; the time axis has more than its
