@@ -511,6 +511,10 @@ Replace the file?</translation>
         <source>In Ordnung. Logs im Archiv: %1</source>
         <translation>OK. Logs in the archive: %1</translation>
     </message>
+    <message>
+        <source>postgresql://benutzer@server:5432/datenbank</source>
+        <translation>postgresql://user@server:5432/database</translation>
+    </message>
 </context>
 <context>
     <name>TfrmConfigInstrument</name>

@@ -29,7 +29,8 @@ TfrmArchiveSettings::TfrmArchiveSettings(QWidget *pParent) : QDialog(pParent)
     mServer->setObjectName(QStringLiteral("rbServer"));
     mAddress = new QLineEdit(this);
     mAddress->setObjectName(QStringLiteral("edtAddress"));
-    mAddress->setPlaceholderText(QStringLiteral("postgresql://benutzer@server:5432/datenbank"));
+    // An example in the words of the language the window speaks.
+    mAddress->setPlaceholderText(tr("postgresql://benutzer@server:5432/datenbank"));
     auto *passwordNote = new QLabel(tr("Das Passwort steht nicht hier: es kommt aus der PostgreSQL-Passwortdatei "
                                        "(~/.pgpass) oder aus PGPASSWORD."), this);
     passwordNote->setWordWrap(true);
