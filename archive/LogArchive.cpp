@@ -5,7 +5,6 @@
 #include "services/ProgramVersion.h"
 
 #include <QAtomicInteger>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -322,7 +321,7 @@ tLogArchive::tStored tLogArchive::Store(tArchiveEntry pEntry, const tRawLog &pRa
     const QByteArray &records = pRaw.Records.Bytes();
     pEntry.Instrument.Family = pRaw.Family;
     pEntry.Origin = pRaw.Origin;
-    pEntry.Sha256 = QCryptographicHash::hash(records, QCryptographicHash::Sha256).toHex();
+    pEntry.Sha256 = pRaw.Digest();
     if (!pEntry.DownloadedAt.isValid())
         pEntry.DownloadedAt = QDateTime::currentDateTimeUtc();
     if (pEntry.ProgramVersion.isEmpty())
@@ -462,12 +461,13 @@ std::optional<tArchivedLog> tLogArchive::Load(qint64 pId)
             records += part;
         }
     }
-    if (damaged || records.size() != size
-        || QCryptographicHash::hash(records, QCryptographicHash::Sha256).toHex() != log.Entry.Sha256) {
-        log.Damaged = true;
-        return log;
+    if (!damaged && records.size() == size) {
+        log.Raw.Records = tLogRecords(records);
+        if (log.Raw.Digest() == log.Entry.Sha256)
+            return log;
     }
-    log.Raw.Records = tLogRecords(records);
+    log.Raw.Records = tLogRecords();
+    log.Damaged = true;
     return log;
 }
 

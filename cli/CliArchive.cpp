@@ -1,5 +1,6 @@
 #include "cli/CliArchive.h"
 
+#include "archive/ProgramArchive.h"
 #include "cli/CliContext.h"
 #include "cli/CliOutput.h"
 #include "cli/CliTesmo.h"
@@ -8,13 +9,15 @@
 
 std::unique_ptr<tLogArchive> tCliArchive::OpenForCommand()
 {
-    QString error;
-    const tArchiveLocation location = tArchiveLocation::Current(&error);
-    if (!error.isEmpty())
-        throw eCliUsageError(QStringLiteral("VELKQVT_ARCHIVE: %1").arg(error));
-    if (location.Kind == tArchiveLocation::Off)
+    std::unique_ptr<tLogArchive> archive;
+    try {
+        archive = ProgramArchive::Open();
+    } catch (const eArchiveLocationError &error) {
+        throw eCliUsageError(QStringLiteral("VELKQVT_ARCHIVE: %1").arg(error.Message()));
+    }
+    if (!archive)
         throw eCliUsageError(QStringLiteral("the log archive is switched off (VELKQVT_ARCHIVE=off)"));
-    return std::make_unique<tLogArchive>(location);
+    return archive;
 }
 
 const tArchivedInstrument &tCliArchive::Instrument(tCliContext &pContext, tDevice pFamily)
@@ -64,17 +67,16 @@ qint64 tCliArchive::Store(tCliContext &pContext, int pLogNumber, const tLogHeade
         return 0;
     try {
         if (!mArchive) {
-            QString error;
-            const tArchiveLocation location = tArchiveLocation::Current(&error);
-            if (!error.isEmpty()) {
-                Tell(QStringLiteral("VELKQVT_ARCHIVE: %1").arg(error));
+            try {
+                mArchive = ProgramArchive::Open();
+            } catch (const eArchiveLocationError &error) {
+                Tell(QStringLiteral("VELKQVT_ARCHIVE: %1").arg(error.Message()));
                 return 0;
             }
-            if (location.Kind == tArchiveLocation::Off) {
+            if (!mArchive) {
                 mUnusable = true;
                 return 0;
             }
-            mArchive = std::make_unique<tLogArchive>(location);
         }
         const tArchiveEntry entry =
             tArchiveEntry::FromDownload(Instrument(pContext, pRaw).WithRecordedTag(pHeader), pLogNumber, pHeader, pLists,

@@ -127,8 +127,8 @@ tReportLog FromInstrument(tCliContext &pContext, int pLogNumber)
     log.Instrument = archive.Instrument(pContext, downloaded.Raw).WithRecordedTag(log.Header);
     log.LogNumber = pLogNumber;
     log.ArchiveId = downloaded.ArchiveId;
-    // The hash the archive keeps for these records.
-    log.Sha256 = tTestProtocol::RecordsSha256(downloaded.Raw);
+    // The digest the archive keeps for this log.
+    log.Sha256 = downloaded.Raw.Digest();
     return log;
 }
 

@@ -6,7 +6,6 @@
 #include "export/LogValueLists.h"
 #include "hardware/devices/InstrumentTexts.h"
 
-#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -453,11 +452,6 @@ QString tTestProtocol::TestType(const tProtocolData &pData)
     if (pData.Settings.AllowedDrop)
         return tr("Druckprüfung");
     return tr("Auswertung eines Logs");
-}
-
-QByteArray tTestProtocol::RecordsSha256(const tRawLog &pRaw)
-{
-    return QCryptographicHash::hash(pRaw.Records.Bytes(), QCryptographicHash::Sha256).toHex();
 }
 
 int tTestProtocol::Paint(QPagedPaintDevice &pDevice, const tProtocolData &pData)

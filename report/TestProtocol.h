@@ -62,6 +62,4 @@ public:
     static QPageSize DefaultPageSize();
     // "Druckprüfung", "SF6-Dichtheitsprüfung", "Auswertung eines Logs".
     static QString TestType(const tProtocolData &pData);
-    // The SHA-256 (hex) of a log's raw records, as the archive computes it.
-    static QByteArray RecordsSha256(const tRawLog &pRaw);
 };

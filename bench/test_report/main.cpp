@@ -98,7 +98,7 @@ int main(int argc, char **argv)
     data.Lists = &lists;
     data.Settings = settings;
     data.Evaluation = evaluation;
-    data.Sha256 = tTestProtocol::RecordsSha256(pressureLog);
+    data.Sha256 = pressureLog.Digest();
     data.ProgramVersion = QStringLiteral("bench");
     data.Created = QDateTime::currentDateTime();
     const QString file = dir.filePath(QStringLiteral("protocol.pdf"));

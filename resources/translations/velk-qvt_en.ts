@@ -436,6 +436,10 @@ Replace the file?</translation>
         <source>Archiviert vom</source>
         <translation>Archived from</translation>
     </message>
+    <message>
+        <source>Das Archiv ist ausgeschaltet.</source>
+        <translation>The archive is switched off.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmArchiveSettings</name>

@@ -1,5 +1,6 @@
 #include "ui/archive/FrmArchive.h"
 
+#include "archive/ProgramArchive.h"
 #include "export/CsvWriter.h"
 #include "export/LogFileName.h"
 #include "hardware/devices/Customization.h"
@@ -32,7 +33,12 @@ void ShowArchiveWindow(QWidget *pParent)
     static QPointer<TfrmArchive> window;
     if (!window) {
         QString error;
-        const tArchiveLocation location = tArchiveLocation::Current(&error);
+        tArchiveLocation location;
+        try {
+            location = ProgramArchive::Location();
+        } catch (const eArchiveLocationError &failure) {
+            error = failure.Message();
+        }
         window = new TfrmArchive(location, pParent);
         window->setAttribute(Qt::WA_DeleteOnClose);
         // In front of the window it was opened from, on the screen.
@@ -145,7 +151,9 @@ TfrmArchive::TfrmArchive(const tArchiveLocation &pLocation, QWidget *pParent) : 
     Retranslate();
     resize(1100, 600);
     try {
-        mArchive = std::make_unique<tLogArchive>(pLocation);
+        mArchive = ProgramArchive::Open(pLocation);
+        if (!mArchive)
+            mOpenError = tr("Das Archiv ist ausgeschaltet.");
     } catch (const eException &error) {
         mOpenError = error.Message();
     }

@@ -1,11 +1,11 @@
 #include "ui/trend/LiveTrend.h"
 
+#include "archive/ProgramArchive.h"
 #include "archive/RecordingArchive.h"
 #include "core/Exception.h"
 #include "export/LiveRecorder.h"
 #include "hardware/protocol/LogValueKind.h"
 #include "ui/common/MessageBoxes.h"
-#include "ui/logger/LogArchiving.h"
 #include "ui/logger/LogCsvExport.h"
 
 #include <QComboBox>
@@ -435,8 +435,8 @@ bool tLiveTrend::StartRecording(const QString &pFileName, const tCsvExportSettin
         // The archive's copy, when the archive is switched on; its failure leaves the CSV file alone.
         // Opened now, so that an archive that cannot be is told before the values are recorded, not at the end.
         try {
-            if (ProgramArchive())
-                mArchive = std::make_unique<tRecordingArchive>(mInstrument(), mIntervalMs, [] { return ProgramArchive(); });
+            if (ProgramArchive::Held())
+                mArchive = std::make_unique<tRecordingArchive>(mInstrument(), mIntervalMs, [] { return ProgramArchive::Held(); });
         } catch (const std::exception &error) {
             mArchiveFailure = ExceptionMessage(error);
         }
