@@ -1,5 +1,7 @@
 #include "archive/LogArchive.h"
 
+#include "archive/ArchiveMigration.h"
+#include "archive/ArchiveSchema.h"
 #include "export/LogValueLists.h"
 #include "export/RecordedLog.h"
 #include "services/ProgramVersion.h"
@@ -29,52 +31,15 @@ constexpr qsizetype MaxPackedPartBytes = 2 * PartBytes;
 
 QAtomicInteger<quint64> gConnectionCounter;
 
-QString FamilyCode(tDevice pFamily) { return DeviceCodeNames[pFamily]; }
-
-std::optional<tDevice> FamilyFromCode(const QString &pCode)
+// Prepares and runs pStatement with pValues bound; the engine's error, empty on success. A statement the engine
+// refuses to prepare (a column that is gone) is told by that refusal, not by what running it unprepared says.
+QString Run(QSqlQuery &pQuery, const QString &pStatement, const QList<QVariant> &pValues = {})
 {
-    for (tDevice family : AllDevices)
-        if (DeviceCodeNames[family] == pCode)
-            return family;
-    return std::nullopt;
-}
-
-// An empty text or byte array is stored as such, never as NULL.
-QVariant NotNull(const QString &pText) { return pText.isNull() ? QVariant(QStringLiteral("")) : QVariant(pText); }
-QVariant NotNull(const QByteArray &pBytes) { return pBytes.isNull() ? QVariant(QByteArray("")) : QVariant(pBytes); }
-
-QString TimeText(const QDateTime &pTime)
-{
-    return pTime.toUTC().toString(Qt::ISODateWithMs);
-}
-
-// The columns of the list, in the order ReadEntry reads them.
-const QString EntryColumns = QStringLiteral(
-    "id, family, model, serial, firmware, tag, log_number, log_name, start_time, duration_days, value_count, "
-    "row_count, unit, downloaded_at, program_version, records_sha256, origin");
-
-tArchiveEntry ReadEntry(const QSqlQuery &pQuery)
-{
-    tArchiveEntry entry;
-    entry.Id = pQuery.value(0).toLongLong();
-    entry.Instrument.Family = FamilyFromCode(pQuery.value(1).toString()).value_or(tDevice::Tesmo);
-    entry.Instrument.Model = pQuery.value(2).toString();
-    entry.Instrument.Serial = pQuery.value(3).toString();
-    entry.Instrument.Firmware = pQuery.value(4).toString();
-    entry.Instrument.Tag = pQuery.value(5).toString();
-    entry.LogNumber = pQuery.value(6).toInt();
-    entry.LogName = pQuery.value(7).toString();
-    entry.Start = pQuery.value(8).toDouble();
-    entry.DurationDays = pQuery.value(9).toDouble();
-    entry.ValueCount = std::uint32_t(pQuery.value(10).toLongLong());
-    entry.Rows = pQuery.value(11).toLongLong();
-    entry.Unit = pQuery.value(12).toString();
-    entry.DownloadedAt = QDateTime::fromString(pQuery.value(13).toString(), Qt::ISODateWithMs).toUTC();
-    entry.ProgramVersion = pQuery.value(14).toString();
-    entry.Sha256 = pQuery.value(15).toString().toLatin1();
-    entry.Origin = pQuery.value(16).toString() == tArchiveEntry::OriginCode(tLogOrigin::Recording) ? tLogOrigin::Recording
-                                                                                                 : tLogOrigin::Download;
-    return entry;
+    if (!pQuery.prepare(pStatement))
+        return pQuery.lastError().text();
+    for (const QVariant &value : pValues)
+        pQuery.addBindValue(value);
+    return pQuery.exec() ? QString() : pQuery.lastError().text();
 }
 
 } // namespace
@@ -262,44 +227,15 @@ void tLogArchive::PrepareSchema()
     const QVariant found = query.next() ? query.value(0) : QVariant();
     query.finish();
     const int version = found.isNull() ? 0 : found.toInt();
-    if (version > SchemaVersion) {
+    if (version > tArchiveMigration::LatestVersion()) {
         Rollback();
         Fail(tr("wurde von einem neueren Programm geschrieben (Schema %1, dieses Programm kennt bis %2); es "
                 "bleibt, wie es ist")
                  .arg(version)
-                 .arg(SchemaVersion),
+                 .arg(tArchiveMigration::LatestVersion()),
              QString());
     }
-    // Each step takes the schema one version further; a new version adds its step here.
-    if (version < 1) {
-        const QString id = postgres ? QStringLiteral("BIGSERIAL PRIMARY KEY") : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
-        const QString bytes = postgres ? QStringLiteral("BYTEA") : QStringLiteral("BLOB");
-        const QString real = postgres ? QStringLiteral("DOUBLE PRECISION") : QStringLiteral("REAL");
-        run(QStringLiteral("CREATE TABLE logs ("
-                           "id %1, family TEXT NOT NULL, model TEXT NOT NULL, serial TEXT NOT NULL, "
-                           "firmware TEXT NOT NULL, tag TEXT NOT NULL, log_number INTEGER NOT NULL, "
-                           "log_name TEXT NOT NULL, start_time %3 NOT NULL, duration_days %3 NOT NULL, "
-                           "value_count BIGINT NOT NULL, row_count BIGINT NOT NULL, unit TEXT NOT NULL, "
-                           "downloaded_at TEXT NOT NULL, program_version TEXT NOT NULL, header %2 NOT NULL, "
-                           "records_size BIGINT NOT NULL, records_sha256 TEXT NOT NULL, "
-                           "UNIQUE (family, serial, log_number, start_time, value_count, records_sha256))")
-                .arg(id, bytes, real));
-        // The records in parts of at most PartBytes, each compressed on its own: storing and reading a large log
-        // never holds more than a part twice over, whatever the engine's driver copies.
-        run(QStringLiteral("CREATE TABLE log_records (log_id BIGINT NOT NULL, part INTEGER NOT NULL, "
-                           "bytes %1 NOT NULL, PRIMARY KEY (log_id, part))")
-                .arg(bytes));
-        run(QStringLiteral("CREATE INDEX logs_downloaded ON logs (downloaded_at)"));
-        run(QStringLiteral("CREATE INDEX logs_serial ON logs (serial)"));
-        run(QStringLiteral("DELETE FROM archive_schema"));
-        run(QStringLiteral("INSERT INTO archive_schema (version) VALUES (1)"));
-    }
-    if (version < 2) {
-        // Recordings of the live values beside the downloads; what was stored before is a download.
-        run(QStringLiteral("ALTER TABLE logs ADD COLUMN origin TEXT NOT NULL DEFAULT 'download'"));
-        run(QStringLiteral("DELETE FROM archive_schema"));
-        run(QStringLiteral("INSERT INTO archive_schema (version) VALUES (2)"));
-    }
+    tArchiveMigration(db, tArchiveSchema(postgres), run).Migrate(version);
     if (const QString error = Commit(); !error.isEmpty()) {
         Rollback();
         Fail(tr("kann nicht vorbereitet werden"), error);
@@ -335,27 +271,15 @@ tLogArchive::tStored tLogArchive::Store(tArchiveEntry pEntry, const tRawLog &pRa
     };
     if (const QString error = Begin(); !error.isEmpty())
         Fail(what, error);
-    query.prepare(QStringLiteral(
-        "INSERT INTO logs (family, model, serial, firmware, tag, log_number, log_name, start_time, duration_days, "
-        "value_count, row_count, unit, downloaded_at, program_version, header, records_size, "
-        "records_sha256, origin) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-        "ON CONFLICT DO NOTHING RETURNING id"));
-    const QList<QVariant> values{FamilyCode(pEntry.Instrument.Family), NotNull(pEntry.Instrument.Model),
-                                 NotNull(pEntry.Instrument.Serial), NotNull(pEntry.Instrument.Firmware),
-                                 NotNull(pEntry.Instrument.Tag), pEntry.LogNumber, NotNull(pEntry.LogName),
-                                 pEntry.Start, pEntry.DurationDays, qint64(pEntry.ValueCount), qint64(pEntry.Rows),
-                                 NotNull(pEntry.Unit), TimeText(pEntry.DownloadedAt), NotNull(pEntry.ProgramVersion),
-                                 NotNull(pRaw.Header), qint64(records.size()),
-                                 QString::fromLatin1(pEntry.Sha256), tArchiveEntry::OriginCode(pEntry.Origin)};
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        abandon(query.lastError().text());
+    const tArchiveSchema schema(mLocation.Kind == tArchiveLocation::PostgreSQL);
+    if (const QString error = Run(query, schema.Insert(), schema.Values(pEntry, pRaw)); !error.isEmpty())
+        abandon(error);
     tStored stored;
     if (query.next()) {
         stored.Id = query.value(0).toLongLong();
         query.finish();
-        query.prepare(QStringLiteral("INSERT INTO log_records (log_id, part, bytes) VALUES (?, ?, ?)"));
+        if (!query.prepare(QStringLiteral("INSERT INTO log_records (log_id, part, bytes) VALUES (?, ?, ?)")))
+            abandon(query.lastError().text());
         for (qsizetype offset = 0, part = 0; offset < records.size() || part == 0; offset += PartBytes, ++part) {
             query.addBindValue(stored.Id);
             query.addBindValue(int(part));
@@ -365,11 +289,9 @@ tLogArchive::tStored tLogArchive::Store(tArchiveEntry pEntry, const tRawLog &pRa
         }
     } else {
         query.finish();
-        query.prepare(QStringLiteral("SELECT id FROM logs WHERE family = ? AND serial = ? AND log_number = ? AND "
-                                     "start_time = ? AND value_count = ? AND records_sha256 = ?"));
-        for (const QVariant &value : {values[0], values[2], values[5], values[7], values[9], values[16]})
-            query.addBindValue(value);
-        if (!query.exec() || !query.next())
+        if (const QString error = Run(query, schema.SelectSame(), schema.KeyValues(pEntry, pRaw)); !error.isEmpty())
+            abandon(error);
+        if (!query.next())
             abandon(query.lastError().text());
         stored.Id = query.value(0).toLongLong();
         stored.AlreadyStored = true;
@@ -391,26 +313,25 @@ QList<tArchiveEntry> tLogArchive::List(const tArchiveFilter &pFilter)
     }
     if (pFilter.Family) {
         conditions << QStringLiteral("family = ?");
-        values << FamilyCode(*pFilter.Family);
+        values << tArchiveSchema::FamilyCode(*pFilter.Family);
     }
     if (pFilter.DownloadedSince.isValid()) {
         conditions << QStringLiteral("downloaded_at >= ?");
-        values << TimeText(pFilter.DownloadedSince);
+        values << tArchiveSchema::TimeText(pFilter.DownloadedSince);
     }
-    QString statement = QStringLiteral("SELECT %1 FROM logs").arg(EntryColumns);
+    const tArchiveSchema schema(mLocation.Kind == tArchiveLocation::PostgreSQL);
+    QString statement = QStringLiteral("SELECT %1 FROM logs").arg(schema.EntryColumns());
     if (!conditions.isEmpty())
         statement += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     statement += QStringLiteral(" ORDER BY downloaded_at DESC, id DESC");
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(statement);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        Fail(tr("die gespeicherten Logs konnten nicht gelesen werden"), query.lastError().text());
+    if (const QString error = Run(query, statement, values); !error.isEmpty())
+        Fail(tr("die gespeicherten Logs konnten nicht gelesen werden"), error);
+    const tArchiveEntryReader reader(query.record());
     QList<tArchiveEntry> entries;
     while (query.next())
-        entries << ReadEntry(query);
+        entries << reader.Read(query);
     return entries;
 }
 
@@ -419,29 +340,34 @@ std::optional<tArchivedLog> tLogArchive::Load(qint64 pId)
     QSqlDatabase db = QSqlDatabase::database(mConnection, false);
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1, CASE WHEN length(header) <= %2 THEN header END, records_size, length(header) "
-                                 "FROM logs WHERE id = ?")
-                      .arg(EntryColumns)
-                      .arg(MaxHeaderBytes));
-    query.addBindValue(pId);
-    if (!query.exec())
-        Fail(tr("der Log %1 konnte nicht gelesen werden").arg(pId), query.lastError().text());
+    const tArchiveSchema schema(mLocation.Kind == tArchiveLocation::PostgreSQL);
+    const QString what = tr("der Log %1 konnte nicht gelesen werden").arg(pId);
+    if (const QString error = Run(query,
+                                  QStringLiteral("SELECT %1, CASE WHEN length(header) <= %2 THEN header END AS header, "
+                                                 "records_size, length(header) AS header_size FROM logs WHERE id = ?")
+                                      .arg(schema.EntryColumns())
+                                      .arg(MaxHeaderBytes),
+                                  {pId});
+        !error.isEmpty())
+        Fail(what, error);
     if (!query.next())
         return std::nullopt;
+    const tArchiveEntryReader reader(query.record());
     tArchivedLog log;
-    log.Entry = ReadEntry(query);
+    log.Entry = reader.Read(query);
     log.Raw.Family = log.Entry.Instrument.Family;
     log.Raw.Origin = log.Entry.Origin;
-    const bool headerTooLong = query.value(19).toLongLong() > MaxHeaderBytes;
-    log.Raw.Header = query.value(17).toByteArray();
-    const qint64 size = query.value(18).toLongLong();
+    const bool headerTooLong = query.value(reader.IndexOf(QStringLiteral("header_size"))).toLongLong() > MaxHeaderBytes;
+    log.Raw.Header = query.value(reader.IndexOf(QStringLiteral("header"))).toByteArray();
+    const qint64 size = query.value(reader.IndexOf(QStringLiteral("records_size"))).toLongLong();
     query.finish();
-    query.prepare(QStringLiteral("SELECT part, CASE WHEN length(bytes) <= %1 THEN bytes END FROM log_records "
-                                 "WHERE log_id = ? ORDER BY part")
-                      .arg(MaxPackedPartBytes));
-    query.addBindValue(pId);
-    if (!query.exec())
-        Fail(tr("der Log %1 konnte nicht gelesen werden").arg(pId), query.lastError().text());
+    if (const QString error = Run(query,
+                                  QStringLiteral("SELECT part, CASE WHEN length(bytes) <= %1 THEN bytes END FROM "
+                                                 "log_records WHERE log_id = ? ORDER BY part")
+                                      .arg(MaxPackedPartBytes),
+                                  {pId});
+        !error.isEmpty())
+        Fail(what, error);
     // Each part begins with its unpacked size: a part that claims more than a part holds, parts missing or out of
     // order, or more bytes than the row's size are damage, and nothing beyond the row's size is unpacked. A part
     // larger than a packed part can be comes as NULL, which is damage too.
@@ -482,14 +408,11 @@ bool tLogArchive::Delete(qint64 pId)
     };
     if (const QString error = Begin(); !error.isEmpty())
         Fail(what, error);
-    query.prepare(QStringLiteral("DELETE FROM log_records WHERE log_id = ?"));
-    query.addBindValue(pId);
-    if (!query.exec())
-        abandon(query.lastError().text());
-    query.prepare(QStringLiteral("DELETE FROM logs WHERE id = ?"));
-    query.addBindValue(pId);
-    if (!query.exec())
-        abandon(query.lastError().text());
+    if (const QString error = Run(query, QStringLiteral("DELETE FROM log_records WHERE log_id = ?"), {pId});
+        !error.isEmpty())
+        abandon(error);
+    if (const QString error = Run(query, QStringLiteral("DELETE FROM logs WHERE id = ?"), {pId}); !error.isEmpty())
+        abandon(error);
     const bool deleted = query.numRowsAffected() > 0;
     if (const QString error = Commit(); !error.isEmpty())
         abandon(error);

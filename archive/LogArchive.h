@@ -90,8 +90,6 @@ class tLogArchive
     Q_DECLARE_TR_FUNCTIONS(tLogArchive)
 
 public:
-    static constexpr int SchemaVersion = 2;
-
     // Opens (and for a new SQLite file creates) the archive at pLocation; raises eArchiveError.
     explicit tLogArchive(const tArchiveLocation &pLocation);
     ~tLogArchive();

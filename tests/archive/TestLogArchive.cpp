@@ -1,6 +1,7 @@
 // The log archive on both engines: an SQLite file in a temporary folder and a PostgreSQL server started for this
 // test. Each case that holds for both runs once per engine.
 
+#include "archive/ArchiveMigration.h"
 #include "archive/LogArchive.h"
 #include "archive/RecordingArchive.h"
 #include "export/CsvExportSettings.h"
@@ -507,7 +508,7 @@ void TestLogArchive::refusesWhatIsNoArchive()
             QVERIFY(query.exec(QStringLiteral("CREATE TABLE addresses (name TEXT)")));
         } else {
             QVERIFY(query.exec(QStringLiteral("CREATE TABLE archive_schema (version INTEGER NOT NULL)")));
-            QVERIFY(query.exec(QStringLiteral("INSERT INTO archive_schema VALUES (%1)").arg(tLogArchive::SchemaVersion + 1)));
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO archive_schema VALUES (%1)").arg(tArchiveMigration::LatestVersion() + 1)));
         }
         db.close();
     } else if (content == "truncated") {
