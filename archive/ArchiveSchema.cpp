@@ -191,9 +191,18 @@ QList<QVariant> tArchiveSchema::KeyValues(const tArchiveEntry &pEntry, const tRa
 QString tArchiveSchema::EntryColumns() const
 {
     QStringList names{QStringLiteral("id")};
-    for (const tColumn &column : cColumns)
-        if (column.Read)
-            names << Name(column);
+    for (const tColumn &column : cColumns) {
+        if (!column.Read)
+            continue;
+        const QString name = Name(column);
+        if (column.Type == tColumn::Text)
+            names << QStringLiteral("substr(%1, 1, %2) AS %1").arg(name).arg(column.MaxLength + 1);
+        else if (!mPostgres)
+            // SQLite keeps whatever a row is given, a number column too: a number's text is short.
+            names << QStringLiteral("CASE WHEN length(%1) <= 40 THEN %1 END AS %1").arg(name);
+        else
+            names << name;
+    }
     return names.join(QStringLiteral(", "));
 }
 
@@ -209,7 +218,16 @@ tArchiveEntry tArchiveEntryReader::Read(const QSqlQuery &pQuery) const
 {
     tArchiveEntry entry;
     entry.Id = pQuery.value(mId).toLongLong();
-    for (const auto &[index, column] : mListed)
-        column->Read(entry, pQuery.value(index));
+    for (const auto &[index, column] : mListed) {
+        QVariant value = pQuery.value(index);
+        // Every column is NOT NULL: a NULL is a value beyond its bound.
+        if (value.isNull())
+            entry.Damaged = true;
+        if (column->Type == tColumn::Text && value.toString().size() > column->MaxLength) {
+            entry.Damaged = true;
+            value = value.toString().left(column->MaxLength);
+        }
+        column->Read(entry, value);
+    }
     return entry;
 }

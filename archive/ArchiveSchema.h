@@ -34,6 +34,9 @@ struct tArchiveColumn
     const char *Default = nullptr;
     // The index that finds logs by this column (its name in the archive), if any.
     const char *Index = nullptr;
+    // Text: the most characters the program writes here. More is damage, and no more than one character beyond it
+    // is fetched: a row that another program filled with megabytes costs the list nothing.
+    int MaxLength = 256;
 };
 
 // The schema of the archive for one engine: the table of stored logs as a list of columns, the table of their
@@ -63,7 +66,8 @@ public:
     // The id of the stored log that is the same: binds KeyValues().
     QString SelectSame() const;
     QList<QVariant> KeyValues(const tArchiveEntry &pEntry, const tRawLog &pRaw) const;
-    // The id and the listed columns, for "SELECT <EntryColumns> FROM logs".
+    // The id and the listed columns, for "SELECT <EntryColumns> FROM logs"; each fetched only up to its bound
+    // (tArchiveEntryReader marks an entry beyond it damaged).
     QString EntryColumns() const;
 
 private:

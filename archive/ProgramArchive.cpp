@@ -36,16 +36,16 @@ tArchiveLocation ProgramArchive::Location()
     return location;
 }
 
-std::unique_ptr<tLogArchive> ProgramArchive::Open(const tArchiveLocation &pLocation)
+std::unique_ptr<tLogArchive> ProgramArchive::Open(const tArchiveLocation &pLocation, tArchiveAccess pAccess)
 {
     if (pLocation.Kind == tArchiveLocation::Off)
         return nullptr;
-    return std::make_unique<tLogArchive>(pLocation);
+    return std::make_unique<tLogArchive>(pLocation, pAccess);
 }
 
-std::unique_ptr<tLogArchive> ProgramArchive::Open()
+std::unique_ptr<tLogArchive> ProgramArchive::Open(tArchiveAccess pAccess)
 {
-    return Open(Location());
+    return Open(Location(), pAccess);
 }
 
 tLogArchive *ProgramArchive::Held()
@@ -53,7 +53,7 @@ tLogArchive *ProgramArchive::Held()
     const tArchiveLocation location = Location();
     std::unique_ptr<tLogArchive> &archive = HeldArchive();
     if (!archive || !SameLocation(archive->Location(), location))
-        archive = Open(location);
+        archive = Open(location, tArchiveAccess::Write);
     return archive.get();
 }
 

@@ -20,9 +20,9 @@ namespace ProgramArchive
 // The location; Off when the archive is switched off. Raises eArchiveLocationError for a text that names none.
 tArchiveLocation Location();
 // Opens the archive at pLocation for the calling thread; nullptr when pLocation is Off. Raises eArchiveError.
-std::unique_ptr<tLogArchive> Open(const tArchiveLocation &pLocation);
+std::unique_ptr<tLogArchive> Open(const tArchiveLocation &pLocation, tArchiveAccess pAccess);
 // Opens the program's archive; nullptr when it is switched off. Raises eArchiveLocationError or eArchiveError.
-std::unique_ptr<tLogArchive> Open();
+std::unique_ptr<tLogArchive> Open(tArchiveAccess pAccess);
 // The program's archive the window program stores into, kept open for the main thread until the application object
 // goes (opened on first use, again when its location changed); nullptr when switched off. Raises as Open does.
 tLogArchive *Held();

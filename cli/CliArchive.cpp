@@ -7,11 +7,11 @@
 #include "cli/CliUsageError.h"
 #include "cli/CliVorla.h"
 
-std::unique_ptr<tLogArchive> tCliArchive::OpenForCommand()
+std::unique_ptr<tLogArchive> tCliArchive::OpenForCommand(tArchiveAccess pAccess)
 {
     std::unique_ptr<tLogArchive> archive;
     try {
-        archive = ProgramArchive::Open();
+        archive = ProgramArchive::Open(pAccess);
     } catch (const eArchiveLocationError &error) {
         throw eCliUsageError(QStringLiteral("VELKQVT_ARCHIVE: %1").arg(error.Message()));
     }
@@ -68,7 +68,7 @@ qint64 tCliArchive::Store(tCliContext &pContext, int pLogNumber, const tLogHeade
     try {
         if (!mArchive) {
             try {
-                mArchive = ProgramArchive::Open();
+                mArchive = ProgramArchive::Open(tArchiveAccess::Write);
             } catch (const eArchiveLocationError &error) {
                 Tell(QStringLiteral("VELKQVT_ARCHIVE: %1").arg(error.Message()));
                 return 0;

@@ -97,7 +97,7 @@ tTestSettings Settings(const tCliArguments &pArguments, const tLogValueLists &pL
 
 tReportLog FromArchive(qint64 pId)
 {
-    const std::optional<tArchivedLog> archived = tCliArchive::OpenForCommand()->Load(pId);
+    const std::optional<tArchivedLog> archived = tCliArchive::OpenForCommand(tArchiveAccess::Read)->Load(pId);
     if (!archived)
         throw eException(QStringLiteral("the archive holds no log with id %1").arg(pId));
     if (archived->Damaged)

@@ -661,6 +661,14 @@ void TestLogArchive::locationText_data()
                               << int(tArchiveLocation::Off) << QStringLiteral("off");
     QTest::newRow("no database") << QStringLiteral("postgresql://db.example") << int(tArchiveLocation::Off)
                                  << QStringLiteral("off");
+    // Told without the password written into it.
+    QTest::newRow("no database, a password") << QStringLiteral("postgresql://team:secret@db.example")
+                                             << int(tArchiveLocation::Off) << QStringLiteral("off");
+    // SQLite's names for no file or for a URI are no archive: what is stored there is gone or elsewhere.
+    QTest::newRow("memory") << QStringLiteral(":memory:") << int(tArchiveLocation::Off) << QStringLiteral("off");
+    QTest::newRow("memory URI") << QStringLiteral("file::memory:") << int(tArchiveLocation::Off) << QStringLiteral("off");
+    QTest::newRow("URI in memory") << QStringLiteral("file:logs.sqlite?mode=memory") << int(tArchiveLocation::Off)
+                                   << QStringLiteral("off");
 }
 
 void TestLogArchive::locationText()

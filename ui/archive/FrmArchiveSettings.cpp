@@ -130,7 +130,7 @@ QString TfrmArchiveSettings::Check()
         return tr("Kein Archiv: heruntergeladene Logs werden nicht gespeichert.");
     try {
         const tWaitCursor wait;
-        const std::unique_ptr<tLogArchive> archive = ProgramArchive::Open(location);
+        const std::unique_ptr<tLogArchive> archive = ProgramArchive::Open(location, tArchiveAccess::Write);
         return tr("In Ordnung. Logs im Archiv: %1").arg(archive->List().size());
     } catch (const eException &failure) {
         return failure.Message();
