@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveMigration.h"
 #include "archive/ArchiveSchema.h"
+#include "archive/InterruptibleWaits.h"
 #include "export/ExportFile.h"
 #include "export/LogValueLists.h"
 #include "export/RecordedLog.h"
@@ -106,15 +107,21 @@ tLogArchive::tLogArchive(const tArchiveLocation &pLocation, tArchiveAccess pAcce
         OpenConnection();
         PrepareSchema();
     } catch (...) {
-        QSqlDatabase::removeDatabase(mConnection);
+        CloseConnection();
         throw;
     }
 }
 
 tLogArchive::~tLogArchive()
 {
+    CloseConnection();
+}
+
+void tLogArchive::CloseConnection()
+{
     {
         QSqlDatabase db = QSqlDatabase::database(mConnection, false);
+        InterruptibleWaits::Detach(db);
         if (db.isOpen())
             db.close();
     }
@@ -137,6 +144,7 @@ void tLogArchive::Fail(const QString &pWhat, const QSqlError &pError) const
 
 QString tLogArchive::Reason(const QSqlError &pError) const
 {
+    const QString interrupted = tr("abgebrochen");
     const QString code = pError.nativeErrorCode();
     const QString locked = tr("ein anderes Programm sperrt das Archiv länger als %1 s; bitte später erneut versuchen")
                                .arg(cWaitSeconds);
@@ -148,7 +156,8 @@ QString tLogArchive::Reason(const QSqlError &pError) const
         switch (extended & 0xff) {
         case 5: // SQLITE_BUSY
         case 6: // SQLITE_LOCKED
-            return locked;
+            // A signal ends the wait early (InterruptibleWaits).
+            return InterruptibleWaits::Interrupted() ? interrupted : locked;
         case 8: // SQLITE_READONLY
             return readOnly;
         case 13: // SQLITE_FULL
@@ -164,7 +173,7 @@ QString tLogArchive::Reason(const QSqlError &pError) const
     if (code == QLatin1String("57014"))
         return pError.databaseText().contains(QLatin1String("statement timeout"))
                    ? tr("der Server hat länger als %1 s nicht geantwortet").arg(cStatementSeconds)
-                   : tr("abgebrochen");
+                   : interrupted;
     if (code == QLatin1String("42501") || code == QLatin1String("25006"))
         return readOnly;
     if (code == QLatin1String("53100"))
@@ -226,6 +235,7 @@ void tLogArchive::OpenSQLite(const QString &pName, const QString &pOptions)
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(cWaitSeconds * 1000) + pOptions);
     if (!db.open())
         Fail(tr("kann nicht geöffnet werden"), db.lastError());
+    InterruptibleWaits::Attach(db, cWaitSeconds);
 }
 
 void tLogArchive::OpenConnection()
@@ -253,15 +263,17 @@ void tLogArchive::OpenConnection()
         QSqlQuery query(db);
         // The first read: a file that is no SQLite database fails here, before anything is written.
         bool readable = query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && query.next();
-        if (!readable && read && QFileInfo(mLocation.Path + QStringLiteral("-wal")).size() == 0) {
+        // Not for a lock another program holds (SQLITE_BUSY): that one is waited for.
+        const int firstError = query.lastError().nativeErrorCode().toInt() & 0xff;
+        if (!readable && read && firstError != 5 && firstError != 6
+            && QFileInfo(mLocation.Path + QStringLiteral("-wal")).size() == 0) {
             // Reading a file in a folder the user cannot write, or on a disk without room for SQLite's shared
             // memory file: no program has written to it since it was last closed (its log of changes is empty),
             // so it is read as it lies, without the shared memory. A program that stores into it meanwhile could
             // change what is read; a log read so is still checked against its digest.
             query = QSqlQuery();
-            db.close();
             db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(mConnection);
+            CloseConnection();
             OpenSQLite(QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded)
                            + QStringLiteral("?immutable=1"),
                        QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
@@ -298,6 +310,7 @@ void tLogArchive::OpenConnection()
         db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(cWaitSeconds));
         if (!db.open())
             Fail(tr("kann nicht geöffnet werden"), db.lastError());
+        InterruptibleWaits::Attach(db, cWaitSeconds);
         QSqlQuery query(db);
         // The server's notes ("already exists, skipping") are no news for the user. A lock another session holds
         // (a store of the same log, a migration) and a server that does not answer are waited for a while only.
@@ -352,8 +365,7 @@ void tLogArchive::PrepareSchema()
         // An empty or older archive is made or brought up to date first, which needs the right to write.
         query = QSqlQuery();
         db = QSqlDatabase();
-        QSqlDatabase::database(mConnection, false).close();
-        QSqlDatabase::removeDatabase(mConnection);
+        CloseConnection();
         mAccess = tArchiveAccess::Write;
         OpenConnection();
         PrepareSchema();

@@ -136,6 +136,7 @@ private:
     void OpenSQLite(const QString &pName, const QString &pOptions);
     void PrepareSchema();
     void CheckWritable() const;
+    void CloseConnection();
     void SetWriteAheadLog();
     [[noreturn]] void Fail(const QString &pWhat, const QString &pDetail = QString()) const;
     // With the reason a user can act on (locked, read-only, no room) when the engine's error is one of those.

@@ -6,6 +6,7 @@
 #include "cli/CliTesmo.h"
 #include "cli/CliUsageError.h"
 #include "cli/CliVorla.h"
+#include "core/EndSignals.h"
 
 std::unique_ptr<tLogArchive> tCliArchive::OpenForCommand(tArchiveAccess pAccess)
 {
@@ -65,6 +66,11 @@ qint64 tCliArchive::Store(tCliContext &pContext, int pLogNumber, const tLogHeade
 {
     if (mUnusable)
         return 0;
+    // Asked to end before the store began: the download is written out, the archive is not waited for.
+    if (tEndSignals::Received()) {
+        Tell(QStringLiteral("interrupted"));
+        return 0;
+    }
     try {
         if (!mArchive) {
             try {

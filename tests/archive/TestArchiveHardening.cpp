@@ -7,6 +7,7 @@
 #include "archive/LogArchive.h"
 #include "archive/ProgramArchive.h"
 #include "bench/common/PeakMemory.h"
+#include "core/EndSignals.h"
 #include "tests/support/LogBytes.h"
 #include "tests/support/PostgresServer.h"
 
@@ -134,6 +135,7 @@ private slots:
     void droppedColumnIsNamed_data() { Engines(); }
     void droppedColumnIsNamed();
     void logDeletedWhileReadIsDeletedNotDamaged();
+    void signalEndsAWaitOnTheServerAtOnce();
 
 private:
     void Engines();
@@ -466,9 +468,69 @@ void TestArchiveHardening::logDeletedWhileReadIsDeletedNotDamaged()
     QVERIFY(!tLogArchive(location, tArchiveAccess::Read).Load(id).has_value());
 }
 
+// Ctrl+C while a store waits for another session's uncommitted copy of the same log: the statement is cancelled on
+// the server at once and the store says so, instead of waiting out the lock.
+void TestArchiveHardening::signalEndsAWaitOnTheServerAtOnce()
+{
+    const tArchiveLocation location = Location(QStringLiteral("PostgreSQL"));
+    const tRawLog log = VorlaLog(500);
+    tLogArchive(location).Store(EntryOf(log), log);
+    {
+        QSqlDatabase other = Connect(location, QStringLiteral("other"));
+        const auto release = qScopeGuard([&] { other.close(); });
+        Exec(other, QStringLiteral("CREATE TEMPORARY TABLE copy AS SELECT * FROM logs"));
+        Exec(other, QStringLiteral("DELETE FROM logs"));
+        QVERIFY(other.transaction());
+        Exec(other, QStringLiteral("INSERT INTO logs SELECT * FROM copy"));
+        QProcess storer;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VELKQVT_TEST_STORE_INTERRUPTED"), location.Host);
+        storer.setProcessEnvironment(environment);
+        storer.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(storer.waitForStarted(30000));
+        QSqlQuery waiting(other);
+        bool waits = false;
+        QDeadlineTimer deadline(8000);
+        while (!waits && !deadline.hasExpired()) {
+            QTest::qWait(20);
+            waits = waiting.exec(QStringLiteral("SELECT count(*) FROM pg_locks WHERE NOT granted")) && waiting.next()
+                    && waiting.value(0).toInt() > 0;
+        }
+        QVERIFY(waits);
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(::kill(pid_t(storer.processId()), SIGINT), 0);
+        QVERIFY(storer.waitForFinished(60000));
+        const QString told = QString::fromUtf8(storer.readAllStandardOutput());
+        qInfo("store waiting on the server, Ctrl+C: ended %lld ms after the signal: %s", timer.elapsed(), qPrintable(told));
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(told.contains(QStringLiteral("abgebrochen")), qPrintable(told));
+        QVERIFY(other.rollback());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+}
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    // The storing program of signalEndsAWaitOnTheServerAtOnce: stores the log into the server's archive and says
+    // what became of it.
+    if (qEnvironmentVariableIsSet("VELKQVT_TEST_STORE_INTERRUPTED")) {
+        tEndSignals::Install({});
+        tArchiveLocation location;
+        location.Kind = tArchiveLocation::PostgreSQL;
+        location.Host = qEnvironmentVariable("VELKQVT_TEST_STORE_INTERRUPTED");
+        location.Port = tPostgresServer::Port;
+        location.Database = tPostgresServer::Database;
+        location.User = tPostgresServer::User;
+        try {
+            tLogArchive(location).Store(EntryOf(VorlaLog(500)), VorlaLog(500));
+            std::printf("stored\n");
+        } catch (const eException &error) {
+            std::printf("%s\n", qPrintable(error.Message()));
+        }
+        return 0;
+    }
     // The other user of readingNeedsNoRightToWrite: lists and reads the archive given, then tries to store.
     if (qEnvironmentVariableIsSet("VELKQVT_TEST_READ_ARCHIVE")) {
         tArchiveLocation location;
