@@ -1,8 +1,10 @@
 #pragma once
 
+#include "analysis/TestSection.h"
 #include "core/DateTime.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -11,6 +13,7 @@
 
 struct tLogHeaderInfo;
 class tLogValueLists;
+struct tTestRun;
 
 // What the user asks of a test period: the period itself, the allowed drop and least duration of a pressure test,
 // the temperature correction and the limit of the SF6 leak rate.
@@ -30,19 +33,22 @@ struct tTestSettings
     double Sf6LimitPercentPerYear = 0.5;
 };
 
-enum class tVerdict { None, Pass, Fail, Undetermined };
-
 // Whether the pressures of a log are absolute, gauge or not known to be either; the ideal-gas correction needs
 // absolute pressure.
 enum class tPressureReference { Absolute, Gauge, Unknown, UserUnit, NoPressure };
 
-// The figures of one test period. Every figure is computed from the valid values only; the error readings of the
-// period are counted and named apart. Valid is false when the period or the settings do not allow an evaluation;
-// Error then says why and no figure is set.
+// The result of one test period: its figures, and the sections that show them with the verdicts. Every figure is
+// computed from the valid values only; the error readings of the period are counted and named apart. Valid is false
+// when the period or the settings do not allow an evaluation; Error then says why and no figure is set.
 struct tTestEvaluation
 {
     bool Valid = false;
     QString Error;
+
+    // What the protocol's title calls the test: "Druckprüfung", "SF6-Dichtheitsprüfung", "Auswertung eines Logs".
+    QString TestType;
+    // The period, the figures and each test, in the language of the interface at the time of the evaluation.
+    QList<tTestSection> Sections;
 
     // The rows of the period: FirstRow up to EndRow (exclusive), and the time stamps of the first and the last
     // valid value.
@@ -94,23 +100,30 @@ struct tTestEvaluation
     QString Sf6Reason;
 };
 
+// One step of an evaluation. Check is asked of every step before any runs: why the settings cannot be
+// evaluated, or nothing. Run adds the step's figures to the result and its sections; what it returns is why the
+// period cannot be evaluated at all, which ends the evaluation, or nothing. Either may be missing.
+struct tTestStep
+{
+    QString (*Check)(const tTestSettings &pSettings) = nullptr;
+    QString (*Run)(tTestRun &pRun) = nullptr;
+};
+
 // The evaluation of a test period of a downloaded log: plain arithmetic over its measured-value lists, shared by
-// the logger page, the PDF protocol and the command line.
+// the logger page, the PDF protocol and the command line. An evaluation is a list of steps; a new kind of test is
+// a step of its own and the fields that ask for its settings.
 class tTestEvaluator
 {
     Q_DECLARE_TR_FUNCTIONS(tTestEvaluator)
 
 public:
+    // The period, its figures, the pressure test with the temperature correction and the SF6 leak rate.
+    static const QList<tTestStep> &Steps();
     static tTestEvaluation Evaluate(const tLogHeaderInfo &pHeader, const tLogValueLists &pLists,
-                                    const tTestSettings &pSettings);
+                                    const tTestSettings &pSettings, const QList<tTestStep> &pSteps = Steps());
 
     // How the log's pressure unit is referred: only the SF6 units name absolute or gauge.
     static tPressureReference ReferenceOf(const tLogHeaderInfo &pHeader, const tLogValueLists &pLists);
     // Whether the log holds SF6 density or SF6 pressure, for which the leak rate is computed.
     static bool IsSf6Log(const tLogValueLists &pLists);
-
-    // "BESTANDEN", "NICHT BESTANDEN", "NICHT ENTSCHIEDEN", "".
-    static QString VerdictText(tVerdict pVerdict);
-    // A duration as h:mm:ss (hours go on past a day).
-    static QString DurationText(double pSeconds);
 };

@@ -7,6 +7,7 @@
 #include "cli/CliFiles.h"
 #include "cli/CliOutput.h"
 #include "cli/CliUsageError.h"
+#include "core/DateTime.h"
 #include "export/CsvWriter.h"
 
 #include <QJsonArray>
@@ -21,15 +22,6 @@ QString StartText(const tArchiveEntry &pEntry)
     if (pEntry.Start <= 0)
         return QString();
     return DateTimeToQDateTime(pEntry.Start).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
-QString DurationText(double pDays)
-{
-    const qint64 seconds = qRound64(pDays * 86400.0);
-    return QStringLiteral("%1:%2:%3")
-        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
-        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
 // The log's number, or what a recording of the live values, which has none, is.
@@ -74,8 +66,11 @@ void List(tCliContext &pContext)
                 {QStringLiteral("logNumber"), entry.LogNumber},
                 {QStringLiteral("logName"), entry.LogName},
                 {QStringLiteral("start"), StartText(entry)},
-                {QStringLiteral("durationSeconds"), qRound64(entry.DurationDays * 86400.0)},
-                {QStringLiteral("values"), qint64(entry.ValueCount)},
+                {QStringLiteral("durationSeconds"), qRound64(entry.DurationDays * cSecondsPerDay)},
+                // Values are the measured values (the rows of the list), as everywhere; records are every record
+                // the instrument stored (temperatures, zero, peaks and marks too). "rows" stays for older readers.
+                {QStringLiteral("values"), entry.Rows},
+                {QStringLiteral("records"), qint64(entry.ValueCount)},
                 {QStringLiteral("rows"), entry.Rows},
                 {QStringLiteral("unit"), entry.Unit},
                 {QStringLiteral("downloadedAt"), entry.DownloadedAt.toString(Qt::ISODate)},
@@ -96,7 +91,8 @@ void List(tCliContext &pContext)
                                      entry.DownloadedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
                                      entry.Instrument.Model, entry.Instrument.Serial, entry.Instrument.Tag,
                                      LogText(entry), entry.LogName, StartText(entry),
-                                     DurationText(entry.DurationDays), QString::number(entry.ValueCount), entry.Unit}
+                                     DurationText(entry.DurationDays * cSecondsPerDay), QString::number(entry.Rows),
+                                     entry.Unit}
                              .join(QLatin1Char('\t')));
 }
 

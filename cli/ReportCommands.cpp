@@ -2,7 +2,6 @@
 // JSON and the PDF protocol.
 
 #include "analysis/TestEvaluation.h"
-#include "analysis/TestFigures.h"
 #include "cli/CliArchive.h"
 #include "cli/CliCommand.h"
 #include "cli/CliContext.h"
@@ -11,10 +10,9 @@
 #include "cli/CliInterrupt.h"
 #include "cli/CliOutput.h"
 #include "cli/CliUsageError.h"
+#include "core/DateTime.h"
 #include "report/TestProtocol.h"
-#include "services/ProgramVersion.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -27,10 +25,8 @@ struct tReportLog
 {
     tLogHeaderInfo Header;
     tLogValueLists Lists;
-    tArchivedInstrument Instrument;
-    int LogNumber = 0;
+    tProtocolOrigin Origin;
     qint64 ArchiveId = 0;
-    QByteArray Sha256;
 };
 
 // A time of the period: "yyyy-mm-ddThh:mm:ss" or seconds from the log's first value.
@@ -39,7 +35,7 @@ tDateTime TimeArgument(const QString &pOption, const QString &pText, const tLogV
     bool number = false;
     const double seconds = pText.toDouble(&number);
     if (number && std::isfinite(seconds))
-        return pLists.mMesswertlisteZeit.value(0) + seconds / 86400.0;
+        return pLists.mMesswertlisteZeit.value(0) + seconds / cSecondsPerDay;
     const QDateTime stamp = QDateTime::fromString(pText, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
     if (!stamp.isValid())
         throw eCliUsageError(QStringLiteral("--%1: \"%2\" is neither yyyy-mm-ddThh:mm:ss nor seconds from the log's "
@@ -105,10 +101,8 @@ tReportLog FromArchive(qint64 pId)
                                         "SHA-256 and are not evaluated").arg(pId));
     tReportLog log;
     archived->Raw.Rebuild(log.Header, log.Lists);
-    log.Instrument = archived->Entry.Instrument;
-    log.LogNumber = archived->Entry.LogNumber;
+    log.Origin = {archived->Entry.Instrument, archived->Entry.LogNumber, archived->Entry.Sha256};
     log.ArchiveId = pId;
-    log.Sha256 = archived->Entry.Sha256;
     return log;
 }
 
@@ -124,91 +118,25 @@ tReportLog FromInstrument(tCliContext &pContext, int pLogNumber)
     tReportLog log;
     log.Header = downloaded.Header;
     log.Lists = std::move(downloaded.Lists);
-    log.Instrument = archive.Instrument(pContext, downloaded.Raw).WithRecordedTag(log.Header);
-    log.LogNumber = pLogNumber;
-    log.ArchiveId = downloaded.ArchiveId;
     // The digest the archive keeps for this log.
-    log.Sha256 = downloaded.Raw.Digest();
+    log.Origin = {archive.Instrument(pContext, downloaded.Raw).WithRecordedTag(log.Header), pLogNumber,
+                  downloaded.Raw.Digest()};
+    log.ArchiveId = downloaded.ArchiveId;
     return log;
 }
 
-QString VerdictWord(tVerdict pVerdict)
+// The figures of every section with where the log came from.
+QJsonObject Json(const tReportLog &pLog, const tTestEvaluation &pEvaluation, const QString &pPdf)
 {
-    switch (pVerdict) {
-    case tVerdict::Pass: return QStringLiteral("pass");
-    case tVerdict::Fail: return QStringLiteral("fail");
-    case tVerdict::Undetermined: return QStringLiteral("undetermined");
-    case tVerdict::None: break;
-    }
-    return QStringLiteral("none");
-}
-
-QJsonValue Optional(bool pSet, double pValue)
-{
-    return pSet ? QJsonValue(pValue) : QJsonValue();
-}
-
-QJsonObject Json(const tReportLog &pLog, const tTestSettings &pSettings, const tTestEvaluation &pE,
-                 const QString &pPdf)
-{
-    const tLogValueLists &lists = pLog.Lists;
-    QJsonArray errors;
-    for (qsizetype row : pE.ErrorRows)
-        errors.append(QJsonObject{{QStringLiteral("number"), qint64(row + 1)},
-                                  {QStringLiteral("time"),
-                                   tTestFigures::StampText(lists.mMesswertlisteZeit[row], lists.RelativeTime)}});
-    QJsonObject pressureTest{
-        {QStringLiteral("verdict"), VerdictWord(pE.PressureVerdict)},
-        {QStringLiteral("reason"), pE.PressureReason},
-        {QStringLiteral("allowedDrop"), Optional(bool(pSettings.AllowedDrop), pSettings.AllowedDrop.value_or(0))},
-        {QStringLiteral("allowedDropInPercent"), pSettings.AllowedDropInPercent},
-        {QStringLiteral("allowedDropInUnit"), Optional(bool(pSettings.AllowedDrop), pE.AllowedDropInUnit)},
-        {QStringLiteral("minDurationSeconds"), pSettings.MinDurationSeconds},
-        {QStringLiteral("drop"), pE.Drop},
-        {QStringLiteral("correctionOffered"), pE.CorrectionOffered},
-        {QStringLiteral("correctionNote"), pE.CorrectionNote},
-        {QStringLiteral("correctedEnd"), Optional(pE.Corrected, pE.CorrectedEndValue)},
-        {QStringLiteral("correctedDifference"), Optional(pE.Corrected, pE.CorrectedDifference)},
-    };
-    QJsonObject result{
-        {QStringLiteral("model"), pLog.Instrument.Model},
-        {QStringLiteral("serialNumber"), pLog.Instrument.Serial},
-        {QStringLiteral("logNumber"), pLog.LogNumber},
-        {QStringLiteral("archiveId"), pLog.ArchiveId == 0 ? QJsonValue() : QJsonValue(pLog.ArchiveId)},
-        {QStringLiteral("sha256"), QString::fromLatin1(pLog.Sha256)},
-        {QStringLiteral("unit"), lists.PressureCaption},
-        {QStringLiteral("temperatureUnit"), lists.TemperatureUnitName},
-        {QStringLiteral("from"), tTestFigures::StampText(pE.Start, lists.RelativeTime)},
-        {QStringLiteral("to"), tTestFigures::StampText(pE.End, lists.RelativeTime)},
-        {QStringLiteral("clipped"), pE.Clipped},
-        {QStringLiteral("durationSeconds"), pE.DurationSeconds},
-        {QStringLiteral("values"), qint64(pE.Values)},
-        {QStringLiteral("validValues"), qint64(pE.ValidValues)},
-        {QStringLiteral("errorReadings"), errors},
-        {QStringLiteral("start"), pE.StartValue},
-        {QStringLiteral("end"), pE.EndValue},
-        {QStringLiteral("difference"), pE.Difference},
-        {QStringLiteral("ratePerHour"), Optional(bool(pE.RatePerHour), pE.RatePerHour.value_or(0))},
-        {QStringLiteral("minimum"), pE.Minimum},
-        {QStringLiteral("maximum"), pE.Maximum},
-        {QStringLiteral("mean"), pE.Mean},
-        {QStringLiteral("standardDeviation"), pE.StandardDeviation},
-        {QStringLiteral("temperatureStart"), Optional(pE.HasTemperature, pE.StartTemperature)},
-        {QStringLiteral("temperatureEnd"), Optional(pE.HasTemperature, pE.EndTemperature)},
-        {QStringLiteral("temperatureChange"), Optional(pE.HasTemperature, pE.TemperatureChange)},
-        {QStringLiteral("pressureTest"), pressureTest},
-        {QStringLiteral("pdf"), pPdf.isEmpty() ? QJsonValue() : QJsonValue(pPdf)},
-    };
-    if (pE.Sf6)
-        result.insert(QStringLiteral("sf6"),
-                      QJsonObject{{QStringLiteral("leakRatePercentPerYear"),
-                                   Optional(pE.Sf6Computed, pE.LeakRatePercentPerYear)},
-                                  {QStringLiteral("uncertaintyPercentPerYear"),
-                                   Optional(pE.Sf6Computed, pE.LeakRateUncertainty)},
-                                  {QStringLiteral("limitPercentPerYear"), pE.Sf6Limit},
-                                  {QStringLiteral("tooShort"), pE.TooShort},
-                                  {QStringLiteral("verdict"), VerdictWord(pE.Sf6Verdict)},
-                                  {QStringLiteral("reason"), pE.Sf6Reason}});
+    QJsonObject result = tTestSection::Json(pEvaluation.Sections);
+    result.insert(QStringLiteral("model"), pLog.Origin.Instrument.Model);
+    result.insert(QStringLiteral("serialNumber"), pLog.Origin.Instrument.Serial);
+    result.insert(QStringLiteral("logNumber"), pLog.Origin.LogNumber);
+    result.insert(QStringLiteral("archiveId"), pLog.ArchiveId == 0 ? QJsonValue() : QJsonValue(pLog.ArchiveId));
+    result.insert(QStringLiteral("sha256"), QString::fromLatin1(pLog.Origin.Sha256));
+    result.insert(QStringLiteral("unit"), pLog.Lists.PressureCaption);
+    result.insert(QStringLiteral("temperatureUnit"), pLog.Lists.TemperatureUnitName);
+    result.insert(QStringLiteral("pdf"), pPdf.isEmpty() ? QJsonValue() : QJsonValue(pPdf));
     return result;
 }
 
@@ -256,17 +184,7 @@ void RunReport(tCliContext &pContext)
         throw eCliUsageError(evaluation.Error);
 
     if (!pdf.isEmpty()) {
-        tProtocolData data;
-        data.Parties = parties;
-        data.Instrument = log.Instrument;
-        data.LogNumber = log.LogNumber;
-        data.Header = log.Header;
-        data.Lists = &log.Lists;
-        data.Settings = settings;
-        data.Evaluation = evaluation;
-        data.Sha256 = log.Sha256;
-        data.ProgramVersion = ProgramVersion::Text();
-        data.Created = QDateTime::currentDateTime();
+        tProtocolData data = tTestProtocol::Data(parties, log.Origin, log.Header, log.Lists, evaluation);
         data.ValueTable = arguments.IsSet(QStringLiteral("table"));
         data.TableStepSeconds = tableStep;
         CliFiles::WriteFile(pdf, [&](const QString &pPath) { tTestProtocol::WritePdf(pPath, data); });
@@ -274,13 +192,10 @@ void RunReport(tCliContext &pContext)
 
     if (arguments.IsSet(QStringLiteral("json"))) {
         tCliOutput::Raw(tCliOutput::TerminalSafeJson(
-            QJsonDocument(Json(log, settings, evaluation, pdf)).toJson(QJsonDocument::Indented)));
+            QJsonDocument(Json(log, evaluation, pdf)).toJson(QJsonDocument::Indented)));
         return;
     }
-    QList<std::pair<QString, QString>> fields = tTestFigures::PeriodRows(evaluation, log.Lists) +
-                                                tTestFigures::StatisticsRows(evaluation, log.Lists) +
-                                                tTestFigures::PressureTestRows(evaluation, settings, log.Lists) +
-                                                tTestFigures::LeakRateRows(evaluation);
+    tTestSection::tShownRows fields = tTestSection::ShownRows(evaluation.Sections);
     if (!pdf.isEmpty())
         fields.append({QStringLiteral("PDF"), pdf});
     tCliOutput::Fields(fields);

@@ -155,3 +155,13 @@ tDateTime Now()
 {
     return QDateTimeToDateTime(QDateTime::currentDateTime());
 }
+
+QString DurationText(double pSeconds)
+{
+    // Not a number counts as none; a span past any log's length is cut rather than overflowing.
+    const qint64 seconds = std::isnan(pSeconds) ? 0 : qRound64(std::clamp(pSeconds, 0.0, 1e15));
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600)
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}

@@ -8,7 +8,8 @@
 // so -1.25 is 29 December 1899, 06:00.
 using tDateTime = double;
 
-constexpr double cMSecsPerDay = 86400000.0;
+constexpr double cSecondsPerDay = 86400.0;
+constexpr double cMSecsPerDay = cSecondsPerDay * 1000.0;
 
 // Days of the date; false (and nothing written) when the date does not exist.
 bool TryEncodeDate(int pYear, int pMonth, int pDay, tDateTime &pResult);
@@ -58,3 +59,7 @@ tDateTime QDateTimeToDateTime(const QDateTime &pValue);
 
 // The current local date and time.
 tDateTime Now();
+
+// A span of time as h:mm:ss, the hours going on past a day ("26:03:04"), rounded to the second; the same in every
+// language, and what the test tab reads back for a log counted from its start. A negative span gives 0:00:00.
+QString DurationText(double pSeconds);

@@ -1,5 +1,6 @@
 #include "export/TesmoLogListBuilder.h"
 
+#include "core/DateTime.h"
 #include "core/Exception.h"
 #include "export/LogListParts.h"
 #include "hardware/protocol/EnumNames.h"
@@ -23,12 +24,12 @@ QString TesmoUnitName(tTesmoUnit pUnit)
 double tTesmoLogListBuilder::Step(const tTesmoLogDataHeader &pHeader)
 {
     if (pHeader.Interval() != 0)
-        return pHeader.Interval() / 86400.0;
+        return pHeader.Interval() / cSecondsPerDay;
     switch (static_cast<int>(pHeader.SampleRate())) {
-    case 0: return 0.1 / 86400.0;
-    case 1: return 0.25 / 86400.0;
-    case 2: return 0.5 / 86400.0;
-    default: return 1.0 / 86400.0;
+    case 0: return 0.1 / cSecondsPerDay;
+    case 1: return 0.25 / cSecondsPerDay;
+    case 2: return 0.5 / cSecondsPerDay;
+    default: return 1.0 / cSecondsPerDay;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "export/VorlaLogListBuilder.h"
 
+#include "core/DateTime.h"
 #include "export/LogListParts.h"
 #include "hardware/protocol/EnumNames.h"
 #include "hardware/protocol/VorlaLogDataHeader.h"
@@ -8,7 +9,7 @@
 
 namespace
 {
-constexpr double cSecond = 1.0 / 86400.0;
+constexpr double cSecond = 1.0 / cSecondsPerDay;
 // The temperature the rows carry before the first temperature record is known; never shown, since without any
 // temperature record the temperature column is left out.
 constexpr float cNoTemperature = -1000;

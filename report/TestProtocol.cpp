@@ -2,9 +2,11 @@
 
 #include "analysis/ChartColumns.h"
 #include "analysis/TestFigures.h"
+#include "core/DateTime.h"
 #include "core/Exception.h"
 #include "export/LogValueLists.h"
 #include "hardware/devices/InstrumentTexts.h"
+#include "services/ProgramVersion.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -17,7 +19,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+
+#include <langinfo.h>
 
 namespace
 {
@@ -88,7 +93,7 @@ private:
     }
     // A heading kept on one page with the pKeepWith that follows it (-1: three lines).
     void Heading(const QString &pText, double pKeepWith = -1);
-    void Rows(const tTestFigures::tRows &pRows);
+    void Rows(const tTestSection::tShownRows &pRows);
     void Verdict(const QString &pWhat, tVerdict pVerdict);
     void Chart();
     void ValueTable();
@@ -157,7 +162,7 @@ void tLayout::Heading(const QString &pText, double pKeepWith)
     mY += Mm(1.5);
 }
 
-void tLayout::Rows(const tTestFigures::tRows &pRows)
+void tLayout::Rows(const tTestSection::tShownRows &pRows)
 {
     const double labelWidth = Mm(62);
     const double valueWidth = mWidth - labelWidth;
@@ -186,7 +191,7 @@ void tLayout::Verdict(const QString &pWhat, tVerdict pVerdict)
         mPainter->drawRect(QRectF(0, mY + Mm(1), mWidth, height - Mm(1)));
     }
     Text(QRectF(Mm(3), mY + Mm(1), mWidth - Mm(6), height - Mm(1)), font,
-         pWhat + QStringLiteral(": ") + tTestEvaluator::VerdictText(pVerdict), Qt::AlignLeft | Qt::AlignVCenter,
+         pWhat + QStringLiteral(": ") + tTestSection::VerdictText(pVerdict), Qt::AlignLeft | Qt::AlignVCenter,
          colour);
     mY += height + Mm(1);
 }
@@ -310,7 +315,7 @@ void tLayout::ValueTable()
     };
     Need(2 * line);
     header();
-    const double step = std::max(mData.TableStepSeconds, 0.0) / 86400.0;
+    const double step = std::max(mData.TableStepSeconds, 0.0) / cSecondsPerDay;
     // Rows less than a second apart (a recording of the live values) are told apart by their milliseconds.
     const bool milliseconds = mData.TableStepSeconds < 1.0;
     double next = -std::numeric_limits<double>::infinity();
@@ -375,7 +380,7 @@ void tLayout::Run()
     const double titleHeight = Metrics(mTitle).height();
     Text(QRectF(0, mY, mWidth, titleHeight), mTitle, tTestProtocol::tr("Prüfprotokoll"));
     mY += titleHeight;
-    Text(QRectF(0, mY, mWidth, Metrics(mHeading).height()), mHeading, tTestProtocol::TestType(d));
+    Text(QRectF(0, mY, mWidth, Metrics(mHeading).height()), mHeading, e.TestType);
     mY += Metrics(mHeading).height() + Mm(1);
 
     Heading(tTestProtocol::tr("Auftrag"));
@@ -387,7 +392,7 @@ void tLayout::Run()
 
     Heading(tTestProtocol::tr("Messgerät und Log"));
     const tLogHeaderInfo &h = d.Header;
-    tTestFigures::tRows instrument{
+    tTestSection::tShownRows instrument{
         {tTestProtocol::tr("Modell"), d.Instrument.Model},
         {tTestProtocol::tr("Seriennummer"), d.Instrument.Serial.isEmpty() ? h.Serial : d.Instrument.Serial},
         {tTestProtocol::tr("Firmware"), d.Instrument.Firmware}};
@@ -416,20 +421,12 @@ void tLayout::Run()
                                 DateTimeToQDateTime(h.CalDate).date().toString(QStringLiteral("yyyy-MM-dd"))};
     Rows(instrument);
 
-    Heading(tTestProtocol::tr("Prüfzeitraum"));
-    Rows(tTestFigures::PeriodRows(e, lists));
-    Heading(tTestProtocol::tr("Kennwerte"));
-    Rows(tTestFigures::StatisticsRows(e, lists));
-    const tTestFigures::tRows pressureRows = tTestFigures::PressureTestRows(e, d.Settings, lists);
-    if (!pressureRows.isEmpty()) {
-        Heading(tTestProtocol::tr("Druckprüfung"));
-        Rows(pressureRows);
-        Verdict(tTestProtocol::tr("Druckprüfung"), e.PressureVerdict);
-    }
-    if (e.Sf6) {
-        Heading(tTestProtocol::tr("SF6-Leckrate"));
-        Rows(tTestFigures::LeakRateRows(e));
-        Verdict(tTestProtocol::tr("SF6-Leckrate"), e.Sf6Verdict);
+    for (const tTestSection &section : e.Sections) {
+        if (!section.Shown())
+            continue;
+        Heading(section.Title);
+        Rows(section.ShownRows());
+        Verdict(section.Title, section.Verdict.Kind);
     }
     Heading(tTestProtocol::tr("Verlauf des ganzen Logs (Prüfzeitraum hinterlegt)"), cChartHeightMm * mMm + Mm(4));
     Chart();
@@ -441,17 +438,31 @@ void tLayout::Run()
 
 QPageSize tTestProtocol::DefaultPageSize()
 {
-    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
-                                                                       : QPageSize(QPageSize::A4);
+    // The paper of the user's region (LC_PAPER), not of the language the program speaks: English on a German
+    // system prints on A4.
+    const auto width = static_cast<int>(reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_WIDTH)));
+    const auto height = static_cast<int>(reinterpret_cast<std::intptr_t>(nl_langinfo(_NL_PAPER_HEIGHT)));
+    if (width > 0 && height > 0)
+        return width == 216 && height == 279 ? QPageSize(QPageSize::Letter) : QPageSize(QPageSize::A4);
+    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
+                                                                               : QPageSize(QPageSize::A4);
 }
 
-QString tTestProtocol::TestType(const tProtocolData &pData)
+tProtocolData tTestProtocol::Data(const tProtocolParties &pParties, const tProtocolOrigin &pOrigin,
+                                  const tLogHeaderInfo &pHeader, const tLogValueLists &pLists,
+                                  const tTestEvaluation &pEvaluation)
 {
-    if (pData.Evaluation.Sf6)
-        return tr("SF6-Dichtheitsprüfung");
-    if (pData.Settings.AllowedDrop)
-        return tr("Druckprüfung");
-    return tr("Auswertung eines Logs");
+    tProtocolData data;
+    data.Parties = pParties;
+    data.Instrument = pOrigin.Instrument;
+    data.LogNumber = pOrigin.LogNumber;
+    data.Header = pHeader;
+    data.Lists = &pLists;
+    data.Evaluation = pEvaluation;
+    data.Sha256 = pOrigin.Sha256;
+    data.ProgramVersion = ProgramVersion::Text();
+    data.Created = QDateTime::currentDateTime();
+    return data;
 }
 
 int tTestProtocol::Paint(QPagedPaintDevice &pDevice, const tProtocolData &pData)
@@ -486,7 +497,7 @@ void tTestProtocol::WritePdf(const QString &pFile, const tProtocolData &pData)
         writer.setPageSize(pData.PageSize.value_or(DefaultPageSize()));
         writer.setPageMargins(QMarginsF(18, 15, 15, 12), QPageLayout::Millimeter);
         writer.setResolution(600);
-        writer.setTitle(tr("Prüfprotokoll") + QStringLiteral(" – ") + TestType(pData));
+        writer.setTitle(tr("Prüfprotokoll") + QStringLiteral(" – ") + pData.Evaluation.TestType);
         writer.setCreator(QStringLiteral("VELK-QVT ") + pData.ProgramVersion);
         Paint(writer, pData);
     }

@@ -24,6 +24,15 @@ struct tProtocolParties
     QString Object;
 };
 
+// Where a log came from, as its protocol names it: the instrument, the log's number on it (0: a recording of the
+// live values, which has none) and the SHA-256 of its raw records as the archive keeps them (hex).
+struct tProtocolOrigin
+{
+    tArchivedInstrument Instrument;
+    int LogNumber = 0;
+    QByteArray Sha256;
+};
+
 // Everything a test protocol shows: the parties, the instrument and its log, the evaluated period and what proves
 // the data's origin (the SHA-256 of the raw records as the archive keeps them).
 struct tProtocolData
@@ -33,7 +42,6 @@ struct tProtocolData
     int LogNumber = 0;          // 0: a recording of the live values, which has none
     tLogHeaderInfo Header;
     const tLogValueLists *Lists = nullptr; // not owned
-    tTestSettings Settings;
     tTestEvaluation Evaluation;
     QByteArray Sha256;          // hex
     QString ProgramVersion;
@@ -54,12 +62,15 @@ class tTestProtocol
     Q_DECLARE_TR_FUNCTIONS(tTestProtocol)
 
 public:
+    // The protocol of an evaluated period of a log, made now by this version of the program: what the window and
+    // the command line start from before the value table and the page size are chosen. pLists is not copied.
+    static tProtocolData Data(const tProtocolParties &pParties, const tProtocolOrigin &pOrigin,
+                              const tLogHeaderInfo &pHeader, const tLogValueLists &pLists,
+                              const tTestEvaluation &pEvaluation);
     // Writes the protocol to pFile: into a temporary file in the same folder, renamed once complete, so a failure
     // leaves no half-written file. Raises eException with a message that names the file.
     static void WritePdf(const QString &pFile, const tProtocolData &pData);
     // Paints the protocol onto a paged device (a PDF writer or a printer); the number of pages.
     static int Paint(QPagedPaintDevice &pDevice, const tProtocolData &pData);
     static QPageSize DefaultPageSize();
-    // "Druckprüfung", "SF6-Dichtheitsprüfung", "Auswertung eines Logs".
-    static QString TestType(const tProtocolData &pData);
 };

@@ -17,7 +17,7 @@ FAMILIES = {
     # code name: (display text, unit text, accent colour, link)
     "Vorla": ("12.345", "bar", "#3FA9F5", "bluetooth"),
     "Tesmo": ("4.0125", "bar", "#F7B500", "usb"),
-    "VorlaSF6": ("6.150", "bar abs", "#6CC04A", "bluetooth"),
+    "VorlaSF6": ("37.92", "g/l SF6", "#6CC04A", "bluetooth"),
 }
 
 

@@ -12,6 +12,8 @@
 // SIGHUP and unpublishes its port. Without --port it takes the first free number from 200 upwards.
 
 #include "core/PortFolder.h"
+
+#include "core/DateTime.h"
 #include "sim/SimTesmo.h"
 #include "sim/SimVorlaConsole.h"
 
@@ -75,7 +77,7 @@ int RunTesmo(const QStringList &pArgs)
         } else if (arg == QLatin1String("--silent-after")) {
             bool ok = false;
             silentAfter = value().toInt(&ok);
-            if (!ok || silentAfter < 0 || silentAfter > 86400)
+            if (!ok || silentAfter < 0 || silentAfter > cSecondsPerDay)
                 return Usage("--silent-after needs a number of seconds from 0 to 86400");
         } else if (arg == QLatin1String("--firmware")) {
             const QString version = value();

@@ -169,6 +169,7 @@ void tSimVorlaInstrument::FinishRecording(qint64 pEndMs)
     const bool sf6 = mState.Family == tSimVorlaState::VorlaSF6;
     const std::uint8_t rowKind = sf6 ? tSimVorlaLog::kSF6 : tSimVorlaLog::kPressure;
     tSimVorlaLog log;
+    log.Sf6Rows = sf6;
     log.Start = mRunStart;
     log.IntervalSeconds = std::uint16_t(mState.LogInterval);
     log.SampleRate = std::uint8_t(mState.SampleRate);

@@ -68,8 +68,10 @@ QByteArray tSimVorlaLog::EffectiveCycle() const
 
 bool tSimVorlaLog::IsRow(std::uint8_t pKind) const
 {
+    // A VorlaSF6 logs its gas density: its rows (and so its stop time) are the SF6 records; a Vorla's are the
+    // pressures.
     const std::uint8_t plain = pKind & ~std::uint8_t(kError);
-    return plain == kPressure || plain == kSF6;
+    return plain == (Sf6Rows ? kSF6 : kPressure);
 }
 
 std::uint32_t tSimVorlaLog::RecordCount() const

@@ -48,6 +48,7 @@ public:
     std::uint8_t PressureUnitCode = 7;     // bar
     std::uint8_t TemperatureUnitCode = 32; // °C
     std::uint8_t Measurand = 1;            // pressure
+    bool Sf6Rows = false;                  // a VorlaSF6's log: the SF6 records are its rows
     std::uint8_t ErrorCode = 0;
     float TareValue = 0.0f;
     float DensityValue = 1.0f;

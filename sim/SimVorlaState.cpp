@@ -72,6 +72,7 @@ QList<tSimVorlaLog> tSimVorlaState::SampleLogs(tFamily pFamily, const QList<std:
         if (sf6) {
             log.PressureUnitCode = 97; // g/l SF6
             log.Measurand = 6;         // SF6 density
+            log.Sf6Rows = true;
         }
         return log;
     };

@@ -9,6 +9,7 @@
 #include "archive/LogArchive.h"
 #include "archive/RecordingArchive.h"
 #include "bench/common/PeakMemory.h"
+#include "core/DateTime.h"
 #include "tests/support/LogBytes.h"
 #include "export/LogValueLists.h"
 #include "tests/support/PostgresServer.h"
@@ -104,7 +105,7 @@ void Run(const char *pEngine, const tArchiveLocation &pLocation, const std::func
         const tDateTime start = 46000.0;
         timer.restart();
         for (qint64 i = 0; i < RecordedLog::cMaxRows; ++i)
-            recording.Add({start + double(i) * 0.5 / 86400.0, 10.0 - 1e-6 * double(i % 1000), 21.0 + 1e-3 * double(i % 100)},
+            recording.Add({start + double(i) * 0.5 / cSecondsPerDay, 10.0 - 1e-6 * double(i % 1000), 21.0 + 1e-3 * double(i % 100)},
                           QStringLiteral("bar"), QStringLiteral("°C"), 1);
         const qint64 spoolMs = timer.elapsed();
         ResetPeak();

@@ -9,6 +9,7 @@
 //   bench_live_trend [--poll SECONDS (default 30)] [--watch SECONDS (default 60)]
 
 #include "archive/LogArchive.h"
+#include "core/DateTime.h"
 #include "sim/SimTesmo.h"
 #include "tests/support/FrameFixture.h"
 #include "ui/common/Resources.h"
@@ -38,7 +39,7 @@ double ThreadCpuMs()
 tLiveSample Reading(qint64 pIndex)
 {
     const double seconds = pIndex * 0.5;
-    return {EncodeDate(2026, 12, 13) + seconds / 86400.0, 1.0 + 0.2 * std::sin(seconds / 600.0) + 0.001 * (pIndex % 7),
+    return {EncodeDate(2026, 12, 13) + seconds / cSecondsPerDay, 1.0 + 0.2 * std::sin(seconds / 600.0) + 0.001 * (pIndex % 7),
             21.0 + std::sin(seconds / 3600.0)};
 }
 

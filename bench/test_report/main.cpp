@@ -90,17 +90,10 @@ int main(int argc, char **argv)
                 static_cast<long long>(barEvaluation.Values), barMs);
 
     QTemporaryDir dir;
-    tProtocolData data;
-    data.Instrument = {tDevice::VorlaSF6, QStringLiteral("RXD-700-M"), QStringLiteral("44001234"),
-                       QStringLiteral("1.1.7"), QStringLiteral("BENCH")};
-    data.LogNumber = 1;
-    data.Header = header;
-    data.Lists = &lists;
-    data.Settings = settings;
-    data.Evaluation = evaluation;
-    data.Sha256 = pressureLog.Digest();
-    data.ProgramVersion = QStringLiteral("bench");
-    data.Created = QDateTime::currentDateTime();
+    const tProtocolOrigin origin{{tDevice::VorlaSF6, QStringLiteral("RXD-700-M"), QStringLiteral("44001234"),
+                                  QStringLiteral("1.1.7"), QStringLiteral("BENCH")},
+                                 1, pressureLog.Digest()};
+    tProtocolData data = tTestProtocol::Data({}, origin, header, lists, evaluation);
     const QString file = dir.filePath(QStringLiteral("protocol.pdf"));
     QElapsedTimer timer;
     timer.start();

@@ -1598,12 +1598,20 @@ Switch the tare on?</translation>
         <translation>SF6 pressure</translation>
     </message>
     <message>
-        <source>Liste (%1 Zeilen)</source>
-        <translation>List (%1 rows)</translation>
-    </message>
-    <message>
         <source>Prüfung</source>
         <translation>Test</translation>
+    </message>
+    <message>
+        <source>Dichteeinheit</source>
+        <translation>Density unit</translation>
+    </message>
+    <message>
+        <source>Einheit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Liste (%1 Werte)</source>
+        <translation>List (%1 values)</translation>
     </message>
 </context>
 <context>
@@ -1613,48 +1621,48 @@ Switch the tare on?</translation>
         <translation>Test protocol</translation>
     </message>
     <message>
-        <source>Firma</source>
-        <translation>Company</translation>
-    </message>
-    <message>
-        <source>Prüfer</source>
-        <translation>Technician</translation>
-    </message>
-    <message>
-        <source>Kunde</source>
-        <translation>Customer</translation>
-    </message>
-    <message>
-        <source>Anlage / Ort</source>
-        <translation>Site</translation>
-    </message>
-    <message>
-        <source>Prüfobjekt</source>
-        <translation>Test object</translation>
-    </message>
-    <message>
-        <source>Wertetabelle des Prüfzeitraums</source>
-        <translation>Value table of the test period</translation>
-    </message>
-    <message>
-        <source>Schrittweite der Tabelle</source>
-        <translation>Table step</translation>
-    </message>
-    <message>
-        <source>PDF speichern…</source>
-        <translation>Save PDF…</translation>
-    </message>
-    <message>
-        <source>Drucken…</source>
-        <translation>Print…</translation>
-    </message>
-    <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
     <message>
         <source>s</source>
         <translation>s</translation>
+    </message>
+    <message>
+        <source>&amp;Firma</source>
+        <translation>&amp;Company</translation>
+    </message>
+    <message>
+        <source>P&amp;rüfer</source>
+        <translation>&amp;Technician</translation>
+    </message>
+    <message>
+        <source>&amp;Kunde</source>
+        <translation>C&amp;ustomer</translation>
+    </message>
+    <message>
+        <source>Anlage / &amp;Ort</source>
+        <translation>&amp;Site / location</translation>
+    </message>
+    <message>
+        <source>Prüf&amp;objekt</source>
+        <translation>Test &amp;object</translation>
+    </message>
+    <message>
+        <source>&amp;Wertetabelle des Prüfzeitraums</source>
+        <translation>&amp;Value table of the test period</translation>
+    </message>
+    <message>
+        <source>Sc&amp;hrittweite der Tabelle</source>
+        <translation>Table ste&amp;p</translation>
+    </message>
+    <message>
+        <source>&amp;PDF speichern…</source>
+        <translation>Save &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>&amp;Drucken…</source>
+        <translation>P&amp;rint…</translation>
     </message>
 </context>
 <context>
@@ -1679,24 +1687,8 @@ Switch the tare on?</translation>
 <context>
     <name>TfrmStart</name>
     <message>
-        <source>Datei</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Einstellungen</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
         <source>&amp;Beenden</source>
         <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>Sprache</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
     </message>
     <message>
         <source>Quvatra</source>
@@ -1723,8 +1715,24 @@ Switch the tare on?</translation>
         <translation>&amp;Archive…</translation>
     </message>
     <message>
-        <source>Archiv-Speicherort…</source>
-        <translation>Archive location…</translation>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Einstellungen</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>&amp;Sprache…</source>
+        <translation>&amp;Language…</translation>
+    </message>
+    <message>
+        <source>Archiv-Speicher&amp;ort…</source>
+        <translation>Archive &amp;location…</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
     </message>
 </context>
 <context>
@@ -2127,6 +2135,61 @@ Switch the tare on?</translation>
     <message>
         <source>Benutzereinheit %1</source>
         <translation>User unit %1</translation>
+    </message>
+</context>
+<context>
+    <name>tLeakRateStep</name>
+    <message>
+        <source>Der Grenzwert der SF6-Leckrate muss größer als null sein.</source>
+        <translation>The limit of the SF6 leak rate must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>SF6-Dichtheitsprüfung</source>
+        <translation>SF6 leak test</translation>
+    </message>
+    <message>
+        <source>Zeitraum zu kurz: für eine Leckrate braucht es mindestens drei gültige Werte zu verschiedenen Zeiten.</source>
+        <translation>Period too short: a leak rate needs at least three valid values at different times.</translation>
+    </message>
+    <message>
+        <source>Keine Leckrate: die Ausgleichsgerade beginnt nicht über null.</source>
+        <translation>No leak rate: the fitted line does not start above zero.</translation>
+    </message>
+    <message>
+        <source>Leckrate %1 ± %2 %/Jahr unter dem Grenzwert %3 %/Jahr</source>
+        <translation>leak rate %1 ± %2 %/year below the limit %3 %/year</translation>
+    </message>
+    <message>
+        <source>Leckrate %1 ± %2 %/Jahr über dem Grenzwert %3 %/Jahr</source>
+        <translation>leak rate %1 ± %2 %/year above the limit %3 %/year</translation>
+    </message>
+    <message>
+        <source>Zeitraum zu kurz: die Leckrate %1 ± %2 %/Jahr ist von der Streuung nicht vom Grenzwert %3 %/Jahr zu unterscheiden.</source>
+        <translation>Period too short: with the scatter, the leak rate %1 ± %2 %/year cannot be told from the limit %3 %/year.</translation>
+    </message>
+    <message>
+        <source>SF6-Leckrate</source>
+        <translation>SF6 leak rate</translation>
+    </message>
+    <message>
+        <source>Leckrate</source>
+        <translation>Leak rate</translation>
+    </message>
+    <message>
+        <source>%1 %/Jahr</source>
+        <translation>%1 %/year</translation>
+    </message>
+    <message>
+        <source>Unsicherheit (2σ, aus der Streuung)</source>
+        <translation>Uncertainty (2σ, from the scatter)</translation>
+    </message>
+    <message>
+        <source>± %1 %/Jahr</source>
+        <translation>± %1 %/year</translation>
+    </message>
+    <message>
+        <source>Grenzwert</source>
+        <translation>Limit</translation>
     </message>
 </context>
 <context>
@@ -2680,6 +2743,167 @@ Do you want to replace it?</translation>
         <source>%1 liegt außerhalb des erlaubten Bereichs %2 ... %3 %4.</source>
         <translation>%1 is outside the allowed range %2 ... %3 %4.</translation>
     </message>
+    <message>
+        <source>Nicht ins Gerät geschrieben: %1</source>
+        <translation>Not written to the instrument: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tPeriodStep</name>
+    <message>
+        <source>Der Log enthält keine Werte.</source>
+        <translation>The log holds no values.</translation>
+    </message>
+    <message>
+        <source>Beginn und Ende des Prüfzeitraums müssen Zeiten sein.</source>
+        <translation>Start and end of the test period must be times.</translation>
+    </message>
+    <message>
+        <source>Das Ende des Prüfzeitraums liegt vor seinem Beginn.</source>
+        <translation>The end of the test period lies before its start.</translation>
+    </message>
+    <message>
+        <source>Der Prüfzeitraum liegt außerhalb des Logs.</source>
+        <translation>The test period lies outside the log.</translation>
+    </message>
+    <message>
+        <source>Im Prüfzeitraum liegt kein Wert.</source>
+        <translation>The test period holds no value.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Im Prüfzeitraum liegt kein gültiger Wert (%n Fehlerwert(e)).</source>
+        <translation>
+            <numerusform>The test period holds no valid value (%n error reading).</numerusform>
+            <numerusform>The test period holds no valid value (%n error readings).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Prüfzeitraum</source>
+        <translation>Test period</translation>
+    </message>
+    <message>
+        <source>Beginn</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Dauer</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Anzahl Werte</source>
+        <translation>Number of values</translation>
+    </message>
+    <message>
+        <source>Fehlerwerte (ausgeschlossen)</source>
+        <translation>Error readings (excluded)</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Der Prüfzeitraum wurde auf den Log begrenzt.</source>
+        <translation>The test period was cut to the log.</translation>
+    </message>
+</context>
+<context>
+    <name>tPressureTestStep</name>
+    <message>
+        <source>Der erlaubte Druckabfall muss größer als null sein.</source>
+        <translation>The allowed pressure drop must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>Die Mindestprüfdauer darf nicht negativ sein.</source>
+        <translation>The minimum test duration must not be negative.</translation>
+    </message>
+    <message>
+        <source>Keine Temperaturkorrektur: der Log ist in Relativdruck; das Gasgesetz gilt für den Absolutdruck.</source>
+        <translation>No temperature correction: the log is in gauge pressure; the gas law holds for absolute pressure.</translation>
+    </message>
+    <message>
+        <source>Keine Temperaturkorrektur: der Log sagt nicht, ob der Druck absolut oder relativ gemessen wurde; das Gasgesetz gilt nur für den Absolutdruck.</source>
+        <translation>No temperature correction: the log does not tell whether the pressure was measured absolute or gauge; the gas law holds for absolute pressure only.</translation>
+    </message>
+    <message>
+        <source>Keine Temperaturkorrektur: der Log ist in einer benutzerdefinierten Einheit, deren Nullpunkt nicht bekannt ist.</source>
+        <translation>No temperature correction: the log is in a user-defined unit whose zero point is not known.</translation>
+    </message>
+    <message>
+        <source>Keine Temperaturkorrektur: der Log enthält keinen Druck.</source>
+        <translation>No temperature correction: the log holds no pressure.</translation>
+    </message>
+    <message>
+        <source>Keine Temperaturkorrektur: der Log enthält keine Temperatur.</source>
+        <translation>No temperature correction: the log holds no temperature.</translation>
+    </message>
+    <message>
+        <source>Keine Temperaturkorrektur: die Temperatur liegt nicht über dem absoluten Nullpunkt.</source>
+        <translation>No temperature correction: the temperature is not above absolute zero.</translation>
+    </message>
+    <message>
+        <source>Keine Temperaturkorrektur: die Temperatureinheit des Logs ist unbekannt.</source>
+        <translation>No temperature correction: the log&apos;s temperature unit is unknown.</translation>
+    </message>
+    <message>
+        <source>Ein Abfall in Prozent braucht einen Anfangsdruck über null.</source>
+        <translation>A drop in percent needs a start pressure above zero.</translation>
+    </message>
+    <message>
+        <source>Der Prüfzeitraum enthält nur einen gültigen Wert.</source>
+        <translation>The test period holds only one valid value.</translation>
+    </message>
+    <message>
+        <source>Prüfdauer %1 kürzer als verlangt (%2)</source>
+        <translation>test duration %1 shorter than required (%2)</translation>
+    </message>
+    <message>
+        <source>Druckabfall %1 %3 größer als erlaubt (%2 %3)</source>
+        <translation>pressure drop %1 %3 greater than allowed (%2 %3)</translation>
+    </message>
+    <message>
+        <source>Druckabfall %1 %3 nicht größer als erlaubt (%2 %3), Prüfdauer %4</source>
+        <translation>pressure drop %1 %3 not greater than allowed (%2 %3), test duration %4</translation>
+    </message>
+    <message>
+        <source>Druckprüfung</source>
+        <translation>Pressure test</translation>
+    </message>
+    <message>
+        <source> % des Anfangsdrucks</source>
+        <translation> % of the start pressure</translation>
+    </message>
+    <message>
+        <source>Erlaubter Abfall</source>
+        <translation>Allowed drop</translation>
+    </message>
+    <message>
+        <source>Mindestprüfdauer</source>
+        <translation>Minimum test duration</translation>
+    </message>
+    <message>
+        <source>Druckabfall (Anfang − Ende)</source>
+        <translation>Pressure drop (start − end)</translation>
+    </message>
+    <message>
+        <source>Endwert temperaturkorrigiert</source>
+        <translation>End value, temperature-corrected</translation>
+    </message>
+    <message>
+        <source>Differenz temperaturkorrigiert</source>
+        <translation>Difference, temperature-corrected</translation>
+    </message>
+    <message>
+        <source>Korrektur</source>
+        <translation>Correction</translation>
+    </message>
+    <message>
+        <source>ideales Gas, Endwert auf die Anfangstemperatur bezogen; das Ergebnis beruht auf den gemessenen Werten</source>
+        <translation>ideal gas, end value referred to the start temperature; the result rests on the measured values</translation>
+    </message>
 </context>
 <context>
     <name>tProfile</name>
@@ -2945,193 +3169,10 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
-    <name>tTemperaturEinheit</name>
+    <name>tStatisticsStep</name>
     <message>
-        <source>Umrechnung nicht implementiert!</source>
-        <translation>Conversion not implemented!</translation>
-    </message>
-    <message>
-        <source>Einheit %1 nicht unterstützt!</source>
-        <translation>Unit %1 not supported!</translation>
-    </message>
-</context>
-<context>
-    <name>tTesmo</name>
-    <message>
-        <source>Firmware-Upload abgebrochen</source>
-        <translation>Firmware upload cancelled</translation>
-    </message>
-    <message>
-        <source>Falsche Datenlänge (erwartet = %1, empfangen = %2)</source>
-        <translation>Wrong data length (expected = %1, received = %2)</translation>
-    </message>
-</context>
-<context>
-    <name>tTestEvaluator</name>
-    <message>
-        <source>BESTANDEN</source>
-        <translation>PASSED</translation>
-    </message>
-    <message>
-        <source>NICHT BESTANDEN</source>
-        <translation>FAILED</translation>
-    </message>
-    <message>
-        <source>NICHT ENTSCHIEDEN</source>
-        <translation>UNDECIDED</translation>
-    </message>
-    <message>
-        <source>Der erlaubte Druckabfall muss größer als null sein.</source>
-        <translation>The allowed pressure drop must be greater than zero.</translation>
-    </message>
-    <message>
-        <source>Die Mindestprüfdauer darf nicht negativ sein.</source>
-        <translation>The minimum test duration must not be negative.</translation>
-    </message>
-    <message>
-        <source>Der Grenzwert der SF6-Leckrate muss größer als null sein.</source>
-        <translation>The limit of the SF6 leak rate must be greater than zero.</translation>
-    </message>
-    <message>
-        <source>Der Log enthält keine Werte.</source>
-        <translation>The log holds no values.</translation>
-    </message>
-    <message>
-        <source>Beginn und Ende des Prüfzeitraums müssen Zeiten sein.</source>
-        <translation>Start and end of the test period must be times.</translation>
-    </message>
-    <message>
-        <source>Das Ende des Prüfzeitraums liegt vor seinem Beginn.</source>
-        <translation>The end of the test period lies before its start.</translation>
-    </message>
-    <message>
-        <source>Der Prüfzeitraum liegt außerhalb des Logs.</source>
-        <translation>The test period lies outside the log.</translation>
-    </message>
-    <message>
-        <source>Im Prüfzeitraum liegt kein Wert.</source>
-        <translation>The test period holds no value.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Im Prüfzeitraum liegt kein gültiger Wert (%n Fehlerwert(e)).</source>
-        <translation>
-            <numerusform>The test period holds no valid value (%n error reading).</numerusform>
-            <numerusform>The test period holds no valid value (%n error readings).</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Keine Temperaturkorrektur: der Log ist in Relativdruck; das Gasgesetz gilt für den Absolutdruck.</source>
-        <translation>No temperature correction: the log is in gauge pressure; the gas law holds for absolute pressure.</translation>
-    </message>
-    <message>
-        <source>Keine Temperaturkorrektur: der Log sagt nicht, ob der Druck absolut oder relativ gemessen wurde; das Gasgesetz gilt nur für den Absolutdruck.</source>
-        <translation>No temperature correction: the log does not tell whether the pressure was measured absolute or gauge; the gas law holds for absolute pressure only.</translation>
-    </message>
-    <message>
-        <source>Keine Temperaturkorrektur: der Log ist in einer benutzerdefinierten Einheit, deren Nullpunkt nicht bekannt ist.</source>
-        <translation>No temperature correction: the log is in a user-defined unit whose zero point is not known.</translation>
-    </message>
-    <message>
-        <source>Keine Temperaturkorrektur: der Log enthält keinen Druck.</source>
-        <translation>No temperature correction: the log holds no pressure.</translation>
-    </message>
-    <message>
-        <source>Keine Temperaturkorrektur: der Log enthält keine Temperatur.</source>
-        <translation>No temperature correction: the log holds no temperature.</translation>
-    </message>
-    <message>
-        <source>Keine Temperaturkorrektur: die Temperatur liegt nicht über dem absoluten Nullpunkt.</source>
-        <translation>No temperature correction: the temperature is not above absolute zero.</translation>
-    </message>
-    <message>
-        <source>Keine Temperaturkorrektur: die Temperatureinheit des Logs ist unbekannt.</source>
-        <translation>No temperature correction: the log&apos;s temperature unit is unknown.</translation>
-    </message>
-    <message>
-        <source>Ein Abfall in Prozent braucht einen Anfangsdruck über null.</source>
-        <translation>A drop in percent needs a start pressure above zero.</translation>
-    </message>
-    <message>
-        <source>Der Prüfzeitraum enthält nur einen gültigen Wert.</source>
-        <translation>The test period holds only one valid value.</translation>
-    </message>
-    <message>
-        <source>Prüfdauer %1 kürzer als verlangt (%2)</source>
-        <translation>test duration %1 shorter than required (%2)</translation>
-    </message>
-    <message>
-        <source>Druckabfall %1 %3 größer als erlaubt (%2 %3)</source>
-        <translation>pressure drop %1 %3 greater than allowed (%2 %3)</translation>
-    </message>
-    <message>
-        <source>Druckabfall %1 %3 nicht größer als erlaubt (%2 %3), Prüfdauer %4</source>
-        <translation>pressure drop %1 %3 not greater than allowed (%2 %3), test duration %4</translation>
-    </message>
-    <message>
-        <source>Zeitraum zu kurz: für eine Leckrate braucht es mindestens drei gültige Werte zu verschiedenen Zeiten.</source>
-        <translation>Period too short: a leak rate needs at least three valid values at different times.</translation>
-    </message>
-    <message>
-        <source>Keine Leckrate: die Ausgleichsgerade beginnt nicht über null.</source>
-        <translation>No leak rate: the fitted line does not start above zero.</translation>
-    </message>
-    <message>
-        <source>Leckrate %1 ± %2 %/Jahr unter dem Grenzwert %3 %/Jahr</source>
-        <translation>leak rate %1 ± %2 %/year below the limit %3 %/year</translation>
-    </message>
-    <message>
-        <source>Leckrate %1 ± %2 %/Jahr über dem Grenzwert %3 %/Jahr</source>
-        <translation>leak rate %1 ± %2 %/year above the limit %3 %/year</translation>
-    </message>
-    <message>
-        <source>Zeitraum zu kurz: die Leckrate %1 ± %2 %/Jahr ist von der Streuung nicht vom Grenzwert %3 %/Jahr zu unterscheiden.</source>
-        <translation>Period too short: with the scatter, the leak rate %1 ± %2 %/year cannot be told from the limit %3 %/year.</translation>
-    </message>
-</context>
-<context>
-    <name>tTestFigures</name>
-    <message>
-        <source>keine</source>
-        <translation>none</translation>
-    </message>
-    <message>
-        <source>Nr. %1 (%2)</source>
-        <translation>no. %1 (%2)</translation>
-    </message>
-    <message numerus="yes">
-        <source> und %n weitere</source>
-        <translation>
-            <numerusform> and %n more</numerusform>
-            <numerusform> and %n more</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Beginn</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Ende</source>
-        <translation>End</translation>
-    </message>
-    <message>
-        <source>Dauer</source>
-        <translation>Duration</translation>
-    </message>
-    <message>
-        <source>Anzahl Werte</source>
-        <translation>Number of values</translation>
-    </message>
-    <message>
-        <source>Fehlerwerte (ausgeschlossen)</source>
-        <translation>Error readings (excluded)</translation>
-    </message>
-    <message>
-        <source>Hinweis</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>Der Prüfzeitraum wurde auf den Log begrenzt.</source>
-        <translation>The test period was cut to the log.</translation>
+        <source>Kennwerte</source>
+        <translation>Figures</translation>
     </message>
     <message>
         <source>Anfangswert</source>
@@ -3181,65 +3222,52 @@ Do you want to replace it?</translation>
         <source>Temperaturänderung</source>
         <translation>Temperature change</translation>
     </message>
+</context>
+<context>
+    <name>tTemperaturEinheit</name>
     <message>
-        <source> % des Anfangsdrucks</source>
-        <translation> % of the start pressure</translation>
+        <source>Umrechnung nicht implementiert!</source>
+        <translation>Conversion not implemented!</translation>
     </message>
     <message>
-        <source>Erlaubter Abfall</source>
-        <translation>Allowed drop</translation>
+        <source>Einheit %1 nicht unterstützt!</source>
+        <translation>Unit %1 not supported!</translation>
+    </message>
+</context>
+<context>
+    <name>tTesmo</name>
+    <message>
+        <source>Firmware-Upload abgebrochen</source>
+        <translation>Firmware upload cancelled</translation>
     </message>
     <message>
-        <source>Mindestprüfdauer</source>
-        <translation>Minimum test duration</translation>
+        <source>Falsche Datenlänge (erwartet = %1, empfangen = %2)</source>
+        <translation>Wrong data length (expected = %1, received = %2)</translation>
+    </message>
+</context>
+<context>
+    <name>tTestEvaluator</name>
+    <message>
+        <source>Auswertung eines Logs</source>
+        <translation>Evaluation of a log</translation>
+    </message>
+</context>
+<context>
+    <name>tTestFigures</name>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
     </message>
     <message>
-        <source>Druckabfall (Anfang − Ende)</source>
-        <translation>Pressure drop (start − end)</translation>
+        <source>Nr. %1 (%2)</source>
+        <translation>no. %1 (%2)</translation>
     </message>
-    <message>
-        <source>Ergebnis</source>
-        <translation>Result</translation>
-    </message>
-    <message>
-        <source>Begründung</source>
-        <translation>Reason</translation>
-    </message>
-    <message>
-        <source>Endwert temperaturkorrigiert</source>
-        <translation>End value, temperature-corrected</translation>
-    </message>
-    <message>
-        <source>Differenz temperaturkorrigiert</source>
-        <translation>Difference, temperature-corrected</translation>
-    </message>
-    <message>
-        <source>Korrektur</source>
-        <translation>Correction</translation>
-    </message>
-    <message>
-        <source>ideales Gas, Endwert auf die Anfangstemperatur bezogen; das Ergebnis beruht auf den gemessenen Werten</source>
-        <translation>ideal gas, end value referred to the start temperature; the result rests on the measured values</translation>
-    </message>
-    <message>
-        <source>Leckrate</source>
-        <translation>Leak rate</translation>
-    </message>
-    <message>
-        <source>%1 %/Jahr</source>
-        <translation>%1 %/year</translation>
-    </message>
-    <message>
-        <source>Unsicherheit (2σ, aus der Streuung)</source>
-        <translation>Uncertainty (2σ, from the scatter)</translation>
-    </message>
-    <message>
-        <source>± %1 %/Jahr</source>
-        <translation>± %1 %/year</translation>
-    </message>
-    <message>
-        <source>Grenzwert</source>
-        <translation>Limit</translation>
+    <message numerus="yes">
+        <source> und %n weitere</source>
+        <translation>
+            <numerusform> and %n more</numerusform>
+            <numerusform> and %n more</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3365,32 +3393,8 @@ Do you want to replace it?</translation>
         <translation>Calibration date</translation>
     </message>
     <message>
-        <source>Prüfzeitraum</source>
-        <translation>Test period</translation>
-    </message>
-    <message>
-        <source>Kennwerte</source>
-        <translation>Figures</translation>
-    </message>
-    <message>
-        <source>Druckprüfung</source>
-        <translation>Pressure test</translation>
-    </message>
-    <message>
-        <source>SF6-Leckrate</source>
-        <translation>SF6 leak rate</translation>
-    </message>
-    <message>
         <source>Verlauf des ganzen Logs (Prüfzeitraum hinterlegt)</source>
         <translation>Course of the whole log (test period shaded)</translation>
-    </message>
-    <message>
-        <source>SF6-Dichtheitsprüfung</source>
-        <translation>SF6 leak test</translation>
-    </message>
-    <message>
-        <source>Auswertung eines Logs</source>
-        <translation>Evaluation of a log</translation>
     </message>
     <message>
         <source>Kein ausgewerteter Prüfzeitraum: %1</source>
@@ -3419,6 +3423,29 @@ Do you want to replace it?</translation>
     <message>
         <source>Aufzeichnung der Live-Werte</source>
         <translation>Recording of the live values</translation>
+    </message>
+</context>
+<context>
+    <name>tTestSection</name>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Begründung</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>BESTANDEN</source>
+        <translation>PASSED</translation>
+    </message>
+    <message>
+        <source>NICHT BESTANDEN</source>
+        <translation>FAILED</translation>
+    </message>
+    <message>
+        <source>NICHT ENTSCHIEDEN</source>
+        <translation>UNDECIDED</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,11 @@
 #include "analysis/ChartColumns.h"
 #include "analysis/TestEvaluation.h"
+#include "analysis/TestRun.h"
+#include "core/DateTime.h"
 #include "export/LogHeaderInfo.h"
 #include "export/LogValueLists.h"
 
+#include <QJsonArray>
 #include <QTest>
 
 #include <cmath>
@@ -10,7 +13,6 @@
 namespace
 {
 constexpr double cStart = 46000.25; // a day in 2025, 06:00
-constexpr double cDay = 86400.0;
 
 struct tSyntheticLog
 {
@@ -34,7 +36,7 @@ tSyntheticLog MakeLog(const QList<double> &pPressures, double pStep = 60, const 
     if (!pTemperatures.isEmpty())
         lists.AddCategory(vkTemp);
     for (qsizetype i = 0; i < pPressures.size(); ++i) {
-        lists.mMesswertlisteZeit << cStart + double(i) * pStep / cDay;
+        lists.mMesswertlisteZeit << cStart + double(i) * pStep / cSecondsPerDay;
         const bool error = pErrors.contains(int(i));
         lists.mMesswertlisteDruck << (error ? 0.0 : pPressures[i]);
         if (error)
@@ -54,7 +56,7 @@ QList<double> Linear(int pCount, double pFirst, double pStepValue)
 
 double At(int pRow, double pStep = 60)
 {
-    return cStart + pRow * pStep / cDay;
+    return cStart + pRow * pStep / cSecondsPerDay;
 }
 
 void Near(double pActual, double pExpected, double pTolerance, const char *pWhat)
@@ -79,6 +81,9 @@ private slots:
     void LeakRate();
     void BadInput_data();
     void BadInput();
+    void SectionsForEveryReader_data();
+    void SectionsForEveryReader();
+    void ANewKindIsAStep();
     void ChartColumnsKeepExtremes();
     void ChartLinesBreakAtGapsAndJoinNearEnds();
 };
@@ -248,7 +253,7 @@ void TestTestEvaluation::LeakRate()
     const double step = 3600;  // one value an hour
     const int n = 400;
     const double y0 = 40, noise = 0.002;
-    const double slope = y0 * 0.004 / (365.25 * cDay); // 0.4 % a year
+    const double slope = y0 * 0.004 / (365.25 * cSecondsPerDay); // 0.4 % a year
     QList<double> values;
     const double pattern[4] = {1, -1, -1, 1};
     for (int i = 0; i < n; ++i)
@@ -261,7 +266,7 @@ void TestTestEvaluation::LeakRate()
     Near(e.LeakRatePercentPerYear, 0.4, 1e-6, "leak rate");
     // u(b) = sqrt(SSR / (n - 2) / Sxx), SSR = n e², Sxx = step² n (n² - 1) / 12.
     const double sxx = step * step * n * (double(n) * n - 1) / 12;
-    const double expectedU = std::sqrt(n * noise * noise / (n - 2) / sxx) * 365.25 * cDay / y0 * 100;
+    const double expectedU = std::sqrt(n * noise * noise / (n - 2) / sxx) * 365.25 * cSecondsPerDay / y0 * 100;
     Near(e.LeakRateUncertainty, expectedU, 1e-9, "uncertainty");
     QCOMPARE(e.Sf6Limit, 0.5);
     QCOMPARE(int(e.Sf6Verdict), int(tVerdict::Pass));
@@ -317,8 +322,8 @@ void TestTestEvaluation::BadInput()
     const tSyntheticLog log = MakeLog(Linear(10, 1, 1), 60, {}, {4, 5, 6});
     tTestSettings settings;
     if (!std::isnan(from)) {
-        settings.From = cStart + from * 60 / cDay;
-        settings.To = cStart + to * 60 / cDay;
+        settings.From = cStart + from * 60 / cSecondsPerDay;
+        settings.To = cStart + to * 60 / cSecondsPerDay;
     }
     if (!std::isnan(allowed))
         settings.AllowedDrop = allowed;
@@ -330,6 +335,118 @@ void TestTestEvaluation::BadInput()
 
     // An empty log is refused too.
     QVERIFY(!tTestEvaluator::Evaluate(tLogHeaderInfo(), tLogValueLists(), tTestSettings()).Valid);
+}
+
+// The sections are what the test tab, the PDF and the command line show, and their values are the JSON scripts
+// read: the titles shown, each test's verdict as its figures have it, and every key of the report.
+void TestTestEvaluation::SectionsForEveryReader_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("measurand");
+    QTest::addColumn<double>("allowed"); // nan: no pressure test
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("verdicts"); // JSON: pressureTest's, then sf6's ("-": none there)
+
+    const double nan = std::nan("");
+    const QStringList figures{QStringLiteral("Prüfzeitraum"), QStringLiteral("Kennwerte")};
+    QTest::newRow("figures only") << QStringLiteral("bar") << 1 << nan << figures << QStringList{"none", "-"};
+    QTest::newRow("pressure test") << QStringLiteral("bar") << 1 << 0.2
+                                   << figures + QStringList{QStringLiteral("Druckprüfung")}
+                                   << QStringList{"pass", "-"};
+    QTest::newRow("SF6 leak rate") << QStringLiteral("g/l SF6") << 6 << nan
+                                   << figures + QStringList{QStringLiteral("SF6-Leckrate")}
+                                   << QStringList{"none", "fail"};
+}
+
+void TestTestEvaluation::SectionsForEveryReader()
+{
+    QFETCH(QString, unit);
+    QFETCH(int, measurand);
+    QFETCH(double, allowed);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, verdicts);
+    // 10 bar falling by 1 mbar a minute, row 3 an error reading.
+    const tSyntheticLog log = MakeLog(Linear(101, 10, -0.001), 60, Linear(101, 20, 0.01), {3}, unit, measurand);
+    tTestSettings settings;
+    if (!std::isnan(allowed))
+        settings.AllowedDrop = allowed;
+    const tTestEvaluation e = tTestEvaluator::Evaluate(log.Header, log.Lists, settings);
+    QVERIFY2(e.Valid, qPrintable(e.Error));
+
+    QStringList titles;
+    for (const tTestSection &section : e.Sections)
+        if (section.Shown())
+            titles << section.Title;
+    QCOMPARE(titles, shown);
+    for (const tTestSection &section : e.Sections) {
+        const tVerdict expected = section.Key == u"pressureTest" ? e.PressureVerdict
+                                  : section.Key == u"sf6"        ? e.Sf6Verdict
+                                                                 : tVerdict::None;
+        QCOMPARE(int(section.Verdict.Kind), int(expected));
+        // A decided section shows its verdict and reason among its lines.
+        const tTestSection::tShownRows rows = section.ShownRows();
+        QCOMPARE(rows.contains({QStringLiteral("Ergebnis"), tTestSection::VerdictText(expected)}),
+                 expected != tVerdict::None);
+    }
+
+    const QJsonObject json = tTestSection::Json(e.Sections);
+    QStringList top{"from", "to", "clipped", "durationSeconds", "values", "validValues", "errorReadings", "start",
+                    "end", "difference", "ratePerHour", "minimum", "maximum", "mean", "standardDeviation",
+                    "temperatureStart", "temperatureEnd", "temperatureChange", "pressureTest"};
+    if (verdicts[1] != u"-")
+        top << "sf6";
+    top.sort();
+    QCOMPARE(json.keys(), top);
+    QStringList pressure{"verdict", "reason", "allowedDrop", "allowedDropInPercent", "allowedDropInUnit",
+                         "minDurationSeconds", "drop", "correctionOffered", "correctionNote", "correctedEnd",
+                         "correctedDifference"};
+    pressure.sort();
+    QCOMPARE(json.value("pressureTest").toObject().keys(), pressure);
+    QCOMPARE(json.value("pressureTest").toObject().value("verdict").toString(), verdicts[0]);
+    if (verdicts[1] != u"-") {
+        QStringList sf6{"verdict", "reason", "leakRatePercentPerYear", "uncertaintyPercentPerYear",
+                        "limitPercentPerYear", "tooShort"};
+        sf6.sort();
+        QCOMPARE(json.value("sf6").toObject().keys(), sf6);
+        QCOMPARE(json.value("sf6").toObject().value("verdict").toString(), verdicts[1]);
+    }
+    QCOMPARE(json.value("values").toInt(), 101);
+    QCOMPARE(json.value("validValues").toInt(), 100);
+    QCOMPARE(json.value("errorReadings").toArray(),
+             QJsonArray({QJsonObject{{"number", 4}, {"time", QStringLiteral("2025-12-09 06:03:00")}}}));
+    QCOMPARE(json.value("difference").toDouble(), e.Difference);
+}
+
+// A kind of test of its own: a step added to the list, its section shown and written like every other, and its
+// settings checked before the period is read.
+void TestTestEvaluation::ANewKindIsAStep()
+{
+    const tSyntheticLog log = MakeLog(Linear(11, 5, -0.01));
+    QList<tTestStep> steps = tTestEvaluator::Steps();
+    steps << tTestStep{nullptr, [](tTestRun &pRun) {
+        tTestSection section;
+        section.Title = QStringLiteral("Haltephase");
+        section.Key = QStringLiteral("hold");
+        section.Verdict = {pRun.Result.Difference < 0 ? tVerdict::Fail : tVerdict::Pass, QStringLiteral("gefallen")};
+        section.Add(QStringLiteral("Verlust"), QStringLiteral("0,1 bar"), QStringLiteral("loss"),
+                    -pRun.Result.Difference)
+            .AddVerdictRows();
+        pRun.Result.Sections.append(section);
+        return QString();
+    }};
+    tTestEvaluation e = tTestEvaluator::Evaluate(log.Header, log.Lists, tTestSettings(), steps);
+    QVERIFY2(e.Valid, qPrintable(e.Error));
+    QCOMPARE(e.Sections.last().Title, QStringLiteral("Haltephase"));
+    QVERIFY(tTestSection::ShownRows(e.Sections).contains({QStringLiteral("Begründung"), QStringLiteral("gefallen")}));
+    const QJsonObject hold = tTestSection::Json(e.Sections).value("hold").toObject();
+    QCOMPARE(hold.value("verdict").toString(), QStringLiteral("fail"));
+    Near(hold.value("loss").toDouble(), 0.1, 1e-9, "loss");
+
+    steps << tTestStep{[](const tTestSettings &) { return QStringLiteral("Keine Haltezeit."); }, nullptr};
+    e = tTestEvaluator::Evaluate(log.Header, log.Lists, tTestSettings(), steps);
+    QVERIFY(!e.Valid);
+    QCOMPARE(e.Error, QStringLiteral("Keine Haltezeit."));
+    QVERIFY(e.Sections.isEmpty());
 }
 
 // The reduction keeps each column's extremes, so a single spike among a million values still shows, and an error

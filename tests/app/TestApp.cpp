@@ -327,7 +327,7 @@ private slots:
         // The notice and the subtitle follow the language; the family captions do not.
         tLanguage::SetLanguage(QStringLiteral("en"), false);
         QTRY_COMPARE(window.UpdateNoticeText(), QStringLiteral("      New version 2.x available"));
-        QCOMPARE(window.menuBar()->actions().first()->text(), QStringLiteral("File"));
+        QCOMPARE(window.menuBar()->actions().first()->text(), QStringLiteral("&File"));
         QCOMPARE(window.FamilyButton(tDevice::Vorla)->text(), QStringLiteral("HTM4400"));
 
         window.close();

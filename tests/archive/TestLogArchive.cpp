@@ -4,6 +4,7 @@
 #include "archive/ArchiveMigration.h"
 #include "archive/LogArchive.h"
 #include "archive/RecordingArchive.h"
+#include "core/DateTime.h"
 #include "export/CsvExportSettings.h"
 #include "export/CsvWriter.h"
 #include "export/LiveRecorder.h"
@@ -258,7 +259,7 @@ void TestLogArchive::recordingIsALogOfItsOwn()
         tLiveRecorder recorder(csvPath, settings, german, QStringLiteral("bar"), QStringLiteral("°C"));
         tRecordingArchive archived(instrument, 500, [&] { return &archive; }, mFolder.filePath(QStringLiteral("spool")));
         for (int i = 0; i < steps.size(); ++i) {
-            const tLiveSample sample{start + i * 0.5 / 86400.0, steps[i].Pressure, steps[i].Temperature};
+            const tLiveSample sample{start + i * 0.5 / cSecondsPerDay, steps[i].Pressure, steps[i].Temperature};
             const QString unit = QString::fromLatin1(steps[i].Unit);
             recorder.Add(sample, unit, QStringLiteral("°C"));
             archived.Add(sample, unit, QStringLiteral("°C"), 1);
@@ -311,7 +312,7 @@ void TestLogArchive::longRecordingIsSeveralLogs()
     // A silence before the first value belongs to no log.
     archived.AddGap(1000.0);
     for (int i = 0; i < 7; ++i)
-        archived.Add({1000.0 + i / 86400.0, double(i), 20.0}, QStringLiteral("bar"), QStringLiteral("°C"), 1);
+        archived.Add({1000.0 + i / cSecondsPerDay, double(i), 20.0}, QStringLiteral("bar"), QStringLiteral("°C"), 1);
     archived.Finish();
     QCOMPARE(archived.Stored().size(), 3);
     QList<double> pressures;

@@ -5,7 +5,9 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <csignal>
+#include <limits>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -121,6 +123,26 @@ private slots:
         QCOMPARE(back.date(), local.date());
         QCOMPARE(back.time(), local.time());
         QCOMPARE(QDateTimeToDateTime(QDateTime()), 0.0);
+    }
+
+    // One way to write a span of time everywhere: hours go on past a day, so the test tab reads it back.
+    void durationText_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << 0.0 << "0:00:00";
+        QTest::newRow("rounded to the second") << 59.5 << "0:01:00";
+        QTest::newRow("past a day") << cSecondsPerDay + 3723 << "25:02:03";
+        QTest::newRow("ten days of a log") << 10 * cSecondsPerDay - 10 << "239:59:50";
+        QTest::newRow("negative") << -5.0 << "0:00:00";
+        QTest::newRow("not a number") << std::nan("") << "0:00:00";
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << "277777777777:46:40";
+    }
+    void durationText()
+    {
+        QFETCH(double, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(DurationText(seconds), text);
     }
 };
 

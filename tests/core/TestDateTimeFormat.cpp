@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(FormatDateTime(QStringLiteral("c"), cMorning, s), QStringLiteral("2024-12-10 11.43.12.345"));
         QCOMPARE(FormatDateTime(QStringLiteral("c"), cMidnight, s), QStringLiteral("2024-12-10"));
         // A Tesmo time stamp counts from the start of the log: 25 hours read as 01 again.
-        QCOMPARE(FormatDateTime(QStringLiteral("hh:mm:ss.zzz"), 25.0 / 24.0 + 0.1 / 86400.0, s),
+        QCOMPARE(FormatDateTime(QStringLiteral("hh:mm:ss.zzz"), 25.0 / 24.0 + 0.1 / cSecondsPerDay, s),
                  QStringLiteral("01.00.00.100"));
     }
 
@@ -174,7 +174,7 @@ private slots:
     {
         const tFormatSettings de = tFormatSettings::FromLocale(German());
         // Also values of the same second one after the other, and midnight after a value of its second.
-        const double ms = 1 / 86400000.0;
+        const double ms = 1 / cMSecsPerDay;
         const QList<tDateTime> values{cMorning, cMorning + 0.25, cMidnight + 1, cMidnight + 1 - ms, cMidnight + 1,
                                       cMidnight + 1 + 5 * ms, cEvening, cEvening + 20 * ms, cEvening + 40 * ms,
                                       -1.25, -1.75, 0, cSmall, cMorning};

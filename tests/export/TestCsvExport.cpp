@@ -233,7 +233,7 @@ private slots:
             Build(Header(tTesmoUnit::bar, tTesmoUnit::DegC, 5, 0), "Z0 T21 P1 P2 T23 N0.5 P3 X4");
         QCOMPARE(lists.mMesswertlisteDruck, (QList<tExtended>{1, 2, 3}));
         QCOMPARE(lists.mMesswertlisteTemperatur, (QList<tExtended>{21, 21, 23}));
-        QCOMPARE(lists.mMesswertlisteZeit, (QList<tDateTime>{0, 5 / 86400.0, 10 / 86400.0}));
+        QCOMPARE(lists.mMesswertlisteZeit, (QList<tDateTime>{0, 5 / cSecondsPerDay, 10 / cSecondsPerDay}));
         QCOMPARE(lists.mMesswertlisteDruckMin, (QList<tExtended>{0.5}));
         QCOMPARE(lists.mMesswertlisteDruckMax, (QList<tExtended>{4}));
         QVERIFY(lists.TemperatureLogged() && lists.MinMaxLogged() && lists.Logged(vkZero));
@@ -265,7 +265,7 @@ private slots:
         QFETCH(int, sampleRate);
         QFETCH(double, seconds);
         QCOMPARE(tTesmoLogListBuilder::Step(Header(tTesmoUnit::bar, tTesmoUnit::DegC, 0, sampleRate)),
-                 seconds / 86400);
+                 seconds / cSecondsPerDay);
     }
 
     // A relative time stamp is a time of day: after 24 hours the hour starts again at 00, unless the hours are to

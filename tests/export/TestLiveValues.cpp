@@ -1,5 +1,6 @@
 // The ring of live values the trend draws and the CSV recording of the live values.
 
+#include "core/DateTime.h"
 #include "core/Exception.h"
 #include "export/CsvExportSettings.h"
 #include "export/LiveRecorder.h"
@@ -22,7 +23,7 @@ const QLocale cEnglish(QLocale::English, QLocale::UnitedStates);
 // 13.12.2026 21:50:06 plus pHalfSeconds half seconds.
 tDateTime At(int pHalfSeconds)
 {
-    return EncodeDate(2026, 12, 13) + EncodeTime(21, 50, 6, 0) + pHalfSeconds * 0.5 / 86400.0;
+    return EncodeDate(2026, 12, 13) + EncodeTime(21, 50, 6, 0) + pHalfSeconds * 0.5 / cSecondsPerDay;
 }
 
 QByteArray ReadAll(const QString &pFileName)

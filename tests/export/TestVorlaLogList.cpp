@@ -99,7 +99,7 @@ private slots:
 
         QCOMPARE(lists.RowCount(), seconds.size());
         for (qsizetype i = 0; i < seconds.size(); ++i) {
-            const double after = (lists.mMesswertlisteZeit[i] - cStart) * 86400;
+            const double after = (lists.mMesswertlisteZeit[i] - cStart) * cSecondsPerDay;
             QVERIFY2(std::abs(after - seconds[i]) < 1e-6, qPrintable(QStringLiteral("row %1: %2 s").arg(i).arg(after)));
         }
         const auto asDoubles = [](const QList<tExtended> &pList) {

@@ -1,3 +1,4 @@
+#include "core/DateTime.h"
 #include "export/LogValueLists.h"
 #include "export/RecordedLog.h"
 #include "report/TestProtocol.h"
@@ -5,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+
+#include <clocale>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -76,19 +79,18 @@ void TestTestProtocol::initTestCase()
 
 tProtocolData TestTestProtocol::Data(tLogValueLists &pLists, tLogHeaderInfo &pHeader, const tTestSettings &pSettings)
 {
-    tProtocolData data;
-    data.Parties = {QStringLiteral("Muster GmbH"), QStringLiteral("Erika Prüfer"), QStringLiteral("Stadtwerke"),
-                    QStringLiteral("Umspannwerk Nord"), QStringLiteral("Leitung 7")};
-    data.Instrument.Model = QStringLiteral("HTM4400");
-    data.Instrument.Serial = QStringLiteral("123456789");
-    data.Instrument.Firmware = QStringLiteral("1.1.7");
-    data.Instrument.Tag = QStringLiteral("MP-12");
-    data.LogNumber = 3;
-    data.Header = pHeader;
-    data.Lists = &pLists;
-    data.Settings = pSettings;
-    data.Evaluation = tTestEvaluator::Evaluate(pHeader, pLists, pSettings);
-    data.Sha256 = QByteArray(64, 'a');
+    tProtocolOrigin origin;
+    origin.Instrument.Model = QStringLiteral("HTM4400");
+    origin.Instrument.Serial = QStringLiteral("123456789");
+    origin.Instrument.Firmware = QStringLiteral("1.1.7");
+    origin.Instrument.Tag = QStringLiteral("MP-12");
+    origin.LogNumber = 3;
+    origin.Sha256 = QByteArray(64, 'a');
+    const tProtocolParties parties{QStringLiteral("Muster GmbH"), QStringLiteral("Erika Prüfer"),
+                                   QStringLiteral("Stadtwerke"), QStringLiteral("Umspannwerk Nord"),
+                                   QStringLiteral("Leitung 7")};
+    tProtocolData data = tTestProtocol::Data(parties, origin, pHeader, pLists,
+                                             tTestEvaluator::Evaluate(pHeader, pLists, pSettings));
     data.ProgramVersion = QStringLiteral("1.2.3.4");
     data.Created = QDateTime(QDate(2025, 12, 1), QTime(9, 30), Qt::UTC);
     data.PageSize = QPageSize(QPageSize::A4);
@@ -178,8 +180,8 @@ void TestTestProtocol::RecordingOfTheLiveValues()
     tLogHeaderInfo header;
     QByteArray rows;
     for (int i = 0; i < 8; ++i)
-        RecordedLog::AppendRow(rows, i == 4 ? tLiveSample::Gap(cStart + i * 0.5 / 86400.0)
-                                            : tLiveSample{cStart + i * 0.5 / 86400.0, 5.0 - 0.001 * i, 21.0});
+        RecordedLog::AppendRow(rows, i == 4 ? tLiveSample::Gap(cStart + i * 0.5 / cSecondsPerDay)
+                                            : tLiveSample{cStart + i * 0.5 / cSecondsPerDay, 5.0 - 0.001 * i, 21.0});
     RecordedLog::Rebuild(RecordedLog::Header({QStringLiteral("bar"), QStringLiteral("°C"), 1, 500, QStringLiteral("41001234")}),
                          rows, header, lists);
     tProtocolData data = Data(lists, header, tTestSettings());
@@ -227,14 +229,17 @@ void TestTestProtocol::FailuresLeaveNoFile()
     QCOMPARE(kept.readAll(), QByteArray("earlier protocol"));
 }
 
-// A4 by default; Letter where the locale measures in US units.
+// The paper of the user's region (LC_PAPER): Letter in the US, A4 elsewhere, whatever language the program speaks.
 void TestTestProtocol::LetterWhereTheLocaleUsesIt()
 {
     tLogValueLists lists;
     tLogHeaderInfo header;
     MakeLog(lists, header);
-    const auto pageSize = [&](const QLocale &pLocale) {
-        QLocale::setDefault(pLocale);
+    const QByteArray before = setlocale(LC_PAPER, nullptr);
+    const auto pageSize = [&](const char *pRegion, const QLocale &pLanguage) {
+        if (!setlocale(LC_PAPER, pRegion))
+            return QStringLiteral("no locale %1").arg(QLatin1String(pRegion));
+        QLocale::setDefault(pLanguage);
         tProtocolData data = Data(lists, header, tTestSettings());
         data.PageSize.reset();
         const QString file = mDir.filePath(QStringLiteral("size.pdf"));
@@ -244,8 +249,12 @@ void TestTestProtocol::LetterWhereTheLocaleUsesIt()
         info.waitForFinished(60000);
         return QString::fromUtf8(info.readAllStandardOutput());
     };
-    QVERIFY(pageSize(QLocale(QLocale::English, QLocale::UnitedStates)).contains(QStringLiteral("(letter)")));
-    QVERIFY(pageSize(QLocale(QLocale::German, QLocale::Germany)).contains(QStringLiteral("(A4)")));
+    const QString us = pageSize("en_US.UTF-8", QLocale(QLocale::German, QLocale::Germany));
+    const QString german = pageSize("de_DE.UTF-8", QLocale(QLocale::English, QLocale::UnitedStates));
+    setlocale(LC_PAPER, before.constData());
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QVERIFY2(us.contains(QStringLiteral("(letter)")), qPrintable(us));
+    QVERIFY2(german.contains(QStringLiteral("(A4)")), qPrintable(german));
 }
 
 QTEST_MAIN(TestTestProtocol)

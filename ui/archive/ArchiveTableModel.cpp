@@ -7,18 +7,6 @@
 
 namespace {
 
-QString DurationText(double pDays)
-{
-    const qint64 seconds = qRound64(pDays * 86400.0);
-    const qint64 days = seconds / 86400;
-    const QString time = QStringLiteral("%1:%2:%3")
-                             .arg(seconds / 3600 % 24, 2, 10, QLatin1Char('0'))
-                             .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-                             .arg(seconds % 60, 2, 10, QLatin1Char('0'));
-    // Days as the unit symbol d, the same in both languages.
-    return days > 0 ? QStringLiteral("%1 d ").arg(days) + time : time;
-}
-
 QString StartText(tDateTime pStart)
 {
     // A Tesmo log counts its time from its start and carries no date of its own.
@@ -92,7 +80,7 @@ QVariant tArchiveTableModel::data(const QModelIndex &pIndex, int pRole) const
         switch (pIndex.column()) {
         case colStart: return entry.Start;
         case colDuration: return entry.DurationDays;
-        case colValues: return qint64(entry.ValueCount);
+        case colValues: return entry.Rows;
         case colDownloaded: return entry.DownloadedAt;
         default: pRole = Qt::DisplayRole;
         }
@@ -105,8 +93,8 @@ QVariant tArchiveTableModel::data(const QModelIndex &pIndex, int pRole) const
     case colTag: return entry.Instrument.Tag;
     case colLogName: return LogNameText(entry);
     case colStart: return StartText(entry.Start);
-    case colDuration: return DurationText(entry.DurationDays);
-    case colValues: return QLocale().toString(qint64(entry.ValueCount));
+    case colDuration: return DurationText(entry.DurationDays * cSecondsPerDay);
+    case colValues: return QLocale().toString(entry.Rows);
     case colUnit: return entry.Unit;
     case colDownloaded: return entry.DownloadedAt.toLocalTime().toString(LocaleDatePattern() + QStringLiteral(" HH:mm"));
     default: return {};

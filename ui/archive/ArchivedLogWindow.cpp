@@ -35,12 +35,7 @@ QWidget *OpenArchivedLog(const tArchivedLog &pLog, QWidget *pParent)
     page->ShowArchivedLog(entry.LogNumber, header, std::move(lists), entry.Instrument.Model,
                           entry.Origin == tLogOrigin::Recording);
     page->SetArchivedOrigin(entry.Instrument, entry.Sha256);
-    window->resize(1000, 700);
-    if (pParent) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(pParent->window()->frameGeometry().center());
-        window->move(KeptOnScreen(window, frame).topLeft());
-    }
+    PlaceWindow(window, QSize(1000, 700), pParent);
     window->show();
     return window;
 }

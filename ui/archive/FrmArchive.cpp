@@ -51,11 +51,7 @@ void ShowArchiveWindow(QWidget *pParent)
         window = new TfrmArchive(location, pParent);
         window->setAttribute(Qt::WA_DeleteOnClose);
         // In front of the window it was opened from, on the screen.
-        if (pParent) {
-            QRect frame = window->frameGeometry();
-            frame.moveCenter(pParent->window()->frameGeometry().center());
-            window->move(KeptOnScreen(window, frame).topLeft());
-        }
+        PlaceWindow(window, QSize(1100, 600), pParent);
         if (!error.isEmpty())
             window->StatusLabel()->setText(error);
     } else {
@@ -158,7 +154,6 @@ TfrmArchive::TfrmArchive(const tArchiveLocation &pLocation, QWidget *pParent) : 
     connect(mClose, &QPushButton::clicked, this, &QWidget::close);
 
     Retranslate();
-    resize(1100, 600);
     if (pLocation.Kind == tArchiveLocation::Off)
         mOpenError = tr("Das Archiv ist ausgeschaltet.");
     else

@@ -3,9 +3,15 @@
 #include "ui/common/LocaleNumber.h"
 #include "ui/common/WritePause.h"
 
+#include "core/Exception.h"
+
+#include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
+#include <QToolTip>
 
 #include <exception>
 
@@ -55,17 +61,28 @@ tPendingEdit *tPendingEdit::Of(QLineEdit *pEdit)
 
 void tPendingEdit::SetPending(bool pPending)
 {
+    if (!pPending)
+        ClearRefusal();
     if (mPending == pPending)
         return;
     mPending = pPending;
     mEdit->setProperty(cPendingProperty, pPending);
-    if (!pPending && !mRefusal.isEmpty()) {
-        mRefusal.clear();
-        mEdit->setToolTip(QString());
-    }
-    // Red like a warning, with the text still readable.
-    mEdit->setStyleSheet(pPending ? QStringLiteral("QLineEdit { background-color: rgb(255, 0, 0); color: white; }")
-                                  : QString());
+    ShowState();
+}
+
+void tPendingEdit::ShowState()
+{
+    // Red like a warning, with the text still readable: a change not sent yet. A refused one has a dark frame and a
+    // warning mark besides, so the two are told apart at a glance.
+    if (!mPending)
+        mEdit->setStyleSheet(QString());
+    else if (mRefusal.isEmpty())
+        mEdit->setStyleSheet(QStringLiteral("QLineEdit { background-color: rgb(255, 0, 0); color: white; }"));
+    else
+        mEdit->setStyleSheet(QStringLiteral(
+            "QLineEdit { background-color: rgb(255, 0, 0); color: white; border: 2px solid rgb(110, 0, 0); }"));
+    if (mRefusalMark)
+        mRefusalMark->setVisible(mPending && !mRefusal.isEmpty());
 }
 
 void tPendingEdit::Commit(const std::function<void()> &pWriteAndReadBack)
@@ -75,8 +92,9 @@ void tPendingEdit::Commit(const std::function<void()> &pWriteAndReadBack)
     try {
         pWriteAndReadBack();
         SetPending(false);
-    } catch (const std::exception &) {
-        // Stays red: the change has not reached the instrument.
+    } catch (const std::exception &error) {
+        // Stays red: the change has not reached the instrument, and the box says why.
+        Refuse(tr("Nicht ins Gerät geschrieben: %1").arg(ExceptionMessage(error)));
     }
 }
 
@@ -110,6 +128,27 @@ void tPendingEdit::Refuse(const QString &pWhy)
 {
     mRefusal = pWhy;
     mEdit->setToolTip(pWhy);
+    if (!mRefusalMark) {
+        mRefusalMark = mEdit->addAction(mEdit->style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                                        QLineEdit::TrailingPosition);
+        mRefusalMark->setObjectName(QStringLiteral("actRefusal"));
+    }
+    mRefusalMark->setToolTip(pWhy);
+    ShowState();
+    // Beside the box at once, where the eyes are; the tool tip keeps it.
+    if (mEdit->isVisible())
+        QToolTip::showText(mEdit->mapToGlobal(QPoint(0, mEdit->height())), pWhy, mEdit);
+    emit RefusalChanged(pWhy);
+}
+
+void tPendingEdit::ClearRefusal()
+{
+    if (mRefusal.isEmpty())
+        return;
+    mRefusal.clear();
+    mEdit->setToolTip(QString());
+    ShowState();
+    emit RefusalChanged(QString());
 }
 
 void tPendingEdit::Exit()
@@ -134,8 +173,11 @@ bool tPendingEdit::eventFilter(QObject *pWatched, QEvent *pEvent)
                 Exit();
                 return true;
             }
-            if (!ChangesNothing(key) && !mEdit->isReadOnly())
+            if (!ChangesNothing(key) && !mEdit->isReadOnly()) {
+                // Typed anew: no longer the refused value, but not sent yet either.
+                ClearRefusal();
                 SetPending(true);
+            }
         } else if (pEvent->type() == QEvent::FocusOut) {
             // A box whose popup opens (context menu), or whose window gives way to another one (a message box),
             // has not been left.

@@ -12,10 +12,17 @@ class QLineEdit;
 // An edit box whose change goes to the instrument. The first key press (any key but Enter) turns the box red: a
 // change that has not been sent yet. Enter is swallowed and, like leaving the box, runs the box's exit handler at
 // once. The exit handler decides what to send; Commit is its usual body: send and read back while the box is red,
-// and make the box white again only when that worked, so a failed write leaves the box red without a message.
+// and make the box white again only when that worked. What was not taken (a text that is no number, a number out
+// of range, a value the instrument refused) is told: the box keeps the typed text, red with a dark frame and a
+// warning mark, the reason shows beside it and stays in its tool tip (RefusalChanged for a status bar) until the
+// next key press or a write that works.
 class tPendingEdit : public QObject
 {
     Q_OBJECT
+
+signals:
+    // The reason a value was not taken, or empty once the box no longer shows one.
+    void RefusalChanged(const QString &pRefusal);
 
 public:
     using tExitHandler = std::function<void()>;
@@ -30,8 +37,8 @@ public:
     bool IsPending() const { return mPending; }
     void SetPending(bool pPending);
 
-    // While the box is red: runs pWriteAndReadBack and turns the box white when it did not raise. A failure stays
-    // silent and the box stays red.
+    // While the box is red: runs pWriteAndReadBack and turns the box white when it did not raise. On a failure the
+    // box stays red and tells the instrument's refusal.
     void Commit(const std::function<void()> &pWriteAndReadBack);
     // The values a numeric box may take: from Low to High, told as "Low ... High Unit".
     struct tRange
@@ -58,11 +65,14 @@ protected:
 
 private:
     void Refuse(const QString &pWhy);
+    void ClearRefusal();
+    void ShowState();
 
     QLineEdit *mEdit;
     tExitHandler mOnExit;
     std::function<std::optional<tRange>()> mRange;
     QString mRefusal;
+    class QAction *mRefusalMark = nullptr;
     bool mPending = false;
     bool mInExit = false;
 };

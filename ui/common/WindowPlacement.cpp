@@ -6,21 +6,57 @@
 #include <QScreen>
 #include <QWidget>
 
-void CenterOnMainWindow(QWidget *pWindow)
+namespace
 {
-    QWidget *main = nullptr;
+// Room a window manager's frame takes beside a window (borders).
+constexpr int cAssumedBorder = 8;
+
+QWidget *MainWindow(const QWidget *pExcept)
+{
     for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w != pWindow && qobject_cast<QMainWindow *>(w) && w->isVisible()) {
-            main = w;
-            break;
-        }
+        if (w != pExcept && qobject_cast<QMainWindow *>(w) && w->isVisible())
+            return w;
     }
-    const QRect area = main ? main->frameGeometry() : (pWindow->screen() ? pWindow->screen()->availableGeometry() : QRect());
+    return nullptr;
+}
+
+void CenterOn(QWidget *pWindow, const QWidget *pOver)
+{
+    const QRect area = pOver ? pOver->frameGeometry()
+                             : (pWindow->screen() ? pWindow->screen()->availableGeometry() : QRect());
     if (area.isEmpty())
         return;
     QRect frame = pWindow->frameGeometry();
     frame.moveCenter(area.center());
     pWindow->move(KeptOnScreen(pWindow, frame).topLeft());
+}
+} // namespace
+
+void CenterOnMainWindow(QWidget *pWindow)
+{
+    CenterOn(pWindow, MainWindow(pWindow));
+}
+
+QSize FittedSize(const QWidget *pWindow, QSize pWish)
+{
+    QSize size = pWish;
+    if (const QScreen *screen = pWindow->screen() ? pWindow->screen() : QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        size = size.boundedTo({available.width() - 2 * cAssumedBorder,
+                               available.height() - cAssumedTitleBarHeight - cAssumedBorder});
+    }
+    return size.expandedTo(pWindow->minimumSize()).expandedTo(pWindow->minimumSizeHint());
+}
+
+void PlaceWindow(QWidget *pWindow, QSize pWish, const QWidget *pOver)
+{
+    // On the screen of the window it is opened over, before the size is fitted to that screen.
+    const QWidget *over = pOver ? pOver->window() : MainWindow(pWindow);
+    if (over && over->screen() && pWindow->screen() != over->screen())
+        pWindow->setScreen(over->screen());
+    if (pWish.isValid())
+        pWindow->resize(FittedSize(pWindow, pWish));
+    CenterOn(pWindow, over);
 }
 
 QRect KeptOnScreen(const QWidget *pWindow, const QRect &pFrame)

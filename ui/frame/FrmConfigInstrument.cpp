@@ -203,6 +203,20 @@ void TfrmConfigInstrument::DoParentFormShow(QWidget *Sender)
     else
         PostPrivateMessage(WM_FIRST_READING);
     PlaceSwitchOffButton();
+    // Why a box did not take its value goes to the status bar too, for every page's boxes.
+    for (tPendingEdit *edit : findChildren<tPendingEdit *>())
+        connect(edit, &tPendingEdit::RefusalChanged, this, &TfrmConfigInstrument::ShowRefusal, Qt::UniqueConnection);
+}
+
+void TfrmConfigInstrument::ShowRefusal(const QString &pRefusal)
+{
+    if (!pRefusal.isEmpty()) {
+        mRefusalShown = true;
+        ReportStatusText(pRefusal);
+    } else if (mRefusalShown) {
+        mRefusalShown = false;
+        ReportStatusText(QString());
+    }
 }
 
 namespace {
@@ -539,15 +553,8 @@ void TfrmConfigInstrument::SensorValueExit(QLineEdit *pEdit, const std::function
     if (!pending->IsPending())
         return;
     StopMeasuring();
-    // What the box cannot take is told in the status bar and stays in the red box.
+    // What the box cannot take is told (in the status bar through its refusal) and stays in the red box.
     pending->CommitNumber(pSend, pReadBack);
-    if (!pending->Refusal().isEmpty()) {
-        mRefusalShown = true;
-        ReportStatusText(pending->Refusal());
-    } else if (mRefusalShown) {
-        mRefusalShown = false;
-        ReportStatusText(QString());
-    }
     StartMeasuring();
 }
 
@@ -581,8 +588,9 @@ void TfrmConfigInstrument::ConnectSensorCommand(QToolButton *pButton, std::funct
 QString TfrmConfigInstrument::SensorRangeText(long double pLow, long double pHigh, const QString &pUnit,
                                               const QString &pType)
 {
-    return tLocaleNumber::Shortest(pLow) + QStringLiteral("...") + tLocaleNumber::Shortest(pHigh) + QLatin1Char(' ') +
-           pUnit + QLatin1Char(' ') + pType;
+    return (tLocaleNumber::Shortest(pLow) + QStringLiteral("...") + tLocaleNumber::Shortest(pHigh) + QLatin1Char(' ') +
+            pUnit + QLatin1Char(' ') + pType)
+        .trimmed();
 }
 
 void TfrmConfigInstrument::ShowNumberOrEmpty(QLineEdit *pEdit, const std::function<long double()> &pRead)
@@ -618,7 +626,7 @@ bool TfrmConfigInstrument::ConfirmZero(long double pPressure, const QString &pUn
 {
     if (!BeyondZeroBand(pPressure, pUnit))
         return true;
-    const QString pressure = (tLocaleNumber::Shortest(pPressure) + QLatin1Char(' ') + pUnit).trimmed();
+    const QString pressure = ValueWithUnit(pPressure, mDigits, pUnit).trimmed();
     return AskYesNo(this,
                     tr("Das Gerät misst gerade %1.\nDieser Wert wird als Null übernommen: alle folgenden Messwerte "
                        "und Logs zeigen %1 weniger an.\n\nAuf Null zurücksetzen?")
@@ -635,7 +643,7 @@ bool TfrmConfigInstrument::ConfirmTare(long double pValue)
     return AskYesNo(this,
                     tr("Mit der Tara gilt %1 als Null: alle folgenden Messwerte und Logs zeigen %1 weniger an.\n\n"
                        "Tara einschalten?")
-                        .arg((tLocaleNumber::Shortest(pValue) + QLatin1Char(' ') + unit).trimmed()),
+                        .arg(ValueWithUnit(pValue, mDigits, unit).trimmed()),
                     false);
 }
 

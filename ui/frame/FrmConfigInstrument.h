@@ -297,6 +297,8 @@ protected:
     bool ConfirmZero(long double pPressure, const QString &pUnit);
     // Asks before a tare value beyond the zero band is switched on or changed while on; true: go on.
     bool ConfirmTare(long double pValue);
+    // The reason a box did not take its value, in the status bar (nothing: the last one is gone).
+    void ShowRefusal(const QString &pRefusal);
     void ConnectSensorCommand(QToolButton *pButton, std::function<void()> pCommand);
     // A mark on the trend where the user acted on the instrument.
     void MarkTrend(tLiveTrend::tMarkKind pKind);
@@ -348,6 +350,8 @@ protected:
     bool mUploading = false;
     // The sensor's range in the unit the instrument shows pressures in, as the Sensor page read it last.
     std::optional<tPendingEdit::tRange> mSensorRange;
+    // Decimals of the live pressures, from the sensor's range.
+    int mDigits = 2;
 
     // What a live value's unit is called: a user-defined unit (pRow 1 to 3, 0 for any other unit) by the
     // instrument's own name for it, which pUnits holds once the Units page was read and pAsk reads otherwise (once

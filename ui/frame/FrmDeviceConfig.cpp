@@ -13,6 +13,9 @@
 namespace {
 // The status bar lies below the frame.
 constexpr int cStatusBarHeight = 20;
+// The window opens this large where the screen has room: the pages are designed for their least size, but a log's
+// list, chart and test figures gain from every pixel.
+constexpr QSize cOpeningSize(1200, 860);
 }
 
 TfrmDeviceConfig::TfrmDeviceConfig(const QString &pDeviceName, QWidget *pParent)
@@ -89,8 +92,8 @@ void TfrmDeviceConfig::FormShow()
         setMinimumSize(frame.width(), frame.height() + cStatusBarHeight);
         resize(minimumSize());
     }
+    PlaceWindow(this, cOpeningSize, parentWidget());
     LayoutStatusBar();
-    CenterOnMainWindow(this);
     if (FConfigFrame)
         FConfigFrame->DoParentFormShow(this);
 }

@@ -528,11 +528,23 @@ QString TfrmLoggerPage::ValueName() const
     }
 }
 
+bool TfrmLoggerPage::ShowsDensity() const
+{
+    // Before a log is shown the instrument tells: the VorlaSF6 logs its gas density.
+    if (!mHasDownloaded)
+        return mDevice && mDevice->Family() == tLoggerFamily::VorlaSF6;
+    return mLists.Measurand == 5 || mLists.Measurand == 6 ||
+           (mLists.SF6Rows && mLists.Measurand != 8 && mLists.Measurand != 9 && mLists.Measurand != 2);
+}
+
 void TfrmLoggerPage::ShowValues()
 {
     const QString temperature = tr("Temperatur");
+    ui->lblLogHeaderPresUnit->setText(ShowsDensity() ? tr("Dichteeinheit")
+                                                     : (mHasDownloaded && mLists.Measurand == 2 ? tr("Einheit")
+                                                                                                : tr("Druckeinheit")));
     if (!mHasDownloaded) {
-        mModel->SetCaptions(tr("Druck"), temperature);
+        mModel->SetCaptions(ShowsDensity() ? tr("SF6-Dichte") : tr("Druck"), temperature);
         ui->tabLogValues->setTabText(ui->tabLogValues->indexOf(ui->tbshtLogList), tr("Liste"));
         ui->tabLogValues->setTabText(ui->tabLogValues->indexOf(mTestPanel), tr("Prüfung"));
         return;
@@ -542,7 +554,7 @@ void TfrmLoggerPage::ShowValues()
     // The list has a row per measured value; the header's count is of every record of the log.
     ui->tabLogValues->setTabText(ui->tabLogValues->indexOf(mTestPanel), tr("Prüfung"));
     ui->tabLogValues->setTabText(ui->tabLogValues->indexOf(ui->tbshtLogList),
-                                 tr("Liste (%1 Zeilen)").arg(QLocale().toString(qlonglong(mLists.RowCount()))));
+                                 tr("Liste (%1 Werte)").arg(QLocale().toString(qlonglong(mLists.RowCount()))));
     ui->chtLogValues->SetCaptions(ValueName() + QStringLiteral(" / ") + mLists.PressureCaption,
                                   temperature + QStringLiteral(" / ") + mLists.TemperatureUnitName);
 }

@@ -128,6 +128,8 @@ private:
     void ClearHeaderFields();
     void ShowHeaderFields(const tLogHeaderInfo &pHeader);
     void ShowValues();
+    // Whether the values are a density (an SF6 log, or the VorlaSF6's before a log is shown), not a pressure.
+    bool ShowsDensity() const;
     // The name of what the rows measure ("Druck", "SF6-Dichte", ...).
     QString ValueName() const;
     void FitHeaderLabels();

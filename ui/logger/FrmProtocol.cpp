@@ -4,18 +4,77 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui_FrmProtocol.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QStringListModel>
 
 namespace
 {
 const QString cCompanyKey = QStringLiteral("protocol/company");
 const QString cTechnicianKey = QStringLiteral("protocol/technician");
-// Typed fields outlive a closed dialog for the program's run.
+// Typed fields outlive a closed dialog for the program's run, for the instrument they were typed for.
 tProtocolParties gLastParties;
+QString gLastInstrument;
+// The customers, sites and objects of the last protocols, newest first.
+const QString cCustomersKey = QStringLiteral("protocol/customers");
+const QString cSitesKey = QStringLiteral("protocol/sites");
+const QString cObjectsKey = QStringLiteral("protocol/objects");
+constexpr int cHistoryLength = 12;
 bool gLastTable = false;
 double gLastStep = 60;
 // Fields are short lines on a protocol, not essays (the edits' maxLength).
 constexpr int cFieldLength = 120;
+QStringList History(const QString &pKey)
+{
+    if (!ProgramSettings::Usable())
+        return {};
+    QStringList history = ProgramSettings::Open().value(pKey).toStringList().mid(0, cHistoryLength);
+    for (QString &entry : history)
+        entry = entry.left(cFieldLength);
+    return history;
+}
+
+void AddToHistory(const QString &pKey, const QString &pValue)
+{
+    const QString value = pValue.trimmed();
+    if (value.isEmpty() || !ProgramSettings::Usable())
+        return;
+    QStringList history = History(pKey);
+    history.removeAll(value);
+    history.prepend(value);
+    ProgramSettings::Open().setValue(pKey, history.mid(0, cHistoryLength));
+}
+
+// The field offers pHistory: as typed (entries that contain it), and whole on the Down arrow.
+class tHistoryOffer : public QObject
+{
+public:
+    tHistoryOffer(QLineEdit *pEdit, const QStringList &pHistory) : QObject(pEdit), mEdit(pEdit)
+    {
+        auto *completer = new QCompleter(pHistory, pEdit);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setFilterMode(Qt::MatchContains);
+        pEdit->setCompleter(completer);
+        pEdit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *pWatched, QEvent *pEvent) override
+    {
+        if (pWatched == mEdit && pEvent->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent *>(pEvent)->key() == Qt::Key_Down && !mEdit->completer()->popup()->isVisible()) {
+            mEdit->completer()->setCompletionPrefix(QString());
+            mEdit->completer()->complete();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QLineEdit *mEdit;
+};
 } // namespace
 
 tProtocolParties TfrmProtocol::Remembered()
@@ -31,15 +90,22 @@ tProtocolParties TfrmProtocol::Remembered()
     return parties;
 }
 
-TfrmProtocol::TfrmProtocol(QWidget *pParent) : QDialog(pParent), ui(std::make_unique<Ui::TfrmProtocol>())
+TfrmProtocol::TfrmProtocol(const QString &pInstrument, QWidget *pParent)
+    : QDialog(pParent), ui(std::make_unique<Ui::TfrmProtocol>()), mInstrument(pInstrument)
 {
     ui->setupUi(this);
     const tProtocolParties parties = Remembered();
     ui->edtCompany->setText(parties.Company);
     ui->edtTechnician->setText(parties.Technician);
-    ui->edtCustomer->setText(parties.Customer);
-    ui->edtSite->setText(parties.Site);
-    ui->edtObject->setText(parties.Object);
+    // Another instrument is another customer's, most likely: nothing of the last one is carried over unasked.
+    if (pInstrument == gLastInstrument) {
+        ui->edtCustomer->setText(parties.Customer);
+        ui->edtSite->setText(parties.Site);
+        ui->edtObject->setText(parties.Object);
+    }
+    new tHistoryOffer(ui->edtCustomer, History(cCustomersKey));
+    new tHistoryOffer(ui->edtSite, History(cSitesKey));
+    new tHistoryOffer(ui->edtObject, History(cObjectsKey));
     ui->chkTable->setChecked(gLastTable);
     // Fractions of a second too: a recording's rows may lie half a second apart.
     ui->edtStep->SetValueMin(0);
@@ -48,11 +114,7 @@ TfrmProtocol::TfrmProtocol(QWidget *pParent) : QDialog(pParent), ui(std::make_un
     ui->edtStep->setEnabled(gLastTable);
     connect(ui->chkTable, &QCheckBox::toggled, ui->edtStep, &QWidget::setEnabled);
     for (QLineEdit *edit : {ui->edtCustomer, ui->edtSite, ui->edtObject})
-        connect(edit, &QLineEdit::textEdited, this, [this] {
-            gLastParties.Customer = ui->edtCustomer->text();
-            gLastParties.Site = ui->edtSite->text();
-            gLastParties.Object = ui->edtObject->text();
-        });
+        connect(edit, &QLineEdit::textChanged, this, &TfrmProtocol::RememberTyped);
     connect(ui->btnSavePdf, &QPushButton::clicked, this, [this] { Finish(SavePdf); });
     connect(ui->btnPrint, &QPushButton::clicked, this, [this] { Finish(Print); });
     connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -67,6 +129,14 @@ void TfrmProtocol::changeEvent(QEvent *pEvent)
     QDialog::changeEvent(pEvent);
 }
 
+void TfrmProtocol::RememberTyped()
+{
+    gLastInstrument = mInstrument;
+    gLastParties.Customer = ui->edtCustomer->text();
+    gLastParties.Site = ui->edtSite->text();
+    gLastParties.Object = ui->edtObject->text();
+}
+
 void TfrmProtocol::Finish(tAction pAction)
 {
     // A step the field cannot take is told; the protocol is not made with another one.
@@ -77,6 +147,7 @@ void TfrmProtocol::Finish(tAction pAction)
     }
     mAction = pAction;
     gLastParties = Parties();
+    gLastInstrument = mInstrument;
     gLastTable = ui->chkTable->isChecked();
     gLastStep = ui->edtStep->AcceptedValue().value_or(gLastStep);
     if (ProgramSettings::Usable()) {
@@ -84,6 +155,9 @@ void TfrmProtocol::Finish(tAction pAction)
         settings.setValue(cCompanyKey, ui->edtCompany->text());
         settings.setValue(cTechnicianKey, ui->edtTechnician->text());
     }
+    AddToHistory(cCustomersKey, ui->edtCustomer->text());
+    AddToHistory(cSitesKey, ui->edtSite->text());
+    AddToHistory(cObjectsKey, ui->edtObject->text());
     accept();
 }
 

@@ -11,8 +11,10 @@ class TfrmProtocol;
 }
 
 // The small dialog before a protocol: company, technician, customer, site and object, and whether the value table
-// of the period goes in (thinned to a step). Company and technician are remembered for the user; the other fields
-// for the program's run, so a dialog closed with Esc loses nothing typed.
+// of the period goes in (thinned to a step). Company and technician are remembered for the user. Customer, site and
+// object belong to an instrument: they start as last typed for the same instrument (a dialog closed with Esc loses
+// nothing typed), empty for another one, and offer the ones of the last protocols in a list (Down arrow, or as
+// typed).
 class TfrmProtocol : public QDialog
 {
     Q_OBJECT
@@ -20,7 +22,8 @@ class TfrmProtocol : public QDialog
 public:
     enum tAction { Cancel, SavePdf, Print };
 
-    explicit TfrmProtocol(QWidget *pParent = nullptr);
+    // pInstrument: the instrument the protocol is of (model and serial number), nothing when it is not known.
+    explicit TfrmProtocol(const QString &pInstrument = QString(), QWidget *pParent = nullptr);
     ~TfrmProtocol() override;
 
     tProtocolParties Parties() const;
@@ -36,7 +39,9 @@ protected:
 
 private:
     void Finish(tAction pAction);
+    void RememberTyped();
 
+    QString mInstrument;
     std::unique_ptr<Ui::TfrmProtocol> ui;
     tAction mAction = Cancel;
 };

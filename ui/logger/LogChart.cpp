@@ -163,7 +163,7 @@ QString tLogChart::TimeText(double pStamp, bool pMilliseconds, tTimeLabel pStyle
         return {};
     if (mLists->RelativeTime) {
         // Elapsed time: the hours go on past a day, so a long log reads 49:59:40 rather than starting over.
-        const qint64 ms = qint64(std::llround(pStamp * 86400000.0));
+        const qint64 ms = qint64(std::llround(pStamp * cMSecsPerDay));
         const qint64 seconds = ms / 1000;
         QString text = QStringLiteral("%1:%2:%3")
                            .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
@@ -347,7 +347,7 @@ void tLogChart::paintEvent(QPaintEvent *)
     auto labelsFor = [&](int pWidth) { return std::clamp(1 + (plot.width() - pWidth + gap) / std::max(1, pWidth), 2, 12); };
     int labelWidth = labelWidthFor(false);
     int labels = labelsFor(labelWidth);
-    bool milliseconds = style != tTimeLabel::DayAndMinute && (lastStamp - firstStamp) * 86400.0 / (labels - 1) < 1.0;
+    bool milliseconds = style != tTimeLabel::DayAndMinute && (lastStamp - firstStamp) * cSecondsPerDay / (labels - 1) < 1.0;
     if (milliseconds) {
         labelWidth = labelWidthFor(true);
         labels = labelsFor(labelWidth);

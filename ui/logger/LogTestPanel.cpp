@@ -1,9 +1,9 @@
 #include "ui/logger/LogTestPanel.h"
 
 #include "analysis/TestFigures.h"
+#include "core/DateTime.h"
 #include "export/LogValueLists.h"
 #include "report/TestProtocol.h"
-#include "services/ProgramVersion.h"
 #include "ui/common/DatePattern.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/WaitCursor.h"
@@ -37,7 +37,6 @@
 
 namespace
 {
-constexpr double cSecondsPerDay = 86400.0;
 // From this width on the fields stand beside the chart.
 constexpr int cSideBySideWidth = 680;
 // The fields' least room: a scroll bar shows the rest.
@@ -49,7 +48,7 @@ QString Escaped(const QString &pText)
     return pText.toHtmlEscaped();
 }
 
-QString RowsHtml(const tTestFigures::tRows &pRows)
+QString RowsHtml(const tTestSection::tShownRows &pRows)
 {
     QString html;
     for (const auto &[label, value] : pRows)
@@ -63,7 +62,7 @@ QString VerdictHtml(const QString &pWhat, tVerdict pVerdict)
         return {};
     const char *colour = pVerdict == tVerdict::Pass ? "#147828" : (pVerdict == tVerdict::Fail ? "#b41414" : "#333333");
     return QStringLiteral("<p style='font-size:large'><b style='color:%1'>%2: %3</b></p>")
-        .arg(QLatin1String(colour), Escaped(pWhat), Escaped(tTestEvaluator::VerdictText(pVerdict)));
+        .arg(QLatin1String(colour), Escaped(pWhat), Escaped(tTestSection::VerdictText(pVerdict)));
 }
 } // namespace
 
@@ -276,8 +275,13 @@ void tLogTestPanel::FitFields()
 
 void tLogTestPanel::changeEvent(QEvent *pEvent)
 {
-    if (pEvent->type() == QEvent::LanguageChange || pEvent->type() == QEvent::LocaleChange)
+    if (pEvent->type() == QEvent::LanguageChange || pEvent->type() == QEvent::LocaleChange) {
         Retranslate();
+        // The sections are written in the language of their evaluation: the period evaluated again speaks the new
+        // one (a period whose times did not read stays as it is).
+        if (mEvaluation.Valid)
+            Evaluate();
+    }
     QWidget::changeEvent(pEvent);
 }
 
@@ -459,36 +463,36 @@ void tLogTestPanel::ShowFigures()
         lblFigures->setText(QStringLiteral("<p style='color:#b41414'>%1</p>").arg(Escaped(e.Error)));
         return;
     }
-    const tTestSettings settings = Settings();
-    QString html = QStringLiteral("<table>") + RowsHtml(tTestFigures::PeriodRows(e, *mLists)) +
-                   QStringLiteral("<tr><td colspan=2><hr></td></tr>") + RowsHtml(tTestFigures::StatisticsRows(e, *mLists));
-    const tTestFigures::tRows pressure = tTestFigures::PressureTestRows(e, settings, *mLists);
-    if (!pressure.isEmpty())
-        html += QStringLiteral("<tr><td colspan=2><hr></td></tr>") + RowsHtml(pressure);
-    html += QStringLiteral("</table>");
-    html += VerdictHtml(tr("Druckprüfung"), e.PressureVerdict);
-    if (e.Sf6) {
-        html += QStringLiteral("<hr><table>") + RowsHtml(tTestFigures::LeakRateRows(e)) + QStringLiteral("</table>");
-        html += VerdictHtml(tr("SF6-Leckrate"), e.Sf6Verdict);
+    // The sections in one table, so that their labels line up; a verdict stands out below its section's lines, and
+    // the sections after it start a table of their own.
+    QString html;
+    bool first = true, open = false;
+    for (const tTestSection &section : e.Sections) {
+        if (!section.Shown())
+            continue;
+        if (open)
+            html += QStringLiteral("<tr><td colspan=2><hr></td></tr>");
+        else
+            html += (first ? QString() : QStringLiteral("<hr>")) + QStringLiteral("<table>");
+        first = false;
+        open = true;
+        html += RowsHtml(section.ShownRows());
+        if (section.Verdict.Kind != tVerdict::None) {
+            html += QStringLiteral("</table>") + VerdictHtml(section.Title, section.Verdict.Kind);
+            open = false;
+        }
     }
+    if (open)
+        html += QStringLiteral("</table>");
     lblFigures->setText(html);
 }
 
 tProtocolData tLogTestPanel::ProtocolData() const
 {
-    tProtocolData data;
-    data.Parties = TfrmProtocol::Remembered();
-    data.Instrument = mInstrument;
-    data.LogNumber = mLogNumber;
-    if (mHeader)
-        data.Header = *mHeader;
-    data.Lists = mLists;
-    data.Settings = Settings();
-    data.Evaluation = mEvaluation;
-    data.Sha256 = mSha256;
-    data.ProgramVersion = ProgramVersion::Text();
-    data.Created = QDateTime::currentDateTime();
-    return data;
+    if (!mHeader || !mLists)
+        return {};
+    return tTestProtocol::Data(TfrmProtocol::Remembered(), {mInstrument, mLogNumber, mSha256}, *mHeader, *mLists,
+                               mEvaluation);
 }
 
 bool tLogTestPanel::WriteProtocol(const QString &pFile, const tProtocolData &pData, QString &pError)
@@ -507,7 +511,9 @@ void tLogTestPanel::CreateProtocol()
 {
     if (!mEvaluation.Valid)
         return;
-    TfrmProtocol dialog(this);
+    const QString serial =
+        mInstrument.Serial.isEmpty() && mHeader ? mHeader->Serial.trimmed() : mInstrument.Serial;
+    TfrmProtocol dialog(mInstrument.Model + QLatin1Char(' ') + serial, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     tProtocolData data = ProtocolData();
@@ -528,8 +534,6 @@ void tLogTestPanel::CreateProtocol()
         }
         return;
     }
-    const QString serial =
-        mInstrument.Serial.isEmpty() && mHeader ? mHeader->Serial.trimmed() : mInstrument.Serial;
     // A recording of the live values has no log number.
     const QString name = mLogNumber > 0 ? tr("Prüfprotokoll %1 Log %2.pdf").arg(serial).arg(mLogNumber)
                                         : tr("Prüfprotokoll %1 Aufzeichnung.pdf").arg(serial);

@@ -42,6 +42,8 @@ tChoiceList::tEntries UnitEntries(const QList<tTesmoUnit> &pUnits)
 TfrmConfigTesmo::TfrmConfigTesmo(int pComPort, quint32 pBaudrate, const QString &pDeviceName, QWidget *pParent)
     : TfrmConfigInstrument(pParent), ui(std::make_unique<tTesmoForm>())
 {
+    // No decimals until the sensor's range is known.
+    mDigits = 0;
     ui->setupUi(this);
     SetUpSkeleton(*ui);
     ShowDateFormats();

@@ -90,7 +90,6 @@ private:
     bool mAccuracyClass025 = false;
     bool mHasLogger = false;
     QString mPortName;
-    int mDigits = 0;
     bool mProbeNoAnswer = false;
     tChoiceList *mLanguage = nullptr;
     tChoiceList *mAutoOff = nullptr;

@@ -2,6 +2,7 @@
 
 #include "archive/ProgramArchive.h"
 #include "archive/RecordingArchive.h"
+#include "core/DateTime.h"
 #include "core/Exception.h"
 #include "export/LiveRecorder.h"
 #include "hardware/protocol/LogValueKind.h"
@@ -331,7 +332,7 @@ void tLiveTrend::UpdateView()
         return;
     qsizetype first = 0;
     if (mWindow > 0) {
-        const tDateTime from = mLists.mMesswertlisteZeit[rows - 1] - mWindow / 86400.0;
+        const tDateTime from = mLists.mMesswertlisteZeit[rows - 1] - mWindow / cSecondsPerDay;
         first = mRing.FirstAtOrAfter(from) + (rows - mRing.Size());
     }
     // Where many readings share a pixel column (a day shown at once), readings that do not fill a column yet wait

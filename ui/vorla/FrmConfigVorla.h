@@ -106,7 +106,6 @@ private:
     tDevice mFamily;
     std::unique_ptr<tVorla_KnowHow> mDevice;
     bool mConnectError = false;
-    int mDigits = 2;
     // A picker was changed and not written yet; each picker has its own, so leaving one never writes the other's
     // value.
     bool mDateChanged = false;

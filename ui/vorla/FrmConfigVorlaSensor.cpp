@@ -121,8 +121,11 @@ bool TfrmConfigVorla::ReadSensorPage()
                 const long double low = device.GetRangeLow(lowUnit);
                 const long double high = device.GetRangeHigh(unit);
                 const tVorlaPType type = device.GetMode();
-                ui->edtSensorRange->setText(
-                    SensorRangeText(low, high, UnitName(unit), EnumName(VorlaPressureTypeNames, type)));
+                // Relative or absolute says something of a pressure only: a density has no such type, and an SF6
+                // pressure unit names it itself ("SF6bar abs").
+                const bool pressure = VorlaUnits.Contains(unit) && VorlaUnits.Category(unit) == tUnitCategory::Pressure;
+                ui->edtSensorRange->setText(SensorRangeText(low, high, UnitName(unit),
+                                                            pressure ? EnumName(VorlaPressureTypeNames, type) : QString()));
                 mDigits = tLocaleNumber::DecimalsForRange(low, high);
                 mSensorRange = tPendingEdit::tRange{low, high, UnitName(unit)};
             },

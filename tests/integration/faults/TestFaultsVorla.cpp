@@ -8,6 +8,7 @@
 
 #include "FaultMatrix.h"
 
+#include "core/DateTime.h"
 #include "export/CsvExportSettings.h"
 #include "export/CsvWriter.h"
 #include "hardware/bluetooth/BluetoothManagerThread.h"
@@ -256,7 +257,7 @@ class TestFaultsVorla : public QObject
             if (value.ValueKind() == vkInvalid)
                 continue;
             lists.AddCategory(value.ValueKind());
-            lists.mMesswertlisteZeit << header.TimestampStart() + double(i) * header.Interval() / 86400.0;
+            lists.mMesswertlisteZeit << header.TimestampStart() + double(i) * header.Interval() / cSecondsPerDay;
             lists.mMesswertlisteDruck << value.Value();
             lists.mMesswertlisteTemperatur << 0;
         }

@@ -5,6 +5,7 @@
 
 #include "archive/LogArchive.h"
 #include "archive/RecordingArchive.h"
+#include "core/DateTime.h"
 #include "export/CsvWriter.h"
 #include "export/LogFileName.h"
 #include "hardware/devices/LinkFactory.h"
@@ -205,7 +206,7 @@ private slots:
             tRecordingArchive recording(instrument, 500, [&] { return &archive; }, mFolder.filePath(QStringLiteral("spool")));
             const tDateTime start = EncodeDate(2026, 12, 13) + EncodeTime(9, 30, 0, 0);
             for (int i = 0; i < 6; ++i) {
-                const tDateTime time = start + i * 0.5 / 86400.0;
+                const tDateTime time = start + i * 0.5 / cSecondsPerDay;
                 if (i == 3)
                     recording.AddGap(time);
                 else
@@ -308,12 +309,13 @@ private slots:
         window.InstrumentChoice()->setCurrentIndex(0);
         window.RangeBox()->setChecked(false);
 
-        // Sorted by the number of values, not by its text.
+        // Sorted by the number of values (a pressure a record pair: half the records; a Tesmo log's first two
+        // records are its zero and start temperature, no value), not by its text.
         window.Table()->sortByColumn(tArchiveTableModel::colValues, Qt::AscendingOrder);
         QStringList counts;
         for (int row = 0; row < rows->rowCount(); ++row)
             counts << rows->index(row, tArchiveTableModel::colValues).data().toString();
-        QCOMPARE(counts, QStringList({"20", "40", "60", "80"}));
+        QCOMPARE(counts, QStringList({"10", "20", "30", "39"}));
 
         // The two smallest exported under their usual names, as the download would have written them.
         window.Table()->selectRow(0);

@@ -17,6 +17,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -456,10 +457,19 @@ private slots:
         window.SetConfigFrame(frame);
         window.show();
         QCOMPARE(window.windowTitle(), QStringLiteral("HTM4100"));
-        QCOMPARE(window.size(), QSize(768, 640));
+        // The frame's designed size with the status bar is the least; the window opens larger where the screen has
+        // room, never larger than the screen (it is at that size when the frame is told), and the frame fills it
+        // above the status bar.
+        QCOMPARE(window.minimumSize(), QSize(768, 640));
+        const QRect screen = window.screen()->availableGeometry();
+        QVERIFY2(window.width() >= 768 && window.height() >= 640 && window.width() <= screen.width() &&
+                     window.height() <= screen.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(window.width()).arg(window.height())));
+        QVERIFY(window.width() > 768 || window.height() > 640 || screen.height() < 700);
         QCOMPARE(frame->ShowCalls, 1);
         QCOMPARE(frame->ShowSender, &window);
-        QCOMPARE(frame->SizeAtShow, QSize(768, 640));
+        QCOMPARE(frame->SizeAtShow, window.size());
+        QCOMPARE(frame->size(), window.size() - QSize(0, 20));
         QVERIFY(!window.TransferRunning());
         // The first reading is posted, so it runs once the window is on screen.
         QVERIFY(frame->Messages.isEmpty());
@@ -716,6 +726,20 @@ private slots:
         TfrmProtocol again;
         QCOMPARE(again.Parties().Customer, QStringLiteral("Stadtwerke"));
         QCOMPARE(again.Parties().Company, QStringLiteral("Muster GmbH"));
+        again.findChild<QLineEdit *>(QStringLiteral("edtSite"))->setText(QStringLiteral("Pumpwerk Nord"));
+        QTest::mouseClick(again.findChild<QPushButton *>(QStringLiteral("btnSavePdf")), Qt::LeftButton);
+
+        // Another instrument starts with empty customer fields, keeps company and technician, and offers the last
+        // customers, sites and objects in a list.
+        TfrmProtocol other(QStringLiteral("HTM4400 44001234"));
+        QCOMPARE(other.Parties().Customer, QString());
+        QCOMPARE(other.Parties().Site, QString());
+        QCOMPARE(other.Parties().Technician, QStringLiteral("Erika Prüfer"));
+        auto *site = other.findChild<QLineEdit *>(QStringLiteral("edtSite"));
+        QCOMPARE(site->completer()->model()->index(0, 0).data().toString(), QStringLiteral("Pumpwerk Nord"));
+        auto *customers = other.findChild<QLineEdit *>(QStringLiteral("edtCustomer"))->completer()->model();
+        QCOMPARE(customers->rowCount(), 1);
+        QCOMPARE(customers->index(0, 0).data().toString(), QStringLiteral("Stadtwerke"));
     }
 
     // --- resources ------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "hardware/serial/SerialCommandLink.h"
 #include "sim/SimTesmo.h"
 #include "tests/ui/ModalHelper.h"
+#include "ui/common/Language.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/PendingEdit.h"
 #include "ui/controls/QnNumberEdit.h"
@@ -33,6 +34,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -332,7 +334,7 @@ private slots:
         QCOMPARE(Child<QLineEdit>("edtLogHeaderValueCount")->text(), QString("6"));
         QCOMPARE(Child<QLabel>("lblLogHeaderValueCount")->text(), QString("Anzahl Datensätze"));
         auto *tabs = Child<QTabWidget>("tabLogValues");
-        QCOMPARE(tabs->tabText(tabs->indexOf(Child<QWidget>("tbshtLogList"))), QString("Liste (3 Zeilen)"));
+        QCOMPARE(tabs->tabText(tabs->indexOf(Child<QWidget>("tbshtLogList"))), QString("Liste (3 Werte)"));
         QCOMPARE(Child<QLineEdit>("edtLogHeaderPresUnit")->text(), QString("bar"));
         QVERIFY(Child<QToolButton>("btnCSVExport")->isEnabled());
         QVERIFY(!Child<QWidget>("pgbLogDownloadStatus")->isVisible());
@@ -383,6 +385,17 @@ private slots:
         QVERIFY2(figures->text().contains(QStringLiteral("NICHT BESTANDEN")), qPrintable(figures->text()));
         QVERIFY(!Child<QCheckBox>("chkCorrection")->isEnabled());
         QVERIFY(Child<QLabel>("lblCorrectionNote")->text().contains(QStringLiteral("absolut oder relativ")));
+
+        // The figures speak the language chosen after they were evaluated, and the protocol made then too.
+        {
+            const auto german = qScopeGuard([] { tLanguage::SetLanguage(QStringLiteral("de"), false); });
+            QVERIFY(tLanguage::SetLanguage(QStringLiteral("en"), false));
+            QTRY_VERIFY2(figures->text().contains(QStringLiteral("FAILED")), qPrintable(figures->text()));
+            QVERIFY2(figures->text().contains(QStringLiteral("Pressure drop (start − end)")),
+                     qPrintable(figures->text()));
+            QCOMPARE(panel->ProtocolData().Evaluation.TestType, QStringLiteral("Pressure test"));
+        }
+        QTRY_VERIFY2(figures->text().contains(QStringLiteral("NICHT BESTANDEN")), qPrintable(figures->text()));
 
         // A time that is none: an error in place of the figures, and no protocol of it.
         to->setText(QStringLiteral("bald"));

@@ -492,7 +492,8 @@ private slots:
             << QByteArray("edtAlarmLowValue") << "-0.5" << QByteArray() << false << "-0.5" << true
             << QStringLiteral("-0,5 liegt außerhalb des erlaubten Bereichs 0 ... 16 bar.");
         QTest::newRow("alarm low, refused") << QByteArray("edtAlarmLowValue") << "1,5" << QByteArray("MEAS.ALLO;")
-                                            << true << "1,5" << true << QString();
+                                            << true << "1,5" << true
+                                            << QStringLiteral("Nicht ins Gerät geschrieben: alarm low error");
         QTest::newRow("density") << QByteArray("edtDensity") << "1,2" << QByteArray("MEAS.DENS;") << false << "1,2"
                                  << false << QString();
         QTest::newRow("span") << QByteArray("edtSpan") << "1,001" << QByteArray("SENS.SPAN;") << false << "1,001"
@@ -520,6 +521,26 @@ private slots:
         QCOMPARE(f.Text(box.constData()), shown);
         QCOMPARE(f.Window->StatusText(), told);
         QCOMPARE(f.Get<QLineEdit>(box.constData())->toolTip(), told);
+        // A refused value has a mark of its own; typed anew it is only red again (not yet written), without it.
+        const auto marked = [&] {
+            const auto *mark = f.Get<QLineEdit>(box.constData())->findChild<QAction *>(QStringLiteral("actRefusal"));
+            return mark && mark->isVisible();
+        };
+        QCOMPARE(marked(), !told.isEmpty());
+        if (!told.isEmpty()) {
+            QTest::keyClick(f.Get<QLineEdit>(box.constData()), Qt::Key_0);
+            QVERIFY(f.IsRed(box.constData()));
+            QVERIFY(!marked());
+            QVERIFY(f.Window->StatusText().isEmpty());
+            f.Sim.ClearRefusals();
+            f.Commands();
+            f.Type(box.constData(), text, true);
+            if (!command.isEmpty()) {
+                QVERIFY(!f.IsRed(box.constData()));
+                QVERIFY(!marked());
+            }
+            return;
+        }
         if (command.isEmpty()) {
             for (const QByteArray &sent : f.Commands())
                 QVERIFY2(!sent.contains(';'), sent.constData());
@@ -666,13 +687,13 @@ private slots:
         QVERIFY(!f.Sim.State().TareActive);
         QVERIFY(!tare->isChecked());
 
-        // A tare of 0.75 bar on a 10 bar sensor is beyond the zero band: ticking asks first, naming the value that
+        // A tare of 0.75 bar on a 16 bar sensor is beyond the zero band: ticking asks first, naming the value that
         // becomes zero; "Nein" sends nothing and leaves the box unticked.
         f.Commands();
         gBoxes.Yes = false;
         tare->click();
-        QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("Mit der Tara gilt 0,75 bar als Null: alle folgenden "
-                                                          "Messwerte und Logs zeigen 0,75 bar weniger an.\n\n"
+        QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("Mit der Tara gilt 0,7500 bar als Null: alle folgenden "
+                                                          "Messwerte und Logs zeigen 0,7500 bar weniger an.\n\n"
                                                           "Tara einschalten?")});
         QVERIFY(!f.Sent("MEAS.TARE;"));
         QVERIFY(!tare->isChecked());
@@ -787,6 +808,7 @@ private slots:
         tFixture f;
         QVERIFY(f.Open());
         TfrmDeviceConfig *window = f.Window.get();
+        window->resize(window->minimumSize());
         QCOMPARE(window->size(), window->minimumSize());
         QVERIFY(window->maximumWidth() > window->minimumWidth() && window->maximumHeight() > window->minimumHeight());
         f.ShowPage("tbshtLogger");

@@ -1,6 +1,7 @@
 // The trend of the live values fed by hand: what it shows of them, and its recording.
 
 #include "archive/LogArchive.h"
+#include "core/DateTime.h"
 #include "export/CsvExportSettings.h"
 #include "ui/trend/LiveTrend.h"
 
@@ -18,7 +19,7 @@ const QString cCelsius = QStringLiteral("°C");
 // Reading pIndex, half a second apart.
 tLiveSample Reading(int pIndex, double pPressure)
 {
-    return {EncodeDate(2026, 12, 13) + EncodeTime(10, 0, 0, 0) + pIndex * 0.5 / 86400.0, pPressure, 21.0};
+    return {EncodeDate(2026, 12, 13) + EncodeTime(10, 0, 0, 0) + pIndex * 0.5 / cSecondsPerDay, pPressure, 21.0};
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 // radio.
 
 #include "tests/support/TestPaths.h"
+#include "core/DateTime.h"
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/bluetooth/stack/BluetoothStack.h"
 #include "hardware/devices/Vorla.h"
@@ -37,6 +38,8 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
+
+#include <cmath>
 
 #include <memory>
 
@@ -124,6 +127,8 @@ private slots:
     void closeDuringUpload();
     void logDownloadedListedExported_data();
     void logDownloadedListedExported();
+    void headerAndListAgree_data();
+    void headerAndListAgree();
     void logDownloadCancelledOrCut_data();
     void logDownloadCancelledOrCut();
 
@@ -176,8 +181,8 @@ void TestFrmConfigVorla::connectsAndReadsGeneralPage()
     QCOMPARE(f.Text("edtFWVersion"), QStringLiteral("AWE: 01.01.007 | SMU: 02.03.004"));
     QCOMPARE(f.Text("edtHWVersion"), QStringLiteral("AWE: 01.02.000 | SMU: 02.00.001"));
     QCOMPARE(f.Text("edtSNIntern"), QStringLiteral("AWE: A4412345 | SMU: S4412345"));
-    // The frame keeps its size, and the two boards' lines fit their fields.
-    QCOMPARE(f.Frame->size(), QSize(800, 630));
+    // The frame keeps at least its designed size, and the two boards' lines fit their fields.
+    QVERIFY(f.Frame->width() >= 800 && f.Frame->height() >= 630);
     for (const char *name : {"edtFWVersion", "edtHWVersion", "edtSNIntern"}) {
         QLineEdit *edit = f.Get<QLineEdit>(name);
         QVERIFY2(edit->fontMetrics().horizontalAdvance(edit->text()) < edit->contentsRect().width() - 4, name);
@@ -456,6 +461,8 @@ void TestFrmConfigVorla::sf6MainUnits()
     // The live value is captioned by what it measures.
     f.ShowPage("tbshtSensor");
     QTRY_COMPARE(f.Frame->findChild<QLabel *>(QStringLiteral("label_26"))->text(), QStringLiteral("SF6-Dichte"));
+    // A density has no relative or absolute.
+    QVERIFY2(f.Text("edtSensorRange").endsWith(QStringLiteral(" g/l SF6")), qPrintable(f.Text("edtSensorRange")));
     f.ShowPage("tbshtUnits");
     f.Choose("cmbUnitMain", QStringLiteral("SF6bar rel"));
     QCOMPARE(f.Combo("cmbUnitMain")->currentText(), QStringLiteral("SF6bar rel"));
@@ -731,6 +738,10 @@ void TestFrmConfigVorla::logDownloadedListedExported()
     const QString name = english ? (sf6 ? QStringLiteral("SF6 density") : QStringLiteral("Pressure"))
                                  : (sf6 ? QStringLiteral("SF6-Dichte") : QStringLiteral("Druck"));
     QCOMPARE(columns.value(2).section(QLatin1Char('\n'), 0, 0), name);
+    // An SF6 density's unit is no pressure unit.
+    QCOMPARE(page->findChild<QLabel *>(QStringLiteral("lblLogHeaderPresUnit"))->text(),
+             english ? (sf6 ? QStringLiteral("Density unit") : QStringLiteral("Pressure unit"))
+                     : (sf6 ? QStringLiteral("Dichteeinheit") : QStringLiteral("Druckeinheit")));
     auto *chart = page->findChild<tLogChart *>(QStringLiteral("chtLogValues"));
     QVERIFY(chart->PressureCaption().startsWith(name + QStringLiteral(" / ")));
     if (sf6)
@@ -763,6 +774,41 @@ void TestFrmConfigVorla::logDownloadedListedExported()
     if (english)
         tLanguage::SetLanguage(QStringLiteral("de"), false);
     QLocale::setDefault(previous);
+}
+
+// Every stored log of both families: the header's start and stop (whole seconds) are the times of the list's first
+// and last values; a VorlaSF6's values are its SF6 records.
+void TestFrmConfigVorla::headerAndListAgree_data()
+{
+    QTest::addColumn<bool>("sf6");
+    QTest::newRow("Vorla") << false;
+    QTest::newRow("VorlaSF6") << true;
+}
+
+void TestFrmConfigVorla::headerAndListAgree()
+{
+    QFETCH(bool, sf6);
+    tFixture f(State(sf6 ? tSimVorlaState::VorlaSF6 : tSimVorlaState::Vorla));
+    QVERIFY(f.Open());
+    f.ShowPage("tbshtLogger");
+    auto *page = f.Frame->findChild<TfrmLoggerPage *>();
+    auto *logs = page->findChild<QComboBox *>(QStringLiteral("cmbLogSelection"));
+    QVERIFY(logs->count() >= 3);
+    for (int index = 0; index < logs->count(); ++index) {
+        logs->setCurrentIndex(index);
+        emit logs->activated(index);
+        QTRY_VERIFY(!page->IsDownloading());
+        const tLogHeaderInfo &header = page->LogHeader();
+        const tLogTimeColumn &times = page->LogValueLists().mMesswertlisteZeit;
+        QVERIFY(!times.isEmpty());
+        const auto seconds = [](double pDays) { return qint64(std::floor(pDays * 86400.0 + 1e-6)); };
+        const QString what = QStringLiteral("log %1").arg(index + 1);
+        QVERIFY2(seconds(times.first()) == seconds(header.TimestampStart), qPrintable(what));
+        QVERIFY2(seconds(times.last()) == seconds(header.TimestampStop),
+                 qPrintable(what + QStringLiteral(": stop %1, last value %2")
+                                       .arg(DateTimeToQDateTime(header.TimestampStop).toString(Qt::ISODate),
+                                            DateTimeToQDateTime(times.last()).toString(Qt::ISODate))));
+    }
 }
 
 void TestFrmConfigVorla::logDownloadCancelledOrCut_data()

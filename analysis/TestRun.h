@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QtGlobal>
+
+struct tLogHeaderInfo;
+class tLogValueLists;
+struct tTestSettings;
+struct tTestEvaluation;
+
+// What the steps of one evaluation share: the log, the settings, the result they fill in, and what the first
+// pass over the period found, on which the later steps build.
+struct tTestRun
+{
+    const tLogHeaderInfo &Header;
+    const tLogValueLists &Lists;
+    const tTestSettings &Settings;
+    tTestEvaluation &Result;
+
+    // The rows of the first and the last valid value of the period.
+    qsizetype FirstValid = -1;
+    qsizetype LastValid = -1;
+    // The sum and the extremes of the valid values, and their mean as the later sums about it take it.
+    long double Sum = 0;
+    double Minimum = 0;
+    double Maximum = 0;
+    long double Mean = 0;
+    // The sum of the squared deviations from the mean.
+    long double SquaredDeviations = 0;
+};
