@@ -8,7 +8,6 @@
 #include "hardware/devices/InstrumentTexts.h"
 #include "services/ProgramVersion.h"
 
-#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -468,11 +467,6 @@ tProtocolData tTestProtocol::Data(const tProtocolParties &pParties, const tProto
     data.ProgramVersion = ProgramVersion::Text();
     data.Created = QDateTime::currentDateTime();
     return data;
-}
-
-QByteArray tTestProtocol::RecordsSha256(const tRawLog &pRaw)
-{
-    return QCryptographicHash::hash(pRaw.Records.Bytes(), QCryptographicHash::Sha256).toHex();
 }
 
 int tTestProtocol::Paint(QPagedPaintDevice &pDevice, const tProtocolData &pData)

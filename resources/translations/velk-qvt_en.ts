@@ -440,6 +440,18 @@ Replace the file?</translation>
         <source>Archiviert vom</source>
         <translation>Archived from</translation>
     </message>
+    <message>
+        <source>Das Archiv ist ausgeschaltet.</source>
+        <translation>The archive is switched off.</translation>
+    </message>
+    <message>
+        <source>Das Archiv wird gelesen …</source>
+        <translation>Reading the archive …</translation>
+    </message>
+    <message>
+        <source>Log %1: nicht mehr im Archiv (inzwischen gelöscht)</source>
+        <translation>Log %1: no longer in the archive (deleted meanwhile)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmArchiveSettings</name>
@@ -1822,6 +1834,10 @@ Switch the tare on?</translation>
         <source>unbekannte Archivadresse: %1</source>
         <translation>unknown archive address: %1</translation>
     </message>
+    <message>
+        <source>keine Archivdatei: %1 (ein Archiv ist ein Dateipfad oder eine PostgreSQL-Adresse)</source>
+        <translation>not an archive file: %1 (an archive is a file path or a PostgreSQL address)</translation>
+    </message>
 </context>
 <context>
     <name>tArchiveTableModel</name>
@@ -1864,6 +1880,13 @@ Switch the tare on?</translation>
     <message>
         <source>Archiviert am</source>
         <translation>Archived on</translation>
+    </message>
+</context>
+<context>
+    <name>tArchiveWorker</name>
+    <message>
+        <source>Das Archiv ist ausgeschaltet.</source>
+        <translation>The archive is switched off.</translation>
     </message>
 </context>
 <context>
@@ -2390,6 +2413,38 @@ Switch the tare on?</translation>
     <message>
         <source>der Log %1 konnte nicht gelöscht werden</source>
         <translation>the log %1 could not be deleted</translation>
+    </message>
+    <message>
+        <source>ein anderes Programm sperrt das Archiv länger als %1 s; bitte später erneut versuchen</source>
+        <translation>another program has locked the archive for more than %1 s; please try again later</translation>
+    </message>
+    <message>
+        <source>das Archiv ist schreibgeschützt (nur Lesen erlaubt)</source>
+        <translation>the archive is read-only (reading only is allowed)</translation>
+    </message>
+    <message>
+        <source>kein Platz mehr auf dem Datenträger</source>
+        <translation>no room left on the disk</translation>
+    </message>
+    <message>
+        <source>der Server hat länger als %1 s nicht geantwortet</source>
+        <translation>the server did not answer for more than %1 s</translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation>interrupted</translation>
+    </message>
+    <message>
+        <source>ist nur zum Lesen geöffnet</source>
+        <translation>is opened for reading only</translation>
+    </message>
+    <message>
+        <source>ist eine Verknüpfung, die ein anderer Benutzer in einen gemeinsamen Ordner gelegt hat; ihr wird nicht gefolgt</source>
+        <translation>is a link that another user placed in a shared folder; it is not followed</translation>
+    </message>
+    <message>
+        <source>kann nicht gelesen werden</source>
+        <translation>cannot be read</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,11 @@
 #include "ui/archive/FrmArchive.h"
 
+#include "archive/ProgramArchive.h"
 #include "export/CsvWriter.h"
 #include "export/LogFileName.h"
 #include "hardware/devices/Customization.h"
 #include "ui/archive/ArchiveTableModel.h"
+#include "ui/archive/ArchiveWorker.h"
 #include "ui/common/DatePattern.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/WindowPlacement.h"
@@ -11,6 +13,7 @@
 #include "ui/logger/FrmExportSettings.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -24,15 +27,27 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QVBoxLayout>
 
 void ShowArchiveWindow(QWidget *pParent)
 {
     static QPointer<TfrmArchive> window;
+    // The program goes on while the window reads the archive: a second call meanwhile opens no second window.
+    static bool opening = false;
+    if (opening)
+        return;
     if (!window) {
+        opening = true;
+        const auto opened = qScopeGuard([] { opening = false; });
         QString error;
-        const tArchiveLocation location = tArchiveLocation::Current(&error);
+        tArchiveLocation location;
+        try {
+            location = ProgramArchive::Location();
+        } catch (const eArchiveLocationError &failure) {
+            error = failure.Message();
+        }
         window = new TfrmArchive(location, pParent);
         window->setAttribute(Qt::WA_DeleteOnClose);
         // In front of the window it was opened from, on the screen.
@@ -139,23 +154,41 @@ TfrmArchive::TfrmArchive(const tArchiveLocation &pLocation, QWidget *pParent) : 
     connect(mClose, &QPushButton::clicked, this, &QWidget::close);
 
     Retranslate();
-    try {
-        mArchive = std::make_unique<tLogArchive>(pLocation);
-    } catch (const eException &error) {
-        mOpenError = error.Message();
-    }
+    if (pLocation.Kind == tArchiveLocation::Off)
+        mOpenError = tr("Das Archiv ist ausgeschaltet.");
+    else
+        mWorker = std::make_unique<tArchiveWorker>(pLocation);
     Reload();
     mSearch->setFocus();
 }
 
 TfrmArchive::~TfrmArchive() = default;
 
+bool TfrmArchive::Call(tArchiveAccess pAccess, const std::function<void(tLogArchive &)> &pJob)
+{
+    if (mBusy || !mWorker)
+        return false;
+    const tWaitCursor wait;
+    mBusy = true;
+    setEnabled(false);
+    const auto done = qScopeGuard([this] {
+        mBusy = false;
+        setEnabled(true);
+    });
+    mWorker->Call(pAccess, pJob);
+    return true;
+}
+
 void TfrmArchive::Reload()
 {
-    if (mArchive) {
+    if (mBusy)
+        return;
+    if (mWorker) {
         try {
-            const tWaitCursor wait;
-            mModel->SetEntries(mArchive->List());
+            mStatus->setText(tr("Das Archiv wird gelesen …"));
+            QList<tArchiveEntry> entries;
+            Call(tArchiveAccess::Read, [&](tLogArchive &pArchive) { entries = pArchive.List(); });
+            mModel->SetEntries(entries);
             mOpenError.clear();
         } catch (const eException &error) {
             mModel->SetEntries({});
@@ -208,12 +241,12 @@ void TfrmArchive::UpdateStatus()
 void TfrmArchive::OpenSelected()
 {
     const QList<qint64> ids = SelectedIds();
-    if (ids.size() != 1 || !mArchive)
+    if (ids.size() != 1 || mBusy)
         return;
     std::optional<tArchivedLog> log;
     try {
-        const tWaitCursor wait;
-        log = mArchive->Load(ids.first());
+        if (!Call(tArchiveAccess::Read, [&](tLogArchive &pArchive) { log = pArchive.Load(ids.first()); }))
+            return;
     } catch (const eException &error) {
         ShowMessage(this, error.Message());
         return;
@@ -255,12 +288,17 @@ QString TfrmArchive::ExportSelected(const QString &pFolder)
     const QList<qint64> ids = SelectedIds();
     QStringList failures;
     int written = 0;
+    if (mBusy)
+        return QString();
     const tWaitCursor wait;
     for (const qint64 id : ids) {
         try {
-            const std::optional<tArchivedLog> log = mArchive->Load(id);
-            if (!log)
+            std::optional<tArchivedLog> log;
+            Call(tArchiveAccess::Read, [&](tLogArchive &pArchive) { log = pArchive.Load(id); });
+            if (!log) {
+                failures << tr("Log %1: nicht mehr im Archiv (inzwischen gelöscht)").arg(id);
                 continue;
+            }
             const tArchiveEntry &entry = log->Entry;
             const QString name =
                 ProposedLogFileName(entry.Instrument.Model, entry.Instrument.Serial, entry.LogNumber, entry.Start)
@@ -289,7 +327,7 @@ QString TfrmArchive::ExportSelected(const QString &pFolder)
 void TfrmArchive::DeleteSelected()
 {
     const QList<qint64> ids = SelectedIds();
-    if (ids.isEmpty() || !mArchive)
+    if (ids.isEmpty() || !mWorker || mBusy)
         return;
     const QString question =
         ids.size() == 1 ? tr("Den gewählten Log endgültig aus dem Archiv löschen?")
@@ -297,9 +335,8 @@ void TfrmArchive::DeleteSelected()
     if (!AskYesNo(this, question, false))
         return;
     try {
-        const tWaitCursor wait;
         for (const qint64 id : ids) {
-            mArchive->Delete(id);
+            Call(tArchiveAccess::Write, [&](tLogArchive &pArchive) { pArchive.Delete(id); });
             mModel->Remove(id);
         }
     } catch (const eException &error) {
@@ -325,6 +362,16 @@ void TfrmArchive::keyPressEvent(QKeyEvent *pEvent)
         return;
     }
     QWidget::keyPressEvent(pEvent);
+}
+
+void TfrmArchive::closeEvent(QCloseEvent *pEvent)
+{
+    // Closed once the archive has answered (at most its time-out), not under a job that still runs.
+    if (mBusy) {
+        pEvent->ignore();
+        return;
+    }
+    QWidget::closeEvent(pEvent);
 }
 
 void TfrmArchive::changeEvent(QEvent *pEvent)

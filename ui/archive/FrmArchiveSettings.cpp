@@ -1,6 +1,6 @@
 #include "ui/archive/FrmArchiveSettings.h"
 
-#include "archive/LogArchive.h"
+#include "archive/ProgramArchive.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/WaitCursor.h"
 
@@ -131,8 +131,8 @@ QString TfrmArchiveSettings::Check()
         return tr("Kein Archiv: heruntergeladene Logs werden nicht gespeichert.");
     try {
         const tWaitCursor wait;
-        tLogArchive archive(location);
-        return tr("In Ordnung. Logs im Archiv: %1").arg(archive.List().size());
+        const std::unique_ptr<tLogArchive> archive = ProgramArchive::Open(location, tArchiveAccess::Write);
+        return tr("In Ordnung. Logs im Archiv: %1").arg(archive->List().size());
     } catch (const eException &failure) {
         return failure.Message();
     }

@@ -428,7 +428,7 @@ private slots:
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("p.pdf"));
         const tProtocolData data = panel->ProtocolData();
-        QCOMPARE(data.Sha256, tTestProtocol::RecordsSha256(mDevice->RawLog()));
+        QCOMPARE(data.Sha256, mDevice->RawLog().Digest());
         QCOMPARE(data.Instrument.Model, QStringLiteral("HTM4100"));
         QString error;
         QVERIFY2(panel->WriteProtocol(file, data, error), qPrintable(error));
