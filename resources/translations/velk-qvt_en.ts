@@ -389,14 +389,6 @@ Soll die Datei ersetzt werden?</source>
 Replace the file?</translation>
     </message>
     <message>
-        <source>Den gewählten Log endgültig aus dem Archiv löschen?</source>
-        <translation>Delete the selected log from the archive for good?</translation>
-    </message>
-    <message>
-        <source>Die %1 gewählten Logs endgültig aus dem Archiv löschen?</source>
-        <translation>Delete the %1 selected logs from the archive for good?</translation>
-    </message>
-    <message>
         <source>Archiv</source>
         <translation>Archive</translation>
     </message>
@@ -451,6 +443,26 @@ Replace the file?</translation>
     <message>
         <source>Log %1: nicht mehr im Archiv (inzwischen gelöscht)</source>
         <translation>Log %1: no longer in the archive (deleted meanwhile)</translation>
+    </message>
+    <message>
+        <source>CSV-Datei speichern</source>
+        <translation>Save CSV file</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv);;Alle Dateien (*)</source>
+        <translation>CSV files (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>%1 endgültig aus dem Archiv löschen?</source>
+        <translation>Delete %1 from the archive for good?</translation>
+    </message>
+    <message>
+        <source>Diese %1 Logs endgültig aus dem Archiv löschen?</source>
+        <translation>Delete these %1 logs from the archive for good?</translation>
     </message>
 </context>
 <context>
@@ -1880,6 +1892,22 @@ Switch the tare on?</translation>
     <message>
         <source>Archiviert am</source>
         <translation>Archived on</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation>Log %1</translation>
+    </message>
+    <message>
+        <source>%1 vom %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
     </message>
 </context>
 <context>

@@ -221,6 +221,13 @@ QList<qint64> TfrmArchive::SelectedIds() const
     return ids;
 }
 
+const tArchiveEntry &TfrmArchive::SelectedEntry() const
+{
+    QModelIndexList rows = mTable->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    return mModel->Entry(mFilter->mapToSource(rows.first()).row());
+}
+
 void TfrmArchive::UpdateActions()
 {
     const int selected = int(mTable->selectionModel()->selectedRows().size());
@@ -274,16 +281,31 @@ void TfrmArchive::AskExport()
     if (settings.exec() != QDialog::Accepted)
         return;
     mExportSettings = settings.Settings();
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Ordner für die CSV-Dateien wählen"), QString(),
-                                                             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
-    if (folder.isEmpty())
-        return;
-    const QString error = ExportSelected(folder);
+    // One log: a file like any export; several: a folder, each under its proposed name.
+    QString folder;
+    QString file;
+    if (SelectedIds().size() == 1) {
+        const tArchiveEntry &entry = SelectedEntry();
+        file = QFileDialog::getSaveFileName(
+            this, tr("CSV-Datei speichern"),
+            ProposedLogFileName(entry.Instrument.Model, entry.Instrument.Serial, entry.LogNumber, entry.Start) +
+                QStringLiteral(".csv"),
+            tr("CSV-Dateien (*.csv);;Alle Dateien (*)"));
+        if (file.isEmpty())
+            return;
+        folder = QFileInfo(file).absolutePath();
+    } else {
+        folder = QFileDialog::getExistingDirectory(this, tr("Ordner für die CSV-Dateien wählen"), QString(),
+                                                   QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+        if (folder.isEmpty())
+            return;
+    }
+    const QString error = ExportSelected(folder, QFileInfo(file).fileName());
     if (!error.isEmpty())
         ShowMessage(this, error);
 }
 
-QString TfrmArchive::ExportSelected(const QString &pFolder)
+QString TfrmArchive::ExportSelected(const QString &pFolder, const QString &pFileName)
 {
     const QList<qint64> ids = SelectedIds();
     QStringList failures;
@@ -301,8 +323,10 @@ QString TfrmArchive::ExportSelected(const QString &pFolder)
             }
             const tArchiveEntry &entry = log->Entry;
             const QString name =
-                ProposedLogFileName(entry.Instrument.Model, entry.Instrument.Serial, entry.LogNumber, entry.Start)
-                + QStringLiteral(".csv");
+                !pFileName.isEmpty() && ids.size() == 1
+                    ? pFileName
+                    : ProposedLogFileName(entry.Instrument.Model, entry.Instrument.Serial, entry.LogNumber, entry.Start) +
+                          QStringLiteral(".csv");
             if (log->Damaged) {
                 failures << tr("%1: beschädigt, nicht geschrieben").arg(name);
                 continue;
@@ -311,7 +335,8 @@ QString TfrmArchive::ExportSelected(const QString &pFolder)
             tLogValueLists lists;
             log->Raw.Rebuild(header, lists);
             const QString path = QDir(pFolder).filePath(name);
-            if (QFileInfo::exists(path)
+            // The file dialog has asked already for a file chosen there.
+            if (pFileName.isEmpty() && QFileInfo::exists(path)
                 && !AskYesNo(this, tr("%1 existiert bereits.\nSoll die Datei ersetzt werden?").arg(name), false))
                 continue;
             tCsvWriter::Export(path, lists, mExportSettings);
@@ -329,9 +354,20 @@ void TfrmArchive::DeleteSelected()
     const QList<qint64> ids = SelectedIds();
     if (ids.isEmpty() || !mWorker || mBusy)
         return;
+    // The question names what goes: the log, or the first few of several.
+    QStringList named;
+    for (const QModelIndex &index : mTable->selectionModel()->selectedRows()) {
+        if (named.size() == 5) {
+            named << tr("… und %1 weitere").arg(ids.size() - 5);
+            break;
+        }
+        named << QStringLiteral("• ") + tArchiveTableModel::Described(mModel->Entry(mFilter->mapToSource(index).row()));
+    }
     const QString question =
-        ids.size() == 1 ? tr("Den gewählten Log endgültig aus dem Archiv löschen?")
-                        : tr("Die %1 gewählten Logs endgültig aus dem Archiv löschen?").arg(ids.size());
+        ids.size() == 1
+            ? tr("%1 endgültig aus dem Archiv löschen?").arg(tArchiveTableModel::Described(SelectedEntry()))
+            : tr("Diese %1 Logs endgültig aus dem Archiv löschen?").arg(ids.size()) + QStringLiteral("\n\n") +
+                  named.join(QLatin1Char('\n'));
     if (!AskYesNo(this, question, false))
         return;
     try {

@@ -55,8 +55,11 @@ public:
     QLabel *StatusLabel() const { return mStatus; }
     // The ids of the selected logs, in the table's order.
     QList<qint64> SelectedIds() const;
-    // Exports the selected logs into pFolder; the message of what went wrong (empty when all were written).
-    QString ExportSelected(const QString &pFolder);
+    // The first selected log (there must be one).
+    const tArchiveEntry &SelectedEntry() const;
+    // Writes the selected logs' CSV files into pFolder under their proposed names; a single selected log under
+    // pFileName where one is given (chosen in a file dialog). Returns what failed, empty when all went well.
+    QString ExportSelected(const QString &pFolder, const QString &pFileName = QString());
     // Deletes the selected logs after the question.
     void DeleteSelected();
     // Opens the selected log in a window of its own.

@@ -325,6 +325,9 @@ private slots:
         QTemporaryDir target;
         QCOMPARE(window.ExportSelected(target.path()), QString());
         tLogArchive archive(Location());
+        // The log number has a column of its own: two logs of one measuring point are told apart.
+        QCOMPARE(rows->headerData(tArchiveTableModel::colLog, Qt::Horizontal).toString(), QStringLiteral("Log"));
+        QCOMPARE(rows->index(0, tArchiveTableModel::colLog).data().toString(), QStringLiteral("1"));
         for (const qint64 id : {ids[2], ids[0]}) {
             const tArchivedLog log = *archive.Load(id);
             QFile file(target.filePath(ProposedLogFileName(log.Entry.Instrument.Model, log.Entry.Instrument.Serial,
@@ -345,6 +348,11 @@ private slots:
             window.DeleteSelected();
             SetMessageBoxHook(nullptr);
             QCOMPARE(questions.size(), 1);
+            // The question names the logs that would go.
+            QVERIFY2(questions.first().startsWith(QStringLiteral("Diese 2 Logs endgültig aus dem Archiv löschen?")) &&
+                         questions.first().contains(QStringLiteral("• RXD-700-M 70001234, Log 1 vom ")) &&
+                         questions.first().contains(QStringLiteral("• HTM4400 44001234, Log 1 vom ")),
+                     qPrintable(questions.first()));
             QCOMPARE(rows->rowCount(), answer ? 2 : 4);
             QCOMPARE(archive.List().size(), answer ? 2 : 4);
         }
