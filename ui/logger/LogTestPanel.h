@@ -60,6 +60,8 @@ private:
     // uses holds no number it can take.
     tTestEvaluation EvaluatePeriod() const;
     void ShowFigures();
+    // The verdicts of the shown evaluation in the line on top (or why there is none).
+    void ShowVerdicts();
     void PeriodPicked(qsizetype pFirst, qsizetype pLast);
     void WholeLog();
     void CreateProtocol();
@@ -109,5 +111,6 @@ private:
     QLabel *lblAccuracyUnit = nullptr;
     tQnNumberEdit *edtAccuracy = nullptr;
     QLabel *lblFigures = nullptr;
+    QLabel *lblVerdict = nullptr;
     QPushButton *btnProtocol = nullptr;
 };
