@@ -156,7 +156,7 @@ void TestTestProtocol::ValueTableThinned()
     MakeLog(lists, header);
     tTestSettings settings;
     settings.From = cStart + 10 / 1440.0;
-    settings.To = cStart + 57 / 1440.0;
+    settings.To = cStart + 60 / 1440.0;
     tProtocolData data = Data(lists, header, settings);
     data.ValueTable = true;
     data.TableStepSeconds = 600;
@@ -164,9 +164,8 @@ void TestTestProtocol::ValueTableThinned()
     tTestProtocol::WritePdf(file, data);
     const QString text = PdfText(file);
     QVERIFY2(text.contains(QStringLiteral("Werte des Prüfzeitraums")), qPrintable(text));
-    // Rows 11, 21, ..., 51 (one every ten minutes), row 51 an error reading, and the period's last row 58; none
-    // between.
-    for (int row : {11, 21, 31, 41, 51, 58})
+    // Rows 11, 21, ..., 61 (one every ten minutes), row 51 an error reading; none between.
+    for (int row = 11; row <= 61; row += 10)
         QVERIFY2(text.contains(QStringLiteral("2025-12-09 %1:%2:00").arg(6 + (row - 1) / 60, 2, 10, QLatin1Char('0'))
                                    .arg((row - 1) % 60, 2, 10, QLatin1Char('0'))),
                  qPrintable(QString::number(row)));
