@@ -81,16 +81,23 @@ std::pair<QString, QString> tTestFigures::Durations(double pFirst, double pSecon
 
 QString tTestFigures::Hours(double pSeconds)
 {
+    if (pSeconds < 3600)
+        return tr("%1 min").arg(QLocale().toString(std::max<qint64>(1, qint64(std::ceil(pSeconds / 60 - 1e-9)))));
     const qint64 hours = qint64(std::ceil(pSeconds / 3600 - 1e-9));
     if (hours < 72)
-        return tr("%1 h").arg(QLocale().toString(std::max<qint64>(1, hours)));
+        return tr("%1 h").arg(QLocale().toString(hours));
     return tr("%1 Tage (%2 h)").arg(QLocale().toString((hours + 23) / 24), QLocale().toString(hours));
 }
 
 QString tTestFigures::StampText(double pStamp, bool pRelative, bool pMilliseconds)
 {
-    if (pRelative)
-        return pMilliseconds ? Clock(pStamp * cSecondsPerDay, 3) : DurationText(pStamp * cSecondsPerDay);
+    if (pRelative) {
+        if (!pMilliseconds)
+            return DurationText(pStamp * cSecondsPerDay);
+        // Milliseconds after a point, as a date's time has them and the period's fields read them back.
+        const qint64 ms = qRound64(std::max(0.0, pStamp * cMSecsPerDay));
+        return DurationText(double(ms / 1000)) + QStringLiteral(".%1").arg(ms % 1000, 3, 10, QLatin1Char('0'));
+    }
     return WallClockText(pStamp, pMilliseconds ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
                                                 : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }

@@ -28,7 +28,8 @@ public:
     static QString Duration(double pSeconds);
     // Two spans a reason compares, told apart where they differ (fractions of a second where it takes them).
     static std::pair<QString, QString> Durations(double pFirst, double pSecond);
-    // A long span in whole hours, rounded up ("41 h"), with the days from three days on ("15 Tage (358 h)").
+    // A long span rounded up: minutes below an hour ("20 min"), whole hours ("41 h"), from three days on with the
+    // days ("15 Tage (358 h)").
     static QString Hours(double pSeconds);
     // The error readings named: their times, the first few and how many more.
     static QString ErrorReadingsText(const tTestEvaluation &pEvaluation, const tLogValueLists &pLists);

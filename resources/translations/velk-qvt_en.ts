@@ -3458,6 +3458,10 @@ Do you want to replace it?</translation>
         <source>Der Wert stieg um %1</source>
         <translation>The value rose by %1</translation>
     </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
 </context>
 <context>
     <name>tTestProtocol</name>
