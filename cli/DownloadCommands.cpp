@@ -32,8 +32,16 @@ tCsvExportSettings CliExportSettings(const tCliArguments &pArguments)
     const QString dateFormat = pArguments.Value(QStringLiteral("date-format"), tCsvExportSettings::ShownDateFormat());
     if (timeFormat.isEmpty() || dateFormat.isEmpty())
         throw eCliUsageError(QStringLiteral("--time-format and --date-format need a pattern"));
-    return tCsvExportSettings::FromTexts(decimal, pArguments.Value(QStringLiteral("separator"), defaults.ColumnSeparator),
-                                         timeFormat, dateFormat);
+    tCsvExportSettings settings = tCsvExportSettings::FromTexts(
+        decimal, pArguments.Value(QStringLiteral("separator"), defaults.ColumnSeparator), timeFormat, dateFormat);
+    settings.EmptyErrorReadings = pArguments.IsSet(QStringLiteral("empty-errors"));
+    return settings;
+}
+
+QList<tCliOption> CliErrorReadingsOptions()
+{
+    return {{QStringLiteral("empty-errors"), {},
+             QStringLiteral("leave error readings empty (default: the value the instrument stored, mostly 0)")}};
 }
 
 QList<tCliOption> CliCsvOptions()
@@ -102,7 +110,7 @@ QString NameText(QString pText)
 
 QString DateTimeText(tDateTime pValue)
 {
-    return DateTimeToQDateTime(pValue).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return WallClockText(pValue, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 QList<std::pair<QString, QString>> HeaderFields(int pLogNumber, const tLogHeaderInfo &pInfo,
@@ -158,9 +166,11 @@ void DownloadOne(tCliContext &pContext, const tCsvExportSettings &pSettings, int
     // The lists are checked before anything is shown, so a failure leaves no partial output behind; the file
     // itself is renamed into place only when complete.
     tCsvWriter::CheckLists(log.Lists);
-    CliInterrupt::Check();
+    // A complete download is written whatever became of its copy in the archive: a signal that came while it was
+    // stored ends the command once the values are out.
     if (file == u"-") {
         WriteCsv(log, pSettings);
+        CliInterrupt::Check();
         return;
     }
     if (!file.isEmpty())
@@ -173,6 +183,7 @@ void DownloadOne(tCliContext &pContext, const tCsvExportSettings &pSettings, int
         tCliOutput::Line(QString());
         WriteCsv(log, pSettings);
     }
+    CliInterrupt::Check();
 }
 
 void DownloadAll(tCliContext &pContext, const tCsvExportSettings &pSettings, int pLogCount)
@@ -186,8 +197,9 @@ void DownloadAll(tCliContext &pContext, const tCsvExportSettings &pSettings, int
         const QString file = QDir(folder).filePath(QStringLiteral("Log %1.csv").arg(logNumber));
         CliFiles::CheckWritableFile(file);
         tCliDownloadedLog log = Download(pContext, logNumber);
-        CliInterrupt::Check();
+        // Written whatever became of its copy in the archive; a signal ends the command after the file.
         CliFiles::WriteFile(file, [&](const QString &pPath) { tCsvWriter::Export(pPath, log.Lists, pSettings); });
+        CliInterrupt::Check();
         tCliOutput::Line(QStringLiteral("%1\t%2")
                              .arg(tCliOutput::Printable(QDir::toNativeSeparators(file)))
                              .arg(log.Lists.RowCount()));
@@ -232,7 +244,7 @@ QList<tCliCommand> DownloadCommands()
         "that cannot be written is told on standard error and the download goes on.");
     download.Options = QList<tCliOption>{
         {QStringLiteral("csv"), QStringLiteral("FILE"), QStringLiteral("write the values to this CSV file")}}
-        + CliCsvOptions() + QList<tCliOption>{
+        + CliCsvOptions() + CliErrorReadingsOptions() + QList<tCliOption>{
         {QStringLiteral("all"), {}, QStringLiteral("download every log, one file each")},
         {QStringLiteral("no-archive"), {}, QStringLiteral("do not store the log in the log archive")},
     };

@@ -30,6 +30,10 @@ public:
     // The folder of a path as bytes ("." for a bare name, "/" for a file in the root).
     static QByteArray FolderOf(const QByteArray &pPath);
 
+    // Whether pPath is a link that another user placed in a shared folder (sticky and writable by others) of another
+    // owner: such a link is never followed, by the export or by anything else that opens a file the user named.
+    static bool IsPlantedLink(const QByteArray &pPath);
+
     // How pFileName would be written; raises eException with the reason when it must not or cannot be.
     static tKind Check(const QString &pFileName);
 

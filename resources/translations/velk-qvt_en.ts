@@ -343,6 +343,10 @@
         <source>&amp;Speichern…</source>
         <translation>&amp;Save…</translation>
     </message>
+    <message>
+        <source>Profil</source>
+        <translation>Profile</translation>
+    </message>
 </context>
 <context>
     <name>TfrmArchive</name>
@@ -383,14 +387,6 @@
 Soll die Datei ersetzt werden?</source>
         <translation>%1 already exists.
 Replace the file?</translation>
-    </message>
-    <message>
-        <source>Den gewählten Log endgültig aus dem Archiv löschen?</source>
-        <translation>Delete the selected log from the archive for good?</translation>
-    </message>
-    <message>
-        <source>Die %1 gewählten Logs endgültig aus dem Archiv löschen?</source>
-        <translation>Delete the %1 selected logs from the archive for good?</translation>
     </message>
     <message>
         <source>Archiv</source>
@@ -435,6 +431,38 @@ Replace the file?</translation>
     <message>
         <source>Archiviert vom</source>
         <translation>Archived from</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist ausgeschaltet.</source>
+        <translation>The archive is switched off.</translation>
+    </message>
+    <message>
+        <source>Das Archiv wird gelesen …</source>
+        <translation>Reading the archive …</translation>
+    </message>
+    <message>
+        <source>Log %1: nicht mehr im Archiv (inzwischen gelöscht)</source>
+        <translation>Log %1: no longer in the archive (deleted meanwhile)</translation>
+    </message>
+    <message>
+        <source>CSV-Datei speichern</source>
+        <translation>Save CSV file</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv);;Alle Dateien (*)</source>
+        <translation>CSV files (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>%1 endgültig aus dem Archiv löschen?</source>
+        <translation>Delete %1 from the archive for good?</translation>
+    </message>
+    <message>
+        <source>Diese %1 Logs endgültig aus dem Archiv löschen?</source>
+        <translation>Delete these %1 logs from the archive for good?</translation>
     </message>
 </context>
 <context>
@@ -506,6 +534,10 @@ Replace the file?</translation>
     <message>
         <source>In Ordnung. Logs im Archiv: %1</source>
         <translation>OK. Logs in the archive: %1</translation>
+    </message>
+    <message>
+        <source>postgresql://benutzer@server:5432/datenbank</source>
+        <translation>postgresql://user@server:5432/database</translation>
     </message>
 </context>
 <context>
@@ -1814,6 +1846,10 @@ Switch the tare on?</translation>
         <source>unbekannte Archivadresse: %1</source>
         <translation>unknown archive address: %1</translation>
     </message>
+    <message>
+        <source>keine Archivdatei: %1 (ein Archiv ist ein Dateipfad oder eine PostgreSQL-Adresse)</source>
+        <translation>not an archive file: %1 (an archive is a file path or a PostgreSQL address)</translation>
+    </message>
 </context>
 <context>
     <name>tArchiveTableModel</name>
@@ -1856,6 +1892,29 @@ Switch the tare on?</translation>
     <message>
         <source>Archiviert am</source>
         <translation>Archived on</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation>Log %1</translation>
+    </message>
+    <message>
+        <source>%1 vom %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+</context>
+<context>
+    <name>tArchiveWorker</name>
+    <message>
+        <source>Das Archiv ist ausgeschaltet.</source>
+        <translation>The archive is switched off.</translation>
     </message>
 </context>
 <context>
@@ -2133,18 +2192,6 @@ Switch the tare on?</translation>
         <translation>No leak rate: the fitted line does not start above zero.</translation>
     </message>
     <message>
-        <source>Leckrate %1 ± %2 %/Jahr unter dem Grenzwert %3 %/Jahr</source>
-        <translation>leak rate %1 ± %2 %/year below the limit %3 %/year</translation>
-    </message>
-    <message>
-        <source>Leckrate %1 ± %2 %/Jahr über dem Grenzwert %3 %/Jahr</source>
-        <translation>leak rate %1 ± %2 %/year above the limit %3 %/year</translation>
-    </message>
-    <message>
-        <source>Zeitraum zu kurz: die Leckrate %1 ± %2 %/Jahr ist von der Streuung nicht vom Grenzwert %3 %/Jahr zu unterscheiden.</source>
-        <translation>Period too short: with the scatter, the leak rate %1 ± %2 %/year cannot be told from the limit %3 %/year.</translation>
-    </message>
-    <message>
         <source>SF6-Leckrate</source>
         <translation>SF6 leak rate</translation>
     </message>
@@ -2157,16 +2204,80 @@ Switch the tare on?</translation>
         <translation>%1 %/year</translation>
     </message>
     <message>
-        <source>Unsicherheit (2σ, aus der Streuung)</source>
-        <translation>Uncertainty (2σ, from the scatter)</translation>
-    </message>
-    <message>
         <source>± %1 %/Jahr</source>
         <translation>± %1 %/year</translation>
     </message>
     <message>
         <source>Grenzwert</source>
         <translation>Limit</translation>
+    </message>
+    <message>
+        <source>SF6-Druck absolut, wie das Gerät ihn gibt (vom Gerät auf 20 °C bezogen)</source>
+        <translation>SF6 pressure, absolute, as the instrument gives it (referred to 20 °C by the instrument)</translation>
+    </message>
+    <message>
+        <source>SF6-Relativdruck plus Umgebungsdruck %1 hPa (= %2 %3), also absolut (vom Gerät auf 20 °C bezogen)</source>
+        <translation>SF6 gauge pressure plus the ambient pressure %1 hPa (= %2 %3), so absolute (referred to 20 °C by the instrument)</translation>
+    </message>
+    <message>
+        <source>SF6-Dichte, wie das Gerät sie gibt (auf 20 °C bezogen)</source>
+        <translation>SF6 density as the instrument gives it (referred to 20 °C)</translation>
+    </message>
+    <message>
+        <source>Keine Leckrate: die Einheit %1 ist keine bekannte SF6-Druckeinheit, der Umgebungsdruck kann nicht zu den Relativdrücken addiert werden.</source>
+        <translation>No leak rate: the unit %1 is no known SF6 pressure unit, the ambient pressure cannot be added to the gauge pressures.</translation>
+    </message>
+    <message>
+        <source> (eine Zunahme von %1 %/Jahr, mehr als die erweiterte Unsicherheit ± %2 %/Jahr, k = %3): keine Aussage über die Dichtheit (eine Erwärmung, ein Nachfüllen oder ein Fehler).</source>
+        <translation> (a gain of %1 %/year, more than the expanded uncertainty ± %2 %/year, k = %3): nothing can be said about the tightness (warming, a filling or a fault).</translation>
+    </message>
+    <message>
+        <source>Leckrate %1 ± %2 %/Jahr (k = %3): höchstens %4 %/Jahr, nicht über dem Grenzwert %5 %/Jahr</source>
+        <translation>leak rate %1 ± %2 %/year (k = %3): at most %4 %/year, not above the limit %5 %/year</translation>
+    </message>
+    <message>
+        <source>Leckrate %1 ± %2 %/Jahr (k = %3): mindestens %4 %/Jahr, über dem Grenzwert %5 %/Jahr</source>
+        <translation>leak rate %1 ± %2 %/year (k = %3): at least %4 %/year, above the limit %5 %/year</translation>
+    </message>
+    <message>
+        <source>Zeitraum zu kurz: die kleinste erkennbare Leckrate (± %1 %/Jahr, k = %2) liegt über dem Grenzwert %3 %/Jahr; bei dieser Auflösung, Genauigkeit und Streuung braucht es mindestens %4.</source>
+        <translation>Period too short: the smallest leak rate it can tell (± %1 %/year, k = %2) is above the limit %3 %/year; at this resolution, accuracy and scatter it takes at least %4.</translation>
+    </message>
+    <message>
+        <source>Leckrate %1 ± %2 %/Jahr (k = %3) schließt den Grenzwert %4 %/Jahr ein: nicht zu entscheiden; ein längerer Zeitraum verkleinert die Unsicherheit.</source>
+        <translation>leak rate %1 ± %2 %/year (k = %3) takes in the limit %4 %/year: not to be decided; a longer period makes the uncertainty smaller.</translation>
+    </message>
+    <message>
+        <source>Berechnet auf</source>
+        <translation>Computed on</translation>
+    </message>
+    <message>
+        <source>Standardunsicherheit (k = 1)</source>
+        <translation>Standard uncertainty (k = 1)</translation>
+    </message>
+    <message>
+        <source>Erweiterte Unsicherheit (k = %1)</source>
+        <translation>Expanded uncertainty (k = %1)</translation>
+    </message>
+    <message>
+        <source>Anteile (k = 1)</source>
+        <translation>Parts (k = 1)</translation>
+    </message>
+    <message>
+        <source>Streuung ± %1 %/Jahr, Auflösung ± %2 %/Jahr, Genauigkeit %3</source>
+        <translation>scatter ± %1 %/year, resolution ± %2 %/year, accuracy %3</translation>
+    </message>
+    <message>
+        <source>nicht angegeben</source>
+        <translation>not given</translation>
+    </message>
+    <message>
+        <source>Kleinste erkennbare Leckrate</source>
+        <translation>Smallest leak rate it can tell</translation>
+    </message>
+    <message>
+        <source>Nötige Dauer für den Grenzwert</source>
+        <translation>Duration needed for the limit</translation>
     </message>
 </context>
 <context>
@@ -2383,6 +2494,38 @@ Switch the tare on?</translation>
         <source>der Log %1 konnte nicht gelöscht werden</source>
         <translation>the log %1 could not be deleted</translation>
     </message>
+    <message>
+        <source>ein anderes Programm sperrt das Archiv länger als %1 s; bitte später erneut versuchen</source>
+        <translation>another program has locked the archive for more than %1 s; please try again later</translation>
+    </message>
+    <message>
+        <source>das Archiv ist schreibgeschützt (nur Lesen erlaubt)</source>
+        <translation>the archive is read-only (reading only is allowed)</translation>
+    </message>
+    <message>
+        <source>kein Platz mehr auf dem Datenträger</source>
+        <translation>no room left on the disk</translation>
+    </message>
+    <message>
+        <source>der Server hat länger als %1 s nicht geantwortet</source>
+        <translation>the server did not answer for more than %1 s</translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation>interrupted</translation>
+    </message>
+    <message>
+        <source>ist nur zum Lesen geöffnet</source>
+        <translation>is opened for reading only</translation>
+    </message>
+    <message>
+        <source>ist eine Verknüpfung, die ein anderer Benutzer in einen gemeinsamen Ordner gelegt hat; ihr wird nicht gefolgt</source>
+        <translation>is a link that another user placed in a shared folder; it is not followed</translation>
+    </message>
+    <message>
+        <source>kann nicht gelesen werden</source>
+        <translation>cannot be read</translation>
+    </message>
 </context>
 <context>
     <name>tLogArchiving</name>
@@ -2539,16 +2682,8 @@ Do you want to replace it?</translation>
         <translation>Whole log</translation>
     </message>
     <message>
-        <source>Druckprüfung</source>
-        <translation>Pressure test</translation>
-    </message>
-    <message>
         <source>Mit Grenzwert prüfen</source>
         <translation>Test against a limit</translation>
-    </message>
-    <message>
-        <source>Erlaubter Abfall</source>
-        <translation>Allowed drop</translation>
     </message>
     <message>
         <source>Mindestdauer</source>
@@ -2583,20 +2718,12 @@ Do you want to replace it?</translation>
         <translation>The protocol was not printed: %1</translation>
     </message>
     <message>
-        <source>Prüfprotokoll %1 Log %2.pdf</source>
-        <translation>Test protocol %1 log %2.pdf</translation>
-    </message>
-    <message>
         <source>Prüfprotokoll speichern</source>
         <translation>Save test protocol</translation>
     </message>
     <message>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Prüfprotokoll %1 Aufzeichnung.pdf</source>
-        <translation>Test protocol %1 recording.pdf</translation>
     </message>
     <message>
         <source>min</source>
@@ -2611,12 +2738,29 @@ Do you want to replace it?</translation>
         <translation>%1: “%2” – %3</translation>
     </message>
     <message>
+        <source>Genauigkeit ±</source>
+        <translation>Accuracy ±</translation>
+    </message>
+    <message>
+        <source>nicht bekannt</source>
+        <translation>not known</translation>
+    </message>
+    <message>
+        <source>Umgebungsdruck</source>
+        <translation>Ambient pressure</translation>
+    </message>
+    <message>
         <source>Kein Ergebnis: %1</source>
         <translation>No result: %1</translation>
     </message>
     <message>
         <source>Ohne Grenzwert: nur die Kennwerte des Zeitraums, kein Urteil.</source>
         <translation>Without a limit: the figures of the period only, no verdict.</translation>
+    </message>
+    <message>
+        <source>Prüfprotokoll</source>
+        <comment>file name</comment>
+        <translation>Test-protocol</translation>
     </message>
 </context>
 <context>
@@ -2786,10 +2930,6 @@ Do you want to replace it?</translation>
 <context>
     <name>tPressureTestStep</name>
     <message>
-        <source>Der erlaubte Druckabfall muss größer als null sein.</source>
-        <translation>The allowed pressure drop must be greater than zero.</translation>
-    </message>
-    <message>
         <source>Die Mindestprüfdauer darf nicht negativ sein.</source>
         <translation>The minimum test duration must not be negative.</translation>
     </message>
@@ -2822,10 +2962,6 @@ Do you want to replace it?</translation>
         <translation>No temperature correction: the log&apos;s temperature unit is unknown.</translation>
     </message>
     <message>
-        <source>Ein Abfall in Prozent braucht einen Anfangsdruck über null.</source>
-        <translation>A drop in percent needs a start pressure above zero.</translation>
-    </message>
-    <message>
         <source>Der Prüfzeitraum enthält nur einen gültigen Wert.</source>
         <translation>The test period holds only one valid value.</translation>
     </message>
@@ -2834,32 +2970,8 @@ Do you want to replace it?</translation>
         <translation>test duration %1 shorter than required (%2)</translation>
     </message>
     <message>
-        <source>Druckabfall %1 %3 größer als erlaubt (%2 %3)</source>
-        <translation>pressure drop %1 %3 greater than allowed (%2 %3)</translation>
-    </message>
-    <message>
-        <source>Druckabfall %1 %3 nicht größer als erlaubt (%2 %3), Prüfdauer %4</source>
-        <translation>pressure drop %1 %3 not greater than allowed (%2 %3), test duration %4</translation>
-    </message>
-    <message>
-        <source>Druckprüfung</source>
-        <translation>Pressure test</translation>
-    </message>
-    <message>
-        <source> % des Anfangsdrucks</source>
-        <translation> % of the start pressure</translation>
-    </message>
-    <message>
-        <source>Erlaubter Abfall</source>
-        <translation>Allowed drop</translation>
-    </message>
-    <message>
         <source>Mindestprüfdauer</source>
         <translation>Minimum test duration</translation>
-    </message>
-    <message>
-        <source>Druckabfall (Anfang − Ende)</source>
-        <translation>Pressure drop (start − end)</translation>
     </message>
     <message>
         <source>Endwert temperaturkorrigiert</source>
@@ -2876,6 +2988,50 @@ Do you want to replace it?</translation>
     <message>
         <source>ideales Gas, Endwert auf die Anfangstemperatur bezogen; das Ergebnis beruht auf den gemessenen Werten</source>
         <translation>ideal gas, end value referred to the start temperature; the result rests on the measured values</translation>
+    </message>
+    <message>
+        <source>Der erlaubte Abfall muss größer als null sein.</source>
+        <translation>The allowed drop must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>Ein Abfall in Prozent braucht einen Anfangswert über null.</source>
+        <translation>A drop in percent needs a start value above zero.</translation>
+    </message>
+    <message>
+        <source>%1 %2 größer als erlaubt (%3)</source>
+        <translation>%1 %2 greater than allowed (%3)</translation>
+    </message>
+    <message>
+        <source>, mehr als die erweiterte Unsicherheit ± %1 (k = %2): keine Aussage über die Dichtheit (eine Erwärmung, ein Nachfüllen oder ein Fehler).</source>
+        <translation>, more than the expanded uncertainty ± %1 (k = %2): nothing can be said about the tightness (warming, a filling or a fault).</translation>
+    </message>
+    <message>
+        <source>Die erweiterte Unsicherheit ± %1 (k = %2) ist größer als der erlaubte Abfall %3: Auflösung, Genauigkeit und Streuung reichen für diese Prüfung nicht.</source>
+        <translation>The expanded uncertainty ± %1 (k = %2) is greater than the allowed drop %3: resolution, accuracy and scatter do not suffice for this test.</translation>
+    </message>
+    <message>
+        <source>%1 %2 nicht größer als erlaubt (%3), Prüfdauer %4</source>
+        <translation>%1 %2 not greater than allowed (%3), test duration %4</translation>
+    </message>
+    <message>
+        <source> % des Anfangswerts</source>
+        <translation> % of the start value</translation>
+    </message>
+    <message>
+        <source> (Anfang − Ende)</source>
+        <translation> (start − end)</translation>
+    </message>
+    <message>
+        <source>Unsicherheit des Abfalls</source>
+        <translation>Uncertainty of the drop</translation>
+    </message>
+    <message>
+        <source>± %1 (k = 1), ± %2 (k = %3)</source>
+        <translation>± %1 (k = 1), ± %2 (k = %3)</translation>
+    </message>
+    <message>
+        <source>Keine Temperaturkorrektur nötig: die Dichte eines geschlossenen Gasraums hängt nicht von der Temperatur ab.</source>
+        <translation>No temperature correction needed: the density of a closed gas volume does not depend on the temperature.</translation>
     </message>
 </context>
 <context>
@@ -3242,6 +3398,70 @@ Do you want to replace it?</translation>
             <numerusform> and %n more</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 Tage (%2 h)</source>
+        <translation>%1 days (%2 h)</translation>
+    </message>
+    <message>
+        <source>Druckprüfung</source>
+        <translation>Pressure test</translation>
+    </message>
+    <message>
+        <source>Druckabfall</source>
+        <translation>Pressure drop</translation>
+    </message>
+    <message>
+        <source>Erlaubter Druckabfall</source>
+        <translation>Allowed pressure drop</translation>
+    </message>
+    <message>
+        <source>Der Druck stieg um %1</source>
+        <translation>The pressure rose by %1</translation>
+    </message>
+    <message>
+        <source>Dichteprüfung</source>
+        <translation>Density test</translation>
+    </message>
+    <message>
+        <source>Dichteabfall</source>
+        <translation>Density drop</translation>
+    </message>
+    <message>
+        <source>Erlaubter Dichteabfall</source>
+        <translation>Allowed density drop</translation>
+    </message>
+    <message>
+        <source>Die Dichte stieg um %1</source>
+        <translation>The density rose by %1</translation>
+    </message>
+    <message>
+        <source>Prüfung auf Abfall</source>
+        <translation>Test for a drop</translation>
+    </message>
+    <message>
+        <source>Abfall</source>
+        <translation>Drop</translation>
+    </message>
+    <message>
+        <source>Erlaubter Abfall</source>
+        <translation>Allowed drop</translation>
+    </message>
+    <message>
+        <source>Der Wert stieg um %1</source>
+        <translation>The value rose by %1</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
 </context>
 <context>
     <name>tTestProtocol</name>
@@ -3419,6 +3639,61 @@ Do you want to replace it?</translation>
     <message>
         <source>NICHT ENTSCHIEDEN</source>
         <translation>UNDECIDED</translation>
+    </message>
+</context>
+<context>
+    <name>tUncertaintyStep</name>
+    <message>
+        <source>Die Genauigkeit darf nicht negativ sein.</source>
+        <translation>The accuracy must not be negative.</translation>
+    </message>
+    <message>
+        <source>Der Umgebungsdruck muss größer als null sein.</source>
+        <translation>The ambient pressure must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>Messunsicherheit</source>
+        <translation>Measurement uncertainty</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source> (kleinster Schritt der Werte im Log)</source>
+        <translation> (smallest step of the values in the log)</translation>
+    </message>
+    <message>
+        <source> (aus den Stellen der Werte; sie ändern sich im Log nicht)</source>
+        <translation> (from the digits of the values; they do not change in the log)</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>nicht angegeben</source>
+        <translation>not given</translation>
+    </message>
+    <message>
+        <source>Streuung um die Ausgleichsgerade</source>
+        <translation>Scatter about the fitted line</translation>
+    </message>
+    <message>
+        <source>Unsicherheit der Differenz</source>
+        <translation>Uncertainty of the difference</translation>
+    </message>
+    <message>
+        <source>± %1 (k = 1), ± %2 (k = %3)</source>
+        <translation>± %1 (k = 1), ± %2 (k = %3)</translation>
+    </message>
+    <message>
+        <source>Annahmen</source>
+        <translation>Assumptions</translation>
+    </message>
+    <message>
+        <source>Auflösung als Rechteckverteilung von einem Schritt Breite (u = Schritt/√12), Genauigkeit als Rechteckverteilung ± a (u = a/√3), je an Anfang und Ende unabhängig; Streuung als Standardabweichung der Werte um die Ausgleichsgerade; für eine Rate die Auflösung als Rechteckverteilung der größten Neigung, die halbe Schritte einer Ausgleichsgeraden geben können (± 1,5 Schritte / Dauer); erweiterte Unsicherheit U = k · u mit k = 2.</source>
+        <translation>resolution as a rectangular distribution one step wide (u = step/√12), accuracy as a rectangular distribution ± a (u = a/√3), each at start and end independently; scatter as the standard deviation of the values about the fitted line; for a rate the resolution as a rectangular distribution of the largest tilt half steps can give a fitted line (± 1.5 steps / duration); expanded uncertainty U = k · u with k = 2.</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -125,9 +130,13 @@ private slots:
     void downloadOfALogThatDoesNotExist();
     void archiveKeepsEveryDownloadOnce();
     void archiveThatCannotBeWritten();
+    void downloadWhileTheArchiveIsLocked_data();
+    void downloadWhileTheArchiveIsLocked();
     void reportOfArchivedAndDownloadedLog();
     void reportRefusesBadInput_data();
     void reportRefusesBadInput();
+    void reportSpeaksOneLanguage_data();
+    void reportSpeaksOneLanguage();
     void downloadCutOffLeavesNoFile();
     void endsCleanlyOnSignal_data();
     void endsCleanlyOnSignal();
@@ -660,7 +669,7 @@ void TestCli::reportOfArchivedAndDownloadedLog()
     QCOMPARE(run(QStringList{"download", "2", "--csv", "-"} + Device()).ExitCode, 0);
     const QString pdf = data.filePath(QStringLiteral("protocol.pdf"));
     const tCliRun archived = run({"report", "1", "--from", "0", "--to", "60", "--allowed-drop", "5%", "--json", "--pdf",
-                                  pdf, "--company", "Muster GmbH"});
+                                  pdf, "--company", "Muster GmbH", "--language", "en"});
     QVERIFY2(archived.ExitCode == 0, archived.Err.constData());
     const QJsonObject figures = QJsonDocument::fromJson(archived.Out).object();
     QCOMPARE(figures.value("archiveId").toInt(), 1);
@@ -668,7 +677,7 @@ void TestCli::reportOfArchivedAndDownloadedLog()
     QCOMPARE(figures.value("from").toString(), QStringLiteral("0:00:00"));
     QVERIFY(figures.value("durationSeconds").toDouble() <= 60);
     const QString verdict = figures.value("pressureTest").toObject().value("verdict").toString();
-    QVERIFY2(verdict == u"pass" || verdict == u"fail", qPrintable(verdict));
+    QVERIFY2(verdict == u"pass" || verdict == u"fail" || verdict == u"undetermined", qPrintable(verdict));
     const QJsonArray list = QJsonDocument::fromJson(run({"archive", "list", "--json"}).Out).array();
     QCOMPARE(figures.value("sha256").toString(), list.first().toObject().value("sha256").toString());
 
@@ -676,13 +685,17 @@ void TestCli::reportOfArchivedAndDownloadedLog()
     text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     QVERIFY(text.waitForFinished(60000));
     const QString protocol = QString::fromUtf8(text.readAllStandardOutput());
+    // The footer names the version as --version does.
+    const QString version = QString::fromUtf8(run({"--version"}).Out).section(u'\n', 0, 0).section(u' ', 1);
+    QVERIFY2(version.contains(QStringLiteral("(Build ")), qPrintable(version));
     for (const QString &part : {QStringLiteral("Test protocol"), QStringLiteral("Muster GmbH"),
-                                QStringLiteral("HTM4100"), figures.value("sha256").toString()})
+                                QStringLiteral("HTM4100"), figures.value("sha256").toString(), version})
         QVERIFY2(protocol.contains(part), qPrintable(part + QStringLiteral(" missing in:\n") + protocol));
 
     // Downloaded from the instrument instead: the same figures, and the log archived once.
     const tCliRun downloaded =
-        run(QStringList{"report", "2", "--from", "0", "--to", "60", "--allowed-drop", "5%", "--json"} + Device());
+        run(QStringList{"report", "2", "--from", "0", "--to", "60", "--allowed-drop", "5%", "--json", "--language", "en"} +
+            Device());
     QVERIFY2(downloaded.ExitCode == 0, downloaded.Err.constData());
     QJsonObject again = QJsonDocument::fromJson(downloaded.Out).object();
     for (const char *key : {"start", "end", "mean", "standardDeviation", "values", "sha256", "archiveId"})
@@ -704,6 +717,7 @@ void TestCli::reportRefusesBadInput_data()
     QTest::newRow("unwritable pdf") << QStringList{"--pdf", "/proc/no/such/folder/p.pdf"} << 1 << "p.pdf";
     QTest::newRow("party of pages") << QStringList{"--company", QString(201, QLatin1Char('x'))} << 2 << "at most 200";
     QTest::newRow("no such archive id") << QStringList{"--json"} << 1 << "no log with id 7";
+    QTest::newRow("unknown language") << QStringList{"--language", "fr"} << 2 << "neither de nor en";
 }
 
 void TestCli::reportRefusesBadInput()
@@ -715,10 +729,67 @@ void TestCli::reportRefusesBadInput()
     const QStringList archive{QStringLiteral("VELKQVT_ARCHIVE=%1").arg(data.filePath(QStringLiteral("a.sqlite")))};
     QCOMPARE(mRunner->Run(QStringList{"download", "1", "--csv", "-"} + Device(), archive).ExitCode, 0);
     const QString id = message.contains(QStringLiteral("id 7")) ? QStringLiteral("7") : QStringLiteral("1");
-    const tCliRun run = mRunner->Run(QStringList{"report", id} + arguments, archive);
+    // English messages, whatever the program's language.
+    const QStringList language = arguments.contains(QStringLiteral("--language")) ? QStringList()
+                                                                                  : QStringList{"--language", "en"};
+    const tCliRun run = mRunner->Run(QStringList{"report", id} + arguments + language, archive);
     QCOMPARE(run.ExitCode, exitCode);
     QVERIFY2(run.ErrorLine().contains(message), qPrintable(run.ErrorLine()));
     QVERIFY(run.Out.isEmpty());
+}
+
+// The figures and the PDF of a report in one language, words and numbers alike: the one asked for, else the one
+// the program is set to, else the system's.
+void TestCli::reportSpeaksOneLanguage_data()
+{
+    QTest::addColumn<QString>("system"); // LANG and LC_ALL
+    QTest::addColumn<QString>("setting"); // the program's remembered language; empty: none
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("words"); // in the figures, then in the PDF
+    QTest::addColumn<QString>("number");    // the start value's form
+
+    const QStringList german{"Anfangswert:", "Prüfprotokoll"};
+    const QStringList english{"Start value:", "Test protocol"};
+    const QString comma = QStringLiteral("\\d,\\d{4} bar"), point = QStringLiteral("\\d\\.\\d{4} bar");
+    QTest::newRow("German system") << "de_DE.UTF-8" << "" << QStringList() << german << comma;
+    QTest::newRow("asked for English") << "de_DE.UTF-8" << "" << QStringList{"--language", "en"} << english << point;
+    QTest::newRow("set to English") << "de_DE.UTF-8" << "en" << QStringList() << english << point;
+    QTest::newRow("set to German") << "C.UTF-8" << "de" << QStringList() << german << comma;
+    QTest::newRow("asked for German") << "C.UTF-8" << "en" << QStringList{"--language", "de"} << german << comma;
+    QTest::newRow("neither") << "C.UTF-8" << "" << QStringList() << english << point;
+}
+
+void TestCli::reportSpeaksOneLanguage()
+{
+    QFETCH(QString, system);
+    QFETCH(QString, setting);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, words);
+    QFETCH(QString, number);
+    QTemporaryDir data;
+    QStringList environment{QStringLiteral("VELKQVT_ARCHIVE=%1").arg(data.filePath(QStringLiteral("a.sqlite"))),
+                            QStringLiteral("XDG_CONFIG_HOME=%1").arg(data.path()), QStringLiteral("LANG=") + system,
+                            QStringLiteral("LC_ALL=") + system};
+    if (!setting.isEmpty()) {
+        QVERIFY(QDir(data.path()).mkpath(QStringLiteral("VELK")));
+        QFile conf(data.filePath(QStringLiteral("VELK/VELK-QVT.conf")));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write("[General]\nSprache=" + setting.toLatin1() + "\n");
+    }
+    QCOMPARE(mRunner->Run(QStringList{"download", "1", "--csv", "-"} + Device(), environment).ExitCode, 0);
+    const QString pdf = data.filePath(QStringLiteral("p.pdf"));
+    const tCliRun run = mRunner->Run(QStringList{"report", "1", "--pdf", pdf} + arguments, environment);
+    QVERIFY2(run.ExitCode == 0, run.Err.constData());
+    const QString text = QString::fromUtf8(run.Out);
+    QVERIFY2(text.contains(words[0]), qPrintable(text));
+    const QString startLine = text.section(words[0], 1, 1).section(u'\n', 0, 0);
+    QVERIFY2(QRegularExpression(number).match(startLine).hasMatch(), qPrintable(startLine));
+    QProcess pdfText;
+    pdfText.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(pdfText.waitForFinished(60000));
+    const QString protocol = QString::fromUtf8(pdfText.readAllStandardOutput());
+    QVERIFY2(protocol.contains(words[1]), qPrintable(protocol));
+    QVERIFY2(QRegularExpression(number).match(protocol).hasMatch(), qPrintable(protocol));
 }
 
 void TestCli::archiveThatCannotBeWritten()
@@ -741,6 +812,69 @@ void TestCli::archiveThatCannotBeWritten()
     QFile garbage(path);
     QVERIFY(garbage.open(QIODevice::ReadOnly));
     QCOMPARE(garbage.readAll(), QByteArray(8192, 'g'));
+}
+
+// Another program holds the archive: the download's CSV is written whatever the archive does, the store gives up
+// after the archive's time-out with the reason, or at once on Ctrl+C.
+void TestCli::downloadWhileTheArchiveIsLocked_data()
+{
+    QTest::addColumn<bool>("interrupt");
+    QTest::newRow("waited out") << false;
+    QTest::newRow("Ctrl+C") << true;
+}
+
+void TestCli::downloadWhileTheArchiveIsLocked()
+{
+    QFETCH(bool, interrupt);
+    const QString archive = mRuntime.filePath(QStringLiteral("data/archive.sqlite"));
+    QCOMPARE(Run(QStringList{"download", "1", "--csv", "-"} + Device()).ExitCode, 0);
+    QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+    holder.setDatabaseName(archive);
+    QVERIFY(holder.open());
+    auto hold = std::make_unique<QSqlQuery>(holder);
+    QVERIFY(hold->exec(QStringLiteral("BEGIN IMMEDIATE")));
+    const auto release = qScopeGuard([&] {
+        hold->exec(QStringLiteral("ROLLBACK"));
+        hold.reset();
+        holder.close();
+        holder = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    });
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("log.csv"));
+    QElapsedTimer timer;
+    timer.start();
+    const std::unique_ptr<QProcess> process = mRunner->Begin(QStringList{"download", "2", "--csv", file} + Device());
+    qint64 signalled = 0;
+    if (interrupt) {
+        // The download is complete and its store has begun once the program holds the archive open.
+        QVERIFY(process->waitForStarted(30000));
+        const QString fds = QStringLiteral("/proc/%1/fd").arg(process->processId());
+        bool storing = false;
+        while (!storing && process->state() == QProcess::Running) {
+            QTest::qWait(20);
+            for (const QFileInfo &fd : QDir(fds).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+                storing = storing || fd.symLinkTarget() == archive;
+        }
+        QVERIFY(storing);
+        // Past its opening, into the wait for the lock.
+        QTest::qWait(3000);
+        signalled = timer.elapsed();
+        QCOMPARE(::kill(pid_t(process->processId()), SIGINT), 0);
+    }
+    const tCliRun run = tCliRunner::Finish(*process);
+    const qint64 ended = timer.elapsed();
+    qInfo("download with the archive locked%s: ended after %lld ms (%lld ms after the signal): %s",
+          interrupt ? ", Ctrl+C" : "", ended, interrupt ? ended - signalled : 0, run.Err.constData());
+    QCOMPARE(run.ExitCode, interrupt ? 128 + SIGINT : 0);
+    QVERIFY2(run.ErrorLine().startsWith(QStringLiteral("not archived: log archive %1").arg(archive)), run.Err.constData());
+    QVERIFY2(run.Err.contains(interrupt ? "interrupted" : "another program has locked the archive for more than 10 s"),
+             run.Err.constData());
+    if (interrupt)
+        QVERIFY2(ended - signalled < 5000, qPrintable(QString::number(ended - signalled)));
+    QFile csv(file);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QCOMPARE(csv.readAll(), ExportedByTheProgram(2, tCsvExportSettings::Defaults()));
 }
 
 void TestCli::downloadOfALogThatDoesNotExist()

@@ -450,7 +450,7 @@ void TfrmLoggerPage::ShowLog(int pNumber, const tLogHeaderInfo &pHeader, tLogVal
             instrument = mDevice->Identity().WithRecordedTag(mLogHeader);
         } catch (const std::exception &) {
         }
-        mTestPanel->SetOrigin(instrument, tTestProtocol::RecordsSha256(raw));
+        mTestPanel->SetOrigin(instrument, raw.Digest());
     }
 }
 

@@ -428,7 +428,7 @@ private slots:
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("p.pdf"));
         const tProtocolData data = panel->ProtocolData();
-        QCOMPARE(data.Sha256, tTestProtocol::RecordsSha256(mDevice->RawLog()));
+        QCOMPARE(data.Sha256, mDevice->RawLog().Digest());
         QCOMPARE(data.Instrument.Model, QStringLiteral("HTM4100"));
         QString error;
         QVERIFY2(panel->WriteProtocol(file, data, error), qPrintable(error));
@@ -455,9 +455,9 @@ private slots:
         QTest::newRow("letters are not taken") << "de" << "edtAllowedDrop" << "0,2abc" << 0.2 << 0.0 << "";
         QTest::newRow("minutes with a fraction") << "en" << "edtMinDuration" << "0,5" << 0.1 << 30.0 << "";
         QTest::newRow("out of range") << "de" << "edtAllowedDrop" << "2000000000" << 0.0 << 0.0
-                                      << "Erlaubter Abfall: „2000000000“ – Erlaubt sind Werte von 0,0001 bis 1000000000.";
+                                      << "Erlaubter Druckabfall: „2000000000“ – Erlaubt sind Werte von 0,0001 bis 1000000000.";
         QTest::newRow("empty") << "de" << "edtAllowedDrop" << "" << 0.0 << 0.0
-                               << "Erlaubter Abfall: „“ – Bitte eine Zahl eingeben. Erlaubt sind Werte von 0,0001 bis 1000000000.";
+                               << "Erlaubter Druckabfall: „“ – Bitte eine Zahl eingeben. Erlaubt sind Werte von 0,0001 bis 1000000000.";
     }
     void TypedLimits()
     {
@@ -623,6 +623,11 @@ private slots:
         QFETCH(int, log);
         QFETCH(QString, name);
         QCOMPARE(ProposedLogFileName(instrument, serial, log, start), name);
+        // The other files the program proposes follow the same pattern: what they hold after the log's name, or in
+        // its place.
+        if (log == 3 && start > 0)
+            QCOMPARE(::ProposedFileName(instrument, serial, QStringLiteral("Profil"), QDate(2026, 12, 14)),
+                     name.section(QStringLiteral("_Log3_"), 0, 0) + QStringLiteral("_Profil_2026-12-14"));
     }
 
     // The chart's right button pans and opens no menu of the window around it; the time axis has more than its
