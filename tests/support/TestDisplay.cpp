@@ -20,7 +20,9 @@ QString tTestDisplay::Start()
     if (pipe(numberPipe) != 0)
         return QStringLiteral("no pipe for Xvfb");
     EndWithTestProgram(mServer);
-    mServer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // It tells of every display number it tried that another server holds: nothing the test needs.
+    mServer.setStandardOutputFile(QProcess::nullDevice());
+    mServer.setStandardErrorFile(QProcess::nullDevice());
     mServer.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QString::number(numberPipe[1]),
                                            QStringLiteral("-screen"), QStringLiteral("0"),
                                            QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),

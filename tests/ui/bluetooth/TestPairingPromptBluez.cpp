@@ -2,6 +2,7 @@
 // asks the program's pairing agent for the numeric comparison, the agent's call waits on the Bluetooth manager
 // thread while the main thread shows the prompt, and the prompt is answered from the keyboard through the X server.
 
+#include "core/WaitKeepAlive.h"
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/bluetooth/BluetoothRfCommClient.h"
 #include "hardware/bluetooth/DiscoveredDeviceInfo.h"
@@ -23,7 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/WaitKeepAlive.h"
+#include <atomic>
 #include <thread>
 
 namespace {
@@ -68,8 +69,13 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<bool>("paired");
-        QTest::newRow("Return") << QStringLiteral("Return") << true;
-        QTest::newRow("Escape") << QStringLiteral("Escape") << false;
+        // In the pairing's own wait on the main thread (the wireless monitor, a frame connecting); or from a pairing
+        // on another thread while the main thread only keeps its windows alive in a wait: the prompt then comes up
+        // from inside the keep-alive's event processing.
+        QTest::addColumn<bool>("fromOtherThread");
+        QTest::newRow("Return") << QStringLiteral("Return") << true << false;
+        QTest::newRow("Escape") << QStringLiteral("Escape") << false << false;
+        QTest::newRow("Return, during a wait") << QStringLiteral("Return") << true << true;
     }
 
     // Return on the prompt is "Ja" and the instrument is paired; Escape is "Nein" and BlueZ is told the refusal.
@@ -77,8 +83,12 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(bool, paired);
+        QFETCH(bool, fromOtherThread);
         for (int round = 1; round <= cRounds; ++round) {
-            const QString address = QStringLiteral("00:11:22:33:%1:%2").arg(paired ? 66 : 67).arg(round, 2, 10, QLatin1Char('0'));
+            const int instrument = ++mInstruments;
+            const QString address = QStringLiteral("00:11:22:33:%1:%2")
+                                        .arg(instrument / 100 + 66)
+                                        .arg(instrument % 100, 2, 10, QLatin1Char('0'));
             tBluezMock::AddInstrument(address, QStringLiteral("HTM4400 4400%1").arg(round), true, true, 472913);
             tBluetoothRadio *radio = tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio();
             const tDiscoveredDeviceInfo info = tDiscoveredDeviceInfo::Create(radio, BluetoothAddressFromText(address));
@@ -86,7 +96,23 @@ private slots:
 
             tBoxWatch watch;
             tBoxKeyboard keyboard(*gDisplay, watch, {key});
-            const bool result = client.PairDevice(PairingPrompt(&mWindow));
+            const tPairingNumberComparisonNotification prompt = PairingPrompt(&mWindow);
+            bool result = false;
+            if (fromOtherThread) {
+                std::atomic<bool> done = false;
+                std::thread pairing([&] {
+                    result = client.PairDevice(prompt);
+                    done = true;
+                });
+                // An instrument wait as the links run it: the keep-alive now and then, the thread asleep between.
+                while (!done) {
+                    tWaitKeepAlive::Run();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(tWaitKeepAlive::cKeepAliveSliceMs));
+                }
+                pairing.join();
+            } else {
+                result = client.PairDevice(prompt);
+            }
             const QString problem = keyboard.Finish();
             QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(problem)));
             QCOMPARE(watch.Shown().value(0).Text, QStringLiteral("Pairing Code \"472913\" korrekt?"));
@@ -97,37 +123,10 @@ private slots:
         }
     }
 
-    void promptFromKeepAlive()
-    {
-        for (int round = 1; round <= cRounds; ++round) {
-            const QString address = QStringLiteral("00:11:22:33:68:%1").arg(round, 2, 10, QLatin1Char('0'));
-            tBluezMock::AddInstrument(address, QStringLiteral("HTM4400 4400%1").arg(round), true, true, 472913);
-            tBluetoothRadio *radio = tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio();
-            const tDiscoveredDeviceInfo info = tDiscoveredDeviceInfo::Create(radio, BluetoothAddressFromText(address));
-            tBoxWatch watch;
-            tBoxKeyboard keyboard(*gDisplay, watch, {QStringLiteral("Return")});
-            std::atomic<bool> done = false;
-            bool result = false;
-            const auto prompt = PairingPrompt(&mWindow);
-            std::thread pairing([&] {
-                tBluetoothRfCommClient client(info, "\r", "\r", 5000);
-                result = client.PairDevice(prompt);
-                done = true;
-            });
-            while (!done) {
-                tWaitKeepAlive::Run();
-                std::this_thread::sleep_for(std::chrono::milliseconds(tWaitKeepAlive::cKeepAliveSliceMs));
-            }
-            pairing.join();
-            const QString problem = keyboard.Finish();
-            QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(problem)));
-            QVERIFY(result);
-        }
-    }
-
 private:
     tBluezMock mMock;
     QMainWindow mWindow;
+    int mInstruments = 0;
 };
 
 int main(int argc, char *argv[])
