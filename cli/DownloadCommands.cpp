@@ -117,16 +117,19 @@ QList<std::pair<QString, QString>> HeaderFields(int pLogNumber, const tLogHeader
                                                 const tLogValueLists &pLists)
 {
     QList<std::pair<QString, QString>> fields{{QStringLiteral("Log"), QString::number(pLogNumber)}};
-    // A Vorla log carries its start and stop and the measuring point's tag, a Tesmo log a name.
-    if (pInfo.HasStartStop)
+    // Start and stop where the header dates the log; a Vorla log carries the measuring point's tag, a Tesmo log a
+    // name.
+    if (pInfo.HasStartStop || pInfo.HasDates())
         fields += {{QStringLiteral("Start"), DateTimeText(pInfo.TimestampStart)},
-                   {QStringLiteral("Stop"), DateTimeText(pInfo.TimestampStop)},
-                   {QStringLiteral("Tag"), NameText(pInfo.Name)}};
+                   {QStringLiteral("Stop"), DateTimeText(pInfo.TimestampStop)}};
+    if (pInfo.HasStartStop)
+        fields += {{QStringLiteral("Tag"), NameText(pInfo.Name)}};
     else
         fields += {{QStringLiteral("Log name"), NameText(pInfo.Name)}};
+    // Values are the measured values (the rows), records every record the instrument stored.
     fields += {
-        {QStringLiteral("Values"), QString::number(pInfo.ValueCount)},
-        {QStringLiteral("Rows"), QString::number(pLists.RowCount())},
+        {QStringLiteral("Values"), QString::number(pLists.RowCount())},
+        {QStringLiteral("Records"), QString::number(pInfo.ValueCount)},
         {QStringLiteral("Interval (s)"), QString::number(pInfo.Interval)},
         {QStringLiteral("Sample rate"), pInfo.SampleRateName},
         {QStringLiteral("Measurand"), pInfo.MeasurandName},

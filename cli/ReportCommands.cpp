@@ -49,11 +49,12 @@ tDateTime TimeArgument(const QString &pOption, const QString &pText, const tLogV
         throw eCliUsageError(QStringLiteral("--%1: \"%2\" is neither yyyy-mm-ddThh:mm:ss nor seconds from the log's "
                                             "start")
                                  .arg(pOption, pText));
-    if (pLists.RelativeTime)
+    if (!pLists.HasDates())
         throw eCliUsageError(QStringLiteral("--%1: this log counts its time from its start and has no dates; give "
                                             "seconds from the start")
                                  .arg(pOption));
-    return stamp;
+    // A Tesmo log counts its rows from its header's start.
+    return pLists.StampOf(stamp);
 }
 
 double NumberArgument(const QString &pOption, QString pText)

@@ -266,7 +266,7 @@ void tLayout::Chart()
         const int align[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
         for (int i = 0; i < 3; ++i) {
             const double x = xOfRow(double(marks[i]) + 0.5);
-            const QString text = tTestFigures::StampText(lists.mMesswertlisteZeit[marks[i]], lists.RelativeTime);
+            const QString text = tTestFigures::StampText(lists, lists.mMesswertlisteZeit[marks[i]]);
             const double w = Metrics(mSmall).horizontalAdvance(text) + Mm(1);
             const double lx = i == 0 ? plot.left() : (i == 2 ? plot.right() - w : x - w / 2);
             Text(QRectF(lx, plot.bottom() + Mm(1), w, line), mSmall, text, align[i] | Qt::AlignTop);
@@ -344,7 +344,7 @@ void tLayout::ValueTable()
         const bool error = lists.mMesswertlisteDruck.IsError(row);
         Text(QRectF(columns[0], mY, Mm(20), line), mBody, QString::number(row + 1));
         Text(QRectF(columns[1], mY, Mm(50), line), mBody,
-             tTestFigures::StampText(stamp, lists.RelativeTime, milliseconds));
+             tTestFigures::StampText(lists, stamp, milliseconds));
         Text(QRectF(columns[2], mY, Mm(45), line), mBody,
              error ? tTestProtocol::tr("Fehler") : tTestFigures::Number(double(lists.mMesswertlisteDruck[row])));
         if (temperature)
@@ -410,7 +410,7 @@ void tLayout::Run()
     else
         // No log of the instrument's logger: the program recorded the live values.
         instrument << std::pair{tTestProtocol::tr("Herkunft"), tTestProtocol::tr("Aufzeichnung der Live-Werte")};
-    if (h.HasStartStop)
+    if (h.HasDates())
         instrument << std::pair{tTestProtocol::tr("Aufzeichnung"),
                                 tTestFigures::StampText(h.TimestampStart, false) + QStringLiteral(" – ") +
                                     tTestFigures::StampText(h.TimestampStop, false)};

@@ -2926,6 +2926,14 @@ Do you want to replace it?</translation>
         <source>Der Prüfzeitraum wurde auf den Log begrenzt.</source>
         <translation>The test period was cut to the log.</translation>
     </message>
+    <message>
+        <source>Zeitbezug</source>
+        <translation>Times</translation>
+    </message>
+    <message>
+        <source>seit Log-Beginn (der Log hat kein Datum)</source>
+        <translation>from the log&apos;s start (the log has no date)</translation>
+    </message>
 </context>
 <context>
     <name>tPressureTestStep</name>

@@ -582,7 +582,7 @@ void TestCli::downloadWritesWhatTheExportWrites()
     const QString file = folder.filePath(QStringLiteral("Log 2.csv"));
     const tCliRun run = Run(QStringList{"download", "2", "--csv", file} + options + Device());
     QVERIFY2(run.ExitCode == 0, run.Err.constData());
-    QVERIFY(QString::fromUtf8(run.Out).contains(QRegularExpression(QStringLiteral("^Values: +500$"),
+    QVERIFY(QString::fromUtf8(run.Out).contains(QRegularExpression(QStringLiteral("^Records: +500$"),
                                                                    QRegularExpression::MultilineOption)));
     QFile written(file);
     QVERIFY(written.open(QIODevice::ReadOnly));
@@ -674,7 +674,8 @@ void TestCli::reportOfArchivedAndDownloadedLog()
     const QJsonObject figures = QJsonDocument::fromJson(archived.Out).object();
     QCOMPARE(figures.value("archiveId").toInt(), 1);
     QVERIFY(figures.value("values").toInt() > 1);
-    QCOMPARE(figures.value("from").toString(), QStringLiteral("0:00:00"));
+    // The Tesmo log's rows count from its header's start, which dates them.
+    QCOMPARE(figures.value("from").toString(), QStringLiteral("2026-03-03 08:00:00"));
     QVERIFY(figures.value("durationSeconds").toDouble() <= 60);
     const QString verdict = figures.value("pressureTest").toObject().value("verdict").toString();
     QVERIFY2(verdict == u"pass" || verdict == u"fail" || verdict == u"undetermined", qPrintable(verdict));
@@ -727,7 +728,14 @@ void TestCli::reportRefusesBadInput()
     QFETCH(QString, message);
     QTemporaryDir data;
     const QStringList archive{QStringLiteral("VELKQVT_ARCHIVE=%1").arg(data.filePath(QStringLiteral("a.sqlite")))};
-    QCOMPARE(mRunner->Run(QStringList{"download", "1", "--csv", "-"} + Device(), archive).ExitCode, 0);
+    // A Tesmo log whose header has no date (stored as zeros) counts its times from its start only.
+    const bool undated = message == QStringLiteral("no dates");
+    const QDateTime start = mSim->State().Logs[0].Start;
+    if (undated)
+        mSim->UpdateState([](tSimTesmoState &pState) { pState.Logs[0].Start = QDateTime(); });
+    const int downloaded = mRunner->Run(QStringList{"download", "1", "--csv", "-"} + Device(), archive).ExitCode;
+    mSim->UpdateState([&](tSimTesmoState &pState) { pState.Logs[0].Start = start; });
+    QCOMPARE(downloaded, 0);
     const QString id = message.contains(QStringLiteral("id 7")) ? QStringLiteral("7") : QStringLiteral("1");
     // English messages, whatever the program's language.
     const QStringList language = arguments.contains(QStringLiteral("--language")) ? QStringList()

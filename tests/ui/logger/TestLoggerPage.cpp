@@ -325,7 +325,8 @@ private slots:
 
         auto *model = Child<QTableView>("lvwLogValues")->model();
         QCOMPARE(model->rowCount(), 3);
-        QCOMPARE(model->index(2, 1).data().toString(), QString("00:00:02.000"));
+        // The rows count from the header's start: the list shows their real date and time.
+        QCOMPARE(model->index(2, 1).data().toString(), QString("02.06.2025 08:00:02.000"));
         QCOMPARE(model->index(1, 2).data().toString(), QString("1,2500"));
         QCOMPARE(model->index(2, 3).data().toString(), QString("22,00"));
         QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QString("Druck\nbar"));
@@ -362,10 +363,13 @@ private slots:
         auto *to = Child<QLineEdit>("edtTestTo");
         QVERIFY(panel->Evaluation().Valid);
         QCOMPARE(panel->Evaluation().Values, 3);
-        QCOMPARE(from->text(), QString("0:00:00"));
-        QCOMPARE(to->text(), QString("0:00:02"));
+        QCOMPARE(from->text(), QString("2025-06-02 08:00:00"));
+        QCOMPARE(to->text(), QString("2025-06-02 08:00:02"));
 
-        // The last two rows, typed: 1.25 bar, then -0.5 bar.
+        // The last two rows, typed as time since the start: 1.25 bar, then -0.5 bar; typed as date and time the same.
+        from->setText(QStringLiteral("2025-06-02 08:00:01"));
+        emit from->editingFinished();
+        QCOMPARE(panel->Evaluation().Values, 2);
         from->setText(QStringLiteral("0:00:01"));
         emit from->editingFinished();
         QCOMPARE(panel->Evaluation().Values, 2);
@@ -422,7 +426,7 @@ private slots:
         QVERIFY2(std::abs(e.FirstRow - 1799 / 4) < 10 && std::abs(e.EndRow - 1799 * 3 / 4) < 10,
                  qPrintable(QStringLiteral("%1..%2").arg(e.FirstRow).arg(e.EndRow)));
         QCOMPARE(chart->PeriodFirst(), e.FirstRow);
-        QCOMPARE(from->text(), tTestFigures::StampText(mPage->LogValueLists().mMesswertlisteZeit[e.FirstRow], true));
+        QCOMPARE(from->text(), tTestFigures::StampText(mPage->LogValueLists(), mPage->LogValueLists().mMesswertlisteZeit[e.FirstRow]));
 
         // The protocol names the instrument and carries the hash of the records as they came.
         QTemporaryDir folder;
@@ -571,8 +575,8 @@ private slots:
         choice->showPopup();
         choice->hidePopup();
         QCOMPARE(Commands(), (QList<QByteArray>{"LOG.INFO;001", "LOG.INFO;002", "LOG.INFO;003"}));
-        QCOMPARE(choice->itemText(0), QString("1 · KESSEL 1 · 6 Datensätze"));
-        QCOMPARE(choice->itemText(1), QString("2 · LANG · 2.000 Datensätze"));
+        QCOMPARE(choice->itemText(0), QString("1 · KESSEL 1 · 02.06.2025 08:00 · 6 Datensätze"));
+        QCOMPARE(choice->itemText(1), QString("2 · LANG · 03.06.2025 09:00 · 2.000 Datensätze"));
         QVERIFY(mPage->isEnabled());
         mSim->ClearReceivedCommands();
         choice->showPopup();
@@ -592,7 +596,7 @@ private slots:
         choice->showPopup();
         choice->hidePopup();
         mSim->ClearRefusals();
-        QCOMPARE(choice->itemText(0), QString("1 · KESSEL 1 · 6 Datensätze"));
+        QCOMPARE(choice->itemText(0), QString("1 · KESSEL 1 · 02.06.2025 08:00 · 6 Datensätze"));
         QCOMPARE(choice->itemText(1), QString("2"));
         QVERIFY(!Commands().contains("LOG.INFO;003"));
         QVERIFY(mPage->isEnabled());
@@ -841,7 +845,8 @@ private slots:
     void HoursPastADay()
     {
         mSim->UpdateState([](tSimTesmoState &pState) {
-            pState.Logs.append(tSimTesmoLog::Generated(QDateTime(QDate(2025, 6, 4), QTime(7, 0)), 20000, 10, "50H"));
+            // A header without a date (stored as zeros): its rows count from the log's start.
+            pState.Logs.append(tSimTesmoLog::Generated(QDateTime(), 20000, 10, "50H"));
         });
         mPage->ReadLoggerPage();
         Download(3);
@@ -965,7 +970,7 @@ private slots:
         // Instrument, serial number and log number (a Tesmo log stores no start date).
         const QString serial = mPage->LogHeader().Serial;
         QVERIFY(!serial.isEmpty());
-        QVERIFY2(proposed.endsWith(QStringLiteral("/HTM4100_%1_Log1.csv").arg(serial)), qPrintable(proposed));
+        QVERIFY2(proposed.endsWith(QStringLiteral("/HTM4100_%1_Log1_2025-06-02.csv").arg(serial)), qPrintable(proposed));
         QFile file(fileName);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), cExpectedCsv);
