@@ -71,13 +71,14 @@ void tArchiveWorker::Post(const tArchiveLocation &pLocation, tArchiveAccess pAcc
                           std::function<void(const QString &pFailure)> pAnswer)
 {
     auto failure = std::make_shared<std::optional<QString>>();
-    Post([this, failure, pLocation, pAccess, job = std::move(pJob)] {
+    Post(
+        [this, failure, pLocation, pAccess, job = std::move(pJob)] {
             *failure = Run(pLocation, pAccess, job);
             // Told also where nobody may hear it any more: the window that asked has closed meanwhile.
             if (*failure)
                 qCWarning(lcArchive).noquote() << "archive job failed:" << **failure;
         },
-         pContext, [failure, answer = std::move(pAnswer)] { answer(failure->value_or(QString())); });
+        pContext, [failure, answer = std::move(pAnswer)] { answer(failure->value_or(QString())); });
 }
 
 void tArchiveWorker::Call(const tArchiveLocation &pLocation, tArchiveAccess pAccess, const tJob &pJob)

@@ -30,11 +30,11 @@ class tRecordingArchive;
 // Given a worker (the window program's archive thread), the archive's copy is opened, kept, stored and ended there,
 // step by step in the order of the calls, and the session never waits for the archive: a store that waits for
 // another program's lock leaves the caller's thread, its CSV file and its readings going (the copy's rows wait
-// meanwhile, at most the archive's time-outs' worth). What the copy's steps
-// come to is answered on the caller's thread (its events must turn): a failure through the tell function as above,
-// and every change of what the session says of the copy (a failure, stored ids, the end of the storing) through
-// the function given with the worker. A session that goes before its copy is stored leaves the copy to be stored
-// there all the same.
+// meanwhile, at most the archive's time-outs' worth). What the copy's steps come to is answered on the caller's
+// thread (its events must turn): a failure through the tell function as above, and every change of what the
+// session says of the copy (a failure, stored ids, the end of the storing) through the function given with the
+// worker. A session that goes before its copy is stored leaves the copy to be stored there all the same (a failure
+// then goes to the program's log).
 //
 //   tRecordingSession session(tell);
 //   session.RecordCsv([&] { return std::make_unique<tLiveRecorder>(file, settings, locale, "bar", "°C"); });

@@ -269,6 +269,8 @@ void TestLiveTrend::fileThatFailsLeavesTheArchiveCopyRunning()
                        500);
     trend.AddSample(Reading(0, 1.0), cBar, cCelsius);
     QVERIFY(trend.StartRecording(folder.filePath(QStringLiteral("live.csv")), tCsvExportSettings::Defaults()));
+    // The archive made on the archive's thread before the limit, which holds for every thread.
+    WaitForArchiveThread();
     rlimit before{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
     // Room for fewer lines of the file than rows of the archive's copy (24 bytes each).
