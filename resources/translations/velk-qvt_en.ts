@@ -539,6 +539,10 @@ Replace the file?</translation>
         <source>postgresql://benutzer@server:5432/datenbank</source>
         <translation>postgresql://user@server:5432/database</translation>
     </message>
+    <message>
+        <source>Das Archiv wird geprüft …</source>
+        <translation>Checking the archive …</translation>
+    </message>
 </context>
 <context>
     <name>TfrmConfigInstrument</name>
@@ -2396,10 +2400,6 @@ Switch the tare on?</translation>
 %2</translation>
     </message>
     <message>
-        <source>Die Aufzeichnung wurde nicht im Log-Archiv abgelegt: %1</source>
-        <translation>The recording was not stored in the log archive: %1</translation>
-    </message>
-    <message>
         <source>nicht im Log-Archiv abgelegt: %1</source>
         <translation>not stored in the log archive: %1</translation>
     </message>
@@ -2430,6 +2430,14 @@ Switch the tare on?</translation>
     <message>
         <source>nur bis zum Fehler im Log-Archiv abgelegt (ID %1): %2</source>
         <translation>stored in the log archive only up to the failure (ID %1): %2</translation>
+    </message>
+    <message>
+        <source>Die letzte Aufzeichnung wird noch im Log-Archiv abgelegt.</source>
+        <translation>The last recording is still being stored in the log archive.</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung wird im Log-Archiv abgelegt …</source>
+        <translation>Storing the recording in the log archive …</translation>
     </message>
 </context>
 <context>
@@ -2635,6 +2643,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Log %1 abgebrochen.</source>
         <translation>Log %1 cancelled.</translation>
+    </message>
+    <message>
+        <source>Log %1 wird im Archiv gespeichert …</source>
+        <translation>Storing log %1 in the archive …</translation>
     </message>
 </context>
 <context>
