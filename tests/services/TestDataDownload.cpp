@@ -2,6 +2,7 @@
 #include "services/FileDownload.h"
 #include "services/ZipUnpack.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -179,6 +180,7 @@ private slots:
             arguments << QStringLiteral("--listen") << base + QStringLiteral(".pem:") + base + QStringLiteral(".key");
         }
         mServer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        TestChildren::EndWithTest(mServer);
         mServer.start(QStringLiteral("python3"), arguments);
         QVERIFY(mServer.waitForStarted(5000));
         QList<int> ports;

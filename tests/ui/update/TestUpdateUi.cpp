@@ -8,6 +8,7 @@
 #include "ui/update/FrmFileDownload.h"
 #include "ui/common/Language.h"
 #include "ui/common/Resources.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -233,6 +234,7 @@ private slots:
             arguments << QStringLiteral("--listen") << base + QStringLiteral(".pem:") + base + QStringLiteral(".key");
         }
         mServer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        TestChildren::EndWithTest(mServer);
         mServer.start(QStringLiteral("python3"), arguments);
         QVERIFY(mServer.waitForStarted(5000));
         QList<int> ports;
