@@ -7,9 +7,7 @@
 
 #include "hardware/devices/Tesmo.h"
 #include "hardware/devices/LinkFactory.h"
-#include "hardware/serial/SerialCommandLink.h"
 #include "hardware/protocol/TesmoLogDataHeader.h"
-#include "hardware/serial/SynchronousSerialDevice.h"
 #include "sim/SimTesmo.h"
 
 #include <QElapsedTimer>
@@ -147,7 +145,7 @@ int main(int argc, char **argv)
             sumTesmo += seconds;
         }
         // The port is handed back so the plain reader is the only one on the line.
-        layer->SerialDevice().Disconnect();
+        layer->Disconnect();
         double cpu = 0;
         const double plain = PlainRead(sim.SlavePath(), "LOG.READ;001", bytes, cpu);
         plainCpu += cpu;

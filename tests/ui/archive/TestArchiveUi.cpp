@@ -10,7 +10,6 @@
 #include "export/LogFileName.h"
 #include "hardware/devices/LinkFactory.h"
 #include "hardware/devices/Tesmo.h"
-#include "hardware/serial/SerialCommandLink.h"
 #include "sim/SimTesmo.h"
 #include "tests/support/LogBytes.h"
 #include "ui/archive/ArchiveTableModel.h"
@@ -91,7 +90,7 @@ class TestArchiveUi : public QObject
 
     QTemporaryDir mFolder;
     std::unique_ptr<tSimTesmo> mSim;
-    std::shared_ptr<tSerialCommandLink> mLayer;
+    std::shared_ptr<iCommandLink> mLayer;
     std::unique_ptr<tTesmo> mTesmo;
     std::unique_ptr<tTesmoLoggerPageDevice> mDevice;
     int mCase = 0;

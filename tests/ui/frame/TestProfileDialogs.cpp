@@ -40,7 +40,7 @@ private:
 
     QTemporaryDir mRuntime;
     std::unique_ptr<tSimTesmo> mSim;
-    std::shared_ptr<tSerialCommandLink> mLink;
+    std::shared_ptr<iCommandLink> mLink;
     std::unique_ptr<tTesmo> mTesmo;
     std::unique_ptr<iProfileDevice> mDevice;
 };

@@ -6,7 +6,6 @@
 #include "export/LogValueLists.h"
 #include "hardware/devices/Tesmo.h"
 #include "hardware/devices/LinkFactory.h"
-#include "hardware/serial/SerialCommandLink.h"
 #include "sim/SimTesmo.h"
 #include "tests/ui/ModalHelper.h"
 #include "ui/common/Language.h"
@@ -93,7 +92,7 @@ class TestLoggerPage : public QObject
 
     QTemporaryDir mRuntime;
     std::unique_ptr<tSimTesmo> mSim;
-    std::shared_ptr<tSerialCommandLink> mLayer;
+    std::shared_ptr<iCommandLink> mLayer;
     std::unique_ptr<tTesmo> mTesmo;
     std::unique_ptr<tTesmoLoggerPageDevice> mDevice;
     std::unique_ptr<TfrmLoggerPage> mPage;
