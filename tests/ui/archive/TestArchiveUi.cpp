@@ -17,6 +17,7 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/logger/FrmLoggerPage.h"
 #include "ui/tesmo/TesmoLoggerPageDevice.h"
+#include "tests/support/SimTesmoOnPort.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -129,8 +130,7 @@ private slots:
         QVERIFY(mFolder.isValid());
         qputenv("XDG_RUNTIME_DIR", mFolder.path().toLocal8Bit());
         mSim = std::make_unique<tSimTesmo>(Factory());
-        QVERIFY2(mSim->Start(), qPrintable(mSim->ErrorText()));
-        QVERIFY(mSim->Publish(cPort));
+        StartSimOnPort(*mSim, cPort);
         mLayer = tLinkFactory::SerialLink(cPort, 115200);
         mTesmo = std::make_unique<tTesmo>(mLayer);
         mDevice = std::make_unique<tTesmoLoggerPageDevice>(*mTesmo);

@@ -20,6 +20,7 @@
 #include "analysis/TestFigures.h"
 #include "report/TestProtocol.h"
 #include "ui/tesmo/TesmoLoggerPageDevice.h"
+#include "tests/support/SimTesmoOnPort.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -130,8 +131,7 @@ class TestLoggerPage : public QObject
     // A new line after the last one vanished.
     void RestartSim()
     {
-        QVERIFY2(mSim->Start(), qPrintable(mSim->ErrorText()));
-        QVERIFY(mSim->Publish(cPort));
+        StartSimOnPort(*mSim, cPort);
     }
 
 private slots:
@@ -141,8 +141,7 @@ private slots:
         QVERIFY(mRuntime.isValid());
         qputenv("XDG_RUNTIME_DIR", mRuntime.path().toLocal8Bit());
         mSim = std::make_unique<tSimTesmo>(Factory());
-        QVERIFY2(mSim->Start(), qPrintable(mSim->ErrorText()));
-        QVERIFY(mSim->Publish(cPort));
+        StartSimOnPort(*mSim, cPort);
         mLayer = tLinkFactory::SerialLink(cPort, 115200);
         mTesmo = std::make_unique<tTesmo>(mLayer);
         mDevice = std::make_unique<tTesmoLoggerPageDevice>(*mTesmo);
