@@ -2,10 +2,8 @@
 
 #include "hardware/devices/Customization.h"
 #include "hardware/devices/LinkFactory.h"
-#include "hardware/serial/COMPort.h"
 #include "hardware/serial/SerialCommandLink.h"
 #include "hardware/serial/SerialPortNames.h"
-#include "hardware/serial/SynchronousSerialDevice.h"
 
 tCliTesmo::tCliTesmo(int pPortNumber) : mPortNumber(pPortNumber) {}
 
@@ -54,12 +52,11 @@ QString tCliTesmo::Explain(const QString &pMessage) const
     const QString command = CliPrintableCommand(sent);
     if (received.isEmpty() && mLayer) {
         // What the link saw tells what happened; the device layer only knows that the answer was empty.
-        const tSynchronousSerialDevice &serial = mLayer->SerialDevice();
-        const QString seconds = QString::number(serial.LastElapsedMs() / 1000.0, 'f', 1);
-        switch (serial.LastResult()) {
+        const QString seconds = QString::number(mLayer->LastElapsedMs() / 1000.0, 'f', 1);
+        switch (mLayer->LastResult()) {
         case tExchangeResult::WriteFailed: {
             // The port's own text names the port.
-            const QString portError = mLayer->SerialDevice().COMPort().LastError();
+            const QString portError = mLayer->LastLinkError();
             if (portError.isEmpty())
                 return QStringLiteral("%1: the command cannot be written (command %2)").arg(PortName(), command);
             return QStringLiteral("%1 (command %2)").arg(portError, command);

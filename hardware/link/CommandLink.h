@@ -115,6 +115,11 @@ public:
     virtual tExchangeResult LastResult() const = 0;
     virtual std::uint32_t LastReceivedBytes() const = 0;
     virtual bool LastLostLink() const = 0;
+    // How long after its write the last exchange ended, in milliseconds; 0 on a link that does not time it.
+    virtual std::uint32_t LastElapsedMs() const { return 0; }
+    // The link's own words for a failure of the port or radio under it ("... is used by another program"), as it last
+    // gave one; empty on a link that has none.
+    virtual QString LastLinkError() const { return {}; }
     // Its answer was complete by its rule.
     bool LastAnswered() const { return LastResult() == tExchangeResult::Answered; }
     // Why the last exchange brought no answer ("time-out", "hang-up" ...); empty when the instrument answered,

@@ -125,6 +125,16 @@ tExchangeResult tSerialCommandLink::LastResult() const
     return mRuleRefused ? tExchangeResult::WriteFailed : mSerialDevice->LastResult();
 }
 
+std::uint32_t tSerialCommandLink::LastElapsedMs() const
+{
+    return mSerialDevice->LastElapsedMs();
+}
+
+QString tSerialCommandLink::LastLinkError() const
+{
+    return mSerialDevice->COMPort().LastError();
+}
+
 bool tSerialCommandLink::DropStaleInput(std::uint32_t pTimeout_ms)
 {
     // Whatever is waiting before a command is written cannot be its answer: the late answer of a command that

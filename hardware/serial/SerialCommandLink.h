@@ -35,6 +35,9 @@ public:
     tExchangeResult LastResult() const override;
     std::uint32_t LastReceivedBytes() const override { return mLastReceived; }
     bool LastLostLink() const override { return mLinkLost; }
+    std::uint32_t LastElapsedMs() const override;
+    // The port's last error text (tCOMPort::LastError).
+    QString LastLinkError() const override;
 
     tSynchronousSerialDevice &SerialDevice() { return *mSerialDevice; }
 

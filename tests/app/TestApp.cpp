@@ -19,6 +19,7 @@
 #include "ui/common/Resources.h"
 #include "ui/tesmo/Verbindungsaufbau.h"
 #include "ui/controls/QnComboCOM.h"
+#include "hardware/serial/SerialPortNames.h"
 #include "hardware/devices/Vorla_KnowHow.h"
 #include "ui/vorla/FrmConfigVorla.h"
 #include "tests/support/TestPaths.h"

@@ -9,6 +9,7 @@
 #include "hardware/protocol/TesmoLogDataHeader.h"
 #include "core/PortFolder.h"
 #include "sim/SimTesmo.h"
+#include "tests/support/SimTesmoOnPort.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -184,8 +185,7 @@ void TestCli::init()
     tSimTesmoState state;
     state.Logs = tSimTesmoState::SampleLogs({10, 500, 40});
     mSim = std::make_unique<tSimTesmo>(state);
-    QVERIFY2(mSim->Start(), qPrintable(mSim->ErrorText()));
-    QVERIFY(mSim->Publish(cPort));
+    StartSimOnPort(*mSim, cPort);
 }
 
 void TestCli::cleanupTestCase()
@@ -503,8 +503,7 @@ void TestCli::logHeaderBeyondAnyLogger()
     tSimTesmoState state;
     state.Logs = tSimTesmoState::SampleLogs({9000000});
     mSim = std::make_unique<tSimTesmo>(state);
-    QVERIFY2(mSim->Start(), qPrintable(mSim->ErrorText()));
-    QVERIFY(mSim->Publish(cPort));
+    StartSimOnPort(*mSim, cPort);
     const tCliRun run = Run(QStringList{"download", "1", "--csv", "-"} + Device());
     QCOMPARE(run.ExitCode, 1);
     QCOMPARE(run.ErrorLine(), QStringLiteral("velk-qvt-cli: COM150: the log header claims 9000000 values, more than "

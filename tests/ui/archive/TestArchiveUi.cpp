@@ -11,7 +11,6 @@
 #include "export/LogFileName.h"
 #include "hardware/devices/LinkFactory.h"
 #include "hardware/devices/Tesmo.h"
-#include "hardware/serial/SerialCommandLink.h"
 #include "sim/SimTesmo.h"
 #include "tests/support/ArchiveLock.h"
 #include "tests/support/LogBytes.h"
@@ -23,6 +22,7 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/logger/FrmLoggerPage.h"
 #include "ui/tesmo/TesmoLoggerPageDevice.h"
+#include "tests/support/SimTesmoOnPort.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -101,7 +101,7 @@ class TestArchiveUi : public QObject
 
     QTemporaryDir mFolder;
     std::unique_ptr<tSimTesmo> mSim;
-    std::shared_ptr<tSerialCommandLink> mLayer;
+    std::shared_ptr<iCommandLink> mLayer;
     std::unique_ptr<tTesmo> mTesmo;
     std::unique_ptr<tTesmoLoggerPageDevice> mDevice;
     tPostgresServer mServer;
@@ -152,8 +152,7 @@ private slots:
         QVERIFY(mFolder.isValid());
         qputenv("XDG_RUNTIME_DIR", mFolder.path().toLocal8Bit());
         mSim = std::make_unique<tSimTesmo>(Factory());
-        QVERIFY2(mSim->Start(), qPrintable(mSim->ErrorText()));
-        QVERIFY(mSim->Publish(cPort));
+        StartSimOnPort(*mSim, cPort);
         mLayer = tLinkFactory::SerialLink(cPort, 115200);
         mTesmo = std::make_unique<tTesmo>(mLayer);
         mDevice = std::make_unique<tTesmoLoggerPageDevice>(*mTesmo);

@@ -6,7 +6,6 @@
 #include "export/LogValueLists.h"
 #include "hardware/devices/Tesmo.h"
 #include "hardware/devices/LinkFactory.h"
-#include "hardware/serial/SerialCommandLink.h"
 #include "sim/SimTesmo.h"
 #include "tests/ui/ModalHelper.h"
 #include "ui/common/Language.h"
@@ -21,6 +20,7 @@
 #include "analysis/TestFigures.h"
 #include "report/TestProtocol.h"
 #include "ui/tesmo/TesmoLoggerPageDevice.h"
+#include "tests/support/SimTesmoOnPort.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -93,7 +93,7 @@ class TestLoggerPage : public QObject
 
     QTemporaryDir mRuntime;
     std::unique_ptr<tSimTesmo> mSim;
-    std::shared_ptr<tSerialCommandLink> mLayer;
+    std::shared_ptr<iCommandLink> mLayer;
     std::unique_ptr<tTesmo> mTesmo;
     std::unique_ptr<tTesmoLoggerPageDevice> mDevice;
     std::unique_ptr<TfrmLoggerPage> mPage;
@@ -131,8 +131,7 @@ class TestLoggerPage : public QObject
     // A new line after the last one vanished.
     void RestartSim()
     {
-        QVERIFY2(mSim->Start(), qPrintable(mSim->ErrorText()));
-        QVERIFY(mSim->Publish(cPort));
+        StartSimOnPort(*mSim, cPort);
     }
 
 private slots:
@@ -142,8 +141,7 @@ private slots:
         QVERIFY(mRuntime.isValid());
         qputenv("XDG_RUNTIME_DIR", mRuntime.path().toLocal8Bit());
         mSim = std::make_unique<tSimTesmo>(Factory());
-        QVERIFY2(mSim->Start(), qPrintable(mSim->ErrorText()));
-        QVERIFY(mSim->Publish(cPort));
+        StartSimOnPort(*mSim, cPort);
         mLayer = tLinkFactory::SerialLink(cPort, 115200);
         mTesmo = std::make_unique<tTesmo>(mLayer);
         mDevice = std::make_unique<tTesmoLoggerPageDevice>(*mTesmo);
