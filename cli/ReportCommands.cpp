@@ -187,7 +187,7 @@ void RunReport(tCliContext &pContext)
         tProtocolData data = tTestProtocol::Data(parties, log.Origin, log.Header, log.Lists, evaluation);
         data.ValueTable = arguments.IsSet(QStringLiteral("table"));
         data.TableStepSeconds = tableStep;
-        CliFiles::WriteFile(pdf, [&](const QString &pPath) { tTestProtocol::WritePdf(pPath, data); });
+        tTestProtocol::WritePdf(pdf, data);
     }
 
     if (arguments.IsSet(QStringLiteral("json"))) {

@@ -1,12 +1,17 @@
 #include "profiles/Profile.h"
 
+#include "core/EndRequested.h"
+#include "core/FileName.h"
+#include "core/InputFile.h"
+#include "core/OutputFile.h"
+
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QSaveFile>
+
+#include <sys/stat.h>
 
 namespace {
 const QString cFormatName = QStringLiteral("velk-qvt-profile");
@@ -151,15 +156,21 @@ tProfile tProfile::FromJson(const QByteArray &pJson, const QString &pName)
 
 tProfile tProfile::Load(const QString &pPath)
 {
-    QFile file(pPath);
-    if (!file.open(QIODevice::ReadOnly))
-        throw eProfileError(QCoreApplication::translate("tProfile", "%1: kann nicht gelesen werden (%2)").arg(pPath, file.errorString()));
-    if (file.size() > cMaxFileBytes)
+    // A regular file that is too large is refused by its size, before it is read.
+    struct stat info{};
+    if (::stat(FileName::Encode(pPath).constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > cMaxFileBytes)
         throw eProfileError(QCoreApplication::translate("tProfile", "%1: %2 Bytes, größer als ein Profil sein darf (1 MB)")
                                 .arg(pPath)
-                                .arg(file.size()));
-    // Read with the bound too: a file may grow meanwhile, and a device file reports no size.
-    const QByteArray bytes = file.read(cMaxFileBytes + 1);
+                                .arg(qint64(info.st_size)));
+    QByteArray bytes;
+    try {
+        // Read with the bound too: a file may grow meanwhile, and a pipe or a device reports no size.
+        bytes = tInputFile::Read(pPath, cMaxFileBytes, cReadTimeoutMs);
+    } catch (const eEndRequested &) {
+        throw;
+    } catch (const eException &error) {
+        throw eProfileError(QCoreApplication::translate("tProfile", "%1: kann nicht gelesen werden (%2)").arg(pPath, error.Message()));
+    }
     if (bytes.size() > cMaxFileBytes)
         throw eProfileError(QCoreApplication::translate("tProfile", "%1: größer als ein Profil sein darf (1 MB)").arg(pPath));
     return FromJson(bytes, QFileInfo(pPath).fileName());
@@ -167,9 +178,14 @@ tProfile tProfile::Load(const QString &pPath)
 
 void tProfile::Save(const QString &pPath) const
 {
-    QSaveFile file(pPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ToJson()) < 0 || !file.commit())
-        throw eProfileError(QCoreApplication::translate("tProfile", "%1: kann nicht geschrieben werden (%2)").arg(pPath, file.errorString()));
+    // Written as every whole file of the program: complete or not at all, a pipe or a device as a stream.
+    try {
+        tOutputFile::WriteWhole(pPath, ToJson());
+    } catch (const eEndRequested &) {
+        throw;
+    } catch (const eException &error) {
+        throw eProfileError(error.Message());
+    }
 }
 
 bool ProfileHolds(const tSetting &pSetting, int pInclude)
