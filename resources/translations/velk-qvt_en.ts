@@ -3024,6 +3024,18 @@ Do you want to replace it?</translation>
         <source>%1: das Gerät hat danach den Wert %2</source>
         <translation>%1: the instrument holds %2 afterwards</translation>
     </message>
+    <message>
+        <source>%1: der Schlüssel &quot;%2&quot; steht zweimal im Profil</source>
+        <translation>%1: the key &quot;%2&quot; appears twice in the profile</translation>
+    </message>
+    <message>
+        <source>Das Profil nennt kein Modell; es passt nur auf Geräte des Modells, von dem es gespeichert wurde.</source>
+        <translation>the profile names no model; it fits only instruments of the model it was saved from</translation>
+    </message>
+    <message>
+        <source>Das Gerät nennt sein Modell nicht; ob das Profil passt, lässt sich nicht prüfen.</source>
+        <translation>the instrument does not tell its model; whether the profile fits cannot be checked</translation>
+    </message>
 </context>
 <context>
     <name>tQnNumberEdit</name>
@@ -3136,6 +3148,14 @@ Do you want to replace it?</translation>
     <message>
         <source>%1: &quot;%2&quot; ist keine ganze Zahl von %3 bis %4</source>
         <translation>%1: &quot;%2&quot; is not a whole number from %3 to %4</translation>
+    </message>
+    <message>
+        <source>%1: der Name &quot;%2&quot; darf kein &quot;;&quot; enthalten (es trennt die Felder eines Befehls)</source>
+        <translation>%1: the name &quot;%2&quot; must not contain &quot;;&quot; (it separates the fields of a command)</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 liegt außerhalb des Messbereichs des Sensors (%4 bis %5 %3)</source>
+        <translation>%1: %2 %3 lies outside the sensor&apos;s range (%4 to %5 %3)</translation>
     </message>
 </context>
 <context>
