@@ -670,6 +670,10 @@ Switch the tare on?</translation>
         <source>„%1“ ist keine gültige Zahl.</source>
         <translation>&quot;%1&quot; is not a valid number.</translation>
     </message>
+    <message>
+        <source>Das Gerät an %1 sendet noch eine frühere Übertragung (ein abgebrochener Download). Es wird gewartet, bis sie endet (höchstens %2 min).</source>
+        <translation>The instrument on %1 is still sending an earlier transfer (a download that was cut off). Waiting until it ends (at most %2 min).</translation>
+    </message>
 </context>
 <context>
     <name>TfrmConfigTesmoGeneral</name>
