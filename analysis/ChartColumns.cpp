@@ -28,15 +28,20 @@ tChartColumns tChartColumns::Reduce(const tLogValueLists &pLists, qsizetype pRow
             const qsizetype first = pFirstRow + qsizetype(c) * rows / columns;
             const qsizetype last = std::max(first + 1, pFirstRow + qsizetype(c + 1) * rows / columns);
             tChartColumn column{finf, -finf, finf, -finf, finf, -finf};
-            // Error readings are no values: a column of nothing else leaves a gap in the curve.
+            // Error readings are no values: a column of nothing else leaves a gap in the curve. A row without a
+            // pressure and without a temperature is a silence of the instrument.
             const bool errors = pressure.HasErrors();
+            const bool temperatureErrors = temperature.HasErrors();
+            column.Silent = true;
             for (qsizetype i = first; i < last; ++i) {
-                if (errors && pressure.IsError(i))
-                    continue;
-                const float p = float(pressure[i]);
+                const float p = errors && pressure.IsError(i) ? std::numeric_limits<float>::quiet_NaN() : float(pressure[i]);
                 if (std::isfinite(p)) {
                     column.PressureMin = std::min(column.PressureMin, p);
                     column.PressureMax = std::max(column.PressureMax, p);
+                    column.Silent = false;
+                } else if (column.Silent) {
+                    column.Silent = i >= temperature.size() || (temperatureErrors && temperature.IsError(i)) ||
+                                    !std::isfinite(float(temperature[i]));
                 }
             }
             if (pTemperature) {
@@ -125,21 +130,39 @@ int tChartColumns::Decimals(const QVector<double> &pTicks)
 {
     if (pTicks.size() < 2)
         return 2;
-    const double step = pTicks[1] - pTicks[0];
-    return std::clamp(int(std::ceil(-std::log10(step) + 1e-9)), 0, 6);
+    // As many as it takes to write the step itself: with a step of 0.25 a label of 2.25 needs two (one would print
+    // 2.3 beside a grid line that is not there).
+    const double step = std::abs(pTicks[1] - pTicks[0]);
+    for (int decimals = 0; decimals < 6; ++decimals) {
+        const double scaled = step * std::pow(10.0, decimals);
+        if (std::abs(scaled - std::round(scaled)) <= 1e-6 * std::max(1.0, scaled))
+            return decimals;
+    }
+    return 6;
 }
 
 QList<QList<QPointF>> tChartColumns::Lines(const QVector<tChartColumn> &pColumns, bool pTemperature,
-                                          const std::function<double(int)> &pX, const std::function<double(float)> &pY)
+                                          const std::function<double(int)> &pX, const std::function<double(float)> &pY,
+                                          bool pJoinSingleGaps)
 {
+    const auto valued = [&](int pColumn) {
+        const tChartColumn &column = pColumns[pColumn];
+        const float low = pTemperature ? column.TemperatureMin : column.PressureMin;
+        const float high = pTemperature ? column.TemperatureMax : column.PressureMax;
+        return std::isfinite(low) && std::isfinite(high);
+    };
     QList<QList<QPointF>> lines;
     QList<QPointF> line;
     for (int c = 0; c < pColumns.size(); ++c) {
         const tChartColumn &column = pColumns[c];
         const float low = pTemperature ? column.TemperatureMin : column.PressureMin;
         const float high = pTemperature ? column.TemperatureMax : column.PressureMax;
-        if (!std::isfinite(low) || !std::isfinite(high)) {
-            if (!line.isEmpty())
+        if (!valued(c)) {
+            // A single error reading between two values does not cut the curve: a log with many of them would
+            // otherwise be drawn as dots. Two or more in a row (or a silence) leave their gap.
+            const bool single = pJoinSingleGaps && !column.Silent && !line.isEmpty() && c + 1 < pColumns.size() &&
+                                valued(c + 1);
+            if (!single && !line.isEmpty())
                 lines << std::exchange(line, {});
             continue;
         }

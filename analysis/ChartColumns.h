@@ -13,6 +13,8 @@ class tLogValueLists;
 struct tChartColumn
 {
     float PressureMin, PressureMax, TemperatureMin, TemperatureMax, BandMin, BandMax;
+    // Every row of the column lacks both values: the instrument was silent there (the curve never bridges that).
+    bool Silent = false;
 };
 
 // The rows of a log reduced to the pixel columns of a chart: a curve of a million values is drawn as one stroke per
@@ -31,10 +33,13 @@ struct tChartColumns
 
     // The curve of one quantity (pTemperature: the temperature, else the pressure) through pColumns: each column a
     // stroke from its smallest to its largest value, entered at the end nearer to where the curve comes from and
-    // joined to the next column; a column without a value (error readings only) ends a line. pX gives a column's x,
-    // pY a value's y. Drawn the same on the screen and in the protocol.
+    // joined to the next column; a column without a value (error readings only) ends a line, but for
+    // pJoinSingleGaps (a column per row: a single error reading) one such column between two values does not,
+    // unless the instrument was silent there. pX
+    // gives a column's x, pY a value's y. Drawn the same on the screen and in the protocol.
     static QList<QList<QPointF>> Lines(const QVector<tChartColumn> &pColumns, bool pTemperature,
-                                       const std::function<double(int)> &pX, const std::function<double(float)> &pY);
+                                       const std::function<double(int)> &pX, const std::function<double(float)> &pY,
+                                       bool pJoinSingleGaps = false);
 
     // The axes of a chart. Pad widens a value range so that a flat curve still has a height and the curve keeps
     // off the edges (an infinite range becomes 0..1).

@@ -2,6 +2,7 @@
 
 #include "app/AppUtils.h"
 #include "app/MakerInfo.h"
+#include "ui/common/DatePattern.h"
 #include "ui/common/WindowPlacement.h"
 #include "services/ProgramVersion.h"
 #include "ui_FrmInfo.h"
@@ -68,7 +69,7 @@ void TfrmInfo::FillTexts(const QString &pSprache)
                             + MakerInfo::City);
     ui->lblVersion->setText(VersionLine(mAppUtils.VersionText()));
     const QDate built = mAppUtils.BuildDate() != 0 ? DateOf(mAppUtils.BuildDate()) : QDate();
-    ui->lblDate->setText(built.isValid() ? QLocale().toString(built, QLocale::ShortFormat) : QString());
+    ui->lblDate->setText(built.isValid() ? built.toString(LocaleDatePattern()) : QString());
     ui->lblDisclaimer1->setText(german ? cDisclaimer1De : cDisclaimer1En);
     ui->lblDisclaimer2->setText((german ? cDisclaimer2De : cDisclaimer2En).trimmed());
     ui->lblWebsite->setText(MakerInfo::WebText);

@@ -3,6 +3,7 @@
 #include "services/ProgramSettings.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>
@@ -10,6 +11,13 @@
 namespace {
 constexpr const char *EnvironmentVariable = "VELKQVT_ARCHIVE";
 const QString SettingsKey = QStringLiteral("Archiv");
+
+// The address as a message may echo it: a password written into it is not repeated.
+QString WithoutPassword(const QString &pText)
+{
+    static const QRegularExpression password(QStringLiteral("^([a-zA-Z]+://[^/@:]*):.*@"));
+    return QString(pText).replace(password, QStringLiteral("\\1:***@"));
+}
 }
 
 tArchiveLocation tArchiveLocation::FromText(const QString &pText, QString *pError)
@@ -31,7 +39,7 @@ tArchiveLocation tArchiveLocation::FromText(const QString &pText, QString *pErro
                 *pError = QCoreApplication::translate(
                               "tArchiveLocation",
                               "keine PostgreSQL-Adresse (postgresql://[Benutzer@]Rechner[:Port]/Datenbank): %1")
-                              .arg(text);
+                              .arg(WithoutPassword(text));
             return location;
         }
         if (!url.password().isEmpty()) {
@@ -54,6 +62,16 @@ tArchiveLocation tArchiveLocation::FromText(const QString &pText, QString *pErro
     if (text.contains(QLatin1String("://"))) {
         if (pError)
             *pError = QCoreApplication::translate("tArchiveLocation", "unbekannte Archivadresse: %1").arg(text);
+        return location;
+    }
+    // SQLite takes names that are no file (":memory:", "file:...?mode=memory", URIs): what is stored there is gone
+    // when the program ends, or lies where the name does not say. Only a file path is an archive.
+    if (text == QLatin1String(":memory:") || text.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+        if (pError)
+            *pError = QCoreApplication::translate("tArchiveLocation",
+                                                  "keine Archivdatei: %1 (ein Archiv ist ein Dateipfad oder eine "
+                                                  "PostgreSQL-Adresse)")
+                          .arg(text);
         return location;
     }
     location.Kind = SQLite;

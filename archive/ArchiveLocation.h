@@ -4,7 +4,8 @@
 
 // Where the log archive lives: an SQLite file (the default, in the user's data folder) or a PostgreSQL server a
 // team shares. Written as text in the environment variable VELKQVT_ARCHIVE or the program's settings:
-//   a path                                  an SQLite file
+//   a path                                  an SQLite file (not an SQLite name for memory or a URI: ":memory:",
+//                                           "file:..." are refused)
 //   postgresql://[user@]host[:port]/dbname  a PostgreSQL database; a host starting with "/" is the folder of the
 //                                           server's Unix socket (written %2F... or as ?host=/run/postgresql)
 //   off                                     no archive

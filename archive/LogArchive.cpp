@@ -1,13 +1,18 @@
 #include "archive/LogArchive.h"
 
+#include "archive/ArchiveMigration.h"
+#include "archive/ArchiveSchema.h"
+#include "archive/InterruptibleWaits.h"
+#include "core/OutputFile.h"
 #include "export/LogValueLists.h"
 #include "export/RecordedLog.h"
 #include "services/ProgramVersion.h"
 
 #include <QAtomicInteger>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QUrl>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -30,52 +35,15 @@ constexpr qsizetype MaxPackedPartBytes = 2 * PartBytes;
 
 QAtomicInteger<quint64> gConnectionCounter;
 
-QString FamilyCode(tDevice pFamily) { return DeviceCodeNames[pFamily]; }
-
-std::optional<tDevice> FamilyFromCode(const QString &pCode)
+// Prepares and runs pStatement with pValues bound; the engine's error, invalid on success. A statement the engine
+// refuses to prepare (a column that is gone) is told by that refusal, not by what running it unprepared says.
+QSqlError Run(QSqlQuery &pQuery, const QString &pStatement, const QList<QVariant> &pValues = {})
 {
-    for (tDevice family : AllDevices)
-        if (DeviceCodeNames[family] == pCode)
-            return family;
-    return std::nullopt;
-}
-
-// An empty text or byte array is stored as such, never as NULL.
-QVariant NotNull(const QString &pText) { return pText.isNull() ? QVariant(QStringLiteral("")) : QVariant(pText); }
-QVariant NotNull(const QByteArray &pBytes) { return pBytes.isNull() ? QVariant(QByteArray("")) : QVariant(pBytes); }
-
-QString TimeText(const QDateTime &pTime)
-{
-    return pTime.toUTC().toString(Qt::ISODateWithMs);
-}
-
-// The columns of the list, in the order ReadEntry reads them.
-const QString EntryColumns = QStringLiteral(
-    "id, family, model, serial, firmware, tag, log_number, log_name, start_time, duration_days, value_count, "
-    "row_count, unit, downloaded_at, program_version, records_sha256, origin");
-
-tArchiveEntry ReadEntry(const QSqlQuery &pQuery)
-{
-    tArchiveEntry entry;
-    entry.Id = pQuery.value(0).toLongLong();
-    entry.Instrument.Family = FamilyFromCode(pQuery.value(1).toString()).value_or(tDevice::Tesmo);
-    entry.Instrument.Model = pQuery.value(2).toString();
-    entry.Instrument.Serial = pQuery.value(3).toString();
-    entry.Instrument.Firmware = pQuery.value(4).toString();
-    entry.Instrument.Tag = pQuery.value(5).toString();
-    entry.LogNumber = pQuery.value(6).toInt();
-    entry.LogName = pQuery.value(7).toString();
-    entry.Start = pQuery.value(8).toDouble();
-    entry.DurationDays = pQuery.value(9).toDouble();
-    entry.ValueCount = std::uint32_t(pQuery.value(10).toLongLong());
-    entry.Rows = pQuery.value(11).toLongLong();
-    entry.Unit = pQuery.value(12).toString();
-    entry.DownloadedAt = QDateTime::fromString(pQuery.value(13).toString(), Qt::ISODateWithMs).toUTC();
-    entry.ProgramVersion = pQuery.value(14).toString();
-    entry.Sha256 = pQuery.value(15).toString().toLatin1();
-    entry.Origin = pQuery.value(16).toString() == tArchiveEntry::OriginCode(tLogOrigin::Recording) ? tLogOrigin::Recording
-                                                                                                 : tLogOrigin::Download;
-    return entry;
+    if (!pQuery.prepare(pStatement))
+        return pQuery.lastError();
+    for (const QVariant &value : pValues)
+        pQuery.addBindValue(value);
+    return pQuery.exec() ? QSqlError() : pQuery.lastError();
 }
 
 } // namespace
@@ -131,22 +99,29 @@ tArchiveEntry tArchiveEntry::FromRecording(const tArchivedInstrument &pInstrumen
     return entry;
 }
 
-tLogArchive::tLogArchive(const tArchiveLocation &pLocation) : mLocation(pLocation)
+tLogArchive::tLogArchive(const tArchiveLocation &pLocation, tArchiveAccess pAccess)
+    : mLocation(pLocation), mAccess(pAccess)
 {
     mConnection = QStringLiteral("velk-archive-%1").arg(++gConnectionCounter);
     try {
         OpenConnection();
         PrepareSchema();
     } catch (...) {
-        QSqlDatabase::removeDatabase(mConnection);
+        CloseConnection();
         throw;
     }
 }
 
 tLogArchive::~tLogArchive()
 {
+    CloseConnection();
+}
+
+void tLogArchive::CloseConnection()
+{
     {
         QSqlDatabase db = QSqlDatabase::database(mConnection, false);
+        InterruptibleWaits::Detach(db);
         if (db.isOpen())
             db.close();
     }
@@ -161,22 +136,79 @@ void tLogArchive::Fail(const QString &pWhat, const QString &pDetail) const
     throw eArchiveError(message);
 }
 
-QString tLogArchive::Begin()
+void tLogArchive::Fail(const QString &pWhat, const QSqlError &pError) const
 {
-    QSqlDatabase db = QSqlDatabase::database(mConnection, false);
-    if (mLocation.Kind == tArchiveLocation::PostgreSQL)
-        return db.transaction() ? QString() : db.lastError().text();
-    QSqlQuery query(db);
-    return query.exec(QStringLiteral("BEGIN IMMEDIATE")) ? QString() : query.lastError().text();
+    const QString reason = Reason(pError);
+    Fail(reason.isEmpty() ? pWhat : QStringLiteral("%1: %2").arg(pWhat, reason), pError.text());
 }
 
-QString tLogArchive::Commit()
+QString tLogArchive::Reason(const QSqlError &pError) const
+{
+    const QString interrupted = tr("abgebrochen");
+    const QString code = pError.nativeErrorCode();
+    const QString locked = tr("ein anderes Programm sperrt das Archiv länger als %1 s; bitte später erneut versuchen")
+                               .arg(cWaitSeconds);
+    const QString readOnly = tr("das Archiv ist schreibgeschützt (nur Lesen erlaubt)");
+    const QString noRoom = tr("kein Platz mehr auf dem Datenträger");
+    if (mLocation.Kind == tArchiveLocation::SQLite) {
+        // SQLite's extended result codes: the primary code in the low byte.
+        const int extended = code.toInt();
+        switch (extended & 0xff) {
+        case 5: // SQLITE_BUSY
+        case 6: // SQLITE_LOCKED
+            // A signal ends the wait early (InterruptibleWaits).
+            return InterruptibleWaits::Interrupted() ? interrupted : locked;
+        case 8: // SQLITE_READONLY
+            return readOnly;
+        case 13: // SQLITE_FULL
+            return noRoom;
+        case 10: // SQLITE_IOERR: the shared-memory file could not grow
+            return extended == (10 | (19 << 8)) ? noRoom : QString();
+        }
+        return QString();
+    }
+    // PostgreSQL's SQLSTATE.
+    if (code == QLatin1String("55P03"))
+        return locked;
+    if (code == QLatin1String("57014"))
+        return pError.databaseText().contains(QLatin1String("statement timeout"))
+                   ? tr("der Server hat länger als %1 s nicht geantwortet").arg(cStatementSeconds)
+                   : interrupted;
+    if (code == QLatin1String("42501") || code == QLatin1String("25006"))
+        return readOnly;
+    if (code == QLatin1String("53100"))
+        return noRoom;
+    return QString();
+}
+
+QSqlError tLogArchive::Begin()
 {
     QSqlDatabase db = QSqlDatabase::database(mConnection, false);
     if (mLocation.Kind == tArchiveLocation::PostgreSQL)
-        return db.commit() ? QString() : db.lastError().text();
+        return db.transaction() ? QSqlError() : db.lastError();
     QSqlQuery query(db);
-    return query.exec(QStringLiteral("COMMIT")) ? QString() : query.lastError().text();
+    return query.exec(QStringLiteral("BEGIN IMMEDIATE")) ? QSqlError() : query.lastError();
+}
+
+QSqlError tLogArchive::BeginRead()
+{
+    QSqlDatabase db = QSqlDatabase::database(mConnection, false);
+    QSqlQuery query(db);
+    if (mLocation.Kind == tArchiveLocation::SQLite)
+        return query.exec(QStringLiteral("BEGIN")) ? QSqlError() : query.lastError();
+    if (!db.transaction())
+        return db.lastError();
+    // Every statement of the transaction sees the archive as its first one did.
+    return query.exec(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ")) ? QSqlError() : query.lastError();
+}
+
+QSqlError tLogArchive::Commit()
+{
+    QSqlDatabase db = QSqlDatabase::database(mConnection, false);
+    if (mLocation.Kind == tArchiveLocation::PostgreSQL)
+        return db.commit() ? QSqlError() : db.lastError();
+    QSqlQuery query(db);
+    return query.exec(QStringLiteral("COMMIT")) ? QSqlError() : query.lastError();
 }
 
 void tLogArchive::Rollback()
@@ -188,56 +220,112 @@ void tLogArchive::Rollback()
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
 }
 
+void tLogArchive::CheckWritable() const
+{
+    if (mAccess == tArchiveAccess::Read)
+        Fail(tr("ist nur zum Lesen geöffnet"));
+}
+
+void tLogArchive::OpenSQLite(const QString &pName, const QString &pOptions)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), mConnection);
+    db.setDatabaseName(pName);
+    // Another program storing at the same moment holds the file briefly: wait for it rather than fail, but not
+    // for ever.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(cWaitSeconds * 1000) + pOptions);
+    if (!db.open())
+        Fail(tr("kann nicht geöffnet werden"), db.lastError());
+    InterruptibleWaits::Attach(db, cWaitSeconds);
+}
+
 void tLogArchive::OpenConnection()
 {
-    QSqlDatabase db;
     switch (mLocation.Kind) {
     case tArchiveLocation::SQLite: {
         if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
-            Fail(tr("der SQLite-Treiber von Qt ist nicht installiert"), QString());
+            Fail(tr("der SQLite-Treiber von Qt ist nicht installiert"));
         const QFileInfo file(mLocation.Path);
-        if (!QDir().mkpath(file.absolutePath()))
-            Fail(tr("der Ordner %1 kann nicht angelegt werden").arg(file.absolutePath()), QString());
+        // A file that another user placed as a link into a shared folder would make a file of this user's the
+        // archive: not followed, as the export does not follow it.
+        if (tOutputFile::IsPlantedLink(QFile::encodeName(mLocation.Path)))
+            Fail(tr("ist eine Verknüpfung, die ein anderer Benutzer in einen gemeinsamen Ordner gelegt hat; ihr "
+                    "wird nicht gefolgt"));
         if (file.exists() && !file.isFile())
-            Fail(tr("ist keine Datei"), QString());
-        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), mConnection);
-        db.setDatabaseName(mLocation.Path);
-        // Another program storing at the same moment holds the file briefly: wait for it rather than fail.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=20000"));
+            Fail(tr("ist keine Datei"));
+        // An archive that is not there yet is made, to be read as an empty one.
+        if (!file.exists())
+            mAccess = tArchiveAccess::Write;
+        if (mAccess == tArchiveAccess::Write && !QDir().mkpath(file.absolutePath()))
+            Fail(tr("der Ordner %1 kann nicht angelegt werden").arg(file.absolutePath()));
+        const bool read = mAccess == tArchiveAccess::Read;
+        OpenSQLite(mLocation.Path, read ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString());
+        QSqlDatabase db = QSqlDatabase::database(mConnection, false);
+        QSqlQuery query(db);
+        // The first read: a file that is no SQLite database fails here, before anything is written.
+        bool readable = query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && query.next();
+        // Not for a lock another program holds (SQLITE_BUSY): that one is waited for.
+        const int firstError = query.lastError().nativeErrorCode().toInt() & 0xff;
+        if (!readable && read && firstError != 5 && firstError != 6
+            && QFileInfo(mLocation.Path + QStringLiteral("-wal")).size() == 0) {
+            // Reading a file in a folder the user cannot write, or on a disk without room for SQLite's shared
+            // memory file: no program has written to it since it was last closed (its log of changes is empty),
+            // so it is read as it lies, without the shared memory. A program that stores into it meanwhile could
+            // change what is read; a log read so is still checked against its digest.
+            query = QSqlQuery();
+            db = QSqlDatabase();
+            CloseConnection();
+            OpenSQLite(QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded)
+                           + QStringLiteral("?immutable=1"),
+                       QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+            db = QSqlDatabase::database(mConnection, false);
+            query = QSqlQuery(db);
+            readable = query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && query.next();
+        }
+        if (!readable) {
+            // Only bytes that are no database (SQLITE_CORRUPT, SQLITE_NOTADB) are called damaged: a file that cannot
+            // be read for want of room or rights says that.
+            const QSqlError error = query.lastError();
+            const int code = error.nativeErrorCode().toInt() & 0xff;
+            Fail(code == 11 || code == 26 ? tr("ist kein Archiv oder ist beschädigt") : tr("kann nicht gelesen werden"),
+                 error);
+        }
+        const int tables = query.value(0).toInt();
+        query.finish();
+        if (tables > 0 && (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                                                      "name = 'archive_schema'"))
+                           || !query.next() || query.value(0).toInt() != 1))
+            Fail(tr("ist eine Datenbank eines anderen Programms, kein Archiv"));
         break;
     }
-    case tArchiveLocation::PostgreSQL:
+    case tArchiveLocation::PostgreSQL: {
         if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")))
-            Fail(tr("der PostgreSQL-Treiber von Qt ist nicht installiert"), QString());
-        db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), mConnection);
+            Fail(tr("der PostgreSQL-Treiber von Qt ist nicht installiert"));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), mConnection);
         db.setHostName(mLocation.Host);
         if (mLocation.Port >= 0)
             db.setPort(mLocation.Port);
         db.setDatabaseName(mLocation.Database);
         db.setUserName(mLocation.User);
         // Bounded: a server that does not answer ends in a message, not a hung window.
-        db.setConnectOptions(QStringLiteral("connect_timeout=10"));
-        break;
-    case tArchiveLocation::Off:
-        Fail(tr("es ist kein Archiv eingestellt"), QString());
-    }
-    if (!db.open())
-        Fail(tr("kann nicht geöffnet werden"), db.lastError().text());
-    if (mLocation.Kind == tArchiveLocation::PostgreSQL) {
-        // The server's notes ("already exists, skipping") are no news for the user.
-        QSqlQuery(db).exec(QStringLiteral("SET client_min_messages TO WARNING"));
-    }
-    if (mLocation.Kind == tArchiveLocation::SQLite) {
+        db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(cWaitSeconds));
+        if (!db.open())
+            Fail(tr("kann nicht geöffnet werden"), db.lastError());
+        InterruptibleWaits::Attach(db, cWaitSeconds);
         QSqlQuery query(db);
-        // The first read: a file that is no SQLite database fails here, before anything is written.
-        if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next())
-            Fail(tr("ist kein Archiv oder ist beschädigt"), query.lastError().text());
-        const int tables = query.value(0).toInt();
-        query.finish();
-        if (tables > 0 && (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
-                                                      "name = 'archive_schema'"))
-                           || !query.next() || query.value(0).toInt() != 1))
-            Fail(tr("ist eine Datenbank eines anderen Programms, kein Archiv"), QString());
+        // The server's notes ("already exists, skipping") are no news for the user. A lock another session holds
+        // (a store of the same log, a migration) and a server that does not answer are waited for a while only.
+        QStringList settings{QStringLiteral("SET client_min_messages TO WARNING"),
+                             QStringLiteral("SET lock_timeout = %1").arg(cWaitSeconds * 1000),
+                             QStringLiteral("SET statement_timeout = %1").arg(cStatementSeconds * 1000)};
+        if (mAccess == tArchiveAccess::Read)
+            settings << QStringLiteral("SET default_transaction_read_only = on");
+        for (const QString &setting : settings)
+            if (!query.exec(setting))
+                Fail(tr("kann nicht geöffnet werden"), query.lastError());
+        break;
+    }
+    case tArchiveLocation::Off:
+        Fail(tr("es ist kein Archiv eingestellt"));
     }
 }
 
@@ -245,16 +333,53 @@ void tLogArchive::PrepareSchema()
 {
     QSqlDatabase db = QSqlDatabase::database(mConnection, false);
     const bool postgres = mLocation.Kind == tArchiveLocation::PostgreSQL;
+    const int latest = tArchiveMigration::LatestVersion();
     QSqlQuery query(db);
+    const auto refuseNewer = [&](int pVersion) {
+        Fail(tr("wurde von einem neueren Programm geschrieben (Schema %1, dieses Programm kennt bis %2); es "
+                "bleibt, wie es ist")
+                 .arg(pVersion)
+                 .arg(latest));
+    };
+    // An archive of this program's schema is used as it is, without a write or a lock.
+    bool hasSchemaTable = postgres;
+    if (!postgres) {
+        QSqlQuery table(db);
+        hasSchemaTable = table.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = 'archive_schema'"))
+                         && table.next();
+    }
+    if (hasSchemaTable && query.exec(QStringLiteral("SELECT max(version) FROM archive_schema")) && query.next()
+        && !query.value(0).isNull()) {
+        const int version = query.value(0).toInt();
+        query.finish();
+        if (version > latest)
+            refuseNewer(version);
+        if (version == latest) {
+            if (!postgres && mAccess == tArchiveAccess::Write)
+                SetWriteAheadLog();
+            return;
+        }
+    }
+    query.finish();
+    if (mAccess == tArchiveAccess::Read) {
+        // An empty or older archive is made or brought up to date first, which needs the right to write.
+        query = QSqlQuery();
+        db = QSqlDatabase();
+        CloseConnection();
+        mAccess = tArchiveAccess::Write;
+        OpenConnection();
+        PrepareSchema();
+        return;
+    }
     const auto run = [&](const QString &pStatement) {
         if (!query.exec(pStatement)) {
-            const QString error = query.lastError().text();
+            const QSqlError error = query.lastError();
             Rollback();
             Fail(tr("kann nicht vorbereitet werden"), error);
         }
     };
     // One program prepares the schema at a time; the others wait and then find it done.
-    if (const QString error = Begin(); !error.isEmpty())
+    if (const QSqlError error = Begin(); error.isValid())
         Fail(tr("kann nicht vorbereitet werden"), error);
     if (postgres)
         run(QStringLiteral("SELECT pg_advisory_xact_lock(73461)"));
@@ -263,66 +388,38 @@ void tLogArchive::PrepareSchema()
     const QVariant found = query.next() ? query.value(0) : QVariant();
     query.finish();
     const int version = found.isNull() ? 0 : found.toInt();
-    if (version > SchemaVersion) {
+    if (version > latest) {
         Rollback();
-        Fail(tr("wurde von einem neueren Programm geschrieben (Schema %1, dieses Programm kennt bis %2); es "
-                "bleibt, wie es ist")
-                 .arg(version)
-                 .arg(SchemaVersion),
-             QString());
+        refuseNewer(version);
     }
-    // Each step takes the schema one version further; a new version adds its step here.
-    if (version < 1) {
-        const QString id = postgres ? QStringLiteral("BIGSERIAL PRIMARY KEY") : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
-        const QString bytes = postgres ? QStringLiteral("BYTEA") : QStringLiteral("BLOB");
-        const QString real = postgres ? QStringLiteral("DOUBLE PRECISION") : QStringLiteral("REAL");
-        run(QStringLiteral("CREATE TABLE logs ("
-                           "id %1, family TEXT NOT NULL, model TEXT NOT NULL, serial TEXT NOT NULL, "
-                           "firmware TEXT NOT NULL, tag TEXT NOT NULL, log_number INTEGER NOT NULL, "
-                           "log_name TEXT NOT NULL, start_time %3 NOT NULL, duration_days %3 NOT NULL, "
-                           "value_count BIGINT NOT NULL, row_count BIGINT NOT NULL, unit TEXT NOT NULL, "
-                           "downloaded_at TEXT NOT NULL, program_version TEXT NOT NULL, header %2 NOT NULL, "
-                           "records_size BIGINT NOT NULL, records_sha256 TEXT NOT NULL, "
-                           "UNIQUE (family, serial, log_number, start_time, value_count, records_sha256))")
-                .arg(id, bytes, real));
-        // The records in parts of at most PartBytes, each compressed on its own: storing and reading a large log
-        // never holds more than a part twice over, whatever the engine's driver copies.
-        run(QStringLiteral("CREATE TABLE log_records (log_id BIGINT NOT NULL, part INTEGER NOT NULL, "
-                           "bytes %1 NOT NULL, PRIMARY KEY (log_id, part))")
-                .arg(bytes));
-        run(QStringLiteral("CREATE INDEX logs_downloaded ON logs (downloaded_at)"));
-        run(QStringLiteral("CREATE INDEX logs_serial ON logs (serial)"));
-        run(QStringLiteral("DELETE FROM archive_schema"));
-        run(QStringLiteral("INSERT INTO archive_schema (version) VALUES (1)"));
-    }
-    if (version < 2) {
-        // Recordings of the live values beside the downloads; what was stored before is a download.
-        run(QStringLiteral("ALTER TABLE logs ADD COLUMN origin TEXT NOT NULL DEFAULT 'download'"));
-        run(QStringLiteral("DELETE FROM archive_schema"));
-        run(QStringLiteral("INSERT INTO archive_schema (version) VALUES (2)"));
-    }
-    if (const QString error = Commit(); !error.isEmpty()) {
+    tArchiveMigration(db, tArchiveSchema(postgres), run).Migrate(version);
+    if (const QSqlError error = Commit(); error.isValid()) {
         Rollback();
         Fail(tr("kann nicht vorbereitet werden"), error);
     }
-    if (!postgres) {
-        // Readers and one writer at a time without waiting for each other; set only once the file is known to
-        // be an archive of this program, since it changes the file. The change needs the file to itself: when
-        // another program is storing just then (it holds the write lock while this connection reads), SQLite
-        // refuses at once instead of waiting. The archive works in either mode, so the file stays as it is and
-        // the next opening changes it.
-        QSqlQuery wal(db);
-        wal.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-    }
+    if (!postgres)
+        SetWriteAheadLog();
+}
+
+void tLogArchive::SetWriteAheadLog()
+{
+    // Readers and one writer at a time without waiting for each other; set only once the file is known to be an
+    // archive of this program, since it changes the file. The change needs the file to itself: when another
+    // program is storing just then (it holds the write lock while this connection reads), SQLite refuses at once
+    // instead of waiting. The archive works in either mode, so the file stays as it is and the next opening
+    // changes it.
+    QSqlQuery wal(QSqlDatabase::database(mConnection, false));
+    wal.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
 }
 
 tLogArchive::tStored tLogArchive::Store(tArchiveEntry pEntry, const tRawLog &pRaw)
 {
+    CheckWritable();
     QSqlDatabase db = QSqlDatabase::database(mConnection, false);
     const QByteArray &records = pRaw.Records.Bytes();
     pEntry.Instrument.Family = pRaw.Family;
     pEntry.Origin = pRaw.Origin;
-    pEntry.Sha256 = QCryptographicHash::hash(records, QCryptographicHash::Sha256).toHex();
+    pEntry.Sha256 = pRaw.Digest();
     if (!pEntry.DownloadedAt.isValid())
         pEntry.DownloadedAt = QDateTime::currentDateTimeUtc();
     if (pEntry.ProgramVersion.isEmpty())
@@ -330,53 +427,39 @@ tLogArchive::tStored tLogArchive::Store(tArchiveEntry pEntry, const tRawLog &pRa
 
     QSqlQuery query(db);
     const QString what = tr("der Log konnte nicht gespeichert werden");
-    const auto abandon = [&](const QString &pError) {
+    const auto abandon = [&](const QSqlError &pError) {
         Rollback();
         Fail(what, pError);
     };
-    if (const QString error = Begin(); !error.isEmpty())
+    if (const QSqlError error = Begin(); error.isValid())
         Fail(what, error);
-    query.prepare(QStringLiteral(
-        "INSERT INTO logs (family, model, serial, firmware, tag, log_number, log_name, start_time, duration_days, "
-        "value_count, row_count, unit, downloaded_at, program_version, header, records_size, "
-        "records_sha256, origin) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-        "ON CONFLICT DO NOTHING RETURNING id"));
-    const QList<QVariant> values{FamilyCode(pEntry.Instrument.Family), NotNull(pEntry.Instrument.Model),
-                                 NotNull(pEntry.Instrument.Serial), NotNull(pEntry.Instrument.Firmware),
-                                 NotNull(pEntry.Instrument.Tag), pEntry.LogNumber, NotNull(pEntry.LogName),
-                                 pEntry.Start, pEntry.DurationDays, qint64(pEntry.ValueCount), qint64(pEntry.Rows),
-                                 NotNull(pEntry.Unit), TimeText(pEntry.DownloadedAt), NotNull(pEntry.ProgramVersion),
-                                 NotNull(pRaw.Header), qint64(records.size()),
-                                 QString::fromLatin1(pEntry.Sha256), tArchiveEntry::OriginCode(pEntry.Origin)};
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        abandon(query.lastError().text());
+    const tArchiveSchema schema(mLocation.Kind == tArchiveLocation::PostgreSQL);
+    if (const QSqlError error = Run(query, schema.Insert(), schema.Values(pEntry, pRaw)); error.isValid())
+        abandon(error);
     tStored stored;
     if (query.next()) {
         stored.Id = query.value(0).toLongLong();
         query.finish();
-        query.prepare(QStringLiteral("INSERT INTO log_records (log_id, part, bytes) VALUES (?, ?, ?)"));
+        if (!query.prepare(QStringLiteral("INSERT INTO log_records (log_id, part, bytes) VALUES (?, ?, ?)")))
+            abandon(query.lastError());
         for (qsizetype offset = 0, part = 0; offset < records.size() || part == 0; offset += PartBytes, ++part) {
             query.addBindValue(stored.Id);
             query.addBindValue(int(part));
             query.addBindValue(qCompress(QByteArray::fromRawData(records.constData() + offset, qMin(PartBytes, records.size() - offset)), 1));
             if (!query.exec())
-                abandon(query.lastError().text());
+                abandon(query.lastError());
         }
     } else {
         query.finish();
-        query.prepare(QStringLiteral("SELECT id FROM logs WHERE family = ? AND serial = ? AND log_number = ? AND "
-                                     "start_time = ? AND value_count = ? AND records_sha256 = ?"));
-        for (const QVariant &value : {values[0], values[2], values[5], values[7], values[9], values[16]})
-            query.addBindValue(value);
-        if (!query.exec() || !query.next())
-            abandon(query.lastError().text());
+        if (const QSqlError error = Run(query, schema.SelectSame(), schema.KeyValues(pEntry, pRaw)); error.isValid())
+            abandon(error);
+        if (!query.next())
+            abandon(query.lastError());
         stored.Id = query.value(0).toLongLong();
         stored.AlreadyStored = true;
     }
     query.finish();
-    if (const QString error = Commit(); !error.isEmpty())
+    if (const QSqlError error = Commit(); error.isValid())
         abandon(error);
     return stored;
 }
@@ -392,26 +475,25 @@ QList<tArchiveEntry> tLogArchive::List(const tArchiveFilter &pFilter)
     }
     if (pFilter.Family) {
         conditions << QStringLiteral("family = ?");
-        values << FamilyCode(*pFilter.Family);
+        values << tArchiveSchema::FamilyCode(*pFilter.Family);
     }
     if (pFilter.DownloadedSince.isValid()) {
         conditions << QStringLiteral("downloaded_at >= ?");
-        values << TimeText(pFilter.DownloadedSince);
+        values << tArchiveSchema::TimeText(pFilter.DownloadedSince);
     }
-    QString statement = QStringLiteral("SELECT %1 FROM logs").arg(EntryColumns);
+    const tArchiveSchema schema(mLocation.Kind == tArchiveLocation::PostgreSQL);
+    QString statement = QStringLiteral("SELECT %1 FROM logs").arg(schema.EntryColumns());
     if (!conditions.isEmpty())
         statement += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     statement += QStringLiteral(" ORDER BY downloaded_at DESC, id DESC");
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(statement);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        Fail(tr("die gespeicherten Logs konnten nicht gelesen werden"), query.lastError().text());
+    if (const QSqlError error = Run(query, statement, values); error.isValid())
+        Fail(tr("die gespeicherten Logs konnten nicht gelesen werden"), error);
+    const tArchiveEntryReader reader(query.record());
     QList<tArchiveEntry> entries;
     while (query.next())
-        entries << ReadEntry(query);
+        entries << reader.Read(query);
     return entries;
 }
 
@@ -420,33 +502,45 @@ std::optional<tArchivedLog> tLogArchive::Load(qint64 pId)
     QSqlDatabase db = QSqlDatabase::database(mConnection, false);
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1, CASE WHEN length(header) <= %2 THEN header END, records_size, length(header) "
-                                 "FROM logs WHERE id = ?")
-                      .arg(EntryColumns)
-                      .arg(MaxHeaderBytes));
-    query.addBindValue(pId);
-    if (!query.exec())
-        Fail(tr("der Log %1 konnte nicht gelesen werden").arg(pId), query.lastError().text());
+    const tArchiveSchema schema(mLocation.Kind == tArchiveLocation::PostgreSQL);
+    const QString what = tr("der Log %1 konnte nicht gelesen werden").arg(pId);
+    // The entry and its parts from one state of the archive: a delete in between takes both or neither.
+    if (const QSqlError error = BeginRead(); error.isValid())
+        Fail(what, error);
+    const auto end = qScopeGuard([&] {
+        query = QSqlQuery();
+        Rollback();
+    });
+    if (const QSqlError error = Run(query,
+                                  QStringLiteral("SELECT %1, CASE WHEN length(header) <= %2 THEN header END AS header, "
+                                                 "records_size, length(header) AS header_size FROM logs WHERE id = ?")
+                                      .arg(schema.EntryColumns())
+                                      .arg(MaxHeaderBytes),
+                                  {pId});
+        error.isValid())
+        Fail(what, error);
     if (!query.next())
         return std::nullopt;
+    const tArchiveEntryReader reader(query.record());
     tArchivedLog log;
-    log.Entry = ReadEntry(query);
+    log.Entry = reader.Read(query);
     log.Raw.Family = log.Entry.Instrument.Family;
     log.Raw.Origin = log.Entry.Origin;
-    const bool headerTooLong = query.value(19).toLongLong() > MaxHeaderBytes;
-    log.Raw.Header = query.value(17).toByteArray();
-    const qint64 size = query.value(18).toLongLong();
+    const bool headerTooLong = query.value(reader.IndexOf(QStringLiteral("header_size"))).toLongLong() > MaxHeaderBytes;
+    log.Raw.Header = query.value(reader.IndexOf(QStringLiteral("header"))).toByteArray();
+    const qint64 size = query.value(reader.IndexOf(QStringLiteral("records_size"))).toLongLong();
     query.finish();
-    query.prepare(QStringLiteral("SELECT part, CASE WHEN length(bytes) <= %1 THEN bytes END FROM log_records "
-                                 "WHERE log_id = ? ORDER BY part")
-                      .arg(MaxPackedPartBytes));
-    query.addBindValue(pId);
-    if (!query.exec())
-        Fail(tr("der Log %1 konnte nicht gelesen werden").arg(pId), query.lastError().text());
+    if (const QSqlError error = Run(query,
+                                  QStringLiteral("SELECT part, CASE WHEN length(bytes) <= %1 THEN bytes END FROM "
+                                                 "log_records WHERE log_id = ? ORDER BY part")
+                                      .arg(MaxPackedPartBytes),
+                                  {pId});
+        error.isValid())
+        Fail(what, error);
     // Each part begins with its unpacked size: a part that claims more than a part holds, parts missing or out of
     // order, or more bytes than the row's size are damage, and nothing beyond the row's size is unpacked. A part
     // larger than a packed part can be comes as NULL, which is damage too.
-    bool damaged = headerTooLong || size < 0 || size > MaxRecordBytes;
+    bool damaged = log.Entry.Damaged || headerTooLong || size < 0 || size > MaxRecordBytes;
     QByteArray records;
     if (!damaged)
         records.reserve(size);
@@ -462,36 +556,35 @@ std::optional<tArchivedLog> tLogArchive::Load(qint64 pId)
             records += part;
         }
     }
-    if (damaged || records.size() != size
-        || QCryptographicHash::hash(records, QCryptographicHash::Sha256).toHex() != log.Entry.Sha256) {
-        log.Damaged = true;
-        return log;
+    if (!damaged && records.size() == size) {
+        log.Raw.Records = tLogRecords(records);
+        if (log.Raw.Digest() == log.Entry.Sha256)
+            return log;
     }
-    log.Raw.Records = tLogRecords(records);
+    log.Raw.Records = tLogRecords();
+    log.Damaged = true;
     return log;
 }
 
 bool tLogArchive::Delete(qint64 pId)
 {
+    CheckWritable();
     QSqlDatabase db = QSqlDatabase::database(mConnection, false);
     QSqlQuery query(db);
     const QString what = tr("der Log %1 konnte nicht gelöscht werden").arg(pId);
-    const auto abandon = [&](const QString &pError) {
+    const auto abandon = [&](const QSqlError &pError) {
         Rollback();
         Fail(what, pError);
     };
-    if (const QString error = Begin(); !error.isEmpty())
+    if (const QSqlError error = Begin(); error.isValid())
         Fail(what, error);
-    query.prepare(QStringLiteral("DELETE FROM log_records WHERE log_id = ?"));
-    query.addBindValue(pId);
-    if (!query.exec())
-        abandon(query.lastError().text());
-    query.prepare(QStringLiteral("DELETE FROM logs WHERE id = ?"));
-    query.addBindValue(pId);
-    if (!query.exec())
-        abandon(query.lastError().text());
+    if (const QSqlError error = Run(query, QStringLiteral("DELETE FROM log_records WHERE log_id = ?"), {pId});
+        error.isValid())
+        abandon(error);
+    if (const QSqlError error = Run(query, QStringLiteral("DELETE FROM logs WHERE id = ?"), {pId}); error.isValid())
+        abandon(error);
     const bool deleted = query.numRowsAffected() > 0;
-    if (const QString error = Commit(); !error.isEmpty())
+    if (const QSqlError error = Commit(); error.isValid())
         abandon(error);
     return deleted;
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class QSqlError;
 class tLogValueLists;
 
 // A failure of the archive: it cannot be opened, read or written. The message says what and where.
@@ -52,6 +53,8 @@ struct tArchiveEntry
     QString ProgramVersion;
     QByteArray Sha256;          // of the raw records, hex
     tLogOrigin Origin = tLogOrigin::Download; // a recording of the live values has no log number (0)
+    // A column held more than the program ever writes there: its text is cut, and the log is no data.
+    bool Damaged = false;
 
     // The entry of a log just downloaded: its header and lists give the columns.
     static tArchiveEntry FromDownload(const tArchivedInstrument &pInstrument, int pLogNumber,
@@ -80,20 +83,33 @@ struct tArchiveFilter
     QDateTime DownloadedSince;  // invalid: no limit
 };
 
+// What an opening of the archive is for: reading (listing, exporting, the window's browsing) needs no right to
+// write, and a reading connection writes nothing (an archive of an older schema is brought up to date first, which
+// does need the right to write).
+enum class tArchiveAccess
+{
+    Read,
+    Write
+};
+
 // The log archive: every complete download is kept here, each log once, and can be listed, reopened, exported and
 // deleted without the instrument. One implementation for SQLite and PostgreSQL (Qt SQL): same schema, same
 // statements. Each log is stored in one transaction, its records compressed. An archive of a newer schema than
 // this program knows, or a file that is no archive, is refused at Open and left as it is.
 // One object per thread; several programs may store into one archive at the same time.
+// No wait is unbounded: every statement waits at most cWaitSeconds (10 s) for a lock another program holds (SQLite's
+// busy time-out, PostgreSQL's lock time-out) and runs at most cStatementSeconds (15 s) on a PostgreSQL server (its
+// statement time-out, a little longer, so that a lock is told as a lock); then it fails with a message that says so. A link that another user placed in a shared folder is not an archive.
 class tLogArchive
 {
     Q_DECLARE_TR_FUNCTIONS(tLogArchive)
 
 public:
-    static constexpr int SchemaVersion = 2;
+    static constexpr int cWaitSeconds = 10;
+    static constexpr int cStatementSeconds = 15;
 
     // Opens (and for a new SQLite file creates) the archive at pLocation; raises eArchiveError.
-    explicit tLogArchive(const tArchiveLocation &pLocation);
+    explicit tLogArchive(const tArchiveLocation &pLocation, tArchiveAccess pAccess = tArchiveAccess::Write);
     ~tLogArchive();
     tLogArchive(const tLogArchive &) = delete;
     tLogArchive &operator=(const tLogArchive &) = delete;
@@ -109,21 +125,32 @@ public:
     // Sha256 are filled in here. Raises eArchiveError; the archive then is as it was.
     tStored Store(tArchiveEntry pEntry, const tRawLog &pRaw);
     QList<tArchiveEntry> List(const tArchiveFilter &pFilter = {});
-    // The log with pId, or none when there is no such log.
+    // The log with pId, or none when there is no such log. Its entry and records are read in one transaction, so a
+    // log deleted meanwhile is no log, never a damaged one.
     std::optional<tArchivedLog> Load(qint64 pId);
     // False when there was no such log.
     bool Delete(qint64 pId);
 
 private:
     void OpenConnection();
+    void OpenSQLite(const QString &pName, const QString &pOptions);
     void PrepareSchema();
-    [[noreturn]] void Fail(const QString &pWhat, const QString &pDetail) const;
+    void CheckWritable() const;
+    void CloseConnection();
+    void SetWriteAheadLog();
+    [[noreturn]] void Fail(const QString &pWhat, const QString &pDetail = QString()) const;
+    // With the reason a user can act on (locked, read-only, no room) when the engine's error is one of those.
+    [[noreturn]] void Fail(const QString &pWhat, const QSqlError &pError) const;
+    QString Reason(const QSqlError &pError) const;
     // A write transaction of either engine; SQLite takes the write lock at its start, so writers wait for each other
-    // instead of failing half-way. Begin and Commit return the engine's error, empty on success.
-    QString Begin();
-    QString Commit();
+    // instead of failing half-way. Begin and Commit return the engine's error (invalid on success).
+    QSqlError Begin();
+    QSqlError Commit();
     void Rollback();
+    // A transaction that reads one state of the archive throughout (ended with Rollback).
+    QSqlError BeginRead();
 
     tArchiveLocation mLocation;
+    tArchiveAccess mAccess;
     QString mConnection;
 };

@@ -51,11 +51,11 @@ void List(tCliContext &pContext)
     filter.Serial = arguments.Value(QStringLiteral("serial"));
     if (arguments.IsSet(QStringLiteral("since")))
         filter.DownloadedSince = SinceFromText(arguments.Value(QStringLiteral("since")));
-    const QList<tArchiveEntry> entries = tCliArchive::OpenForCommand()->List(filter);
+    const QList<tArchiveEntry> entries = tCliArchive::OpenForCommand(tArchiveAccess::Read)->List(filter);
     if (arguments.IsSet(QStringLiteral("json"))) {
         QJsonArray array;
-        for (const tArchiveEntry &entry : entries)
-            array.append(QJsonObject{
+        for (const tArchiveEntry &entry : entries) {
+            QJsonObject object{
                 {QStringLiteral("id"), entry.Id},
                 {QStringLiteral("family"), DeviceCodeNames[entry.Instrument.Family]},
                 {QStringLiteral("model"), entry.Instrument.Model},
@@ -76,7 +76,12 @@ void List(tCliContext &pContext)
                 {QStringLiteral("downloadedAt"), entry.DownloadedAt.toString(Qt::ISODate)},
                 {QStringLiteral("programVersion"), entry.ProgramVersion},
                 {QStringLiteral("sha256"), QString::fromLatin1(entry.Sha256)},
-            });
+            };
+            // A row that holds more than the program ever writes is listed with its texts cut, and says so.
+            if (entry.Damaged)
+                object.insert(QStringLiteral("damaged"), true);
+            array.append(object);
+        }
         tCliOutput::Raw(tCliOutput::TerminalSafeJson(QJsonDocument(array).toJson(QJsonDocument::Indented)));
         return;
     }
@@ -113,7 +118,7 @@ void Export(tCliContext &pContext)
     const tCsvExportSettings settings = CliExportSettings(arguments);
     if (file != u"-")
         CliFiles::CheckWritableFile(file);
-    const std::optional<tArchivedLog> log = tCliArchive::OpenForCommand()->Load(id);
+    const std::optional<tArchivedLog> log = tCliArchive::OpenForCommand(tArchiveAccess::Read)->Load(id);
     if (!log)
         throw eException(QStringLiteral("the archive holds no log with id %1").arg(id));
     if (log->Damaged)
@@ -134,7 +139,7 @@ void Delete(tCliContext &pContext)
     const qint64 id = IdArgument(pContext);
     if (!pContext.Arguments().IsSet(QStringLiteral("yes")))
         throw eCliUsageError(QStringLiteral("archive delete removes the log for good: add --yes to go ahead"));
-    if (!tCliArchive::OpenForCommand()->Delete(id))
+    if (!tCliArchive::OpenForCommand(tArchiveAccess::Write)->Delete(id))
         throw eException(QStringLiteral("the archive holds no log with id %1").arg(id));
 }
 

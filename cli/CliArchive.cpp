@@ -1,20 +1,24 @@
 #include "cli/CliArchive.h"
 
+#include "archive/ProgramArchive.h"
 #include "cli/CliContext.h"
 #include "cli/CliOutput.h"
 #include "cli/CliTesmo.h"
 #include "cli/CliUsageError.h"
 #include "cli/CliVorla.h"
+#include "core/EndSignals.h"
 
-std::unique_ptr<tLogArchive> tCliArchive::OpenForCommand()
+std::unique_ptr<tLogArchive> tCliArchive::OpenForCommand(tArchiveAccess pAccess)
 {
-    QString error;
-    const tArchiveLocation location = tArchiveLocation::Current(&error);
-    if (!error.isEmpty())
-        throw eCliUsageError(QStringLiteral("VELKQVT_ARCHIVE: %1").arg(error));
-    if (location.Kind == tArchiveLocation::Off)
+    std::unique_ptr<tLogArchive> archive;
+    try {
+        archive = ProgramArchive::Open(pAccess);
+    } catch (const eArchiveLocationError &error) {
+        throw eCliUsageError(QStringLiteral("VELKQVT_ARCHIVE: %1").arg(error.Message()));
+    }
+    if (!archive)
         throw eCliUsageError(QStringLiteral("the log archive is switched off (VELKQVT_ARCHIVE=off)"));
-    return std::make_unique<tLogArchive>(location);
+    return archive;
 }
 
 const tArchivedInstrument &tCliArchive::Instrument(tCliContext &pContext, tDevice pFamily)
@@ -62,19 +66,23 @@ qint64 tCliArchive::Store(tCliContext &pContext, int pLogNumber, const tLogHeade
 {
     if (mUnusable)
         return 0;
+    // Asked to end before the store began: the download is written out, the archive is not waited for.
+    if (tEndSignals::Received()) {
+        Tell(QStringLiteral("interrupted"));
+        return 0;
+    }
     try {
         if (!mArchive) {
-            QString error;
-            const tArchiveLocation location = tArchiveLocation::Current(&error);
-            if (!error.isEmpty()) {
-                Tell(QStringLiteral("VELKQVT_ARCHIVE: %1").arg(error));
+            try {
+                mArchive = ProgramArchive::Open(tArchiveAccess::Write);
+            } catch (const eArchiveLocationError &error) {
+                Tell(QStringLiteral("VELKQVT_ARCHIVE: %1").arg(error.Message()));
                 return 0;
             }
-            if (location.Kind == tArchiveLocation::Off) {
+            if (!mArchive) {
                 mUnusable = true;
                 return 0;
             }
-            mArchive = std::make_unique<tLogArchive>(location);
         }
         const tArchiveEntry entry =
             tArchiveEntry::FromDownload(Instrument(pContext, pRaw).WithRecordedTag(pHeader), pLogNumber, pHeader, pLists,

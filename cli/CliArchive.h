@@ -16,7 +16,7 @@ class tCliArchive
 public:
     // The archive for the archive commands: one that cannot be opened raises eArchiveError (or eCliUsageError for
     // a wrong VELKQVT_ARCHIVE).
-    static std::unique_ptr<tLogArchive> OpenForCommand();
+    static std::unique_ptr<tLogArchive> OpenForCommand(tArchiveAccess pAccess);
 
     // Stores a downloaded log of pContext's instrument. The id it has in the archive, or 0 when it was not
     // archived (told on standard error).

@@ -158,9 +158,11 @@ void DownloadOne(tCliContext &pContext, const tCsvExportSettings &pSettings, int
     // The lists are checked before anything is shown, so a failure leaves no partial output behind; the file
     // itself is renamed into place only when complete.
     tCsvWriter::CheckLists(log.Lists);
-    CliInterrupt::Check();
+    // A complete download is written whatever became of its copy in the archive: a signal that came while it was
+    // stored ends the command once the values are out.
     if (file == u"-") {
         WriteCsv(log, pSettings);
+        CliInterrupt::Check();
         return;
     }
     if (!file.isEmpty())
@@ -173,6 +175,7 @@ void DownloadOne(tCliContext &pContext, const tCsvExportSettings &pSettings, int
         tCliOutput::Line(QString());
         WriteCsv(log, pSettings);
     }
+    CliInterrupt::Check();
 }
 
 void DownloadAll(tCliContext &pContext, const tCsvExportSettings &pSettings, int pLogCount)
@@ -186,8 +189,9 @@ void DownloadAll(tCliContext &pContext, const tCsvExportSettings &pSettings, int
         const QString file = QDir(folder).filePath(QStringLiteral("Log %1.csv").arg(logNumber));
         CliFiles::CheckWritableFile(file);
         tCliDownloadedLog log = Download(pContext, logNumber);
-        CliInterrupt::Check();
+        // Written whatever became of its copy in the archive; a signal ends the command after the file.
         tCsvWriter::Export(file, log.Lists, pSettings);
+        CliInterrupt::Check();
         tCliOutput::Line(QStringLiteral("%1\t%2")
                              .arg(tCliOutput::Printable(QDir::toNativeSeparators(file)))
                              .arg(log.Lists.RowCount()));

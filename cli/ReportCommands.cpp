@@ -108,7 +108,7 @@ tTestSettings Settings(const tCliArguments &pArguments, const tLogValueLists &pL
 
 tReportLog FromArchive(qint64 pId)
 {
-    const std::optional<tArchivedLog> archived = tCliArchive::OpenForCommand()->Load(pId);
+    const std::optional<tArchivedLog> archived = tCliArchive::OpenForCommand(tArchiveAccess::Read)->Load(pId);
     if (!archived)
         throw eException(QStringLiteral("the archive holds no log with id %1").arg(pId));
     if (archived->Damaged)
@@ -133,9 +133,9 @@ tReportLog FromInstrument(tCliContext &pContext, int pLogNumber)
     tReportLog log;
     log.Header = downloaded.Header;
     log.Lists = std::move(downloaded.Lists);
-    // The hash the archive keeps for these records.
+    // The digest the archive keeps for this log.
     log.Origin = {archive.Instrument(pContext, downloaded.Raw).WithRecordedTag(log.Header), pLogNumber,
-                  tTestProtocol::RecordsSha256(downloaded.Raw)};
+                  downloaded.Raw.Digest()};
     log.ArchiveId = downloaded.ArchiveId;
     return log;
 }

@@ -151,7 +151,7 @@ void Watch(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, con
     // The archive is opened before the first value: one that cannot be is told before anything is watched.
     std::unique_ptr<tLogArchive> archive;
     if (arguments.IsSet(QStringLiteral("archive")))
-        archive = tCliArchive::OpenForCommand();
+        archive = tCliArchive::OpenForCommand(tArchiveAccess::Write);
     pInstrument.Device(); // opened and identified before the first value
     const std::int64_t start = MonotonicMs();
     const std::int64_t intervalMs = std::llround(interval * 1000);

@@ -68,7 +68,21 @@ QString NotWritableKind(mode_t pMode)
 
 // A folder where anybody may create entries but only their owners may remove them (/tmp and the like).
 bool IsSharedFolder(const struct stat &pFolder) { return (pFolder.st_mode & S_ISVTX) && (pFolder.st_mode & S_IWOTH); }
+
+// A link of another user in such a folder of a third owner: the kernel's rule for links in shared folders.
+bool IsPlanted(const struct stat &pLink, const struct stat &pFolder)
+{
+    return pLink.st_uid != ::geteuid() && IsSharedFolder(pFolder) && pLink.st_uid != pFolder.st_uid;
+}
 } // namespace
+
+bool tOutputFile::IsPlantedLink(const QByteArray &pPath)
+{
+    struct stat entry{};
+    struct stat folder{};
+    return ::lstat(pPath.constData(), &entry) == 0 && S_ISLNK(entry.st_mode)
+           && ::stat(FolderOf(pPath).constData(), &folder) == 0 && IsPlanted(entry, folder);
+}
 
 QByteArray tOutputFile::FolderOf(const QByteArray &pPath)
 {
@@ -110,7 +124,7 @@ tOutputFile::tPlan tOutputFile::PlanFor(const QString &pFileName, const QByteArr
         struct stat folder{};
         if (::stat(plan.Folder.constData(), &folder) != 0)
             Refuse(pFileName, Reason(errno));
-        if (entry.st_uid != ::geteuid() && IsSharedFolder(folder) && entry.st_uid != folder.st_uid)
+        if (IsPlanted(entry, folder))
             Refuse(pFileName, QCoreApplication::translate("tOutputFile",
                                                           "Das Ziel ist eine Verknüpfung, die ein anderer Benutzer in "
                                                           "einen gemeinsamen Ordner gelegt hat; ihr wird nicht "

@@ -46,6 +46,11 @@ public:
     // The folder of a path as bytes ("." for a bare name, "/" for a file in the root).
     static QByteArray FolderOf(const QByteArray &pPath);
 
+    // Whether pPath is a link that another user placed in a shared folder (sticky and writable by others) of another
+    // owner: such a link is never followed, by a file the program writes or by anything else that opens a file the
+    // user named.
+    static bool IsPlantedLink(const QByteArray &pPath);
+
     // How pFileName would be written; raises eException with the reason when it must not or cannot be (the folder
     // takes no new file, tried out with a file that never gets a name).
     static tKind Check(const QString &pFileName);

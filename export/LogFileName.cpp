@@ -3,27 +3,39 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+namespace
+{
+// Letters, digits, "-" and "." of an outside text; anything else becomes "_", and no leading dot.
+QString Safe(const QString &pText)
+{
+    QString out;
+    for (QChar c : pText.trimmed()) {
+        const bool keep = (c.unicode() < 0x80 && c.isLetterOrNumber()) || c == u'-' || c == u'.';
+        out += keep ? c : QChar(u'_');
+    }
+    while (out.startsWith(u'.'))
+        out.remove(0, 1);
+    return out;
+}
+} // namespace
+
+QString ProposedFileName(const QString &pInstrument, const QString &pSerial, const QString &pWhat, const QDate &pDate)
+{
+    QStringList parts;
+    for (const QString &part : {Safe(pInstrument), Safe(pSerial)})
+        if (!part.isEmpty())
+            parts << part;
+    if (!pWhat.isEmpty())
+        parts << pWhat;
+    if (pDate.isValid())
+        parts << pDate.toString(Qt::ISODate);
+    return parts.join(u'_');
+}
+
 QString ProposedLogFileName(const QString &pInstrument, const QString &pSerial, int pLogNumber, tDateTime pStart)
 {
-    const auto safe = [](const QString &pText) {
-        QString out;
-        for (QChar c : pText.trimmed()) {
-            const bool keep = (c.unicode() < 0x80 && c.isLetterOrNumber()) || c == u'-' || c == u'.';
-            out += keep ? c : QChar(u'_');
-        }
-        while (out.startsWith(u'.'))
-            out.remove(0, 1);
-        return out;
-    };
-    QStringList parts;
-    if (!safe(pInstrument).isEmpty())
-        parts << safe(pInstrument);
-    if (!safe(pSerial).isEmpty())
-        parts << safe(pSerial);
     // A recording of the live values has no log number.
-    parts << (pLogNumber > 0 ? QStringLiteral("Log%1").arg(pLogNumber)
-                             : safe(QCoreApplication::translate("tLogFileName", "Aufzeichnung")));
-    if (pStart > 0)
-        parts << DateTimeToQDateTime(pStart).date().toString(Qt::ISODate);
-    return parts.join(u'_');
+    const QString what = pLogNumber > 0 ? QStringLiteral("Log%1").arg(pLogNumber)
+                                        : Safe(QCoreApplication::translate("tLogFileName", "Aufzeichnung"));
+    return ProposedFileName(pInstrument, pSerial, what, pStart > 0 ? DateTimeToQDateTime(pStart).date() : QDate());
 }

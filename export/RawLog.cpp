@@ -6,6 +6,13 @@
 #include "hardware/protocol/TesmoLogDataHeader.h"
 #include "hardware/protocol/VorlaLogDataHeader.h"
 
+#include <QCryptographicHash>
+
+QByteArray tRawLog::Digest() const
+{
+    return QCryptographicHash::hash(Records.Bytes(), QCryptographicHash::Sha256).toHex();
+}
+
 void tRawLog::Rebuild(tLogHeaderInfo &pHeader, tLogValueLists &pLists) const
 {
     pLists.Clear();

@@ -28,4 +28,8 @@ struct tRawLog
     // Rebuilds the header as the logger page shows it and the measured-value lists (emptied first) from the bytes.
     // A header that does not decode raises eConvertError, records that do not make a log eException.
     void Rebuild(tLogHeaderInfo &pHeader, tLogValueLists &pLists) const;
+
+    // The digest of the log (SHA-256 as hex): what the archive keeps to tell a stored log unchanged and the test
+    // protocol prints. It covers the value records.
+    QByteArray Digest() const;
 };

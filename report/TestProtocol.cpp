@@ -10,7 +10,6 @@
 #include "hardware/devices/InstrumentTexts.h"
 #include "services/ProgramVersion.h"
 
-#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -283,9 +282,11 @@ void tLayout::Chart()
     mPainter->setClipRect(plot);
     auto curve = [&](bool pTemperature, const QColor &pColour, double pLowValue, double pHighValue) {
         mPainter->setPen(QPen(pColour, Mm(0.2)));
-        for (QPolygonF polyline : tChartColumns::Lines(reduced.Columns, pTemperature, xOfColumn, [&](float pValue) {
-                 return yOf(pValue, pLowValue, pHighValue);
-             })) {
+        // A column per row: a single error reading does not cut the curve.
+        const bool perRow = reduced.Columns.size() >= rows;
+        for (QPolygonF polyline : tChartColumns::Lines(
+                 reduced.Columns, pTemperature, xOfColumn,
+                 [&](float pValue) { return yOf(pValue, pLowValue, pHighValue); }, perRow)) {
             // A value alone between two gaps is a short stroke that can be seen.
             if (polyline.size() == 1)
                 polyline << polyline.first() + QPointF(Mm(0.2), 0);
@@ -304,7 +305,8 @@ void tLayout::ValueTable()
     const tTestEvaluation &e = mData.Evaluation;
     const bool temperature = e.HasTemperature;
     Heading(tTestProtocol::tr("Werte des Prüfzeitraums (Schrittweite %1 s)")
-                .arg(tTestFigures::Number(mData.TableStepSeconds, 0)));
+                .arg(tTestFigures::Number(mData.TableStepSeconds,
+                                          mData.TableStepSeconds == std::floor(mData.TableStepSeconds) ? 0 : 3)));
     const double line = Metrics(mBody).height();
     const double columns[4] = {0, Mm(20), Mm(70), Mm(115)};
     auto header = [&] {
@@ -324,7 +326,8 @@ void tLayout::ValueTable()
     qsizetype written = 0;
     for (qsizetype row = e.FirstRow; row < e.EndRow; ++row) {
         const double stamp = lists.mMesswertlisteZeit[row];
-        if (stamp + 1e-9 < next)
+        // Thinned to the step, but the period's last row always: the table ends where the period ends.
+        if (stamp + 1e-9 < next && row != e.EndRow - 1)
             continue;
         next = stamp + step;
         if (written == cMaxTableRows) {
@@ -465,11 +468,6 @@ tProtocolData tTestProtocol::Data(const tProtocolParties &pParties, const tProto
     data.ProgramVersion = ProgramVersion::Text();
     data.Created = QDateTime::currentDateTime();
     return data;
-}
-
-QByteArray tTestProtocol::RecordsSha256(const tRawLog &pRaw)
-{
-    return QCryptographicHash::hash(pRaw.Records.Bytes(), QCryptographicHash::Sha256).toHex();
 }
 
 int tTestProtocol::Paint(QPagedPaintDevice &pDevice, const tProtocolData &pData)

@@ -73,6 +73,4 @@ public:
     // Paints the protocol onto a paged device (a PDF writer or a printer); the number of pages.
     static int Paint(QPagedPaintDevice &pDevice, const tProtocolData &pData);
     static QPageSize DefaultPageSize();
-    // The SHA-256 (hex) of a log's raw records, as the archive computes it.
-    static QByteArray RecordsSha256(const tRawLog &pRaw);
 };

@@ -13,6 +13,8 @@ packages=(
   qt6-connectivity-dev qt6-serialport-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   # the log archive: Qt SQL with its SQLite and PostgreSQL drivers; the tests start their own PostgreSQL server
   libqt6sql6-sqlite libqt6sql6-psql postgresql
+  # the engines' client libraries, whose waits a signal ends
+  libsqlite3-dev libpq-dev
   # unpacking the downloaded setup archive
   libzip-dev
   # tests: headless display, fake system bus for the BlueZ agent, local HTTPS server

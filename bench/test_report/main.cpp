@@ -92,7 +92,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const tProtocolOrigin origin{{tDevice::VorlaSF6, QStringLiteral("RXD-700-M"), QStringLiteral("44001234"),
                                   QStringLiteral("1.1.7"), QStringLiteral("BENCH")},
-                                 1, tTestProtocol::RecordsSha256(pressureLog)};
+                                 1, pressureLog.Digest()};
     tProtocolData data = tTestProtocol::Data({}, origin, header, lists, evaluation);
     const QString file = dir.filePath(QStringLiteral("protocol.pdf"));
     QElapsedTimer timer;

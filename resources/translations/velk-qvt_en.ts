@@ -343,6 +343,10 @@
         <source>&amp;Speichern…</source>
         <translation>&amp;Save…</translation>
     </message>
+    <message>
+        <source>Profil</source>
+        <translation>Profile</translation>
+    </message>
 </context>
 <context>
     <name>TfrmArchive</name>
@@ -383,14 +387,6 @@
 Soll die Datei ersetzt werden?</source>
         <translation>%1 already exists.
 Replace the file?</translation>
-    </message>
-    <message>
-        <source>Den gewählten Log endgültig aus dem Archiv löschen?</source>
-        <translation>Delete the selected log from the archive for good?</translation>
-    </message>
-    <message>
-        <source>Die %1 gewählten Logs endgültig aus dem Archiv löschen?</source>
-        <translation>Delete the %1 selected logs from the archive for good?</translation>
     </message>
     <message>
         <source>Archiv</source>
@@ -435,6 +431,38 @@ Replace the file?</translation>
     <message>
         <source>Archiviert vom</source>
         <translation>Archived from</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist ausgeschaltet.</source>
+        <translation>The archive is switched off.</translation>
+    </message>
+    <message>
+        <source>Das Archiv wird gelesen …</source>
+        <translation>Reading the archive …</translation>
+    </message>
+    <message>
+        <source>Log %1: nicht mehr im Archiv (inzwischen gelöscht)</source>
+        <translation>Log %1: no longer in the archive (deleted meanwhile)</translation>
+    </message>
+    <message>
+        <source>CSV-Datei speichern</source>
+        <translation>Save CSV file</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv);;Alle Dateien (*)</source>
+        <translation>CSV files (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>%1 endgültig aus dem Archiv löschen?</source>
+        <translation>Delete %1 from the archive for good?</translation>
+    </message>
+    <message>
+        <source>Diese %1 Logs endgültig aus dem Archiv löschen?</source>
+        <translation>Delete these %1 logs from the archive for good?</translation>
     </message>
 </context>
 <context>
@@ -506,6 +534,10 @@ Replace the file?</translation>
     <message>
         <source>In Ordnung. Logs im Archiv: %1</source>
         <translation>OK. Logs in the archive: %1</translation>
+    </message>
+    <message>
+        <source>postgresql://benutzer@server:5432/datenbank</source>
+        <translation>postgresql://user@server:5432/database</translation>
     </message>
 </context>
 <context>
@@ -1818,6 +1850,10 @@ Switch the tare on?</translation>
         <source>unbekannte Archivadresse: %1</source>
         <translation>unknown archive address: %1</translation>
     </message>
+    <message>
+        <source>keine Archivdatei: %1 (ein Archiv ist ein Dateipfad oder eine PostgreSQL-Adresse)</source>
+        <translation>not an archive file: %1 (an archive is a file path or a PostgreSQL address)</translation>
+    </message>
 </context>
 <context>
     <name>tArchiveTableModel</name>
@@ -1860,6 +1896,29 @@ Switch the tare on?</translation>
     <message>
         <source>Archiviert am</source>
         <translation>Archived on</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>Log %1</source>
+        <translation>Log %1</translation>
+    </message>
+    <message>
+        <source>%1 vom %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+</context>
+<context>
+    <name>tArchiveWorker</name>
+    <message>
+        <source>Das Archiv ist ausgeschaltet.</source>
+        <translation>The archive is switched off.</translation>
     </message>
 </context>
 <context>
@@ -2332,6 +2391,38 @@ Switch the tare on?</translation>
         <source>der Log %1 konnte nicht gelöscht werden</source>
         <translation>the log %1 could not be deleted</translation>
     </message>
+    <message>
+        <source>ein anderes Programm sperrt das Archiv länger als %1 s; bitte später erneut versuchen</source>
+        <translation>another program has locked the archive for more than %1 s; please try again later</translation>
+    </message>
+    <message>
+        <source>das Archiv ist schreibgeschützt (nur Lesen erlaubt)</source>
+        <translation>the archive is read-only (reading only is allowed)</translation>
+    </message>
+    <message>
+        <source>kein Platz mehr auf dem Datenträger</source>
+        <translation>no room left on the disk</translation>
+    </message>
+    <message>
+        <source>der Server hat länger als %1 s nicht geantwortet</source>
+        <translation>the server did not answer for more than %1 s</translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation>interrupted</translation>
+    </message>
+    <message>
+        <source>ist nur zum Lesen geöffnet</source>
+        <translation>is opened for reading only</translation>
+    </message>
+    <message>
+        <source>ist eine Verknüpfung, die ein anderer Benutzer in einen gemeinsamen Ordner gelegt hat; ihr wird nicht gefolgt</source>
+        <translation>is a link that another user placed in a shared folder; it is not followed</translation>
+    </message>
+    <message>
+        <source>kann nicht gelesen werden</source>
+        <translation>cannot be read</translation>
+    </message>
 </context>
 <context>
     <name>tLogArchiving</name>
@@ -2532,20 +2623,12 @@ Do you want to replace it?</translation>
         <translation>The protocol was not printed: %1</translation>
     </message>
     <message>
-        <source>Prüfprotokoll %1 Log %2.pdf</source>
-        <translation>Test protocol %1 log %2.pdf</translation>
-    </message>
-    <message>
         <source>Prüfprotokoll speichern</source>
         <translation>Save test protocol</translation>
     </message>
     <message>
         <source>PDF-Dateien (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Prüfprotokoll %1 Aufzeichnung.pdf</source>
-        <translation>Test protocol %1 recording.pdf</translation>
     </message>
     <message>
         <source>min</source>
@@ -2558,6 +2641,19 @@ Do you want to replace it?</translation>
     <message>
         <source>%1: „%2“ – %3</source>
         <translation>%1: “%2” – %3</translation>
+    </message>
+    <message>
+        <source>Kein Ergebnis: %1</source>
+        <translation>No result: %1</translation>
+    </message>
+    <message>
+        <source>Ohne Grenzwert: nur die Kennwerte des Zeitraums, kein Urteil.</source>
+        <translation>Without a limit: the figures of the period only, no verdict.</translation>
+    </message>
+    <message>
+        <source>Prüfprotokoll</source>
+        <comment>file name</comment>
+        <translation>Test-protocol</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,8 @@ private slots:
     void ANewKindIsAStep();
     void ChartColumnsKeepExtremes();
     void ChartLinesBreakAtGapsAndJoinNearEnds();
+    void ChartLabelsShowTheirStep_data();
+    void ChartLabelsShowTheirStep();
 };
 
 // Each figure of the period against its value in closed form.
@@ -467,6 +469,16 @@ void TestTestEvaluation::ChartColumnsKeepExtremes()
     const tChartColumns perRow = tChartColumns::Reduce(small.Lists, 3, 0, 3, 10, false, false);
     QCOMPARE(perRow.Columns.size(), 3);
     QVERIFY(!std::isfinite(perRow.Columns[1].PressureMin));
+    // An error reading with its temperature is no silence; a row with neither value is.
+    const tSyntheticLog errors = MakeLog({1.0, 0.0, 3.0, 0.0}, 1, {}, {1, 3});
+    tLogValueLists silent = errors.Lists;
+    silent.mMesswertlisteTemperatur = tLogValueColumn{20.0, 20.0, 20.0};
+    silent.mMesswertlisteTemperatur << 0.0;
+    silent.mMesswertlisteTemperatur.MarkLastError();
+    const tChartColumns marked = tChartColumns::Reduce(silent, 4, 0, 4, 10, true, false);
+    QVERIFY(!marked.Columns[0].Silent);
+    QVERIFY(!marked.Columns[1].Silent);
+    QVERIFY(marked.Columns[3].Silent);
 }
 
 // The curve through the columns: a column without a value ends a line, and each column is entered at the end
@@ -483,6 +495,46 @@ void TestTestEvaluation::ChartLinesBreakAtGapsAndJoinNearEnds()
     QCOMPARE(lines[0], QList<QPointF>({{0, 3}, {0, 1}, {1, 4}, {1, 6}, {2, 5}, {2, 2}}));
     // A flat column is one point.
     QCOMPARE(lines[1], QList<QPointF>({{4, 7}}));
+
+    // A column per row: a single error reading between two values is bridged (a log with every other reading an
+    // error stays a curve); two in a row and a gap at an end are not.
+    const QVector<tChartColumn> perRow{{1, 1, 0, 0, 0, 0}, {none, none, 0, 0, 0, 0}, {2, 2, 0, 0, 0, 0},
+                                       {none, none, 0, 0, 0, 0}, {none, none, 0, 0, 0, 0}, {3, 3, 0, 0, 0, 0},
+                                       {none, none, 0, 0, 0, 0}};
+    const auto joined = tChartColumns::Lines(perRow, false, [](int pColumn) { return double(pColumn); },
+                                             [](float pValue) { return double(pValue); }, true);
+    QCOMPARE(joined, (QList<QList<QPointF>>{{{0, 1}, {2, 2}}, {{5, 3}}}));
+    // A silence of the instrument stays a gap however short.
+    QVector<tChartColumn> silence = perRow;
+    silence[1].Silent = true;
+    QCOMPARE(tChartColumns::Lines(silence, false, [](int pColumn) { return double(pColumn); },
+                                  [](float pValue) { return double(pValue); }, true)
+                 .size(),
+             3);
+}
+
+void TestTestEvaluation::ChartLabelsShowTheirStep_data()
+{
+    QTest::addColumn<QVector<double>>("ticks");
+    QTest::addColumn<int>("decimals");
+    QTest::newRow("quarters") << QVector<double>{2.0, 2.25, 2.5} << 2;
+    QTest::newRow("halves") << QVector<double>{1.5, 2.0} << 1;
+    QTest::newRow("tenths") << QVector<double>{0.1, 0.2} << 1;
+    QTest::newRow("two and a half thousandths") << QVector<double>{0.0025, 0.005} << 4;
+    QTest::newRow("fifties") << QVector<double>{50.0, 100.0} << 0;
+    QTest::newRow("one tick") << QVector<double>{1.0} << 2;
+}
+
+void TestTestEvaluation::ChartLabelsShowTheirStep()
+{
+    QFETCH(QVector<double>, ticks);
+    QFETCH(int, decimals);
+    QCOMPARE(tChartColumns::Decimals(ticks), decimals);
+    // Every label of a pad-and-tick axis reads as its own grid line.
+    const QVector<double> axis = tChartColumns::Ticks(2.0, 3.0, 4);
+    const int d = tChartColumns::Decimals(axis);
+    for (double tick : axis)
+        QCOMPARE(QString::number(tick, 'f', d).toDouble(), tick);
 }
 
 QTEST_GUILESS_MAIN(TestTestEvaluation)

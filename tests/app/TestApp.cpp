@@ -10,6 +10,7 @@
 #include "tests/ui/ModalHelper.h"
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/bluetooth/stack/virtual/air/VirtualAir.h"
+#include "ui/common/DatePattern.h"
 #include "ui/bluetooth/BluetoothMonitor.h"
 #include "ui/frame/FrmConfigPending.h"
 #include "ui/frame/FrmDeviceConfig.h"
@@ -241,7 +242,7 @@ private slots:
         QVERIFY(Label(&info, "lblDisclaimer1").startsWith(QStringLiteral("Diese Software von VELK")));
         QVERIFY(Label(&info, "lblDisclaimer2").endsWith(QStringLiteral("Mehr finden Sie unter:")));
         QVERIFY(Label(&info, "lblCopyright").contains(QString::number(QDate::currentDate().year())));
-        QCOMPARE(Label(&info, "lblDate"), QLocale().toString(DateOf(utils.BuildDate()), QLocale::ShortFormat));
+        QCOMPARE(Label(&info, "lblDate"), DateOf(utils.BuildDate()).toString(LocaleDatePattern()));
         info.FillTexts(QStringLiteral("EN"));
         QVERIFY(Label(&info, "lblDisclaimer1").startsWith(QStringLiteral("This software from VELK")));
         QVERIFY(Label(&info, "lblCopyright").contains(QStringLiteral("All rights reserved")));

@@ -1,6 +1,7 @@
 // The log archive on both engines: an SQLite file in a temporary folder and a PostgreSQL server started for this
 // test. Each case that holds for both runs once per engine.
 
+#include "archive/ArchiveMigration.h"
 #include "archive/LogArchive.h"
 #include "archive/RecordingArchive.h"
 #include "core/DateTime.h"
@@ -504,7 +505,7 @@ void TestLogArchive::refusesWhatIsNoArchive()
             QVERIFY(query.exec(QStringLiteral("CREATE TABLE addresses (name TEXT)")));
         } else {
             QVERIFY(query.exec(QStringLiteral("CREATE TABLE archive_schema (version INTEGER NOT NULL)")));
-            QVERIFY(query.exec(QStringLiteral("INSERT INTO archive_schema VALUES (%1)").arg(tLogArchive::SchemaVersion + 1)));
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO archive_schema VALUES (%1)").arg(tArchiveMigration::LatestVersion() + 1)));
         }
         db.close();
     } else if (content == "truncated") {
@@ -657,6 +658,14 @@ void TestLogArchive::locationText_data()
                               << int(tArchiveLocation::Off) << QStringLiteral("off");
     QTest::newRow("no database") << QStringLiteral("postgresql://db.example") << int(tArchiveLocation::Off)
                                  << QStringLiteral("off");
+    // Told without the password written into it.
+    QTest::newRow("no database, a password") << QStringLiteral("postgresql://team:secret@db.example")
+                                             << int(tArchiveLocation::Off) << QStringLiteral("off");
+    // SQLite's names for no file or for a URI are no archive: what is stored there is gone or elsewhere.
+    QTest::newRow("memory") << QStringLiteral(":memory:") << int(tArchiveLocation::Off) << QStringLiteral("off");
+    QTest::newRow("memory URI") << QStringLiteral("file::memory:") << int(tArchiveLocation::Off) << QStringLiteral("off");
+    QTest::newRow("URI in memory") << QStringLiteral("file:logs.sqlite?mode=memory") << int(tArchiveLocation::Off)
+                                   << QStringLiteral("off");
 }
 
 void TestLogArchive::locationText()

@@ -14,6 +14,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -127,6 +132,8 @@ private slots:
     void downloadOfALogThatDoesNotExist();
     void archiveKeepsEveryDownloadOnce();
     void archiveThatCannotBeWritten();
+    void downloadWhileTheArchiveIsLocked_data();
+    void downloadWhileTheArchiveIsLocked();
     void reportOfArchivedAndDownloadedLog();
     void reportRefusesBadInput_data();
     void reportRefusesBadInput();
@@ -779,6 +786,69 @@ void TestCli::archiveThatCannotBeWritten()
     QFile garbage(path);
     QVERIFY(garbage.open(QIODevice::ReadOnly));
     QCOMPARE(garbage.readAll(), QByteArray(8192, 'g'));
+}
+
+// Another program holds the archive: the download's CSV is written whatever the archive does, the store gives up
+// after the archive's time-out with the reason, or at once on Ctrl+C.
+void TestCli::downloadWhileTheArchiveIsLocked_data()
+{
+    QTest::addColumn<bool>("interrupt");
+    QTest::newRow("waited out") << false;
+    QTest::newRow("Ctrl+C") << true;
+}
+
+void TestCli::downloadWhileTheArchiveIsLocked()
+{
+    QFETCH(bool, interrupt);
+    const QString archive = mRuntime.filePath(QStringLiteral("data/archive.sqlite"));
+    QCOMPARE(Run(QStringList{"download", "1", "--csv", "-"} + Device()).ExitCode, 0);
+    QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+    holder.setDatabaseName(archive);
+    QVERIFY(holder.open());
+    auto hold = std::make_unique<QSqlQuery>(holder);
+    QVERIFY(hold->exec(QStringLiteral("BEGIN IMMEDIATE")));
+    const auto release = qScopeGuard([&] {
+        hold->exec(QStringLiteral("ROLLBACK"));
+        hold.reset();
+        holder.close();
+        holder = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    });
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("log.csv"));
+    QElapsedTimer timer;
+    timer.start();
+    const std::unique_ptr<QProcess> process = mRunner->Begin(QStringList{"download", "2", "--csv", file} + Device());
+    qint64 signalled = 0;
+    if (interrupt) {
+        // The download is complete and its store has begun once the program holds the archive open.
+        QVERIFY(process->waitForStarted(30000));
+        const QString fds = QStringLiteral("/proc/%1/fd").arg(process->processId());
+        bool storing = false;
+        while (!storing && process->state() == QProcess::Running) {
+            QTest::qWait(20);
+            for (const QFileInfo &fd : QDir(fds).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+                storing = storing || fd.symLinkTarget() == archive;
+        }
+        QVERIFY(storing);
+        // Past its opening, into the wait for the lock.
+        QTest::qWait(3000);
+        signalled = timer.elapsed();
+        QCOMPARE(::kill(pid_t(process->processId()), SIGINT), 0);
+    }
+    const tCliRun run = tCliRunner::Finish(*process);
+    const qint64 ended = timer.elapsed();
+    qInfo("download with the archive locked%s: ended after %lld ms (%lld ms after the signal): %s",
+          interrupt ? ", Ctrl+C" : "", ended, interrupt ? ended - signalled : 0, run.Err.constData());
+    QCOMPARE(run.ExitCode, interrupt ? 128 + SIGINT : 0);
+    QVERIFY2(run.ErrorLine().startsWith(QStringLiteral("not archived: log archive %1").arg(archive)), run.Err.constData());
+    QVERIFY2(run.Err.contains(interrupt ? "interrupted" : "another program has locked the archive for more than 10 s"),
+             run.Err.constData());
+    if (interrupt)
+        QVERIFY2(ended - signalled < 5000, qPrintable(QString::number(ended - signalled)));
+    QFile csv(file);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QCOMPARE(csv.readAll(), ExportedByTheProgram(2, tCsvExportSettings::Defaults()));
 }
 
 void TestCli::downloadOfALogThatDoesNotExist()

@@ -170,6 +170,14 @@ void TestTestProtocol::ValueTableThinned()
                  qPrintable(QString::number(row)));
     QVERIFY(!text.contains(QStringLiteral("2025-12-09 06:15:00")));
     QVERIFY(text.contains(QStringLiteral("Fehler")));
+
+    // A step that does not divide the period: every seventh minute, and the period's last row all the same.
+    data.TableStepSeconds = 420;
+    tTestProtocol::WritePdf(file, data);
+    const QString seventh = PdfText(file);
+    QVERIFY2(seventh.contains(QStringLiteral("2025-12-09 06:59:00")), qPrintable(seventh));
+    QVERIFY2(seventh.contains(QStringLiteral("2025-12-09 07:00:00")), qPrintable(seventh));
+    QVERIFY(!seventh.contains(QStringLiteral("2025-12-09 06:58:00")));
 }
 
 // A recording of the live values: its origin named, its rows half a second apart told apart, a silence an error

@@ -23,6 +23,13 @@ QString tArchiveTableModel::LogNameText(const tArchiveEntry &pEntry)
     return pEntry.Origin == tLogOrigin::Recording ? tr("Aufzeichnung der Live-Werte") : pEntry.LogName;
 }
 
+QString tArchiveTableModel::Described(const tArchiveEntry &pEntry)
+{
+    const QString log = pEntry.Origin == tLogOrigin::Recording ? tr("Aufzeichnung") : tr("Log %1").arg(pEntry.LogNumber);
+    const QString what = QStringLiteral("%1 %2, %3").arg(pEntry.Instrument.Model, pEntry.Instrument.Serial, log);
+    return pEntry.Start > 0 ? tr("%1 vom %2").arg(what, StartText(pEntry.Start)) : what;
+}
+
 void tArchiveTableModel::SetEntries(QList<tArchiveEntry> pEntries)
 {
     beginResetModel();
@@ -72,13 +79,14 @@ QVariant tArchiveTableModel::data(const QModelIndex &pIndex, int pRole) const
         return {};
     const tArchiveEntry &entry = mEntries.at(pIndex.row());
     if (pRole == Qt::TextAlignmentRole) {
-        if (pIndex.column() == colValues || pIndex.column() == colDuration)
+        if (pIndex.column() == colValues || pIndex.column() == colDuration || pIndex.column() == colLog)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return {};
     }
     if (pRole == SortRole) {
         switch (pIndex.column()) {
         case colStart: return entry.Start;
+        case colLog: return entry.LogNumber;
         case colDuration: return entry.DurationDays;
         case colValues: return entry.Rows;
         case colDownloaded: return entry.DownloadedAt;
@@ -91,6 +99,8 @@ QVariant tArchiveTableModel::data(const QModelIndex &pIndex, int pRole) const
     case colInstrument: return entry.Instrument.Model;
     case colSerial: return entry.Instrument.Serial;
     case colTag: return entry.Instrument.Tag;
+    // Logs of one instrument and one measuring point are told apart by their number.
+    case colLog: return entry.Origin == tLogOrigin::Recording ? QStringLiteral("–") : QString::number(entry.LogNumber);
     case colLogName: return LogNameText(entry);
     case colStart: return StartText(entry.Start);
     case colDuration: return DurationText(entry.DurationDays * cSecondsPerDay);
@@ -109,6 +119,7 @@ QVariant tArchiveTableModel::headerData(int pSection, Qt::Orientation pOrientati
     case colInstrument: return tr("Gerät");
     case colSerial: return tr("Seriennummer");
     case colTag: return tr("Messstelle");
+    case colLog: return tr("Log");
     case colLogName: return tr("Log-Name");
     case colStart: return tr("Start");
     case colDuration: return tr("Dauer");

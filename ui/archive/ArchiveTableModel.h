@@ -18,6 +18,7 @@ public:
         colInstrument,
         colSerial,
         colTag,
+        colLog,
         colLogName,
         colStart,
         colDuration,
@@ -43,6 +44,8 @@ public:
 
     // The texts a row is searched in, lower case.
     QString SearchText(int pRow) const;
+    // The log in words, for a question or a message: "HTM4400 44001234, Log 2 vom 02.03.2026 08:00".
+    static QString Described(const tArchiveEntry &pEntry);
 
 private:
     static QString LogNameText(const tArchiveEntry &pEntry);

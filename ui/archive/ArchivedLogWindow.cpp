@@ -1,5 +1,6 @@
 #include "ui/archive/FrmArchive.h"
 
+#include "ui/common/DatePattern.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/logger/FrmLoggerPage.h"
@@ -24,7 +25,8 @@ QWidget *OpenArchivedLog(const tArchivedLog &pLog, QWidget *pParent)
     window->setWindowTitle(entry.Origin == tLogOrigin::Recording
                                ? TfrmArchive::tr("Archiv – %1 %2 – Aufzeichnung vom %3")
                                      .arg(entry.Instrument.Model, entry.Instrument.Serial,
-                                          QLocale().toString(DateTimeToQDateTime(entry.Start), QLocale::ShortFormat))
+                                          DateTimeToQDateTime(entry.Start)
+                                              .toString(LocaleDatePattern() + QStringLiteral(" HH:mm")))
                                : TfrmArchive::tr("Archiv – %1 %2 – Log %3")
                                      .arg(entry.Instrument.Model, entry.Instrument.Serial)
                                      .arg(entry.LogNumber));

@@ -1,9 +1,11 @@
 #include "ui/archive/FrmArchive.h"
 
+#include "archive/ProgramArchive.h"
 #include "export/CsvWriter.h"
 #include "export/LogFileName.h"
 #include "hardware/devices/Customization.h"
 #include "ui/archive/ArchiveTableModel.h"
+#include "ui/archive/ArchiveWorker.h"
 #include "ui/common/DatePattern.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/WindowPlacement.h"
@@ -11,6 +13,7 @@
 #include "ui/logger/FrmExportSettings.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -24,15 +27,27 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QVBoxLayout>
 
 void ShowArchiveWindow(QWidget *pParent)
 {
     static QPointer<TfrmArchive> window;
+    // The program goes on while the window reads the archive: a second call meanwhile opens no second window.
+    static bool opening = false;
+    if (opening)
+        return;
     if (!window) {
+        opening = true;
+        const auto opened = qScopeGuard([] { opening = false; });
         QString error;
-        const tArchiveLocation location = tArchiveLocation::Current(&error);
+        tArchiveLocation location;
+        try {
+            location = ProgramArchive::Location();
+        } catch (const eArchiveLocationError &failure) {
+            error = failure.Message();
+        }
         window = new TfrmArchive(location, pParent);
         window->setAttribute(Qt::WA_DeleteOnClose);
         // In front of the window it was opened from, on the screen.
@@ -139,23 +154,41 @@ TfrmArchive::TfrmArchive(const tArchiveLocation &pLocation, QWidget *pParent) : 
     connect(mClose, &QPushButton::clicked, this, &QWidget::close);
 
     Retranslate();
-    try {
-        mArchive = std::make_unique<tLogArchive>(pLocation);
-    } catch (const eException &error) {
-        mOpenError = error.Message();
-    }
+    if (pLocation.Kind == tArchiveLocation::Off)
+        mOpenError = tr("Das Archiv ist ausgeschaltet.");
+    else
+        mWorker = std::make_unique<tArchiveWorker>(pLocation);
     Reload();
     mSearch->setFocus();
 }
 
 TfrmArchive::~TfrmArchive() = default;
 
+bool TfrmArchive::Call(tArchiveAccess pAccess, const std::function<void(tLogArchive &)> &pJob)
+{
+    if (mBusy || !mWorker)
+        return false;
+    const tWaitCursor wait;
+    mBusy = true;
+    setEnabled(false);
+    const auto done = qScopeGuard([this] {
+        mBusy = false;
+        setEnabled(true);
+    });
+    mWorker->Call(pAccess, pJob);
+    return true;
+}
+
 void TfrmArchive::Reload()
 {
-    if (mArchive) {
+    if (mBusy)
+        return;
+    if (mWorker) {
         try {
-            const tWaitCursor wait;
-            mModel->SetEntries(mArchive->List());
+            mStatus->setText(tr("Das Archiv wird gelesen …"));
+            QList<tArchiveEntry> entries;
+            Call(tArchiveAccess::Read, [&](tLogArchive &pArchive) { entries = pArchive.List(); });
+            mModel->SetEntries(entries);
             mOpenError.clear();
         } catch (const eException &error) {
             mModel->SetEntries({});
@@ -188,6 +221,13 @@ QList<qint64> TfrmArchive::SelectedIds() const
     return ids;
 }
 
+const tArchiveEntry &TfrmArchive::SelectedEntry() const
+{
+    QModelIndexList rows = mTable->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(), [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+    return mModel->Entry(mFilter->mapToSource(rows.first()).row());
+}
+
 void TfrmArchive::UpdateActions()
 {
     const int selected = int(mTable->selectionModel()->selectedRows().size());
@@ -208,12 +248,12 @@ void TfrmArchive::UpdateStatus()
 void TfrmArchive::OpenSelected()
 {
     const QList<qint64> ids = SelectedIds();
-    if (ids.size() != 1 || !mArchive)
+    if (ids.size() != 1 || mBusy)
         return;
     std::optional<tArchivedLog> log;
     try {
-        const tWaitCursor wait;
-        log = mArchive->Load(ids.first());
+        if (!Call(tArchiveAccess::Read, [&](tLogArchive &pArchive) { log = pArchive.Load(ids.first()); }))
+            return;
     } catch (const eException &error) {
         ShowMessage(this, error.Message());
         return;
@@ -241,30 +281,52 @@ void TfrmArchive::AskExport()
     if (settings.exec() != QDialog::Accepted)
         return;
     mExportSettings = settings.Settings();
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Ordner für die CSV-Dateien wählen"), QString(),
-                                                             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
-    if (folder.isEmpty())
-        return;
-    const QString error = ExportSelected(folder);
+    // One log: a file like any export; several: a folder, each under its proposed name.
+    QString folder;
+    QString file;
+    if (SelectedIds().size() == 1) {
+        const tArchiveEntry &entry = SelectedEntry();
+        file = QFileDialog::getSaveFileName(
+            this, tr("CSV-Datei speichern"),
+            ProposedLogFileName(entry.Instrument.Model, entry.Instrument.Serial, entry.LogNumber, entry.Start) +
+                QStringLiteral(".csv"),
+            tr("CSV-Dateien (*.csv);;Alle Dateien (*)"));
+        if (file.isEmpty())
+            return;
+        folder = QFileInfo(file).absolutePath();
+    } else {
+        folder = QFileDialog::getExistingDirectory(this, tr("Ordner für die CSV-Dateien wählen"), QString(),
+                                                   QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+        if (folder.isEmpty())
+            return;
+    }
+    const QString error = ExportSelected(folder, QFileInfo(file).fileName());
     if (!error.isEmpty())
         ShowMessage(this, error);
 }
 
-QString TfrmArchive::ExportSelected(const QString &pFolder)
+QString TfrmArchive::ExportSelected(const QString &pFolder, const QString &pFileName)
 {
     const QList<qint64> ids = SelectedIds();
     QStringList failures;
     int written = 0;
+    if (mBusy)
+        return QString();
     const tWaitCursor wait;
     for (const qint64 id : ids) {
         try {
-            const std::optional<tArchivedLog> log = mArchive->Load(id);
-            if (!log)
+            std::optional<tArchivedLog> log;
+            Call(tArchiveAccess::Read, [&](tLogArchive &pArchive) { log = pArchive.Load(id); });
+            if (!log) {
+                failures << tr("Log %1: nicht mehr im Archiv (inzwischen gelöscht)").arg(id);
                 continue;
+            }
             const tArchiveEntry &entry = log->Entry;
             const QString name =
-                ProposedLogFileName(entry.Instrument.Model, entry.Instrument.Serial, entry.LogNumber, entry.Start)
-                + QStringLiteral(".csv");
+                !pFileName.isEmpty() && ids.size() == 1
+                    ? pFileName
+                    : ProposedLogFileName(entry.Instrument.Model, entry.Instrument.Serial, entry.LogNumber, entry.Start) +
+                          QStringLiteral(".csv");
             if (log->Damaged) {
                 failures << tr("%1: beschädigt, nicht geschrieben").arg(name);
                 continue;
@@ -273,7 +335,8 @@ QString TfrmArchive::ExportSelected(const QString &pFolder)
             tLogValueLists lists;
             log->Raw.Rebuild(header, lists);
             const QString path = QDir(pFolder).filePath(name);
-            if (QFileInfo::exists(path)
+            // The file dialog has asked already for a file chosen there.
+            if (pFileName.isEmpty() && QFileInfo::exists(path)
                 && !AskYesNo(this, tr("%1 existiert bereits.\nSoll die Datei ersetzt werden?").arg(name), false))
                 continue;
             tCsvWriter::Export(path, lists, mExportSettings);
@@ -289,17 +352,27 @@ QString TfrmArchive::ExportSelected(const QString &pFolder)
 void TfrmArchive::DeleteSelected()
 {
     const QList<qint64> ids = SelectedIds();
-    if (ids.isEmpty() || !mArchive)
+    if (ids.isEmpty() || !mWorker || mBusy)
         return;
+    // The question names what goes: the log, or the first few of several.
+    QStringList named;
+    for (const QModelIndex &index : mTable->selectionModel()->selectedRows()) {
+        if (named.size() == 5) {
+            named << tr("… und %1 weitere").arg(ids.size() - 5);
+            break;
+        }
+        named << QStringLiteral("• ") + tArchiveTableModel::Described(mModel->Entry(mFilter->mapToSource(index).row()));
+    }
     const QString question =
-        ids.size() == 1 ? tr("Den gewählten Log endgültig aus dem Archiv löschen?")
-                        : tr("Die %1 gewählten Logs endgültig aus dem Archiv löschen?").arg(ids.size());
+        ids.size() == 1
+            ? tr("%1 endgültig aus dem Archiv löschen?").arg(tArchiveTableModel::Described(SelectedEntry()))
+            : tr("Diese %1 Logs endgültig aus dem Archiv löschen?").arg(ids.size()) + QStringLiteral("\n\n") +
+                  named.join(QLatin1Char('\n'));
     if (!AskYesNo(this, question, false))
         return;
     try {
-        const tWaitCursor wait;
         for (const qint64 id : ids) {
-            mArchive->Delete(id);
+            Call(tArchiveAccess::Write, [&](tLogArchive &pArchive) { pArchive.Delete(id); });
             mModel->Remove(id);
         }
     } catch (const eException &error) {
@@ -325,6 +398,16 @@ void TfrmArchive::keyPressEvent(QKeyEvent *pEvent)
         return;
     }
     QWidget::keyPressEvent(pEvent);
+}
+
+void TfrmArchive::closeEvent(QCloseEvent *pEvent)
+{
+    // Closed once the archive has answered (at most its time-out), not under a job that still runs.
+    if (mBusy) {
+        pEvent->ignore();
+        return;
+    }
+    QWidget::closeEvent(pEvent);
 }
 
 void TfrmArchive::changeEvent(QEvent *pEvent)

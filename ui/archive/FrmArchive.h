@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -15,13 +16,16 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class tArchiveFilterModel;
+class tArchiveWorker;
 class tArchiveTableModel;
 
 // The "Archiv" window: the logs every download stored, without an instrument. A table (instrument, serial number,
 // measuring point, log name, start, duration, number of values, unit, download time) sorted by any column, a text
 // filter and filters by instrument and download dates; a log opens in the logger page's view; selected logs are
 // exported as CSV into a folder under their usual names or deleted after a question. An archive that cannot be
-// opened is said in the window, which then shows nothing.
+// opened is said in the window, which then shows nothing. The window reads and deletes on a thread of its own: while
+// the archive keeps it waiting (another program's lock, a slow server) the window is disabled and every other window
+// of the program goes on.
 // Opens the archive window of the program (or brings it to the front when it is open already).
 void ShowArchiveWindow(QWidget *pParent);
 
@@ -51,8 +55,11 @@ public:
     QLabel *StatusLabel() const { return mStatus; }
     // The ids of the selected logs, in the table's order.
     QList<qint64> SelectedIds() const;
-    // Exports the selected logs into pFolder; the message of what went wrong (empty when all were written).
-    QString ExportSelected(const QString &pFolder);
+    // The first selected log (there must be one).
+    const tArchiveEntry &SelectedEntry() const;
+    // Writes the selected logs' CSV files into pFolder under their proposed names; a single selected log under
+    // pFileName where one is given (chosen in a file dialog). Returns what failed, empty when all went well.
+    QString ExportSelected(const QString &pFolder, const QString &pFileName = QString());
     // Deletes the selected logs after the question.
     void DeleteSelected();
     // Opens the selected log in a window of its own.
@@ -65,6 +72,7 @@ signals:
 protected:
     void changeEvent(QEvent *pEvent) override;
     void keyPressEvent(QKeyEvent *pEvent) override;
+    void closeEvent(QCloseEvent *pEvent) override;
 
 private:
     void ApplyFilters();
@@ -72,8 +80,12 @@ private:
     void UpdateStatus();
     void Retranslate();
     void AskExport();
+    // Runs pJob with the archive on the window's archive thread; the window is disabled meanwhile. False (and
+    // nothing run) while another job is under way. Raises eArchiveError.
+    bool Call(tArchiveAccess pAccess, const std::function<void(tLogArchive &)> &pJob);
 
-    std::unique_ptr<tLogArchive> mArchive;
+    std::unique_ptr<tArchiveWorker> mWorker;
+    bool mBusy = false;
     tCsvExportSettings mExportSettings;
     QString mOpenError;
     tArchiveTableModel *mModel;

@@ -1,6 +1,6 @@
 #include "ui/archive/FrmArchiveSettings.h"
 
-#include "archive/LogArchive.h"
+#include "archive/ProgramArchive.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/WaitCursor.h"
 
@@ -29,7 +29,8 @@ TfrmArchiveSettings::TfrmArchiveSettings(QWidget *pParent) : QDialog(pParent)
     mServer->setObjectName(QStringLiteral("rbServer"));
     mAddress = new QLineEdit(this);
     mAddress->setObjectName(QStringLiteral("edtAddress"));
-    mAddress->setPlaceholderText(QStringLiteral("postgresql://benutzer@server:5432/datenbank"));
+    // An example in the words of the language the window speaks.
+    mAddress->setPlaceholderText(tr("postgresql://benutzer@server:5432/datenbank"));
     auto *passwordNote = new QLabel(tr("Das Passwort steht nicht hier: es kommt aus der PostgreSQL-Passwortdatei "
                                        "(~/.pgpass) oder aus PGPASSWORD."), this);
     passwordNote->setWordWrap(true);
@@ -130,8 +131,8 @@ QString TfrmArchiveSettings::Check()
         return tr("Kein Archiv: heruntergeladene Logs werden nicht gespeichert.");
     try {
         const tWaitCursor wait;
-        tLogArchive archive(location);
-        return tr("In Ordnung. Logs im Archiv: %1").arg(archive.List().size());
+        const std::unique_ptr<tLogArchive> archive = ProgramArchive::Open(location, tArchiveAccess::Write);
+        return tr("In Ordnung. Logs im Archiv: %1").arg(archive->List().size());
     } catch (const eException &failure) {
         return failure.Message();
     }

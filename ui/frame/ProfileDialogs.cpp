@@ -1,5 +1,6 @@
 #include "ui/frame/ProfileDialogs.h"
 
+#include "export/LogFileName.h"
 #include "ui/common/MessageBoxes.h"
 
 #include <QCheckBox>
@@ -200,7 +201,9 @@ bool TdlgProfileSave::SaveTo(const QString &pPath)
 
 void TdlgProfileSave::SaveClick()
 {
-    const QString name = QStringLiteral("%1-%2.json").arg(mProfile.Model, mProfile.Origin.SerialNumber);
+    const QString name = ProposedFileName(mProfile.Model, mProfile.Origin.SerialNumber, tr("Profil"),
+                                          QDate::currentDate()) +
+                         QStringLiteral(".json");
     const QString path = QFileDialog::getSaveFileName(this, tr("Profil speichern"), name,
                                                       tr("Profile (*.json);;Alle Dateien (*)"));
     if (!path.isEmpty() && SaveTo(path))

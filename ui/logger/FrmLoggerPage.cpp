@@ -53,21 +53,6 @@ QDateTime HeaderDateTime(tDateTime pValue)
 }
 } // namespace
 
-namespace {
-// The layout, below pLayout, that holds pWidget itself.
-QLayout *LayoutHolding(QLayout *pLayout, QWidget *pWidget)
-{
-    if (!pLayout)
-        return nullptr;
-    if (pLayout->indexOf(pWidget) >= 0)
-        return pLayout;
-    for (int i = 0; i < pLayout->count(); ++i)
-        if (QLayout *found = LayoutHolding(pLayout->itemAt(i)->layout(), pWidget))
-            return found;
-    return nullptr;
-}
-} // namespace
-
 TfrmLoggerPage::TfrmLoggerPage(QWidget *pParent) : QWidget(pParent), ui(std::make_unique<Ui::TfrmLoggerPage>())
 {
     ui->setupUi(this);
@@ -123,15 +108,8 @@ TfrmLoggerPage::TfrmLoggerPage(QWidget *pParent) : QWidget(pParent), ui(std::mak
     mArchiveButton = new QToolButton(this);
     mArchiveButton->setObjectName(QStringLiteral("btnArchive"));
     mArchiveButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    // At the right end of the export's row, above the list: the columns below keep their widths.
-    if (auto *row = qobject_cast<QGridLayout *>(LayoutHolding(ui->grpLogData->layout(), ui->btnCSVExport))) {
-        int line = 0, column = 0, lines = 0, columns = 0;
-        row->getItemPosition(row->indexOf(ui->btnCSVExport), &line, &column, &lines, &columns);
-        int free = row->columnCount() - 1;
-        if (row->itemAtPosition(line, free))
-            free = row->columnCount();
-        row->addWidget(mArchiveButton, line, free, Qt::AlignRight);
-    }
+    // At the right end of the row of the list's tabs: no column of its own that the list and chart would lose.
+    ui->tabLogValues->setCornerWidget(mArchiveButton, Qt::TopRightCorner);
     connect(mArchiveButton, &QToolButton::clicked, this, &TfrmLoggerPage::ArchiveRequested);
 
     // "Prüfung" beside list and chart: a test period of the log shown, its figures and the protocol.
@@ -472,7 +450,7 @@ void TfrmLoggerPage::ShowLog(int pNumber, const tLogHeaderInfo &pHeader, tLogVal
             instrument = mDevice->Identity().WithRecordedTag(mLogHeader);
         } catch (const std::exception &) {
         }
-        mTestPanel->SetOrigin(instrument, tTestProtocol::RecordsSha256(raw));
+        mTestPanel->SetOrigin(instrument, raw.Digest());
     }
 }
 

@@ -41,7 +41,7 @@ private:
     void Finish(tAction pAction);
     void RememberTyped();
 
-    QString mInstrument;
     std::unique_ptr<Ui::TfrmProtocol> ui;
+    QString mInstrument;
     tAction mAction = Cancel;
 };

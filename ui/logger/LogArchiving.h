@@ -25,6 +25,3 @@ struct tArchiving
 tArchiving ArchiveDownloadedLog(QWidget *pParent, iLoggerPageDevice &pDevice, int pNumber,
                                 const tLogHeaderInfo &pHeader, const tLogValueLists &pLists);
 
-// The archive the program stores into and the archive window shows (opened on first use, again when its location
-// changed). Raises eArchiveError when it cannot be opened; nullptr when the archive is switched off.
-tLogArchive *ProgramArchive();

@@ -434,7 +434,7 @@ void tLogChart::paintEvent(QPaintEvent *)
         pen.setCosmetic(true);
         painter.setPen(pen);
         const auto lines = tChartColumns::Lines(mColumns, pTemperature, [&](int pColumn) { return xOf(pColumn); },
-                                                [&](float pValue) { return yOf(pValue, pLow, pHigh); });
+                                                [&](float pValue) { return yOf(pValue, pLow, pHigh); }, perRow);
         for (const QList<QPointF> &line : lines) {
             // A value alone between two gaps (error readings) is a dot that can be seen.
             if (line.size() == 1) {

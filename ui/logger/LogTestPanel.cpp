@@ -2,6 +2,7 @@
 
 #include "analysis/TestFigures.h"
 #include "core/DateTime.h"
+#include "export/LogFileName.h"
 #include "export/LogValueLists.h"
 #include "report/TestProtocol.h"
 #include "ui/common/DatePattern.h"
@@ -41,7 +42,7 @@ namespace
 constexpr int cSideBySideWidth = 680;
 // The fields' least room: a scroll bar shows the rest.
 constexpr int cLeastFieldsWidth = 260;
-constexpr int cLeastFieldsHeight = 120;
+constexpr int cLeastFieldsHeight = 100;
 
 QString Escaped(const QString &pText)
 {
@@ -56,13 +57,16 @@ QString RowsHtml(const tTestSection::tShownRows &pRows)
     return html;
 }
 
-QString VerdictHtml(const QString &pWhat, tVerdict pVerdict)
+// A verdict in its colour, as a paragraph of its own (pBlock) or inline.
+QString VerdictHtml(const QString &pWhat, tVerdict pVerdict, bool pBlock = true)
 {
     if (pVerdict == tVerdict::None)
         return {};
     const char *colour = pVerdict == tVerdict::Pass ? "#147828" : (pVerdict == tVerdict::Fail ? "#b41414" : "#333333");
-    return QStringLiteral("<p style='font-size:large'><b style='color:%1'>%2: %3</b></p>")
-        .arg(QLatin1String(colour), Escaped(pWhat), Escaped(tTestSection::VerdictText(pVerdict)));
+    const QString verdict = QStringLiteral("<b style='color:%1'>%2: %3</b>")
+                                .arg(QLatin1String(colour), Escaped(pWhat), Escaped(tTestSection::VerdictText(pVerdict)));
+    return pBlock ? QStringLiteral("<p style='font-size:large'>%1</p>").arg(verdict)
+                  : QStringLiteral("<span style='font-size:large'>%1</span>").arg(verdict);
 }
 } // namespace
 
@@ -75,16 +79,31 @@ tLogTestPanel::tLogTestPanel(QWidget *pParent) : QWidget(pParent)
 
 void tLogTestPanel::Build()
 {
-    auto *layout = new QHBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
     // The least size is the one above and below each other (minimumSizeHint), not the one side by side: the page
     // at the window's least size must not grow for this tab.
     layout->setSizeConstraint(QLayout::SetNoConstraint);
+    // The verdict and the protocol on top, always in sight however the fields below are scrolled: they are what the
+    // tab is for.
+    auto *banner = new QHBoxLayout;
+    lblVerdict = new QLabel(this);
+    lblVerdict->setObjectName(QStringLiteral("lblTestVerdict"));
+    lblVerdict->setTextFormat(Qt::RichText);
+    lblVerdict->setWordWrap(true);
+    lblVerdict->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    btnProtocol = new QPushButton(this);
+    btnProtocol->setObjectName(QStringLiteral("btnTestProtocol"));
+    connect(btnProtocol, &QPushButton::clicked, this, &tLogTestPanel::CreateProtocol);
+    banner->addWidget(lblVerdict, 1);
+    banner->addWidget(btnProtocol, 0, Qt::AlignTop);
+    layout->addLayout(banner);
     // Chart and fields side by side where the page is wide, one above the other where it is not (the window at
     // its least size); the user may move the border between them.
     mSplitter = new QSplitter(Qt::Horizontal, this);
     mSplitter->setChildrenCollapsible(false);
-    layout->addWidget(mSplitter);
+    layout->addWidget(mSplitter, 1);
     mChart = new tLogChart(mSplitter);
     mChart->setObjectName(QStringLiteral("chtTestPeriod"));
     mChart->SetPeriodPicking(true);
@@ -119,15 +138,6 @@ void tLogTestPanel::Build()
         row->addWidget(pUnit);
         return row;
     };
-
-    // The protocol first: it is what the tab is for.
-    auto *buttons = new QHBoxLayout;
-    btnProtocol = new QPushButton(side);
-    btnProtocol->setObjectName(QStringLiteral("btnTestProtocol"));
-    connect(btnProtocol, &QPushButton::clicked, this, &tLogTestPanel::CreateProtocol);
-    buttons->addWidget(btnProtocol);
-    buttons->addStretch(1);
-    column->addLayout(buttons);
 
     grpPeriod = new QGroupBox(side);
     auto *period = new QFormLayout(grpPeriod);
@@ -247,7 +257,8 @@ void tLogTestPanel::Retranslate()
 QSize tLogTestPanel::minimumSizeHint() const
 {
     const QSize chart = mChart->minimumSizeHint();
-    return {std::max(chart.width(), cLeastFieldsWidth) + 4, chart.height() + cLeastFieldsHeight + 12};
+    const int banner = std::max(btnProtocol->sizeHint().height(), lblVerdict->fontMetrics().height());
+    return {std::max(chart.width(), cLeastFieldsWidth) + 4, banner + chart.height() + cLeastFieldsHeight + 14};
 }
 
 void tLogTestPanel::resizeEvent(QResizeEvent *pEvent)
@@ -446,6 +457,27 @@ void tLogTestPanel::Evaluate()
     ShowFigures();
 }
 
+void tLogTestPanel::ShowVerdicts()
+{
+    const tTestEvaluation &e = mEvaluation;
+    if (!mLists) {
+        lblVerdict->setText(QString());
+        return;
+    }
+    if (!e.Valid) {
+        lblVerdict->setText(QStringLiteral("<span style='color:#b41414'>%1</span>")
+                                .arg(Escaped(tr("Kein Ergebnis: %1").arg(e.Error))));
+        return;
+    }
+    QStringList verdicts;
+    for (const tTestSection &section : e.Sections) {
+        if (section.Shown() && section.Verdict.Kind != tVerdict::None)
+            verdicts << VerdictHtml(section.Title, section.Verdict.Kind, false);
+    }
+    lblVerdict->setText(verdicts.isEmpty() ? Escaped(tr("Ohne Grenzwert: nur die Kennwerte des Zeitraums, kein Urteil."))
+                                           : verdicts.join(QStringLiteral(" &nbsp;·&nbsp; ")));
+}
+
 void tLogTestPanel::ShowFigures()
 {
     const tTestEvaluation &e = mEvaluation;
@@ -455,6 +487,7 @@ void tLogTestPanel::ShowFigures()
     lblCorrectionNote->setText(e.Valid && !e.CorrectionOffered ? e.CorrectionNote : QString());
     lblCorrectionNote->setVisible(!lblCorrectionNote->text().isEmpty());
     btnProtocol->setEnabled(e.Valid);
+    ShowVerdicts();
     if (!mLists) {
         lblFigures->setText(QString());
         return;
@@ -534,9 +567,11 @@ void tLogTestPanel::CreateProtocol()
         }
         return;
     }
-    // A recording of the live values has no log number.
-    const QString name = mLogNumber > 0 ? tr("Prüfprotokoll %1 Log %2.pdf").arg(serial).arg(mLogNumber)
-                                        : tr("Prüfprotokoll %1 Aufzeichnung.pdf").arg(serial);
+    // Named as the log's CSV file is, with what it is behind.
+    const QString name =
+        ProposedLogFileName(mInstrument.Model, serial, mLogNumber,
+                            mHeader && mHeader->HasStartStop ? mHeader->TimestampStart : 0) +
+        u'_' + tr("Prüfprotokoll", "file name") + QStringLiteral(".pdf");
     const QString proposed =
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name);
     const QString file =

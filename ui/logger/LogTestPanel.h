@@ -60,6 +60,8 @@ private:
     // uses holds no number it can take.
     tTestEvaluation EvaluatePeriod() const;
     void ShowFigures();
+    // The verdicts of the shown evaluation in the line on top (or why there is none).
+    void ShowVerdicts();
     void PeriodPicked(qsizetype pFirst, qsizetype pLast);
     void WholeLog();
     void CreateProtocol();
@@ -101,5 +103,6 @@ private:
     QLabel *lblSf6LimitUnit = nullptr;
     tQnNumberEdit *edtSf6Limit = nullptr;
     QLabel *lblFigures = nullptr;
+    QLabel *lblVerdict = nullptr;
     QPushButton *btnProtocol = nullptr;
 };

@@ -1,11 +1,11 @@
 #include "ui/trend/LiveTrend.h"
 
+#include "archive/ProgramArchive.h"
 #include "archive/RecordingSession.h"
 #include "core/DateTime.h"
 #include "export/LiveRecorder.h"
 #include "hardware/protocol/LogValueKind.h"
 #include "ui/common/MessageBoxes.h"
-#include "ui/logger/LogArchiving.h"
 #include "ui/logger/LogCsvExport.h"
 
 #include <QComboBox>
@@ -438,12 +438,8 @@ bool tLiveTrend::StartRecording(const QString &pFileName, const tCsvExportSettin
     // The archive's copy, when the archive is switched on; its failure leaves the CSV file alone. Opened now, so
     // that an archive that cannot be is told before the values are recorded, not at the end.
     if (recording && mInstrument)
-        mRecording->KeepInArchive(
-            [] {
-                const tLogArchive *program = ProgramArchive();
-                return program ? std::make_unique<tLogArchive>(program->Location()) : nullptr;
-            },
-            mInstrument, mIntervalMs);
+        mRecording->KeepInArchive([] { return ProgramArchive::Open(tArchiveAccess::Write); }, mInstrument,
+                                  mIntervalMs);
     btnRecord->setChecked(IsRecording());
     Retranslate();
     if (recording)

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTimeEdit>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +32,7 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 namespace {
@@ -323,6 +325,9 @@ private slots:
         QTemporaryDir target;
         QCOMPARE(window.ExportSelected(target.path()), QString());
         tLogArchive archive(Location());
+        // The log number has a column of its own: two logs of one measuring point are told apart.
+        QCOMPARE(rows->headerData(tArchiveTableModel::colLog, Qt::Horizontal).toString(), QStringLiteral("Log"));
+        QCOMPARE(rows->index(0, tArchiveTableModel::colLog).data().toString(), QStringLiteral("1"));
         for (const qint64 id : {ids[2], ids[0]}) {
             const tArchivedLog log = *archive.Load(id);
             QFile file(target.filePath(ProposedLogFileName(log.Entry.Instrument.Model, log.Entry.Instrument.Serial,
@@ -343,9 +348,57 @@ private slots:
             window.DeleteSelected();
             SetMessageBoxHook(nullptr);
             QCOMPARE(questions.size(), 1);
+            // The question names the logs that would go.
+            QVERIFY2(questions.first().startsWith(QStringLiteral("Diese 2 Logs endgültig aus dem Archiv löschen?")) &&
+                         questions.first().contains(QStringLiteral("• RXD-700-M 70001234, Log 1 vom ")) &&
+                         questions.first().contains(QStringLiteral("• HTM4400 44001234, Log 1 vom ")),
+                     qPrintable(questions.first()));
             QCOMPARE(rows->rowCount(), answer ? 2 : 4);
             QCOMPARE(archive.List().size(), answer ? 2 : 4);
         }
+    }
+
+    // Another program holds the archive for longer than its time-out: the window's thread goes on painting and
+    // running its timers meanwhile, and the window then says why it shows nothing; it reads again once let go.
+    void windowGoesOnWhileTheArchiveIsLocked()
+    {
+        {
+            tLogArchive archive(Location());
+            StoreLog(archive, QStringLiteral("HTM4400"), QStringLiteral("44001234"), 40, 0);
+        }
+        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        holder.setDatabaseName(Location().Path);
+        QVERIFY(holder.open());
+        QSqlQuery hold(holder);
+        for (const char *statement : {"PRAGMA locking_mode=EXCLUSIVE", "BEGIN EXCLUSIVE", "DELETE FROM archive_schema"})
+            QVERIFY2(hold.exec(QString::fromLatin1(statement)), statement);
+        QElapsedTimer sinceTick;
+        qint64 longestGap = 0;
+        QTimer ticks;
+        QObject::connect(&ticks, &QTimer::timeout, [&] {
+            longestGap = qMax(longestGap, sinceTick.restart());
+        });
+        ticks.start(20);
+        sinceTick.start();
+        QElapsedTimer opened;
+        opened.start();
+        TfrmArchive window(Location());
+        const qint64 toMessage = opened.elapsed();
+        ticks.stop();
+        qInfo("archive window under another program's lock: message after %lld ms, the longest the window's thread "
+              "went without its timer %lld ms",
+              toMessage, longestGap);
+        QVERIFY2(window.StatusLabel()->text().contains(QStringLiteral("sperrt das Archiv länger als 10 s")),
+                 qPrintable(window.StatusLabel()->text()));
+        QVERIFY2(longestGap < 3000, qPrintable(QString::number(longestGap)));
+        QCOMPARE(window.Table()->model()->rowCount(), 0);
+        QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
+        hold = QSqlQuery();
+        holder.close();
+        holder = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        window.Reload();
+        QCOMPARE(window.Table()->model()->rowCount(), 1);
     }
 
     void damagedLogIsNotShownAsData()

@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QPushButton>
 #include <QTabWidget>
@@ -383,6 +384,10 @@ private slots:
         QTest::keyClicks(allowed, QStringLiteral("0.5"));
         QCOMPARE(int(panel->Evaluation().PressureVerdict), int(tVerdict::Fail));
         QVERIFY2(figures->text().contains(QStringLiteral("NICHT BESTANDEN")), qPrintable(figures->text()));
+        // The verdict also stands on top of the tab, outside the fields that scroll.
+        auto *verdict = Child<QLabel>("lblTestVerdict");
+        QVERIFY2(verdict->text().contains(QStringLiteral("Druckprüfung: NICHT BESTANDEN")), qPrintable(verdict->text()));
+        QVERIFY(!panel->findChild<QScrollArea *>()->isAncestorOf(verdict));
         QVERIFY(!Child<QCheckBox>("chkCorrection")->isEnabled());
         QVERIFY(Child<QLabel>("lblCorrectionNote")->text().contains(QStringLiteral("absolut oder relativ")));
 
@@ -423,7 +428,7 @@ private slots:
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("p.pdf"));
         const tProtocolData data = panel->ProtocolData();
-        QCOMPARE(data.Sha256, tTestProtocol::RecordsSha256(mDevice->RawLog()));
+        QCOMPARE(data.Sha256, mDevice->RawLog().Digest());
         QCOMPARE(data.Instrument.Model, QStringLiteral("HTM4100"));
         QString error;
         QVERIFY2(panel->WriteProtocol(file, data, error), qPrintable(error));
@@ -618,6 +623,11 @@ private slots:
         QFETCH(int, log);
         QFETCH(QString, name);
         QCOMPARE(ProposedLogFileName(instrument, serial, log, start), name);
+        // The other files the program proposes follow the same pattern: what they hold after the log's name, or in
+        // its place.
+        if (log == 3 && start > 0)
+            QCOMPARE(::ProposedFileName(instrument, serial, QStringLiteral("Profil"), QDate(2026, 12, 14)),
+                     name.section(QStringLiteral("_Log3_"), 0, 0) + QStringLiteral("_Profil_2026-12-14"));
     }
 
     // The chart's right button pans and opens no menu of the window around it; the time axis has more than its

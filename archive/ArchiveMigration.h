@@ -1,0 +1,42 @@
+#pragma once
+
+#include "archive/ArchiveSchema.h"
+
+#include <QSqlDatabase>
+
+#include <functional>
+
+// Brings an archive written by an older program to the schema this one writes, inside the transaction that
+// prepares it. The steps are a list: step n takes an archive of version n-1 to version n. An empty archive is made
+// whole from the column table (tArchiveSchema::Create), so the steps only ever run on older archives; a new column
+// is one step here (AddColumn of its row).
+class tArchiveMigration
+{
+public:
+    struct tStep
+    {
+        int Version; // the version the step leads to
+        void (*Apply)(tArchiveMigration &pMigration);
+    };
+    // The steps in order; the last one's version is the schema this program writes.
+    static const QList<tStep> &Steps();
+    static int LatestVersion();
+
+    // pRun runs a statement and raises eArchiveError when it fails.
+    tArchiveMigration(QSqlDatabase pDatabase, const tArchiveSchema &pSchema,
+                      std::function<void(const QString &)> pRun);
+
+    // Takes an archive of pVersion (0: empty) to LatestVersion().
+    void Migrate(int pVersion);
+
+    // What a step may do: run a statement, add a column of the table as its row describes it.
+    void Run(const QString &pStatement) { mRun(pStatement); }
+    void AddColumn(const QString &pName) { mRun(mSchema.AddColumn(pName)); }
+    QSqlDatabase Database() const { return mDatabase; }
+    const tArchiveSchema &Schema() const { return mSchema; }
+
+private:
+    QSqlDatabase mDatabase;
+    const tArchiveSchema &mSchema;
+    std::function<void(const QString &)> mRun;
+};

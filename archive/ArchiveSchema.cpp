@@ -1,0 +1,233 @@
+#include "archive/ArchiveSchema.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+using tEntry = tArchiveEntry;
+using tColumn = tArchiveColumn;
+
+std::optional<tDevice> FamilyFromCode(const QString &pCode)
+{
+    for (tDevice family : AllDevices)
+        if (DeviceCodeNames[family] == pCode)
+            return family;
+    return std::nullopt;
+}
+
+// An empty text or byte array is stored as such, never as NULL.
+QVariant NotNull(const QString &pText) { return pText.isNull() ? QVariant(QStringLiteral("")) : QVariant(pText); }
+QVariant NotNull(const QByteArray &pBytes) { return pBytes.isNull() ? QVariant(QByteArray("")) : QVariant(pBytes); }
+
+constexpr bool Key = true;
+
+// The table of stored logs, in the order of its columns. The id (the row's key, given by the engine) comes first
+// and is not listed here.
+const QList<tColumn> cColumns{
+    {"family", tColumn::Text,
+     [](const tEntry &e, const tRawLog &) -> QVariant { return tArchiveSchema::FamilyCode(e.Instrument.Family); },
+     [](tEntry &e, const QVariant &v) { e.Instrument.Family = FamilyFromCode(v.toString()).value_or(tDevice::Tesmo); },
+     Key},
+    {"model", tColumn::Text, [](const tEntry &e, const tRawLog &) { return NotNull(e.Instrument.Model); },
+     [](tEntry &e, const QVariant &v) { e.Instrument.Model = v.toString(); }},
+    {"serial", tColumn::Text, [](const tEntry &e, const tRawLog &) { return NotNull(e.Instrument.Serial); },
+     [](tEntry &e, const QVariant &v) { e.Instrument.Serial = v.toString(); }, Key, nullptr, "logs_serial"},
+    {"firmware", tColumn::Text, [](const tEntry &e, const tRawLog &) { return NotNull(e.Instrument.Firmware); },
+     [](tEntry &e, const QVariant &v) { e.Instrument.Firmware = v.toString(); }},
+    {"tag", tColumn::Text, [](const tEntry &e, const tRawLog &) { return NotNull(e.Instrument.Tag); },
+     [](tEntry &e, const QVariant &v) { e.Instrument.Tag = v.toString(); }},
+    {"log_number", tColumn::Integer, [](const tEntry &e, const tRawLog &) { return QVariant(e.LogNumber); },
+     [](tEntry &e, const QVariant &v) { e.LogNumber = v.toInt(); }, Key},
+    {"log_name", tColumn::Text, [](const tEntry &e, const tRawLog &) { return NotNull(e.LogName); },
+     [](tEntry &e, const QVariant &v) { e.LogName = v.toString(); }},
+    {"start_time", tColumn::Real, [](const tEntry &e, const tRawLog &) { return QVariant(double(e.Start)); },
+     [](tEntry &e, const QVariant &v) { e.Start = v.toDouble(); }, Key},
+    {"duration_days", tColumn::Real, [](const tEntry &e, const tRawLog &) { return QVariant(e.DurationDays); },
+     [](tEntry &e, const QVariant &v) { e.DurationDays = v.toDouble(); }},
+    {"value_count", tColumn::BigInt, [](const tEntry &e, const tRawLog &) { return QVariant(qint64(e.ValueCount)); },
+     [](tEntry &e, const QVariant &v) { e.ValueCount = std::uint32_t(v.toLongLong()); }, Key},
+    {"row_count", tColumn::BigInt, [](const tEntry &e, const tRawLog &) { return QVariant(qint64(e.Rows)); },
+     [](tEntry &e, const QVariant &v) { e.Rows = v.toLongLong(); }},
+    {"unit", tColumn::Text, [](const tEntry &e, const tRawLog &) { return NotNull(e.Unit); },
+     [](tEntry &e, const QVariant &v) { e.Unit = v.toString(); }},
+    {"downloaded_at", tColumn::Text,
+     [](const tEntry &e, const tRawLog &) -> QVariant { return tArchiveSchema::TimeText(e.DownloadedAt); },
+     [](tEntry &e, const QVariant &v) {
+         e.DownloadedAt = QDateTime::fromString(v.toString(), Qt::ISODateWithMs).toUTC();
+     },
+     false, nullptr, "logs_downloaded"},
+    {"program_version", tColumn::Text, [](const tEntry &e, const tRawLog &) { return NotNull(e.ProgramVersion); },
+     [](tEntry &e, const QVariant &v) { e.ProgramVersion = v.toString(); }},
+    {"header", tColumn::Bytes, [](const tEntry &, const tRawLog &r) { return NotNull(r.Header); }, nullptr},
+    {"records_size", tColumn::BigInt,
+     [](const tEntry &, const tRawLog &r) { return QVariant(qint64(r.Records.Bytes().size())); }, nullptr},
+    {"records_sha256", tColumn::Text,
+     [](const tEntry &e, const tRawLog &) -> QVariant { return QString::fromLatin1(e.Sha256); },
+     [](tEntry &e, const QVariant &v) { e.Sha256 = v.toString().toLatin1(); }, Key},
+    // Recordings of the live values beside the downloads; what was stored before is a download.
+    {"origin", tColumn::Text, [](const tEntry &e, const tRawLog &) -> QVariant { return tEntry::OriginCode(e.Origin); },
+     [](tEntry &e, const QVariant &v) {
+         e.Origin = v.toString() == tEntry::OriginCode(tLogOrigin::Recording) ? tLogOrigin::Recording : tLogOrigin::Download;
+     },
+     false, "'download'"},
+};
+
+QString Name(const tColumn &pColumn) { return QString::fromLatin1(pColumn.Name); }
+
+} // namespace
+
+const QList<tArchiveColumn> &tArchiveSchema::Columns()
+{
+    return cColumns;
+}
+
+const tArchiveColumn &tArchiveSchema::Column(const QString &pName)
+{
+    for (const tColumn &column : cColumns)
+        if (Name(column) == pName)
+            return column;
+    throw eArchiveError(QStringLiteral("no column %1 in the archive's table").arg(pName));
+}
+
+QString tArchiveSchema::FamilyCode(tDevice pFamily)
+{
+    return DeviceCodeNames[pFamily];
+}
+
+QString tArchiveSchema::TimeText(const QDateTime &pTime)
+{
+    return pTime.toUTC().toString(Qt::ISODateWithMs);
+}
+
+QString tArchiveSchema::TypeName(tArchiveColumn::tType pType) const
+{
+    switch (pType) {
+    case tColumn::Text:
+        return QStringLiteral("TEXT");
+    case tColumn::Integer:
+        return QStringLiteral("INTEGER");
+    case tColumn::BigInt:
+        return QStringLiteral("BIGINT");
+    case tColumn::Real:
+        return mPostgres ? QStringLiteral("DOUBLE PRECISION") : QStringLiteral("REAL");
+    case tColumn::Bytes:
+        break;
+    }
+    return mPostgres ? QStringLiteral("BYTEA") : QStringLiteral("BLOB");
+}
+
+QString tArchiveSchema::Definition(const tArchiveColumn &pColumn) const
+{
+    QString definition = Name(pColumn) + QLatin1Char(' ') + TypeName(pColumn.Type) + QStringLiteral(" NOT NULL");
+    if (pColumn.Default)
+        definition += QStringLiteral(" DEFAULT ") + QString::fromLatin1(pColumn.Default);
+    return definition;
+}
+
+QStringList tArchiveSchema::Create() const
+{
+    QStringList definitions{QStringLiteral("id ")
+                            + (mPostgres ? QStringLiteral("BIGSERIAL PRIMARY KEY")
+                                         : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT"))};
+    QStringList keys;
+    QStringList statements;
+    for (const tColumn &column : cColumns) {
+        definitions << Definition(column);
+        if (column.Key)
+            keys << Name(column);
+        if (column.Index)
+            statements << QStringLiteral("CREATE INDEX %1 ON logs (%2)").arg(QString::fromLatin1(column.Index), Name(column));
+    }
+    definitions << QStringLiteral("UNIQUE (%1)").arg(keys.join(QStringLiteral(", ")));
+    statements.prepend(QStringLiteral("CREATE TABLE logs (%1)").arg(definitions.join(QStringLiteral(", "))));
+    // The records in parts, each compressed on its own: storing and reading a large log never holds more than a
+    // part twice over, whatever the engine's driver copies.
+    statements.insert(1, QStringLiteral("CREATE TABLE log_records (log_id BIGINT NOT NULL, part INTEGER NOT NULL, "
+                                        "bytes %1 NOT NULL, PRIMARY KEY (log_id, part))")
+                             .arg(TypeName(tColumn::Bytes)));
+    return statements;
+}
+
+QString tArchiveSchema::AddColumn(const QString &pName) const
+{
+    return QStringLiteral("ALTER TABLE logs ADD COLUMN ") + Definition(Column(pName));
+}
+
+QString tArchiveSchema::Insert() const
+{
+    QStringList names;
+    for (const tColumn &column : cColumns)
+        names << Name(column);
+    return QStringLiteral("INSERT INTO logs (%1) VALUES (%2) ON CONFLICT DO NOTHING RETURNING id")
+        .arg(names.join(QStringLiteral(", ")), QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+}
+
+QList<QVariant> tArchiveSchema::Values(const tArchiveEntry &pEntry, const tRawLog &pRaw) const
+{
+    QList<QVariant> values;
+    for (const tColumn &column : cColumns)
+        values << column.Value(pEntry, pRaw);
+    return values;
+}
+
+QString tArchiveSchema::SelectSame() const
+{
+    QStringList conditions;
+    for (const tColumn &column : cColumns)
+        if (column.Key)
+            conditions << Name(column) + QStringLiteral(" = ?");
+    return QStringLiteral("SELECT id FROM logs WHERE ") + conditions.join(QStringLiteral(" AND "));
+}
+
+QList<QVariant> tArchiveSchema::KeyValues(const tArchiveEntry &pEntry, const tRawLog &pRaw) const
+{
+    QList<QVariant> values;
+    for (const tColumn &column : cColumns)
+        if (column.Key)
+            values << column.Value(pEntry, pRaw);
+    return values;
+}
+
+QString tArchiveSchema::EntryColumns() const
+{
+    QStringList names{QStringLiteral("id")};
+    for (const tColumn &column : cColumns) {
+        if (!column.Read)
+            continue;
+        const QString name = Name(column);
+        if (column.Type == tColumn::Text)
+            names << QStringLiteral("substr(%1, 1, %2) AS %1").arg(name).arg(column.MaxLength + 1);
+        else if (!mPostgres)
+            // SQLite keeps whatever a row is given, a number column too: a number's text is short.
+            names << QStringLiteral("CASE WHEN length(%1) <= 40 THEN %1 END AS %1").arg(name);
+        else
+            names << name;
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+tArchiveEntryReader::tArchiveEntryReader(const QSqlRecord &pRecord)
+    : mRecord(pRecord), mId(pRecord.indexOf(QStringLiteral("id")))
+{
+    for (const tColumn &column : cColumns)
+        if (column.Read)
+            mListed.append({pRecord.indexOf(Name(column)), &column});
+}
+
+tArchiveEntry tArchiveEntryReader::Read(const QSqlQuery &pQuery) const
+{
+    tArchiveEntry entry;
+    entry.Id = pQuery.value(mId).toLongLong();
+    for (const auto &[index, column] : mListed) {
+        QVariant value = pQuery.value(index);
+        // Every column is NOT NULL: a NULL is a value beyond its bound.
+        if (value.isNull())
+            entry.Damaged = true;
+        if (column->Type == tColumn::Text && value.toString().size() > column->MaxLength) {
+            entry.Damaged = true;
+            value = value.toString().left(column->MaxLength);
+        }
+        column->Read(entry, value);
+    }
+    return entry;
+}
