@@ -8,6 +8,7 @@
 #include "export/LogValueLists.h"
 
 #include <QJsonArray>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -107,13 +108,17 @@ QString tPeriodStep::Run(tTestRun &pRun)
 
     tTestSection section;
     section.Title = tr("Prüfzeitraum");
-    const QString start = tTestFigures::StampText(result.Start, lists.RelativeTime);
-    const QString end = tTestFigures::StampText(result.End, lists.RelativeTime);
+    // Milliseconds where the stamps have them: a period of 20 ms does not read as one instant.
+    auto hasMilliseconds = [](tDateTime pStamp) { return SplitDateTime(pStamp).MSecs % 1000 != 0; };
+    const bool milliseconds = hasMilliseconds(result.Start) || hasMilliseconds(result.End);
+    const QString start = tTestFigures::StampText(result.Start, lists.RelativeTime, milliseconds);
+    const QString end = tTestFigures::StampText(result.End, lists.RelativeTime, milliseconds);
     section.Add(tr("Beginn"), start, QStringLiteral("from"), start)
         .Add(tr("Ende"), end, QStringLiteral("to"), end)
-        .Add(tr("Dauer"), DurationText(result.DurationSeconds), QStringLiteral("durationSeconds"),
+        .Add(tr("Dauer"), tTestFigures::Duration(result.DurationSeconds), QStringLiteral("durationSeconds"),
              result.DurationSeconds, QStringLiteral("s"))
-        .Add(tr("Anzahl Werte"), QString::number(result.Values), QStringLiteral("values"), qint64(result.Values))
+        .Add(tr("Anzahl Werte"), QLocale().toString(qint64(result.Values)), QStringLiteral("values"),
+             qint64(result.Values))
         .Add(tr("Fehlerwerte (ausgeschlossen)"), tTestFigures::ErrorReadingsText(result, lists),
              QStringLiteral("errorReadings"));
     section.Rows.last().MakeValue = ErrorReadingsValue(result, lists);

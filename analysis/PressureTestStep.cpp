@@ -13,7 +13,7 @@
 QString tPressureTestStep::Check(const tTestSettings &pSettings)
 {
     if (pSettings.AllowedDrop && !(*pSettings.AllowedDrop > 0))
-        return tr("Der erlaubte Druckabfall muss größer als null sein.");
+        return tr("Der erlaubte Abfall muss größer als null sein.");
     if (!(pSettings.MinDurationSeconds >= 0) || !std::isfinite(pSettings.MinDurationSeconds))
         return tr("Die Mindestprüfdauer darf nicht negativ sein.");
     return {};
@@ -40,7 +40,11 @@ void tPressureTestStep::Correct(tTestRun &pRun)
                                    "deren Nullpunkt nicht bekannt ist.");
         break;
     case tPressureReference::NoPressure:
-        result.CorrectionNote = tr("Keine Temperaturkorrektur: der Log enthält keinen Druck.");
+        result.CorrectionNote =
+            tTestEvaluator::QuantityOf(pRun.Header, pRun.Lists) == tTestEvaluator::tQuantity::Sf6Density
+                ? tr("Keine Temperaturkorrektur nötig: die Dichte eines geschlossenen Gasraums hängt nicht von der "
+                     "Temperatur ab.")
+                : tr("Keine Temperaturkorrektur: der Log enthält keinen Druck.");
         break;
     }
     if (result.CorrectionOffered && !result.HasTemperature) {
@@ -68,43 +72,64 @@ void tPressureTestStep::Correct(tTestRun &pRun)
     }
 }
 
-// The drop from start to end against the allowed one, and the duration against the least.
+// The drop from start to end against the allowed one, and the duration against the least; decided two-sided: a
+// rise larger than the expanded uncertainty of the difference is no tight volume but warming, a filling or a fault,
+// and an allowed drop smaller than that uncertainty cannot be told by the instrument.
 void tPressureTestStep::Decide(tTestRun &pRun)
 {
     const tTestSettings &settings = pRun.Settings;
     tTestEvaluation &result = pRun.Result;
+    const double expanded = cCoverageFactor * result.DifferenceUncertainty;
+    result.SignificantRise = -result.Drop > expanded;
     if (!settings.AllowedDrop)
         return;
     const double allowed = *settings.AllowedDrop;
+    const tTestFigures::tWords words = tTestFigures::Words(tTestEvaluator::QuantityOf(pRun.Header, pRun.Lists));
     if (settings.AllowedDropInPercent && !(result.StartValue > 0)) {
         result.PressureVerdict = tVerdict::Undetermined;
-        result.PressureReason = tr("Ein Abfall in Prozent braucht einen Anfangsdruck über null.");
+        result.PressureReason = tr("Ein Abfall in Prozent braucht einen Anfangswert über null.");
         return;
     }
+    result.AllowedDropInUnit = settings.AllowedDropInPercent ? result.StartValue * allowed / 100.0 : allowed;
     if (result.ValidValues < 2) {
         result.PressureVerdict = tVerdict::Undetermined;
         result.PressureReason = tr("Der Prüfzeitraum enthält nur einen gültigen Wert.");
         return;
     }
-    const QString unit = pRun.Lists.PressureCaption;
-    result.AllowedDropInUnit = settings.AllowedDropInPercent ? result.StartValue * allowed / 100.0 : allowed;
+    const QString unit = QStringLiteral(" ") + pRun.Lists.PressureCaption;
     QStringList failures;
-    if (result.DurationSeconds + 1e-6 < settings.MinDurationSeconds)
-        failures << tr("Prüfdauer %1 kürzer als verlangt (%2)")
-                        .arg(DurationText(result.DurationSeconds), DurationText(settings.MinDurationSeconds));
+    if (result.DurationSeconds + 1e-6 < settings.MinDurationSeconds) {
+        const auto [duration, least] = tTestFigures::Durations(result.DurationSeconds, settings.MinDurationSeconds);
+        failures << tr("Prüfdauer %1 kürzer als verlangt (%2)").arg(duration, least);
+    }
     // A drop equal to the allowed one passes, also where the decimal values do not add up in binary.
-    if (result.Drop > result.AllowedDropInUnit + 1e-9 * std::max(1.0, std::abs(result.AllowedDropInUnit)))
-        failures << tr("Druckabfall %1 %3 größer als erlaubt (%2 %3)")
-                        .arg(tTestFigures::Number(result.Drop), tTestFigures::Number(result.AllowedDropInUnit), unit);
-    if (failures.isEmpty()) {
-        result.PressureVerdict = tVerdict::Pass;
-        result.PressureReason =
-            tr("Druckabfall %1 %3 nicht größer als erlaubt (%2 %3), Prüfdauer %4")
-                .arg(tTestFigures::Number(result.Drop), tTestFigures::Number(result.AllowedDropInUnit), unit,
-                     DurationText(result.DurationSeconds));
-    } else {
+    if (result.Drop > result.AllowedDropInUnit + 1e-9 * std::max(1.0, std::abs(result.AllowedDropInUnit))) {
+        const auto [drop, allowedText] = tTestFigures::Distinct(result.Drop, result.AllowedDropInUnit);
+        failures << tr("%1 %2 größer als erlaubt (%3)").arg(words.Drop, drop + unit, allowedText + unit);
+    }
+    if (!failures.isEmpty()) {
         result.PressureVerdict = tVerdict::Fail;
         result.PressureReason = failures.join(QStringLiteral("; "));
+    } else if (result.SignificantRise) {
+        result.PressureVerdict = tVerdict::Undetermined;
+        result.PressureReason =
+            words.Rose.arg(tTestFigures::Precise(-result.Drop) + unit) +
+            tr(", mehr als die erweiterte Unsicherheit ± %1 (k = %2): keine Aussage über die Dichtheit (eine "
+               "Erwärmung, ein Nachfüllen oder ein Fehler).")
+                .arg(tTestFigures::Precise(expanded) + unit, tTestFigures::Number(cCoverageFactor, 0));
+    } else if (expanded > result.AllowedDropInUnit) {
+        const auto [uncertainty, allowedText] = tTestFigures::Distinct(expanded, result.AllowedDropInUnit);
+        result.PressureVerdict = tVerdict::Undetermined;
+        result.PressureReason = tr("Die erweiterte Unsicherheit ± %1 (k = %2) ist größer als der erlaubte Abfall %3: "
+                                   "Auflösung, Genauigkeit und Streuung reichen für diese Prüfung nicht.")
+                                    .arg(uncertainty + unit, tTestFigures::Number(cCoverageFactor, 0),
+                                         allowedText + unit);
+    } else {
+        const auto [drop, allowedText] = tTestFigures::Distinct(result.Drop, result.AllowedDropInUnit);
+        result.PressureVerdict = tVerdict::Pass;
+        result.PressureReason = tr("%1 %2 nicht größer als erlaubt (%3), Prüfdauer %4")
+                                    .arg(words.Drop, drop + unit, allowedText + unit,
+                                         tTestFigures::Duration(result.DurationSeconds));
     }
 }
 
@@ -115,37 +140,50 @@ QString tPressureTestStep::Run(tTestRun &pRun)
     result.Drop = -result.Difference;
     Correct(pRun);
     Decide(pRun);
+    const tTestFigures::tWords words = tTestFigures::Words(tTestEvaluator::QuantityOf(pRun.Header, pRun.Lists));
     if (settings.AllowedDrop)
-        result.TestType = tr("Druckprüfung");
+        result.TestType = words.Test;
 
     const QString unit = pRun.Lists.PressureCaption;
     const QString shownUnit = QStringLiteral(" ") + unit;
+    const double expanded = cCoverageFactor * result.DifferenceUncertainty;
     tTestSection section;
-    section.Title = tr("Druckprüfung");
+    section.Title = words.Test;
     section.Key = QStringLiteral("pressureTest");
     section.Verdict = {result.PressureVerdict, result.PressureReason};
     const QString percentUnit = QStringLiteral("%");
     if (settings.AllowedDrop) {
         const double allowed = *settings.AllowedDrop;
         QString allowedText = settings.AllowedDropInPercent
-                                  ? tTestFigures::Number(allowed, 2) + tr(" % des Anfangsdrucks")
+                                  ? tTestFigures::Number(allowed, 2) + tr(" % des Anfangswerts")
                                   : tTestFigures::Number(allowed) + shownUnit;
-        if (settings.AllowedDropInPercent && result.PressureVerdict != tVerdict::Undetermined)
+        if (settings.AllowedDropInPercent && result.StartValue > 0)
             allowedText += QStringLiteral(" (%1%2)").arg(tTestFigures::Number(result.AllowedDropInUnit), shownUnit);
-        section.Add(tr("Erlaubter Abfall"), allowedText, QStringLiteral("allowedDrop"), allowed,
+        section.Add(words.AllowedDrop, allowedText, QStringLiteral("allowedDrop"), allowed,
                     settings.AllowedDropInPercent ? percentUnit : unit)
             .Value(QStringLiteral("allowedDropInUnit"), result.AllowedDropInUnit, unit)
-            .Add(tr("Mindestprüfdauer"), DurationText(settings.MinDurationSeconds),
+            .Add(tr("Mindestprüfdauer"), tTestFigures::Duration(settings.MinDurationSeconds),
                  QStringLiteral("minDurationSeconds"), settings.MinDurationSeconds, QStringLiteral("s"))
-            .Add(tr("Druckabfall (Anfang − Ende)"), tTestFigures::Number(result.Drop) + shownUnit,
+            .Add(words.Drop + tr(" (Anfang − Ende)"), tTestFigures::Number(result.Drop) + shownUnit,
                  QStringLiteral("drop"), result.Drop, unit)
+            .Add(tr("Unsicherheit des Abfalls"),
+                 tr("± %1 (k = 1), ± %2 (k = %3)")
+                     .arg(tTestFigures::Precise(result.DifferenceUncertainty) + shownUnit,
+                          tTestFigures::Precise(expanded) + shownUnit, tTestFigures::Number(cCoverageFactor, 0)),
+                 QStringLiteral("standardUncertainty"), result.DifferenceUncertainty, unit)
+            .Value(QStringLiteral("expandedUncertainty"), expanded, unit)
+            .Value(QStringLiteral("coverageFactor"), cCoverageFactor)
             .AddVerdictRows();
     } else {
         section.Value(QStringLiteral("allowedDrop"), QJsonValue())
             .Value(QStringLiteral("allowedDropInUnit"), QJsonValue(), unit)
             .Value(QStringLiteral("minDurationSeconds"), settings.MinDurationSeconds, QStringLiteral("s"))
-            .Value(QStringLiteral("drop"), result.Drop, unit);
+            .Value(QStringLiteral("drop"), result.Drop, unit)
+            .Value(QStringLiteral("standardUncertainty"), result.DifferenceUncertainty, unit)
+            .Value(QStringLiteral("expandedUncertainty"), expanded, unit)
+            .Value(QStringLiteral("coverageFactor"), cCoverageFactor);
     }
+    section.Value(QStringLiteral("significantRise"), result.SignificantRise);
     section.Value(QStringLiteral("allowedDropInPercent"), settings.AllowedDropInPercent);
 
     section.Value(QStringLiteral("correctionOffered"), result.CorrectionOffered)

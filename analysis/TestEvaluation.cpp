@@ -5,6 +5,7 @@
 #include "analysis/PressureTestStep.h"
 #include "analysis/StatisticsStep.h"
 #include "analysis/TestRun.h"
+#include "analysis/UncertaintyStep.h"
 #include "export/LogHeaderInfo.h"
 #include "export/LogValueLists.h"
 
@@ -37,14 +38,27 @@ tPressureReference tTestEvaluator::ReferenceOf(const tLogHeaderInfo &pHeader, co
 
 bool tTestEvaluator::IsSf6Log(const tLogValueLists &pLists)
 {
-    return pLists.SF6Rows || pLists.Measurand == 6 || pLists.Measurand == 8 || pLists.Measurand == 9;
+    // The measurand decides where the header names one: a plain pressure log is never given an SF6 leak rate,
+    // whichever records carry it.
+    if (pLists.Measurand != 0)
+        return pLists.Measurand == 6 || pLists.Measurand == 8 || pLists.Measurand == 9;
+    return pLists.SF6Rows;
+}
+
+tTestEvaluator::tQuantity tTestEvaluator::QuantityOf(const tLogHeaderInfo &pHeader, const tLogValueLists &pLists)
+{
+    if (IsSf6Log(pLists) && pLists.Measurand != 8 && pLists.Measurand != 9 &&
+        ReferenceOf(pHeader, pLists) == tPressureReference::NoPressure)
+        return tQuantity::Sf6Density;
+    return ReferenceOf(pHeader, pLists) == tPressureReference::NoPressure ? tQuantity::Other : tQuantity::Pressure;
 }
 
 const QList<tTestStep> &tTestEvaluator::Steps()
 {
-    // The period comes first and the figures next: every later step builds on what they found.
+    // The period comes first, the figures and their uncertainty next: every later step builds on what they found.
     static const QList<tTestStep> steps{{nullptr, tPeriodStep::Run},
                                         {nullptr, tStatisticsStep::Run},
+                                        {tUncertaintyStep::Check, tUncertaintyStep::Run},
                                         {tPressureTestStep::Check, tPressureTestStep::Run},
                                         {tLeakRateStep::Check, tLeakRateStep::Run}};
     return steps;

@@ -31,7 +31,15 @@ struct tTestSettings
     bool TemperatureCorrection = false;
     // SF6 leak rate: the limit in percent per year.
     double Sf6LimitPercentPerYear = 0.5;
+    // The instrument's accuracy, ± in the log's unit (the sensor's limit of error as its maker states it). Unset:
+    // not known, and the uncertainty knows only the resolution and the scatter.
+    std::optional<double> Accuracy;
+    // The ambient pressure that makes the gauge values of an SF6 log absolute, in hPa.
+    double AmbientPressureHpa = 1013.25;
 };
+
+// The coverage factor of every expanded uncertainty the evaluation states (about 95 % for a normal distribution).
+constexpr double cCoverageFactor = 2.0;
 
 // Whether the pressures of a log are absolute, gauge or not known to be either; the ideal-gas correction needs
 // absolute pressure.
@@ -77,11 +85,21 @@ struct tTestEvaluation
     double EndTemperature = 0;
     double TemperatureChange = 0;
 
+    // The uncertainty of a single value and of the difference of two: the step of the logged values (taken from
+    // the smallest change in the log, or from the digits of its values where nothing changes), the accuracy where
+    // it is known, and the scatter of the values about the least-squares line of the period.
+    double Resolution = 0;
+    bool ResolutionFromChanges = false;
+    std::optional<double> Accuracy;
+    double ResidualStandardDeviation = 0; // 0 for fewer than three values
+    double DifferenceUncertainty = 0;     // standard uncertainty (k = 1) of end - start
+
     // Pressure test.
     tVerdict PressureVerdict = tVerdict::None;
     QString PressureReason;
     double AllowedDropInUnit = 0;
     double Drop = 0;              // start - end
+    bool SignificantRise = false; // the value rose by more than the expanded uncertainty of the difference
     tPressureReference Reference = tPressureReference::Unknown;
     bool CorrectionOffered = false;
     QString CorrectionNote;       // why the correction is not offered (or not applied)
@@ -93,9 +111,19 @@ struct tTestEvaluation
     bool Sf6 = false;
     bool Sf6Computed = false;
     double LeakRatePercentPerYear = 0;   // loss: positive
-    double LeakRateUncertainty = 0;      // standard uncertainty from the scatter about the line
+    double LeakRateUncertainty = 0;      // standard uncertainty (k = 1): scatter, resolution and accuracy
+    // Its parts (k = 1): the standard error of the slope, the resolution and the accuracy over the period.
+    double ScatterUncertainty = 0;
+    double ResolutionUncertainty = 0;
+    double AccuracyUncertainty = 0;
+    // The value the rate is taken relative to (the line at the period's start, on the quantity proportional to the
+    // gas), and the ambient pressure added to gauge values, both in the log's unit (no ambient: 0).
+    double RateBase = 0;
+    double AmbientInUnit = 0;
     double Sf6Limit = 0;
     bool TooShort = false;
+    // The least period whose expanded uncertainty would be below the limit, where this one's is not (seconds).
+    std::optional<double> RequiredDurationSeconds;
     tVerdict Sf6Verdict = tVerdict::None;
     QString Sf6Reason;
 };
@@ -126,4 +154,8 @@ public:
     static tPressureReference ReferenceOf(const tLogHeaderInfo &pHeader, const tLogValueLists &pLists);
     // Whether the log holds SF6 density or SF6 pressure, for which the leak rate is computed.
     static bool IsSf6Log(const tLogValueLists &pLists);
+    // Whether the log's values are pressures (of any reference, also a user unit of pressure), an SF6 density, or
+    // another quantity (a density, a height): what the sections and their lines call the value.
+    enum class tQuantity { Pressure, Sf6Density, Other };
+    static tQuantity QuantityOf(const tLogHeaderInfo &pHeader, const tLogValueLists &pLists);
 };

@@ -26,4 +26,11 @@ struct tTestRun
     long double Mean = 0;
     // The sum of the squared deviations from the mean.
     long double SquaredDeviations = 0;
+    // The least-squares line through the valid values of the period (time in seconds from the first valid value):
+    // its slope per second, its value at the start, the sum of the squared time deviations (0: no line) and the sum
+    // of the squared residuals.
+    long double Slope = 0;
+    long double LineStart = 0;
+    long double Sxx = 0;
+    long double SquaredResiduals = 0;
 };

@@ -21,7 +21,7 @@ QString StartText(const tArchiveEntry &pEntry)
     // A Tesmo log counts its time from its start and carries no date of its own.
     if (pEntry.Start <= 0)
         return QString();
-    return DateTimeToQDateTime(pEntry.Start).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return WallClockText(pEntry.Start, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 // The log's number, or what a recording of the live values, which has none, is.
@@ -179,7 +179,7 @@ QList<tCliCommand> ArchiveCommands()
         {QStringLiteral("since"), QStringLiteral("DATE"), QStringLiteral("list: only logs downloaded since DATE")},
         {QStringLiteral("json"), {}, QStringLiteral("list: one JSON array instead of lines of text")},
         {QStringLiteral("csv"), QStringLiteral("FILE"), QStringLiteral("export: the CSV file (\"-\": standard output)")}}
-        + CliCsvOptions()
+        + CliCsvOptions() + CliErrorReadingsOptions()
         + QList<tCliOption>{{QStringLiteral("yes"), {}, QStringLiteral("delete: really delete (required)")}};
     archive.MinArguments = 1;
     archive.MaxArguments = 2;

@@ -11,6 +11,9 @@ class tLogValueLists;
 // settings, its defaults from the user's locale, each replaced by the option that is given.
 tCsvExportSettings CliExportSettings(const tCliArguments &pArguments);
 QList<tCliOption> CliCsvOptions();
+// The export dialog's choice for a log's error readings (download, archive export): empty fields, or the value the
+// instrument stored.
+QList<tCliOption> CliErrorReadingsOptions();
 // A piece of a CSV to standard output. Raises eCliOutputError when standard output does not take it, saying that the
 // CSV is incomplete: what arrived is no log and no recording to go on with.
 void CliCsvOut(const char *pData, qsizetype pSize);

@@ -32,8 +32,16 @@ tCsvExportSettings CliExportSettings(const tCliArguments &pArguments)
     const QString dateFormat = pArguments.Value(QStringLiteral("date-format"), tCsvExportSettings::ShownDateFormat());
     if (timeFormat.isEmpty() || dateFormat.isEmpty())
         throw eCliUsageError(QStringLiteral("--time-format and --date-format need a pattern"));
-    return tCsvExportSettings::FromTexts(decimal, pArguments.Value(QStringLiteral("separator"), defaults.ColumnSeparator),
-                                         timeFormat, dateFormat);
+    tCsvExportSettings settings = tCsvExportSettings::FromTexts(
+        decimal, pArguments.Value(QStringLiteral("separator"), defaults.ColumnSeparator), timeFormat, dateFormat);
+    settings.EmptyErrorReadings = pArguments.IsSet(QStringLiteral("empty-errors"));
+    return settings;
+}
+
+QList<tCliOption> CliErrorReadingsOptions()
+{
+    return {{QStringLiteral("empty-errors"), {},
+             QStringLiteral("leave error readings empty (default: the value the instrument stored, mostly 0)")}};
 }
 
 QList<tCliOption> CliCsvOptions()
@@ -102,7 +110,7 @@ QString NameText(QString pText)
 
 QString DateTimeText(tDateTime pValue)
 {
-    return DateTimeToQDateTime(pValue).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return WallClockText(pValue, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 QList<std::pair<QString, QString>> HeaderFields(int pLogNumber, const tLogHeaderInfo &pInfo,
@@ -236,7 +244,7 @@ QList<tCliCommand> DownloadCommands()
         "that cannot be written is told on standard error and the download goes on.");
     download.Options = QList<tCliOption>{
         {QStringLiteral("csv"), QStringLiteral("FILE"), QStringLiteral("write the values to this CSV file")}}
-        + CliCsvOptions() + QList<tCliOption>{
+        + CliCsvOptions() + CliErrorReadingsOptions() + QList<tCliOption>{
         {QStringLiteral("all"), {}, QStringLiteral("download every log, one file each")},
         {QStringLiteral("no-archive"), {}, QStringLiteral("do not store the log in the log archive")},
     };

@@ -200,7 +200,8 @@ QList<tCliCommand> ProfileCommands()
     profile.Details = QStringLiteral(
         "\"profile save FILE\" reads every setting of the instrument that a profile holds (units, alarms, logger,\n"
         "auto-off, language …; never PINs, serial number, date or time) into the JSON file FILE; --include adds the\n"
-        "sensor adjustment (offset, span) and the tag, which belong to one instrument.\n"
+        "sensor adjustment (offset, span) and the tag, which belong to one instrument. Its origin record names the\n"
+        "instrument's serial number and firmware, the time of saving and the program version; it is never written.\n"
         "\"profile diff FILE\" lists the settings in which the instrument differs from the profile (nothing when it\n"
         "matches). \"profile apply FILE\" writes those settings in the order the instrument needs (units before the\n"
         "values given in them), reads each back and lists what it did; --dry-run only lists what it would write.\n"

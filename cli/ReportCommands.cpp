@@ -8,6 +8,7 @@
 #include "cli/CliDownload.h"
 #include "cli/CliFiles.h"
 #include "cli/CliInterrupt.h"
+#include "cli/CliLanguage.h"
 #include "cli/CliOutput.h"
 #include "cli/CliUsageError.h"
 #include "core/DateTime.h"
@@ -42,8 +43,15 @@ tDateTime TimeArgument(const QString &pOption, const QString &pText, const tLogV
     const double seconds = pText.toDouble(&number);
     if (number && std::isfinite(seconds))
         return pLists.mMesswertlisteZeit.value(0) + seconds / cSecondsPerDay;
-    const QDateTime stamp = QDateTime::fromString(pText, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
-    if (!stamp.isValid())
+    // The instrument's clock has no zone: the time is read as it is written, never through the computer's zone (a
+    // time in the hour that summer time skips there is still a time of the log).
+    tDateTime stamp = 0;
+    bool read = false;
+    for (const char *format : {"yyyy-MM-ddTHH:mm:ss", "yyyy-MM-ddTHH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss",
+                               "yyyy-MM-dd HH:mm:ss.zzz"})
+        if (!read)
+            read = ParseWallClock(pText, QLatin1String(format), stamp);
+    if (!read)
         throw eCliUsageError(QStringLiteral("--%1: \"%2\" is neither yyyy-mm-ddThh:mm:ss nor seconds from the log's "
                                             "start")
                                  .arg(pOption, pText));
@@ -51,7 +59,7 @@ tDateTime TimeArgument(const QString &pOption, const QString &pText, const tLogV
         throw eCliUsageError(QStringLiteral("--%1: this log counts its time from its start and has no dates; give "
                                             "seconds from the start")
                                  .arg(pOption));
-    return QDateTimeToDateTime(stamp);
+    return stamp;
 }
 
 double NumberArgument(const QString &pOption, QString pText)
@@ -103,6 +111,11 @@ tTestSettings Settings(const tCliArguments &pArguments, const tLogValueLists &pL
         settings.Sf6LimitPercentPerYear =
             NumberArgument(QStringLiteral("sf6-limit"), pArguments.Value(QStringLiteral("sf6-limit")));
     settings.TemperatureCorrection = pArguments.IsSet(QStringLiteral("temperature-correction"));
+    if (pArguments.IsSet(QStringLiteral("accuracy")))
+        settings.Accuracy = NumberArgument(QStringLiteral("accuracy"), pArguments.Value(QStringLiteral("accuracy")));
+    if (pArguments.IsSet(QStringLiteral("ambient")))
+        settings.AmbientPressureHpa =
+            NumberArgument(QStringLiteral("ambient"), pArguments.Value(QStringLiteral("ambient")));
     return settings;
 }
 
@@ -163,6 +176,7 @@ void RunReport(tCliContext &pContext)
     if (pContext.Positional().size() != 1)
         throw eCliUsageError(device ? QStringLiteral("report: give the log number of the instrument")
                                     : QStringLiteral("report: give an archive ID, or DEVICE and a log number"));
+    const QString languageCode = CliLanguage::ReportLanguage(arguments.Value(QStringLiteral("language")));
     const QString pdf = arguments.Value(QStringLiteral("pdf"));
     if (arguments.IsSet(QStringLiteral("pdf")) && pdf.isEmpty())
         throw eCliUsageError(QStringLiteral("--pdf needs a file name"));
@@ -194,15 +208,20 @@ void RunReport(tCliContext &pContext)
     CliInterrupt::Check();
 
     const tTestSettings settings = Settings(arguments, log.Lists);
-    const tTestEvaluation evaluation = tTestEvaluator::Evaluate(log.Header, log.Lists, settings);
-    if (!evaluation.Valid)
-        throw eCliUsageError(evaluation.Error);
-
-    if (!pdf.isEmpty()) {
-        tProtocolData data = tTestProtocol::Data(parties, log.Origin, log.Header, log.Lists, evaluation);
-        data.ValueTable = arguments.IsSet(QStringLiteral("table"));
-        data.TableStepSeconds = tableStep;
-        tTestProtocol::WritePdf(pdf, data);
+    tTestEvaluation evaluation;
+    {
+        // The figures and the protocol in one language, words and numbers alike; the command line's own messages
+        // stay English.
+        const CliLanguage::tReportLanguage language(languageCode);
+        evaluation = tTestEvaluator::Evaluate(log.Header, log.Lists, settings);
+        if (!evaluation.Valid)
+            throw eCliUsageError(evaluation.Error);
+        if (!pdf.isEmpty()) {
+            tProtocolData data = tTestProtocol::Data(parties, log.Origin, log.Header, log.Lists, evaluation);
+            data.ValueTable = arguments.IsSet(QStringLiteral("table"));
+            data.TableStepSeconds = tableStep;
+            tTestProtocol::WritePdf(pdf, data);
+        }
     }
 
     if (arguments.IsSet(QStringLiteral("json"))) {
@@ -229,7 +248,11 @@ QList<tCliCommand> ReportCommands()
         "The log is the archive's log ID, or with DEVICE log LOG of the instrument (downloaded and archived first).\n"
         "Without --from and --to the whole log is evaluated. Times are yyyy-mm-ddThh:mm:ss or seconds from the\n"
         "log's start. --allowed-drop gives the pressure test its verdict: in the log's unit, or with \"%\" in percent\n"
-        "of the start pressure. The PDF is written in full or not at all.");
+        "of the start value. A rise larger than its uncertainty is never a pass. The uncertainty joins the scatter,\n"
+        "the step of the logged values and --accuracy (the instrument's limit of error, ± in the log's unit). The SF6\n"
+        "leak rate of gauge values is taken on the absolute pressure: gauge plus --ambient (hPa, 1013.25).\n"
+        "The figures and the PDF are in --language, else in the language the program is set to (else the system's,\n"
+        "else English). The PDF is written in full or not at all.");
     report.Options = QList<tCliOption>{
         {QStringLiteral("from"), QStringLiteral("T"), QStringLiteral("start of the test period")},
         {QStringLiteral("to"), QStringLiteral("T"), QStringLiteral("end of the test period")},
@@ -238,6 +261,10 @@ QList<tCliCommand> ReportCommands()
         {QStringLiteral("temperature-correction"), {},
          QStringLiteral("end pressure referred to the start temperature (absolute pressure only)")},
         {QStringLiteral("sf6-limit"), QStringLiteral("P"), QStringLiteral("SF6 leak rate limit, % per year (0.5)")},
+        {QStringLiteral("accuracy"), QStringLiteral("A"), QStringLiteral("the instrument's accuracy, ± in the log's unit")},
+        {QStringLiteral("ambient"), QStringLiteral("HPA"),
+         QStringLiteral("ambient pressure for SF6 gauge values, hPa (1013.25)")},
+        {QStringLiteral("language"), QStringLiteral("de|en"), QStringLiteral("language of the figures and the PDF")},
         {QStringLiteral("pdf"), QStringLiteral("FILE"), QStringLiteral("write the PDF protocol to FILE")},
         {QStringLiteral("table"), QStringLiteral("S"), QStringLiteral("PDF: add the values of the period, one per S seconds")},
         {QStringLiteral("company"), QStringLiteral("TEXT"), QStringLiteral("PDF: company")},

@@ -1,12 +1,12 @@
 #include "cli/CliFiles.h"
 #include "cli/CliInterrupt.h"
+#include "cli/CliLanguage.h"
 #include "cli/CliOutput.h"
 #include "cli/CliProgram.h"
 #include "hardware/serial/COMPort.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QTranslator>
 
 #include <clocale>
 #include <cstring>
@@ -28,9 +28,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("velk-qvt-cli"));
     // One language throughout: the texts of the device layers in English, and the system's error texts too.
     std::setlocale(LC_MESSAGES, "C");
-    QTranslator english;
-    if (english.load(QStringLiteral(":/cli-i18n/velk-qvt_en.qm")))
-        QCoreApplication::installTranslator(&english);
+    CliLanguage::Install();
     // A file over the size limit (ulimit -f) fails its write with a reason instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
     // Killed while it holds a port (Ctrl+C, a closed pipe as in "info | head"), it gives the port's exclusive mode

@@ -151,6 +151,28 @@ tDateTime QDateTimeToDateTime(const QDateTime &pValue)
     return ComposeDateTime(date, local.time().msecsSinceStartOfDay() / cMSecsPerDay);
 }
 
+QDateTime WallClock(tDateTime pValue)
+{
+    return QDateTime(DateOf(pValue), TimeOf(pValue), Qt::UTC);
+}
+
+QString WallClockText(tDateTime pValue, const QString &pFormat)
+{
+    // The pattern names no zone, so none is written.
+    return WallClock(pValue).toString(pFormat);
+}
+
+bool ParseWallClock(const QString &pText, const QString &pFormat, tDateTime &pResult)
+{
+    // Read as UTC: a local reading would refuse the hour summer time skips.
+    const QDateTime stamp = QDateTime::fromString(pText + QStringLiteral(" UTC"), pFormat + QStringLiteral(" t"));
+    if (!stamp.isValid() || stamp.timeSpec() != Qt::UTC)
+        return false;
+    pResult = ComposeDateTime(static_cast<double>(Epoch().daysTo(stamp.date())),
+                              stamp.time().msecsSinceStartOfDay() / cMSecsPerDay);
+    return true;
+}
+
 tDateTime Now()
 {
     return QDateTimeToDateTime(QDateTime::currentDateTime());

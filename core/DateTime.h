@@ -53,7 +53,16 @@ tTimeParts DecodeMSecs(qint64 pMSecs);
 QDate DateOf(tDateTime pValue);
 QTime TimeOf(tDateTime pValue);
 
-// Local date and time, both ways; an invalid QDateTime gives 0 (30.12.1899 00:00).
+// An instrument's time as text and back: a wall-clock time without a zone, which never passes through the
+// computer's time zone, so a time in the hour that summer time skips or repeats there reads and writes as it is.
+// WallClock holds it as UTC, which has no summer time (format it with a pattern without a zone). pFormat is a
+// pattern of QDateTime without a zone; false (and nothing written) for a text that is no such time.
+QDateTime WallClock(tDateTime pValue);
+QString WallClockText(tDateTime pValue, const QString &pFormat);
+bool ParseWallClock(const QString &pText, const QString &pFormat, tDateTime &pResult);
+
+// Local date and time, both ways; an invalid QDateTime gives 0 (30.12.1899 00:00). A time the local zone skips
+// (summer time) gives an invalid QDateTime: an instrument's time is written with WallClockText.
 QDateTime DateTimeToQDateTime(tDateTime pValue);
 tDateTime QDateTimeToDateTime(const QDateTime &pValue);
 

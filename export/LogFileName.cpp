@@ -37,5 +37,5 @@ QString ProposedLogFileName(const QString &pInstrument, const QString &pSerial, 
     // A recording of the live values has no log number.
     const QString what = pLogNumber > 0 ? QStringLiteral("Log%1").arg(pLogNumber)
                                         : Safe(QCoreApplication::translate("tLogFileName", "Aufzeichnung"));
-    return ProposedFileName(pInstrument, pSerial, what, pStart > 0 ? DateTimeToQDateTime(pStart).date() : QDate());
+    return ProposedFileName(pInstrument, pSerial, what, pStart > 0 ? DateOf(pStart) : QDate());
 }

@@ -97,10 +97,11 @@ QString ChoiceValues(const std::array<const char *, N> &pNames)
     return ChoiceList(pNames).join(u", ");
 }
 
-// Two amounts agree when they differ by no more than what ten significant digits show.
+// Two amounts agree when they differ by no more than one in the seventh significant digit: the instruments give
+// their values to seven significant digits, so 0.5 bar read back after a change to psi is 7.251887 psi.
 bool SameAmount(long double pA, long double pB)
 {
-    return std::fabs(double(pA - pB)) <= 1e-9 * std::max({1.0, std::fabs(double(pA)), std::fabs(double(pB))});
+    return std::fabs(double(pA - pB)) <= 1e-6 * std::max(std::fabs(double(pA)), std::fabs(double(pB)));
 }
 
 // pGet and pSet may be members of the device class's shared base (tInstrumentCommands).

@@ -236,9 +236,9 @@ void tLayout::Chart()
         mPainter->drawLine(QPointF(x1, plot.top()), QPointF(x1, plot.bottom()));
     }
 
-    // Axes: round values as on the screen, the first, middle and last time below.
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    // Axes: round values as on the screen, the first, middle and last time below; numbers as every figure of the
+    // protocol writes them (grouped as the language groups them).
+    const QLocale locale;
     auto axis = [&](double pLowValue, double pHighValue, bool pRight, const QColor &pColour) {
         const QVector<double> ticks = tChartColumns::Ticks(pLowValue, pHighValue, 5);
         const int decimals = tChartColumns::Decimals(ticks);
@@ -423,7 +423,7 @@ void tLayout::Run()
                                                                 lists.TemperatureUnitName};
     if (h.CalDate > 0)
         instrument << std::pair{tTestProtocol::tr("Kalibrierdatum"),
-                                DateTimeToQDateTime(h.CalDate).date().toString(QStringLiteral("yyyy-MM-dd"))};
+                                DateOf(h.CalDate).toString(QStringLiteral("yyyy-MM-dd"))};
     Rows(instrument);
 
     for (const tTestSection &section : e.Sections) {
@@ -465,7 +465,8 @@ tProtocolData tTestProtocol::Data(const tProtocolParties &pParties, const tProto
     data.Lists = &pLists;
     data.Evaluation = pEvaluation;
     data.Sha256 = pOrigin.Sha256;
-    data.ProgramVersion = ProgramVersion::Text();
+    // The version as --version and the info dialog write it: one version text.
+    data.ProgramVersion = ProgramVersion::Display(ProgramVersion::Text());
     data.Created = QDateTime::currentDateTime();
     return data;
 }

@@ -9,6 +9,26 @@
 
 namespace {
 constexpr qint64 cMaxSettingsFileBytes = 1024 * 1024;
+const QString cLanguageKey = QStringLiteral("Sprache");
+}
+
+QString ProgramSettings::RememberedLanguage()
+{
+    return Usable() ? Open().value(cLanguageKey).toString() : QString();
+}
+
+void ProgramSettings::RememberLanguage(const QString &pCode)
+{
+    if (Usable())
+        Open().setValue(cLanguageKey, pCode);
+}
+
+QLocale ProgramSettings::LanguageLocale(const QString &pCode)
+{
+    const QLocale system = QLocale::system();
+    if (system.name().section(QLatin1Char('_'), 0, 0) == pCode)
+        return system;
+    return QLocale(pCode);
 }
 
 QSettings ProgramSettings::Open()

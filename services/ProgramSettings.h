@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QLocale>
 #include <QSettings>
+#include <QString>
 
 // The few values the program remembers for the user (the interface language, where the log archive lives), in
 // one settings file shared by the window program and the command line. Only a regular file of sensible size is
@@ -12,5 +14,13 @@ namespace ProgramSettings {
 QSettings Open();
 // False (and a warning in the log) when the settings file is no regular file or too large to be one.
 bool Usable();
+
+// The interface language the user chose ("de", "en"), empty when none is remembered; the window program and the
+// command line's protocol speak it.
+QString RememberedLanguage();
+void RememberLanguage(const QString &pCode);
+// The locale numbers and dates of a language are written in: the system's own where it speaks that language (it
+// keeps its country's formats), otherwise the language's main locale.
+QLocale LanguageLocale(const QString &pCode);
 
 } // namespace ProgramSettings

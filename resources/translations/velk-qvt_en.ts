@@ -2141,18 +2141,6 @@ Switch the tare on?</translation>
         <translation>No leak rate: the fitted line does not start above zero.</translation>
     </message>
     <message>
-        <source>Leckrate %1 ± %2 %/Jahr unter dem Grenzwert %3 %/Jahr</source>
-        <translation>leak rate %1 ± %2 %/year below the limit %3 %/year</translation>
-    </message>
-    <message>
-        <source>Leckrate %1 ± %2 %/Jahr über dem Grenzwert %3 %/Jahr</source>
-        <translation>leak rate %1 ± %2 %/year above the limit %3 %/year</translation>
-    </message>
-    <message>
-        <source>Zeitraum zu kurz: die Leckrate %1 ± %2 %/Jahr ist von der Streuung nicht vom Grenzwert %3 %/Jahr zu unterscheiden.</source>
-        <translation>Period too short: with the scatter, the leak rate %1 ± %2 %/year cannot be told from the limit %3 %/year.</translation>
-    </message>
-    <message>
         <source>SF6-Leckrate</source>
         <translation>SF6 leak rate</translation>
     </message>
@@ -2165,16 +2153,80 @@ Switch the tare on?</translation>
         <translation>%1 %/year</translation>
     </message>
     <message>
-        <source>Unsicherheit (2σ, aus der Streuung)</source>
-        <translation>Uncertainty (2σ, from the scatter)</translation>
-    </message>
-    <message>
         <source>± %1 %/Jahr</source>
         <translation>± %1 %/year</translation>
     </message>
     <message>
         <source>Grenzwert</source>
         <translation>Limit</translation>
+    </message>
+    <message>
+        <source>SF6-Druck absolut, wie das Gerät ihn gibt (vom Gerät auf 20 °C bezogen)</source>
+        <translation>SF6 pressure, absolute, as the instrument gives it (referred to 20 °C by the instrument)</translation>
+    </message>
+    <message>
+        <source>SF6-Relativdruck plus Umgebungsdruck %1 hPa (= %2 %3), also absolut (vom Gerät auf 20 °C bezogen)</source>
+        <translation>SF6 gauge pressure plus the ambient pressure %1 hPa (= %2 %3), so absolute (referred to 20 °C by the instrument)</translation>
+    </message>
+    <message>
+        <source>SF6-Dichte, wie das Gerät sie gibt (auf 20 °C bezogen)</source>
+        <translation>SF6 density as the instrument gives it (referred to 20 °C)</translation>
+    </message>
+    <message>
+        <source>Keine Leckrate: die Einheit %1 ist keine bekannte SF6-Druckeinheit, der Umgebungsdruck kann nicht zu den Relativdrücken addiert werden.</source>
+        <translation>No leak rate: the unit %1 is no known SF6 pressure unit, the ambient pressure cannot be added to the gauge pressures.</translation>
+    </message>
+    <message>
+        <source> (eine Zunahme von %1 %/Jahr, mehr als die erweiterte Unsicherheit ± %2 %/Jahr, k = %3): keine Aussage über die Dichtheit (eine Erwärmung, ein Nachfüllen oder ein Fehler).</source>
+        <translation> (a gain of %1 %/year, more than the expanded uncertainty ± %2 %/year, k = %3): nothing can be said about the tightness (warming, a filling or a fault).</translation>
+    </message>
+    <message>
+        <source>Leckrate %1 ± %2 %/Jahr (k = %3): höchstens %4 %/Jahr, nicht über dem Grenzwert %5 %/Jahr</source>
+        <translation>leak rate %1 ± %2 %/year (k = %3): at most %4 %/year, not above the limit %5 %/year</translation>
+    </message>
+    <message>
+        <source>Leckrate %1 ± %2 %/Jahr (k = %3): mindestens %4 %/Jahr, über dem Grenzwert %5 %/Jahr</source>
+        <translation>leak rate %1 ± %2 %/year (k = %3): at least %4 %/year, above the limit %5 %/year</translation>
+    </message>
+    <message>
+        <source>Zeitraum zu kurz: die kleinste erkennbare Leckrate (± %1 %/Jahr, k = %2) liegt über dem Grenzwert %3 %/Jahr; bei dieser Auflösung, Genauigkeit und Streuung braucht es mindestens %4.</source>
+        <translation>Period too short: the smallest leak rate it can tell (± %1 %/year, k = %2) is above the limit %3 %/year; at this resolution, accuracy and scatter it takes at least %4.</translation>
+    </message>
+    <message>
+        <source>Leckrate %1 ± %2 %/Jahr (k = %3) schließt den Grenzwert %4 %/Jahr ein: nicht zu entscheiden; ein längerer Zeitraum verkleinert die Unsicherheit.</source>
+        <translation>leak rate %1 ± %2 %/year (k = %3) takes in the limit %4 %/year: not to be decided; a longer period makes the uncertainty smaller.</translation>
+    </message>
+    <message>
+        <source>Berechnet auf</source>
+        <translation>Computed on</translation>
+    </message>
+    <message>
+        <source>Standardunsicherheit (k = 1)</source>
+        <translation>Standard uncertainty (k = 1)</translation>
+    </message>
+    <message>
+        <source>Erweiterte Unsicherheit (k = %1)</source>
+        <translation>Expanded uncertainty (k = %1)</translation>
+    </message>
+    <message>
+        <source>Anteile (k = 1)</source>
+        <translation>Parts (k = 1)</translation>
+    </message>
+    <message>
+        <source>Streuung ± %1 %/Jahr, Auflösung ± %2 %/Jahr, Genauigkeit %3</source>
+        <translation>scatter ± %1 %/year, resolution ± %2 %/year, accuracy %3</translation>
+    </message>
+    <message>
+        <source>nicht angegeben</source>
+        <translation>not given</translation>
+    </message>
+    <message>
+        <source>Kleinste erkennbare Leckrate</source>
+        <translation>Smallest leak rate it can tell</translation>
+    </message>
+    <message>
+        <source>Nötige Dauer für den Grenzwert</source>
+        <translation>Duration needed for the limit</translation>
     </message>
 </context>
 <context>
@@ -2579,16 +2631,8 @@ Do you want to replace it?</translation>
         <translation>Whole log</translation>
     </message>
     <message>
-        <source>Druckprüfung</source>
-        <translation>Pressure test</translation>
-    </message>
-    <message>
         <source>Mit Grenzwert prüfen</source>
         <translation>Test against a limit</translation>
-    </message>
-    <message>
-        <source>Erlaubter Abfall</source>
-        <translation>Allowed drop</translation>
     </message>
     <message>
         <source>Mindestdauer</source>
@@ -2641,6 +2685,18 @@ Do you want to replace it?</translation>
     <message>
         <source>%1: „%2“ – %3</source>
         <translation>%1: “%2” – %3</translation>
+    </message>
+    <message>
+        <source>Genauigkeit ±</source>
+        <translation>Accuracy ±</translation>
+    </message>
+    <message>
+        <source>nicht bekannt</source>
+        <translation>not known</translation>
+    </message>
+    <message>
+        <source>Umgebungsdruck</source>
+        <translation>Ambient pressure</translation>
     </message>
     <message>
         <source>Kein Ergebnis: %1</source>
@@ -2898,10 +2954,6 @@ Do you want to replace it?</translation>
 <context>
     <name>tPressureTestStep</name>
     <message>
-        <source>Der erlaubte Druckabfall muss größer als null sein.</source>
-        <translation>The allowed pressure drop must be greater than zero.</translation>
-    </message>
-    <message>
         <source>Die Mindestprüfdauer darf nicht negativ sein.</source>
         <translation>The minimum test duration must not be negative.</translation>
     </message>
@@ -2934,10 +2986,6 @@ Do you want to replace it?</translation>
         <translation>No temperature correction: the log&apos;s temperature unit is unknown.</translation>
     </message>
     <message>
-        <source>Ein Abfall in Prozent braucht einen Anfangsdruck über null.</source>
-        <translation>A drop in percent needs a start pressure above zero.</translation>
-    </message>
-    <message>
         <source>Der Prüfzeitraum enthält nur einen gültigen Wert.</source>
         <translation>The test period holds only one valid value.</translation>
     </message>
@@ -2946,32 +2994,8 @@ Do you want to replace it?</translation>
         <translation>test duration %1 shorter than required (%2)</translation>
     </message>
     <message>
-        <source>Druckabfall %1 %3 größer als erlaubt (%2 %3)</source>
-        <translation>pressure drop %1 %3 greater than allowed (%2 %3)</translation>
-    </message>
-    <message>
-        <source>Druckabfall %1 %3 nicht größer als erlaubt (%2 %3), Prüfdauer %4</source>
-        <translation>pressure drop %1 %3 not greater than allowed (%2 %3), test duration %4</translation>
-    </message>
-    <message>
-        <source>Druckprüfung</source>
-        <translation>Pressure test</translation>
-    </message>
-    <message>
-        <source> % des Anfangsdrucks</source>
-        <translation> % of the start pressure</translation>
-    </message>
-    <message>
-        <source>Erlaubter Abfall</source>
-        <translation>Allowed drop</translation>
-    </message>
-    <message>
         <source>Mindestprüfdauer</source>
         <translation>Minimum test duration</translation>
-    </message>
-    <message>
-        <source>Druckabfall (Anfang − Ende)</source>
-        <translation>Pressure drop (start − end)</translation>
     </message>
     <message>
         <source>Endwert temperaturkorrigiert</source>
@@ -2988,6 +3012,50 @@ Do you want to replace it?</translation>
     <message>
         <source>ideales Gas, Endwert auf die Anfangstemperatur bezogen; das Ergebnis beruht auf den gemessenen Werten</source>
         <translation>ideal gas, end value referred to the start temperature; the result rests on the measured values</translation>
+    </message>
+    <message>
+        <source>Der erlaubte Abfall muss größer als null sein.</source>
+        <translation>The allowed drop must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>Ein Abfall in Prozent braucht einen Anfangswert über null.</source>
+        <translation>A drop in percent needs a start value above zero.</translation>
+    </message>
+    <message>
+        <source>%1 %2 größer als erlaubt (%3)</source>
+        <translation>%1 %2 greater than allowed (%3)</translation>
+    </message>
+    <message>
+        <source>, mehr als die erweiterte Unsicherheit ± %1 (k = %2): keine Aussage über die Dichtheit (eine Erwärmung, ein Nachfüllen oder ein Fehler).</source>
+        <translation>, more than the expanded uncertainty ± %1 (k = %2): nothing can be said about the tightness (warming, a filling or a fault).</translation>
+    </message>
+    <message>
+        <source>Die erweiterte Unsicherheit ± %1 (k = %2) ist größer als der erlaubte Abfall %3: Auflösung, Genauigkeit und Streuung reichen für diese Prüfung nicht.</source>
+        <translation>The expanded uncertainty ± %1 (k = %2) is greater than the allowed drop %3: resolution, accuracy and scatter do not suffice for this test.</translation>
+    </message>
+    <message>
+        <source>%1 %2 nicht größer als erlaubt (%3), Prüfdauer %4</source>
+        <translation>%1 %2 not greater than allowed (%3), test duration %4</translation>
+    </message>
+    <message>
+        <source> % des Anfangswerts</source>
+        <translation> % of the start value</translation>
+    </message>
+    <message>
+        <source> (Anfang − Ende)</source>
+        <translation> (start − end)</translation>
+    </message>
+    <message>
+        <source>Unsicherheit des Abfalls</source>
+        <translation>Uncertainty of the drop</translation>
+    </message>
+    <message>
+        <source>± %1 (k = 1), ± %2 (k = %3)</source>
+        <translation>± %1 (k = 1), ± %2 (k = %3)</translation>
+    </message>
+    <message>
+        <source>Keine Temperaturkorrektur nötig: die Dichte eines geschlossenen Gasraums hängt nicht von der Temperatur ab.</source>
+        <translation>No temperature correction needed: the density of a closed gas volume does not depend on the temperature.</translation>
     </message>
 </context>
 <context>
@@ -3370,6 +3438,70 @@ Do you want to replace it?</translation>
             <numerusform> and %n more</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 Tage (%2 h)</source>
+        <translation>%1 days (%2 h)</translation>
+    </message>
+    <message>
+        <source>Druckprüfung</source>
+        <translation>Pressure test</translation>
+    </message>
+    <message>
+        <source>Druckabfall</source>
+        <translation>Pressure drop</translation>
+    </message>
+    <message>
+        <source>Erlaubter Druckabfall</source>
+        <translation>Allowed pressure drop</translation>
+    </message>
+    <message>
+        <source>Der Druck stieg um %1</source>
+        <translation>The pressure rose by %1</translation>
+    </message>
+    <message>
+        <source>Dichteprüfung</source>
+        <translation>Density test</translation>
+    </message>
+    <message>
+        <source>Dichteabfall</source>
+        <translation>Density drop</translation>
+    </message>
+    <message>
+        <source>Erlaubter Dichteabfall</source>
+        <translation>Allowed density drop</translation>
+    </message>
+    <message>
+        <source>Die Dichte stieg um %1</source>
+        <translation>The density rose by %1</translation>
+    </message>
+    <message>
+        <source>Prüfung auf Abfall</source>
+        <translation>Test for a drop</translation>
+    </message>
+    <message>
+        <source>Abfall</source>
+        <translation>Drop</translation>
+    </message>
+    <message>
+        <source>Erlaubter Abfall</source>
+        <translation>Allowed drop</translation>
+    </message>
+    <message>
+        <source>Der Wert stieg um %1</source>
+        <translation>The value rose by %1</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
 </context>
 <context>
     <name>tTestProtocol</name>
@@ -3543,6 +3675,61 @@ Do you want to replace it?</translation>
     <message>
         <source>NICHT ENTSCHIEDEN</source>
         <translation>UNDECIDED</translation>
+    </message>
+</context>
+<context>
+    <name>tUncertaintyStep</name>
+    <message>
+        <source>Die Genauigkeit darf nicht negativ sein.</source>
+        <translation>The accuracy must not be negative.</translation>
+    </message>
+    <message>
+        <source>Der Umgebungsdruck muss größer als null sein.</source>
+        <translation>The ambient pressure must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>Messunsicherheit</source>
+        <translation>Measurement uncertainty</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source> (kleinster Schritt der Werte im Log)</source>
+        <translation> (smallest step of the values in the log)</translation>
+    </message>
+    <message>
+        <source> (aus den Stellen der Werte; sie ändern sich im Log nicht)</source>
+        <translation> (from the digits of the values; they do not change in the log)</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>nicht angegeben</source>
+        <translation>not given</translation>
+    </message>
+    <message>
+        <source>Streuung um die Ausgleichsgerade</source>
+        <translation>Scatter about the fitted line</translation>
+    </message>
+    <message>
+        <source>Unsicherheit der Differenz</source>
+        <translation>Uncertainty of the difference</translation>
+    </message>
+    <message>
+        <source>± %1 (k = 1), ± %2 (k = %3)</source>
+        <translation>± %1 (k = 1), ± %2 (k = %3)</translation>
+    </message>
+    <message>
+        <source>Annahmen</source>
+        <translation>Assumptions</translation>
+    </message>
+    <message>
+        <source>Auflösung als Rechteckverteilung von einem Schritt Breite (u = Schritt/√12), Genauigkeit als Rechteckverteilung ± a (u = a/√3), je an Anfang und Ende unabhängig; Streuung als Standardabweichung der Werte um die Ausgleichsgerade; für eine Rate die Auflösung als Rechteckverteilung der größten Neigung, die halbe Schritte einer Ausgleichsgeraden geben können (± 1,5 Schritte / Dauer); erweiterte Unsicherheit U = k · u mit k = 2.</source>
+        <translation>resolution as a rectangular distribution one step wide (u = step/√12), accuracy as a rectangular distribution ± a (u = a/√3), each at start and end independently; scatter as the standard deviation of the values about the fitted line; for a rate the resolution as a rectangular distribution of the largest tilt half steps can give a fitted line (± 1.5 steps / duration); expanded uncertainty U = k · u with k = 2.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "analysis/ChartColumns.h"
 #include "analysis/TestEvaluation.h"
+#include "analysis/TestFigures.h"
 #include "analysis/TestRun.h"
 #include "core/DateTime.h"
 #include "export/LogHeaderInfo.h"
@@ -78,7 +79,10 @@ private slots:
     void PressureVerdict();
     void TemperatureCorrection_data();
     void TemperatureCorrection();
+    void DurationsShowTheirFractions();
+    void LeakRate_data();
     void LeakRate();
+    void LeakRateOnlyForSf6();
     void BadInput_data();
     void BadInput();
     void SectionsForEveryReader_data();
@@ -160,30 +164,47 @@ void TestTestEvaluation::Figures()
 
 void TestTestEvaluation::PressureVerdict_data()
 {
+    QTest::addColumn<QList<double>>("pressures"); // one a minute
     QTest::addColumn<double>("allowed");
     QTest::addColumn<bool>("percent");
     QTest::addColumn<double>("minDuration"); // seconds
     QTest::addColumn<int>("verdict");
     QTest::addColumn<QString>("reasonPart");
 
-    // The log: 10 bar falling by 0.1 bar in 100 minutes.
-    QTest::newRow("drop within") << 0.2 << false << 3600.0 << int(tVerdict::Pass) << QStringLiteral("0.1000 bar");
-    QTest::newRow("drop equal") << 0.1 << false << 0.0 << int(tVerdict::Pass) << QString();
-    QTest::newRow("drop too large") << 0.05 << false << 0.0 << int(tVerdict::Fail) << QStringLiteral("0.0500 bar");
-    QTest::newRow("percent within") << 1.5 << true << 0.0 << int(tVerdict::Pass) << QStringLiteral("0.1500 bar");
-    QTest::newRow("percent too large") << 0.5 << true << 0.0 << int(tVerdict::Fail) << QStringLiteral("0.0500 bar");
-    QTest::newRow("too short") << 1.0 << false << 7200.0 << int(tVerdict::Fail) << QStringLiteral("1:40:00");
+    // 10 bar falling by 0.1 bar in 100 minutes, in steps of 1 mbar.
+    const QList<double> falling = Linear(101, 10, -0.001);
+    QTest::newRow("drop within") << falling << 0.2 << false << 3600.0 << int(tVerdict::Pass) << "0.1000 bar";
+    QTest::newRow("drop equal") << falling << 0.1 << false << 0.0 << int(tVerdict::Pass) << QString();
+    QTest::newRow("drop too large") << falling << 0.05 << false << 0.0 << int(tVerdict::Fail) << "0.0500 bar";
+    QTest::newRow("percent within") << falling << 1.5 << true << 0.0 << int(tVerdict::Pass) << "0.1500 bar";
+    QTest::newRow("percent too large") << falling << 0.5 << true << 0.0 << int(tVerdict::Fail) << "0.0500 bar";
+    QTest::newRow("too short") << falling << 1.0 << false << 7200.0 << int(tVerdict::Fail) << "1:40:00";
+    // A rise of 0.2 bar is no tight volume, however small the allowed drop.
+    QTest::newRow("rise") << Linear(101, 10, 0.002) << 0.1 << false << 0.0 << int(tVerdict::Undetermined)
+                          << "Der Druck stieg um 0.2000 bar";
+    // A rise within the resolution is none: one step up of 1 mbar.
+    QTest::newRow("rise of one step") << (QList<double>(50, 10.0) + QList<double>(51, 10.001)) << 0.1 << false << 0.0
+                                      << int(tVerdict::Pass) << "-0.0010 bar";
+    // Shown to 0.1 bar, a drop of 0.01 bar cannot be told: at least ± 2 · √(2/12) · 0.1 = ± 0.082 bar.
+    QTest::newRow("allowed below the resolution")
+        << (QList<double>(50, 10.0) + QList<double>{9.9} + QList<double>(50, 10.0)) << 0.01 << false << 0.0
+        << int(tVerdict::Undetermined)
+        << "größer als der erlaubte Abfall 0.0100 bar";
+    // The drop 0.0036042 bar against 0.0036 bar: the reason shows the digits in which they differ.
+    QTest::newRow("drop just above") << Linear(101, 5, -0.0036042 / 100) << 0.0036 << false << 0.0
+                                     << int(tVerdict::Fail) << "0.003604 bar größer als erlaubt (0.003600 bar)";
 }
 
 void TestTestEvaluation::PressureVerdict()
 {
+    QFETCH(QList<double>, pressures);
     QFETCH(double, allowed);
     QFETCH(bool, percent);
     QFETCH(double, minDuration);
     QFETCH(int, verdict);
     QFETCH(QString, reasonPart);
     QLocale::setDefault(QLocale::c());
-    const tSyntheticLog log = MakeLog(Linear(101, 10, -0.001));
+    const tSyntheticLog log = MakeLog(pressures);
     tTestSettings settings;
     settings.AllowedDrop = allowed;
     settings.AllowedDropInPercent = percent;
@@ -193,11 +214,54 @@ void TestTestEvaluation::PressureVerdict()
     QCOMPARE(int(e.PressureVerdict), verdict);
     QVERIFY2(e.PressureReason.contains(reasonPart), qPrintable(e.PressureReason));
     QCOMPARE(e.DurationSeconds, 6000.0);
+    const QJsonObject json = tTestSection::Json(e.Sections).value("pressureTest").toObject();
+    QCOMPARE(json.value("verdict").toString(), tTestSection::VerdictWord(tVerdict(verdict)));
+    Near(json.value("expandedUncertainty").toDouble(), 2 * json.value("standardUncertainty").toDouble(), 1e-12,
+         "expanded uncertainty");
+    QCOMPARE(json.value("coverageFactor").toDouble(), 2.0);
 
-    // A single value decides nothing.
+    // A single value decides nothing, and still states the allowed drop in the log's unit.
     settings.From = settings.To = At(50);
-    QCOMPARE(int(tTestEvaluator::Evaluate(log.Header, log.Lists, settings).PressureVerdict),
-             int(tVerdict::Undetermined));
+    const tTestEvaluation one = tTestEvaluator::Evaluate(log.Header, log.Lists, settings);
+    QCOMPARE(int(one.PressureVerdict), int(tVerdict::Undetermined));
+    Near(one.AllowedDropInUnit, percent ? one.StartValue * allowed / 100 : allowed, 1e-12, "allowed drop in unit");
+}
+
+// Durations and periods as a technician reads them: below a minute with their fractions, two durations a reason
+// compares told apart, a window of milliseconds with its milliseconds.
+void TestTestEvaluation::DurationsShowTheirFractions()
+{
+    QLocale::setDefault(QLocale::c());
+    // 10 ms apart: a window of 20 ms.
+    const tSyntheticLog fast = MakeLog(Linear(10, 5, -0.01), 0.01);
+    tTestSettings settings;
+    settings.From = At(2, 0.01);
+    settings.To = At(4, 0.01);
+    settings.AllowedDrop = 1;
+    settings.MinDurationSeconds = 60;
+    tTestEvaluation e = tTestEvaluator::Evaluate(fast.Header, fast.Lists, settings);
+    QVERIFY2(e.Valid, qPrintable(e.Error));
+    const tTestSection::tShownRows rows = tTestSection::ShownRows(e.Sections);
+    QVERIFY(rows.contains({QStringLiteral("Dauer"), QStringLiteral("0.02 s")}));
+    QVERIFY(rows.contains({QStringLiteral("Beginn"), QStringLiteral("2025-12-09 06:00:00.020")}));
+    QVERIFY(rows.contains({QStringLiteral("Ende"), QStringLiteral("2025-12-09 06:00:00.040")}));
+    QVERIFY2(e.PressureReason.contains(QStringLiteral("Prüfdauer 0.02 s kürzer als verlangt (0:01:00)")),
+             qPrintable(e.PressureReason));
+
+    // 59.5 s against a least duration of a minute.
+    const tSyntheticLog half = MakeLog(Linear(120, 5, 0), 0.5);
+    settings = {};
+    settings.AllowedDrop = 1;
+    settings.MinDurationSeconds = 60;
+    e = tTestEvaluator::Evaluate(half.Header, half.Lists, settings);
+    QVERIFY2(e.PressureReason.contains(QStringLiteral("Prüfdauer 59.5 s kürzer als verlangt (0:01:00)")),
+             qPrintable(e.PressureReason));
+    settings.MinDurationSeconds = 59.75;
+    const tSyntheticLog quarter = MakeLog(Linear(242, 5, 0), 0.25);
+    e = tTestEvaluator::Evaluate(quarter.Header, quarter.Lists, settings);
+    QCOMPARE(int(e.PressureVerdict), int(tVerdict::Pass));
+    QCOMPARE(tTestFigures::Durations(3600.5, 3601), std::make_pair(QStringLiteral("1:00:00.5"),
+                                                                   QStringLiteral("1:00:01.0")));
 }
 
 // A closed volume of gas warming from 20 °C to 30 °C: its absolute pressure rises by the ratio of the kelvin
@@ -248,47 +312,138 @@ void TestTestEvaluation::TemperatureCorrection()
     }
 }
 
-// A line falling by a known slope with noise of ±e that has no share in the slope (the pattern + - - + over
-// evenly spaced times): the fit returns the slope exactly and the scatter gives its standard error in closed form.
+// Synthetic SF6 logs with known answers. The rate is the slope against the line's start on a quantity
+// proportional to the gas, its standard uncertainty the standard error of the slope joined with the resolution
+// (√3/2 · step / T) and the accuracy (√(2/3) · a / T), and the verdict two-sided.
+void TestTestEvaluation::LeakRate_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("measurand");
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<double>("step");     // seconds between values
+    QTest::addColumn<double>("accuracy"); // nan: not given
+    QTest::addColumn<double>("limit");
+    QTest::addColumn<double>("rate");     // %/year; nan: not checked
+    QTest::addColumn<double>("base");     // the value the rate is relative to
+    QTest::addColumn<double>("scatter");  // standard error of the slope in %/year; nan: not checked
+    QTest::addColumn<double>("resolution");
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<QString>("reasonPart");
+
+    const double nan = std::nan("");
+    const double year = 365.25 * cSecondsPerDay;
+    // 400 values an hour apart falling by 0.4 %/year from 40 g/l, with noise ±e (+ - - +) that has no share in the
+    // slope: u(b) = sqrt(SSR / (n - 2) / Sxx), SSR = n e², Sxx = step² n (n² - 1) / 12.
+    const int n = 400;
+    const double y0 = 40, e = 0.002, hour = 3600;
+    const double pattern[4] = {1, -1, -1, 1};
+    auto noisy = [&](double pStart, double pRatePerYear, double pOffset) {
+        QList<double> values;
+        for (int i = 0; i < n; ++i)
+            values << pStart * (1 - pRatePerYear * i * hour / year) - pOffset + e * pattern[i % 4];
+        return values;
+    };
+    const double sxx = hour * hour * n * (double(n) * n - 1) / 12;
+    const double scatter = std::sqrt(n * e * e / (n - 2) / sxx) * year / y0 * 100;
+    // The smallest change of the noisy line: one hour's fall where the noise repeats itself.
+    const double fall = y0 * 0.004 * hour / year;
+    QTest::newRow("slow loss") << "g/l SF6" << 6 << noisy(y0, 0.004, 0) << hour << nan << 0.5 << 0.4 << y0 << scatter
+                               << fall << int(tVerdict::Pass) << "höchstens 0.4";
+    QTest::newRow("slow loss over a low limit") << "g/l SF6" << 6 << noisy(y0, 0.004, 0) << hour << nan << 0.3 << 0.4
+                                                << y0 << scatter << fall << int(tVerdict::Fail) << "mindestens 0.3";
+    // The accuracy ± 0.05 g/l over 399 h: √(2/3) · 0.05 / T on 40 g/l is ± 2.2 %/year, which hides the limit.
+    QTest::newRow("accuracy") << "g/l SF6" << 6 << noisy(y0, 0.004, 0) << hour << 0.05 << 0.5 << 0.4 << y0 << scatter
+                              << fall << int(tVerdict::Undetermined) << "mindestens";
+    // One hour at 40 g/l losing 50 %/year, shown to 0.01 g/l: the values step once from 40.01 to 40.00, in the
+    // middle. The resolution alone gives ± 2 · √3/2 · 0.01 / 1 h = ± 380 %/year: no verdict, and no less than
+    // 760 h would tell the limit.
+    QList<double> quantised;
+    for (int i = 0; i <= 360; ++i)
+        quantised << std::round((40.0061 - 40 * 0.5 * i * 10 / year) * 100) / 100;
+    QTest::newRow("quantised slow loss") << "g/l SF6" << 6 << quantised << 10.0 << nan << 0.5 << nan << nan << nan
+                                         << 0.01 << int(tVerdict::Undetermined) << "braucht es mindestens 32 Tage (759 h)";
+    // A rise of 0.2 g/l in an hour (warming): never a pass.
+    QTest::newRow("rise") << "g/l SF6" << 6 << Linear(361, 40, 0.2 / 360) << 10.0 << nan << 0.5 << nan << nan << nan
+                          << nan << int(tVerdict::Undetermined) << "Die Dichte stieg um 0.2000 g/l SF6";
+    // 6 bar gauge losing 0.4 %/year of its gas: on the absolute pressure (7.01325 bar) the rate is 0.4 %/year; on
+    // the gauge value it would read 0.4676.
+    const double absolute = 6 + 1.01325;
+    QTest::newRow("gauge pressure") << "SF6bar rel" << 9 << noisy(absolute, 0.004, 1.01325) << hour << nan << 1.0
+                                    << 0.4 << absolute << scatter * y0 / absolute << fall / y0 * absolute
+                                    << int(tVerdict::Pass) << "höchstens 0.6";
+    QTest::newRow("absolute pressure") << "SF6bar abs" << 8 << noisy(absolute, 0.004, 0) << hour << nan << 1.0 << 0.4
+                                       << absolute << scatter * y0 / absolute << fall / y0 * absolute
+                                       << int(tVerdict::Pass) << "höchstens 0.6";
+}
+
 void TestTestEvaluation::LeakRate()
 {
-    const double step = 3600;  // one value an hour
-    const int n = 400;
-    const double y0 = 40, noise = 0.002;
-    const double slope = y0 * 0.004 / (365.25 * cSecondsPerDay); // 0.4 % a year
-    QList<double> values;
-    const double pattern[4] = {1, -1, -1, 1};
-    for (int i = 0; i < n; ++i)
-        values << y0 - slope * i * step + noise * pattern[i % 4];
-    tSyntheticLog log = MakeLog(values, step, {}, {}, QStringLiteral("g/l SF6"), 6);
+    QFETCH(QString, unit);
+    QFETCH(int, measurand);
+    QFETCH(QList<double>, values);
+    QFETCH(double, step);
+    QFETCH(double, accuracy);
+    QFETCH(double, limit);
+    QFETCH(double, rate);
+    QFETCH(double, base);
+    QFETCH(double, scatter);
+    QFETCH(double, resolution);
+    QFETCH(int, verdict);
+    QFETCH(QString, reasonPart);
+    QLocale::setDefault(QLocale::c());
+    const tSyntheticLog log = MakeLog(values, step, {}, {}, unit, measurand);
     tTestSettings settings;
-    tTestEvaluation e = tTestEvaluator::Evaluate(log.Header, log.Lists, settings);
+    settings.Sf6LimitPercentPerYear = limit;
+    if (!std::isnan(accuracy))
+        settings.Accuracy = accuracy;
+    const tTestEvaluation e = tTestEvaluator::Evaluate(log.Header, log.Lists, settings);
     QVERIFY2(e.Valid, qPrintable(e.Error));
     QVERIFY(e.Sf6 && e.Sf6Computed);
-    Near(e.LeakRatePercentPerYear, 0.4, 1e-6, "leak rate");
-    // u(b) = sqrt(SSR / (n - 2) / Sxx), SSR = n e², Sxx = step² n (n² - 1) / 12.
-    const double sxx = step * step * n * (double(n) * n - 1) / 12;
-    const double expectedU = std::sqrt(n * noise * noise / (n - 2) / sxx) * 365.25 * cSecondsPerDay / y0 * 100;
-    Near(e.LeakRateUncertainty, expectedU, 1e-9, "uncertainty");
-    QCOMPARE(e.Sf6Limit, 0.5);
-    QCOMPARE(int(e.Sf6Verdict), int(tVerdict::Pass));
-    QVERIFY(!e.TooShort);
+    if (!std::isnan(rate))
+        Near(e.LeakRatePercentPerYear, rate, 1e-6, "leak rate");
+    if (!std::isnan(base))
+        Near(e.RateBase, base, 1e-9, "base");
+    if (!std::isnan(scatter))
+        Near(e.ScatterUncertainty, scatter, 1e-9, "scatter");
+    if (!std::isnan(resolution))
+        Near(e.Resolution, resolution, 1e-9 + 1e-6 * resolution, "resolution");
+    const double years = e.DurationSeconds / (365.25 * cSecondsPerDay);
+    Near(e.ResolutionUncertainty, std::sqrt(3.0) / 2 * e.Resolution / years / e.RateBase * 100, 1e-9,
+         "resolution part");
+    Near(e.AccuracyUncertainty, std::isnan(accuracy) ? 0 : std::sqrt(2.0 / 3) * accuracy / years / e.RateBase * 100,
+         1e-9, "accuracy part");
+    Near(e.LeakRateUncertainty,
+         std::sqrt(std::pow(e.ScatterUncertainty, 2) + std::pow(e.ResolutionUncertainty, 2) +
+                   std::pow(e.AccuracyUncertainty, 2)),
+         1e-12, "standard uncertainty");
+    QCOMPARE(int(e.Sf6Verdict), verdict);
+    QVERIFY2(e.Sf6Reason.contains(reasonPart), qPrintable(e.Sf6Reason));
 
-    settings.Sf6LimitPercentPerYear = 0.3;
-    QCOMPARE(int(tTestEvaluator::Evaluate(log.Header, log.Lists, settings).Sf6Verdict), int(tVerdict::Fail));
+    // The JSON names the standard and the expanded uncertainty, and the smallest rate the period can tell.
+    const QJsonObject sf6 = tTestSection::Json(e.Sections).value("sf6").toObject();
+    QCOMPARE(sf6.value("standardUncertainty").toDouble(), e.LeakRateUncertainty);
+    QCOMPARE(sf6.value("expandedUncertainty").toDouble(), 2 * e.LeakRateUncertainty);
+    QCOMPARE(sf6.value("coverageFactor").toDouble(), 2.0);
+    QCOMPARE(sf6.value("smallestRatePercentPerYear").toDouble(), 2 * e.LeakRateUncertainty);
+    QCOMPARE(sf6.value("requiredDurationSeconds").isNull(), 2 * e.LeakRateUncertainty <= limit);
+    QCOMPARE(sf6.value("basis").toString(), measurand == 9   ? QStringLiteral("gaugePlusAmbient")
+                                            : measurand == 8 ? QStringLiteral("absolutePressure")
+                                                             : QStringLiteral("density"));
+}
 
-    // The first day alone: the scatter hides a rate of this size.
-    settings.Sf6LimitPercentPerYear = 0.5;
-    settings.To = At(24, step);
-    e = tTestEvaluator::Evaluate(log.Header, log.Lists, settings);
-    QVERIFY(e.TooShort);
-    QCOMPARE(int(e.Sf6Verdict), int(tVerdict::Undetermined));
-    QVERIFY2(e.Sf6Reason.contains(QStringLiteral("zu kurz")), qPrintable(e.Sf6Reason));
-
-    // Two values: no line with a scatter.
-    settings.To = At(1, step);
-    e = tTestEvaluator::Evaluate(log.Header, log.Lists, settings);
+// Which logs get an SF6 leak rate: the measurand decides where the header names one.
+void TestTestEvaluation::LeakRateOnlyForSf6()
+{
+    tSyntheticLog log = MakeLog(Linear(10, 5, -0.01), 60, {}, {}, QStringLiteral("bar"), 1);
+    log.Lists.SF6Rows = true;
+    QVERIFY(!tTestEvaluator::Evaluate(log.Header, log.Lists, {}).Sf6);
+    log.Lists.Measurand = 0;
+    QVERIFY(tTestEvaluator::Evaluate(log.Header, log.Lists, {}).Sf6);
+    // Two values: no line with a scatter, no rate.
+    const tSyntheticLog two = MakeLog({6.5, 6.4}, 60, {}, {}, QStringLiteral("g/l SF6"), 6);
+    const tTestEvaluation e = tTestEvaluator::Evaluate(two.Header, two.Lists, {});
     QVERIFY(e.TooShort && !e.Sf6Computed);
+    QCOMPARE(int(e.Sf6Verdict), int(tVerdict::Undetermined));
 }
 
 void TestTestEvaluation::BadInput_data()
@@ -350,7 +505,8 @@ void TestTestEvaluation::SectionsForEveryReader_data()
     QTest::addColumn<QStringList>("verdicts"); // JSON: pressureTest's, then sf6's ("-": none there)
 
     const double nan = std::nan("");
-    const QStringList figures{QStringLiteral("Prüfzeitraum"), QStringLiteral("Kennwerte")};
+    const QStringList figures{QStringLiteral("Prüfzeitraum"), QStringLiteral("Kennwerte"),
+                              QStringLiteral("Messunsicherheit")};
     QTest::newRow("figures only") << QStringLiteral("bar") << 1 << nan << figures << QStringList{"none", "-"};
     QTest::newRow("pressure test") << QStringLiteral("bar") << 1 << 0.2
                                    << figures + QStringList{QStringLiteral("Druckprüfung")}
@@ -394,24 +550,32 @@ void TestTestEvaluation::SectionsForEveryReader()
     const QJsonObject json = tTestSection::Json(e.Sections);
     QStringList top{"from", "to", "clipped", "durationSeconds", "values", "validValues", "errorReadings", "start",
                     "end", "difference", "ratePerHour", "minimum", "maximum", "mean", "standardDeviation",
-                    "temperatureStart", "temperatureEnd", "temperatureChange", "pressureTest"};
+                    "temperatureStart", "temperatureEnd", "temperatureChange", "uncertainty", "pressureTest"};
     if (verdicts[1] != u"-")
         top << "sf6";
     top.sort();
     QCOMPARE(json.keys(), top);
     QStringList pressure{"verdict", "reason", "allowedDrop", "allowedDropInPercent", "allowedDropInUnit",
-                         "minDurationSeconds", "drop", "correctionOffered", "correctionNote", "correctedEnd",
+                         "minDurationSeconds", "drop", "standardUncertainty", "expandedUncertainty",
+                         "coverageFactor", "significantRise", "correctionOffered", "correctionNote", "correctedEnd",
                          "correctedDifference"};
     pressure.sort();
     QCOMPARE(json.value("pressureTest").toObject().keys(), pressure);
     QCOMPARE(json.value("pressureTest").toObject().value("verdict").toString(), verdicts[0]);
     if (verdicts[1] != u"-") {
-        QStringList sf6{"verdict", "reason", "leakRatePercentPerYear", "uncertaintyPercentPerYear",
-                        "limitPercentPerYear", "tooShort"};
+        QStringList sf6{"verdict", "reason", "basis", "ambientPressureHpa", "leakRatePercentPerYear", "rateBase",
+                        "standardUncertainty", "expandedUncertainty", "coverageFactor", "scatterUncertainty",
+                        "resolutionUncertainty", "accuracyUncertainty", "smallestRatePercentPerYear",
+                        "requiredDurationSeconds", "limitPercentPerYear", "tooShort"};
         sf6.sort();
         QCOMPARE(json.value("sf6").toObject().keys(), sf6);
         QCOMPARE(json.value("sf6").toObject().value("verdict").toString(), verdicts[1]);
     }
+    QStringList uncertainty{"verdict", "reason", "resolution", "resolutionFromChanges", "accuracy",
+                            "residualStandardDeviation", "differenceStandardUncertainty",
+                            "differenceExpandedUncertainty", "coverageFactor"};
+    uncertainty.sort();
+    QCOMPARE(json.value("uncertainty").toObject().keys(), uncertainty);
     QCOMPARE(json.value("values").toInt(), 101);
     QCOMPARE(json.value("validValues").toInt(), 100);
     QCOMPARE(json.value("errorReadings").toArray(),

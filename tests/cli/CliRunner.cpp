@@ -10,6 +10,8 @@ tCliRunner::tCliRunner(const QString &pRuntimeFolder) : mEnvironment(QProcessEnv
     mEnvironment.insert(QStringLiteral("XDG_DATA_HOME"), pRuntimeFolder + QStringLiteral("/data"));
     mEnvironment.insert(QStringLiteral("XDG_CACHE_HOME"), pRuntimeFolder + QStringLiteral("/cache"));
     mEnvironment.insert(QStringLiteral("VELKQVT_ARCHIVE"), pRuntimeFolder + QStringLiteral("/data/archive.sqlite"));
+    // The program's settings (the language a report speaks) are the test's own, never the user's.
+    mEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), pRuntimeFolder + QStringLiteral("/config"));
     // A fixed locale, so the CSV defaults (decimal comma, dd.mm.yyyy) are known.
     mEnvironment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
     mEnvironment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));

@@ -137,6 +137,8 @@ private slots:
     void reportOfArchivedAndDownloadedLog();
     void reportRefusesBadInput_data();
     void reportRefusesBadInput();
+    void reportSpeaksOneLanguage_data();
+    void reportSpeaksOneLanguage();
     void downloadCutOffLeavesNoFile();
     void endsCleanlyOnSignal_data();
     void endsCleanlyOnSignal();
@@ -697,7 +699,7 @@ void TestCli::reportOfArchivedAndDownloadedLog()
     QCOMPARE(run(QStringList{"download", "2", "--csv", "-"} + Device()).ExitCode, 0);
     const QString pdf = data.filePath(QStringLiteral("protocol.pdf"));
     const tCliRun archived = run({"report", "1", "--from", "0", "--to", "60", "--allowed-drop", "5%", "--json", "--pdf",
-                                  pdf, "--company", "Muster GmbH"});
+                                  pdf, "--company", "Muster GmbH", "--language", "en"});
     QVERIFY2(archived.ExitCode == 0, archived.Err.constData());
     const QJsonObject figures = QJsonDocument::fromJson(archived.Out).object();
     QCOMPARE(figures.value("archiveId").toInt(), 1);
@@ -705,7 +707,7 @@ void TestCli::reportOfArchivedAndDownloadedLog()
     QCOMPARE(figures.value("from").toString(), QStringLiteral("0:00:00"));
     QVERIFY(figures.value("durationSeconds").toDouble() <= 60);
     const QString verdict = figures.value("pressureTest").toObject().value("verdict").toString();
-    QVERIFY2(verdict == u"pass" || verdict == u"fail", qPrintable(verdict));
+    QVERIFY2(verdict == u"pass" || verdict == u"fail" || verdict == u"undetermined", qPrintable(verdict));
     const QJsonArray list = QJsonDocument::fromJson(run({"archive", "list", "--json"}).Out).array();
     QCOMPARE(figures.value("sha256").toString(), list.first().toObject().value("sha256").toString());
 
@@ -713,13 +715,17 @@ void TestCli::reportOfArchivedAndDownloadedLog()
     text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     QVERIFY(text.waitForFinished(60000));
     const QString protocol = QString::fromUtf8(text.readAllStandardOutput());
+    // The footer names the version as --version does.
+    const QString version = QString::fromUtf8(run({"--version"}).Out).section(u'\n', 0, 0).section(u' ', 1);
+    QVERIFY2(version.contains(QStringLiteral("(Build ")), qPrintable(version));
     for (const QString &part : {QStringLiteral("Test protocol"), QStringLiteral("Muster GmbH"),
-                                QStringLiteral("HTM4100"), figures.value("sha256").toString()})
+                                QStringLiteral("HTM4100"), figures.value("sha256").toString(), version})
         QVERIFY2(protocol.contains(part), qPrintable(part + QStringLiteral(" missing in:\n") + protocol));
 
     // Downloaded from the instrument instead: the same figures, and the log archived once.
     const tCliRun downloaded =
-        run(QStringList{"report", "2", "--from", "0", "--to", "60", "--allowed-drop", "5%", "--json"} + Device());
+        run(QStringList{"report", "2", "--from", "0", "--to", "60", "--allowed-drop", "5%", "--json", "--language", "en"} +
+            Device());
     QVERIFY2(downloaded.ExitCode == 0, downloaded.Err.constData());
     QJsonObject again = QJsonDocument::fromJson(downloaded.Out).object();
     for (const char *key : {"start", "end", "mean", "standardDeviation", "values", "sha256", "archiveId"})
@@ -749,6 +755,7 @@ void TestCli::reportRefusesBadInput_data()
                                   << "--allowed-drop: at most 1e+09 in the log's unit";
     QTest::newRow("least duration of 1e308 s") << QStringList{"--min-duration", "1e308"} << 2
                                               << "--min-duration: at most 1e+09 seconds";
+    QTest::newRow("unknown language") << QStringList{"--language", "fr"} << 2 << "neither de nor en";
 }
 
 void TestCli::reportRefusesBadInput()
@@ -760,10 +767,67 @@ void TestCli::reportRefusesBadInput()
     const QStringList archive{QStringLiteral("VELKQVT_ARCHIVE=%1").arg(data.filePath(QStringLiteral("a.sqlite")))};
     QCOMPARE(mRunner->Run(QStringList{"download", "1", "--csv", "-"} + Device(), archive).ExitCode, 0);
     const QString id = message.contains(QStringLiteral("id 7")) ? QStringLiteral("7") : QStringLiteral("1");
-    const tCliRun run = mRunner->Run(QStringList{"report", id} + arguments, archive);
+    // English messages, whatever the program's language.
+    const QStringList language = arguments.contains(QStringLiteral("--language")) ? QStringList()
+                                                                                  : QStringList{"--language", "en"};
+    const tCliRun run = mRunner->Run(QStringList{"report", id} + arguments + language, archive);
     QCOMPARE(run.ExitCode, exitCode);
     QVERIFY2(run.ErrorLine().contains(message), qPrintable(run.ErrorLine()));
     QVERIFY(run.Out.isEmpty());
+}
+
+// The figures and the PDF of a report in one language, words and numbers alike: the one asked for, else the one
+// the program is set to, else the system's.
+void TestCli::reportSpeaksOneLanguage_data()
+{
+    QTest::addColumn<QString>("system"); // LANG and LC_ALL
+    QTest::addColumn<QString>("setting"); // the program's remembered language; empty: none
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("words"); // in the figures, then in the PDF
+    QTest::addColumn<QString>("number");    // the start value's form
+
+    const QStringList german{"Anfangswert:", "Prüfprotokoll"};
+    const QStringList english{"Start value:", "Test protocol"};
+    const QString comma = QStringLiteral("\\d,\\d{4} bar"), point = QStringLiteral("\\d\\.\\d{4} bar");
+    QTest::newRow("German system") << "de_DE.UTF-8" << "" << QStringList() << german << comma;
+    QTest::newRow("asked for English") << "de_DE.UTF-8" << "" << QStringList{"--language", "en"} << english << point;
+    QTest::newRow("set to English") << "de_DE.UTF-8" << "en" << QStringList() << english << point;
+    QTest::newRow("set to German") << "C.UTF-8" << "de" << QStringList() << german << comma;
+    QTest::newRow("asked for German") << "C.UTF-8" << "en" << QStringList{"--language", "de"} << german << comma;
+    QTest::newRow("neither") << "C.UTF-8" << "" << QStringList() << english << point;
+}
+
+void TestCli::reportSpeaksOneLanguage()
+{
+    QFETCH(QString, system);
+    QFETCH(QString, setting);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, words);
+    QFETCH(QString, number);
+    QTemporaryDir data;
+    QStringList environment{QStringLiteral("VELKQVT_ARCHIVE=%1").arg(data.filePath(QStringLiteral("a.sqlite"))),
+                            QStringLiteral("XDG_CONFIG_HOME=%1").arg(data.path()), QStringLiteral("LANG=") + system,
+                            QStringLiteral("LC_ALL=") + system};
+    if (!setting.isEmpty()) {
+        QVERIFY(QDir(data.path()).mkpath(QStringLiteral("VELK")));
+        QFile conf(data.filePath(QStringLiteral("VELK/VELK-QVT.conf")));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write("[General]\nSprache=" + setting.toLatin1() + "\n");
+    }
+    QCOMPARE(mRunner->Run(QStringList{"download", "1", "--csv", "-"} + Device(), environment).ExitCode, 0);
+    const QString pdf = data.filePath(QStringLiteral("p.pdf"));
+    const tCliRun run = mRunner->Run(QStringList{"report", "1", "--pdf", pdf} + arguments, environment);
+    QVERIFY2(run.ExitCode == 0, run.Err.constData());
+    const QString text = QString::fromUtf8(run.Out);
+    QVERIFY2(text.contains(words[0]), qPrintable(text));
+    const QString startLine = text.section(words[0], 1, 1).section(u'\n', 0, 0);
+    QVERIFY2(QRegularExpression(number).match(startLine).hasMatch(), qPrintable(startLine));
+    QProcess pdfText;
+    pdfText.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(pdfText.waitForFinished(60000));
+    const QString protocol = QString::fromUtf8(pdfText.readAllStandardOutput());
+    QVERIFY2(protocol.contains(words[1]), qPrintable(protocol));
+    QVERIFY2(QRegularExpression(number).match(protocol).hasMatch(), qPrintable(protocol));
 }
 
 void TestCli::archiveThatCannotBeWritten()

@@ -91,6 +91,7 @@ void TestCliOutput::outputThatFails_data()
     QTest::newRow("archive export") << QStringList{"archive", "export", "1", "--csv", "-"} << devFull << csv;
     QTest::newRow("archive list") << QStringList{"archive", "list"} << devFull << full;
     QTest::newRow("archive list json") << QStringList{"archive", "list", "--json"} << devFull << full;
+    // The report's figures speak German here (the system's language); the command line's messages stay English.
     QTest::newRow("report") << QStringList{"report", "1"} << devFull << full;
     QTest::newRow("report json") << QStringList{"report", "1", "--json"} << devFull << full;
     QTest::newRow("info") << QStringList{"info"} + Device() << devFull << full;

@@ -19,9 +19,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <ctime>
 #include <memory>
 
 Q_DECLARE_METATYPE(tSimVorlaFaults)
@@ -51,6 +53,9 @@ private slots:
     void downloadWritesWhatTheLoggerPageExports_data();
     void downloadWritesWhatTheLoggerPageExports();
     void watchStoresAnSf6Recording();
+    void simulatedSf6LogIsNoPass();
+    void reportNamesEveryTimeOfTheLog_data();
+    void reportNamesEveryTimeOfTheLog();
 
 private:
     // One run of the command line in this process.
@@ -227,7 +232,8 @@ void TestCliVorla::downloadWritesWhatTheLoggerPageExports_data()
     QTest::addColumn<bool>("sf6");
     QTest::addColumn<int>("log");
     QTest::addColumn<QStringList>("options");
-    QTest::addColumn<QStringList>("dialogTexts"); // decimal, column separator, time format, date format
+    // Decimal, column separator, time format, date format, and "empty" where error readings are left empty.
+    QTest::addColumn<QStringList>("dialogTexts");
     const QString localeDate = tCsvExportSettings::ShownDateFormat();
     // The factory logs: 1 at 10 s, 2 every sample at 50 Hz (interval 0), 3 every kind of record.
     QTest::newRow("Vorla, interval 0, defaults of the locale")
@@ -238,6 +244,9 @@ void TestCliVorla::downloadWritesWhatTheLoggerPageExports_data()
     QTest::newRow("VorlaSF6, SF6 rows, patterns of its own")
         << true << 1 << QStringList{"--separator", " | ", "--time-format", "hh:mm", "--date-format", "yyyy-mm-dd"}
         << QStringList{",", " | ", "hh:mm", "yyyy-mm-dd"};
+    // Its SF6 error readings as empty fields, not as a zero no one can tell from a measured one.
+    QTest::newRow("VorlaSF6, error readings left empty")
+        << true << 1 << QStringList{"--empty-errors"} << QStringList{",", ";", "hh:mm:ss.zzz", localeDate, "empty"};
 }
 
 void TestCliVorla::downloadWritesWhatTheLoggerPageExports()
@@ -261,8 +270,9 @@ void TestCliVorla::downloadWritesWhatTheLoggerPageExports()
     QCOMPARE(fromArchive.Out, bytes);
     QVERIFY2(bytes.count('\n') > 20, bytes.constData());
 
-    const tCsvExportSettings settings =
+    tCsvExportSettings settings =
         tCsvExportSettings::FromTexts(dialogTexts[0], dialogTexts[1], dialogTexts[2], dialogTexts[3]);
+    settings.EmptyErrorReadings = dialogTexts.value(4) == u"empty";
     QCOMPARE(bytes, ExportedByTheLoggerPage(sf6, log, settings));
 }
 
@@ -293,6 +303,65 @@ void TestCliVorla::watchStoresAnSf6Recording()
     const tCliRun report = Run({"report", QString::fromLatin1(id), "--json"});
     QVERIFY2(report.ExitCode == 0, report.Err.constData());
     QVERIFY2(QJsonDocument::fromJson(report.Out).object().contains("sf6"), report.Out.constData());
+}
+
+// The simulated VorlaSF6's log 1 rises by 0.17 g/l in a quarter of an hour (warming): neither its leak rate nor a
+// density test with an allowed drop passes it; both say it rose.
+void TestCliVorla::simulatedSf6LogIsNoPass()
+{
+    const tCliRun report =
+        Run(QStringList{"report", "1", "--allowed-drop", "0.1", "--language", "de", "--json"} + Device(true));
+    QVERIFY2(report.ExitCode == 0, report.Err.constData());
+    const QJsonObject figures = QJsonDocument::fromJson(report.Out).object();
+    for (const char *test : {"sf6", "pressureTest"}) {
+        const QJsonObject section = figures.value(QLatin1String(test)).toObject();
+        QCOMPARE(section.value("verdict").toString(), QStringLiteral("undetermined"));
+        QVERIFY2(section.value("reason").toString().contains(QStringLiteral("Die Dichte stieg um 0,17")),
+                 qPrintable(section.value("reason").toString()));
+    }
+    QVERIFY(figures.value("pressureTest").toObject().value("significantRise").toBool());
+}
+
+// The instrument's times are wall-clock times without a zone: with the computer in New York, a log that runs
+// through the hour summer time skips there (or repeats) is evaluated by the times it holds, given as times or as
+// seconds from its start.
+void TestCliVorla::reportNamesEveryTimeOfTheLog_data()
+{
+    QTest::addColumn<QDateTime>("start"); // the log's first row, as the instrument's clock has it
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("fromText");
+    QTest::addColumn<double>("duration");
+
+    const QDateTime gap(QDate(2026, 3, 8), QTime(2, 20), Qt::UTC);
+    const QDateTime overlap(QDate(2026, 11, 1), QTime(1, 20), Qt::UTC);
+    QTest::newRow("skipped hour") << gap << "2026-03-08T02:30:00" << "2026-03-08T02:32:00" << "2026-03-08 02:30:00"
+                                  << 120.0;
+    QTest::newRow("skipped hour in seconds") << gap << "600" << "720" << "2026-03-08 02:30:00" << 120.0;
+    QTest::newRow("repeated hour") << overlap << "2026-11-01T01:30:00" << "2026-11-01 01:32:00"
+                                   << "2026-11-01 01:30:00" << 120.0;
+}
+
+void TestCliVorla::reportNamesEveryTimeOfTheLog()
+{
+    QFETCH(QDateTime, start);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, fromText);
+    QFETCH(double, duration);
+    const QByteArray zone = qgetenv("TZ");
+    const auto restore = qScopeGuard([&] {
+        zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+        ::tzset();
+    });
+    qputenv("TZ", "America/New_York");
+    ::tzset();
+    mVorlaSF6->UpdateState([&](tSimVorlaState &pState) { pState.Logs[0].Start = start; });
+    const tCliRun report = Run(QStringList{"report", "1", "--from", from, "--to", to, "--json"} + Device(true));
+    QVERIFY2(report.ExitCode == 0, report.Err.constData());
+    const QJsonObject figures = QJsonDocument::fromJson(report.Out).object();
+    QCOMPARE(figures.value("from").toString(), fromText);
+    QCOMPARE(figures.value("durationSeconds").toDouble(), duration);
 }
 
 #include "TestCliVorla.moc"

@@ -3,7 +3,9 @@
 #include "core/EndSignals.h"
 #include "core/TickCounter.h"
 
+#include <QScopeGuard>
 #include <QTest>
+#include <ctime>
 
 #include <cmath>
 #include <csignal>
@@ -142,6 +144,40 @@ private slots:
         QCOMPARE(back.date(), local.date());
         QCOMPARE(back.time(), local.time());
         QCOMPARE(QDateTimeToDateTime(QDateTime()), 0.0);
+    }
+
+    // An instrument's clock has no zone: its times read and write as they are where the computer's zone skips or
+    // repeats an hour (New York: 8 March 2026 02:00-03:00 skipped, 1 November 2026 01:00-02:00 twice).
+    void wallClockIgnoresTheZone_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QTime>("time");
+        QTest::newRow("skipped hour") << "2026-03-08 02:30:00" << QDate(2026, 3, 8) << QTime(2, 30);
+        QTest::newRow("repeated hour") << "2026-11-01 01:30:00" << QDate(2026, 11, 1) << QTime(1, 30);
+        QTest::newRow("milliseconds") << "2026-03-08 02:00:00.020" << QDate(2026, 3, 8) << QTime(2, 0, 0, 20);
+    }
+    void wallClockIgnoresTheZone()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, date);
+        QFETCH(QTime, time);
+        const QByteArray zone = qgetenv("TZ");
+        const auto restore = qScopeGuard([&] {
+            zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+            ::tzset();
+        });
+        qputenv("TZ", "America/New_York");
+        ::tzset();
+        const QString format = text.size() > 19 ? QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")
+                                                : QStringLiteral("yyyy-MM-dd HH:mm:ss");
+        const tDateTime stamp = EncodeDate(date.year(), date.month(), date.day()) +
+                                EncodeTime(time.hour(), time.minute(), time.second(), time.msec());
+        QCOMPARE(WallClockText(stamp, format), text);
+        tDateTime read = 0;
+        QVERIFY(ParseWallClock(text, format, read));
+        QCOMPARE(read, stamp);
+        QVERIFY(!ParseWallClock(QStringLiteral("2026-02-30 01:00:00"), QStringLiteral("yyyy-MM-dd HH:mm:ss"), read));
     }
 
     // One way to write a span of time everywhere: hours go on past a day, so the test tab reads it back.

@@ -14,6 +14,7 @@ private slots:
     void checkGivesTheUsualSpelling_data();
     void checkGivesTheUsualSpelling();
     void writeOrder();
+    void sameAmountInAnotherUnit_data();
     void sameAmountInAnotherUnit();
     void olderVorlaFirmwareHasNoAdjustment();
     void locksCoverTheirSettings();
@@ -108,12 +109,29 @@ void TestSettingCatalogue::writeOrder()
         QVERIFY2(before(shown, "second-display"), shown);
 }
 
+// The same amount in another unit is the same setting, compared at the seven significant digits the instruments
+// give: 0.5 bar reads back as 7.251887 psi after the main unit changed to psi.
+void TestSettingCatalogue::sameAmountInAnotherUnit_data()
+{
+    QTest::addColumn<QString>("instrument");
+    QTest::addColumn<QString>("wanted");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("mbar") << "2000 mbar" << "2 bar" << true;
+    QTest::newRow("one mbar more") << "2001 mbar" << "2 bar" << false;
+    QTest::newRow("no unit") << "2" << "2 bar" << false;
+    QTest::newRow("psi to seven digits") << "7.251887 psi" << "0.5 bar" << true;
+    QTest::newRow("psi to six digits") << "7.25189 psi" << "0.5 bar" << true;
+    QTest::newRow("psi one in the fifth digit off") << "7.2520 psi" << "0.5 bar" << false;
+    QTest::newRow("zero") << "0 bar" << "0 psi" << true;
+}
+
 void TestSettingCatalogue::sameAmountInAnotherUnit()
 {
+    QFETCH(QString, instrument);
+    QFETCH(QString, wanted);
+    QFETCH(bool, same);
     const auto &alarm = tSetting::Find(QStringLiteral("alarm-high"))->Tesmo;
-    QVERIFY(alarm.Same(QStringLiteral("2 bar"), QStringLiteral("2000 mbar")));
-    QVERIFY(!alarm.Same(QStringLiteral("2 bar"), QStringLiteral("2001 mbar")));
-    QVERIFY(!alarm.Same(QStringLiteral("2 bar"), QStringLiteral("2")));
+    QCOMPARE(alarm.Same(instrument, wanted), same);
 }
 
 void TestSettingCatalogue::olderVorlaFirmwareHasNoAdjustment()

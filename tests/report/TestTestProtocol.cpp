@@ -62,6 +62,7 @@ private slots:
     void RecordingOfTheLiveValues();
     void FailuresLeaveNoFile();
     void LetterWhereTheLocaleUsesIt();
+    void Sf6DensityIsNoPressure();
 
 private:
     tProtocolData Data(tLogValueLists &pLists, tLogHeaderInfo &pHeader, const tTestSettings &pSettings);
@@ -263,6 +264,32 @@ void TestTestProtocol::LetterWhereTheLocaleUsesIt()
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QVERIFY2(us.contains(QStringLiteral("(letter)")), qPrintable(us));
     QVERIFY2(german.contains(QStringLiteral("(A4)")), qPrintable(german));
+}
+
+// An SF6 density log: its test and its drop are named by the density, the rate says what it is computed on, and
+// large figures are grouped as the language groups them.
+void TestTestProtocol::Sf6DensityIsNoPressure()
+{
+    tLogValueLists lists;
+    tLogHeaderInfo header;
+    MakeLog(lists, header);
+    header.PressureUnitName = lists.PressureUnitName = lists.PressureCaption = QStringLiteral("g/l SF6");
+    header.MeasurandName = QStringLiteral("SF6Density");
+    lists.Measurand = 6;
+    lists.SF6Rows = true;
+    tTestSettings settings;
+    settings.AllowedDrop = 0.2;
+    const QString file = mDir.filePath(QStringLiteral("density.pdf"));
+    tTestProtocol::WritePdf(file, Data(lists, header, settings));
+    const QString text = PdfText(file);
+    for (const QString &part : {QStringLiteral("Dichteprüfung: BESTANDEN"), QStringLiteral("Erlaubter Dichteabfall"),
+                                QStringLiteral("Dichteabfall (Anfang − Ende)"), QStringLiteral("SF6-Dichte, wie das Gerät"),
+                                QStringLiteral("SF6-Leckrate: NICHT BESTANDEN")})
+        QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" missing in:\n") + text));
+    QVERIFY2(!text.contains(QStringLiteral("Druckprüfung")) && !text.contains(QStringLiteral("Druckabfall")),
+             qPrintable(text));
+    // 1 % in 100 minutes: 5,259.6 %/year, written 5.259,6…
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Leckrate +5\\.2\\d\\d,\\d{3} %/Jahr"))), qPrintable(text));
 }
 
 QTEST_MAIN(TestTestProtocol)

@@ -12,7 +12,7 @@ QString StartText(tDateTime pStart)
     // A Tesmo log counts its time from its start and carries no date of its own.
     if (pStart <= 0)
         return QString();
-    return DateTimeToQDateTime(pStart).toString(LocaleDatePattern() + QStringLiteral(" HH:mm"));
+    return WallClockText(pStart, LocaleDatePattern() + QStringLiteral(" HH:mm"));
 }
 
 } // namespace

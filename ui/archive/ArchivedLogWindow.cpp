@@ -25,8 +25,7 @@ QWidget *OpenArchivedLog(const tArchivedLog &pLog, QWidget *pParent)
     window->setWindowTitle(entry.Origin == tLogOrigin::Recording
                                ? TfrmArchive::tr("Archiv – %1 %2 – Aufzeichnung vom %3")
                                      .arg(entry.Instrument.Model, entry.Instrument.Serial,
-                                          DateTimeToQDateTime(entry.Start)
-                                              .toString(LocaleDatePattern() + QStringLiteral(" HH:mm")))
+                                          WallClockText(entry.Start, LocaleDatePattern() + QStringLiteral(" HH:mm")))
                                : TfrmArchive::tr("Archiv – %1 %2 – Log %3")
                                      .arg(entry.Instrument.Model, entry.Instrument.Serial)
                                      .arg(entry.LogNumber));

@@ -12,7 +12,6 @@
 
 namespace {
 
-const QString cSettingsKey = QStringLiteral("Sprache");
 const QString cTranslationFolder = QStringLiteral(":/i18n");
 const QString cTranslationPrefix = QStringLiteral("velk-qvt_");
 
@@ -38,16 +37,6 @@ void Uninstall(QTranslator *&pTranslator)
     QCoreApplication::removeTranslator(pTranslator);
     delete pTranslator;
     pTranslator = nullptr;
-}
-
-// The locale of a language: the system's own where it speaks that language (keeps its country's formats),
-// otherwise the language's main locale.
-QLocale LocaleFor(const QString &pCode)
-{
-    const QLocale system = QLocale::system();
-    if (system.name().section(QLatin1Char('_'), 0, 0) == pCode)
-        return system;
-    return QLocale(pCode);
 }
 
 }  // namespace
@@ -94,7 +83,7 @@ bool tLanguage::SetLanguage(const QString &pCode, bool pRemember)
 
 void tLanguage::Apply(const QString &pCode, bool pRemember)
 {
-    QLocale::setDefault(LocaleFor(pCode));
+    QLocale::setDefault(ProgramSettings::LanguageLocale(pCode));
     const bool hadTranslators = ProgramTranslator() || QtTranslator();
     Uninstall(ProgramTranslator());
     Uninstall(QtTranslator());
@@ -116,8 +105,8 @@ void tLanguage::Apply(const QString &pCode, bool pRemember)
         delete qt;
     }
     gCurrent = pCode;
-    if (pRemember && ProgramSettings::Usable())
-        ProgramSettings::Open().setValue(cSettingsKey, pCode);
+    if (pRemember)
+        ProgramSettings::RememberLanguage(pCode);
     // Installing a translator tells every open window; without one (German, no Qt translations on the system)
     // the windows are told here, so numbers and dates follow the new locale too.
     if (!hadTranslators && !ProgramTranslator() && !QtTranslator()) {
@@ -128,7 +117,7 @@ void tLanguage::Apply(const QString &pCode, bool pRemember)
 
 QString tLanguage::RememberedLanguage()
 {
-    return ProgramSettings::Usable() ? ProgramSettings::Open().value(cSettingsKey).toString() : QString();
+    return ProgramSettings::RememberedLanguage();
 }
 
 void tLanguage::ApplyStartLanguage()

@@ -173,7 +173,7 @@ QString tLogChart::TimeText(double pStamp, bool pMilliseconds, tTimeLabel pStyle
             text += QStringLiteral(".%1").arg(ms % 1000, 3, 10, QLatin1Char('0'));
         return text;
     }
-    const QDateTime stamp = DateTimeToQDateTime(pStamp);
+    const QDateTime stamp = WallClock(pStamp);
     const QString time = pMilliseconds ? QStringLiteral("HH:mm:ss.zzz") : QStringLiteral("HH:mm:ss");
     switch (pStyle) {
     case tTimeLabel::TimeOfDay: return stamp.toString(time);
@@ -333,8 +333,8 @@ void tLogChart::paintEvent(QPaintEvent *)
     const double firstStamp = mLists->mMesswertlisteZeit[std::clamp<qsizetype>(qsizetype(mViewFirst), 0, mRows - 1)];
     const double lastStamp =
         mLists->mMesswertlisteZeit[std::clamp<qsizetype>(qsizetype(std::ceil(mViewLast)) - 1, 0, mRows - 1)];
-    const QDate firstDate = relative ? QDate() : DateTimeToQDateTime(firstStamp).date();
-    const bool oneDay = !relative && firstDate == DateTimeToQDateTime(lastStamp).date();
+    const QDate firstDate = relative ? QDate() : DateOf(firstStamp);
+    const bool oneDay = !relative && firstDate == DateOf(lastStamp);
     const tTimeLabel style = relative ? tTimeLabel::Full : (oneDay ? tTimeLabel::TimeOfDay : tTimeLabel::DayAndMinute);
     auto labelWidthFor = [&](bool pMilliseconds) {
         return std::max(metrics.horizontalAdvance(TimeText(firstStamp, pMilliseconds, style)),

@@ -158,6 +158,11 @@ void tLogTestPanel::Build()
     btnWholeLog->setObjectName(QStringLiteral("btnTestWholeLog"));
     connect(btnWholeLog, &QPushButton::clicked, this, &tLogTestPanel::WholeLog);
     period->addRow(btnWholeLog);
+    // The instrument's accuracy joins the uncertainty of every figure; empty where it is not known.
+    number(edtAccuracy, "edtAccuracy", 0, 1e9, 0);
+    edtAccuracy->clear();
+    lblAccuracy = new QLabel(grpPeriod);
+    period->addRow(lblAccuracy, withUnit(edtAccuracy, lblAccuracyUnit));
     column->addWidget(grpPeriod);
 
     grpPressure = new QGroupBox(side);
@@ -195,6 +200,9 @@ void tLogTestPanel::Build()
     number(edtSf6Limit, "edtSf6Limit", 0.001, 100, 0.5);
     lblSf6Limit = new QLabel(grpSf6);
     sf6->addRow(lblSf6Limit, withUnit(edtSf6Limit, lblSf6LimitUnit));
+    number(edtAmbient, "edtAmbient", 1, 2000, 1013.25);
+    lblAmbient = new QLabel(grpSf6);
+    sf6->addRow(lblAmbient, withUnit(edtAmbient, lblAmbientUnit));
     column->addWidget(grpSf6);
 
     lblFigures = new QLabel(side);
@@ -211,7 +219,7 @@ void tLogTestPanel::Build()
 
     // Every change evaluates the period again, once every field is there.
     // A field that cannot take its text gives no verdict until it can (EvaluatePeriod).
-    for (tQnNumberEdit *edit : {edtAllowedDrop, edtMinDuration, edtSf6Limit})
+    for (tQnNumberEdit *edit : {edtAllowedDrop, edtMinDuration, edtSf6Limit, edtAmbient, edtAccuracy})
         connect(edit, &QLineEdit::textChanged, this, &tLogTestPanel::Evaluate);
     connect(cmbDropUnit, &QComboBox::currentIndexChanged, this, &tLogTestPanel::Evaluate);
     for (QCheckBox *check : {chkPressureTest, chkCorrection})
@@ -227,9 +235,17 @@ void tLogTestPanel::Retranslate()
     edtFrom->setPlaceholderText(format);
     edtTo->setPlaceholderText(format);
     btnWholeLog->setText(tr("Ganzer Log"));
-    grpPressure->setTitle(tr("Druckprüfung"));
+    // The test and its drop are named by what the log measures: an SF6 density is no pressure.
+    const tTestFigures::tWords words = tTestFigures::Words(
+        mLists && mHeader ? tTestEvaluator::QuantityOf(*mHeader, *mLists) : tTestEvaluator::tQuantity::Pressure);
+    grpPressure->setTitle(words.Test);
     chkPressureTest->setText(tr("Mit Grenzwert prüfen"));
-    lblAllowedDrop->setText(tr("Erlaubter Abfall"));
+    lblAllowedDrop->setText(words.AllowedDrop);
+    lblAccuracy->setText(tr("Genauigkeit ±"));
+    lblAccuracyUnit->setText(mLists ? mLists->PressureCaption : QString());
+    edtAccuracy->setPlaceholderText(tr("nicht bekannt"));
+    lblAmbient->setText(tr("Umgebungsdruck"));
+    lblAmbientUnit->setText(QStringLiteral("hPa"));
     lblMinDuration->setText(tr("Mindestdauer"));
     lblMinDurationUnit->setText(tr("min"));
     chkCorrection->setText(tr("Temperaturkorrektur (ideales Gas)"));
@@ -309,6 +325,11 @@ void tLogTestPanel::SetLog(const tLogHeaderInfo *pHeader, const tLogValueLists *
                      mLists ? mLists->TemperatureUnitName : QString());
     setEnabled(mLists != nullptr);
     grpSf6->setVisible(mLists && tTestEvaluator::IsSf6Log(*mLists));
+    // Only gauge values need the ambient pressure to become absolute.
+    const bool gauge = mLists && tTestEvaluator::IsSf6Log(*mLists) && mLists->Measurand == 9;
+    lblAmbient->setVisible(gauge);
+    edtAmbient->setVisible(gauge);
+    lblAmbientUnit->setVisible(gauge);
     Retranslate();
     WholeLog();
 }
@@ -348,11 +369,9 @@ bool tLogTestPanel::ParseStamp(const QString &pText, double &pStamp) const
     for (const QString &pattern : {QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-ddTHH:mm:ss"),
                                    LocaleDatePattern() + QStringLiteral(" HH:mm:ss"),
                                    QStringLiteral("yyyy-MM-dd HH:mm")}) {
-        const QDateTime stamp = QDateTime::fromString(text, pattern);
-        if (stamp.isValid()) {
-            pStamp = QDateTimeToDateTime(stamp);
+        // The instrument's clock has no zone: read as written, also in the hour summer time skips here.
+        if (ParseWallClock(text, pattern, pStamp))
             return true;
-        }
     }
     return false;
 }
@@ -417,6 +436,9 @@ tTestSettings tLogTestPanel::Settings() const
     }
     settings.TemperatureCorrection = chkCorrection->isChecked();
     settings.Sf6LimitPercentPerYear = edtSf6Limit->AcceptedValue().value_or(0);
+    settings.AmbientPressureHpa = edtAmbient->AcceptedValue().value_or(0);
+    if (!edtAccuracy->text().trimmed().isEmpty())
+        settings.Accuracy = edtAccuracy->AcceptedValue().value_or(-1);
     return settings;
 }
 
@@ -429,6 +451,11 @@ tTestEvaluation tLogTestPanel::EvaluatePeriod() const
         used = {{lblAllowedDrop, edtAllowedDrop}, {lblMinDuration, edtMinDuration}};
     if (grpSf6->isVisibleTo(this))
         used.emplace_back(lblSf6Limit, edtSf6Limit);
+    if (edtAmbient->isVisibleTo(this))
+        used.emplace_back(lblAmbient, edtAmbient);
+    // An empty accuracy is one not known; a text must be a number.
+    if (!edtAccuracy->text().trimmed().isEmpty())
+        used.emplace_back(lblAccuracy, edtAccuracy);
     for (const auto &[label, edit] : used) {
         if (!edit->AcceptedValue()) {
             tTestEvaluation refused;

@@ -102,6 +102,14 @@ private:
     QLabel *lblSf6Limit = nullptr;
     QLabel *lblSf6LimitUnit = nullptr;
     tQnNumberEdit *edtSf6Limit = nullptr;
+    // The ambient pressure that makes SF6 gauge values absolute (shown for a gauge log only).
+    QLabel *lblAmbient = nullptr;
+    QLabel *lblAmbientUnit = nullptr;
+    tQnNumberEdit *edtAmbient = nullptr;
+    // The instrument's accuracy, ± in the log's unit; empty: not known.
+    QLabel *lblAccuracy = nullptr;
+    QLabel *lblAccuracyUnit = nullptr;
+    tQnNumberEdit *edtAccuracy = nullptr;
     QLabel *lblFigures = nullptr;
     QLabel *lblVerdict = nullptr;
     QPushButton *btnProtocol = nullptr;

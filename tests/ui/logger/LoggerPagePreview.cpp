@@ -2,8 +2,8 @@
 // it for looking at by eye (not run by ctest):
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/tests/ui/logger/logger_page_preview de /tmp/logger
 // writes /tmp/logger_de_<state>.png: the list and the chart at the window's least size, a zoomed range with the
-// readout under the pointer, the window enlarged to the screen, a running download with its cancel button, and the
-// page after a cancelled download. With "hold" as third argument the window stays open at the end (for a picture
+// readout under the pointer, the window enlarged to the screen, its test tab with a pressure test, a running
+// download with its cancel button, and the page after a cancelled download. With "hold" as third argument the window stays open at the end (for a picture
 // of the whole screen).
 
 #include "tests/support/PreviewApp.h"
@@ -11,6 +11,7 @@
 #include "ui/logger/FrmLoggerPage.h"
 #include "ui/logger/LogChart.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -73,6 +74,11 @@ int main(int argc, char *argv[])
     save("chart_large_whole");
     values->setCurrentIndex(0);
     save("list_large");
+    // The test tab with a pressure test against an allowed drop.
+    values->setCurrentWidget(page->findChild<QWidget *>(QStringLiteral("chtTestPeriod"))->parentWidget()->parentWidget());
+    if (auto *test = page->findChild<QCheckBox *>(QStringLiteral("chkPressureTest")))
+        test->setChecked(true);
+    save("test_large");
 
     // A running download, cancelled at 30 %.
     window.resize(window.minimumSize());

@@ -455,9 +455,9 @@ private slots:
         QTest::newRow("letters are not taken") << "de" << "edtAllowedDrop" << "0,2abc" << 0.2 << 0.0 << "";
         QTest::newRow("minutes with a fraction") << "en" << "edtMinDuration" << "0,5" << 0.1 << 30.0 << "";
         QTest::newRow("out of range") << "de" << "edtAllowedDrop" << "2000000000" << 0.0 << 0.0
-                                      << "Erlaubter Abfall: „2000000000“ – Erlaubt sind Werte von 0,0001 bis 1000000000.";
+                                      << "Erlaubter Druckabfall: „2000000000“ – Erlaubt sind Werte von 0,0001 bis 1000000000.";
         QTest::newRow("empty") << "de" << "edtAllowedDrop" << "" << 0.0 << 0.0
-                               << "Erlaubter Abfall: „“ – Bitte eine Zahl eingeben. Erlaubt sind Werte von 0,0001 bis 1000000000.";
+                               << "Erlaubter Druckabfall: „“ – Bitte eine Zahl eingeben. Erlaubt sind Werte von 0,0001 bis 1000000000.";
     }
     void TypedLimits()
     {
