@@ -193,10 +193,11 @@ void TestCliStreams::pipes_data()
                                                << 1 << noReader << QByteArray();
     QTest::newRow("watch --csv, a reader") << QStringList{"watch", "--duration", "1s", "--csv", "PIPE"} << "reader"
                                            << 0 << QString() << QByteArray("Timestamp;");
-    QTest::newRow("report --pdf, nobody reads") << QStringList{"report", "1", "--pdf", "PIPE"} << "none" << 1
-                                                << noReader << QByteArray();
-    QTest::newRow("report --pdf, a reader") << QStringList{"report", "1", "--pdf", "PIPE"} << "reader" << 0
-                                            << QString() << QByteArray("%PDF");
+    // The protocol is written in the report's language (the test runs on a German system): English asked for here.
+    QTest::newRow("report --pdf, nobody reads") << QStringList{"report", "1", "--language", "en", "--pdf", "PIPE"}
+                                                << "none" << 1 << noReader << QByteArray();
+    QTest::newRow("report --pdf, a reader") << QStringList{"report", "1", "--language", "en", "--pdf", "PIPE"}
+                                            << "reader" << 0 << QString() << QByteArray("%PDF");
     QTest::newRow("download --csv, nobody reads") << QStringList{"download", "1", "--csv", "PIPE"} << "none" << 1
                                                   << noReader << QByteArray();
 }
