@@ -42,6 +42,8 @@ private:
 
     int mPortNumber;
     std::shared_ptr<iCommandLink> mLayer;
+    // The bound the link gave for waiting out an earlier transfer, when it met one.
+    std::uint32_t mEarlierTransferBoundMs = 0;
     std::unique_ptr<tTesmo> mDevice;
     QString mIdentification;
 };

@@ -177,7 +177,7 @@ void DownloadOne(tCliContext &pContext, const tCsvExportSettings &pSettings, int
         return;
     }
     if (!file.isEmpty())
-        CliFiles::WriteFile(file, [&](const QString &pPath) { tCsvWriter::Export(pPath, log.Lists, pSettings); });
+        tCsvWriter::Export(file, log.Lists, pSettings);
     QList<std::pair<QString, QString>> fields = HeaderFields(logNumber, log.Header, log.Lists);
     if (log.ArchiveId != 0)
         fields.append({QStringLiteral("Archive id"), QString::number(log.ArchiveId)});
@@ -201,7 +201,7 @@ void DownloadAll(tCliContext &pContext, const tCsvExportSettings &pSettings, int
         CliFiles::CheckWritableFile(file);
         tCliDownloadedLog log = Download(pContext, logNumber);
         // Written whatever became of its copy in the archive; a signal ends the command after the file.
-        CliFiles::WriteFile(file, [&](const QString &pPath) { tCsvWriter::Export(pPath, log.Lists, pSettings); });
+        tCsvWriter::Export(file, log.Lists, pSettings);
         CliInterrupt::Check();
         tCliOutput::Line(QStringLiteral("%1\t%2")
                              .arg(tCliOutput::Printable(QDir::toNativeSeparators(file)))

@@ -4,6 +4,8 @@
 #include "analysis/TestFigures.h"
 #include "core/DateTime.h"
 #include "core/Exception.h"
+#include "core/OutputFile.h"
+#include "core/OutputFileDevice.h"
 #include "export/LogValueLists.h"
 #include "hardware/devices/InstrumentTexts.h"
 #include "services/ProgramVersion.h"
@@ -15,7 +17,6 @@
 #include <QPainter>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -493,12 +494,12 @@ void tTestProtocol::WritePdf(const QString &pFile, const tProtocolData &pData)
     // The painter needs the fonts of a GUI application (the command line runs one on the offscreen platform).
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         throw eException(tr("Das Protokoll braucht eine grafische Anwendung (auch ohne Bildschirm)."));
-    // QSaveFile writes into a temporary file beside the target and renames it only on commit.
-    QSaveFile file(pFile);
-    if (!file.open(QIODevice::WriteOnly))
-        throw eException(tr("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(pFile, file.errorString()));
+    // Written as every whole file of the program: the PDF appears under its name complete or not at all, and a
+    // pipe or a device takes it as a stream.
+    tOutputFile file(pFile);
+    tOutputFileDevice device(file);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&device);
         writer.setPageSize(pData.PageSize.value_or(DefaultPageSize()));
         writer.setPageMargins(QMarginsF(18, 15, 15, 12), QPageLayout::Millimeter);
         writer.setResolution(600);
@@ -506,6 +507,5 @@ void tTestProtocol::WritePdf(const QString &pFile, const tProtocolData &pData)
         writer.setCreator(QStringLiteral("VELK-QVT ") + pData.ProgramVersion);
         Paint(writer, pData);
     }
-    if (!file.commit())
-        throw eException(tr("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(pFile, file.errorString()));
+    device.Commit();
 }

@@ -5,6 +5,8 @@
 #include "hardware/bluetooth/ComparableGattUuid.h"
 #include "hardware/devices/Vorla.h"
 #include "hardware/link/PacedCommandLink.h"
+#include "hardware/protocol/LogDataHeaderReader.h"
+#include "hardware/protocol/LogValue.h"
 #include "hardware/serial/SerialCommandLink.h"
 #include "hardware/serial/SerialPortNames.h"
 
@@ -23,7 +25,11 @@ const tComparableGattUuid cVorlaGattPairingConfirm =
 
 std::shared_ptr<iCommandLink> tLinkFactory::SerialLink(std::uint16_t pCOMNumber, std::int32_t pBaudrate, bool pRTS)
 {
-    return std::make_shared<tSerialCommandLink>(pCOMNumber, pBaudrate, pRTS);
+    auto link = std::make_shared<tSerialCommandLink>(pCOMNumber, pBaudrate, pRTS);
+    // A transfer left by an earlier connection goes on for at most the largest log and its header.
+    link->SetLongestAnswerBytes(std::uint64_t(tLogValue::cMaxLogValueCount) * tLogValue::cRecordSize +
+                                tLogDataHeaderReader::cHeaderSize);
+    return link;
 }
 
 QString tLinkFactory::SerialDevicePath(std::uint16_t pCOMNumber)
