@@ -18,6 +18,9 @@ class tTestFigures
 public:
     // A time stamp of the log: date and time, or the time since the start for a log counted from it.
     static QString StampText(double pStamp, bool pRelative, bool pMilliseconds = false);
+    // A time stamp of pLists as people read it: its date and time wherever the log has them (a Tesmo log counts from
+    // its header's start), else the time since the log's start.
+    static QString StampText(const tLogValueLists &pLists, double pStamp, bool pMilliseconds = false);
     // A number with the decimals the figure needs (four; two for temperatures and percentages).
     static QString Number(double pValue, int pDecimals = 4);
     // A small figure such as an uncertainty: at least pDecimals decimals and two significant digits.

@@ -131,7 +131,7 @@ void Export(tCliContext &pContext)
     if (file == u"-")
         CliWriteCsv(lists, settings);
     else
-        CliFiles::WriteFile(file, [&](const QString &pPath) { tCsvWriter::Export(pPath, lists, settings); });
+        tCsvWriter::Export(file, lists, settings);
 }
 
 void Delete(tCliContext &pContext)

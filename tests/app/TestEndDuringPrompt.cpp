@@ -125,7 +125,7 @@ private slots:
         program.setProcessChannelMode(QProcess::SeparateChannels);
         program.setStandardOutputFile(QProcess::nullDevice());
         program.setReadChannel(QProcess::StandardError);
-        EndWithTestProgram(program);
+        TestChildren::EndWithTest(program);
         program.start(VelkTestPath(VELKQVT_EXECUTABLE), {});
         QVERIFY(program.waitForStarted());
         const auto stop = qScopeGuard([&program] {

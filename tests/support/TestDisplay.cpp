@@ -19,7 +19,7 @@ QString tTestDisplay::Start()
     int numberPipe[2];
     if (pipe(numberPipe) != 0)
         return QStringLiteral("no pipe for Xvfb");
-    EndWithTestProgram(mServer);
+    TestChildren::EndWithTest(mServer);
     // It tells of every display number it tried that another server holds: nothing the test needs.
     mServer.setStandardOutputFile(QProcess::nullDevice());
     mServer.setStandardErrorFile(QProcess::nullDevice());
@@ -44,7 +44,7 @@ QString tTestDisplay::Start()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), mName);
     mWindowManager.setProcessEnvironment(environment);
-    EndWithTestProgram(mWindowManager);
+    TestChildren::EndWithTest(mWindowManager);
     mWindowManager.start(QStringLiteral("openbox"), {QStringLiteral("--startup"), QStringLiteral("echo managing")});
     QByteArray said;
     while (!said.contains("managing") && mWindowManager.waitForReadyRead(30000))

@@ -231,7 +231,7 @@ void tLogTestPanel::Retranslate()
     grpPeriod->setTitle(tr("Prüfzeitraum"));
     lblFrom->setText(tr("Beginn"));
     lblTo->setText(tr("Ende"));
-    const QString format = mLists && mLists->RelativeTime ? tr("h:mm:ss seit Log-Beginn") : tr("JJJJ-MM-TT hh:mm:ss");
+    const QString format = mLists && !mLists->HasDates() ? tr("h:mm:ss seit Log-Beginn") : tr("JJJJ-MM-TT hh:mm:ss");
     edtFrom->setPlaceholderText(format);
     edtTo->setPlaceholderText(format);
     btnWholeLog->setText(tr("Ganzer Log"));
@@ -342,7 +342,7 @@ void tLogTestPanel::SetOrigin(const tArchivedInstrument &pInstrument, const QByt
 
 QString tLogTestPanel::StampText(double pStamp) const
 {
-    return tTestFigures::StampText(pStamp, mLists && mLists->RelativeTime);
+    return mLists ? tTestFigures::StampText(*mLists, pStamp) : QString();
 }
 
 bool tLogTestPanel::ParseStamp(const QString &pText, double &pStamp) const
@@ -351,27 +351,32 @@ bool tLogTestPanel::ParseStamp(const QString &pText, double &pStamp) const
     if (!mLists || text.isEmpty())
         return false;
     if (mLists->RelativeTime) {
-        // h:mm:ss (hours past a day too) or seconds.
+        // h:mm:ss (hours past a day too) or seconds since the log's start.
         const QStringList parts = text.split(QLatin1Char(':'));
         double seconds = 0;
+        bool elapsed = parts.size() <= 3;
         for (const QString &part : parts) {
             bool ok = false;
             const double value = part.toDouble(&ok);
-            if (!ok || value < 0)
-                return false;
+            elapsed = elapsed && ok && value >= 0;
             seconds = seconds * 60 + value;
         }
-        if (parts.size() > 3)
-            return false;
-        pStamp = seconds / cSecondsPerDay;
-        return true;
+        if (elapsed) {
+            pStamp = seconds / cSecondsPerDay;
+            return true;
+        }
     }
+    if (!mLists->HasDates())
+        return false;
+    tDateTime stamp = 0;
     for (const QString &pattern : {QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-ddTHH:mm:ss"),
                                    LocaleDatePattern() + QStringLiteral(" HH:mm:ss"),
                                    QStringLiteral("yyyy-MM-dd HH:mm")}) {
         // The instrument's clock has no zone: read as written, also in the hour summer time skips here.
-        if (ParseWallClock(text, pattern, pStamp))
+        if (ParseWallClock(text, pattern, stamp)) {
+            pStamp = mLists->StampOf(stamp);
             return true;
+        }
     }
     return false;
 }
@@ -597,7 +602,7 @@ void tLogTestPanel::CreateProtocol()
     // Named as the log's CSV file is, with what it is behind.
     const QString name =
         ProposedLogFileName(mInstrument.Model, serial, mLogNumber,
-                            mHeader && mHeader->HasStartStop ? mHeader->TimestampStart : 0) +
+                            mHeader ? mHeader->TimestampStart : 0) +
         u'_' + tr("Prüfprotokoll", "file name") + QStringLiteral(".pdf");
     const QString proposed =
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name);

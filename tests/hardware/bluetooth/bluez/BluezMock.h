@@ -4,7 +4,6 @@
 // for the system bus. Used by the tests of the BlueZ backend and of the windows that run on it.
 
 #include "tests/support/ChildProcess.h"
-
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -21,7 +20,8 @@ public:
     // program's system bus. An empty text on success, else what failed.
     QString Start(const QString &pTemplate)
     {
-        EndWithTestProgram(mBus);
+        TestChildren::EndWithTest(mBus);
+        TestChildren::EndWithTest(mBluez);
         mBus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
                                                    QStringLiteral("--print-address=1")});
         if (!mBus.waitForStarted(5000) || !mBus.waitForReadyRead(5000))
@@ -39,7 +39,6 @@ public:
         environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QString::fromUtf8(address));
         mBluez.setProcessEnvironment(environment);
         mBluez.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        EndWithTestProgram(mBluez);
         mBluez.start(QStringLiteral("/usr/bin/python3"),
                      {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--template"), pTemplate});
         if (!mBluez.waitForStarted(5000))
