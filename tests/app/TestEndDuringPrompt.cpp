@@ -1,8 +1,9 @@
-// The program ends whatever it waits for: with the pairing prompt of the BlueZ path open (BlueZ's agent call waiting
-// on the Bluetooth manager thread for the main thread's answer), a terminate or a display that goes away ends the
-// program within a second, its bus connection (agent, pairing) given up. The program runs as a person runs it, on an
-// X server of the test's own with a window manager, against the mocked BlueZ on a private bus, and is driven from
-// the keyboard and mouse through the X server. Skipped without Xvfb, openbox and xdotool.
+// The pairing prompt of the BlueZ path in the program as a person runs it (BlueZ's agent call waiting on the Bluetooth
+// manager thread for the main thread's answer): the prompt takes Return from the keyboard, round after round, and a
+// terminate or a display that goes away while it is open ends the program within a second, its bus connection
+// (agent, pairing) given up. The program runs on an X server of the test's own with a window manager, against the
+// mocked BlueZ on a private bus, and is driven from the keyboard and mouse through the X server. Skipped without
+// Xvfb, openbox and xdotool.
 
 #include "hardware/bluetooth/stack/bluez/BluezDBus.h"
 #include "tests/hardware/bluetooth/bluez/BluezMock.h"
@@ -13,7 +14,6 @@
 #include <QDBusConnectionInterface>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,12 +28,13 @@ using namespace std::chrono_literals;
 // printed, and on an idle machine it stays within the second the program promises.
 constexpr int cEndLimitMs = 5000;
 
-// Lines of a process's standard error until one holds pText; false when it ends or stays silent for pTimeoutMs.
-bool WaitForOutput(QProcess &pProcess, QByteArray &pSeen, const QByteArray &pText, int pTimeoutMs)
+// Reads a process's standard error into pSeen until pText stands there after pFrom; false when the process ends or
+// stays silent for pTimeoutMs.
+bool WaitForOutput(QProcess &pProcess, QByteArray &pSeen, const QByteArray &pText, int pTimeoutMs, qsizetype pFrom = 0)
 {
     QElapsedTimer elapsed;
     elapsed.start();
-    while (!pSeen.contains(pText)) {
+    while (pSeen.indexOf(pText, pFrom) < 0) {
         const int left = pTimeoutMs - int(elapsed.elapsed());
         if (left <= 0 || pProcess.state() != QProcess::Running)
             return false;
@@ -65,6 +66,146 @@ QString AgentBusNameOf(qint64 pPid, int pTimeoutMs)
     }
     return QString();
 }
+
+// One run of the program on a display of its own, against the mocked BlueZ, driven through the X server.
+struct tProgramRun
+{
+    tTestDisplay Display;
+    QTemporaryDir Home;
+    QProcess Program;
+    QString BusName;
+    QByteArray Log;
+    QByteArray StartWindow;
+    QByteArray Monitor;
+
+    ~tProgramRun()
+    {
+        Program.kill();
+        Program.waitForFinished(5000);
+    }
+
+    bool Start()
+    {
+        if (!Display.Start().isEmpty() || !Home.isValid())
+            return false;
+        tBluezMock::Call(QStringLiteral("ForgetClient"), {});
+        QFile::setPermissions(Home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), Display.Name());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), Home.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Home.path());
+        environment.insert(QStringLiteral("HOME"), Home.path());
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("velk.debug.monitor=true\nvelk.ui.info=true"));
+        environment.remove(QStringLiteral("VELKQVT_BLUETOOTH"));
+        Program.setProcessEnvironment(environment);
+        Program.setProcessChannelMode(QProcess::SeparateChannels);
+        Program.setStandardOutputFile(QProcess::nullDevice());
+        Program.setReadChannel(QProcess::StandardError);
+        TestChildren::EndWithTest(Program);
+        Program.start(VelkTestPath(VELKQVT_EXECUTABLE), {});
+        if (!Program.waitForStarted())
+            return false;
+        BusName = AgentBusNameOf(Program.processId(), 30000);
+        if (BusName.isEmpty()) {
+            qWarning("the program serves no pairing agent on the bus");
+            return false;
+        }
+        if (tBluezMock::Call(QStringLiteral("UseClient"), {BusName}).type() != QDBusMessage::ReplyMessage)
+            return false;
+        StartWindow = Display.XDoTool(QStringLiteral("search --sync --onlyvisible --name '^VELK-QVT$'"));
+        return !StartWindow.isEmpty();
+    }
+
+    // From the start window (its first family, HTM4400, focused) the wireless monitor opens and lists pInstrument
+    // in its first row; then OK (the configuration window's frame connects and pairs) or the row's menu item
+    // "Pairing herstellen". True once the prompt is up: told in the program's log, and the active window.
+    bool OpenPrompt(const QString &pInstrument, bool pFromMenu)
+    {
+        Display.XDoTool(QStringLiteral("windowactivate --sync %1 key space").arg(QString::fromLatin1(StartWindow)));
+        Monitor = Display.XDoTool(QStringLiteral("search --sync --onlyvisible --name '^Wireless Monitor$'"));
+        const qsizetype seen = Log.size();
+        if (Monitor.isEmpty() || !WaitForOutput(Program, Log, "Discovery complete", 60000, seen)) {
+            qWarning("no wireless monitor with %s: %s", qPrintable(pInstrument), Log.constData());
+            return false;
+        }
+        // Every key is typed by an xdotool of its own, without a window: through the X server's test extension to
+        // the focused window, press and release alike. (Aimed at a window, xdotool sends the release as an event of
+        // its own to that window when it no longer has the focus; the server then keeps the key held down, and
+        // the next press of it is no press.)
+        Display.XDoTool(QStringLiteral("mousemove --window %1 60 40 click %2")
+                            .arg(QString::fromLatin1(Monitor))
+                            .arg(pFromMenu ? 3 : 1));
+        if (pFromMenu) {
+            if (NewWindow({StartWindow, Monitor}).isEmpty()) {
+                qWarning("no menu on the monitor's row");
+                return false;
+            }
+            Display.XDoTool(QStringLiteral("key Down Return"));
+        } else {
+            Display.XDoTool(QStringLiteral("key Return"));
+        }
+        if (!WaitForOutput(Program, Log, "pairing code 472913 put to the user", 30000, seen)) {
+            qWarning("no pairing prompt: %s", Log.constData());
+            return false;
+        }
+        if (!WaitFor([this] {
+                const QByteArray active = Display.XDoTool(QStringLiteral("getactivewindow"));
+                return !active.isEmpty() && active != StartWindow && active != Monitor
+                       && Display.XDoTool(QStringLiteral("getwindowname ") + QString::fromLatin1(active)) == "VELK-QVT";
+            })) {
+            qWarning("the pairing prompt did not come up in front");
+            return false;
+        }
+        return true;
+    }
+
+    // Escape on the wireless monitor, once it is the active window again; true once it has gone.
+    bool CloseMonitor()
+    {
+        const QString activate = QStringLiteral("windowactivate --sync ") + QString::fromLatin1(Monitor);
+        if (!WaitFor([&] {
+                Display.XDoTool(activate);
+                return Display.XDoTool(QStringLiteral("getactivewindow")) == Monitor;
+            }))
+            return false;
+        Display.XDoTool(QStringLiteral("key Escape"));
+        return WaitFor([this] {
+            return Display.XDoTool(QStringLiteral("search --onlyvisible --name '^Wireless Monitor$'")).isEmpty();
+        });
+    }
+
+private:
+    // A window of the program's on screen that is none of pKnown (a menu, a box); empty after 30 s. (A menu has no
+    // name the search finds: the windows are told by their class.)
+    QByteArray NewWindow(const QList<QByteArray> &pKnown)
+    {
+        QByteArray found;
+        WaitFor([&] {
+            for (const QByteArray &window :
+                 Display.XDoTool(QStringLiteral("search --onlyvisible --class '^VELK-QVT$'")).split('\n'))
+                if (!window.isEmpty() && !pKnown.contains(window))
+                    found = window;
+            return !found.isEmpty();
+        });
+        return found;
+    }
+
+    // The X server tells no other client when a window comes or goes: it is looked at now and then, as a person
+    // looks at the screen.
+    template <class F>
+    static bool WaitFor(F pCondition)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!pCondition()) {
+            if (waited.elapsed() > 30000)
+                return false;
+            std::this_thread::sleep_for(50ms);
+        }
+        return true;
+    }
+};
 
 } // namespace
 
@@ -101,92 +242,66 @@ private slots:
     {
         QFETCH(QString, end);
         QFETCH(bool, fromMenu);
-        tTestDisplay display;
-        QCOMPARE(display.Start(), QString());
-        // One instrument in range, new for every case: the monitor lists it in its first row.
-        RemoveInstruments();
-        const QString address = QStringLiteral("00:11:22:33:90:%1").arg(++mInstruments, 2, 10, QLatin1Char('0'));
-        const QString instrument = tBluezMock::AddInstrument(address, QStringLiteral("HTM4400 44009%1").arg(mInstruments, 3, 10, QLatin1Char('0')), true, true, 472913);
-        QVERIFY(!instrument.isEmpty());
-
-        QCOMPARE(tBluezMock::Call(QStringLiteral("ForgetClient"), {}).type(), QDBusMessage::ReplyMessage);
-        QTemporaryDir home;
-        QVERIFY(QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display.Name());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
-        environment.insert(QStringLiteral("HOME"), home.path());
-        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("velk.debug.monitor=true\nvelk.ui.info=true"));
-        environment.remove(QStringLiteral("VELKQVT_BLUETOOTH"));
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::SeparateChannels);
-        program.setStandardOutputFile(QProcess::nullDevice());
-        program.setReadChannel(QProcess::StandardError);
-        TestChildren::EndWithTest(program);
-        program.start(VelkTestPath(VELKQVT_EXECUTABLE), {});
-        QVERIFY(program.waitForStarted());
-        const auto stop = qScopeGuard([&program] {
-            program.kill();
-            program.waitForFinished(5000);
-        });
-        const QString busName = AgentBusNameOf(program.processId(), 30000);
-        QVERIFY2(!busName.isEmpty(), "the program serves no pairing agent on the bus");
-        QCOMPARE(tBluezMock::Call(QStringLiteral("UseClient"), {busName}).type(), QDBusMessage::ReplyMessage);
-
-        // The start window, its first family (HTM4400) focused: the wireless monitor opens and lists the instrument.
-        const QByteArray start = display.XDoTool(QStringLiteral("search --sync --onlyvisible --name '^VELK-QVT$'"));
-        QVERIFY(!start.isEmpty());
-        display.XDoTool(QStringLiteral("windowactivate --sync %1 key space").arg(QString::fromLatin1(start)));
-        const QByteArray monitor = display.XDoTool(QStringLiteral("search --sync --onlyvisible --name '^Wireless Monitor$'"));
-        QVERIFY(!monitor.isEmpty());
-        QByteArray log;
-        QVERIFY2(WaitForOutput(program, log, "Discovery complete", 60000), log.constData());
-        // The first row of the list, then OK (Return) or the row's menu item "Pairing herstellen".
-        const QString row = QStringLiteral("mousemove --window %1 60 40 click ").arg(QString::fromLatin1(monitor));
-        if (fromMenu)
-            display.XDoTool(row + QStringLiteral("3 sleep 0.5 key Down Return"));
-        else
-            display.XDoTool(row + QStringLiteral("1 sleep 0.2 key Return"));
-        // The prompt: told in the program's log, then a new active window of the program.
-        QVERIFY2(WaitForOutput(program, log, "pairing code 472913 put to the user", 30000), log.constData());
-        QByteArray prompt;
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 30000) {
-            prompt = display.XDoTool(QStringLiteral("getactivewindow"));
-            if (!prompt.isEmpty() && prompt != start && prompt != monitor
-                && display.XDoTool(QStringLiteral("getwindowname ") + QString::fromLatin1(prompt)) == "VELK-QVT")
-                break;
-            prompt.clear();
-            std::this_thread::sleep_for(50ms);
-        }
-        QVERIFY2(!prompt.isEmpty(), "the pairing prompt did not come up");
+        tProgramRun run;
+        QVERIFY(run.Start());
+        QVERIFY(run.OpenPrompt(NewInstrument(), fromMenu));
 
         QElapsedTimer ending;
         ending.start();
         if (end == QLatin1String("terminate"))
-            QCOMPARE(::kill(pid_t(program.processId()), SIGTERM), 0);
+            QCOMPARE(::kill(pid_t(run.Program.processId()), SIGTERM), 0);
         else
-            display.KillServer();
-        const bool ended = program.waitForFinished(cEndLimitMs);
+            run.Display.KillServer();
+        const bool ended = run.Program.waitForFinished(cEndLimitMs);
         const qint64 endMs = ending.elapsed();
-        log += program.readAllStandardError();
+        run.Log += run.Program.readAllStandardError();
         qInfo().noquote() << QTest::currentDataTag() << ": ended after" << endMs << "ms";
-        QVERIFY2(ended, qPrintable(QStringLiteral("still running after %1 ms:\n").arg(endMs) + QString::fromLocal8Bit(log.right(2000))));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(ended, qPrintable(QStringLiteral("still running after %1 ms:\n").arg(endMs)
+                                   + QString::fromLocal8Bit(run.Log.right(2000))));
+        QCOMPARE(run.Program.exitStatus(), QProcess::NormalExit);
         // The program's bus connection went with it: its agent and its pairing are no more.
-        QVERIFY(!QDBusConnection::systemBus().interface()->isServiceRegistered(busName).value());
+        QVERIFY(!QDBusConnection::systemBus().interface()->isServiceRegistered(run.BusName).value());
         if (end == QLatin1String("terminate")) {
-            QCOMPARE(program.exitCode(), 0);
+            QCOMPARE(run.Program.exitCode(), 0);
             // Ended as Quit ends it: its single-instance rendezvous is gone too.
-            QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("VELK_QVT"))));
+            QVERIFY(!QFileInfo::exists(run.Home.filePath(QStringLiteral("VELK_QVT"))));
+        }
+    }
+
+    // The prompt in the program, as a person answers it: Return is "Ja", and the instrument is paired. Ten rounds
+    // in one run of the program, each from the wireless monitor's menu, the monitor left with Escape at once.
+    void promptTakesReturn()
+    {
+        tProgramRun run;
+        QVERIFY(run.Start());
+        for (int round = 1; round <= 10; ++round) {
+            const QString instrument = NewInstrument();
+            QVERIFY2(run.OpenPrompt(instrument, true), qPrintable(QStringLiteral("round %1").arg(round)));
+            const qsizetype seen = run.Log.size();
+            run.Display.XDoTool(QStringLiteral("key Return"));
+            QVERIFY2(WaitForOutput(run.Program, run.Log, "pairing code confirmed", 30000, seen),
+                     qPrintable(QStringLiteral("round %1: Return did not reach the prompt").arg(round)));
+            // BlueZ has the answer once the agent's call has returned.
+            QVariantMap properties;
+            QTRY_VERIFY2_WITH_TIMEOUT(BluezDBus::GetAll(instrument, BluezDBus::DeviceInterface, properties)
+                                              == tBluetoothResult::Ok
+                                          && properties.value(QStringLiteral("Paired")).toBool(),
+                                      qPrintable(QStringLiteral("round %1: not paired").arg(round)), 30000);
+            QVERIFY2(run.CloseMonitor(), qPrintable(QStringLiteral("round %1: Escape did not reach the monitor").arg(round)));
         }
     }
 
 private:
+    // One instrument in range, new for every case and round: the monitor lists it in its first row. Its object path.
+    QString NewInstrument()
+    {
+        RemoveInstruments();
+        ++mInstruments;
+        return tBluezMock::AddInstrument(QStringLiteral("00:11:22:33:90:%1").arg(mInstruments, 2, 10, QLatin1Char('0')),
+                                         QStringLiteral("HTM4400 44009%1").arg(mInstruments, 3, 10, QLatin1Char('0')),
+                                         true, true, 472913);
+    }
+
     // Takes every instrument out of the mocked BlueZ's list.
     static void RemoveInstruments()
     {

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -73,9 +74,14 @@ private slots:
         // on another thread while the main thread only keeps its windows alive in a wait: the prompt then comes up
         // from inside the keep-alive's event processing.
         QTest::addColumn<bool>("fromOtherThread");
-        QTest::newRow("Return") << QStringLiteral("Return") << true << false;
-        QTest::newRow("Escape") << QStringLiteral("Escape") << false << false;
-        QTest::newRow("Return, during a wait") << QStringLiteral("Return") << true << true;
+        // The window behind the prompt goes on reading its instrument's live values: each tick a wait of a command,
+        // with the windows kept alive, so the key may come in the middle of one.
+        QTest::addColumn<bool>("readingsBehind");
+        QTest::newRow("Return") << QStringLiteral("Return") << true << false << false;
+        QTest::newRow("Escape") << QStringLiteral("Escape") << false << false << false;
+        QTest::newRow("Return, during a wait") << QStringLiteral("Return") << true << true << false;
+        QTest::newRow("Return, live values behind") << QStringLiteral("Return") << true << false << true;
+        QTest::newRow("Escape, live values behind") << QStringLiteral("Escape") << false << false << true;
     }
 
     // Return on the prompt is "Ja" and the instrument is paired; Escape is "Nein" and BlueZ is told the refusal.
@@ -84,6 +90,18 @@ private slots:
         QFETCH(QString, key);
         QFETCH(bool, paired);
         QFETCH(bool, fromOtherThread);
+        QFETCH(bool, readingsBehind);
+        QTimer liveValues;
+        liveValues.setInterval(60);
+        connect(&liveValues, &QTimer::timeout, this, [] {
+            const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
+            while (std::chrono::steady_clock::now() < end) {
+                tWaitKeepAlive::Run();
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+        if (readingsBehind)
+            liveValues.start();
         for (int round = 1; round <= cRounds; ++round) {
             const int instrument = ++mInstruments;
             const QString address = QStringLiteral("00:11:22:33:%1:%2")
