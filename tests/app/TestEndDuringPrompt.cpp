@@ -84,7 +84,8 @@ struct tProgramRun
         Program.waitForFinished(5000);
     }
 
-    bool Start()
+    // With pSimulated, the program runs its simulated instruments on the virtual radio instead (--simulate).
+    bool Start(bool pSimulated = false)
     {
         if (!Display.Start().isEmpty() || !Home.isValid())
             return false;
@@ -103,9 +104,12 @@ struct tProgramRun
         Program.setStandardOutputFile(QProcess::nullDevice());
         Program.setReadChannel(QProcess::StandardError);
         TestChildren::EndWithTest(Program);
-        Program.start(VelkTestPath(VELKQVT_EXECUTABLE), {});
+        Program.start(VelkTestPath(VELKQVT_EXECUTABLE),
+                      pSimulated ? QStringList{QStringLiteral("--simulate")} : QStringList());
         if (!Program.waitForStarted())
             return false;
+        if (pSimulated)
+            return FindStartWindow();
         BusName = AgentBusNameOf(Program.processId(), 30000);
         if (BusName.isEmpty()) {
             qWarning("the program serves no pairing agent on the bus");
@@ -113,12 +117,17 @@ struct tProgramRun
         }
         if (tBluezMock::Call(QStringLiteral("UseClient"), {BusName}).type() != QDBusMessage::ReplyMessage)
             return false;
+        return FindStartWindow();
+    }
+
+    bool FindStartWindow()
+    {
         StartWindow = Display.XDoTool(QStringLiteral("search --sync --onlyvisible --name '^VELK-QVT$'"));
         return !StartWindow.isEmpty();
     }
 
     // From the start window (its first family, HTM4400, focused) the wireless monitor opens and lists pInstrument
-    // in its first row; then OK (the configuration window's frame connects and pairs) or the row's menu item
+    // (or the first simulated one) in its first row; then OK (the configuration window's frame connects and pairs) or the row's menu item
     // "Pairing herstellen". True once the prompt is up: told in the program's log, and the active window.
     bool OpenPrompt(const QString &pInstrument, bool pFromMenu)
     {
@@ -145,7 +154,7 @@ struct tProgramRun
         } else {
             Display.XDoTool(QStringLiteral("key Return"));
         }
-        if (!WaitForOutput(Program, Log, "pairing code 472913 put to the user", 30000, seen)) {
+        if (!WaitForOutput(Program, Log, "put to the user", 30000, seen)) {
             qWarning("no pairing prompt: %s", Log.constData());
             return false;
         }
@@ -230,21 +239,26 @@ private slots:
     {
         QTest::addColumn<QString>("end");
         QTest::addColumn<bool>("fromMenu");
+        // The simulated instruments on the virtual radio, whose pairing hands its prompt to the main thread too.
+        QTest::addColumn<bool>("simulated");
         // The prompt of a connection (the monitor closed with OK, the configuration window's frame pairing), and of
         // a pairing asked for in the monitor's menu (the monitor still open behind the prompt).
-        QTest::newRow("terminate, connecting") << "terminate" << false;
-        QTest::newRow("terminate, pairing from the monitor") << "terminate" << true;
-        QTest::newRow("display lost, connecting") << "display lost" << false;
-        QTest::newRow("display lost, pairing from the monitor") << "display lost" << true;
+        QTest::newRow("terminate, connecting") << "terminate" << false << false;
+        QTest::newRow("terminate, pairing from the monitor") << "terminate" << true << false;
+        QTest::newRow("display lost, connecting") << "display lost" << false << false;
+        QTest::newRow("display lost, pairing from the monitor") << "display lost" << true << false;
+        QTest::newRow("terminate, virtual radio") << "terminate" << true << true;
+        QTest::newRow("display lost, virtual radio") << "display lost" << true << true;
     }
 
     void endsWithThePromptOpen()
     {
         QFETCH(QString, end);
         QFETCH(bool, fromMenu);
+        QFETCH(bool, simulated);
         tProgramRun run;
-        QVERIFY(run.Start());
-        QVERIFY(run.OpenPrompt(NewInstrument(), fromMenu));
+        QVERIFY(run.Start(simulated));
+        QVERIFY(run.OpenPrompt(simulated ? QStringLiteral("a simulated Vorla") : NewInstrument(), fromMenu));
 
         QElapsedTimer ending;
         ending.start();
@@ -260,7 +274,8 @@ private slots:
                                    + QString::fromLocal8Bit(run.Log.right(2000))));
         QCOMPARE(run.Program.exitStatus(), QProcess::NormalExit);
         // The program's bus connection went with it: its agent and its pairing are no more.
-        QVERIFY(!QDBusConnection::systemBus().interface()->isServiceRegistered(run.BusName).value());
+        if (!simulated)
+            QVERIFY(!QDBusConnection::systemBus().interface()->isServiceRegistered(run.BusName).value());
         if (end == QLatin1String("terminate")) {
             QCOMPARE(run.Program.exitCode(), 0);
             // Ended as Quit ends it: its single-instance rendezvous is gone too.
