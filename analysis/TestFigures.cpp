@@ -1,5 +1,6 @@
 #include "analysis/TestFigures.h"
 
+#include "core/DateTime.h"
 #include "export/LogValueLists.h"
 
 #include <QLocale>
@@ -90,6 +91,13 @@ QString tTestFigures::Hours(double pSeconds)
 }
 
 QString tTestFigures::StampText(double pStamp, bool pRelative, bool pMilliseconds)
+{
+    if (pRelative)
+        return StampIso(pStamp, pRelative, pMilliseconds);
+    return WallClockShown(pStamp, pMilliseconds);
+}
+
+QString tTestFigures::StampIso(double pStamp, bool pRelative, bool pMilliseconds)
 {
     if (pRelative) {
         if (!pMilliseconds)

@@ -48,8 +48,9 @@ public:
     // renamed into place only when every byte is written (a failure leaves an existing file as it was), a pipe or a
     // device as a stream; links and what may not be replaced as it rules. Raises eException with the reason.
     static void WriteFile(const QString &pFileName, const QByteArray &pBytes);
-    // The file written to pFileName as WriteFile writes it, the rows streamed into the temporary file.
-    static void Export(const QString &pFileName, const tLogValueLists &pLists, const tCsvExportSettings &pSettings,
+    // The file written to pFileName as WriteFile writes it, the rows streamed into the temporary file. Returns the
+    // SHA-256 (hex) of the bytes written: what sha256sum prints for the file.
+    static QByteArray Export(const QString &pFileName, const tLogValueLists &pLists, const tCsvExportSettings &pSettings,
                        const QLocale &pLocale = QLocale(), const tProgress &pProgress = {});
 
     // Why a file operation failed, for the user: the cause when the system's error names one (disk full, file too

@@ -1,7 +1,6 @@
 #include "ui/archive/ArchiveTableModel.h"
 
 #include "core/DateTime.h"
-#include "ui/common/DatePattern.h"
 
 #include <QLocale>
 

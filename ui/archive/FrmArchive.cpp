@@ -6,7 +6,7 @@
 #include "hardware/devices/Customization.h"
 #include "ui/archive/ArchiveTableModel.h"
 #include "ui/archive/ArchiveWorker.h"
-#include "ui/common/DatePattern.h"
+#include "core/DateTime.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/common/WaitCursor.h"

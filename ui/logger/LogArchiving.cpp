@@ -19,9 +19,9 @@ tArchiving ArchiveDownloadedLog(QWidget *pParent, iLoggerPageDevice &pDevice, in
         if (!archive)
             return {tArchiving::Off, QString()};
         const tRawLog raw = pDevice.RawLog();
-        archive->Store(
+        const tLogArchive::tStored stored = archive->Store(
             tArchiveEntry::FromDownload(pDevice.Identity().WithRecordedTag(pHeader), pNumber, pHeader, pLists, raw), raw);
-        return {tArchiving::Stored, QString()};
+        return {tArchiving::Stored, QString(), stored.Id};
     } catch (const std::exception &error) {
         why = QString::fromUtf8(error.what());
         // A connection that failed once is opened afresh at the next download.

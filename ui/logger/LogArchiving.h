@@ -17,6 +17,7 @@ struct tArchiving
     };
     tOutcome Outcome = Off;
     QString Line;
+    qint64 Id = 0; // Stored: the archive's entry of the log (its protocol names it)
 };
 
 // Keeps a complete download in the log archive before the page shows it. The first failure of a program run also

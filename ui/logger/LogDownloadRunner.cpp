@@ -217,7 +217,7 @@ void tLogDownloadRunner::Run(int pNumber)
     if (archiving.Outcome == tArchiving::Failed)
         ShowOutcome(archiving.Line);
     else if (archiving.Outcome == tArchiving::Stored && mPage.LogArchived)
-        mPage.LogArchived();
+        mPage.LogArchived(archiving.Id);
 }
 
 bool tLogDownloadRunner::eventFilter(QObject *pWatched, QEvent *pEvent)
