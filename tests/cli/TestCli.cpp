@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QScopeGuard>
@@ -133,6 +134,7 @@ private slots:
     void downloadWhileTheArchiveIsLocked_data();
     void downloadWhileTheArchiveIsLocked();
     void reportOfArchivedAndDownloadedLog();
+    void reportEvidenceAndArchiveVerify();
     void reportRefusesBadInput_data();
     void reportRefusesBadInput();
     void reportSpeaksOneLanguage_data();
@@ -701,6 +703,92 @@ void TestCli::reportOfArchivedAndDownloadedLog()
     for (const char *key : {"start", "end", "mean", "standardDeviation", "values", "sha256", "archiveId"})
         QCOMPARE(again.value(key), figures.value(key));
     QCOMPARE(again.value("pressureTest"), figures.value("pressureTest"));
+}
+
+// What a protocol gives a customer to check: the log's values written beside it as "download --csv" writes them,
+// whose SHA-256 (as the sha256sum program computes it) the PDF prints, and the archive's entry, whose digests
+// "archive verify" recomputes: a changed header byte is named. With the archive off no digest that nobody can check
+// is printed.
+void TestCli::reportEvidenceAndArchiveVerify()
+{
+    QTemporaryDir data;
+    const QString database = data.filePath(QStringLiteral("a.sqlite"));
+    const QStringList archive{QStringLiteral("VELKQVT_ARCHIVE=%1").arg(database)};
+    const auto run = [&](const QStringList &pArguments) { return mRunner->Run(pArguments, archive); };
+    const auto pdfText = [](const QString &pFile) {
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pFile, QStringLiteral("-")});
+        text.waitForFinished(60000);
+        return QString::fromUtf8(text.readAllStandardOutput());
+    };
+    const tCliRun downloaded = run(QStringList{"download", "2", "--csv", "-"} + Device());
+    QCOMPARE(downloaded.ExitCode, 0);
+    const QString pdf = data.filePath(QStringLiteral("Protokoll.pdf"));
+    const QString csv = data.filePath(QStringLiteral("Protokoll.csv"));
+    const tCliRun report = run({"report", "1", "--allowed-drop", "5%", "--json", "--pdf", pdf, "--csv", csv,
+                                "--language", "de"});
+    QVERIFY2(report.ExitCode == 0, report.Err.constData());
+    const QJsonObject figures = QJsonDocument::fromJson(report.Out).object();
+
+    QProcess sum;
+    sum.start(QStringLiteral("sha256sum"), {csv});
+    QVERIFY(sum.waitForFinished(60000));
+    QCOMPARE(sum.exitCode(), 0);
+    const QString digest = QString::fromLatin1(sum.readAllStandardOutput()).section(u' ', 0, 0);
+    QCOMPARE(digest.size(), 64);
+    QCOMPARE(figures.value("csvSha256").toString(), digest);
+    // The file is the one "download --csv" writes.
+    QFile written(csv);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), downloaded.Out);
+    const QString protocol = pdfText(pdf);
+    const QString joined = QString(protocol).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    for (const QString &part : {QStringLiteral("SHA-256 der Werte-Datei ") + digest,
+                                QStringLiteral("Werte-Datei (CSV) Protokoll.csv"), QStringLiteral("Log-Archiv Eintrag 1"),
+                                QStringLiteral("SHA-256 des Logs ") + figures.value("sha256").toString()})
+        QVERIFY2(joined.contains(part), qPrintable(part + QStringLiteral(" missing in:\n") + protocol));
+
+    // Every digest recomputed: all sound, then a changed header byte named.
+    const tCliRun sound = run({"archive", "verify"});
+    QVERIFY2(sound.ExitCode == 0, sound.Err.constData());
+    QCOMPARE(sound.Out, QByteArray("1\tok\n"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tamper"));
+        db.setDatabaseName(database);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("SELECT header FROM logs WHERE id = 1")) && query.next());
+        QByteArray header = query.value(0).toByteArray();
+        header[header.size() / 2] = char(header[header.size() / 2] ^ 1);
+        query.finish();
+        QVERIFY(query.prepare(QStringLiteral("UPDATE logs SET header = ? WHERE id = 1")));
+        query.addBindValue(header);
+        QVERIFY(query.exec());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tamper"));
+    const tCliRun changed = run({"archive", "verify", "1"});
+    QCOMPARE(changed.ExitCode, 1);
+    QCOMPARE(changed.Out, QByteArray("1\tDIFFERS: header\n"));
+    QVERIFY2(changed.ErrorLine().contains(QStringLiteral("1 of 1 log(s) differ")), changed.Err.constData());
+    const QJsonArray checks = QJsonDocument::fromJson(run({"archive", "verify", "1", "2", "--json"}).Out).array();
+    QCOMPARE(checks.size(), 2);
+    QCOMPARE(checks[0].toObject().value("header").toBool(), false);
+    QCOMPARE(checks[0].toObject().value("records").toBool(), true);
+    QCOMPARE(checks[1].toObject().value("found").toBool(), false);
+    // A damaged log gives no protocol.
+    const tCliRun refused = run({"report", "1"});
+    QCOMPARE(refused.ExitCode, 1);
+    QVERIFY2(refused.ErrorLine().contains(QStringLiteral("damaged")), refused.Err.constData());
+
+    // The archive switched off: the protocol says plainly that nothing proves the data.
+    const QString off = data.filePath(QStringLiteral("off.pdf"));
+    const tCliRun unarchived = mRunner->Run(
+        QStringList{"report", "2", "--pdf", off, "--language", "de"} + Device(), {QStringLiteral("VELKQVT_ARCHIVE=off")});
+    QVERIFY2(unarchived.ExitCode == 0, unarchived.Err.constData());
+    const QString offText = pdfText(off);
+    QVERIFY2(offText.contains(QStringLiteral("Kein Nachweis der Daten")), qPrintable(offText));
+    QVERIFY2(!offText.contains(figures.value("sha256").toString()) && !offText.contains(QStringLiteral("Log-Archiv")),
+             qPrintable(offText));
 }
 
 void TestCli::reportRefusesBadInput_data()
