@@ -25,9 +25,11 @@ std::function<QJsonValue()> ErrorReadingsValue(const tTestEvaluation &pResult, c
 {
     auto stamps = std::make_shared<std::vector<std::pair<qsizetype, tDateTime>>>();
     stamps->reserve(pResult.ErrorRows.size());
+    // The lists may be gone when the JSON is written: the rows' dates and times are kept, not the lists.
     for (qsizetype row : pResult.ErrorRows)
-        stamps->emplace_back(row, pLists.mMesswertlisteZeit[row]);
-    return [stamps, relative = pLists.RelativeTime] {
+        stamps->emplace_back(row, pLists.HasDates() ? pLists.DateTimeOf(pLists.mMesswertlisteZeit[row])
+                                                    : pLists.mMesswertlisteZeit[row]);
+    return [stamps, relative = !pLists.HasDates()] {
         QJsonArray errors;
         for (const auto &[row, stamp] : *stamps)
             errors.append(QJsonObject{{QStringLiteral("number"), qint64(row + 1)},
@@ -111,12 +113,11 @@ QString tPeriodStep::Run(tTestRun &pRun)
     // Milliseconds where the stamps have them: a period of 20 ms does not read as one instant.
     auto hasMilliseconds = [](tDateTime pStamp) { return SplitDateTime(pStamp).MSecs % 1000 != 0; };
     const bool milliseconds = hasMilliseconds(result.Start) || hasMilliseconds(result.End);
-    const QString start = tTestFigures::StampText(result.Start, lists.RelativeTime, milliseconds);
-    const QString end = tTestFigures::StampText(result.End, lists.RelativeTime, milliseconds);
+    const QString start = tTestFigures::StampText(lists, result.Start, milliseconds);
+    const QString end = tTestFigures::StampText(lists, result.End, milliseconds);
     // Shown as the language writes a date, in the JSON the same in every language.
-    section.Add(tr("Beginn"), start, QStringLiteral("from"),
-                tTestFigures::StampIso(result.Start, lists.RelativeTime, milliseconds))
-        .Add(tr("Ende"), end, QStringLiteral("to"), tTestFigures::StampIso(result.End, lists.RelativeTime, milliseconds))
+    section.Add(tr("Beginn"), start, QStringLiteral("from"), tTestFigures::StampIso(lists, result.Start, milliseconds))
+        .Add(tr("Ende"), end, QStringLiteral("to"), tTestFigures::StampIso(lists, result.End, milliseconds))
         .Add(tr("Dauer"), tTestFigures::Duration(result.DurationSeconds), QStringLiteral("durationSeconds"),
              result.DurationSeconds, QStringLiteral("s"))
         .Add(tr("Anzahl Werte"), QLocale().toString(qint64(result.Values)), QStringLiteral("values"),
@@ -125,6 +126,10 @@ QString tPeriodStep::Run(tTestRun &pRun)
              QStringLiteral("errorReadings"));
     section.Rows.last().MakeValue = ErrorReadingsValue(result, lists);
     section.Value(QStringLiteral("validValues"), qint64(result.ValidValues));
+    // A log whose header has no date counts its times from its start: the protocol says so, not a date it lacks.
+    if (!lists.HasDates())
+        section.Add(tr("Zeitbezug"), tr("seit Log-Beginn (der Log hat kein Datum)"), QStringLiteral("timesFromStart"),
+                    true);
     if (result.Clipped)
         section.Add(tr("Hinweis"), tr("Der Prüfzeitraum wurde auf den Log begrenzt."), QStringLiteral("clipped"),
                     true);

@@ -110,6 +110,18 @@ QString tTestFigures::StampIso(double pStamp, bool pRelative, bool pMilliseconds
                                                 : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
+QString tTestFigures::StampText(const tLogValueLists &pLists, double pStamp, bool pMilliseconds)
+{
+    return pLists.HasDates() ? StampText(pLists.DateTimeOf(pStamp), false, pMilliseconds)
+                             : StampText(pStamp, true, pMilliseconds);
+}
+
+QString tTestFigures::StampIso(const tLogValueLists &pLists, double pStamp, bool pMilliseconds)
+{
+    return pLists.HasDates() ? StampIso(pLists.DateTimeOf(pStamp), false, pMilliseconds)
+                             : StampIso(pStamp, true, pMilliseconds);
+}
+
 QString tTestFigures::ErrorReadingsText(const tTestEvaluation &pEvaluation, const tLogValueLists &pLists)
 {
     const qsizetype count = qsizetype(pEvaluation.ErrorRows.size());
@@ -118,7 +130,7 @@ QString tTestFigures::ErrorReadingsText(const tTestEvaluation &pEvaluation, cons
     QStringList named;
     for (qsizetype i = 0; i < count && i < cNamedErrors; ++i) {
         const qsizetype row = pEvaluation.ErrorRows[std::size_t(i)];
-        named << tr("Nr. %1 (%2)").arg(row + 1).arg(StampText(pLists.mMesswertlisteZeit[row], pLists.RelativeTime));
+        named << tr("Nr. %1 (%2)").arg(row + 1).arg(StampText(pLists, pLists.mMesswertlisteZeit[row]));
     }
     QString text = QStringLiteral("%1: %2").arg(QLocale().toString(count), named.join(QStringLiteral(", ")));
     if (count > cNamedErrors)

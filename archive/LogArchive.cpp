@@ -4,7 +4,7 @@
 #include "archive/ArchiveSchema.h"
 #include "archive/InterruptibleWaits.h"
 #include "archive/StoredRecords.h"
-#include "export/ExportFile.h"
+#include "core/OutputFile.h"
 #include "export/LogValueLists.h"
 #include "export/RecordedLog.h"
 #include "services/ProgramVersion.h"
@@ -231,7 +231,7 @@ void tLogArchive::OpenConnection()
         const QFileInfo file(mLocation.Path);
         // A file that another user placed as a link into a shared folder would make a file of this user's the
         // archive: not followed, as the export does not follow it.
-        if (tExportFile::IsPlantedLink(QFile::encodeName(mLocation.Path)))
+        if (tOutputFile::IsPlantedLink(QFile::encodeName(mLocation.Path)))
             Fail(tr("ist eine Verknüpfung, die ein anderer Benutzer in einen gemeinsamen Ordner gelegt hat; ihr "
                     "wird nicht gefolgt"));
         if (file.exists() && !file.isFile())

@@ -1,30 +1,14 @@
 #include "archive/ProgramArchive.h"
 
+#include "archive/ArchiveWorker.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 
 namespace {
-// The held archive lives as long as the application object: closed with it, while the database drivers are still
-// there (a plain static would close it after them, at the program's very end).
-class tArchiveHolder : public QObject
-{
-public:
-    using QObject::QObject;
-    std::unique_ptr<tLogArchive> Archive;
-};
-QPointer<tArchiveHolder> gHolder;
-
-std::unique_ptr<tLogArchive> &HeldArchive()
-{
-    if (!gHolder)
-        gHolder = new tArchiveHolder(QCoreApplication::instance());
-    return gHolder->Archive;
-}
-
-bool SameLocation(const tArchiveLocation &pOne, const tArchiveLocation &pOther)
-{
-    return pOne.Describe() == pOther.Describe() && pOne.User == pOther.User;
-}
+// The worker lives as long as the application object: ended with it, while the database drivers are still there (a
+// plain static would end it after them, at the program's very end).
+QPointer<tArchiveWorker> gWorker;
 } // namespace
 
 tArchiveLocation ProgramArchive::Location()
@@ -48,17 +32,9 @@ std::unique_ptr<tLogArchive> ProgramArchive::Open(tArchiveAccess pAccess)
     return Open(Location(), pAccess);
 }
 
-tLogArchive *ProgramArchive::Held()
+tArchiveWorker &ProgramArchive::Worker()
 {
-    const tArchiveLocation location = Location();
-    std::unique_ptr<tLogArchive> &archive = HeldArchive();
-    if (!archive || !SameLocation(archive->Location(), location))
-        archive = Open(location, tArchiveAccess::Write);
-    return archive.get();
-}
-
-void ProgramArchive::Forget()
-{
-    if (gHolder)
-        gHolder->Archive.reset();
+    if (!gWorker)
+        gWorker = new tArchiveWorker(QCoreApplication::instance());
+    return *gWorker;
 }

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class tArchiveWorker;
+
 // A location text that names no archive (in VELKQVT_ARCHIVE or the program's settings); the message says what is
 // wrong with the text.
 class eArchiveLocationError : public eArchiveError
@@ -23,9 +25,7 @@ tArchiveLocation Location();
 std::unique_ptr<tLogArchive> Open(const tArchiveLocation &pLocation, tArchiveAccess pAccess);
 // Opens the program's archive; nullptr when it is switched off. Raises eArchiveLocationError or eArchiveError.
 std::unique_ptr<tLogArchive> Open(tArchiveAccess pAccess);
-// The program's archive the window program stores into, kept open for the main thread until the application object
-// goes (opened on first use, again when its location changed); nullptr when switched off. Raises as Open does.
-tLogArchive *Held();
-// Closes the held archive: the next Held() opens it afresh (a connection that failed once is not trusted again).
-void Forget();
+// The thread the window program works with the archive on (tArchiveWorker), made on first use and ended with the
+// application object: its end waits for the stores handed to it. Only from the main thread.
+tArchiveWorker &Worker();
 } // namespace ProgramArchive

@@ -6,9 +6,12 @@
 #include <QList>
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <memory>
 
+class QObject;
+class tArchiveWorker;
 class tLiveRecorder;
 class tRecordingArchive;
 
@@ -23,6 +26,15 @@ class tRecordingArchive;
 //    connection opened afresh; failing again, the copy ends and the CSV file goes on.
 // The recording runs while either part does. Each failure is told once, as it happens, to the function given.
 // Only the program's failures (eException) are handled here; anything else passes through as it is.
+//
+// Given a worker (the window program's archive thread), the archive's copy is opened, kept, stored and ended there,
+// step by step in the order of the calls, and the session never waits for the archive: a store that waits for
+// another program's lock leaves the caller's thread, its CSV file and its readings going (the copy's rows wait
+// meanwhile, at most the archive's time-outs' worth). What the copy's steps come to is answered on the caller's
+// thread (its events must turn): a failure through the tell function as above, and every change of what the
+// session says of the copy (a failure, stored ids, the end of the storing) through the function given with the
+// worker. A session that goes before its copy is stored leaves the copy to be stored there all the same (a failure
+// then goes to the program's log).
 //
 //   tRecordingSession session(tell);
 //   session.RecordCsv([&] { return std::make_unique<tLiveRecorder>(file, settings, locale, "bar", "°C"); });
@@ -45,11 +57,16 @@ public:
     tRecordingSession(const tRecordingSession &) = delete;
     tRecordingSession &operator=(const tRecordingSession &) = delete;
 
+    // Runs the archive's copy on pWorker's thread (before KeepInArchive); pAnswered is called on the caller's thread
+    // when an answer of the copy changed what the session says of it.
+    void RunArchiveOn(tArchiveWorker &pWorker, std::function<void()> pAnswered);
     // Records into the CSV file pOpen creates; false when it raises (told).
     bool RecordCsv(const std::function<std::unique_ptr<tLiveRecorder>()> &pOpen);
     // Keeps a copy for the archive pOpen opens (nullptr: the archive is switched off, no copy), of the instrument
     // pInstrument names, read every pIntervalMs; false when there is none, or when either raises (told). A store
     // that fails opens the archive's location afresh. pSpoolFolder: where the rows wait (empty: the user's cache).
+    // On a worker, pInstrument is asked here and pOpen is called on the worker's thread; true then means that the
+    // copy is under way (what pOpen does is answered).
     bool KeepInArchive(const std::function<std::unique_ptr<tLogArchive>()> &pOpen,
                        const std::function<tArchivedInstrument()> &pInstrument, int pIntervalMs,
                        const QString &pSpoolFolder = QString());
@@ -60,32 +77,51 @@ public:
              int pMeasurand);
     // The instrument did not answer.
     void AddGap(tDateTime pTime);
-    // Completes the file and stores the archive's copy; afterwards nothing runs.
+    // Completes the file and stores the archive's copy (on a worker: hands it the store); afterwards nothing runs.
     void Finish();
 
-    bool IsRunning() const { return mCsv || mArchived; }
+    bool IsRunning() const { return mCsv || mArchiving; }
     // The file while it is written; nullptr before, once it failed, and after the end.
     const tLiveRecorder *Csv() const { return mCsv.get(); }
-    bool IsArchiving() const { return mArchived != nullptr; }
+    bool IsArchiving() const { return mArchiving; }
+    // Whether the archive's copy has ended (Finish, a failure) and its last steps are still under way on the
+    // worker's thread: after Finish, its store.
+    bool IsStoring() const { return !mArchiving && mWaiting > 0; }
     // Why the file or the archive's copy ended before the recording did ("" when it did not).
     const QString &CsvFailure() const { return mCsvFailure; }
     const QString &ArchiveFailure() const { return mArchiveFailure; }
     // The archive's ids of the logs of the recording stored so far, the first stretch first.
-    QList<qint64> Stored() const;
+    const QList<qint64> &Stored() const { return mStored; }
 
 private:
+    struct tArchiveCopy;
+    // What a step of the archive's copy came to.
+    struct tCopyAnswer
+    {
+        bool Running = false;
+        QList<qint64> Stored;
+        std::exception_ptr Failure; // the failure that ended the copy with this step
+    };
+    static tCopyAnswer CopyStep(tArchiveCopy &pCopy, const std::function<void(tRecordingArchive &)> &pStep);
+    static void WithReconnect(tArchiveCopy &pCopy, const std::function<void(tRecordingArchive &)> &pStep);
+
     void Csv(const std::function<void()> &pStep);
     void CsvFailed(const eException &pError);
-    void Archive(const std::function<void()> &pStep);
-    void WithReconnect(const std::function<void()> &pStep);
-    void EndArchive(const eException &pError);
+    // Runs pStep of the archive's copy, here or on the worker's thread.
+    void Archive(const std::function<tCopyAnswer(tArchiveCopy &)> &pStep);
+    void Take(const tCopyAnswer &pAnswer);
     void Tell(tPart pPart, const eException &pError) const;
 
     tTell mTell;
     std::unique_ptr<tLiveRecorder> mCsv;
     QString mCsvFailure;
-    std::unique_ptr<tLogArchive> mArchive;
-    std::unique_ptr<tRecordingArchive> mArchived;
+    // The copy is used on one thread only: the caller's, or the worker's once it was given one.
+    std::shared_ptr<tArchiveCopy> mCopy;
+    tArchiveWorker *mWorker = nullptr;
+    std::function<void()> mAnswered;
+    std::unique_ptr<QObject> mAnswers; // where the worker's answers go; they go with it
+    bool mArchiving = false;
+    int mWaiting = 0;
     QString mArchiveFailure;
     QList<qint64> mStored;
 };

@@ -136,7 +136,7 @@ void Export(tCliContext &pContext)
     if (file == u"-")
         CliWriteCsv(lists, settings);
     else
-        CliFiles::WriteFile(file, [&](const QString &pPath) { tCsvWriter::Export(pPath, lists, settings); });
+        tCsvWriter::Export(file, lists, settings);
 }
 
 // What differs of a checked log, in words; empty when nothing does.

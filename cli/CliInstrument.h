@@ -3,6 +3,7 @@
 #include "cli/CliInterrupt.h"
 #include "core/Exception.h"
 #include "hardware/protocol/LogTransferCut.h"
+#include "profiles/SettingValues.h"
 
 #include <QByteArray>
 #include <QString>
@@ -43,6 +44,9 @@ public:
         tInstrumentDevice &device = Self().Device();
         try {
             return pOperation(device);
+        } catch (const eSettingValueError &) {
+            // The value asked for, not the instrument (an alarm beyond the sensor's range it reported): wrong usage.
+            throw;
         } catch (const eException &error) {
             // A log transfer that stopped part-way says how far it got, not that nothing came.
             if (const iLogTransferCut *cut = AsLogTransferCut(error))

@@ -1,8 +1,8 @@
 #include "cli/CliInterrupt.h"
 
 #include "core/EndSignals.h"
+#include "core/OutputFile.h"
 #include "core/WaitKeepAlive.h"
-#include "export/ExportFile.h"
 #include "hardware/serial/COMPort.h"
 
 #include <csignal>
@@ -18,7 +18,7 @@ void CliInterrupt::Install()
     // Without the wake descriptor the signals keep ending the program at once, the ports given back first. A reader
     // of standard output that has gone ("watch --archive | head") ends the command as a terminate does: a recording
     // is still stored, a partly written export removed.
-    (void)tEndSignals::Install({&tCOMPort::ReleaseExclusiveModes, &tExportFile::RemoveTemporaries}, true);
+    (void)tEndSignals::Install({&tCOMPort::ReleaseExclusiveModes, &tOutputFile::RemoveTemporaries}, true);
 }
 
 void CliInterrupt::Check()

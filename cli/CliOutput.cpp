@@ -1,7 +1,7 @@
 #include "cli/CliOutput.h"
 
 #include "cli/CliOutputError.h"
-#include "export/CsvWriter.h"
+#include "core/OutputFile.h"
 
 #include <QList>
 
@@ -31,7 +31,7 @@ int gOutputFailure = 0;
         pthread_sigmask(SIG_UNBLOCK, &pipe, nullptr);
     }
     gOutputFailure = pErrno;
-    throw eCliOutputError(tCsvWriter::FileErrorReason(pErrno, QString()));
+    throw eCliOutputError(tOutputFile::Reason(pErrno));
 }
 
 // Every byte of standard output goes through here, unbuffered: what a write returns is what reached the target.

@@ -6,6 +6,7 @@
 #include "cli/CliOutput.h"
 #include "cli/CliOutputError.h"
 #include "cli/CliUsageError.h"
+#include "core/EndRequested.h"
 #include "core/EndSignals.h"
 #include "profiles/SettingValues.h"
 #include "services/ProgramVersion.h"
@@ -75,6 +76,14 @@ const tCliCommand *FindCommand(const QList<tCliCommand> &pCommands, const QStrin
         if (command.Name == pName)
             return &command;
     return nullptr;
+}
+
+// A command left at a step by a signal that asked the program to end.
+int EndedBySignal(int pSignal)
+{
+    tCliOutput::ErrorLine(QStringLiteral("%1: ended by %2; the command was not completed")
+                              .arg(cProgram, CliInterrupt::SignalName(pSignal)));
+    return tEndSignals::ExitStatus(tCliProgram::cExitFailure);
 }
 
 int RunCommand(const tCliCommand &pCommand, const QStringList &pWords)
@@ -151,9 +160,10 @@ int tCliProgram::Run(const QStringList &pArguments)
         }
         return status;
     } catch (const eCliInterrupted &interrupted) {
-        tCliOutput::ErrorLine(QStringLiteral("%1: ended by %2; the command was not completed")
-                                  .arg(cProgram, CliInterrupt::SignalName(interrupted.Signal())));
-        return tEndSignals::ExitStatus(cExitFailure);
+        return EndedBySignal(interrupted.Signal());
+    } catch (const eEndRequested &ended) {
+        // A wait on a pipe that the signal ended.
+        return EndedBySignal(ended.Signal());
     } catch (const eCliUsageError &error) {
         tCliOutput::ErrorLine(QStringLiteral("%1: %2").arg(cProgram, error.Message()));
         return cExitUsage;

@@ -1,11 +1,11 @@
 #include "cli/CliTesmo.h"
 
+#include "cli/CliOutput.h"
+
 #include "hardware/devices/Customization.h"
 #include "hardware/devices/LinkFactory.h"
-#include "hardware/serial/COMPort.h"
 #include "hardware/serial/SerialCommandLink.h"
 #include "hardware/serial/SerialPortNames.h"
-#include "hardware/serial/SynchronousSerialDevice.h"
 
 tCliTesmo::tCliTesmo(int pPortNumber) : mPortNumber(pPortNumber) {}
 
@@ -28,6 +28,18 @@ void tCliTesmo::Open()
     if (DevicePathForPortNumber(mPortNumber).isEmpty())
         throw eException(QStringLiteral("%1 does not exist on this computer").arg(PortName()));
     mLayer = tLinkFactory::SerialLink(std::uint16_t(mPortNumber), cBaudrate);
+    mLayer->SetOnEarlierTransfer([this, port = PortName()](const tEarlierTransfer &pTransfer) {
+        mEarlierTransferBoundMs = pTransfer.BoundMs;
+        if (!pTransfer.Ended)
+            tCliOutput::ErrorLine(QStringLiteral("%1: the instrument is still sending an earlier transfer (a download "
+                                                 "that was cut off); waiting until it ends, at most %2 min")
+                                      .arg(port)
+                                      .arg((pTransfer.BoundMs + 59999) / 60000));
+        else if (pTransfer.Quiet)
+            tCliOutput::ErrorLine(QStringLiteral("%1: the earlier transfer ended after %2 s (%3 bytes dropped); going on")
+                                      .arg(port, QString::number(pTransfer.ElapsedMs / 1000.0, 'f', 1))
+                                      .arg(pTransfer.DroppedBytes));
+    });
     auto device = std::make_unique<tTesmo>(mLayer);
     try {
         mIdentification = device->IDN();
@@ -54,12 +66,11 @@ QString tCliTesmo::Explain(const QString &pMessage) const
     const QString command = CliPrintableCommand(sent);
     if (received.isEmpty() && mLayer) {
         // What the link saw tells what happened; the device layer only knows that the answer was empty.
-        const tSynchronousSerialDevice &serial = mLayer->SerialDevice();
-        const QString seconds = QString::number(serial.LastElapsedMs() / 1000.0, 'f', 1);
-        switch (serial.LastResult()) {
+        const QString seconds = QString::number(mLayer->LastElapsedMs() / 1000.0, 'f', 1);
+        switch (mLayer->LastResult()) {
         case tExchangeResult::WriteFailed: {
             // The port's own text names the port.
-            const QString portError = mLayer->SerialDevice().COMPort().LastError();
+            const QString portError = mLayer->LastLinkError();
             if (portError.isEmpty())
                 return QStringLiteral("%1: the command cannot be written (command %2)").arg(PortName(), command);
             return QStringLiteral("%1 (command %2)").arg(portError, command);
@@ -82,6 +93,12 @@ QString tCliTesmo::Explain(const QString &pMessage) const
                                   "(command %3)")
                 .arg(PortName())
                 .arg(tTesmo::cTimeoutMs)
+                .arg(command);
+        case tExchangeResult::StillSending:
+            return QStringLiteral("%1: the instrument kept sending an earlier transfer for %2 s, longer than its largest "
+                                  "log takes; nothing was sent (command %3)")
+                .arg(PortName())
+                .arg(mEarlierTransferBoundMs / 1000)
                 .arg(command);
         case tExchangeResult::Busy:
         case tExchangeResult::Abandoned:

@@ -7,8 +7,6 @@
 
 #include <memory>
 
-class tSerialCommandLink;
-
 // A Tesmo on its COM port for one run of the command line: opened and identified on first use, and every operation
 // run through Call (tCliInstrument), which turns the device layer's exceptions into one line that names what failed:
 //   "no answer from COM65 within 5000 ms (command INFO.SN?)", "COM65 closed the link after 0.2 s, before the answer
@@ -43,7 +41,9 @@ private:
     QString TransferCut(const iLogTransferCut &pCut) const { return CliTransferCutText(PortName(), pCut, tTesmo::cTimeoutMs); }
 
     int mPortNumber;
-    std::shared_ptr<tSerialCommandLink> mLayer;
+    std::shared_ptr<iCommandLink> mLayer;
+    // The bound the link gave for waiting out an earlier transfer, when it met one.
+    std::uint32_t mEarlierTransferBoundMs = 0;
     std::unique_ptr<tTesmo> mDevice;
     QString mIdentification;
 };

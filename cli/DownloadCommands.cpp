@@ -117,16 +117,19 @@ QList<std::pair<QString, QString>> HeaderFields(int pLogNumber, const tLogHeader
                                                 const tLogValueLists &pLists)
 {
     QList<std::pair<QString, QString>> fields{{QStringLiteral("Log"), QString::number(pLogNumber)}};
-    // A Vorla log carries its start and stop and the measuring point's tag, a Tesmo log a name.
-    if (pInfo.HasStartStop)
+    // Start and stop where the header dates the log; a Vorla log carries the measuring point's tag, a Tesmo log a
+    // name.
+    if (pInfo.HasStartStop || pInfo.HasDates())
         fields += {{QStringLiteral("Start"), DateTimeText(pInfo.TimestampStart)},
-                   {QStringLiteral("Stop"), DateTimeText(pInfo.TimestampStop)},
-                   {QStringLiteral("Tag"), NameText(pInfo.Name)}};
+                   {QStringLiteral("Stop"), DateTimeText(pInfo.TimestampStop)}};
+    if (pInfo.HasStartStop)
+        fields += {{QStringLiteral("Tag"), NameText(pInfo.Name)}};
     else
         fields += {{QStringLiteral("Log name"), NameText(pInfo.Name)}};
+    // Values are the measured values (the rows), records every record the instrument stored.
     fields += {
-        {QStringLiteral("Values"), QString::number(pInfo.ValueCount)},
-        {QStringLiteral("Rows"), QString::number(pLists.RowCount())},
+        {QStringLiteral("Values"), QString::number(pLists.RowCount())},
+        {QStringLiteral("Records"), QString::number(pInfo.ValueCount)},
         {QStringLiteral("Interval (s)"), QString::number(pInfo.Interval)},
         {QStringLiteral("Sample rate"), pInfo.SampleRateName},
         {QStringLiteral("Measurand"), pInfo.MeasurandName},
@@ -174,7 +177,7 @@ void DownloadOne(tCliContext &pContext, const tCsvExportSettings &pSettings, int
         return;
     }
     if (!file.isEmpty())
-        CliFiles::WriteFile(file, [&](const QString &pPath) { tCsvWriter::Export(pPath, log.Lists, pSettings); });
+        tCsvWriter::Export(file, log.Lists, pSettings);
     QList<std::pair<QString, QString>> fields = HeaderFields(logNumber, log.Header, log.Lists);
     if (log.ArchiveId != 0)
         fields.append({QStringLiteral("Archive id"), QString::number(log.ArchiveId)});
@@ -198,7 +201,7 @@ void DownloadAll(tCliContext &pContext, const tCsvExportSettings &pSettings, int
         CliFiles::CheckWritableFile(file);
         tCliDownloadedLog log = Download(pContext, logNumber);
         // Written whatever became of its copy in the archive; a signal ends the command after the file.
-        CliFiles::WriteFile(file, [&](const QString &pPath) { tCsvWriter::Export(pPath, log.Lists, pSettings); });
+        tCsvWriter::Export(file, log.Lists, pSettings);
         CliInterrupt::Check();
         tCliOutput::Line(QStringLiteral("%1\t%2")
                              .arg(tCliOutput::Printable(QDir::toNativeSeparators(file)))

@@ -2,6 +2,7 @@
 
 #include "cli/CliCommand.h"
 #include "cli/CliContext.h"
+#include "cli/CliFiles.h"
 #include "cli/CliOutput.h"
 #include "cli/CliSettings.h"
 #include "cli/CliTesmo.h"
@@ -46,14 +47,13 @@ auto NoAnswer(tCli &pCli)
     return [&pCli] { return pCli.Call([](typename tCli::tDeviceClass &pDevice) { return pDevice.NoAnswer(); }); };
 }
 
-// The profile of FILE checked against the instrument: refused as a whole (eProfileError) when it does not fit.
+// The profile checked against the instrument: refused as a whole (eProfileError) when it does not fit.
 template <class tCli>
-QList<tProfileItem> Checked(tCli &pCli, const QString &pFile)
+QList<tProfileItem> Checked(tCli &pCli, const tProfile &pProfile)
 {
-    const tProfile profile = tProfile::Load(pFile);
     const tSettingTarget target = CliSettings::Target(pCli);
-    CheckProfileFits(profile, target);
-    QList<tProfileItem> items = CheckProfile(profile, target);
+    CheckProfileFits(pProfile, target);
+    QList<tProfileItem> items = CheckProfile(pProfile, target);
     ProfileRun::Compare<typename tCli::tDeviceClass>(items, Caller(pCli));
     return items;
 }
@@ -124,9 +124,9 @@ void Save(tCliContext &pContext, tCli &pCli)
 }
 
 template <class tCli>
-void Diff(tCliContext &pContext, tCli &pCli)
+void Diff(tCliContext &pContext, tCli &pCli, const tProfile &pProfile)
 {
-    const QList<tProfileItem> items = Checked(pCli, pContext.Positional().at(1));
+    const QList<tProfileItem> items = Checked(pCli, pProfile);
     if (pContext.Arguments().IsSet(QStringLiteral("json"))) {
         const QJsonArray array = ItemsJson(items, false);
         if (!array.isEmpty())
@@ -139,9 +139,9 @@ void Diff(tCliContext &pContext, tCli &pCli)
 }
 
 template <class tCli>
-void Apply(tCliContext &pContext, tCli &pCli)
+void Apply(tCliContext &pContext, tCli &pCli, const tProfile &pProfile)
 {
-    QList<tProfileItem> items = Checked(pCli, pContext.Positional().at(1));
+    QList<tProfileItem> items = Checked(pCli, pProfile);
     if (!pContext.Arguments().IsSet(QStringLiteral("dry-run")))
         ProfileRun::Apply<typename tCli::tDeviceClass>(items, {}, Caller(pCli), NoAnswer(pCli));
     if (pContext.Arguments().IsSet(QStringLiteral("json")))
@@ -172,13 +172,21 @@ void RunProfile(tCliContext &pContext)
     if (action == u"save" && arguments.IsSet(QStringLiteral("json")))
         throw eCliUsageError(QStringLiteral("--json is for profile diff and apply"));
     IncludeOption(arguments);
+    const QString file = pContext.Positional().at(1);
+    // The file is read, or found writable, before the instrument's port is opened: a pipe nobody writes into or
+    // reads from is told without holding the port.
+    tProfile profile;
+    if (action == u"save")
+        CliFiles::CheckWritableFile(file);
+    else
+        profile = tProfile::Load(file);
     pContext.WithDevice([&](auto &pInstrument) {
         if (action == u"save")
             Save(pContext, pInstrument);
         else if (action == u"diff")
-            Diff(pContext, pInstrument);
+            Diff(pContext, pInstrument, profile);
         else
-            Apply(pContext, pInstrument);
+            Apply(pContext, pInstrument, profile);
     });
 }
 } // namespace

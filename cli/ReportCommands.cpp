@@ -33,6 +33,12 @@ struct tReportLog
     qint64 ArchiveId = 0;
 };
 
+// The largest allowed drop in percent of the start pressure, in the log's unit (a thousand bar in pascal is 1e8),
+// and the longest least duration (about 31 years, far beyond any logger).
+constexpr double cMostDropPercent = 100;
+constexpr double cMostDropInUnit = 1e9;
+constexpr double cMostMinDurationSeconds = 1e9;
+
 // A time of the period: "yyyy-mm-ddThh:mm:ss" or seconds from the log's first value.
 tDateTime TimeArgument(const QString &pOption, const QString &pText, const tLogValueLists &pLists)
 {
@@ -52,11 +58,12 @@ tDateTime TimeArgument(const QString &pOption, const QString &pText, const tLogV
         throw eCliUsageError(QStringLiteral("--%1: \"%2\" is neither yyyy-mm-ddThh:mm:ss nor seconds from the log's "
                                             "start")
                                  .arg(pOption, pText));
-    if (pLists.RelativeTime)
+    if (!pLists.HasDates())
         throw eCliUsageError(QStringLiteral("--%1: this log counts its time from its start and has no dates; give "
                                             "seconds from the start")
                                  .arg(pOption));
-    return stamp;
+    // A Tesmo log counts its rows from its header's start.
+    return pLists.StampOf(stamp);
 }
 
 double NumberArgument(const QString &pOption, QString pText)
@@ -91,10 +98,19 @@ tTestSettings Settings(const tCliArguments &pArguments, const tLogValueLists &pL
         if (settings.AllowedDropInPercent)
             text.chop(1);
         settings.AllowedDrop = NumberArgument(QStringLiteral("allowed-drop"), text);
+        // Bounded where it is read: a drop beyond them is no test, and its arithmetic would run out of numbers (a
+        // percentage of 1e308 became an infinite drop, which every log passed).
+        if (settings.AllowedDropInPercent && *settings.AllowedDrop > cMostDropPercent)
+            throw eCliUsageError(QStringLiteral("--allowed-drop: at most %1% of the start pressure").arg(cMostDropPercent));
+        if (!settings.AllowedDropInPercent && *settings.AllowedDrop > cMostDropInUnit)
+            throw eCliUsageError(QStringLiteral("--allowed-drop: at most %1 in the log's unit").arg(cMostDropInUnit));
     }
-    if (pArguments.IsSet(QStringLiteral("min-duration")))
+    if (pArguments.IsSet(QStringLiteral("min-duration"))) {
         settings.MinDurationSeconds =
             NumberArgument(QStringLiteral("min-duration"), pArguments.Value(QStringLiteral("min-duration")));
+        if (settings.MinDurationSeconds > cMostMinDurationSeconds)
+            throw eCliUsageError(QStringLiteral("--min-duration: at most %1 seconds").arg(cMostMinDurationSeconds));
+    }
     if (pArguments.IsSet(QStringLiteral("sf6-limit")))
         settings.Sf6LimitPercentPerYear =
             NumberArgument(QStringLiteral("sf6-limit"), pArguments.Value(QStringLiteral("sf6-limit")));
@@ -213,9 +229,7 @@ void RunReport(tCliContext &pContext)
     std::optional<tProtocolEvidence> evidence;
     if (!csv.isEmpty()) {
         tCsvWriter::CheckLists(log.Lists);
-        QByteArray digest;
-        CliFiles::WriteFile(csv, [&](const QString &pPath) { digest = tCsvWriter::Export(pPath, log.Lists, csvSettings); });
-        evidence = tProtocolEvidence{QFileInfo(csv).fileName(), digest};
+        evidence = tProtocolEvidence{QFileInfo(csv).fileName(), tCsvWriter::Export(csv, log.Lists, csvSettings)};
     }
     tTestEvaluation evaluation;
     {
@@ -230,7 +244,7 @@ void RunReport(tCliContext &pContext)
             data.ValueTable = arguments.IsSet(QStringLiteral("table"));
             data.TableStepSeconds = tableStep;
             data.Evidence = evidence;
-            CliFiles::WriteFile(pdf, [&](const QString &pPath) { tTestProtocol::WritePdf(pPath, data); });
+            tTestProtocol::WritePdf(pdf, data);
         }
     }
 

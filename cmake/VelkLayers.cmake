@@ -3,8 +3,10 @@
 # Includes are written from the source folder ("hardware/serial/COMPort.h"), yet no library hands the whole source
 # folder to those that link it: each library gets an include folder of its own below the build folder, holding
 # links to its own source folders and files only. Whoever links the library sees those and nothing else, so an
-# include of a layer the target does not link fails to compile. The include check (tests/layers) holds the includes
-# against the table itself; the links are the second guard.
+# include of a layer the target does not link fails to compile. A library links PUBLIC what its headers include and
+# PRIVATE what only its sources use, so a layer below that is no longer passed on (a "!" in the table) stays out of
+# sight above. The include check (tests/layers, test_layers) holds the includes against the table; test_layers_compiler
+# asks the compiler which headers each library's files find and holds those against the same table.
 
 # velk_layer_sources(<variable> <folder> [RECURSE]): the headers, sources and forms of a folder, found anew when a
 # file is added or removed.
@@ -61,11 +63,12 @@ function(velk_add_layer_library target)
   target_link_libraries(${target} ${scope} ${L_PUBLIC})
   if(compiled)
     target_link_libraries(${target} PRIVATE ${L_PRIVATE})
-    if("Qt6::Widgets" IN_LIST L_PUBLIC OR "Qt6::Widgets" IN_LIST L_PRIVATE OR "velk_ui" IN_LIST L_PUBLIC
-       OR "velk_ui" IN_LIST L_PRIVATE)
-      velk_use_pch(${target} WIDGETS)
-    else()
-      velk_use_pch(${target} CORE)
-    endif()
+    set(pch CORE)
+    foreach(library ${L_PUBLIC} ${L_PRIVATE})
+      if(library MATCHES "^(Qt6::Widgets|velk_ui_.*)$")
+        set(pch WIDGETS)
+      endif()
+    endforeach()
+    velk_use_pch(${target} ${pch})
   endif()
 endfunction()

@@ -1,9 +1,9 @@
 #include "export/CsvWriter.h"
 
 #include "core/Exception.h"
+#include "core/OutputFile.h"
 #include "core/IndexOutOfRange.h"
 #include "export/AnsiCodePage.h"
-#include "export/ExportFile.h"
 #include "export/FixedFive.h"
 #include "export/LogValueLists.h"
 
@@ -282,28 +282,6 @@ private:
 };
 } // namespace
 
-QString tCsvWriter::FileErrorReason(int pErrno, const QString &pFileError)
-{
-    // The file layer reports a short write without a reason of its own ("Unknown error"); the system's error tells
-    // what happened.
-    switch (pErrno) {
-    case ENOSPC:
-        return QCoreApplication::translate("tCsvWriter", "Der Datenträger ist voll.");
-    case EDQUOT:
-        return QCoreApplication::translate("tCsvWriter", "Das Speicherkontingent ist ausgeschöpft.");
-    case EFBIG:
-        return QCoreApplication::translate(
-            "tCsvWriter", "Die Datei ist zu groß (sie überschreitet die Grenze für die Dateigröße).");
-    case EROFS:
-        return QCoreApplication::translate("tCsvWriter", "Das Dateisystem ist schreibgeschützt.");
-    default:
-        break;
-    }
-    if ((pFileError.isEmpty() || pFileError == QLatin1String("Unknown error")) && pErrno != 0)
-        return QString::fromLocal8Bit(std::strerror(pErrno));
-    return pFileError;
-}
-
 QString tCsvWriter::FormatNumber(tExtended pValue, QChar pDecimalSeparator)
 {
     char buffer[128];
@@ -360,9 +338,7 @@ QByteArray tCsvWriter::Bytes(const tLogValueLists &pLists, const tCsvExportSetti
 
 void tCsvWriter::WriteFile(const QString &pFileName, const QByteArray &pBytes)
 {
-    tExportFile file(pFileName);
-    file.Write(pBytes.constData(), pBytes.size());
-    file.Commit();
+    tOutputFile::WriteWhole(pFileName, pBytes);
 }
 
 QByteArray tCsvWriter::Export(const QString &pFileName, const tLogValueLists &pLists,
@@ -370,7 +346,7 @@ QByteArray tCsvWriter::Export(const QString &pFileName, const tLogValueLists &pL
 {
     // The lists are checked before the file is created: a list too short leaves no trace on the disk.
     const tRowFormat format(pLists, pSettings, pLocale);
-    tExportFile file(pFileName);
+    tOutputFile file(pFileName);
     QCryptographicHash digest(QCryptographicHash::Sha256);
     format.Write(
         [&](const char *pData, qsizetype pSize) {

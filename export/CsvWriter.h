@@ -44,18 +44,15 @@ public:
     // Raises eIndexOutOfRange, naming the first row that lacks a value, when a list the rows read is shorter
     // than the rows; Write and Export check this before anything is written.
     static void CheckLists(const tLogValueLists &pLists);
-    // Writes pBytes to pFileName as tExportFile writes: a file through a temporary file in the same folder that is
-    // renamed into place only when every byte is written (a failure leaves an existing file as it was), a pipe or a
-    // device as a stream; links and what may not be replaced as it rules. Raises eException with the reason.
+    // Writes pBytes to pFileName as every whole file is written (core/OutputFile.h): it appears under its name only
+    // when every byte is written (a failure or a kill leaves an existing file as it was and nothing beside it), a
+    // pipe or a device as a stream; links and what may not be replaced as it rules. Raises eException with the reason.
     static void WriteFile(const QString &pFileName, const QByteArray &pBytes);
-    // The file written to pFileName as WriteFile writes it, the rows streamed into the temporary file. Returns the
-    // SHA-256 (hex) of the bytes written: what sha256sum prints for the file.
-    static QByteArray Export(const QString &pFileName, const tLogValueLists &pLists, const tCsvExportSettings &pSettings,
-                       const QLocale &pLocale = QLocale(), const tProgress &pProgress = {});
-
-    // Why a file operation failed, for the user: the cause when the system's error names one (disk full, file too
-    // large, read-only), else the file layer's text. pErrno is errno right after the failure (0: unknown).
-    static QString FileErrorReason(int pErrno, const QString &pFileError);
+    // The file written to pFileName as WriteFile writes it, the rows streamed into the file that has no name yet.
+    // Returns the SHA-256 (hex) of the bytes written: what sha256sum prints for the file.
+    static QByteArray Export(const QString &pFileName, const tLogValueLists &pLists,
+                             const tCsvExportSettings &pSettings, const QLocale &pLocale = QLocale(),
+                             const tProgress &pProgress = {});
 
     // One number as "%.5f" with pDecimalSeparator.
     static QString FormatNumber(tExtended pValue, QChar pDecimalSeparator);

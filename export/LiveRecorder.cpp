@@ -3,16 +3,11 @@
 #include "core/Exception.h"
 #include "export/AnsiCodePage.h"
 #include "export/CsvWriter.h"
-#include "export/ExportFile.h"
+#include "core/OutputFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
-#include <cerrno>
 #include <utility>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 tLiveRecorder::tLiveRecorder(const QString &pFileName, const tCsvExportSettings &pSettings, const QLocale &pLocale,
                              const QString &pPressureUnit, const QString &pTemperatureUnit)
@@ -21,16 +16,9 @@ tLiveRecorder::tLiveRecorder(const QString &pFileName, const tCsvExportSettings 
       mTime(QStringLiteral("c"), mFormat), mCodePage(tAnsiCodePage::ForLocale(pLocale)),
       mPressureUnit(pPressureUnit), mTemperatureUnit(pTemperatureUnit)
 {
-    // The rules of an export's target (no link another user placed in a shared folder, no folder ...).
-    const tExportFile::tKind kind = tExportFile::Check(pFileName);
-    const QByteArray path = QFile::encodeName(pFileName);
-    const int flags = kind == tExportFile::tKind::Stream ? O_WRONLY | O_NOCTTY | O_CLOEXEC
-                                                          : O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC;
-    mHandle = ::open(path.constData(), flags, 0666);
-    if (mHandle < 0) {
-        const int error = errno;
-        throw eException(tExportFile::CannotCreate(pFileName, error));
-    }
+    // The rules of every file the program writes (no link another user placed in a shared folder, no folder, a
+    // pipe as a stream that is never waited for while nobody reads it ...), the file written in place as it grows.
+    mFile = std::make_unique<tOutputFile>(pFileName, tOutputFile::tMode::Growing);
     Begin();
 }
 
@@ -137,26 +125,19 @@ void tLiveRecorder::Flush()
         mWritten += lines.size();
         return;
     }
-    qsizetype done = 0;
-    while (done < mPending.size()) {
-        const ssize_t written = ::write(mHandle, mPending.constData() + done, std::size_t(mPending.size() - done));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            const int error = written < 0 ? errno : ENOSPC;
-            // Half a line must not end the file: it goes back to the last line written in full.
-            const qsizetype whole = done >= 2 ? mPending.lastIndexOf("\r\n", done - 2) : -1;
-            const qint64 keep = mWritten + (whole >= 0 ? whole + 2 : 0);
-            if (keep < mWritten + done && ::ftruncate(mHandle, keep) == 0)
-                mWritten = keep;
-            else
-                mWritten += done;
-            mPending.clear();
-            Fail(error);
-        }
-        done += written;
+    try {
+        mFile->Write(mPending);
+    } catch (const eException &) {
+        // Half a line must not end the file: it goes back to the last line written in full.
+        const qint64 done = mFile->Written() - mWritten;
+        const qsizetype whole = done >= 2 ? mPending.lastIndexOf("\r\n", qsizetype(done) - 2) : -1;
+        const qint64 keep = mWritten + (whole >= 0 ? whole + 2 : 0);
+        mWritten = keep < mFile->Written() && mFile->CutBack(keep) ? keep : mFile->Written();
+        mPending.clear();
+        Close();
+        throw;
     }
-    mWritten += done;
+    mWritten = mFile->Written();
     mPending.clear();
 }
 
@@ -165,19 +146,19 @@ void tLiveRecorder::Finish()
     if (!IsOpen())
         return;
     Flush();
+    if (mFile) {
+        try {
+            mFile->Commit();
+        } catch (...) {
+            Close();
+            throw;
+        }
+    }
     Close();
 }
 
 void tLiveRecorder::Close() noexcept
 {
-    if (mHandle >= 0)
-        ::close(mHandle);
-    mHandle = -1;
+    mFile.reset();
     mSink = nullptr;
-}
-
-void tLiveRecorder::Fail(int pErrno)
-{
-    Close();
-    throw eException(tExportFile::CannotWrite(mFileName, pErrno));
 }

@@ -11,6 +11,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+class tOutputFile;
 
 // A recording of the live values as a CSV file in the export's conventions: the locale's ANSI code page, CR LF
 // after every line, the column separator after every field, numbers as "%.5f" with the chosen decimal separator,
@@ -56,7 +59,7 @@ public:
     void Finish();
 
     const QString &FileName() const { return mFileName; }
-    bool IsOpen() const { return mHandle >= 0 || mSink; }
+    bool IsOpen() const { return mFile || mSink; }
     // Lines of values written (gaps included), the title lines not.
     qint64 Rows() const { return mRows; }
     qint64 Gaps() const { return mGaps; }
@@ -72,7 +75,6 @@ private:
     void Begin();
     void Append(const QString &pLine);
     void Close() noexcept;
-    [[noreturn]] void Fail(int pErrno);
 
     QString mFileName;
     tCsvExportSettings mSettings;
@@ -81,7 +83,7 @@ private:
     int mCodePage = 1252;
     QString mPressureUnit;
     QString mTemperatureUnit;
-    int mHandle = -1;
+    std::unique_ptr<tOutputFile> mFile; // written in place as it grows
     tSink mSink;
     QByteArray mPending;        // complete lines not yet written
     qint64 mWritten = 0;        // bytes of complete lines in the file

@@ -9,7 +9,9 @@
 // from the family's tables, numbers are kept as the instrument stored them.
 struct tLogHeaderInfo
 {
-    bool HasStartStop = false; // the Vorla families store start and stop; a Tesmo log does not
+    // The Vorla families' header: a tag in place of a log name. Start and stop are in every family's header; a Tesmo
+    // log counts its rows from the start, and an impossible date is stored as 0.
+    bool HasStartStop = false;
     tDateTime TimestampStart = 0;
     tDateTime TimestampStop = 0;
     std::uint32_t ValueCount = 0;
@@ -27,4 +29,7 @@ struct tLogHeaderInfo
     float CustomUnitFactorToBar = 0;
     QString CustomUnitName;
     QString Name;                // Tesmo: the log name; Vorla families: the tag number
+
+    // Whether the header dates the log.
+    bool HasDates() const { return TimestampStart > 0; }
 };

@@ -217,9 +217,11 @@ public:
     qint64 FirstDamagedValue = 0;
     int FirstDamagedKind = -1;
 
-    // How the family's logs read: Tesmo time stamps count from 0 and carry no date, and a Tesmo file and list
-    // always have the temperature column.
+    // How the family's logs read: Tesmo time stamps count from 0 (its file writes them so), and a Tesmo file and
+    // list always have the temperature column.
     bool RelativeTime = false;
+    // The date and time the relative stamps count from (the header's start), 0 when the log has none.
+    tDateTime TimeOrigin = 0;
     bool TemperatureAlways = false;
     QString PressureUnitName;    // table names, for the CSV titles
     QString TemperatureUnitName;
@@ -229,6 +231,12 @@ public:
     // size than the rows.
     int Measurand = 0;
     bool SF6Rows = false;
+
+    // Whether the rows' dates and times are known: stamps that carry them, or a start they count from.
+    bool HasDates() const { return !RelativeTime || TimeOrigin > 0; }
+    // The date and time of a stamp of the lists, and the stamp of a date and time (for lists with dates).
+    tDateTime DateTimeOf(tDateTime pStamp) const { return RelativeTime ? TimeOrigin + pStamp : pStamp; }
+    tDateTime StampOf(tDateTime pDateTime) const { return RelativeTime ? pDateTime - TimeOrigin : pDateTime; }
 
     // Empties the lists and the categories; the family flags and names stay.
     void Clear();

@@ -8,6 +8,8 @@
 #include "hardware/protocol/TesmoSettings.h"
 #include "hardware/protocol/TesmoUnits.h"
 
+#include <algorithm>
+
 namespace
 {
 bool IsTesmoUserUnit(tTesmoUnit pUnit)
@@ -36,6 +38,8 @@ double tTesmoLogListBuilder::Step(const tTesmoLogDataHeader &pHeader)
 void tTesmoLogListBuilder::PrepareLists(const tTesmoLogDataHeader &pHeader, tLogValueLists &pLists)
 {
     pLists.RelativeTime = true;
+    // The rows count from the header's start: the log's real date and time where the header has one.
+    pLists.TimeOrigin = std::max<tDateTime>(0, pHeader.TimestampStart());
     pLists.TemperatureAlways = true;
     pLists.Measurand = pHeader.Measurand();
     pLists.SF6Rows = false;

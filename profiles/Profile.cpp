@@ -1,12 +1,21 @@
 #include "profiles/Profile.h"
 
+#include "core/EndRequested.h"
+#include "core/FileName.h"
+#include "core/InputFile.h"
+#include "core/OutputFile.h"
+
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QSaveFile>
+#include <QSet>
+
+#include <algorithm>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 const QString cFormatName = QStringLiteral("velk-qvt-profile");
@@ -73,6 +82,86 @@ QString ParseErrorText(QJsonParseError::ParseError pError)
     return QCoreApplication::translate("tProfile", "unbekannter Fehler %1").arg(int(pError));
 }
 
+// The four hexadecimal digits of a "backslash u" escape at pAt, -1 when they are not.
+int HexUnit(const QByteArray &pJson, qsizetype pAt)
+{
+    bool ok = false;
+    const int unit = pJson.mid(pAt, 4).toInt(&ok, 16);
+    return ok && pAt + 4 <= pJson.size() ? unit : -1;
+}
+
+// The JSON string that starts with the quote at pAt, decoded; pAt is left after its closing quote.
+QString JsonString(const QByteArray &pJson, qsizetype &pAt)
+{
+    QString text;
+    qsizetype run = ++pAt; // the start of bytes taken as they stand
+    while (pAt < pJson.size() && pJson[pAt] != '"') {
+        if (pJson[pAt] != '\\') {
+            ++pAt;
+            continue;
+        }
+        text += QString::fromUtf8(pJson.constData() + run, pAt - run);
+        const char escaped = pAt + 1 < pJson.size() ? pJson[pAt + 1] : '\0';
+        pAt += 2;
+        switch (escaped) {
+        case 'b': text += u'\b'; break;
+        case 'f': text += u'\f'; break;
+        case 'n': text += u'\n'; break;
+        case 'r': text += u'\r'; break;
+        case 't': text += u'\t'; break;
+        case 'u': {
+            // One UTF-16 unit; the two of a pair come as two escapes and join in the text.
+            const int unit = HexUnit(pJson, pAt);
+            if (unit >= 0) {
+                text += QChar(char16_t(unit));
+                pAt += 4;
+            }
+            break;
+        }
+        default: text += QLatin1Char(escaped); break;
+        }
+        run = pAt;
+    }
+    text += QString::fromUtf8(pJson.constData() + run, std::min(pAt, pJson.size()) - run);
+    ++pAt;
+    return text;
+}
+
+// The first key that one object of pJson (JSON the parser took) holds twice; a null text when there is none.
+QString FirstDuplicateKey(const QByteArray &pJson)
+{
+    struct tLevel
+    {
+        bool Object = false;
+        bool ExpectKey = false;
+        QSet<QString> Keys;
+    };
+    std::vector<tLevel> levels;
+    qsizetype at = 0;
+    while (at < pJson.size()) {
+        const char c = pJson[at];
+        if (c == '"') {
+            const QString text = JsonString(pJson, at);
+            if (!levels.empty() && levels.back().Object && levels.back().ExpectKey) {
+                tLevel &level = levels.back();
+                level.ExpectKey = false;
+                if (level.Keys.contains(text))
+                    return text;
+                level.Keys.insert(text);
+            }
+            continue;
+        }
+        if (c == '{' || c == '[')
+            levels.push_back({c == '{', c == '{', {}});
+        else if ((c == '}' || c == ']') && !levels.empty())
+            levels.pop_back();
+        else if (c == ',' && !levels.empty() && levels.back().Object)
+            levels.back().ExpectKey = true;
+        ++at;
+    }
+    return QString();
+}
+
 QString FamilyAndModel(tDevice pFamily, const QString &pModel)
 {
     return pModel.isEmpty() ? DeviceCodeNames[pFamily]
@@ -109,6 +198,10 @@ tProfile tProfile::FromJson(const QByteArray &pJson, const QString &pName)
                                 .arg(line)
                                 .arg(column));
     }
+    // The parser keeps one of two equal keys: which of two values a file means is not to be guessed.
+    if (const QString key = FirstDuplicateKey(pJson); !key.isNull())
+        throw eProfileError(QCoreApplication::translate("tProfile", "%1: der Schlüssel \"%2\" steht zweimal im Profil")
+                                .arg(pName, key));
     const QJsonObject root = document.object();
     if (!document.isObject() || root.value(QStringLiteral("format")).toString() != cFormatName)
         throw eProfileError(QCoreApplication::translate("tProfile", "%1: kein Profil dieses Programms").arg(pName));
@@ -151,15 +244,21 @@ tProfile tProfile::FromJson(const QByteArray &pJson, const QString &pName)
 
 tProfile tProfile::Load(const QString &pPath)
 {
-    QFile file(pPath);
-    if (!file.open(QIODevice::ReadOnly))
-        throw eProfileError(QCoreApplication::translate("tProfile", "%1: kann nicht gelesen werden (%2)").arg(pPath, file.errorString()));
-    if (file.size() > cMaxFileBytes)
+    // A regular file that is too large is refused by its size, before it is read.
+    struct stat info{};
+    if (::stat(FileName::Encode(pPath).constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > cMaxFileBytes)
         throw eProfileError(QCoreApplication::translate("tProfile", "%1: %2 Bytes, größer als ein Profil sein darf (1 MB)")
                                 .arg(pPath)
-                                .arg(file.size()));
-    // Read with the bound too: a file may grow meanwhile, and a device file reports no size.
-    const QByteArray bytes = file.read(cMaxFileBytes + 1);
+                                .arg(qint64(info.st_size)));
+    QByteArray bytes;
+    try {
+        // Read with the bound too: a file may grow meanwhile, and a pipe or a device reports no size.
+        bytes = tInputFile::Read(pPath, cMaxFileBytes, cReadTimeoutMs);
+    } catch (const eEndRequested &) {
+        throw;
+    } catch (const eException &error) {
+        throw eProfileError(QCoreApplication::translate("tProfile", "%1: kann nicht gelesen werden (%2)").arg(pPath, error.Message()));
+    }
     if (bytes.size() > cMaxFileBytes)
         throw eProfileError(QCoreApplication::translate("tProfile", "%1: größer als ein Profil sein darf (1 MB)").arg(pPath));
     return FromJson(bytes, QFileInfo(pPath).fileName());
@@ -167,9 +266,14 @@ tProfile tProfile::Load(const QString &pPath)
 
 void tProfile::Save(const QString &pPath) const
 {
-    QSaveFile file(pPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ToJson()) < 0 || !file.commit())
-        throw eProfileError(QCoreApplication::translate("tProfile", "%1: kann nicht geschrieben werden (%2)").arg(pPath, file.errorString()));
+    // Written as every whole file of the program: complete or not at all, a pipe or a device as a stream.
+    try {
+        tOutputFile::WriteWhole(pPath, ToJson());
+    } catch (const eEndRequested &) {
+        throw;
+    } catch (const eException &error) {
+        throw eProfileError(error.Message());
+    }
 }
 
 bool ProfileHolds(const tSetting &pSetting, int pInclude)
@@ -222,9 +326,15 @@ void CheckProfileFits(const tProfile &pProfile, const tSettingTarget &pTarget)
         throw eProfileError(QCoreApplication::translate("tProfile", "Das Profil hat die Formatversion %1; dieses Programm liest bis %2.")
                                 .arg(pProfile.FormatVersion)
                                 .arg(tProfile::cFormatVersion));
-    const bool sameModel = pProfile.Model.isEmpty() || pTarget.Model.isEmpty() ||
-                           pProfile.Model.compare(pTarget.Model, Qt::CaseInsensitive) == 0;
-    if (pProfile.Family != pTarget.Family || !sameModel)
+    // A profile fits the model it was saved from, and only one that is known on both sides: one without a model
+    // would go onto every model of the family.
+    if (pProfile.Model.isEmpty())
+        throw eProfileError(QCoreApplication::translate("tProfile", "Das Profil nennt kein Modell; es passt nur auf "
+                                                                    "Geräte des Modells, von dem es gespeichert wurde."));
+    if (pTarget.Model.isEmpty())
+        throw eProfileError(QCoreApplication::translate("tProfile", "Das Gerät nennt sein Modell nicht; ob das "
+                                                                    "Profil passt, lässt sich nicht prüfen."));
+    if (pProfile.Family != pTarget.Family || pProfile.Model.compare(pTarget.Model, Qt::CaseInsensitive) != 0)
         throw eProfileError(QCoreApplication::translate("tProfile", "Das Profil ist für ein %1, dieses Gerät ist ein %2.")
                                 .arg(FamilyAndModel(pProfile.Family, pProfile.Model),
                                      FamilyAndModel(pTarget.Family, pTarget.Model)));

@@ -33,6 +33,9 @@ struct tProfile
     static constexpr int cFormatVersion = 1;
     // A larger file is refused before it is read.
     static constexpr qint64 cMaxFileBytes = 1024 * 1024;
+    // A profile that comes through a pipe must be complete within this time (a pipe nobody writes into is told
+    // then, instead of holding the program and the instrument's port for ever).
+    static constexpr int cReadTimeoutMs = 10000;
 
     int FormatVersion = cFormatVersion;
     tDevice Family = tDevice::Tesmo;
@@ -44,9 +47,10 @@ struct tProfile
     // eProfileError for malformed JSON (line and column named), a newer format version, a family that is not known,
     // missing parts; pName names the file in the messages.
     static tProfile FromJson(const QByteArray &pJson, const QString &pName);
-    // The file read with its size checked first (eProfileError).
+    // The file read with its size checked first, a pipe within cReadTimeoutMs (eProfileError; eEndRequested when a
+    // signal ends the wait).
     static tProfile Load(const QString &pPath);
-    // Written whole or not at all (eProfileError naming the file).
+    // Written whole or not at all, a pipe or a device as a stream (eProfileError naming the file).
     void Save(const QString &pPath) const;
 };
 

@@ -148,18 +148,7 @@ tFamilySetting<tDev> UserUnit(int pIndex, int pMaxNameLength)
 {
     const QString name = QStringLiteral("user-unit-%1").arg(pIndex);
     const auto parse = [=](const QString &pValue) {
-        const qsizetype colon = pValue.lastIndexOf(u':');
-        if (colon < 0)
-            throw eSettingValueError(QCoreApplication::translate("tSettingValues", "%1: \"%2\" hat nicht die Form NAME:FAKTOR").arg(name, pValue));
-        const QString unitName = pValue.left(colon).trimmed();
-        const long double factor = tSettingValues::ParseNumber(pValue.mid(colon + 1), name);
-        const QRegularExpression printable(QStringLiteral("^[\\x21-\\x7E]{1,%1}$").arg(pMaxNameLength));
-        if (!printable.match(unitName).hasMatch())
-            throw eSettingValueError(QCoreApplication::translate("tSettingValues", "%1: der Name \"%2\" muss 1 bis %3 Zeichen "
-                                                                     "haben (ASCII, ohne Leerzeichen)").arg(name, unitName).arg(pMaxNameLength));
-        if (factor <= 0)
-            throw eSettingValueError(QCoreApplication::translate("tSettingValues", "%1: der Faktor muss größer als 0 sein").arg(name));
-        return std::pair{unitName, factor};
+        return tSettingValues::ParseUserUnit(pValue, pMaxNameLength, name);
     };
     tFamilySetting<tDev> s;
     s.Kind = tSettingKind::UserUnit;
@@ -237,13 +226,33 @@ tFamilySetting<tDev> UnitValue(const QString &pName, tUnitCategory pCategory,
     return s;
 }
 
+// An alarm beyond the sensor's range (the instrument tells it) is refused before it is sent: the instrument would
+// take a limit it can never reach. A value in a unit the range cannot be turned into (a user unit) is left to it.
+template <class tDev>
+void CheckInSensorRange(tDev &pDevice, long double pValue, tUnitOf<tDev> pUnit, const QString &pName)
+{
+    tUnitOf<tDev> lowUnit{}, highUnit{};
+    const long double low = pDevice.GetRangeLow(lowUnit), high = pDevice.GetRangeHigh(highUnit);
+    const auto &units = UnitsOf<tDev>();
+    const auto inUnit = [&](long double pAmount, tUnitOf<tDev> pIn) { return units.FromBase(units.ToBase(pAmount, pIn), pUnit); };
+    const auto comparable = [&](tUnitOf<tDev> pIn) {
+        return pIn == pUnit || (units.Category(pIn) == tUnitCategory::Pressure && units.Category(pUnit) == tUnitCategory::Pressure);
+    };
+    if (comparable(lowUnit) && comparable(highUnit))
+        tSettingValues::CheckInRange(pValue, inUnit(low, lowUnit), inUnit(high, highUnit), UnitName<tDev>(pUnit), pName);
+}
+
 template <class tDev>
 tFamilySetting<tDev> Alarm(const QString &pName, long double (tDev::*pGet)(tUnitOf<tDev> &),
                            void (tDev::*pSet)(long double, tUnitOf<tDev>))
 {
     return UnitValue<tDev>(
         pName, tUnitCategory::Pressure, [=](tDev &d, tUnitOf<tDev> &u) { return (d.*pGet)(u); },
-        [=](tDev &d, long double v, tUnitOf<tDev> u) { (d.*pSet)(v, u); }, [](tDev &d) { return d.GetUnitMain(); });
+        [=](tDev &d, long double v, tUnitOf<tDev> u) {
+            CheckInSensorRange(d, v, u, pName);
+            (d.*pSet)(v, u);
+        },
+        [](tDev &d) { return d.GetUnitMain(); });
 }
 
 template <class tDev>

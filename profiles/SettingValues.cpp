@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 QString tSettingValues::Number(long double pValue)
@@ -92,4 +93,35 @@ int tSettingValues::ParseWhole(const QString &pText, int pMin, int pMax, const Q
                                      .arg(pMin)
                                      .arg(pMax));
     return int(value);
+}
+
+std::pair<QString, long double> tSettingValues::ParseUserUnit(const QString &pText, int pMaxNameLength,
+                                                              const QString &pWhat)
+{
+    const qsizetype colon = pText.lastIndexOf(u':');
+    if (colon < 0)
+        throw eSettingValueError(QCoreApplication::translate("tSettingValues", "%1: \"%2\" hat nicht die Form NAME:FAKTOR").arg(pWhat, pText));
+    const QString unitName = pText.left(colon).trimmed();
+    const long double factor = ParseNumber(pText.mid(colon + 1), pWhat);
+    // The instrument's commands separate their fields by ';': a name with one would split its command.
+    if (unitName.contains(u';'))
+        throw eSettingValueError(QCoreApplication::translate("tSettingValues", "%1: der Name \"%2\" darf kein \";\" "
+                                                                 "enthalten (es trennt die Felder eines Befehls)").arg(pWhat, unitName));
+    const QRegularExpression printable(QStringLiteral("^[\\x21-\\x7E]{1,%1}$").arg(pMaxNameLength));
+    if (!printable.match(unitName).hasMatch())
+        throw eSettingValueError(QCoreApplication::translate("tSettingValues", "%1: der Name \"%2\" muss 1 bis %3 Zeichen "
+                                                                 "haben (ASCII, ohne Leerzeichen)").arg(pWhat, unitName).arg(pMaxNameLength));
+    if (factor <= 0)
+        throw eSettingValueError(QCoreApplication::translate("tSettingValues", "%1: der Faktor muss größer als 0 sein").arg(pWhat));
+    return {unitName, factor};
+}
+
+void tSettingValues::CheckInRange(long double pValue, long double pLow, long double pHigh, const QString &pUnit,
+                                  const QString &pWhat)
+{
+    const long double slack = 1e-9L * std::max({1.0L, std::fabs(pLow), std::fabs(pHigh)});
+    if (pValue < pLow - slack || pValue > pHigh + slack)
+        throw eSettingValueError(QCoreApplication::translate("tSettingValues", "%1: %2 %3 liegt außerhalb des "
+                                                                               "Messbereichs des Sensors (%4 bis %5 %3)")
+                                     .arg(pWhat, Number(pValue), pUnit, Number(pLow), Number(pHigh)));
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <utility>
 
 // A setting's value that cannot be taken as written: not a number, not one of the choices, a unit the instrument
 // does not offer. Raised before anything is sent; the message names the setting and the value.
@@ -39,6 +40,13 @@ public:
     static std::optional<bool> ParseSwitch(const QString &pText);
     // pText as a whole number within pMin..pMax.
     static int ParseWhole(const QString &pText, int pMin, int pMax, const QString &pWhat);
+    // A user unit "NAME:FACTOR": a name of 1 to pMaxNameLength printable ASCII characters without blanks and without
+    // the commands' field separator ';', a factor above 0.
+    static std::pair<QString, long double> ParseUserUnit(const QString &pText, int pMaxNameLength, const QString &pWhat);
+    // Refuses pValue (in pUnit) outside pLow..pHigh (the sensor's range in the same unit), allowing what the ten
+    // digits of a shown number leave open at the ends.
+    static void CheckInRange(long double pValue, long double pLow, long double pHigh, const QString &pUnit,
+                             const QString &pWhat);
 
     // The entry of pNames that is pText (exactly, else ignoring case); eSettingValueError listing the choices.
     template <class tEnum, std::size_t N>

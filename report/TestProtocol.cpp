@@ -4,6 +4,8 @@
 #include "analysis/TestFigures.h"
 #include "core/DateTime.h"
 #include "core/Exception.h"
+#include "core/OutputFile.h"
+#include "core/OutputFileDevice.h"
 #include "export/LogValueLists.h"
 #include "hardware/devices/InstrumentTexts.h"
 #include "services/ProgramVersion.h"
@@ -15,7 +17,6 @@
 #include <QPainter>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -315,7 +316,7 @@ void tLayout::Chart()
         const int align[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
         for (int i = 0; i < 3; ++i) {
             const double x = xOfRow(double(marks[i]) + 0.5);
-            const QString text = tTestFigures::StampText(lists.mMesswertlisteZeit[marks[i]], lists.RelativeTime);
+            const QString text = tTestFigures::StampText(lists, lists.mMesswertlisteZeit[marks[i]]);
             const double w = Metrics(mSmall).horizontalAdvance(text) + Mm(1);
             const double lx = i == 0 ? plot.left() : (i == 2 ? plot.right() - w : x - w / 2);
             Text(QRectF(lx, plot.bottom() + Mm(1), w, line), mSmall, text, align[i] | Qt::AlignTop);
@@ -393,7 +394,7 @@ void tLayout::ValueTable()
         const bool error = lists.mMesswertlisteDruck.IsError(row);
         Text(QRectF(columns[0], mY, Mm(20), line), mBody, QString::number(row + 1));
         Text(QRectF(columns[1], mY, Mm(50), line), mBody,
-             tTestFigures::StampText(stamp, lists.RelativeTime, milliseconds));
+             tTestFigures::StampText(lists, stamp, milliseconds));
         Text(QRectF(columns[2], mY, Mm(45), line), mBody,
              error ? tTestProtocol::tr("Fehler") : tTestFigures::Number(double(lists.mMesswertlisteDruck[row])));
         if (temperature)
@@ -459,7 +460,7 @@ void tLayout::Run()
     else
         // No log of the instrument's logger: the program recorded the live values.
         instrument << std::pair{tTestProtocol::tr("Herkunft"), tTestProtocol::tr("Aufzeichnung der Live-Werte")};
-    if (h.HasStartStop)
+    if (h.HasDates())
         instrument << std::pair{tTestProtocol::tr("Aufzeichnung"),
                                 tTestFigures::StampText(h.TimestampStart, false) + QStringLiteral(" – ") +
                                     tTestFigures::StampText(h.TimestampStop, false)};
@@ -545,12 +546,12 @@ void tTestProtocol::WritePdf(const QString &pFile, const tProtocolData &pData)
     // The painter needs the fonts of a GUI application (the command line runs one on the offscreen platform).
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         throw eException(tr("Das Protokoll braucht eine grafische Anwendung (auch ohne Bildschirm)."));
-    // QSaveFile writes into a temporary file beside the target and renames it only on commit.
-    QSaveFile file(pFile);
-    if (!file.open(QIODevice::WriteOnly))
-        throw eException(tr("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(pFile, file.errorString()));
+    // Written as every whole file of the program: the PDF appears under its name complete or not at all, and a
+    // pipe or a device takes it as a stream.
+    tOutputFile file(pFile);
+    tOutputFileDevice device(file);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&device);
         writer.setPageSize(pData.PageSize.value_or(DefaultPageSize()));
         writer.setPageMargins(QMarginsF(18, 15, 15, 12), QPageLayout::Millimeter);
         writer.setResolution(600);
@@ -558,8 +559,7 @@ void tTestProtocol::WritePdf(const QString &pFile, const tProtocolData &pData)
         writer.setCreator(QStringLiteral("VELK-QVT ") + pData.ProgramVersion);
         Paint(writer, pData);
     }
-    if (!file.commit())
-        throw eException(tr("Die Datei \"%1\" kann nicht geschrieben werden: %2").arg(pFile, file.errorString()));
+    device.Commit();
 }
 
 QString tTestProtocol::EvidenceFileName(const QString &pPdfFile)

@@ -1,12 +1,12 @@
 #include "services/LogFile.h"
 
 #include "core/Exception.h"
+#include "core/OutputFile.h"
 #include "services/TrimBlanks.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -82,12 +82,9 @@ void WriteLines(const QString &pFileName, const QStringList &pLines)
         bytes += line.toUtf8();
         bytes += "\r\n";
     }
-    // Written beside the file and renamed over it, so a failure half-way never leaves half a log.
-    QSaveFile file(pFileName);
-    // Unbuffered, so a write the disk does not take in full fails here instead of a cut-off file being committed.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()
-        || !file.commit())
-        throw eException(file.errorString());
+    // Written whole as every file of the program: a failure or a kill half-way never leaves half a log, nor
+    // anything beside it.
+    tOutputFile::WriteWhole(pFileName, bytes);
 }
 
 } // namespace

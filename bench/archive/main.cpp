@@ -63,13 +63,6 @@ tArchiveEntry Entry(const tRawLog &pLog, int pLogNumber)
                                        pLogNumber, header, lists, pLog);
 }
 
-void ResetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
 void Run(const char *pEngine, const tArchiveLocation &pLocation, const std::function<qint64()> &pBytesOnDisk)
 {
     std::printf("--- %s\n", pEngine);

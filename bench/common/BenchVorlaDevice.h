@@ -8,6 +8,7 @@
 #include "hardware/bluetooth/stack/virtual/air/VirtualDevice.h"
 #include "hardware/devices/LinkFactory.h"
 #include "hardware/devices/Vorla.h"
+#include "sim/SimVorla.h"
 
 #include <cstdio>
 #include <memory>
@@ -21,12 +22,13 @@ public:
         if (pType != dtBle)
             return;
         tService service;
-        service.Uuid = tGattUuid::Long(QUuid(QStringLiteral("{6E400001-B5A3-F393-E0A9-E50E24DCCA9E}")));
+        // The simulated instrument's service and characteristics: the bench stands on the instrument's side too.
+        service.Uuid = tSimVorla::UuidService;
         service.Characteristics = {
-            {tVorla::GattUuidCommandSend.GattUuid, false, true, false, {}, 0},
-            {tVorla::GattUuidCommandResponse.GattUuid, false, false, true, {}, 0},
-            {tVorla::GattUuidPairingConfirm.GattUuid, false, true, false, {}, 0},
-            {tVorla::GattUuidPairingNumber.GattUuid, true, false, false, QByteArray::fromHex("40E20100"), 0},
+            {tSimVorla::UuidCommandSend, false, true, false, {}, 0},
+            {tSimVorla::UuidCommandResponse, false, false, true, {}, 0},
+            {tSimVorla::UuidPairingConfirm, false, true, false, {}, 0},
+            {tSimVorla::UuidPairingNumber, true, false, false, QByteArray::fromHex("40E20100"), 0},
         };
         SetGattServices({service});
     }
@@ -37,7 +39,7 @@ protected:
     void Answer(const QByteArray &pBytes)
     {
         if (IsGattConnected())
-            Notify(CharacteristicHandle(tVorla::GattUuidCommandResponse.GattUuid), pBytes);
+            Notify(CharacteristicHandle(tSimVorla::UuidCommandResponse), pBytes);
         else
             Send(pBytes);
     }
@@ -46,7 +48,7 @@ protected:
     void CharacteristicWritten(quint16 pHandle, const tGattUuid &pUuid, const QByteArray &pValue) override
     {
         tVirtualDevice::CharacteristicWritten(pHandle, pUuid, pValue);
-        if (pUuid.LongUuid == tVorla::GattUuidCommandSend.GattUuid.LongUuid)
+        if (pUuid.LongUuid == tSimVorla::UuidCommandSend.LongUuid)
             Command(pValue);
     }
 };

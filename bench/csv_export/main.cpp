@@ -9,6 +9,7 @@
 //
 //   bench_csv_export [values, default 1000000] [folder for the files, default a temporary one]
 
+#include "bench/common/PeakMemory.h"
 #include "core/DateTime.h"
 #include "export/AnsiCodePage.h"
 #include "export/CsvExportSettings.h"
@@ -37,29 +38,6 @@
 
 namespace
 {
-long StatusKb(const char *pField)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(pField) + ':';
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').first().toLong();
-    return -1;
-}
-
-// Sets the peak (VmHWM) back to the present size; false where the system does not allow it.
-bool ResetPeak()
-{
-    const int fd = ::open("/proc/self/clear_refs", O_WRONLY);
-    if (fd < 0)
-        return false;
-    const bool done = ::write(fd, "5", 1) == 1;
-    ::close(fd);
-    return done;
-}
-
 // Processor time of the whole process (every thread), seconds: unlike the clock, it hardly depends on what else
 // the machine runs.
 double ProcessCpu()

@@ -9,6 +9,7 @@
 //   bench_logger_page --show [--lang en] [--values N]    opens the page on the simulated Tesmo for a look
 //   bench_logger_page --export-shot FILE --values N        the page during the CSV export, grabbed into FILE
 
+#include "bench/common/PeakMemory.h"
 #include "export/CsvExportSettings.h"
 #include "export/CsvWriter.h"
 #include "export/TesmoLogListBuilder.h"
@@ -39,18 +40,6 @@
 namespace
 {
 constexpr int cPort = 253;
-
-long StatusKb(const char *pField)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(pField) + ':';
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').first().toLong();
-    return -1;
-}
 
 double PaintMs(QWidget *pWidget, int pRounds)
 {

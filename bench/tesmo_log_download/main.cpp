@@ -5,11 +5,10 @@
 //
 //   bench_tesmo_log_download [values, default 1000000] [rounds, default 9]
 
+#include "bench/common/PeakMemory.h"
 #include "hardware/devices/Tesmo.h"
 #include "hardware/devices/LinkFactory.h"
-#include "hardware/serial/SerialCommandLink.h"
 #include "hardware/protocol/TesmoLogDataHeader.h"
-#include "hardware/serial/SynchronousSerialDevice.h"
 #include "sim/SimTesmo.h"
 
 #include <QElapsedTimer>
@@ -33,19 +32,6 @@ double ThreadCpu()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-// A field of /proc/self/status in kB ("VmRSS", "VmHWM").
-long StatusKb(const char *pField)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(pField) + ':';
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').first().toLong();
-    return -1;
 }
 
 // Sends the command and moves pBytes bytes out of the pseudo-terminal; the seconds it took, or -1.
@@ -147,7 +133,7 @@ int main(int argc, char **argv)
             sumTesmo += seconds;
         }
         // The port is handed back so the plain reader is the only one on the line.
-        layer->SerialDevice().Disconnect();
+        layer->Disconnect();
         double cpu = 0;
         const double plain = PlainRead(sim.SlavePath(), "LOG.READ;001", bytes, cpu);
         plainCpu += cpu;

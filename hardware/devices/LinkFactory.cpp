@@ -2,15 +2,34 @@
 
 #include "hardware/bluetooth/BluetoothGattClient.h"
 #include "hardware/bluetooth/BluetoothRfCommClient.h"
+#include "hardware/bluetooth/ComparableGattUuid.h"
 #include "hardware/devices/Vorla.h"
 #include "hardware/link/PacedCommandLink.h"
+#include "hardware/protocol/LogDataHeaderReader.h"
+#include "hardware/protocol/LogValue.h"
 #include "hardware/serial/SerialCommandLink.h"
 #include "hardware/serial/SerialPortNames.h"
 
-std::shared_ptr<tSerialCommandLink> tLinkFactory::SerialLink(std::uint16_t pCOMNumber, std::int32_t pBaudrate,
-                                                             bool pRTS)
+namespace {
+// The Vorla's UART-over-GATT characteristics: commands are written to the first, answers notified on the second; the
+// pairing number is read from the third and confirmed on the fourth.
+const tComparableGattUuid cVorlaGattCommandSend =
+    tComparableGattUuid::FromText(QStringLiteral("6E400002-B5A3-F393-E0A9-E50E24DCCA9E"));
+const tComparableGattUuid cVorlaGattCommandResponse =
+    tComparableGattUuid::FromText(QStringLiteral("6E400003-B5A3-F393-E0A9-E50E24DCCA9E"));
+const tComparableGattUuid cVorlaGattPairingNumber =
+    tComparableGattUuid::FromText(QStringLiteral("6E400005-B5A3-F393-E0A9-E50E24DCCA9E"));
+const tComparableGattUuid cVorlaGattPairingConfirm =
+    tComparableGattUuid::FromText(QStringLiteral("6E400004-B5A3-F393-E0A9-E50E24DCCA9E"));
+} // namespace
+
+std::shared_ptr<iCommandLink> tLinkFactory::SerialLink(std::uint16_t pCOMNumber, std::int32_t pBaudrate, bool pRTS)
 {
-    return std::make_shared<tSerialCommandLink>(pCOMNumber, pBaudrate, pRTS);
+    auto link = std::make_shared<tSerialCommandLink>(pCOMNumber, pBaudrate, pRTS);
+    // A transfer left by an earlier connection goes on for at most the largest log and its header.
+    link->SetLongestAnswerBytes(std::uint64_t(tLogValue::cMaxLogValueCount) * tLogValue::cRecordSize +
+                                tLogDataHeaderReader::cHeaderSize);
+    return link;
 }
 
 QString tLinkFactory::SerialDevicePath(std::uint16_t pCOMNumber)
@@ -29,9 +48,9 @@ std::unique_ptr<iCommandLink> tLinkFactory::VorlaLink(const tDiscoveredDeviceInf
     } else {
         // A GATT command is one characteristic write: it needs no terminator.
         auto client = std::make_unique<tBluetoothGattClient>(pDiscoveredDevice, terminator, QByteArray(),
-                                                             tVorla::cCommandTimeoutMs, tVorla::GattUuidCommandSend,
-                                                             tVorla::GattUuidCommandResponse);
-        client->SetPairingConfirmation(tVorla::GattUuidPairingNumber, tVorla::GattUuidPairingConfirm);
+                                                             tVorla::cCommandTimeoutMs, cVorlaGattCommandSend,
+                                                             cVorlaGattCommandResponse);
+        client->SetPairingConfirmation(cVorlaGattPairingNumber, cVorlaGattPairingConfirm);
         link = std::move(client);
     }
     return std::make_unique<tPacedCommandLink>(std::move(link), std::chrono::milliseconds(tVorla::cCommandGapMs));

@@ -2,7 +2,6 @@
 
 #include "hardware/link/CommandLink.h"
 #include "hardware/link/LinkPairing.h"
-#include "hardware/serial/SerialCommandLink.h"
 
 #include <QString>
 
@@ -17,8 +16,7 @@ class tLinkFactory
 {
 public:
     // The serial link of a Tesmo on COM port pCOMNumber.
-    static std::shared_ptr<tSerialCommandLink> SerialLink(std::uint16_t pCOMNumber, std::int32_t pBaudrate,
-                                                          bool pRTS = false);
+    static std::shared_ptr<iCommandLink> SerialLink(std::uint16_t pCOMNumber, std::int32_t pBaudrate, bool pRTS = false);
     // The device a port number stands for ("/dev/ttyACM0"); empty when there is none.
     static QString SerialDevicePath(std::uint16_t pCOMNumber);
 

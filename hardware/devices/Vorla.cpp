@@ -13,15 +13,6 @@
 
 using enum tCommand;
 
-const tComparableGattUuid tVorla::GattUuidCommandSend =
-    tComparableGattUuid::FromText(QStringLiteral("6E400002-B5A3-F393-E0A9-E50E24DCCA9E"));
-const tComparableGattUuid tVorla::GattUuidCommandResponse =
-    tComparableGattUuid::FromText(QStringLiteral("6E400003-B5A3-F393-E0A9-E50E24DCCA9E"));
-const tComparableGattUuid tVorla::GattUuidPairingNumber =
-    tComparableGattUuid::FromText(QStringLiteral("6E400005-B5A3-F393-E0A9-E50E24DCCA9E"));
-const tComparableGattUuid tVorla::GattUuidPairingConfirm =
-    tComparableGattUuid::FromText(QStringLiteral("6E400004-B5A3-F393-E0A9-E50E24DCCA9E"));
-
 tVorla::tVorla(std::unique_ptr<iCommandLink> pLink) : tInstrumentCommands(std::move(pLink)) {}
 
 tVorla::~tVorla() = default;

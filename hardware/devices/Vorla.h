@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/DateTime.h"
-#include "hardware/bluetooth/ComparableGattUuid.h"
 #include "hardware/devices/InstrumentCommands.h"
 #include "hardware/link/CommandLink.h"
 #include "hardware/link/LinkPairing.h"
@@ -58,12 +57,6 @@ public:
     // within this.
     static constexpr std::uint32_t cFirmwareAnswerOverallMs = 3 * cCommandTimeoutMs;
     static constexpr int cLogHeaderSize = 76;
-
-    // The instrument's UART-over-GATT characteristics.
-    static const tComparableGattUuid GattUuidCommandSend;
-    static const tComparableGattUuid GattUuidCommandResponse;
-    static const tComparableGattUuid GattUuidPairingNumber;
-    static const tComparableGattUuid GattUuidPairingConfirm;
 
     // Takes the link; no radio traffic yet.
     explicit tVorla(std::unique_ptr<iCommandLink> pLink);

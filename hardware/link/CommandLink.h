@@ -15,6 +15,20 @@ class iLinkPairing;
 // Progress of a counted transfer in whole percent (received × 100 / expected, cut).
 using tOnProgress = std::function<void(int pProgress)>;
 
+// An instrument found still sending the rest of a transfer that an earlier connection left (a download whose program
+// was killed: the instrument knows nothing of that and sends on), as the link tells it on connecting. First with
+// Ended false when it is found (the link waits for its end, at most BoundMs), then with Ended true and what was
+// dropped; Quiet false then when the instrument was still sending at the bound.
+struct tEarlierTransfer
+{
+    bool Ended = false;
+    bool Quiet = false;
+    std::uint64_t DroppedBytes = 0;
+    std::uint32_t ElapsedMs = 0;
+    std::uint32_t BoundMs = 0;
+};
+using tOnEarlierTransfer = std::function<void(const tEarlierTransfer &pTransfer)>;
+
 // A caller's completion test for one answer: pInputBuffer holds every byte received for the command so far;
 // true when the answer is complete. A value above 0 put into pNewWaitOperationTimeoutMilliseconds (preset to 0)
 // moves the deadline of the running wait to now plus that many milliseconds.
@@ -115,6 +129,11 @@ public:
     virtual tExchangeResult LastResult() const = 0;
     virtual std::uint32_t LastReceivedBytes() const = 0;
     virtual bool LastLostLink() const = 0;
+    // How long after its write the last exchange ended, in milliseconds; 0 on a link that does not time it.
+    virtual std::uint32_t LastElapsedMs() const { return 0; }
+    // The link's own words for a failure of the port or radio under it ("... is used by another program"), as it last
+    // gave one; empty on a link that has none.
+    virtual QString LastLinkError() const { return {}; }
     // Its answer was complete by its rule.
     bool LastAnswered() const { return LastResult() == tExchangeResult::Answered; }
     // Why the last exchange brought no answer ("time-out", "hang-up" ...); empty when the instrument answered,
@@ -124,6 +143,10 @@ public:
         const tExchangeResult result = LastResult();
         return result == tExchangeResult::Busy ? QString() : QString::fromLatin1(ExchangeResultText(result));
     }
+
+    // Who is told of an earlier transfer found on connecting (tEarlierTransfer); a link that cannot meet one (its
+    // end ends the instrument's sending) ignores it.
+    virtual void SetOnEarlierTransfer(tOnEarlierTransfer) {}
 
     // Pairing, for a link kind that pairs (a classic Bluetooth link); none otherwise.
     virtual iLinkPairing *Pairing() { return nullptr; }

@@ -12,6 +12,7 @@ const char *ExchangeResultText(tExchangeResult pResult)
     case tExchangeResult::Busy: return "busy";
     case tExchangeResult::TooLong: return "answer too long";
     case tExchangeResult::Abandoned: return "abandoned";
+    case tExchangeResult::StillSending: return "still sending an earlier transfer";
     }
     return "";
 }

@@ -11,6 +11,7 @@ enum class tExchangeResult
     Busy,        // asked while an exchange of the same link was still running; nothing was sent
     TooLong,     // a text answer grew beyond the link's bound without its terminator
     Abandoned,   // the caller left the exchange before the answer was complete (a cancel)
+    StillSending, // the instrument kept sending an earlier transfer beyond its longest; nothing was sent
 };
 // "time-out", "hang-up" ... for logs; empty for Answered.
 const char *ExchangeResultText(tExchangeResult pResult);

@@ -33,5 +33,7 @@ bool tPacedCommandLink::DropStaleInput(std::uint32_t pTimeoutMs) { return mLink-
 tExchangeResult tPacedCommandLink::LastResult() const { return mLink->LastResult(); }
 std::uint32_t tPacedCommandLink::LastReceivedBytes() const { return mLink->LastReceivedBytes(); }
 bool tPacedCommandLink::LastLostLink() const { return mLink->LastLostLink(); }
+std::uint32_t tPacedCommandLink::LastElapsedMs() const { return mLink->LastElapsedMs(); }
+QString tPacedCommandLink::LastLinkError() const { return mLink->LastLinkError(); }
 iLinkPairing *tPacedCommandLink::Pairing() { return mLink->Pairing(); }
 bool tPacedCommandLink::IsLowEnergy() const { return mLink->IsLowEnergy(); }

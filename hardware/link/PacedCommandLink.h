@@ -24,6 +24,8 @@ public:
     tExchangeResult LastResult() const override;
     std::uint32_t LastReceivedBytes() const override;
     bool LastLostLink() const override;
+    std::uint32_t LastElapsedMs() const override;
+    QString LastLinkError() const override;
     iLinkPairing *Pairing() override;
     bool IsLowEnergy() const override;
 

@@ -235,7 +235,13 @@ QString FormatCommand(const char *pFormat, std::initializer_list<tCommandArgumen
         } else {
             if (argument->IsNumber())
                 FormatFault(pFormat, QStringLiteral("an encoded text is needed for %s"));
-            result.append(argument->Text());
+            // A text is one field: a separator or a line end in it would make the instrument read other fields or
+            // another command than the one built here.
+            const QString &text = argument->Text();
+            if (text.contains(u';') || text.contains(u'\r') || text.contains(u'\n'))
+                FormatFault(pFormat, QStringLiteral("the text \"%1\" holds the field separator ';' or a line end")
+                                         .arg(QString(text).replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n"))));
+            result.append(text);
         }
         ++argument;
     }

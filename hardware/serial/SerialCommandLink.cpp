@@ -2,6 +2,7 @@
 
 #include "core/LoggingCategories.h"
 #include "core/TickCounter.h"
+#include "core/WaitKeepAlive.h"
 #include "hardware/serial/SynchronousSerialDevice.h"
 
 #include <algorithm>
@@ -28,7 +29,9 @@ bool tSerialCommandLink::Connect(std::uint32_t, const tPairingNumberComparisonNo
 {
     try
     {
+        const bool opened = !mSerialDevice->COMPort().IsConnected();
         FConnected = mSerialDevice->Connect();
+        mFreshPort = mFreshPort || (opened && FConnected);
     }
     catch (...)
     {
@@ -122,7 +125,19 @@ QByteArray tSerialCommandLink::CountedExchange(const QByteArray &pCommand, std::
 
 tExchangeResult tSerialCommandLink::LastResult() const
 {
+    if (mStillSending)
+        return tExchangeResult::StillSending;
     return mRuleRefused ? tExchangeResult::WriteFailed : mSerialDevice->LastResult();
+}
+
+std::uint32_t tSerialCommandLink::LastElapsedMs() const
+{
+    return mSerialDevice->LastElapsedMs();
+}
+
+QString tSerialCommandLink::LastLinkError() const
+{
+    return mSerialDevice->COMPort().LastError();
 }
 
 bool tSerialCommandLink::DropStaleInput(std::uint32_t pTimeout_ms)
@@ -135,13 +150,15 @@ bool tSerialCommandLink::DropStaleInput(std::uint32_t pTimeout_ms)
     // exchange itself on a fast line. Only what is there is read.
     mLinkLost = false;
     mLastReceived = 0;
-    tCOMPort &port = mSerialDevice->COMPort();
-    if (!port.IsConnected() && !port.Connect())
+    mStillSending = false;
+    if (!OpenQuiet(pTimeout_ms))
     {
-        mAbandonedBytes = 0; // a port opened anew carries nothing of the old transfer
-        mLinkLost = true;    // the device is not there
-        return true; // the write will fail the same way and give the empty answer
+        mStillSending = true;
+        return false;
     }
+    tCOMPort &port = mSerialDevice->COMPort();
+    if (!port.IsConnected())
+        return true; // the device is not there: the write will fail the same way and give the empty answer
     if (mAbandonedBytes > 0)
     {
         // The rest of an abandoned transfer: read and dropped until it has all come, or until the line has been
@@ -177,6 +194,94 @@ bool tSerialCommandLink::DropStaleInput(std::uint32_t pTimeout_ms)
     if (port.InputWaiting() > 0)
         mSerialDevice->FlushInBuffer();
     return true;
+}
+
+bool tSerialCommandLink::OpenQuiet(std::uint32_t pQuietMs)
+{
+    tCOMPort &port = mSerialDevice->COMPort();
+    if (!port.IsConnected())
+    {
+        if (!port.Connect())
+        {
+            mAbandonedBytes = 0; // a port opened anew carries nothing of the old transfer
+            mLinkLost = true;    // the device is not there
+            return true;
+        }
+        mFreshPort = true;
+    }
+    if (!mFreshPort)
+        return true;
+    mFreshPort = false;
+    mAbandonedBytes = 0; // whatever comes now is waited out as an earlier transfer
+    return DrainEarlierTransfer(pQuietMs);
+}
+
+std::uint32_t tSerialCommandLink::EarlierTransferBoundMs(std::uint32_t pQuietMs) const
+{
+    // Ten bit times a byte (start, eight data bits, stop).
+    const std::uint64_t baud = std::max<std::uint32_t>(1, mSerialDevice->COMPort().BaudRate());
+    const std::uint64_t transferMs = mLongestAnswerBytes * 10 * 1000 / baud;
+    return std::uint32_t(std::min<std::uint64_t>(transferMs + pQuietMs, 0x7FFFFFFF));
+}
+
+bool tSerialCommandLink::DrainEarlierTransfer(std::uint32_t pQuietMs)
+{
+    tCOMPort &port = mSerialDevice->COMPort();
+    // A quiet line: nothing waits and nothing comes during the look; the connect costs that look and nothing else.
+    if (port.InputWaiting() == 0 && port.WaitForInput(cProbeMs) != tCOMPortWait::Readable)
+        return true;
+    tEarlierTransfer transfer;
+    transfer.BoundMs = EarlierTransferBoundMs(pQuietMs);
+    qCWarning(lcSerial).noquote() << "COM" << port.ComPort()
+                                  << "the instrument is still sending an earlier transfer: waiting for its end, at most"
+                                  << transfer.BoundMs / 1000 << "s";
+    if (mOnEarlierTransfer)
+        mOnEarlierTransfer(transfer);
+    const tTickCount start = GetTickCount32();
+    tTickCount lastBytes = start;
+    tTickCount nextKeepAlive = start + tTickCount(tWaitKeepAlive::cKeepAliveFirstMs);
+    for (;;)
+    {
+        transfer.ElapsedMs = TicksSince(start);
+        const std::uint32_t silence = TicksSince(lastBytes);
+        if (silence >= pQuietMs)
+        {
+            transfer.Quiet = true;
+            break;
+        }
+        if (transfer.ElapsedMs >= transfer.BoundMs)
+            break;
+        if (static_cast<std::int32_t>(GetTickCount32() - nextKeepAlive) >= 0)
+        {
+            // The window keeps painting, and a command line asked to end leaves here.
+            tWaitKeepAlive::Run();
+            nextKeepAlive = GetTickCount32() + tTickCount(tWaitKeepAlive::cKeepAliveSliceMs);
+        }
+        const int slice = int(std::min<std::uint32_t>({pQuietMs - silence, transfer.BoundMs - transfer.ElapsedMs,
+                                                       std::uint32_t(tWaitKeepAlive::cKeepAliveSliceMs)}));
+        const tCOMPortWait ready = port.WaitForInput(std::max(1, slice));
+        if (ready == tCOMPortWait::Gone)
+        {
+            transfer.Quiet = true; // the exchange finds the port gone and tells
+            break;
+        }
+        if (ready == tCOMPortWait::Timeout)
+            continue;
+        const QByteArray dropped = port.Read(64 * 1024);
+        if (dropped.isEmpty())
+        {
+            transfer.Quiet = true; // a failing port: the command's own exchange will tell
+            break;
+        }
+        transfer.DroppedBytes += std::uint64_t(dropped.size());
+        lastBytes = GetTickCount32();
+    }
+    transfer.Ended = true;
+    qCWarning(lcSerial).noquote() << "COM" << port.ComPort() << "earlier transfer" << (transfer.Quiet ? "ended" : "still going")
+                                  << "after" << transfer.ElapsedMs << "ms," << transfer.DroppedBytes << "bytes dropped";
+    if (mOnEarlierTransfer)
+        mOnEarlierTransfer(transfer);
+    return transfer.Quiet;
 }
 
 QByteArray tSerialCommandLink::Checked(const QByteArray &pAnswer)

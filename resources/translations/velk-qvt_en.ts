@@ -539,6 +539,10 @@ Replace the file?</translation>
         <source>postgresql://benutzer@server:5432/datenbank</source>
         <translation>postgresql://user@server:5432/database</translation>
     </message>
+    <message>
+        <source>Das Archiv wird geprüft …</source>
+        <translation>Checking the archive …</translation>
+    </message>
 </context>
 <context>
     <name>TfrmConfigInstrument</name>
@@ -701,6 +705,10 @@ Switch the tare on?</translation>
     <message>
         <source>„%1“ ist keine gültige Zahl.</source>
         <translation>&quot;%1&quot; is not a valid number.</translation>
+    </message>
+    <message>
+        <source>Das Gerät an %1 sendet noch eine frühere Übertragung (ein abgebrochener Download). Es wird gewartet, bis sie endet (höchstens %2 min).</source>
+        <translation>The instrument on %1 is still sending an earlier transfer (a download that was cut off). Waiting until it ends (at most %2 min).</translation>
     </message>
 </context>
 <context>
@@ -2019,25 +2027,6 @@ Switch the tare on?</translation>
     </message>
 </context>
 <context>
-    <name>tCsvWriter</name>
-    <message>
-        <source>Der Datenträger ist voll.</source>
-        <translation>The disk is full.</translation>
-    </message>
-    <message>
-        <source>Das Speicherkontingent ist ausgeschöpft.</source>
-        <translation>The disk quota is used up.</translation>
-    </message>
-    <message>
-        <source>Die Datei ist zu groß (sie überschreitet die Grenze für die Dateigröße).</source>
-        <translation>The file is too large (it exceeds the file size limit).</translation>
-    </message>
-    <message>
-        <source>Das Dateisystem ist schreibgeschützt.</source>
-        <translation>The file system is read-only.</translation>
-    </message>
-</context>
-<context>
     <name>tDataDownload</name>
     <message>
         <source>Der Ordner %1 kann nicht für das Update verwendet werden: %2</source>
@@ -2061,61 +2050,6 @@ Switch the tare on?</translation>
     </message>
 </context>
 <context>
-    <name>tExportFile</name>
-    <message>
-        <source>Die Datei &quot;%1&quot; kann nicht angelegt werden. %2</source>
-        <translation>Cannot create file &quot;%1&quot;. %2</translation>
-    </message>
-    <message>
-        <source>Die Datei &quot;%1&quot; kann nicht geschrieben werden. %2</source>
-        <translation>Cannot write file &quot;%1&quot;. %2</translation>
-    </message>
-    <message>
-        <source>Die Datei &quot;%1&quot; kann nicht angelegt werden. In den Ordner &quot;%2&quot; kann nicht geschrieben werden: %3</source>
-        <translation>Cannot create file &quot;%1&quot;. The folder &quot;%2&quot; cannot be written: %3</translation>
-    </message>
-    <message>
-        <source>Das Ziel ist ein Ordner.</source>
-        <translation>It is a folder.</translation>
-    </message>
-    <message>
-        <source>Das Ziel ist ein Blockgerät, auf das ein Export nicht schreibt.</source>
-        <translation>It is a block device, which an export does not write to.</translation>
-    </message>
-    <message>
-        <source>Das Ziel ist ein Socket, in den ein Export nicht schreibt.</source>
-        <translation>It is a socket, which an export does not write to.</translation>
-    </message>
-    <message>
-        <source>Das Ziel ist weder eine Datei noch eine Pipe noch ein Gerät, das einen Datenstrom annimmt.</source>
-        <translation>It is neither a file, nor a pipe, nor a device that takes a stream.</translation>
-    </message>
-    <message>
-        <source>Es wurde kein Dateiname angegeben.</source>
-        <translation>No file name was given.</translation>
-    </message>
-    <message>
-        <source>Der Ordner &quot;%1&quot; existiert nicht.</source>
-        <translation>The folder &quot;%1&quot; does not exist.</translation>
-    </message>
-    <message>
-        <source>Das Ziel ist eine Verknüpfung, die ein anderer Benutzer in einen gemeinsamen Ordner gelegt hat; ihr wird nicht gefolgt.</source>
-        <translation>It is a link that another user placed in a shared folder; it is not followed.</translation>
-    </message>
-    <message>
-        <source>Das Ziel ist eine Verknüpfung, die ins Leere zeigt.</source>
-        <translation>It is a link that points at nothing.</translation>
-    </message>
-    <message>
-        <source>Die Datei gehört einem anderen Benutzer, dessen Datei sie danach nicht mehr wäre.</source>
-        <translation>It belongs to another user, whose file it would no longer be.</translation>
-    </message>
-    <message>
-        <source>Kein Programm liest aus der Pipe.</source>
-        <translation>No program reads from the pipe.</translation>
-    </message>
-</context>
-<context>
     <name>tFileDownload</name>
     <message>
         <source>Der Server antwortet nicht (Zeitüberschreitung)</source>
@@ -2128,6 +2062,25 @@ Switch the tare on?</translation>
     <message>
         <source>Unbekannt (%1)</source>
         <translation>Unknown (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>tInputFile</name>
+    <message>
+        <source>es ist ein Ordner</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>es ist weder eine Datei noch eine Pipe noch ein Gerät</source>
+        <translation>it is neither a file nor a pipe nor a device</translation>
+    </message>
+    <message>
+        <source>aus der Pipe kam in %1 s nichts (kein Programm schreibt hinein)</source>
+        <translation>nothing came out of the pipe within %1 s (no program writes into it)</translation>
+    </message>
+    <message>
+        <source>die Pipe brachte ihren Inhalt nicht innerhalb von %1 s</source>
+        <translation>the pipe did not bring its content within %1 s</translation>
     </message>
 </context>
 <context>
@@ -2396,10 +2349,6 @@ Switch the tare on?</translation>
 %2</translation>
     </message>
     <message>
-        <source>Die Aufzeichnung wurde nicht im Log-Archiv abgelegt: %1</source>
-        <translation>The recording was not stored in the log archive: %1</translation>
-    </message>
-    <message>
         <source>nicht im Log-Archiv abgelegt: %1</source>
         <translation>not stored in the log archive: %1</translation>
     </message>
@@ -2430,6 +2379,14 @@ Switch the tare on?</translation>
     <message>
         <source>nur bis zum Fehler im Log-Archiv abgelegt (ID %1): %2</source>
         <translation>stored in the log archive only up to the failure (ID %1): %2</translation>
+    </message>
+    <message>
+        <source>Die letzte Aufzeichnung wird noch im Log-Archiv abgelegt.</source>
+        <translation>The last recording is still being stored in the log archive.</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung wird im Log-Archiv abgelegt …</source>
+        <translation>Storing the recording in the log archive …</translation>
     </message>
 </context>
 <context>
@@ -2636,6 +2593,10 @@ Do you want to replace it?</translation>
         <source>Log %1 abgebrochen.</source>
         <translation>Log %1 cancelled.</translation>
     </message>
+    <message>
+        <source>Log %1 wird im Archiv gespeichert …</source>
+        <translation>Storing log %1 in the archive …</translation>
+    </message>
 </context>
 <context>
     <name>tLogFile</name>
@@ -2801,6 +2762,81 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>tOutputFile</name>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht angelegt werden. %2</source>
+        <translation>Cannot create file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht geschrieben werden. %2</source>
+        <translation>Cannot write file &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; kann nicht angelegt werden. In den Ordner &quot;%2&quot; kann nicht geschrieben werden: %3</source>
+        <translation>Cannot create file &quot;%1&quot;. The folder &quot;%2&quot; cannot be written: %3</translation>
+    </message>
+    <message>
+        <source>Das Ziel ist ein Ordner.</source>
+        <translation>It is a folder.</translation>
+    </message>
+    <message>
+        <source>Das Ziel ist ein Blockgerät, auf das ein Export nicht schreibt.</source>
+        <translation>It is a block device, which an export does not write to.</translation>
+    </message>
+    <message>
+        <source>Das Ziel ist ein Socket, in den ein Export nicht schreibt.</source>
+        <translation>It is a socket, which an export does not write to.</translation>
+    </message>
+    <message>
+        <source>Das Ziel ist weder eine Datei noch eine Pipe noch ein Gerät, das einen Datenstrom annimmt.</source>
+        <translation>It is neither a file, nor a pipe, nor a device that takes a stream.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Dateiname angegeben.</source>
+        <translation>No file name was given.</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; existiert nicht.</source>
+        <translation>The folder &quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>Das Ziel ist eine Verknüpfung, die ein anderer Benutzer in einen gemeinsamen Ordner gelegt hat; ihr wird nicht gefolgt.</source>
+        <translation>It is a link that another user placed in a shared folder; it is not followed.</translation>
+    </message>
+    <message>
+        <source>Das Ziel ist eine Verknüpfung, die ins Leere zeigt.</source>
+        <translation>It is a link that points at nothing.</translation>
+    </message>
+    <message>
+        <source>Die Datei gehört einem anderen Benutzer, dessen Datei sie danach nicht mehr wäre.</source>
+        <translation>It belongs to another user, whose file it would no longer be.</translation>
+    </message>
+    <message>
+        <source>Der Datenträger ist voll.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>Das Speicherkontingent ist ausgeschöpft.</source>
+        <translation>The disk quota is used up.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß (sie überschreitet die Grenze für die Dateigröße).</source>
+        <translation>The file is too large (it exceeds the file size limit).</translation>
+    </message>
+    <message>
+        <source>Das Dateisystem ist schreibgeschützt.</source>
+        <translation>The file system is read-only.</translation>
+    </message>
+    <message>
+        <source>Kein Programm liest aus der Pipe.</source>
+        <translation>No program reads from the pipe.</translation>
+    </message>
+    <message>
+        <source>Das Programm, das aus der Pipe liest, hat %1 s lang nichts genommen.</source>
+        <translation>The program reading from the pipe has taken nothing for %1 s.</translation>
+    </message>
+</context>
+<context>
     <name>tPairingPrompt</name>
     <message>
         <source>Pairing Code &quot;%1&quot; korrekt?</source>
@@ -2925,6 +2961,14 @@ Do you want to replace it?</translation>
     <message>
         <source>Der Prüfzeitraum wurde auf den Log begrenzt.</source>
         <translation>The test period was cut to the log.</translation>
+    </message>
+    <message>
+        <source>Zeitbezug</source>
+        <translation>Times</translation>
+    </message>
+    <message>
+        <source>seit Log-Beginn (der Log hat kein Datum)</source>
+        <translation>from the log&apos;s start (the log has no date)</translation>
     </message>
 </context>
 <context>
@@ -3137,10 +3181,6 @@ Do you want to replace it?</translation>
         <translation>%1: larger than a profile may be (1 MB)</translation>
     </message>
     <message>
-        <source>%1: kann nicht geschrieben werden (%2)</source>
-        <translation>%1: cannot be written (%2)</translation>
-    </message>
-    <message>
         <source>Das Profil hat die Formatversion %1; dieses Programm liest bis %2.</source>
         <translation>the profile has format version %1; this program reads up to %2</translation>
     </message>
@@ -3171,6 +3211,18 @@ Do you want to replace it?</translation>
     <message>
         <source>%1: das Gerät hat danach den Wert %2</source>
         <translation>%1: the instrument holds %2 afterwards</translation>
+    </message>
+    <message>
+        <source>%1: der Schlüssel &quot;%2&quot; steht zweimal im Profil</source>
+        <translation>%1: the key &quot;%2&quot; appears twice in the profile</translation>
+    </message>
+    <message>
+        <source>Das Profil nennt kein Modell; es passt nur auf Geräte des Modells, von dem es gespeichert wurde.</source>
+        <translation>the profile names no model; it fits only instruments of the model it was saved from</translation>
+    </message>
+    <message>
+        <source>Das Gerät nennt sein Modell nicht; ob das Profil passt, lässt sich nicht prüfen.</source>
+        <translation>the instrument does not tell its model; whether the profile fits cannot be checked</translation>
     </message>
 </context>
 <context>
@@ -3284,6 +3336,14 @@ Do you want to replace it?</translation>
     <message>
         <source>%1: &quot;%2&quot; ist keine ganze Zahl von %3 bis %4</source>
         <translation>%1: &quot;%2&quot; is not a whole number from %3 to %4</translation>
+    </message>
+    <message>
+        <source>%1: der Name &quot;%2&quot; darf kein &quot;;&quot; enthalten (es trennt die Felder eines Befehls)</source>
+        <translation>%1: the name &quot;%2&quot; must not contain &quot;;&quot; (it separates the fields of a command)</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3 liegt außerhalb des Messbereichs des Sensors (%4 bis %5 %3)</source>
+        <translation>%1: %2 %3 lies outside the sensor&apos;s range (%4 to %5 %3)</translation>
     </message>
 </context>
 <context>
@@ -3600,10 +3660,6 @@ Do you want to replace it?</translation>
     <message>
         <source>Das Protokoll braucht eine grafische Anwendung (auch ohne Bildschirm).</source>
         <translation>The protocol needs a graphical application (a screen is not needed).</translation>
-    </message>
-    <message>
-        <source>Die Datei &quot;%1&quot; kann nicht geschrieben werden: %2</source>
-        <translation>The file &quot;%1&quot; cannot be written: %2</translation>
     </message>
     <message>
         <source>Abtastrate</source>

@@ -91,6 +91,7 @@ private slots:
     void ChartColumnsKeepExtremes();
     void ChartLinesBreakAtGapsAndJoinNearEnds();
     void ChartLabelsShowTheirStep_data();
+    void TimesOfALogCountedFromItsStart();
     void ChartLabelsShowTheirStep();
 };
 
@@ -705,6 +706,41 @@ void TestTestEvaluation::ChartLabelsShowTheirStep()
     const int d = tChartColumns::Decimals(axis);
     for (double tick : axis)
         QCOMPARE(QString::number(tick, 'f', d).toDouble(), tick);
+}
+
+// A log counted from its start (a Tesmo log) reads in its real times where its header dates it; without a date
+// the times are since the start, and the evaluation says so.
+void TestTestEvaluation::TimesOfALogCountedFromItsStart()
+{
+    tSyntheticLog log = MakeLog({2.0, 1.9, 1.8}, 60);
+    tLogValueLists &lists = log.Lists;
+    lists.mMesswertlisteZeit = tLogTimeColumn();
+    for (int i = 0; i < 3; ++i)
+        lists.mMesswertlisteZeit << double(i) * 60 / cSecondsPerDay;
+    lists.RelativeTime = true;
+    const auto timesNote = [&] {
+        const tTestEvaluation e = tTestEvaluator::Evaluate(log.Header, lists, tTestSettings());
+        for (const tTestSection &section : e.Sections)
+            for (const auto &row : section.Rows)
+                if (row.Key == QStringLiteral("timesFromStart"))
+                    return true;
+        return false;
+    };
+    QVERIFY(!lists.HasDates());
+    QCOMPARE(tTestFigures::StampText(lists, lists.mMesswertlisteZeit[2]), QStringLiteral("0:02:00"));
+    QVERIFY(timesNote());
+    lists.TimeOrigin = cStart;
+    QVERIFY(lists.HasDates());
+    {
+        // Shown as the language writes a date; the JSON's is ISO in every language.
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const auto c = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        QCOMPARE(tTestFigures::StampText(lists, lists.mMesswertlisteZeit[2]), QStringLiteral("09.12.2025 06:02:00"));
+        QCOMPARE(tTestFigures::StampIso(lists, lists.mMesswertlisteZeit[2]), QStringLiteral("2025-12-09 06:02:00"));
+    }
+    QVERIFY(std::abs(lists.StampOf(lists.DateTimeOf(lists.mMesswertlisteZeit[2])) - lists.mMesswertlisteZeit[2]) <
+            0.001 / cSecondsPerDay);
+    QVERIFY(!timesNote());
 }
 
 QTEST_GUILESS_MAIN(TestTestEvaluation)

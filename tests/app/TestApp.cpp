@@ -19,9 +19,11 @@
 #include "ui/common/Resources.h"
 #include "ui/tesmo/Verbindungsaufbau.h"
 #include "ui/controls/QnComboCOM.h"
+#include "hardware/serial/SerialPortNames.h"
 #include "hardware/devices/Vorla_KnowHow.h"
 #include "ui/vorla/FrmConfigVorla.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QDate>
 #include <QDesktopServices>
@@ -118,6 +120,7 @@ private slots:
 
         QProcess first;
         first.setProcessEnvironment(env);
+        TestChildren::EndWithTest(first);
         first.start(VelkTestPath(VELKQVT_EXECUTABLE), {});
         QVERIFY(first.waitForStarted());
         const auto stopFirst = qScopeGuard([&first] {
@@ -129,6 +132,7 @@ private slots:
 
         QProcess second;
         second.setProcessEnvironment(env);
+        TestChildren::EndWithTest(second);
         second.start(VelkTestPath(VELKQVT_EXECUTABLE), {});
         QVERIFY(second.waitForFinished(15000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
@@ -146,6 +150,7 @@ private slots:
         const auto continueFirst = qScopeGuard([&first] { ::kill(pid_t(first.processId()), SIGCONT); });
         QProcess third;
         third.setProcessEnvironment(env);
+        TestChildren::EndWithTest(third);
         third.start(VelkTestPath(VELKQVT_EXECUTABLE), {});
         QByteArray thirdErr;
         QTRY_VERIFY_WITH_TIMEOUT((thirdErr += third.readAllStandardError()).contains("does not answer"), 15000);
@@ -169,6 +174,7 @@ private slots:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess program;
         program.setProcessEnvironment(env);
+        TestChildren::EndWithTest(program);
         program.start(VelkTestPath(VELKQVT_EXECUTABLE), {QStringLiteral("--simulate")});
         QVERIFY(program.waitForStarted());
         const auto stop = qScopeGuard([&program] {
@@ -197,6 +203,7 @@ private slots:
         const auto output = [&env](const QString &pArgument) {
             QProcess program;
             program.setProcessEnvironment(env);
+            TestChildren::EndWithTest(program);
             program.start(VelkTestPath(VELKQVT_EXECUTABLE), {pArgument});
             if (!program.waitForFinished(15000) || program.exitStatus() != QProcess::NormalExit
                 || program.exitCode() != 0)

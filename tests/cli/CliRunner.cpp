@@ -1,5 +1,6 @@
 #include "CliRunner.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QProcess>
 
@@ -40,6 +41,7 @@ std::unique_ptr<QProcess> tCliRunner::Begin(const QStringList &pArguments, const
     for (const QString &entry : pExtraEnvironment)
         environment.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
     process->setProcessEnvironment(environment);
+    TestChildren::EndWithTest(*process);
     process->start(VelkTestPath(VELKQVT_CLI_PATH), pArguments);
     return process;
 }
@@ -49,6 +51,7 @@ tCliRun tCliRunner::Start(const QString &pProgram, const QStringList &pArguments
 {
     QProcess process;
     process.setProcessEnvironment(pEnvironment);
+    TestChildren::EndWithTest(process);
     process.start(pProgram, pArguments);
     return Finish(process);
 }

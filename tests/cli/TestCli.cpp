@@ -9,6 +9,7 @@
 #include "hardware/protocol/TesmoLogDataHeader.h"
 #include "core/PortFolder.h"
 #include "sim/SimTesmo.h"
+#include "tests/support/SimTesmoOnPort.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -110,6 +111,8 @@ private slots:
     void info();
     void setAndGet_data();
     void setAndGet();
+    void alarmBeyondTheSensorRange_data();
+    void alarmBeyondTheSensorRange();
     void refusedSettingNamesTheCommand();
     void logs();
     void loggerActions_data();
@@ -186,8 +189,7 @@ void TestCli::init()
     tSimTesmoState state;
     state.Logs = tSimTesmoState::SampleLogs({10, 500, 40});
     mSim = std::make_unique<tSimTesmo>(state);
-    QVERIFY2(mSim->Start(), qPrintable(mSim->ErrorText()));
-    QVERIFY(mSim->Publish(cPort));
+    StartSimOnPort(*mSim, cPort);
 }
 
 void TestCli::cleanupTestCase()
@@ -242,6 +244,8 @@ void TestCli::wrongUsage_data()
                                                        "Peak, Alarm";
     QTest::newRow("a Vorla's setting") << QStringList{"get", "average-time", "--port", port}
                                        << "average-time is a setting of the Vorla families; a Tesmo has none";
+    QTest::newRow("user unit with the field separator") << QStringList{"set", "user-unit-1", "a;b:2", "--port", port}
+                                                        << "user-unit-1: the name \"a;b\" must not contain \";\"";
     QTest::newRow("duration") << QStringList{"set", "log-duration", "5 hours", "--port", port}
                               << "is not off or H:MM:SS";
     QTest::newRow("clear-all without --yes") << QStringList{"clear-all", "--port", port} << "add --yes";
@@ -369,6 +373,32 @@ void TestCli::setAndGet()
     QVERIFY2(set.ExitCode == 0, set.Err.constData());
     QCOMPARE(QString::fromUtf8(set.Out).trimmed(), after);
     QCOMPARE(QString::fromUtf8(Run(QStringList{"get", name} + Device()).Out).trimmed(), after);
+}
+
+// An alarm beyond the range the sensor reports (0 to 16 bar here) is wrong usage: found before it is sent, in any
+// unit of pressure.
+void TestCli::alarmBeyondTheSensorRange_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("1e30 bar") << "alarm-high" << "1e30 bar"
+                              << "alarm-high: 1e+30 bar lies outside the sensor's range (0 to 16 bar)";
+    QTest::newRow("in another unit") << "alarm-low" << "300 psi"
+                                     << "alarm-low: 300 psi lies outside the sensor's range (0 to 232.06039";
+}
+
+void TestCli::alarmBeyondTheSensorRange()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(QString, message);
+    const tCliRun run = Run(QStringList{"set", name, value} + Device());
+    QCOMPARE(run.ExitCode, 2);
+    QVERIFY2(run.ErrorLine().startsWith(QStringLiteral("velk-qvt-cli: ") + message), run.Err.constData());
+    for (const QByteArray &command : mSim->ReceivedCommands())
+        QVERIFY2(!command.startsWith("MEAS.AL"), command.constData());
+    QCOMPARE(QString::fromUtf8(Run(QStringList{"get", "alarm-high"} + Device()).Out).trimmed(), QStringLiteral("10 bar"));
 }
 
 void TestCli::refusedSettingNamesTheCommand()
@@ -505,8 +535,7 @@ void TestCli::logHeaderBeyondAnyLogger()
     tSimTesmoState state;
     state.Logs = tSimTesmoState::SampleLogs({9000000});
     mSim = std::make_unique<tSimTesmo>(state);
-    QVERIFY2(mSim->Start(), qPrintable(mSim->ErrorText()));
-    QVERIFY(mSim->Publish(cPort));
+    StartSimOnPort(*mSim, cPort);
     const tCliRun run = Run(QStringList{"download", "1", "--csv", "-"} + Device());
     QCOMPARE(run.ExitCode, 1);
     QCOMPARE(run.ErrorLine(), QStringLiteral("velk-qvt-cli: COM150: the log header claims 9000000 values, more than "
@@ -584,7 +613,7 @@ void TestCli::downloadWritesWhatTheExportWrites()
     const QString file = folder.filePath(QStringLiteral("Log 2.csv"));
     const tCliRun run = Run(QStringList{"download", "2", "--csv", file} + options + Device());
     QVERIFY2(run.ExitCode == 0, run.Err.constData());
-    QVERIFY(QString::fromUtf8(run.Out).contains(QRegularExpression(QStringLiteral("^Values: +500$"),
+    QVERIFY(QString::fromUtf8(run.Out).contains(QRegularExpression(QStringLiteral("^Records: +500$"),
                                                                    QRegularExpression::MultilineOption)));
     QFile written(file);
     QVERIFY(written.open(QIODevice::ReadOnly));
@@ -676,7 +705,8 @@ void TestCli::reportOfArchivedAndDownloadedLog()
     const QJsonObject figures = QJsonDocument::fromJson(archived.Out).object();
     QCOMPARE(figures.value("archiveId").toInt(), 1);
     QVERIFY(figures.value("values").toInt() > 1);
-    QCOMPARE(figures.value("from").toString(), QStringLiteral("0:00:00"));
+    // The Tesmo log's rows count from its header's start, which dates them.
+    QCOMPARE(figures.value("from").toString(), QStringLiteral("2026-03-03 08:00:00"));
     QVERIFY(figures.value("durationSeconds").toDouble() <= 60);
     const QString verdict = figures.value("pressureTest").toObject().value("verdict").toString();
     QVERIFY2(verdict == u"pass" || verdict == u"fail" || verdict == u"undetermined", qPrintable(verdict));
@@ -805,6 +835,14 @@ void TestCli::reportRefusesBadInput_data()
     QTest::newRow("unwritable pdf") << QStringList{"--pdf", "/proc/no/such/folder/p.pdf"} << 1 << "p.pdf";
     QTest::newRow("party of pages") << QStringList{"--company", QString(201, QLatin1Char('x'))} << 2 << "at most 200";
     QTest::newRow("no such archive id") << QStringList{"--json"} << 1 << "no log with id 7";
+    // Numbers at the end of what a double holds: a percentage of them became an infinite drop that every log passed,
+    // a duration of them a negative one.
+    QTest::newRow("drop of 1e308 percent") << QStringList{"--allowed-drop", "1e308%"} << 2
+                                          << "--allowed-drop: at most 100% of the start pressure";
+    QTest::newRow("drop of 1e308") << QStringList{"--allowed-drop", "1e308"} << 2
+                                  << "--allowed-drop: at most 1e+09 in the log's unit";
+    QTest::newRow("least duration of 1e308 s") << QStringList{"--min-duration", "1e308"} << 2
+                                              << "--min-duration: at most 1e+09 seconds";
     QTest::newRow("unknown language") << QStringList{"--language", "fr"} << 2 << "neither de nor en";
 }
 
@@ -815,7 +853,14 @@ void TestCli::reportRefusesBadInput()
     QFETCH(QString, message);
     QTemporaryDir data;
     const QStringList archive{QStringLiteral("VELKQVT_ARCHIVE=%1").arg(data.filePath(QStringLiteral("a.sqlite")))};
-    QCOMPARE(mRunner->Run(QStringList{"download", "1", "--csv", "-"} + Device(), archive).ExitCode, 0);
+    // A Tesmo log whose header has no date (stored as zeros) counts its times from its start only.
+    const bool undated = message == QStringLiteral("no dates");
+    const QDateTime start = mSim->State().Logs[0].Start;
+    if (undated)
+        mSim->UpdateState([](tSimTesmoState &pState) { pState.Logs[0].Start = QDateTime(); });
+    const int downloaded = mRunner->Run(QStringList{"download", "1", "--csv", "-"} + Device(), archive).ExitCode;
+    mSim->UpdateState([&](tSimTesmoState &pState) { pState.Logs[0].Start = start; });
+    QCOMPARE(downloaded, 0);
     const QString id = message.contains(QStringLiteral("id 7")) ? QStringLiteral("7") : QStringLiteral("1");
     // English messages, whatever the program's language.
     const QStringList language = arguments.contains(QStringLiteral("--language")) ? QStringList()

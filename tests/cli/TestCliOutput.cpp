@@ -4,6 +4,7 @@
 
 #include "CliRunner.h"
 #include "sim/SimTesmo.h"
+#include "tests/support/SimTesmoOnPort.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -58,8 +59,7 @@ void TestCliOutput::initTestCase()
     tSimTesmoState state;
     state.Logs = tSimTesmoState::SampleLogs({4000});
     mSim = std::make_unique<tSimTesmo>(state);
-    QVERIFY2(mSim->Start(), qPrintable(mSim->ErrorText()));
-    QVERIFY(mSim->Publish(cPort));
+    StartSimOnPort(*mSim, cPort);
     // The log in the archive of the runs (id 1), for the commands that read it from there.
     const tCliRun download = mRunner->Run(QStringList{"download", "1", "--csv", "-"} + Device());
     QVERIFY2(download.ExitCode == 0, download.Err.constData());

@@ -275,6 +275,15 @@ void TestCliProfile::refusedBeforeAnythingIsSent_data()
         << R"({"format": "velk-qvt-profile", "formatVersion": 1, "family": "Vorla", "settings": {"language": 1}})"
         << "p.json: the value of language is not a text";
     QTest::newRow("over 1 MB") << "big" << "bytes, larger than a profile may be (1 MB)";
+    // One without a model would go onto every model of its family.
+    QTest::newRow("no model")
+        << R"({"format": "velk-qvt-profile", "formatVersion": 1, "family": "Vorla", "settings": {"language": "EN"}})"
+        << "the profile names no model";
+    // Which of two values the file means is not to be guessed (the parser keeps one of them).
+    QTest::newRow("a key twice")
+        << R"({"format": "velk-qvt-profile", "formatVersion": 1, "family": "Vorla", "model": "HTM4400",
+              "settings": {"language": "EN", "auto-off": "5min", "l\u0061nguage": "IT"}})"
+        << "p.json: the key \"language\" appears twice in the profile";
 }
 
 void TestCliProfile::refusedBeforeAnythingIsSent()
@@ -318,6 +327,9 @@ void TestCliProfile::settingsTheTargetCannotTakeAreSkipped_data()
         << "ble" << "on" << "ble: not-offered (ble is not offered by this model or firmware)";
     QTest::newRow("value without its unit") << "alarm-low" << "2" << "alarm-low: invalid (alarm-low: \"2\" has no unit)";
     QTest::newRow("never from a profile") << "time" << "12:00:00" << "time: invalid (time is never taken from a profile)";
+    QTest::newRow("user unit with the field separator")
+        << "user-unit-1" << "a;b:2"
+        << "user-unit-1: invalid (user-unit-1: the name \"a;b\" must not contain \";\" (it separates the fields";
 }
 
 void TestCliProfile::settingsTheTargetCannotTakeAreSkipped()

@@ -5,6 +5,7 @@
 #include "CliRunner.h"
 #include "sim/SimTesmo.h"
 #include "tests/support/PostgresServer.h"
+#include "tests/support/SimTesmoOnPort.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -68,8 +69,7 @@ void TestCliWatchArchive::init()
 {
     mSim.reset();
     mSim = std::make_unique<tSimTesmo>();
-    QVERIFY2(mSim->Start(), qPrintable(mSim->ErrorText()));
-    QVERIFY(mSim->Publish(cPort));
+    StartSimOnPort(*mSim, cPort);
 }
 
 void TestCliWatchArchive::cleanupTestCase()

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Holds every #include "..." of the tree (and every promoted widget's header in a .ui file) against the layer table
 (cmake/layers.txt): an include into a layer the including file's layer may not use fails, naming the file, the
-line, the include and the rule it breaks.
+line, the include and the rule it breaks. A program file (a header or source outside the test layers) longer than
+MAX_PROGRAM_LINES fails too.
 
     check_layers.py <source folder> [<layer table>]
 """
@@ -12,6 +13,9 @@ import re
 import sys
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".ui")
+PROGRAM_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
+# A program file longer than this is split where its responsibilities part. Forms (.ui) are the designer's.
+MAX_PROGRAM_LINES = 800
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 UI_HEADER = re.compile(r"<header>([^<]+)</header>")
 
@@ -153,6 +157,12 @@ def check(root, table_path):
         if layer is None:
             failures.append(f"{path}: belongs to no layer of {table.path}; add its folder to a layer")
             continue
+        if path.endswith(PROGRAM_SUFFIXES) and not any(use == "*" for use, _ in layer.uses):
+            with open(os.path.join(root, path), encoding="utf-8", errors="replace") as file:
+                lines = sum(1 for _ in file)
+            if lines > MAX_PROGRAM_LINES:
+                failures.append(f"{path}: {lines} lines, more than the {MAX_PROGRAM_LINES} of a program file; split it "
+                                "where its responsibilities part")
         for number, written, target_path in includes(root, path, top_folders):
             if not os.path.isfile(os.path.join(root, target_path)):
                 failures.append(f'{path}:{number}: #include "{written}": no such file in the tree')
@@ -191,7 +201,7 @@ def main(argv):
     for failure in failures:
         print(failure)
     if failures:
-        print(f"{len(failures)} include(s) against the layer table", file=sys.stderr)
+        print(f"{len(failures)} failure(s) against the layer table", file=sys.stderr)
         return 1
     return 0
 

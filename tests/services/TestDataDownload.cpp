@@ -2,12 +2,13 @@
 #include "services/FileDownload.h"
 #include "services/ZipUnpack.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/UpdateFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -16,66 +17,6 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zip.h>
-
-namespace {
-
-struct tZipEntry
-{
-    QByteArray Name;
-    QByteArray Data;
-    bool SymLink = false;
-    bool Executable = false;
-};
-
-// Builds an archive with libzip, hostile entries included: libzip writes any name it is given.
-bool MakeZip(const QString &pPath, const QList<tZipEntry> &pEntries)
-{
-    QFile::remove(pPath);
-    int error = 0;
-    zip_t *archive = zip_open(QFile::encodeName(pPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!archive)
-        return false;
-    for (const tZipEntry &entry : pEntries) {
-        zip_source_t *source = zip_source_buffer(archive, entry.Data.constData(), entry.Data.size(), 0);
-        const zip_int64_t index = zip_file_add(archive, entry.Name.constData(), source, ZIP_FL_ENC_UTF_8);
-        if (index < 0) {
-            zip_source_free(source);
-            zip_discard(archive);
-            return false;
-        }
-        if (entry.SymLink || entry.Executable) {
-            const zip_uint32_t mode = entry.SymLink ? (S_IFLNK | 0777) : (S_IFREG | 0755);
-            zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, mode << 16);
-        }
-    }
-    return zip_close(archive) == 0;
-}
-
-void WriteFile(const QString &pPath, const QByteArray &pData)
-{
-    QDir().mkpath(QFileInfo(pPath).absolutePath());
-    QFile file(pPath);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(pData);
-}
-
-QByteArray ReadFile(const QString &pPath)
-{
-    QFile file(pPath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray RandomBytes(int pSize)
-{
-    QByteArray data(pSize, Qt::Uninitialized);
-    QRandomGenerator random(99);
-    for (char &c : data)
-        c = static_cast<char>(random.bounded(256));
-    return data;
-}
-
-} // namespace
 
 class TestDataDownload : public QObject
 {
@@ -179,6 +120,7 @@ private slots:
             arguments << QStringLiteral("--listen") << base + QStringLiteral(".pem:") + base + QStringLiteral(".key");
         }
         mServer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        TestChildren::EndWithTest(mServer);
         mServer.start(QStringLiteral("python3"), arguments);
         QVERIFY(mServer.waitForStarted(5000));
         QList<int> ports;

@@ -4,6 +4,7 @@
 #include "core/PortFolder.h"
 #include "sim/SimTesmo.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -465,6 +466,7 @@ private slots:
     void programPublishesItsPort()
     {
         QProcess sim;
+        TestChildren::EndWithTest(sim);
         sim.start(VelkTestPath(VELK_SIM_PROGRAM), {QStringLiteral("tesmo"), QStringLiteral("--port"), QStringLiteral("230"),
                                                       QStringLiteral("--class"), QStringLiteral("0.1")});
         QVERIFY(sim.waitForReadyRead(5000));
@@ -483,6 +485,7 @@ private slots:
         QVERIFY(!QFileInfo(link).isSymLink());
 
         QProcess later;
+        TestChildren::EndWithTest(later);
         later.start(VelkTestPath(VELK_SIM_PROGRAM), {QStringLiteral("tesla")});
         QVERIFY(later.waitForFinished(5000));
         QVERIFY(later.exitCode() != 0);

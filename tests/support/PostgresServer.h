@@ -2,9 +2,11 @@
 
 // A PostgreSQL server of its own for one test program: initdb and pg_ctl into a temporary folder, reached over a
 // Unix socket in that folder only. Run as root (as on the build machine), the server runs as the unprivileged user
-// nobody, since PostgreSQL refuses to run as root. Stopped and removed with this object.
+// nobody, since PostgreSQL refuses to run as root. Stopped and removed with this object, and stopped by a watch when
+// the test's process ends without getting that far (a crash, ctest's time-out).
 
 #include "archive/ArchiveLocation.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QDir>
 #include <QProcess>
@@ -60,6 +62,7 @@ public:
     QString StopFast()
     {
         mRunning = false;
+        mWatch.Cancel();
         return Run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), DataFolder(), QStringLiteral("-m"),
                                               QStringLiteral("fast"), QStringLiteral("-w"), QStringLiteral("-t"),
                                               QStringLiteral("120"), QStringLiteral("stop")});
@@ -72,6 +75,8 @@ public:
                                                              QStringLiteral("-t"), QStringLiteral("120"),
                                                              QStringLiteral("start")});
         mRunning = error.isEmpty();
+        if (mRunning)
+            Watch();
         return error;
     }
     QString Restart()
@@ -85,6 +90,7 @@ public:
         if (!mRunning)
             return;
         mRunning = false;
+        mWatch.Cancel();
         Run(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), DataFolder(), QStringLiteral("-m"),
                                        QStringLiteral("immediate"), QStringLiteral("-w"), QStringLiteral("stop")});
     }
@@ -142,6 +148,21 @@ public:
 private:
     QString DataFolder() const { return mFolder.filePath(QStringLiteral("data")); }
 
+    // pg_ctl's server runs on as a daemon (as nobody when this is root): stopped by the watch if the test ends first.
+    void Watch()
+    {
+        const QString pgCtl = QDir(mBin).filePath(QStringLiteral("pg_ctl"));
+        const QStringList stop{QStringLiteral("-D"), DataFolder(), QStringLiteral("-m"), QStringLiteral("immediate"),
+                               QStringLiteral("-w"), QStringLiteral("stop")};
+        if (geteuid() == 0)
+            mWatch.Start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"),
+                                                                QStringLiteral("--regid=65534"),
+                                                                QStringLiteral("--clear-groups"), pgCtl} +
+                                                        stop);
+        else
+            mWatch.Start(pgCtl, stop);
+    }
+
     static QString BinFolder()
     {
         QDir versions(QStringLiteral("/usr/lib/postgresql"));
@@ -157,4 +178,5 @@ private:
     QString mOptions;
     bool mRunning = false;
     int mPort = Port;
+    TestChildren::tServerWatch mWatch;
 };

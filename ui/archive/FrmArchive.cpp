@@ -1,12 +1,12 @@
 #include "ui/archive/FrmArchive.h"
 
+#include "archive/ArchiveWorker.h"
 #include "archive/ProgramArchive.h"
+#include "core/DateTime.h"
 #include "export/CsvWriter.h"
 #include "export/LogFileName.h"
 #include "hardware/devices/Customization.h"
 #include "ui/archive/ArchiveTableModel.h"
-#include "ui/archive/ArchiveWorker.h"
-#include "core/DateTime.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/common/WaitCursor.h"
@@ -154,10 +154,9 @@ TfrmArchive::TfrmArchive(const tArchiveLocation &pLocation, QWidget *pParent) : 
     connect(mClose, &QPushButton::clicked, this, &QWidget::close);
 
     Retranslate();
+    mLocation = pLocation;
     if (pLocation.Kind == tArchiveLocation::Off)
         mOpenError = tr("Das Archiv ist ausgeschaltet.");
-    else
-        mWorker = std::make_unique<tArchiveWorker>(pLocation);
     Reload();
     mSearch->setFocus();
 }
@@ -166,7 +165,7 @@ TfrmArchive::~TfrmArchive() = default;
 
 bool TfrmArchive::Call(tArchiveAccess pAccess, const std::function<void(tLogArchive &)> &pJob)
 {
-    if (mBusy || !mWorker)
+    if (mBusy || mLocation.Kind == tArchiveLocation::Off)
         return false;
     const tWaitCursor wait;
     mBusy = true;
@@ -175,7 +174,7 @@ bool TfrmArchive::Call(tArchiveAccess pAccess, const std::function<void(tLogArch
         mBusy = false;
         setEnabled(true);
     });
-    mWorker->Call(pAccess, pJob);
+    ProgramArchive::Worker().Call(mLocation, pAccess, pJob);
     return true;
 }
 
@@ -183,7 +182,7 @@ void TfrmArchive::Reload()
 {
     if (mBusy)
         return;
-    if (mWorker) {
+    if (mLocation.Kind != tArchiveLocation::Off) {
         try {
             mStatus->setText(tr("Das Archiv wird gelesen …"));
             QList<tArchiveEntry> entries;
@@ -352,7 +351,7 @@ QString TfrmArchive::ExportSelected(const QString &pFolder, const QString &pFile
 void TfrmArchive::DeleteSelected()
 {
     const QList<qint64> ids = SelectedIds();
-    if (ids.isEmpty() || !mWorker || mBusy)
+    if (ids.isEmpty() || mLocation.Kind == tArchiveLocation::Off || mBusy)
         return;
     // The question names what goes: the log, or the first few of several.
     QStringList named;

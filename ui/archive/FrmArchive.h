@@ -16,16 +16,15 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class tArchiveFilterModel;
-class tArchiveWorker;
 class tArchiveTableModel;
 
 // The "Archiv" window: the logs every download stored, without an instrument. A table (instrument, serial number,
 // measuring point, log name, start, duration, number of values, unit, download time) sorted by any column, a text
 // filter and filters by instrument and download dates; a log opens in the logger page's view; selected logs are
 // exported as CSV into a folder under their usual names or deleted after a question. An archive that cannot be
-// opened is said in the window, which then shows nothing. The window reads and deletes on a thread of its own: while
-// the archive keeps it waiting (another program's lock, a slow server) the window is disabled and every other window
-// of the program goes on.
+// opened is said in the window, which then shows nothing. The window reads and deletes on the program's archive
+// thread (ProgramArchive::Worker): while the archive keeps it waiting (another program's lock, a slow server) the
+// window is disabled and every other window of the program goes on.
 // Opens the archive window of the program (or brings it to the front when it is open already).
 void ShowArchiveWindow(QWidget *pParent);
 
@@ -80,11 +79,11 @@ private:
     void UpdateStatus();
     void Retranslate();
     void AskExport();
-    // Runs pJob with the archive on the window's archive thread; the window is disabled meanwhile. False (and
+    // Runs pJob with the archive on the program's archive thread; the window is disabled meanwhile. False (and
     // nothing run) while another job is under way. Raises eArchiveError.
     bool Call(tArchiveAccess pAccess, const std::function<void(tLogArchive &)> &pJob);
 
-    std::unique_ptr<tArchiveWorker> mWorker;
+    tArchiveLocation mLocation;
     bool mBusy = false;
     tCsvExportSettings mExportSettings;
     QString mOpenError;

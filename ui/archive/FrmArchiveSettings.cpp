@@ -1,8 +1,8 @@
 #include "ui/archive/FrmArchiveSettings.h"
 
+#include "archive/ArchiveWorker.h"
 #include "archive/ProgramArchive.h"
 #include "ui/common/MessageBoxes.h"
-#include "ui/common/WaitCursor.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -40,8 +40,8 @@ TfrmArchiveSettings::TfrmArchiveSettings(QWidget *pParent) : QDialog(pParent)
     mResult->setObjectName(QStringLiteral("lblResult"));
     mResult->setWordWrap(true);
     mResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto *check = new QPushButton(tr("Prüfen"), this);
-    check->setObjectName(QStringLiteral("btnCheck"));
+    mCheck = new QPushButton(tr("Prüfen"), this);
+    mCheck->setObjectName(QStringLiteral("btnCheck"));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
     buttons->button(QDialogButtonBox::Cancel)->setText(tr("Abbrechen"));
@@ -65,7 +65,7 @@ TfrmArchiveSettings::TfrmArchiveSettings(QWidget *pParent) : QDialog(pParent)
     }
     layout->addLayout(grid);
     auto *checkRow = new QHBoxLayout;
-    checkRow->addWidget(check);
+    checkRow->addWidget(mCheck);
     checkRow->addWidget(mResult, 1);
     layout->addLayout(checkRow);
     layout->addWidget(buttons);
@@ -79,7 +79,7 @@ TfrmArchiveSettings::TfrmArchiveSettings(QWidget *pParent) : QDialog(pParent)
         if (!file.isEmpty())
             mPath->setText(QDir::toNativeSeparators(file));
     });
-    connect(check, &QPushButton::clicked, this, [this] { mResult->setText(Check()); });
+    connect(mCheck, &QPushButton::clicked, this, &TfrmArchiveSettings::Check);
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmArchiveSettings::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmArchiveSettings::reject);
     SetLocationText(tArchiveLocation::RememberedText());
@@ -118,24 +118,47 @@ void TfrmArchiveSettings::UpdateFields()
     mPath->setEnabled(mFile->isChecked());
     mBrowse->setEnabled(mFile->isChecked());
     mAddress->setEnabled(mServer->isChecked());
+    // What a check found was about the choice before.
+    ++mChecks;
+    mCheck->setEnabled(true);
     mResult->clear();
 }
 
-QString TfrmArchiveSettings::Check()
+void TfrmArchiveSettings::Check()
 {
     QString error;
     const tArchiveLocation location = tArchiveLocation::FromText(LocationText(), &error);
-    if (!error.isEmpty())
-        return error;
-    if (location.Kind == tArchiveLocation::Off)
-        return tr("Kein Archiv: heruntergeladene Logs werden nicht gespeichert.");
-    try {
-        const tWaitCursor wait;
-        const std::unique_ptr<tLogArchive> archive = ProgramArchive::Open(location, tArchiveAccess::Write);
-        return tr("In Ordnung. Logs im Archiv: %1").arg(archive->List().size());
-    } catch (const eException &failure) {
-        return failure.Message();
+    if (!error.isEmpty()) {
+        mResult->setText(error);
+        return;
     }
+    if (location.Kind == tArchiveLocation::Off) {
+        mResult->setText(tr("Kein Archiv: heruntergeladene Logs werden nicht gespeichert."));
+        return;
+    }
+    // Opened afresh on the archive's thread, as a download would open it: the dialog answers meanwhile, and a
+    // choice changed or a dialog closed before the answer comes takes no old answer.
+    mResult->setText(tr("Das Archiv wird geprüft …"));
+    mCheck->setEnabled(false);
+    const int check = ++mChecks;
+    auto answer = std::make_shared<QString>();
+    ProgramArchive::Worker().Post(
+        [location, answer] {
+            try {
+                const std::unique_ptr<tLogArchive> archive = ProgramArchive::Open(location, tArchiveAccess::Write);
+                *answer = tr("In Ordnung. Logs im Archiv: %1").arg(archive->List().size());
+            } catch (const eException &failure) {
+                *answer = failure.Message();
+            }
+        },
+        this,
+        [this, check, answer] {
+            if (check != mChecks)
+                return;
+            mCheck->setEnabled(true);
+            mResult->setText(*answer);
+            emit Checked();
+        });
 }
 
 void TfrmArchiveSettings::accept()

@@ -115,6 +115,23 @@ void ShowErrorBox(QWidget *pParent, const QString &pText)
     Show(pParent, QMessageBox::Critical, pText);
 }
 
+std::unique_ptr<QWidget> ShowWaitNotice(QWidget *pParent, const QString &pText)
+{
+    if (Hook()) {
+        QString input;
+        Hook()(tMessageBoxKind::Notice, pText, input);
+        return nullptr;
+    }
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Information, Caption(), pText, QMessageBox::NoButton,
+                                             OnScreenOwner(pParent));
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+    box->raise();
+    // On screen now, before the wait it stands for.
+    tWaitKeepAlive::Run();
+    return box;
+}
+
 bool AskYesNo(QWidget *pParent, const QString &pText, bool pDefaultYes)
 {
     if (Hook()) {

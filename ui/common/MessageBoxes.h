@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -14,6 +15,11 @@ void ShowMessage(QWidget *pParent, const QString &pText);
 
 // The application's error box: an error that escaped a flow.
 void ShowErrorBox(QWidget *pParent, const QString &pText);
+
+// A note without buttons that stays on screen while the caller waits for something it cannot hurry (an instrument
+// that first finishes sending an earlier transfer); it goes when the returned window is destroyed. Shown without
+// waiting; nullptr when a test's hook took it.
+std::unique_ptr<QWidget> ShowWaitNotice(QWidget *pParent, const QString &pText);
 
 // A question with the buttons Yes and No; pDefaultYes chooses the default button. True for Yes.
 bool AskYesNo(QWidget *pParent, const QString &pText, bool pDefaultYes);
@@ -29,6 +35,7 @@ enum class tMessageBoxKind
 {
     Message,
     Error,
+    Notice,
     Question,
     Input,
 };

@@ -1,5 +1,7 @@
 #include "ui/controls/QnComboCOM.h"
 
+#include "hardware/serial/SerialPortNames.h"
+
 #include <QAbstractItemView>
 #include <QSignalBlocker>
 

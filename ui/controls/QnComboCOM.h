@@ -1,11 +1,13 @@
 #pragma once
 
-#include "hardware/serial/SerialPortNames.h"
-
 #include <QComboBox>
+#include <QList>
 #include <QStringList>
 
 #include <functional>
+
+// The serial layer stays below this control: the windows that show it do not see the ports' code.
+struct tComProperties;
 
 // A drop-down list of the computer's serial ports, "COM1", "COM3", "COM10" … sorted by number. The list is read
 // when the control is built and again each time it is opened, so an instrument plugged in meanwhile appears; the

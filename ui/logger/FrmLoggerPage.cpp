@@ -101,7 +101,7 @@ TfrmLoggerPage::TfrmLoggerPage(QWidget *pParent) : QWidget(pParent), ui(std::mak
                                  [this] {
                                      return ProposedLogFileName(
                                          mDevice ? mDevice->InstrumentName() : mArchivedInstrument, mLogHeader.Serial,
-                                         mShownLogNumber, mLogHeader.HasStartStop ? mLogHeader.TimestampStart : 0);
+                                         mShownLogNumber, mLogHeader.TimestampStart);
                                  },
                              .ShowOutcome = [this](const QString &pText) { mDownload->ShowOutcome(pText); }});
     connect(mExport.get(), &tLogCsvExport::Progress, this, &TfrmLoggerPage::ExportProgress);
@@ -262,7 +262,7 @@ QString TfrmLoggerPage::LogChoiceText(int pNumber, const tLogHeaderInfo &pHeader
     QStringList parts{QString::number(pNumber)};
     if (!pHeader.Name.trimmed().isEmpty())
         parts << pHeader.Name.trimmed();
-    if (pHeader.HasStartStop && pHeader.TimestampStart > 0)
+    if (pHeader.HasDates())
         parts << HeaderDateTime(pHeader.TimestampStart).toString(LocaleDatePattern() + QStringLiteral(" HH:mm"));
     parts << tr("%1 Datensätze").arg(QLocale().toString(qulonglong(pHeader.ValueCount)));
     return parts.join(QStringLiteral(" · "));
@@ -570,9 +570,11 @@ void TfrmLoggerPage::RetranslateDynamic()
     // Without an instrument (a log of the archive) the log itself tells: only the Vorla families store start and stop.
     const bool vorla = mDevice ? mDevice->Family() != tLoggerFamily::Tesmo : mLogHeader.HasStartStop;
     ui->lblLogHeaderName->setText(vorla ? tr("Messstellen-Nr.") : tr("Log-Name"));
+    // Start and stop wherever the log is dated: every Vorla log's header, a Tesmo log's where it has a date.
+    const bool dated = vorla || mLogHeader.HasDates();
     for (QWidget *widget : {static_cast<QWidget *>(ui->lblLogHeaderStart), static_cast<QWidget *>(ui->dtpLogHeaderStart),
                             static_cast<QWidget *>(ui->lblLogHeaderStop), static_cast<QWidget *>(ui->dtpLogHeaderStop)})
-        widget->setVisible(vorla);
+        widget->setVisible(dated);
     ui->lblLogDownloadTime->setVisible(vorla && IsDownloading());
     ui->lblLogDownloadResttime->setVisible(vorla && IsDownloading());
     ShowValues();

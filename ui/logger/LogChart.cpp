@@ -160,7 +160,7 @@ QString tLogChart::TimeText(double pStamp, bool pMilliseconds, tTimeLabel pStyle
 {
     if (!mLists)
         return {};
-    if (mLists->RelativeTime) {
+    if (!mLists->HasDates()) {
         // Elapsed time: the hours go on past a day, so a long log reads 49:59:40 rather than starting over.
         const qint64 ms = qint64(std::llround(pStamp * cMSecsPerDay));
         const qint64 seconds = ms / 1000;
@@ -172,7 +172,7 @@ QString tLogChart::TimeText(double pStamp, bool pMilliseconds, tTimeLabel pStyle
             text += QStringLiteral(".%1").arg(ms % 1000, 3, 10, QLatin1Char('0'));
         return text;
     }
-    const QDateTime stamp = WallClock(pStamp);
+    const QDateTime stamp = WallClock(mLists->DateTimeOf(pStamp));
     const QString time = pMilliseconds ? QStringLiteral("HH:mm:ss.zzz") : QStringLiteral("HH:mm:ss");
     switch (pStyle) {
     case tTimeLabel::TimeOfDay: return stamp.toString(time);
@@ -328,12 +328,13 @@ void tLogChart::paintEvent(QPaintEvent *)
     // Time axis: the time stamps of the rows under a few evenly spaced positions. Milliseconds are shown once the
     // labels lie less than a second apart. A range within one day names its date once, in the axis caption, and
     // the labels carry the time of day only, so that even the least chart has room for a few of them.
-    const bool relative = mLists->RelativeTime;
+    // A log counted from its start shows its real times where its header dates it.
+    const bool relative = !mLists->HasDates();
     const double firstStamp = mLists->mMesswertlisteZeit[std::clamp<qsizetype>(qsizetype(mViewFirst), 0, mRows - 1)];
     const double lastStamp =
         mLists->mMesswertlisteZeit[std::clamp<qsizetype>(qsizetype(std::ceil(mViewLast)) - 1, 0, mRows - 1)];
-    const QDate firstDate = relative ? QDate() : DateOf(firstStamp);
-    const bool oneDay = !relative && firstDate == DateOf(lastStamp);
+    const QDate firstDate = relative ? QDate() : DateOf(mLists->DateTimeOf(firstStamp));
+    const bool oneDay = !relative && firstDate == DateOf(mLists->DateTimeOf(lastStamp));
     const tTimeLabel style = relative ? tTimeLabel::Full : (oneDay ? tTimeLabel::TimeOfDay : tTimeLabel::DayAndMinute);
     auto labelWidthFor = [&](bool pMilliseconds) {
         return std::max(metrics.horizontalAdvance(TimeText(firstStamp, pMilliseconds, style)),

@@ -210,14 +210,37 @@ void tLogDownloadRunner::Run(int pNumber)
         ShowMessage(mPageWidget, tr("Fehler beim Auslesen der Log-Werte") + u'\n' + text);
         return;
     }
-    // Kept in the archive before it is shown; a log that could not be kept is shown all the same, and the line says
-    // so.
-    const tArchiving archiving = ArchiveDownloadedLog(mPageWidget, *device, pNumber, header, lists);
+    // Shown at once, whatever the archive does; kept there on the archive's thread, and the line tells what became
+    // of it: a log that could not be kept stays in the window all the same. Only the download that is still shown
+    // counts as kept.
+    const int download = ++mDownloads;
+    const tArchiving archiving = ArchiveDownloadedLog(
+        mPageWidget, *device, pNumber, header, lists,
+        [this, pNumber, download](const tArchiving &pArchiving) { Archived(pNumber, download, pArchiving); });
     mPage.ShowLog(pNumber, header, std::move(lists));
-    if (archiving.Outcome == tArchiving::Failed)
-        ShowOutcome(archiving.Line);
-    else if (archiving.Outcome == tArchiving::Stored && mPage.LogArchived)
-        mPage.LogArchived(archiving.Id);
+    Archived(pNumber, download, archiving);
+}
+
+void tLogDownloadRunner::Archived(int pNumber, int pDownload, const tArchiving &pArchiving)
+{
+    const bool shown = pDownload == mDownloads;
+    switch (pArchiving.Outcome) {
+    case tArchiving::Storing:
+        ShowOutcome(tr("Log %1 wird im Archiv gespeichert …").arg(pNumber));
+        break;
+    case tArchiving::Failed:
+        ShowOutcome(pArchiving.Line);
+        break;
+    case tArchiving::Stored:
+        // The line of a download under way meanwhile is that download's.
+        if (shown && !mDownloading)
+            ShowOutcome(QString());
+        if (shown && mPage.LogArchived)
+            mPage.LogArchived(pArchiving.Id);
+        break;
+    case tArchiving::Off:
+        break;
+    }
 }
 
 bool tLogDownloadRunner::eventFilter(QObject *pWatched, QEvent *pEvent)

@@ -15,6 +15,7 @@ class TfrmLoggerPage;
 class QLabel;
 class QWidget;
 class iLoggerPageDevice;
+struct tArchiving;
 
 // The download of a stored log on the logger page, with its progress row: the bar with its percentage, the time
 // and the time left (Vorla families), the cancel button (where the device can leave a transfer) and the line that
@@ -64,6 +65,8 @@ private:
     void SetDownloading(bool pDownloading, bool pCancellable);
     void OnProgress(std::uint32_t pDone, std::uint32_t pTotal);
     bool Tesmo() const;
+    // What became of download pDownload (log pNumber) in the archive, told on the line.
+    void Archived(int pNumber, int pDownload, const tArchiving &pArchiving);
 
     QWidget *mPageWidget;
     Ui::TfrmLoggerPage &ui;
@@ -72,6 +75,8 @@ private:
     bool mDownloading = false;
     bool mCancelRequested = false;
     bool mCloseAfterDownload = false;
+    // Complete downloads so far: the last one is the log shown.
+    int mDownloads = 0;
     tTickCount mStartTime = 0;
     tTickCount mLastRestTime = 0;
     // When the window last had its turn during the download (its events, the bar's repaint).

@@ -233,8 +233,8 @@ void tLogTestPanel::Retranslate()
     lblFrom->setText(tr("Beginn"));
     lblTo->setText(tr("Ende"));
     // A date and time as the log's first one is written, in the language's style.
-    const QString format = !mLists || mLists->RelativeTime ? tr("h:mm:ss seit Log-Beginn")
-                                                           : StampText(mLists->mMesswertlisteZeit.value(0));
+    const QString format = !mLists || !mLists->HasDates() ? tr("h:mm:ss seit Log-Beginn")
+                                                          : StampText(mLists->mMesswertlisteZeit.value(0));
     edtFrom->setPlaceholderText(format);
     edtTo->setPlaceholderText(format);
     btnWholeLog->setText(tr("Ganzer Log"));
@@ -353,7 +353,7 @@ void tLogTestPanel::SetArchiveEntry(qint64 pId, bool pDigestRenewed)
 
 QString tLogTestPanel::StampText(double pStamp) const
 {
-    return tTestFigures::StampText(pStamp, mLists && mLists->RelativeTime);
+    return mLists ? tTestFigures::StampText(*mLists, pStamp) : QString();
 }
 
 bool tLogTestPanel::ParseStamp(const QString &pText, double &pStamp) const
@@ -362,30 +362,35 @@ bool tLogTestPanel::ParseStamp(const QString &pText, double &pStamp) const
     if (!mLists || text.isEmpty())
         return false;
     if (mLists->RelativeTime) {
-        // h:mm:ss (hours past a day too) or seconds.
+        // h:mm:ss (hours past a day too) or seconds since the log's start.
         const QStringList parts = text.split(QLatin1Char(':'));
         double seconds = 0;
+        bool elapsed = parts.size() <= 3;
         for (const QString &part : parts) {
             bool ok = false;
             const double value = part.toDouble(&ok);
-            if (!ok || value < 0)
-                return false;
+            elapsed = elapsed && ok && value >= 0;
             seconds = seconds * 60 + value;
         }
-        if (parts.size() > 3)
-            return false;
-        pStamp = seconds / cSecondsPerDay;
-        return true;
+        if (elapsed) {
+            pStamp = seconds / cSecondsPerDay;
+            return true;
+        }
     }
+    if (!mLists->HasDates())
+        return false;
     // The language's style as the fields show it first; ISO as the command line takes it too.
     const QString date = LocaleDatePattern();
+    tDateTime stamp = 0;
     for (const QString &pattern :
          {date + QStringLiteral(" HH:mm:ss"), date + QStringLiteral(" HH:mm:ss.zzz"), date + QStringLiteral(" HH:mm"),
           QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"),
           QStringLiteral("yyyy-MM-ddTHH:mm:ss"), QStringLiteral("yyyy-MM-dd HH:mm")}) {
         // The instrument's clock has no zone: read as written, also in the hour summer time skips here.
-        if (ParseWallClock(text, pattern, pStamp))
+        if (ParseWallClock(text, pattern, stamp)) {
+            pStamp = mLists->StampOf(stamp);
             return true;
+        }
     }
     return false;
 }
@@ -626,7 +631,7 @@ void tLogTestPanel::CreateProtocol()
     // Named as the log's CSV file is, with what it is behind.
     const QString name =
         ProposedLogFileName(mInstrument.Model, serial, mLogNumber,
-                            mHeader && mHeader->HasStartStop ? mHeader->TimestampStart : 0) +
+                            mHeader ? mHeader->TimestampStart : 0) +
         u'_' + tr("Prüfprotokoll", "file name") + QStringLiteral(".pdf");
     const QString proposed =
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name);

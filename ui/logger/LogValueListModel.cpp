@@ -72,9 +72,10 @@ QString tLogValueListModel::CellText(qsizetype pRow, int pColumn) const
     case 1:
         if (pRow >= mLists->mMesswertlisteZeit.size())
             return {};
-        if (mLists->RelativeTime)
+        // The real date and time wherever the log has them (a Tesmo log counts from its header's start).
+        if (!mLists->HasDates())
             return FormatDateTime(cTimePattern, mLists->mMesswertlisteZeit[pRow], mElapsedFormat);
-        return FormatDateTime(QStringLiteral("c"), mLists->mMesswertlisteZeit[pRow], mFormat);
+        return FormatDateTime(QStringLiteral("c"), mLists->DateTimeOf(mLists->mMesswertlisteZeit[pRow]), mFormat);
     case 2:
         // An error reading is no measurement: its stored 0 would read like a real value.
         if (mLists->mMesswertlisteDruck.IsError(pRow))

@@ -73,6 +73,21 @@ void TfrmConfigTesmo::Connect(int pComPort, quint32 pBaudrate, const QString &pD
     mPortName = QStringLiteral("COM%1").arg(pComPort);
     try {
         auto link = tLinkFactory::SerialLink(static_cast<std::uint16_t>(pComPort), static_cast<std::int32_t>(pBaudrate));
+        // A download cut off by a program that was killed leaves the instrument sending on: the user learns why the
+        // connect waits, the log what was dropped.
+        link->SetOnEarlierTransfer([this](const tEarlierTransfer &pTransfer) {
+            if (pTransfer.Ended) {
+                mEarlierTransferNotice.reset();
+                qCInfo(lcUi).noquote() << "Tesmo on" << mPortName << "earlier transfer" << (pTransfer.Quiet ? "ended" : "still going")
+                                       << "after" << pTransfer.ElapsedMs << "ms," << pTransfer.DroppedBytes << "bytes dropped";
+                return;
+            }
+            mEarlierTransferNotice = ShowWaitNotice(
+                this, tr("Das Gerät an %1 sendet noch eine frühere Übertragung (ein abgebrochener Download). Es wird "
+                         "gewartet, bis sie endet (höchstens %2 min).")
+                          .arg(mPortName)
+                          .arg((pTransfer.BoundMs + 59999) / 60000));
+        });
         const QString device = tLinkFactory::SerialDevicePath(static_cast<std::uint16_t>(pComPort));
         if (!device.isEmpty())
             mPortName += QStringLiteral(" (%1)").arg(device);

@@ -86,6 +86,8 @@ private:
 
     std::unique_ptr<tTesmoForm> ui;
     std::unique_ptr<tTesmo> mDevice;
+    // Shown while the instrument first finishes an earlier transfer (tEarlierTransfer).
+    std::unique_ptr<QWidget> mEarlierTransferNotice;
     bool mConnectError = false;
     bool mAccuracyClass025 = false;
     bool mHasLogger = false;

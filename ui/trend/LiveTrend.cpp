@@ -56,15 +56,9 @@ tLiveTrend::tLiveTrend(QWidget *pParent, qsizetype pCapacity) : QWidget(pParent)
             AskRecording();
         } else {
             StopRecording();
-            if (!ArchiveFailure().isEmpty() && RecordingFailure().isEmpty())
-                ShowMessage(this, tr("Die Aufzeichnung wurde nicht im Log-Archiv abgelegt; die Datei %1 ist "
-                                     "vollständig.\n\n%2")
-                                      .arg(QDir::toNativeSeparators(mRecordingFile), ArchiveFailure()));
-            else if (!ArchiveFailure().isEmpty())
-                ShowMessage(this, tr("Die Aufzeichnung wurde weder vollständig in die Datei %1 geschrieben noch im "
-                                     "Log-Archiv abgelegt.\n\n%2\n\n%3")
-                                      .arg(QDir::toNativeSeparators(mRecordingFile), RecordingFailure(),
-                                           ArchiveFailure()));
+            // Said once the archive has answered: the store runs on the archive's thread.
+            mTellStored = true;
+            TellStored();
         }
         btnRecord->setChecked(IsRecording());
     });
@@ -108,14 +102,10 @@ tLiveTrend::tLiveTrend(QWidget *pParent, qsizetype pCapacity) : QWidget(pParent)
 
 tLiveTrend::~tLiveTrend()
 {
-    // The file complete and the archive's copy stored, whatever closes the page.
-    if (!IsRecording())
-        return;
-    const bool archiving = mRecording->IsArchiving();
-    mRecording->Finish();
-    // Nobody sees the line any more: a copy that cannot be stored now is told in the program's log.
-    if (archiving && !ArchiveFailure().isEmpty())
-        qWarning("%s", qUtf8Printable(tr("Die Aufzeichnung wurde nicht im Log-Archiv abgelegt: %1").arg(ArchiveFailure())));
+    // The file complete, whatever closes the page; the archive's copy is stored on the archive's thread after the
+    // page has gone (the program's end waits for it), a failure then written to the program's log.
+    if (mRecording)
+        mRecording->Finish();
 }
 
 void tLiveTrend::SetArchiving(std::function<tArchivedInstrument()> pInstrument, int pIntervalMs)
@@ -136,12 +126,42 @@ QString tLiveTrend::RecordingFailure() const
 
 QList<qint64> tLiveTrend::ArchivedRecording() const
 {
-    return mRecording && !mRecording->IsRunning() ? mRecording->Stored() : QList<qint64>();
+    return mRecording && !mRecording->IsRunning() && !mRecording->IsStoring() ? mRecording->Stored() : QList<qint64>();
 }
 
 QString tLiveTrend::ArchiveFailure() const
 {
     return mRecording ? mRecording->ArchiveFailure() : QString();
+}
+
+bool tLiveTrend::IsStoring() const
+{
+    return mRecording && mRecording->IsStoring();
+}
+
+void tLiveTrend::ArchiveAnswered()
+{
+    // A copy that failed while the file had failed already ends the recording.
+    if (btnRecord->isChecked() && !IsRecording())
+        RecordingEnded();
+    else
+        Retranslate();
+    TellStored();
+}
+
+void tLiveTrend::TellStored()
+{
+    if (!mTellStored || IsStoring() || IsRecording())
+        return;
+    mTellStored = false;
+    if (!ArchiveFailure().isEmpty() && RecordingFailure().isEmpty())
+        ShowMessage(this, tr("Die Aufzeichnung wurde nicht im Log-Archiv abgelegt; die Datei %1 ist "
+                             "vollständig.\n\n%2")
+                              .arg(QDir::toNativeSeparators(mRecordingFile), ArchiveFailure()));
+    else if (!ArchiveFailure().isEmpty())
+        ShowMessage(this, tr("Die Aufzeichnung wurde weder vollständig in die Datei %1 geschrieben noch im "
+                             "Log-Archiv abgelegt.\n\n%2\n\n%3")
+                              .arg(QDir::toNativeSeparators(mRecordingFile), RecordingFailure(), ArchiveFailure()));
 }
 
 void tLiveTrend::PlaceInTabOrderAfter(QWidget *pBefore)
@@ -164,7 +184,10 @@ void tLiveTrend::Retranslate()
     btnPause->setToolTip(mPaused ? tr("Der Verlauf folgt wieder den neuesten Werten")
                                  : tr("Den Verlauf anhalten, um ältere Werte anzusehen (die Werte werden weiter gesammelt)"));
     btnRecord->setText(IsRecording() ? tr("Aufzeichnung beenden") : tr("Aufzeichnen"));
-    btnRecord->setToolTip(tr("Jeden Messwert in eine CSV-Datei schreiben"));
+    // A new recording waits until the last one is put away in the archive.
+    btnRecord->setEnabled(!IsStoring());
+    btnRecord->setToolTip(IsStoring() ? tr("Die letzte Aufzeichnung wird noch im Log-Archiv abgelegt.")
+                                      : tr("Jeden Messwert in eine CSV-Datei schreiben"));
     mChart->SetCaptions(PressureCaption(), TemperatureCaption());
     mChart->SetMarks(Marks());
     UpdateTexts();
@@ -380,6 +403,8 @@ QString tLiveTrend::RecordingText() const
                      .arg(QLocale().createSeparatedList(ids), archiveFailure);
     else if (!archiveFailure.isEmpty())
         parts << tr("nicht im Log-Archiv abgelegt: %1").arg(archiveFailure);
+    else if (IsStoring())
+        parts << tr("Aufzeichnung wird im Log-Archiv abgelegt …");
     else if (!ids.isEmpty())
         parts << tr("Aufzeichnung im Log-Archiv abgelegt (ID %1)").arg(QLocale().createSeparatedList(ids));
     return parts.join(QStringLiteral(" · "));
@@ -428,18 +453,31 @@ void tLiveTrend::RecordingEnded()
 bool tLiveTrend::StartRecording(const QString &pFileName, const tCsvExportSettings &pSettings)
 {
     StopRecording();
+    if (IsStoring())
+        return false;
     mRecordingFile = pFileName;
+    mTellStored = false;
     mRecording = std::make_unique<tRecordingSession>();
     const QString pressureUnit = mPressureUnit.isEmpty() ? QStringLiteral("?") : mPressureUnit;
     const QString temperatureUnit = mTemperatureUnit.isEmpty() ? QStringLiteral("?") : mTemperatureUnit;
     const bool recording = mRecording->RecordCsv([&] {
         return std::make_unique<tLiveRecorder>(pFileName, pSettings, QLocale(), pressureUnit, temperatureUnit);
     });
-    // The archive's copy, when the archive is switched on; its failure leaves the CSV file alone. Opened now, so
-    // that an archive that cannot be is told before the values are recorded, not at the end.
-    if (recording && mInstrument)
-        mRecording->KeepInArchive([] { return ProgramArchive::Open(tArchiveAccess::Write); }, mInstrument,
-                                  mIntervalMs);
+    // The archive's copy, when the archive is switched on; its failure leaves the CSV file alone. Opened now (on
+    // the archive's thread, as it is stored there), so that an archive that cannot be is told before the values
+    // are recorded, not at the end.
+    std::function<std::unique_ptr<tLogArchive>()> open;
+    try {
+        const tArchiveLocation location = ProgramArchive::Location();
+        if (location.Kind != tArchiveLocation::Off)
+            open = [location] { return ProgramArchive::Open(location, tArchiveAccess::Write); };
+    } catch (const eArchiveLocationError &error) {
+        open = [message = error.Message()]() -> std::unique_ptr<tLogArchive> { throw eArchiveLocationError(message); };
+    }
+    if (recording && mInstrument && open) {
+        mRecording->RunArchiveOn(ProgramArchive::Worker(), [this] { ArchiveAnswered(); });
+        mRecording->KeepInArchive(open, mInstrument, mIntervalMs);
+    }
     btnRecord->setChecked(IsRecording());
     Retranslate();
     if (recording)
@@ -461,6 +499,7 @@ void tLiveTrend::AskRecording()
         this, false, tr("Aufzeichnung %1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm"))));
     if (!target)
         return;
-    if (!StartRecording(target->FileName, target->Settings))
+    // (The button waits while the last recording is stored: nothing to say then.)
+    if (!StartRecording(target->FileName, target->Settings) && !IsStoring())
         ShowMessage(this, RecordingFailure());
 }

@@ -28,7 +28,9 @@ class tRecordingSession;
 // values would not share an axis); the recording titles its columns anew instead.
 //
 // With the log archive switched on, a recording is also stored there when it ends, as a log of its own for each
-// stretch in one unit; that it could not be is told, and the CSV file is complete either way. The recording and its
+// stretch in one unit; that it could not be is told, and the CSV file is complete either way. The archive's part
+// runs on the program's archive thread: a store that waits for the archive holds up neither the page nor its
+// values, and a new recording begins once the last one is put away. The recording and its
 // failures follow the rules of tRecordingSession, as the command line's watch does: a file that fails leaves the
 // archive's copy running until the recording is stopped.
 class tLiveTrend : public QWidget
@@ -61,7 +63,8 @@ public:
     // Who the values come from, for a recording stored in the log archive (asked when a recording starts; it may
     // raise when the instrument does not answer), and how often they are read.
     void SetArchiving(std::function<tArchivedInstrument()> pInstrument, int pIntervalMs);
-    // Starts recording into pFileName (replacing it); false and the reason shown when it cannot be created.
+    // Starts recording into pFileName (replacing it); false and the reason shown when it cannot be created, false
+    // also while the last recording is still being stored.
     bool StartRecording(const QString &pFileName, const tCsvExportSettings &pSettings);
     // Ends the recording, the file complete; nothing while none runs.
     void StopRecording();
@@ -69,10 +72,12 @@ public:
     bool IsRecording() const;
     // Why the last recording's file ended before it was stopped ("" when it did not).
     QString RecordingFailure() const;
-    // The log archive's ids of the last recording (empty while it runs, or when it was not stored), and why it
-    // was not stored ("" when it was, or the archive is switched off).
+    // The log archive's ids of the last recording (empty while it runs or is being stored, or when it was not
+    // stored), and why it was not stored ("" when it was, or the archive is switched off).
     QList<qint64> ArchivedRecording() const;
     QString ArchiveFailure() const;
+    // Whether the last recording is still being stored in the log archive (after its end).
+    bool IsStoring() const;
 
     // Puts the trend's controls into the focus chain right after pBefore.
     void PlaceInTabOrderAfter(QWidget *pBefore);
@@ -95,6 +100,10 @@ private:
     // A step of the recording while it runs; its failures are shown, and the end they may bring.
     void Record(const std::function<void(tRecordingSession &)> &pStep);
     void RecordingEnded();
+    // The archive's thread answered a step of the recording's copy.
+    void ArchiveAnswered();
+    // Once the copy of a recording the user ended is stored: what failed, as a message.
+    void TellStored();
     // The chart's lists from the ring again (after old values left it, or a new start).
     void Rebuild();
     void AppendToLists(const tLiveSample &pSample);
@@ -118,6 +127,8 @@ private:
     // The last recording, kept after its end for what became of it.
     std::unique_ptr<tRecordingSession> mRecording;
     QString mRecordingFile;
+    // The user ended the recording: its failures come as a message once the archive has answered.
+    bool mTellStored = false;
     std::function<tArchivedInstrument()> mInstrument;
     int mIntervalMs = 0;
 

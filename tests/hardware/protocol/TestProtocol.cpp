@@ -518,6 +518,9 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(eException, BuildCommand(tCommand::SensSetSpan, {5}));
         QVERIFY_THROWS_EXCEPTION(eConvertError, BuildCommand(tCommand::LogInterval, {-1}));
         QVERIFY_THROWS_EXCEPTION(eException, FormatCommand("X.Y;%d", {1}));
+        // A text holds one field: a separator or a line end would make the instrument read another command.
+        for (const QString &name : {QStringLiteral("a;b"), QStringLiteral("ab\r"), QStringLiteral("a\nUNIT.MAIN;1")})
+            QVERIFY_THROWS_EXCEPTION(eException, BuildCommand(tCommand::UnitSetUserUnit, {1, QStringLiteral("1.0"), name}));
     }
 
     void commandTableIsSound()

@@ -59,7 +59,9 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         mSim = std::make_unique<tSimTesmo>(Factory());
         StartSimOnPort(*mSim, cPort);
-        mLayer = tLinkFactory::SerialLink(cPort, 115200);
+        // The serial link the factory makes; a test below looks at its port.
+        mLayer = std::dynamic_pointer_cast<tSerialCommandLink>(tLinkFactory::SerialLink(cPort, 115200));
+        QVERIFY(mLayer);
         mTesmo = std::make_unique<tTesmo>(mLayer);
     }
 
@@ -381,7 +383,7 @@ private slots:
 
         // A port number nothing is published under: no wait, the usual first symptoms.
         auto missing = tLinkFactory::SerialLink(cPort - 1, 115200);
-        QVERIFY(!missing->Connect());
+        QVERIFY(!missing->Connect(0));
         QVERIFY(!missing->IsConnected());
         tTesmo tesmo(missing);
         QCOMPARE(CallOutcome([&] { tesmo.IDN(); }), "tesmo: no IDN");

@@ -11,6 +11,7 @@
 #include "sim/SimVorlaCommandFramer.h"
 #include "sim/SimVorlaService.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -569,6 +570,7 @@ void TestSimVorla::simulateModeInstruments()
 void TestSimVorla::console()
 {
     QProcess sim;
+    TestChildren::EndWithTest(sim);
     sim.start(VelkTestPath(VELK_SIM_PROGRAM), {QStringLiteral("vorlasf6"), QStringLiteral("--firmware"),
                                                    QStringLiteral("01.01.004")});
     QVERIFY(sim.waitForStarted());

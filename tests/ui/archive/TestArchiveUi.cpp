@@ -1,7 +1,8 @@
 // The log archive in the windows, against the simulated Tesmo on a pseudo-terminal and an SQLite archive in the
-// test's folder: a download of the logger page is stored before it is shown and opens again in the archive
-// window's view without the instrument; the window filters, sorts, exports and deletes; an archive that cannot be
-// written leaves the log in the window and says so.
+// test's folder: a download of the logger page is shown at once, stored on the archive's thread and opens again in
+// the archive window's view without the instrument; the window filters, sorts, exports and deletes; an archive that
+// cannot be written leaves the log in the window and says so. While another program holds the archive (SQLite, and
+// a PostgreSQL server of the test's own), the windows go on and tell the outcome once it lets go.
 
 #include "archive/LogArchive.h"
 #include "archive/RecordingArchive.h"
@@ -10,14 +11,18 @@
 #include "export/LogFileName.h"
 #include "hardware/devices/LinkFactory.h"
 #include "hardware/devices/Tesmo.h"
-#include "hardware/serial/SerialCommandLink.h"
 #include "sim/SimTesmo.h"
+#include "tests/support/ArchiveLock.h"
 #include "tests/support/LogBytes.h"
+#include "tests/support/MainThreadGaps.h"
+#include "tests/support/PostgresServer.h"
 #include "ui/archive/ArchiveTableModel.h"
 #include "ui/archive/FrmArchive.h"
+#include "ui/archive/FrmArchiveSettings.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/logger/FrmLoggerPage.h"
 #include "ui/tesmo/TesmoLoggerPageDevice.h"
+#include "tests/support/SimTesmoOnPort.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,17 +32,22 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
 
 namespace {
 
 constexpr int cPort = 244;
+// How long another program holds the archive in the cases that wait for it: long enough that a window waiting on
+// it would show, well below the archive's time-out (10 s), so the wait ends with the lock, not the time-out.
+constexpr int cHeldMs = 4000;
+// The longest the window's thread may go without its events meanwhile: half the hold.
+constexpr qint64 cLongestGapMs = cHeldMs / 2;
 
 QByteArray Record(std::uint8_t pKind, float pValue)
 {
@@ -91,9 +101,11 @@ class TestArchiveUi : public QObject
 
     QTemporaryDir mFolder;
     std::unique_ptr<tSimTesmo> mSim;
-    std::shared_ptr<tSerialCommandLink> mLayer;
+    std::shared_ptr<iCommandLink> mLayer;
     std::unique_ptr<tTesmo> mTesmo;
     std::unique_ptr<tTesmoLoggerPageDevice> mDevice;
+    tPostgresServer mServer;
+    bool mServerStarted = false;
     int mCase = 0;
 
     tArchiveLocation Location() const
@@ -104,8 +116,9 @@ class TestArchiveUi : public QObject
         return location;
     }
 
-    // Downloads log pIndex + 1 on a new logger page; the boxes it raised come in pBoxes.
-    std::unique_ptr<TfrmLoggerPage> Download(int pIndex, QStringList &pBoxes)
+    // Downloads log pIndex + 1 on a new logger page; the boxes it raised come in pBoxes, those of its store too
+    // unless pStored is false (the store may still be waiting then).
+    std::unique_ptr<TfrmLoggerPage> Download(int pIndex, QStringList &pBoxes, bool pStored = true)
     {
         auto page = std::make_unique<TfrmLoggerPage>();
         page->SetDevice(mDevice.get());
@@ -119,8 +132,17 @@ class TestArchiveUi : public QObject
         auto *combo = page->findChild<QComboBox *>(QStringLiteral("cmbLogSelection"));
         combo->setCurrentIndex(pIndex);
         emit combo->activated(pIndex);
+        if (pStored)
+            WaitForArchiveThread();
         SetMessageBoxHook(nullptr);
         return page;
+    }
+
+    // The line beside the download's progress row.
+    static QString DownloadLine(const TfrmLoggerPage &pPage)
+    {
+        const auto *line = pPage.findChild<QLabel *>(QStringLiteral("lblLogDownloadMessage"));
+        return line->isVisible() ? line->toolTip() : QString();
     }
 
 private slots:
@@ -130,8 +152,7 @@ private slots:
         QVERIFY(mFolder.isValid());
         qputenv("XDG_RUNTIME_DIR", mFolder.path().toLocal8Bit());
         mSim = std::make_unique<tSimTesmo>(Factory());
-        QVERIFY2(mSim->Start(), qPrintable(mSim->ErrorText()));
-        QVERIFY(mSim->Publish(cPort));
+        StartSimOnPort(*mSim, cPort);
         mLayer = tLinkFactory::SerialLink(cPort, 115200);
         mTesmo = std::make_unique<tTesmo>(mLayer);
         mDevice = std::make_unique<tTesmoLoggerPageDevice>(*mTesmo);
@@ -366,39 +387,103 @@ private slots:
             tLogArchive archive(Location());
             StoreLog(archive, QStringLiteral("HTM4400"), QStringLiteral("44001234"), 40, 0);
         }
-        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
-        holder.setDatabaseName(Location().Path);
-        QVERIFY(holder.open());
-        QSqlQuery hold(holder);
-        for (const char *statement : {"PRAGMA locking_mode=EXCLUSIVE", "BEGIN EXCLUSIVE", "DELETE FROM archive_schema"})
-            QVERIFY2(hold.exec(QString::fromLatin1(statement)), statement);
-        QElapsedTimer sinceTick;
-        qint64 longestGap = 0;
-        QTimer ticks;
-        QObject::connect(&ticks, &QTimer::timeout, [&] {
-            longestGap = qMax(longestGap, sinceTick.restart());
-        });
-        ticks.start(20);
-        sinceTick.start();
+        tArchiveLock lock(Location());
+        QVERIFY2(lock.Error().isEmpty(), qPrintable(lock.Error()));
+        const tMainThreadGaps gaps;
         QElapsedTimer opened;
         opened.start();
         TfrmArchive window(Location());
         const qint64 toMessage = opened.elapsed();
-        ticks.stop();
         qInfo("archive window under another program's lock: message after %lld ms, the longest the window's thread "
               "went without its timer %lld ms",
-              toMessage, longestGap);
+              toMessage, gaps.Longest());
         QVERIFY2(window.StatusLabel()->text().contains(QStringLiteral("sperrt das Archiv länger als 10 s")),
                  qPrintable(window.StatusLabel()->text()));
-        QVERIFY2(longestGap < 3000, qPrintable(QString::number(longestGap)));
+        QVERIFY2(gaps.Longest() < 3000, qPrintable(QString::number(gaps.Longest())));
         QCOMPARE(window.Table()->model()->rowCount(), 0);
-        QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
-        hold = QSqlQuery();
-        holder.close();
-        holder = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        lock.Release();
         window.Reload();
         QCOMPARE(window.Table()->model()->rowCount(), 1);
+    }
+
+    // A download that ends while another program holds the archive: the log is shown at once and the line says it
+    // is being stored; the window's thread goes on meanwhile, and once the archive is let go the log is kept, also
+    // when the page was closed meanwhile.
+    void downloadWhileTheArchiveIsLocked_data()
+    {
+        QTest::addColumn<bool>("server");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("SQLite") << false << false;
+        QTest::newRow("PostgreSQL, the page closed while the store waits") << true << true;
+    }
+
+    void downloadWhileTheArchiveIsLocked()
+    {
+        QFETCH(bool, server);
+        QFETCH(bool, closed);
+        tArchiveLocation location = Location();
+        if (server) {
+            if (!mServerStarted) {
+                const QString error = mServer.Start();
+                QVERIFY2(error.isEmpty(), qPrintable(error));
+                mServerStarted = true;
+            }
+            location = mServer.Location();
+            qputenv("VELKQVT_ARCHIVE", mServer.Address().toUtf8());
+        }
+        tLogArchive(location).List();
+        tArchiveLock lock(location);
+        QVERIFY2(lock.Error().isEmpty(), qPrintable(lock.Error()));
+        const tMainThreadGaps gaps;
+        QStringList boxes;
+        std::unique_ptr<TfrmLoggerPage> page = Download(0, boxes, false);
+        QCOMPARE(page->LogValueLists().RowCount(), 3);
+        QCOMPARE(DownloadLine(*page), QStringLiteral("Log 1 wird im Archiv gespeichert …"));
+        QVERIFY(page->HasUnsavedLog());
+        if (closed)
+            page.reset();
+        lock.ReleaseAfter(cHeldMs);
+        QElapsedTimer released;
+        released.start();
+        WaitForArchiveThread();
+        qInfo("download while the archive is held: stored %lld ms after the download, once let go; the longest the "
+              "window's thread went without its timer %lld ms",
+              released.elapsed(), gaps.Longest());
+        QVERIFY2(gaps.Longest() < cLongestGapMs, qPrintable(QString::number(gaps.Longest())));
+        QVERIFY(boxes.isEmpty());
+        if (page) {
+            QCOMPARE(DownloadLine(*page), QString());
+            QVERIFY(!page->HasUnsavedLog());
+        }
+        QCOMPARE(tLogArchive(location).List().size(), 1);
+    }
+
+    // "Prüfen" while another program holds the archive: the dialog says that it checks and goes on, and says what
+    // it found once the archive is let go.
+    void checkWhileTheArchiveIsLocked()
+    {
+        {
+            tLogArchive archive(Location());
+            StoreLog(archive, QStringLiteral("HTM4400"), QStringLiteral("44001234"), 40, 0);
+        }
+        TfrmArchiveSettings dialog;
+        dialog.SetLocationText(Location().Path);
+        dialog.show();
+        tArchiveLock lock(Location());
+        QVERIFY2(lock.Error().isEmpty(), qPrintable(lock.Error()));
+        const tMainThreadGaps gaps;
+        QSignalSpy checked(&dialog, &TfrmArchiveSettings::Checked);
+        auto *check = dialog.findChild<QPushButton *>(QStringLiteral("btnCheck"));
+        check->click();
+        QCOMPARE(dialog.ResultLabel()->text(), QStringLiteral("Das Archiv wird geprüft …"));
+        QVERIFY(!check->isEnabled());
+        lock.ReleaseAfter(cHeldMs);
+        QVERIFY(checked.wait(10 * cHeldMs));
+        qInfo("check while the archive is held: the longest the dialog's thread went without its timer %lld ms",
+              gaps.Longest());
+        QVERIFY2(gaps.Longest() < cLongestGapMs, qPrintable(QString::number(gaps.Longest())));
+        QCOMPARE(dialog.ResultLabel()->text(), QStringLiteral("In Ordnung. Logs im Archiv: 1"));
+        QVERIFY(check->isEnabled());
     }
 
     void damagedLogIsNotShownAsData()

@@ -16,6 +16,7 @@
 #include "ui/common/Resources.h"
 #include "ui/common/WindowKeepAlive.h"
 #include "ui/vorla/FrmConfigVorla.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -383,6 +384,9 @@ void StartDisplay(tDisplay &pDisplay)
         pDisplay.Missing = QStringLiteral("no pipe for Xvfb");
         return;
     }
+    // Both end with the test however it ends (they outlived every run before).
+    TestChildren::EndWithTest(pDisplay.Server);
+    TestChildren::EndWithTest(pDisplay.WindowManager);
     pDisplay.Server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     pDisplay.Server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QString::number(numberPipe[1]),
                                                    QStringLiteral("-screen"), QStringLiteral("0"),

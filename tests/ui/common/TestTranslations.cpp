@@ -119,7 +119,7 @@ private slots:
         }
         missing.sort();
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("without finished English translation (run the target "
-                                                              "velk_ui_lupdate and translate):\n")
+                                                              "velk_ui_common_lupdate and translate):\n")
                                                + missing.join(QLatin1Char('\n'))));
 
         QStringList stale;

@@ -12,6 +12,7 @@
 #include "services/ProgramSettings.h"
 #include "ui/tesmo/Verbindungsaufbau.h"
 #include "ui/controls/QnComboCOM.h"
+#include "hardware/serial/SerialPortNames.h"
 #include "ui/controls/QnNumberEdit.h"
 #include "core/PortFolder.h"
 

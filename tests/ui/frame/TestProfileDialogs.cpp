@@ -6,6 +6,7 @@
 #include "sim/SimTesmo.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/frame/ProfileDialogs.h"
+#include "tests/support/SimTesmoOnPort.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -40,7 +41,7 @@ private:
 
     QTemporaryDir mRuntime;
     std::unique_ptr<tSimTesmo> mSim;
-    std::shared_ptr<tSerialCommandLink> mLink;
+    std::shared_ptr<iCommandLink> mLink;
     std::unique_ptr<tTesmo> mTesmo;
     std::unique_ptr<iProfileDevice> mDevice;
 };
@@ -57,8 +58,7 @@ void TestProfileDialogs::init()
     mTesmo.reset();
     mLink.reset();
     mSim = std::make_unique<tSimTesmo>();
-    QVERIFY2(mSim->Start(), qPrintable(mSim->ErrorText()));
-    QVERIFY(mSim->Publish(cPort));
+    StartSimOnPort(*mSim, cPort);
     mLink = tLinkFactory::SerialLink(cPort, 115200);
     mTesmo = std::make_unique<tTesmo>(mLink);
     mDevice = std::make_unique<tProfileDevice<tTesmo>>(*mTesmo, tDevice::Tesmo);

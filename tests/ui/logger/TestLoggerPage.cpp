@@ -6,7 +6,6 @@
 #include "export/LogValueLists.h"
 #include "hardware/devices/Tesmo.h"
 #include "hardware/devices/LinkFactory.h"
-#include "hardware/serial/SerialCommandLink.h"
 #include "sim/SimTesmo.h"
 #include "tests/ui/ModalHelper.h"
 #include "ui/common/Language.h"
@@ -21,6 +20,7 @@
 #include "analysis/TestFigures.h"
 #include "report/TestProtocol.h"
 #include "ui/tesmo/TesmoLoggerPageDevice.h"
+#include "tests/support/SimTesmoOnPort.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -93,7 +93,7 @@ class TestLoggerPage : public QObject
 
     QTemporaryDir mRuntime;
     std::unique_ptr<tSimTesmo> mSim;
-    std::shared_ptr<tSerialCommandLink> mLayer;
+    std::shared_ptr<iCommandLink> mLayer;
     std::unique_ptr<tTesmo> mTesmo;
     std::unique_ptr<tTesmoLoggerPageDevice> mDevice;
     std::unique_ptr<TfrmLoggerPage> mPage;
@@ -131,8 +131,7 @@ class TestLoggerPage : public QObject
     // A new line after the last one vanished.
     void RestartSim()
     {
-        QVERIFY2(mSim->Start(), qPrintable(mSim->ErrorText()));
-        QVERIFY(mSim->Publish(cPort));
+        StartSimOnPort(*mSim, cPort);
     }
 
 private slots:
@@ -142,8 +141,7 @@ private slots:
         QVERIFY(mRuntime.isValid());
         qputenv("XDG_RUNTIME_DIR", mRuntime.path().toLocal8Bit());
         mSim = std::make_unique<tSimTesmo>(Factory());
-        QVERIFY2(mSim->Start(), qPrintable(mSim->ErrorText()));
-        QVERIFY(mSim->Publish(cPort));
+        StartSimOnPort(*mSim, cPort);
         mLayer = tLinkFactory::SerialLink(cPort, 115200);
         mTesmo = std::make_unique<tTesmo>(mLayer);
         mDevice = std::make_unique<tTesmoLoggerPageDevice>(*mTesmo);
@@ -325,7 +323,8 @@ private slots:
 
         auto *model = Child<QTableView>("lvwLogValues")->model();
         QCOMPARE(model->rowCount(), 3);
-        QCOMPARE(model->index(2, 1).data().toString(), QString("00:00:02.000"));
+        // The rows count from the header's start: the list shows their real date and time.
+        QCOMPARE(model->index(2, 1).data().toString(), QString("02.06.2025 08:00:02.000"));
         QCOMPARE(model->index(1, 2).data().toString(), QString("1,2500"));
         QCOMPARE(model->index(2, 3).data().toString(), QString("22,00"));
         QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QString("Druck\nbar"));
@@ -362,10 +361,13 @@ private slots:
         auto *to = Child<QLineEdit>("edtTestTo");
         QVERIFY(panel->Evaluation().Valid);
         QCOMPARE(panel->Evaluation().Values, 3);
-        QCOMPARE(from->text(), QString("0:00:00"));
-        QCOMPARE(to->text(), QString("0:00:02"));
+        QCOMPARE(from->text(), QString("02.06.2025 08:00:00"));
+        QCOMPARE(to->text(), QString("02.06.2025 08:00:02"));
 
-        // The last two rows, typed: 1.25 bar, then -0.5 bar.
+        // The last two rows, typed as time since the start: 1.25 bar, then -0.5 bar; typed as date and time the same.
+        from->setText(QStringLiteral("2025-06-02 08:00:01"));
+        emit from->editingFinished();
+        QCOMPARE(panel->Evaluation().Values, 2);
         from->setText(QStringLiteral("0:00:01"));
         emit from->editingFinished();
         QCOMPARE(panel->Evaluation().Values, 2);
@@ -422,7 +424,7 @@ private slots:
         QVERIFY2(std::abs(e.FirstRow - 1799 / 4) < 10 && std::abs(e.EndRow - 1799 * 3 / 4) < 10,
                  qPrintable(QStringLiteral("%1..%2").arg(e.FirstRow).arg(e.EndRow)));
         QCOMPARE(chart->PeriodFirst(), e.FirstRow);
-        QCOMPARE(from->text(), tTestFigures::StampText(mPage->LogValueLists().mMesswertlisteZeit[e.FirstRow], true));
+        QCOMPARE(from->text(), tTestFigures::StampText(mPage->LogValueLists(), mPage->LogValueLists().mMesswertlisteZeit[e.FirstRow]));
 
         // The protocol names the instrument and carries the hash of the records as they came.
         QTemporaryDir folder;
@@ -571,8 +573,8 @@ private slots:
         choice->showPopup();
         choice->hidePopup();
         QCOMPARE(Commands(), (QList<QByteArray>{"LOG.INFO;001", "LOG.INFO;002", "LOG.INFO;003"}));
-        QCOMPARE(choice->itemText(0), QString("1 · KESSEL 1 · 6 Datensätze"));
-        QCOMPARE(choice->itemText(1), QString("2 · LANG · 2.000 Datensätze"));
+        QCOMPARE(choice->itemText(0), QString("1 · KESSEL 1 · 02.06.2025 08:00 · 6 Datensätze"));
+        QCOMPARE(choice->itemText(1), QString("2 · LANG · 03.06.2025 09:00 · 2.000 Datensätze"));
         QVERIFY(mPage->isEnabled());
         mSim->ClearReceivedCommands();
         choice->showPopup();
@@ -592,7 +594,7 @@ private slots:
         choice->showPopup();
         choice->hidePopup();
         mSim->ClearRefusals();
-        QCOMPARE(choice->itemText(0), QString("1 · KESSEL 1 · 6 Datensätze"));
+        QCOMPARE(choice->itemText(0), QString("1 · KESSEL 1 · 02.06.2025 08:00 · 6 Datensätze"));
         QCOMPARE(choice->itemText(1), QString("2"));
         QVERIFY(!Commands().contains("LOG.INFO;003"));
         QVERIFY(mPage->isEnabled());
@@ -841,7 +843,8 @@ private slots:
     void HoursPastADay()
     {
         mSim->UpdateState([](tSimTesmoState &pState) {
-            pState.Logs.append(tSimTesmoLog::Generated(QDateTime(QDate(2025, 6, 4), QTime(7, 0)), 20000, 10, "50H"));
+            // A header without a date (stored as zeros): its rows count from the log's start.
+            pState.Logs.append(tSimTesmoLog::Generated(QDateTime(), 20000, 10, "50H"));
         });
         mPage->ReadLoggerPage();
         Download(3);
@@ -965,7 +968,7 @@ private slots:
         // Instrument, serial number and log number (a Tesmo log stores no start date).
         const QString serial = mPage->LogHeader().Serial;
         QVERIFY(!serial.isEmpty());
-        QVERIFY2(proposed.endsWith(QStringLiteral("/HTM4100_%1_Log1.csv").arg(serial)), qPrintable(proposed));
+        QVERIFY2(proposed.endsWith(QStringLiteral("/HTM4100_%1_Log1_2025-06-02.csv").arg(serial)), qPrintable(proposed));
         QFile file(fileName);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), cExpectedCsv);

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -33,6 +34,9 @@
 
 #include <algorithm>
 #include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -129,6 +133,37 @@ private slots:
         QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("Fehler beim Verbinden.")});
         window.show();
         QTRY_VERIFY(!window.isVisible());
+    }
+
+    // The instrument still sends the rest of a download another program left: the window says so while it waits for
+    // the end, then connects as usual; nothing is sent into the stream.
+    void earlierTransferWaitedOutOnConnecting()
+    {
+        tSimTesmo sim(StateWith([](tSimTesmoState &s) { s.Logs = tSimTesmoState::SampleLogs({10, 200000}); }));
+        QVERIFY2(sim.Start(), qPrintable(sim.ErrorText()));
+        const int port = sim.PublishOnFreePort();
+        QVERIFY(port > 0);
+        sim.InjectFault(tSimTesmoFaults::Split(4096, 4).For("LOG.READ;"));
+        // The other program: it asks for log 2, takes the first bytes and is gone.
+        const int line = ::open(QFile::encodeName(sim.SlavePath()).constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        QVERIFY(line >= 0);
+        QCOMPARE(::write(line, "LOG.READ;002", 12), ssize_t(12));
+        char first[64];
+        QVERIFY(::read(line, first, sizeof first) > 0);
+        ::close(line);
+
+        TfrmDeviceConfig window(QStringLiteral("HTM4100"));
+        auto *frame = new TfrmConfigTesmo(port, 115200, QStringLiteral("HTM4100"));
+        window.SetConfigFrame(frame);
+        QVERIFY(!frame->ConnectError());
+        QCOMPARE(gBoxes.Texts.size(), 1);
+        QVERIFY2(gBoxes.Texts.first().startsWith(QStringLiteral("Das Gerät an COM%1 (").arg(port)) &&
+                     gBoxes.Texts.first().contains(QStringLiteral("sendet noch eine frühere Übertragung")),
+                 qPrintable(gBoxes.Texts.first()));
+        const QList<QByteArray> commands = sim.ReceivedCommands();
+        QCOMPARE(commands.value(0), QByteArray("LOG.READ;002"));
+        QCOMPARE(commands.value(1), QByteArray("SET.IDN?"));
+        QCOMPARE(sim.AnswersSent(), commands.size());
     }
 
     void startUpFollowsAccuracyClass_data()

@@ -3,6 +3,8 @@
 #include "archive/LogArchive.h"
 #include "core/DateTime.h"
 #include "export/CsvExportSettings.h"
+#include "tests/support/ArchiveLock.h"
+#include "tests/support/MainThreadGaps.h"
 #include "ui/trend/LiveTrend.h"
 
 #include <QComboBox>
@@ -39,6 +41,7 @@ private slots:
     void recordingThatFailsIsToldAndValuesGoOn();
     void recordingIsStoredInTheArchive();
     void fileThatFailsLeavesTheArchiveCopyRunning();
+    void recordingEndsWhileTheArchiveIsLocked();
 };
 
 void TestLiveTrend::windowFollowsTheNewestValues()
@@ -206,12 +209,15 @@ void TestLiveTrend::recordingIsStoredInTheArchive()
         trend.AddSample(Reading(0, 1.0), cBar, cCelsius);
         const QString file = folder.filePath(QStringLiteral("live.csv"));
         trend.StartRecording(file, tCsvExportSettings::Defaults());
+        // The archive's copy is opened on the archive's thread.
+        WaitForArchiveThread();
         const QString whileRecording = trend.findChild<QLabel *>("lblRecording")->text();
         for (int i = 1; i <= 20; ++i)
             trend.AddSample(Reading(i, 1.0 + i), cBar, cCelsius);
         trend.AddGap(Reading(21, 0).Time);
         trend.AddSample(Reading(22, 5.0), cBar, cCelsius);
         trend.StopRecording();
+        WaitForArchiveThread();
         QFile csv(file);
         const qint64 lines = csv.open(QIODevice::ReadOnly) ? csv.readAll().count("\r\n") : -1;
         return tRun{trend.ArchivedRecording(), trend.findChild<QLabel *>("lblRecording")->text(), whileRecording, lines};
@@ -263,6 +269,8 @@ void TestLiveTrend::fileThatFailsLeavesTheArchiveCopyRunning()
                        500);
     trend.AddSample(Reading(0, 1.0), cBar, cCelsius);
     QVERIFY(trend.StartRecording(folder.filePath(QStringLiteral("live.csv")), tCsvExportSettings::Defaults()));
+    // The archive made on the archive's thread before the limit, which holds for every thread.
+    WaitForArchiveThread();
     rlimit before{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
     // Room for fewer lines of the file than rows of the archive's copy (24 bytes each).
@@ -284,6 +292,7 @@ void TestLiveTrend::fileThatFailsLeavesTheArchiveCopyRunning()
     for (int i = 62; i < 70; ++i)
         trend.AddSample(Reading(i, 1.0 + i), cBar, cCelsius);
     trend.StopRecording();
+    WaitForArchiveThread();
 
     QVERIFY(!trend.IsRecording());
     const QList<qint64> ids = trend.ArchivedRecording();
@@ -298,6 +307,59 @@ void TestLiveTrend::fileThatFailsLeavesTheArchiveCopyRunning()
     QVERIFY(log && !log->Damaged);
     // 68 values and the silence.
     QCOMPARE(log->Entry.Rows, 69);
+    qputenv("VELKQVT_ARCHIVE", "off");
+}
+
+// The recording ends while another program holds the archive: the file is complete at once, the page goes on and
+// says that the recording is being stored, a new one waits; once the archive is let go the recording is kept there.
+void TestLiveTrend::recordingEndsWhileTheArchiveIsLocked()
+{
+    // Long enough that a page waiting on the archive would show, well below the archive's time-out (10 s).
+    constexpr int cHeldMs = 4000;
+    QTemporaryDir folder;
+    qputenv("XDG_CACHE_HOME", folder.filePath(QStringLiteral("cache")).toUtf8());
+    tArchiveLocation location;
+    location.Kind = tArchiveLocation::SQLite;
+    location.Path = folder.filePath(QStringLiteral("archive.sqlite"));
+    qputenv("VELKQVT_ARCHIVE", location.Path.toUtf8());
+    tLiveTrend trend;
+    trend.SetArchiving([] { return tArchivedInstrument{tDevice::Tesmo, QStringLiteral("HTM4100"), QStringLiteral("41001234"), {}, {}}; },
+                       500);
+    trend.AddSample(Reading(0, 1.0), cBar, cCelsius);
+    const QString file = folder.filePath(QStringLiteral("live.csv"));
+    QVERIFY(trend.StartRecording(file, tCsvExportSettings::Defaults()));
+    for (int i = 1; i <= 20; ++i)
+        trend.AddSample(Reading(i, 1.0 + i), cBar, cCelsius);
+    WaitForArchiveThread();
+
+    tArchiveLock lock(location);
+    QVERIFY2(lock.Error().isEmpty(), qPrintable(lock.Error()));
+    const tMainThreadGaps gaps;
+    trend.StopRecording();
+    QFile csv(file);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    // The title and 20 values.
+    QCOMPARE(csv.readAll().count("\r\n"), 21);
+    const auto *label = trend.findChild<QLabel *>("lblRecording");
+    const auto *button = trend.findChild<QToolButton *>("btnRecord");
+    QVERIFY(trend.IsStoring());
+    QCOMPARE(label->text(), QStringLiteral("Aufzeichnung wird im Log-Archiv abgelegt …"));
+    QVERIFY(!button->isEnabled());
+    QVERIFY(!trend.StartRecording(folder.filePath(QStringLiteral("next.csv")), tCsvExportSettings::Defaults()));
+    // The values go on coming meanwhile.
+    trend.AddSample(Reading(21, 5.0), cBar, cCelsius);
+    QCOMPARE(trend.Values().Size(), 22);
+    lock.ReleaseAfter(cHeldMs);
+    WaitForArchiveThread();
+    qInfo("recording ended while the archive is held: the longest the page's thread went without its timer %lld ms",
+          gaps.Longest());
+    QVERIFY2(gaps.Longest() < cHeldMs / 2, qPrintable(QString::number(gaps.Longest())));
+    QVERIFY(!trend.IsStoring());
+    const QList<qint64> ids = trend.ArchivedRecording();
+    QCOMPARE(ids.size(), 1);
+    QCOMPARE(label->text(), QStringLiteral("Aufzeichnung im Log-Archiv abgelegt (ID %1)").arg(ids.first()));
+    QVERIFY(button->isEnabled());
+    QCOMPARE(tLogArchive(location).Load(ids.first())->Entry.Rows, 20);
     qputenv("VELKQVT_ARCHIVE", "off");
 }
 

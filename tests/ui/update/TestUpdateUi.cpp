@@ -1,6 +1,7 @@
 // The software update as the user meets it: the notice of the start window and the download dialog, against a
 // real HTTPS server on 127.0.0.1 whose certificate only these tests trust.
 #include "tests/support/TestPaths.h"
+#include "tests/support/UpdateFiles.h"
 #include "app/FrmStart.h"
 #include "services/DataDownload.h"
 #include "services/FileDownload.h"
@@ -8,6 +9,7 @@
 #include "ui/update/FrmFileDownload.h"
 #include "ui/common/Language.h"
 #include "ui/common/Resources.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -17,15 +19,12 @@
 #include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <zip.h>
 
 // Stands in for the file manager: records the folders the program asks to open.
 class tOpenedUrls : public QObject
@@ -40,48 +39,6 @@ public slots:
 };
 
 namespace {
-
-bool MakeZip(const QString &pPath, const QList<QPair<QByteArray, QByteArray>> &pEntries)
-{
-    QFile::remove(pPath);
-    int error = 0;
-    zip_t *archive = zip_open(QFile::encodeName(pPath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!archive)
-        return false;
-    for (const auto &[name, data] : pEntries) {
-        zip_source_t *source = zip_source_buffer(archive, data.constData(), data.size(), 0);
-        if (zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
-            zip_source_free(source);
-            zip_discard(archive);
-            return false;
-        }
-    }
-    return zip_close(archive) == 0;
-}
-
-void WriteFile(const QString &pPath, const QByteArray &pData)
-{
-    QDir().mkpath(QFileInfo(pPath).absolutePath());
-    QFile file(pPath);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(pData);
-}
-
-QByteArray ReadFile(const QString &pPath)
-{
-    QFile file(pPath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Random bytes do not compress: the archive is about as large as they are.
-QByteArray RandomBytes(int pSize)
-{
-    QByteArray data(pSize, Qt::Uninitialized);
-    QRandomGenerator random(7);
-    for (char &c : data)
-        c = static_cast<char>(random.bounded(256));
-    return data;
-}
 
 // Runs pAction on the next modal window, like OnNextModal, but only while pOwner lives: a message box that is
 // not expected and does not come leaves no watch behind for the next test.
@@ -233,6 +190,7 @@ private slots:
             arguments << QStringLiteral("--listen") << base + QStringLiteral(".pem:") + base + QStringLiteral(".key");
         }
         mServer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        TestChildren::EndWithTest(mServer);
         mServer.start(QStringLiteral("python3"), arguments);
         QVERIFY(mServer.waitForStarted(5000));
         QList<int> ports;

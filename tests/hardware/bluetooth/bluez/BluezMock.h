@@ -3,6 +3,7 @@
 // A mocked BlueZ (python-dbusmock's bluez5 template extended by velk_bluez.py) on a private D-Bus that stands in
 // for the system bus. Used by the tests of the BlueZ backend and of the windows that run on it.
 
+#include "tests/support/ChildProcess.h"
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -19,6 +20,8 @@ public:
     // program's system bus. An empty text on success, else what failed.
     QString Start(const QString &pTemplate)
     {
+        TestChildren::EndWithTest(mBus);
+        TestChildren::EndWithTest(mBluez);
         mBus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
                                                    QStringLiteral("--print-address=1")});
         if (!mBus.waitForStarted(5000) || !mBus.waitForReadyRead(5000))

@@ -1,12 +1,14 @@
-// Where an export may write: links only when they cannot have been planted by someone else, pipes and devices as
-// streams, never a regular file in place of something else, a replaced file with its owner and mode. Refusals come
-// before anything is written.
+// Where the program may write: links only when they cannot have been planted by someone else, pipes and devices as
+// streams, never a regular file in place of something else, a replaced file with its owner and mode, nothing left
+// beside it by a program killed half way. Refusals come before anything is written. What it reads whole: a pipe
+// within its deadline, never a wait for ever.
 
 #include "core/Exception.h"
-#include "export/CsvWriter.h"
-#include "export/ExportFile.h"
+#include "core/InputFile.h"
+#include "core/OutputFile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -14,10 +16,12 @@
 #include <QTest>
 #include <QThread>
 
+#include <csignal>
 #include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace
@@ -40,7 +44,7 @@ void Write(const QString &pFileName, const QByteArray &pBytes)
 QString Refusal(const QString &pFileName)
 {
     try {
-        tCsvWriter::WriteFile(pFileName, "new\r\n");
+        tOutputFile::WriteWhole(pFileName, "new\r\n");
     } catch (const eException &error) {
         return error.Message();
     }
@@ -54,7 +58,7 @@ mode_t ModeOf(const QString &pPath)
 }
 } // namespace
 
-class TestExportFile : public QObject
+class TestFiles : public QObject
 {
     Q_OBJECT
 
@@ -92,11 +96,11 @@ private slots:
             QCOMPARE(::lchown(QFile::encodeName(link).constData(), cOtherUser, cOtherUser), 0);
 
         if (refusal.isEmpty()) {
-            QCOMPARE(tExportFile::Check(link), tExportFile::tKind::ReplaceFile);
+            QCOMPARE(tOutputFile::Check(link), tOutputFile::tKind::ReplaceFile);
             QCOMPARE(Refusal(link), QString());
             QCOMPARE(Read(target), QByteArray("new\r\n"));
         } else {
-            QVERIFY_THROWS_EXCEPTION(eException, tExportFile::Check(link));
+            QVERIFY_THROWS_EXCEPTION(eException, tOutputFile::Check(link));
             const QString message = Refusal(link);
             QVERIFY2(message.contains(refusal), qPrintable(message));
             QCOMPARE(QFileInfo::exists(target), !dangling);
@@ -132,7 +136,7 @@ private slots:
         QCOMPARE(received, QByteArray("new\r\n"));
         QVERIFY(S_ISFIFO(ModeOf(pipe)));
 
-        QCOMPARE(tExportFile::Check("/dev/null"), tExportFile::tKind::Stream);
+        QCOMPARE(tOutputFile::Check("/dev/null"), tOutputFile::tKind::Stream);
         QCOMPARE(Refusal("/dev/null"), QString());
         QVERIFY(S_ISCHR(ModeOf("/dev/null")));
     }
@@ -184,26 +188,105 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Log 2.csv"});
     }
 
-    // A program that ends at once on a signal removes the temporary files of its exports under way (two at once
-    // here); the files they were to replace stay as they were, and one completed before is not touched.
-    void temporariesRemovedAtOnce()
+    // A program killed while it writes (SIGKILL: nothing of its own runs any more) leaves no file beside the
+    // targets: the new one does not appear, the replaced one stays as it was, one completed before is whole. Nothing
+    // shows in the folder while the files are written either.
+    void killedHalfWayLeavesNothing()
     {
         QTemporaryDir folder;
         const QString replaced = folder.filePath("Log 1.csv");
         Write(replaced, "old\r\n");
-        {
-            tExportFile done(folder.filePath("Log 0.csv"));
-            done.Write("done\r\n", 6);
-            done.Commit();
-            tExportFile first(replaced);
+        int ready[2];
+        QCOMPARE(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            tOutputFile::WriteWhole(folder.filePath("Log 0.csv"), "done\r\n");
+            tOutputFile first(replaced);
             first.Write("part", 4);
-            tExportFile second(folder.filePath("Log 2.csv"));
-            QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
-            tExportFile::RemoveTemporaries();
-            QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"Log 0.csv", "Log 1.csv"}));
+            tOutputFile second(folder.filePath("Log 2.csv"));
+            second.Write("part", 4);
+            const bool hidden = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size() == 2;
+            (void)::write(ready[1], hidden ? "h" : "v", 1);
+            for (;;)
+                ::pause();
         }
+        ::close(ready[1]);
+        char seen = 0;
+        QCOMPARE(::read(ready[0], &seen, 1), ssize_t(1));
+        ::close(ready[0]);
+        QCOMPARE(::kill(child, SIGKILL), 0);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QCOMPARE(seen, 'h');
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"Log 0.csv", "Log 1.csv"}));
         QCOMPARE(Read(replaced), QByteArray("old\r\n"));
         QCOMPARE(Read(folder.filePath("Log 0.csv")), QByteArray("done\r\n"));
+    }
+
+    // A file read whole that is a pipe or a device: read as a stream until its end, never waited for beyond the
+    // deadline, never beyond its bound; a folder is refused.
+    void readWhole_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("file") << "file" << QByteArray("{}\n") << QString();
+        QTest::newRow("pipe, written and closed") << "pipe" << QByteArray("{}\n") << QString();
+        QTest::newRow("pipe without writer") << "pipe without writer" << QByteArray()
+                                             << "aus der Pipe kam in 1 s nichts (kein Programm schreibt hinein)";
+        QTest::newRow("pipe whose writer never ends") << "pipe held open" << QByteArray()
+                                                      << "die Pipe brachte ihren Inhalt nicht innerhalb von 1 s";
+        QTest::newRow("device without end") << "/dev/zero" << QByteArray(11, '\0') << QString();
+        QTest::newRow("folder") << "folder" << QByteArray() << "es ist ein Ordner";
+    }
+    void readWhole()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, refusal);
+        QTemporaryDir folder;
+        QString path = folder.filePath("profile.json");
+        std::thread writer;
+        int held = -1;
+        if (kind == u"file") {
+            Write(path, content);
+        } else if (kind.startsWith(u"pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            if (kind == u"pipe")
+                writer = std::thread([path, content] {
+                    QFile out(path);
+                    if (out.open(QIODevice::WriteOnly))
+                        out.write(content);
+                });
+            else if (kind == u"pipe held open") {
+                // A writer that has begun and stays without ever ending.
+                held = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+                QCOMPARE(::write(held, "{", 1), ssize_t(1));
+            }
+        } else if (kind == u"folder") {
+            path = folder.path();
+        } else {
+            path = kind;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        QString message;
+        QByteArray bytes;
+        try {
+            bytes = tInputFile::Read(path, 10, 1000);
+        } catch (const eException &error) {
+            message = error.Message();
+        }
+        const qint64 elapsed = timer.elapsed();
+        if (writer.joinable())
+            writer.join();
+        if (held >= 0)
+            ::close(held);
+        QCOMPARE(message, refusal);
+        QCOMPARE(bytes, content);
+        // The deadline ends the wait: never an endless one (the bound leaves the slack of a loaded machine).
+        QVERIFY2(elapsed < 30000, qPrintable(QString::number(elapsed)));
     }
 
     // A folder that cannot be written is named as the folder, before anything is written.
@@ -216,7 +299,7 @@ private slots:
         const QString file = folder.filePath("Log 3.csv");
         QString message;
         try {
-            tExportFile::Check(file);
+            tOutputFile::Check(file);
         } catch (const eException &error) {
             message = error.Message();
         }
@@ -226,5 +309,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestExportFile)
-#include "TestExportFile.moc"
+QTEST_GUILESS_MAIN(TestFiles)
+#include "TestFiles.moc"
