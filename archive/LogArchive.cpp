@@ -480,7 +480,10 @@ QList<tArchiveEntry> tLogArchive::List(const tArchiveFilter &pFilter)
 std::optional<tArchivedLog> tLogArchive::Load(qint64 pId)
 {
     tArchiveCheck check;
-    return Read(pId, check);
+    std::optional<tArchivedLog> log = Read(pId, check);
+    if (log)
+        log->Check = check;
+    return log;
 }
 
 tArchiveCheck tLogArchive::Verify(qint64 pId)

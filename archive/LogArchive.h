@@ -67,15 +67,6 @@ struct tArchiveEntry
     static tArchiveEntry FromRecording(const tArchivedInstrument &pInstrument, const tRawLog &pRaw);
 };
 
-// A stored log with its bytes. Damaged: the stored records no longer match their hash (or do not unpack); Raw then
-// holds no records and the log must not be shown as data.
-struct tArchivedLog
-{
-    tArchiveEntry Entry;
-    tRawLog Raw;
-    bool Damaged = false;
-};
-
 // What Verify found of one stored log: each part recomputed and held against the digest stored with it.
 struct tArchiveCheck
 {
@@ -94,6 +85,17 @@ struct tArchiveCheck
     bool DigestRenewed = false;
 
     bool Sound() const { return Found && !EntryDamaged && !HeaderDiffers && !RecordsDiffer && !DigestDiffers; }
+};
+
+// A stored log with its bytes. Damaged: the log no longer matches its digest (its header, its records or the stored
+// digest itself, as Check names) or its records do not unpack; Raw then holds no records and the log must not be
+// shown as data.
+struct tArchivedLog
+{
+    tArchiveEntry Entry;
+    tRawLog Raw;
+    bool Damaged = false;
+    tArchiveCheck Check;
 };
 
 // What List returns; every condition given must hold.

@@ -127,8 +127,7 @@ void Export(tCliContext &pContext)
     if (!log)
         throw eException(QStringLiteral("the archive holds no log with id %1").arg(id));
     if (log->Damaged)
-        throw eException(QStringLiteral("log %1 of the archive is damaged: its records no longer match their "
-                                        "SHA-256 and are not written as data").arg(id));
+        throw tCliArchive::DamagedLog(*log, QStringLiteral("is not written as data"));
     tLogHeaderInfo header;
     tLogValueLists lists;
     log->Raw.Rebuild(header, lists);
@@ -137,22 +136,6 @@ void Export(tCliContext &pContext)
         CliWriteCsv(lists, settings);
     else
         tCsvWriter::Export(file, lists, settings);
-}
-
-// What differs of a checked log, in words; empty when nothing does.
-QStringList Differences(const tArchiveCheck &pCheck)
-{
-    QStringList differs;
-    if (pCheck.EntryDamaged)
-        differs << QStringLiteral("entry (a column holds more than the program writes)");
-    if (pCheck.HeaderDiffers)
-        differs << QStringLiteral("header");
-    if (pCheck.RecordsDiffer)
-        differs << QStringLiteral("records");
-    if (pCheck.DigestDiffers)
-        differs << QStringLiteral("digest (header and records match their own: the stored digest, or the family or "
-                                  "origin it covers, was changed)");
-    return differs;
 }
 
 void Verify(tCliContext &pContext)
@@ -177,7 +160,7 @@ void Verify(tCliContext &pContext)
     int failed = 0;
     for (const qint64 id : ids) {
         const tArchiveCheck check = archive->Verify(id);
-        const QStringList differs = Differences(check);
+        const QStringList differs = tCliArchive::Differences(check);
         if (!check.Sound())
             ++failed;
         if (json) {
@@ -250,9 +233,10 @@ QList<tCliCommand> ArchiveCommands()
         "the list). \"archive list\" shows the stored logs, newest first, each with its ID; \"archive export ID\n"
         "--csv FILE\" writes a stored log as the download wrote it (\"-\": standard output); \"archive delete ID\n"
         "--yes\" removes one. \"archive verify [ID...]\" recomputes the digests of the logs named (or of every\n"
-        "log) and names what differs: the header, the records, or the stored digest itself (exit status 1 then). The archive is the file archive.sqlite in the user's data folder; VELKQVT_ARCHIVE\n"
-        "names another file, a PostgreSQL database (postgresql://[user@]host[:port]/database, the password from\n"
-        "PGPASSWORD or ~/.pgpass) or \"off\".");
+        "log) and names what differs: the header, the records, or the stored digest itself (exit status 1\n"
+        "then). The archive is the file archive.sqlite in the user's data folder; VELKQVT_ARCHIVE names another\n"
+        "file, a PostgreSQL database (postgresql://[user@]host[:port]/database, the password from PGPASSWORD or\n"
+        "~/.pgpass) or \"off\".");
     archive.Options = QList<tCliOption>{
         {QStringLiteral("serial"), QStringLiteral("S"), QStringLiteral("list: only logs of this serial number")},
         {QStringLiteral("since"), QStringLiteral("DATE"), QStringLiteral("list: only logs downloaded since DATE")},

@@ -129,8 +129,7 @@ tReportLog FromArchive(qint64 pId)
     if (!archived)
         throw eException(QStringLiteral("the archive holds no log with id %1").arg(pId));
     if (archived->Damaged)
-        throw eException(QStringLiteral("log %1 of the archive is damaged: its records no longer match their "
-                                        "SHA-256 and are not evaluated").arg(pId));
+        throw tCliArchive::DamagedLog(*archived, QStringLiteral("is not evaluated"));
     tReportLog log;
     archived->Raw.Rebuild(log.Header, log.Lists);
     log.Origin = {archived->Entry.Instrument, archived->Entry.LogNumber, archived->Entry.Sha256, pId,

@@ -808,7 +808,8 @@ void TestCli::reportEvidenceAndArchiveVerify()
     // A damaged log gives no protocol.
     const tCliRun refused = run({"report", "1"});
     QCOMPARE(refused.ExitCode, 1);
-    QVERIFY2(refused.ErrorLine().contains(QStringLiteral("damaged")), refused.Err.constData());
+    QVERIFY2(refused.ErrorLine().contains(QStringLiteral("damaged and is not evaluated: it differs from its digest in header")),
+             refused.Err.constData());
 
     // The archive switched off: the protocol says plainly that nothing proves the data.
     const QString off = data.filePath(QStringLiteral("off.pdf"));
@@ -878,11 +879,11 @@ void TestCli::reportSpeaksOneLanguage_data()
     QTest::addColumn<QString>("system"); // LANG and LC_ALL
     QTest::addColumn<QString>("setting"); // the program's remembered language; empty: none
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QStringList>("words"); // in the figures, then in the PDF
+    QTest::addColumn<QStringList>("words"); // in the figures, then in the PDF (its title and the evidence's heading)
     QTest::addColumn<QString>("number");    // the start value's form
 
-    const QStringList german{"Anfangswert:", "Prüfprotokoll"};
-    const QStringList english{"Start value:", "Test protocol"};
+    const QStringList german{"Anfangswert:", "Prüfprotokoll", "Nachweis der Daten"};
+    const QStringList english{"Start value:", "Test protocol", "Evidence of the data"};
     const QString comma = QStringLiteral("\\d,\\d{4} bar"), point = QStringLiteral("\\d\\.\\d{4} bar");
     QTest::newRow("German system") << "de_DE.UTF-8" << "" << QStringList() << german << comma;
     QTest::newRow("asked for English") << "de_DE.UTF-8" << "" << QStringList{"--language", "en"} << english << point;
@@ -921,7 +922,7 @@ void TestCli::reportSpeaksOneLanguage()
     pdfText.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     QVERIFY(pdfText.waitForFinished(60000));
     const QString protocol = QString::fromUtf8(pdfText.readAllStandardOutput());
-    QVERIFY2(protocol.contains(words[1]), qPrintable(protocol));
+    QVERIFY2(protocol.contains(words[1]) && protocol.contains(words[2]), qPrintable(protocol));
     QVERIFY2(QRegularExpression(number).match(protocol).hasMatch(), qPrintable(protocol));
 }
 

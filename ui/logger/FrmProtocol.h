@@ -11,10 +11,10 @@ class TfrmProtocol;
 }
 
 // The small dialog before a protocol: company, technician, customer, site and object, whether the value table
-// of the period goes in (thinned to a step), and whether the values go beside the PDF as a CSV file. Company and technician are remembered for the user. Customer, site and
-// object belong to an instrument: they start as last typed for the same instrument (a dialog closed with Esc loses
-// nothing typed), empty for another one, and offer the ones of the last protocols in a list (Down arrow, or as
-// typed).
+// of the period goes in (thinned to a step), and whether the values go beside the PDF as a CSV file. Company and
+// technician are remembered for the user. Customer, site and object belong to an instrument: they start as last
+// typed for the same instrument (a dialog closed with Esc loses nothing typed), empty for another one, and offer
+// the ones of the last protocols in a list (Down arrow, or as typed).
 class TfrmProtocol : public QDialog
 {
     Q_OBJECT

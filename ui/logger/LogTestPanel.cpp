@@ -643,8 +643,9 @@ void tLogTestPanel::CreateProtocol()
     if (dialog.WriteCsv()) {
         const QString csv = tTestProtocol::EvidenceFileName(file);
         // The file dialog asked about the PDF only.
-        if (QFileInfo::exists(csv)
-            && !AskYesNo(this, tr("Die Datei „%1“ gibt es schon. Ersetzen?").arg(QDir::toNativeSeparators(csv)), false))
+        if (QFileInfo::exists(csv) &&
+            !AskYesNo(this, tr("%1 existiert bereits.\nSoll die Datei ersetzt werden?").arg(QFileInfo(csv).fileName()),
+                      false))
             return;
         if (!WriteEvidence(csv, data, error)) {
             ShowErrorBox(this, tr("Das Protokoll wurde nicht geschrieben: %1").arg(error));

@@ -44,9 +44,6 @@ public:
     tLogChart *Chart() const { return mChart; }
     // The protocol's content as the panel stands, with the remembered parties (for the dialog and the tests).
     tProtocolData ProtocolData() const;
-    // Writes the values of pData's log to pFile as the CSV beside its protocol and names it with its SHA-256 in
-    // pData; false and pError on failure.
-    bool WriteEvidence(const QString &pFile, tProtocolData &pData, QString &pError);
     // Writes the protocol of the shown evaluation; false and pError on failure.
     bool WriteProtocol(const QString &pFile, const tProtocolData &pData, QString &pError);
 
@@ -70,6 +67,9 @@ private:
     void PeriodPicked(qsizetype pFirst, qsizetype pLast);
     void WholeLog();
     void CreateProtocol();
+    // Writes the values of pData's log to pFile as the CSV beside its protocol and names it with its SHA-256 in
+    // pData; false and pError on failure.
+    bool WriteEvidence(const QString &pFile, tProtocolData &pData, QString &pError);
     // Parses a typed time; false when it does not read as one.
     bool ParseStamp(const QString &pText, double &pStamp) const;
     QString StampText(double pStamp) const;
