@@ -469,6 +469,10 @@ void TestLogArchive::verifyNamesWhatDiffers()
     const std::optional<tArchivedLog> stored = archive.Load(id);
     QVERIFY(stored.has_value());
     QCOMPARE(stored->Damaged, !differs.isEmpty());
+    // Loading names the same, for the message that refuses the log.
+    QCOMPARE(stored->Check.HeaderDiffers, check.HeaderDiffers);
+    QCOMPARE(stored->Check.RecordsDiffer, check.RecordsDiffer);
+    QCOMPARE(stored->Check.DigestDiffers, check.DigestDiffers);
     QVERIFY(!archive.Verify(id + 1000).Found);
 }
 
