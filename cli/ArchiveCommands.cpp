@@ -99,6 +99,13 @@ void List(tCliContext &pContext)
                                      DurationText(entry.DurationDays * cSecondsPerDay), QString::number(entry.Rows),
                                      entry.Unit}
                              .join(QLatin1Char('\t')));
+    // The table's columns stay as scripts read them: a damaged row is named on standard error.
+    for (const tArchiveEntry &entry : entries)
+        if (entry.Damaged)
+            tCliOutput::ErrorLine(QStringLiteral("archive entry %1 holds more than the program ever writes (or "
+                                                 "nothing where it writes something) and is damaged; its texts are "
+                                                 "shown cut")
+                                      .arg(entry.Id));
 }
 
 qint64 IdArgument(tCliContext &pContext)

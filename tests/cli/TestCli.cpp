@@ -136,6 +136,7 @@ private slots:
     void archiveThatCannotBeWritten();
     void downloadWhileTheArchiveIsLocked_data();
     void downloadWhileTheArchiveIsLocked();
+    void damagedEntryIsNamedBesideTheList();
     void reportOfArchivedAndDownloadedLog();
     void reportEvidenceAndArchiveVerify();
     void reportRefusesBadInput_data();
@@ -946,6 +947,29 @@ void TestCli::archiveThatCannotBeWritten()
     QFile garbage(path);
     QVERIFY(garbage.open(QIODevice::ReadOnly));
     QCOMPARE(garbage.readAll(), QByteArray(8192, 'g'));
+}
+
+// A row holding more than the program writes is listed cut, and named as damaged on standard error: the table's
+// columns stay what scripts read.
+void TestCli::damagedEntryIsNamedBesideTheList()
+{
+    QCOMPARE(Run(QStringList{"download", "1", "--csv", "-"} + Device()).ExitCode, 0);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+        db.setDatabaseName(mRuntime.filePath(QStringLiteral("data/archive.sqlite")));
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("UPDATE logs SET log_name = printf('%.*c', 100000, 'x')")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+    const tCliRun list = Run({"archive", "list"});
+    QCOMPARE(list.ExitCode, 0);
+    // Every row (earlier tests stored some) is listed, cut, and named once.
+    const qsizetype rows = list.Out.count('\n') - 1;
+    QVERIFY(rows >= 1);
+    QVERIFY(list.Out.size() < rows * 2000);
+    QCOMPARE(list.Err.count("is damaged"), rows);
 }
 
 // Another program holds the archive: the download's CSV is written whatever the archive does, the store gives up
