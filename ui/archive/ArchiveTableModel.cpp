@@ -65,6 +65,12 @@ void tArchiveTableModel::SetEntries(QList<tArchiveEntry> pEntries)
     mSearchTexts.reserve(mEntries.size());
     for (int row = 0; row < mEntries.size(); ++row) {
         const tArchiveEntry &entry = mEntries.at(row);
+        // A row that holds more than the program ever writes is damaged as listed, before it is opened.
+        if (entry.Damaged) {
+            tArchiveCheck check;
+            check.EntryDamaged = true;
+            mDamage.insert(entry.Id, DamageText(check));
+        }
         mSearchTexts << QStringList{entry.Instrument.Model, entry.Instrument.Serial, entry.Instrument.Tag,
                                     LogNameText(entry), entry.Unit, entry.Instrument.Firmware}
                             .join(QLatin1Char('\n'))

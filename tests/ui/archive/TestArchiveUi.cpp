@@ -501,16 +501,23 @@ private slots:
     {
         QTest::addColumn<QString>("statement");
         QTest::addColumn<QString>("why"); // empty: the log is sound
-        QTest::newRow("records") << "UPDATE log_records SET bytes = ?" << "seine Werte stimmen nicht mehr mit ihrer Prüfsumme überein";
-        QTest::newRow("header byte") << "UPDATE logs SET header = ?" << "sein Kopf stimmt nicht mehr mit seiner Prüfsumme überein";
-        QTest::newRow("stored digest") << "UPDATE logs SET sha256 = ?" << "die gespeicherte Prüfsumme des ganzen Logs stimmt nicht mehr";
-        QTest::newRow("digest renewed") << "UPDATE logs SET digest_renewed = ?" << "";
+        QTest::addColumn<bool>("listed"); // the list shows the damage before the log is opened
+        QTest::newRow("records") << "UPDATE log_records SET bytes = ?"
+                                 << "seine Werte stimmen nicht mehr mit ihrer Prüfsumme überein" << false;
+        QTest::newRow("header byte") << "UPDATE logs SET header = ?"
+                                     << "sein Kopf stimmt nicht mehr mit seiner Prüfsumme überein" << false;
+        QTest::newRow("stored digest") << "UPDATE logs SET sha256 = ?"
+                                       << "die gespeicherte Prüfsumme des ganzen Logs stimmt nicht mehr" << false;
+        QTest::newRow("log name too long") << "UPDATE logs SET log_name = ?"
+                                           << "ein Feld seines Eintrags ist länger, als das Programm es schreibt" << true;
+        QTest::newRow("digest renewed") << "UPDATE logs SET digest_renewed = ?" << "" << false;
     }
 
     void damagedLogIsNotShownAsData()
     {
         QFETCH(QString, statement);
         QFETCH(QString, why);
+        QFETCH(bool, listed);
         qint64 id = 0;
         {
             tLogArchive archive(Location());
@@ -529,6 +536,7 @@ private slots:
             const QVariant value = statement.contains(QStringLiteral("log_records")) ? QVariant(qCompress(QByteArray(200, 'x')))
                                    : statement.contains(QStringLiteral("header"))    ? QVariant(header)
                                    : statement.contains(QStringLiteral("sha256"))    ? QVariant(QByteArray(64, 'a'))
+                                   : statement.contains(QStringLiteral("log_name"))  ? QVariant(QString(5000, u'x'))
                                                                                      : QVariant(1);
             QVERIFY(query.prepare(statement));
             query.addBindValue(value);
@@ -539,7 +547,7 @@ private slots:
         window.show();
         window.Table()->selectRow(0);
         const QModelIndex row = window.Table()->model()->index(0, tArchiveTableModel::colLogName);
-        QVERIFY(!row.data(Qt::ForegroundRole).isValid());
+        QCOMPARE(row.data(Qt::ForegroundRole).isValid(), listed);
         QSignalSpy opened(&window, &TfrmArchive::LogOpened);
         QStringList boxes;
         SetMessageBoxHook([&](tMessageBoxKind, const QString &pText, QString &) {
