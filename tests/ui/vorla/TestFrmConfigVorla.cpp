@@ -308,6 +308,16 @@ void TestFrmConfigVorla::generalPageCommits()
     QCOMPARE(f.Sim->State().TagName, QByteArray("PUMP-7"));
     QCOMPARE(f.Text("edtTagNo"), QStringLiteral("PUMP-7"));
     QVERIFY(!f.IsRed("edtTagNo"));
+    // A tag longer than the instrument keeps is refused before it is sent, with the settings catalogue's reason.
+    f.Commands();
+    f.Type("edtTagNo", QStringLiteral("PUMP-7-KESSELHAUS"));
+    QVERIFY(f.IsRed("edtTagNo"));
+    QCOMPARE(f.Window->StatusText(),
+             QStringLiteral("Messstellen-Nr.: \"PUMP-7-KESSELHAUS\" darf höchstens 16 Zeichen haben (ASCII)"));
+    QVERIFY(!tFixture::Has(f.Commands(), "SET.TAG;"));
+    QCOMPARE(f.Sim->State().TagName, QByteArray("PUMP-7"));
+    f.Type("edtTagNo", QStringLiteral("PUMP-7"));
+    QVERIFY(!f.IsRed("edtTagNo"));
 
     // Choice list: sent; a refusal is told and the instrument's value shown again.
     f.Choose("cmbLanguage", QStringLiteral("EN"));
