@@ -5,6 +5,7 @@
 #include "cli/CliArchive.h"
 #include "cli/CliCommand.h"
 #include "cli/CliContext.h"
+#include "cli/CliCsv.h"
 #include "cli/CliDownload.h"
 #include "cli/CliFiles.h"
 #include "cli/CliInterrupt.h"
@@ -12,8 +13,10 @@
 #include "cli/CliOutput.h"
 #include "cli/CliUsageError.h"
 #include "core/DateTime.h"
+#include "export/CsvWriter.h"
 #include "report/TestProtocol.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -126,11 +129,11 @@ tReportLog FromArchive(qint64 pId)
     if (!archived)
         throw eException(QStringLiteral("the archive holds no log with id %1").arg(pId));
     if (archived->Damaged)
-        throw eException(QStringLiteral("log %1 of the archive is damaged: its records no longer match their "
-                                        "SHA-256 and are not evaluated").arg(pId));
+        throw tCliArchive::DamagedLog(*archived, QStringLiteral("is not evaluated"));
     tReportLog log;
     archived->Raw.Rebuild(log.Header, log.Lists);
-    log.Origin = {archived->Entry.Instrument, archived->Entry.LogNumber, archived->Entry.Sha256};
+    log.Origin = {archived->Entry.Instrument, archived->Entry.LogNumber, archived->Entry.Sha256, pId,
+                  archived->Entry.DigestRenewed};
     log.ArchiveId = pId;
     return log;
 }
@@ -147,15 +150,16 @@ tReportLog FromInstrument(tCliContext &pContext, int pLogNumber)
     tReportLog log;
     log.Header = downloaded.Header;
     log.Lists = std::move(downloaded.Lists);
-    // The digest the archive keeps for this log.
+    // The digest the archive keeps for this log; the protocol names it only with the archive's entry.
     log.Origin = {archive.Instrument(pContext, downloaded.Raw).WithRecordedTag(log.Header), pLogNumber,
-                  downloaded.Raw.Digest()};
+                  downloaded.Raw.Digest(), downloaded.ArchiveId};
     log.ArchiveId = downloaded.ArchiveId;
     return log;
 }
 
 // The figures of every section with where the log came from.
-QJsonObject Json(const tReportLog &pLog, const tTestEvaluation &pEvaluation, const QString &pPdf)
+QJsonObject Json(const tReportLog &pLog, const tTestEvaluation &pEvaluation, const QString &pPdf,
+                 const QString &pCsv, const std::optional<tProtocolEvidence> &pEvidence)
 {
     QJsonObject result = tTestSection::Json(pEvaluation.Sections);
     result.insert(QStringLiteral("model"), pLog.Origin.Instrument.Model);
@@ -163,6 +167,10 @@ QJsonObject Json(const tReportLog &pLog, const tTestEvaluation &pEvaluation, con
     result.insert(QStringLiteral("logNumber"), pLog.Origin.LogNumber);
     result.insert(QStringLiteral("archiveId"), pLog.ArchiveId == 0 ? QJsonValue() : QJsonValue(pLog.ArchiveId));
     result.insert(QStringLiteral("sha256"), QString::fromLatin1(pLog.Origin.Sha256));
+    result.insert(QStringLiteral("digestRenewed"), pLog.Origin.DigestRenewed);
+    // The file of the values beside the protocol and its SHA-256, as sha256sum prints it.
+    result.insert(QStringLiteral("csv"), pEvidence ? QJsonValue(pCsv) : QJsonValue());
+    result.insert(QStringLiteral("csvSha256"), pEvidence ? QJsonValue(QString::fromLatin1(pEvidence->Sha256)) : QJsonValue());
     result.insert(QStringLiteral("unit"), pLog.Lists.PressureCaption);
     result.insert(QStringLiteral("temperatureUnit"), pLog.Lists.TemperatureUnitName);
     result.insert(QStringLiteral("pdf"), pPdf.isEmpty() ? QJsonValue() : QJsonValue(pPdf));
@@ -191,9 +199,16 @@ void RunReport(tCliContext &pContext)
                                    Party(arguments, QStringLiteral("technician")),
                                    Party(arguments, QStringLiteral("customer")), Party(arguments, QStringLiteral("site")),
                                    Party(arguments, QStringLiteral("object"))};
+    // The file of the values beside the protocol, in the conventions of "download --csv".
+    const QString csv = arguments.Value(QStringLiteral("csv"));
+    if (arguments.IsSet(QStringLiteral("csv")) && (csv.isEmpty() || csv == u"-"))
+        throw eCliUsageError(QStringLiteral("--csv needs a file name: the protocol names the file and its SHA-256"));
+    const tCsvExportSettings csvSettings = CliExportSettings(arguments);
     // A file that cannot be written is found out before the download, not after it.
     if (!pdf.isEmpty())
         CliFiles::CheckWritableFile(pdf);
+    if (!csv.isEmpty())
+        CliFiles::CheckWritableFile(csv);
 
     tReportLog log;
     if (device) {
@@ -209,6 +224,12 @@ void RunReport(tCliContext &pContext)
     CliInterrupt::Check();
 
     const tTestSettings settings = Settings(arguments, log.Lists);
+    // Written before the protocol, which prints its digest: the digest of the bytes as they went into the file.
+    std::optional<tProtocolEvidence> evidence;
+    if (!csv.isEmpty()) {
+        tCsvWriter::CheckLists(log.Lists);
+        evidence = tProtocolEvidence{QFileInfo(csv).fileName(), tCsvWriter::Export(csv, log.Lists, csvSettings)};
+    }
     tTestEvaluation evaluation;
     {
         // The figures and the protocol in one language, words and numbers alike; the command line's own messages
@@ -221,18 +242,25 @@ void RunReport(tCliContext &pContext)
             tProtocolData data = tTestProtocol::Data(parties, log.Origin, log.Header, log.Lists, evaluation);
             data.ValueTable = arguments.IsSet(QStringLiteral("table"));
             data.TableStepSeconds = tableStep;
+            data.Evidence = evidence;
             tTestProtocol::WritePdf(pdf, data);
         }
     }
 
     if (arguments.IsSet(QStringLiteral("json"))) {
         tCliOutput::Raw(tCliOutput::TerminalSafeJson(
-            QJsonDocument(Json(log, evaluation, pdf)).toJson(QJsonDocument::Indented)));
+            QJsonDocument(Json(log, evaluation, pdf, csv, evidence)).toJson(QJsonDocument::Indented)));
         return;
     }
     tTestSection::tShownRows fields = tTestSection::ShownRows(evaluation.Sections);
     if (!pdf.isEmpty())
         fields.append({QStringLiteral("PDF"), pdf});
+    if (log.ArchiveId > 0)
+        fields.append({QStringLiteral("Archive id"), QString::number(log.ArchiveId)});
+    if (evidence) {
+        fields.append({QStringLiteral("CSV"), csv});
+        fields.append({QStringLiteral("CSV SHA-256"), QString::fromLatin1(evidence->Sha256)});
+    }
     tCliOutput::Fields(fields);
 }
 
@@ -253,7 +281,9 @@ QList<tCliCommand> ReportCommands()
         "the step of the logged values and --accuracy (the instrument's limit of error, ± in the log's unit). The SF6\n"
         "leak rate of gauge values is taken on the absolute pressure: gauge plus --ambient (hPa, 1013.25).\n"
         "The figures and the PDF are in --language, else in the language the program is set to (else the system's,\n"
-        "else English). The PDF is written in full or not at all.");
+        "else English). The PDF is written in full or not at all. --csv writes the log's values beside it, as\n"
+        "\"download --csv\" writes them, and the protocol prints that file's SHA-256 (what sha256sum prints for it)\n"
+        "and the archive's entry of the log; it prints no digest that nobody could check.");
     report.Options = QList<tCliOption>{
         {QStringLiteral("from"), QStringLiteral("T"), QStringLiteral("start of the test period")},
         {QStringLiteral("to"), QStringLiteral("T"), QStringLiteral("end of the test period")},
@@ -267,6 +297,8 @@ QList<tCliCommand> ReportCommands()
          QStringLiteral("ambient pressure for SF6 gauge values, hPa (1013.25)")},
         {QStringLiteral("language"), QStringLiteral("de|en"), QStringLiteral("language of the figures and the PDF")},
         {QStringLiteral("pdf"), QStringLiteral("FILE"), QStringLiteral("write the PDF protocol to FILE")},
+        {QStringLiteral("csv"), QStringLiteral("FILE"),
+         QStringLiteral("write the log's values to FILE beside the PDF; the PDF prints its SHA-256")},
         {QStringLiteral("table"), QStringLiteral("S"), QStringLiteral("PDF: add the values of the period, one per S seconds")},
         {QStringLiteral("company"), QStringLiteral("TEXT"), QStringLiteral("PDF: company")},
         {QStringLiteral("technician"), QStringLiteral("TEXT"), QStringLiteral("PDF: technician")},
@@ -274,7 +306,7 @@ QList<tCliCommand> ReportCommands()
         {QStringLiteral("site"), QStringLiteral("TEXT"), QStringLiteral("PDF: site")},
         {QStringLiteral("object"), QStringLiteral("TEXT"), QStringLiteral("PDF: test object")},
         {QStringLiteral("json"), {}, QStringLiteral("the figures as one JSON object")},
-    };
+    } + CliCsvOptions() + CliErrorReadingsOptions();
     report.MinArguments = 1;
     report.MaxArguments = 1;
     report.UsesDevice = true;

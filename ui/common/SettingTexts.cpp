@@ -1,7 +1,7 @@
 #include "ui/common/SettingTexts.h"
 
+#include "core/DateTime.h"
 #include "hardware/devices/InstrumentTexts.h"
-#include "ui/common/DatePattern.h"
 #include "ui/common/LocaleNumber.h"
 
 #include <QAbstractButton>

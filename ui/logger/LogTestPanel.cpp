@@ -2,10 +2,10 @@
 
 #include "analysis/TestFigures.h"
 #include "core/DateTime.h"
+#include "export/CsvWriter.h"
 #include "export/LogFileName.h"
 #include "export/LogValueLists.h"
 #include "report/TestProtocol.h"
-#include "ui/common/DatePattern.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/WaitCursor.h"
 #include "ui/controls/QnNumberEdit.h"
@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -231,7 +232,9 @@ void tLogTestPanel::Retranslate()
     grpPeriod->setTitle(tr("Prüfzeitraum"));
     lblFrom->setText(tr("Beginn"));
     lblTo->setText(tr("Ende"));
-    const QString format = mLists && !mLists->HasDates() ? tr("h:mm:ss seit Log-Beginn") : tr("JJJJ-MM-TT hh:mm:ss");
+    // A date and time as the log's first one is written, in the language's style.
+    const QString format = !mLists || !mLists->HasDates() ? tr("h:mm:ss seit Log-Beginn")
+                                                          : StampText(mLists->mMesswertlisteZeit.value(0));
     edtFrom->setPlaceholderText(format);
     edtTo->setPlaceholderText(format);
     btnWholeLog->setText(tr("Ganzer Log"));
@@ -319,6 +322,8 @@ void tLogTestPanel::SetLog(const tLogHeaderInfo *pHeader, const tLogValueLists *
     mLogNumber = pLogNumber;
     mInstrument = {};
     mSha256.clear();
+    mArchiveId = 0;
+    mDigestRenewed = false;
     mFrom.reset();
     mTo.reset();
     mChart->SetLists(mLists, mLists ? mLists->PressureCaption : QString(),
@@ -338,6 +343,12 @@ void tLogTestPanel::SetOrigin(const tArchivedInstrument &pInstrument, const QByt
 {
     mInstrument = pInstrument;
     mSha256 = pSha256;
+}
+
+void tLogTestPanel::SetArchiveEntry(qint64 pId, bool pDigestRenewed)
+{
+    mArchiveId = pId;
+    mDigestRenewed = pDigestRenewed;
 }
 
 QString tLogTestPanel::StampText(double pStamp) const
@@ -368,10 +379,13 @@ bool tLogTestPanel::ParseStamp(const QString &pText, double &pStamp) const
     }
     if (!mLists->HasDates())
         return false;
+    // The language's style as the fields show it first; ISO as the command line takes it too.
+    const QString date = LocaleDatePattern();
     tDateTime stamp = 0;
-    for (const QString &pattern : {QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-ddTHH:mm:ss"),
-                                   LocaleDatePattern() + QStringLiteral(" HH:mm:ss"),
-                                   QStringLiteral("yyyy-MM-dd HH:mm")}) {
+    for (const QString &pattern :
+         {date + QStringLiteral(" HH:mm:ss"), date + QStringLiteral(" HH:mm:ss.zzz"), date + QStringLiteral(" HH:mm"),
+          QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"),
+          QStringLiteral("yyyy-MM-ddTHH:mm:ss"), QStringLiteral("yyyy-MM-dd HH:mm")}) {
         // The instrument's clock has no zone: read as written, also in the hour summer time skips here.
         if (ParseWallClock(text, pattern, stamp)) {
             pStamp = mLists->StampOf(stamp);
@@ -556,8 +570,23 @@ tProtocolData tLogTestPanel::ProtocolData() const
 {
     if (!mHeader || !mLists)
         return {};
-    return tTestProtocol::Data(TfrmProtocol::Remembered(), {mInstrument, mLogNumber, mSha256}, *mHeader, *mLists,
+    return tTestProtocol::Data(TfrmProtocol::Remembered(),
+                               {mInstrument, mLogNumber, mSha256, mArchiveId, mDigestRenewed}, *mHeader, *mLists,
                                mEvaluation);
+}
+
+bool tLogTestPanel::WriteEvidence(const QString &pFile, tProtocolData &pData, QString &pError)
+{
+    try {
+        tWaitCursor wait;
+        // As the logger page's export writes it with the dialog's defaults, so the file reads as every CSV of a log.
+        const QByteArray digest = tCsvWriter::Export(pFile, *pData.Lists, tCsvExportSettings::Defaults());
+        pData.Evidence = tProtocolEvidence{QFileInfo(pFile).fileName(), digest};
+        return true;
+    } catch (const std::exception &error) {
+        pError = QString::fromUtf8(error.what());
+    }
+    return false;
 }
 
 bool tLogTestPanel::WriteProtocol(const QString &pFile, const tProtocolData &pData, QString &pError)
@@ -611,6 +640,18 @@ void tLogTestPanel::CreateProtocol()
     if (file.isEmpty())
         return;
     QString error;
+    if (dialog.WriteCsv()) {
+        const QString csv = tTestProtocol::EvidenceFileName(file);
+        // The file dialog asked about the PDF only.
+        if (QFileInfo::exists(csv) &&
+            !AskYesNo(this, tr("%1 existiert bereits.\nSoll die Datei ersetzt werden?").arg(QFileInfo(csv).fileName()),
+                      false))
+            return;
+        if (!WriteEvidence(csv, data, error)) {
+            ShowErrorBox(this, tr("Das Protokoll wurde nicht geschrieben: %1").arg(error));
+            return;
+        }
+    }
     if (!WriteProtocol(file, data, error))
         ShowErrorBox(this, error);
 }
