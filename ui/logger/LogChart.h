@@ -107,7 +107,8 @@ private:
     double XOfRow(double pRow) const;
     // Full: the date and the time (elapsed time for a log counted from its start); TimeOfDay: the time alone;
     // DayAndMinute: day, month, hours and minutes.
-    enum class tTimeLabel { Full, TimeOfDay, DayAndMinute };
+    // TimeOfMinute: the time of day without seconds, for labels a whole number of minutes apart.
+    enum class tTimeLabel { Full, TimeOfDay, TimeOfMinute, DayAndMinute };
     QString TimeText(double pStamp, bool pMilliseconds, tTimeLabel pStyle = tTimeLabel::Full) const;
 
     const tLogValueLists *mLists = nullptr;
