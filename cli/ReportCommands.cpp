@@ -10,6 +10,8 @@
 #include "cli/CliInterrupt.h"
 #include "cli/CliLanguage.h"
 #include "cli/CliOutput.h"
+#include "cli/CliProgram.h"
+#include "cli/CliTestPrograms.h"
 #include "cli/CliUsageError.h"
 #include "core/DateTime.h"
 #include "report/TestProtocol.h"
@@ -208,7 +210,8 @@ void RunReport(tCliContext &pContext)
     }
     CliInterrupt::Check();
 
-    const tTestSettings settings = Settings(arguments, log.Lists);
+    tTestSettings settings = Settings(arguments, log.Lists);
+    CliTestPrograms::Apply(arguments, log.Lists, settings, TimeArgument);
     tTestEvaluation evaluation;
     {
         // The figures and the protocol in one language, words and numbers alike; the command line's own messages
@@ -221,9 +224,18 @@ void RunReport(tCliContext &pContext)
             tProtocolData data = tTestProtocol::Data(parties, log.Origin, log.Header, log.Lists, evaluation);
             data.ValueTable = arguments.IsSet(QStringLiteral("table"));
             data.TableStepSeconds = tableStep;
+            // The rule book's protocol is complete or not written: what it lacks is named first.
+            if (const QStringList missing = tTestProtocol::MissingFields(data); !missing.isEmpty())
+                throw eCliUsageError(QStringLiteral("the protocol lacks what the test program requires: %1")
+                                         .arg(missing.join(QStringLiteral(", "))));
             tTestProtocol::WritePdf(pdf, data);
         }
     }
+    // A program's verdict is the exit status, for scripts: passed, failed, or neither.
+    if (settings.Program)
+        pContext.SetExitStatus(evaluation.Verdict == tVerdict::Pass   ? 0
+                               : evaluation.Verdict == tVerdict::Fail ? tCliProgram::cExitTestFailed
+                                                                      : tCliProgram::cExitTestUndetermined);
 
     if (arguments.IsSet(QStringLiteral("json"))) {
         tCliOutput::Raw(tCliOutput::TerminalSafeJson(
@@ -243,8 +255,8 @@ QList<tCliCommand> ReportCommands()
     tCliCommand report;
     report.Name = QStringLiteral("report");
     report.Arguments = QStringLiteral("ID|LOG");
-    report.Summary = QStringLiteral("evaluate a test period of a log (pressure test, SF6 leak rate), as text, JSON or "
-                                    "a PDF protocol");
+    report.Summary = QStringLiteral("evaluate a test period of a log (pressure test, SF6 leak rate) or judge it by a "
+                                    "test program, as text, JSON or a PDF protocol");
     report.Details = QStringLiteral(
         "The log is the archive's log ID, or with DEVICE log LOG of the instrument (downloaded and archived first).\n"
         "Without --from and --to the whole log is evaluated. Times are yyyy-mm-ddThh:mm:ss or seconds from the\n"
@@ -253,7 +265,11 @@ QList<tCliCommand> ReportCommands()
         "the step of the logged values and --accuracy (the instrument's limit of error, ± in the log's unit). The SF6\n"
         "leak rate of gauge values is taken on the absolute pressure: gauge plus --ambient (hPa, 1013.25).\n"
         "The figures and the PDF are in --language, else in the language the program is set to (else the system's,\n"
-        "else English). The PDF is written in full or not at all.");
+        "else English). The PDF is written in full or not at all.\n"
+        "--program PROGRAM judges the log by a test program (\"test list\" names them): its inputs with --set\n"
+        "NAME=VALUE, its phases found on the pressure curve (--phase-start N=T moves one), the instrument held\n"
+        "against the program with --range, --resolution and --accuracy; the exit status is the verdict: 0 passed,\n"
+        "3 failed, 4 undetermined. A PDF that lacks a field the program requires is not written (exit status 2).");
     report.Options = QList<tCliOption>{
         {QStringLiteral("from"), QStringLiteral("T"), QStringLiteral("start of the test period")},
         {QStringLiteral("to"), QStringLiteral("T"), QStringLiteral("end of the test period")},
@@ -274,7 +290,7 @@ QList<tCliCommand> ReportCommands()
         {QStringLiteral("site"), QStringLiteral("TEXT"), QStringLiteral("PDF: site")},
         {QStringLiteral("object"), QStringLiteral("TEXT"), QStringLiteral("PDF: test object")},
         {QStringLiteral("json"), {}, QStringLiteral("the figures as one JSON object")},
-    };
+    } + CliTestPrograms::Options();
     report.MinArguments = 1;
     report.MaxArguments = 1;
     report.UsesDevice = true;
