@@ -208,7 +208,8 @@ QString tProgramStep::Run(tTestRun &pRun)
         inputs.insert(input.Name, value);
     }
     section.Value(QStringLiteral("inputs"), inputs);
-    if (pRun.Names.contains(QStringLiteral("testPressure"))) {
+    // The test pressure where it follows from the inputs (where it is one, it stands above).
+    if (program.TestPressure.IsSet()) {
         const double testPressure = pRun.Names.value(QStringLiteral("testPressure"));
         section.Add(tr("Prüfdruck"), tTestFigures::Plain(testPressure) + QStringLiteral(" ") + program.PressureUnit,
                     QStringLiteral("testPressure"), testPressure, program.PressureUnit);

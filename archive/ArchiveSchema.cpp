@@ -64,10 +64,13 @@ const QList<tColumn> cColumns{
     {"records_sha256", tColumn::Text,
      [](const tEntry &e, const tRawLog &) -> QVariant { return QString::fromLatin1(e.Sha256); },
      [](tEntry &e, const QVariant &v) { e.Sha256 = v.toString().toLatin1(); }, Key},
-    // Recordings of the live values beside the downloads; what was stored before is a download.
+    // Recordings of the live values and imported files beside the downloads; what was stored before is a download.
     {"origin", tColumn::Text, [](const tEntry &e, const tRawLog &) -> QVariant { return tEntry::OriginCode(e.Origin); },
      [](tEntry &e, const QVariant &v) {
-         e.Origin = v.toString() == tEntry::OriginCode(tLogOrigin::Recording) ? tLogOrigin::Recording : tLogOrigin::Download;
+         e.Origin = tLogOrigin::Download;
+         for (tLogOrigin origin : {tLogOrigin::Recording, tLogOrigin::Imported})
+             if (v.toString() == tEntry::OriginCode(origin))
+                 e.Origin = origin;
      },
      false, "'download'"},
 };

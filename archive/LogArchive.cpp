@@ -50,7 +50,12 @@ QSqlError Run(QSqlQuery &pQuery, const QString &pStatement, const QList<QVariant
 
 QString tArchiveEntry::OriginCode(tLogOrigin pOrigin)
 {
-    return pOrigin == tLogOrigin::Recording ? QStringLiteral("recording") : QStringLiteral("download");
+    switch (pOrigin) {
+    case tLogOrigin::Recording: return QStringLiteral("recording");
+    case tLogOrigin::Imported: return QStringLiteral("imported");
+    case tLogOrigin::Download: break;
+    }
+    return QStringLiteral("download");
 }
 
 tArchivedInstrument tArchivedInstrument::WithRecordedTag(const tLogHeaderInfo &pHeader) const
@@ -88,7 +93,9 @@ tArchiveEntry tArchiveEntry::FromRecording(const tArchivedInstrument &pInstrumen
     tArchiveEntry entry;
     entry.Instrument = pInstrument;
     entry.Instrument.Family = pRaw.Family;
-    entry.Origin = tLogOrigin::Recording;
+    entry.Origin = pRaw.Origin == tLogOrigin::Imported ? tLogOrigin::Imported : tLogOrigin::Recording;
+    // An imported log is named by its file.
+    entry.LogName = info.SourceFile;
     if (count > 0) {
         entry.Start = RecordedLog::RowTime(rows, 0);
         entry.DurationDays = RecordedLog::RowTime(rows, count - 1) - entry.Start;

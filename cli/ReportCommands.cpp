@@ -242,6 +242,18 @@ void RunReport(tCliContext &pContext)
             QJsonDocument(Json(log, evaluation, pdf)).toJson(QJsonDocument::Indented)));
         return;
     }
+    if (settings.Program) {
+        // A program's sections under their titles: its phases have lines of the same names.
+        for (const tTestSection &section : evaluation.Sections) {
+            if (!section.Shown())
+                continue;
+            tCliOutput::Line(QStringLiteral("[%1]").arg(section.Title));
+            tCliOutput::Fields(section.ShownRows());
+        }
+        if (!pdf.isEmpty())
+            tCliOutput::Fields({{QStringLiteral("PDF"), pdf}});
+        return;
+    }
     tTestSection::tShownRows fields = tTestSection::ShownRows(evaluation.Sections);
     if (!pdf.isEmpty())
         fields.append({QStringLiteral("PDF"), pdf});

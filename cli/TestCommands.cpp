@@ -51,8 +51,9 @@ QString CriterionText(const tProgramCriterion &pCriterion)
 void List(tCliContext &pContext)
 {
     const tCliArguments &arguments = pContext.Arguments();
-    const CliLanguage::tReportLanguage language(CliLanguage::ReportLanguage(arguments.Value(QStringLiteral("language"))));
+    // The files left out are told in the command line's language, the programs shown in the one asked for.
     const tTestProgramLibrary library = CliTestPrograms::Load();
+    const CliLanguage::tReportLanguage language(CliLanguage::ReportLanguage(arguments.Value(QStringLiteral("language"))));
     if (arguments.IsSet(QStringLiteral("json"))) {
         QJsonArray array;
         for (const auto &program : library.Programs())
@@ -78,8 +79,8 @@ void List(tCliContext &pContext)
 void Show(tCliContext &pContext)
 {
     const tCliArguments &arguments = pContext.Arguments();
-    const CliLanguage::tReportLanguage language(CliLanguage::ReportLanguage(arguments.Value(QStringLiteral("language"))));
     const auto program = CliTestPrograms::Find(CliTestPrograms::Load(), pContext.Positional().at(1));
+    const CliLanguage::tReportLanguage language(CliLanguage::ReportLanguage(arguments.Value(QStringLiteral("language"))));
     if (arguments.IsSet(QStringLiteral("json"))) {
         // The program as its file has it: what a company copies and corrects.
         tCliOutput::Raw(tCliOutput::TerminalSafeJson(QJsonDocument(program->Document).toJson(QJsonDocument::Indented)));

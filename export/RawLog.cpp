@@ -16,7 +16,7 @@ QByteArray tRawLog::Digest() const
 void tRawLog::Rebuild(tLogHeaderInfo &pHeader, tLogValueLists &pLists) const
 {
     pLists.Clear();
-    if (Origin == tLogOrigin::Recording) {
+    if (Origin == tLogOrigin::Recording || Origin == tLogOrigin::Imported) {
         RecordedLog::Rebuild(Header, Records.Bytes(), pHeader, pLists);
         return;
     }

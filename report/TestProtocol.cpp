@@ -370,8 +370,22 @@ void tLayout::Signatures()
         mPainter->drawLine(QPointF(half + Mm(10), mY), QPointF(mWidth, mY));
     }
     Text(QRectF(0, mY + Mm(1), half, line), mBody, tTestProtocol::tr("Ort, Datum"));
+    // A rule book's protocol is signed by the tester and the customer.
+    const bool program = !mData.Evaluation.Phases.isEmpty();
     Text(QRectF(half + Mm(10), mY + Mm(1), half, line), mBody,
-         tTestProtocol::tr("Unterschrift %1").arg(mData.Parties.Technician));
+         program ? tTestProtocol::tr("Unterschrift des Prüfers %1").arg(mData.Parties.Technician)
+                 : tTestProtocol::tr("Unterschrift %1").arg(mData.Parties.Technician));
+    mY += Mm(1) + line;
+    if (!program)
+        return;
+    Need(Mm(20));
+    mY += Mm(14);
+    if (mPainter) {
+        mPainter->setPen(QPen(cInk, Mm(0.2)));
+        mPainter->drawLine(QPointF(half + Mm(10), mY), QPointF(mWidth, mY));
+    }
+    Text(QRectF(half + Mm(10), mY + Mm(1), half, line), mBody,
+         tTestProtocol::tr("Unterschrift des Kunden %1").arg(mData.Parties.Customer));
     mY += Mm(1) + line;
 }
 
@@ -404,7 +418,12 @@ void tLayout::Run()
     // A Tesmo has no measuring point of its own; its log's name follows.
     if (!d.Instrument.Tag.isEmpty())
         instrument << std::pair{tTestProtocol::tr("Messstelle"), d.Instrument.Tag};
-    if (d.LogNumber > 0)
+    if (!h.SourceFile.isEmpty()) {
+        // Another logger's values: the file they came from, and what proves it is that file.
+        instrument << std::pair{tTestProtocol::tr("Herkunft"), tTestProtocol::tr("importiert aus der Datei „%1“").arg(h.SourceFile)}
+                   << std::pair{tTestProtocol::tr("SHA-256 der Datei"),
+                                QString::fromLatin1(h.SourceSha256.left(32) + ' ' + h.SourceSha256.mid(32))};
+    } else if (d.LogNumber > 0)
         instrument << std::pair{tTestProtocol::tr("Log"), h.Name.trimmed().isEmpty()
                                                               ? QString::number(d.LogNumber)
                                                               : QStringLiteral("%1 (%2)").arg(d.LogNumber).arg(h.Name.trimmed())};
@@ -469,6 +488,56 @@ tProtocolData tTestProtocol::Data(const tProtocolParties &pParties, const tProto
     data.ProgramVersion = ProgramVersion::Display(ProgramVersion::Text());
     data.Created = QDateTime::currentDateTime();
     return data;
+}
+
+QString tTestProtocol::FieldLabel(const QString &pField, const tTestEvaluation &pEvaluation)
+{
+    static const QList<std::pair<const char *, const char *>> labels{
+        {"company", QT_TR_NOOP("Firma")},
+        {"technician", QT_TR_NOOP("Prüfer")},
+        {"customer", QT_TR_NOOP("Kunde")},
+        {"site", QT_TR_NOOP("Anlage / Ort")},
+        {"object", QT_TR_NOOP("Prüfobjekt")},
+        {"instrumentSerial", QT_TR_NOOP("Seriennummer des Messgeräts")},
+        {"instrumentFirmware", QT_TR_NOOP("Firmware des Messgeräts")},
+        {"instrumentRange", QT_TR_NOOP("Messbereich des Messgeräts")},
+        {"instrumentResolution", QT_TR_NOOP("Auflösung des Messgeräts")},
+        {"calibrationDate", QT_TR_NOOP("Kalibrierdatum")}};
+    for (const auto &[field, label] : labels)
+        if (pField == QLatin1String(field))
+            return tr(label);
+    return pEvaluation.FieldLabels.value(pField, pField);
+}
+
+QStringList tTestProtocol::MissingFields(const tProtocolData &pData)
+{
+    const tTestEvaluation &e = pData.Evaluation;
+    const tProtocolParties &parties = pData.Parties;
+    QStringList missing;
+    for (const QString &field : e.RequiredFields) {
+        QString value;
+        if (field == u"company")
+            value = parties.Company;
+        else if (field == u"technician")
+            value = parties.Technician;
+        else if (field == u"customer")
+            value = parties.Customer;
+        else if (field == u"site")
+            value = parties.Site;
+        else if (field == u"object")
+            value = parties.Object;
+        else if (field == u"instrumentSerial")
+            value = pData.Instrument.Serial.isEmpty() ? pData.Header.Serial : pData.Instrument.Serial;
+        else if (field == u"instrumentFirmware")
+            value = pData.Instrument.Firmware;
+        else if (field == u"calibrationDate")
+            value = pData.Header.CalDate > 0 ? QStringLiteral("x") : QString();
+        else
+            value = e.FieldValues.value(field);
+        if (value.trimmed().isEmpty())
+            missing << FieldLabel(field, e);
+    }
+    return missing;
 }
 
 int tTestProtocol::Paint(QPagedPaintDevice &pDevice, const tProtocolData &pData)
