@@ -222,7 +222,8 @@ private:
         // A phase must start from the pressure the program asks for: one that did not is no test of it.
         if (pPhase.TargetPressure.IsSet()) {
             const double target = pPhase.TargetPressure.Evaluate(mRun.Names);
-            const double step = mRun.Resolution * mRun.ToProgramUnit;
+            // A step of the display or a thousandth of the level below it is the pressure held by hand.
+            const double step = std::max(mRun.Resolution * mRun.ToProgramUnit, 0.001 * std::abs(target));
             if (pOutcome.Figures->Start < target - step - 1e-9 * std::max(1.0, std::abs(target))) {
                 result.Verdict = tVerdict::Undetermined;
                 result.Reason = tPhaseStep::tr("ungültig: der Druck am Beginn (%1) liegt unter den verlangten %2")

@@ -43,19 +43,14 @@ void ForValid(const tLogValueLists &pLists, qsizetype pFirst, qsizetype pEnd, tV
     }
 }
 
-// The logging interval at pRow, in days.
-double IntervalDays(const tLogValueLists &pLists, qsizetype pRow)
-{
-    if (pRow + 1 < Rows(pLists))
-        return pLists.mMesswertlisteZeit[pRow + 1] - pLists.mMesswertlisteZeit[pRow];
-    return 0;
-}
-
 // The quiet time after which a rise or a fall counts as ended: a minute, or three logging intervals where the log
 // is coarser.
 double QuietDays(const tLogValueLists &pLists, qsizetype pRow)
 {
-    return std::max(cQuietSeconds / cSecondsPerDay, 3 * IntervalDays(pLists, pRow));
+    double interval = 0;
+    if (pRow + 1 < Rows(pLists))
+        interval = pLists.mMesswertlisteZeit[pRow + 1] - pLists.mMesswertlisteZeit[pRow];
+    return std::max(cQuietSeconds / cSecondsPerDay, 3 * interval);
 }
 } // namespace
 
@@ -96,10 +91,7 @@ std::optional<tDateTime> tPhaseTiming::EndOfPressurisation(const tLogValueLists 
     if (reached < 0)
         return std::nullopt;
     const double quiet = QuietDays(pLists, reached);
-    // The top of the rise: the highest value up to a reading after the last clear rise; a slow creep after it
-    // (warming) is the first phase's, not the pumping's.
-    const double near = 1.5 * IntervalDays(pLists, reached) + cStampTolerance;
-    tDateTime risen = pLists.mMesswertlisteZeit[reached], highest = risen;
+    tDateTime risen = pLists.mMesswertlisteZeit[reached];
     double risenValue = double(pLists.mMesswertlisteDruck[reached]), highestValue = risenValue;
     ForValid(pLists, reached + 1, rows, [&](qsizetype, tDateTime pStamp, double pValue) {
         if (pStamp - risen > quiet || pValue < highestValue - threshold)
@@ -108,13 +100,20 @@ std::optional<tDateTime> tPhaseTiming::EndOfPressurisation(const tLogValueLists 
             risen = pStamp;
             risenValue = pValue;
         }
-        if (pValue > highestValue && pStamp - risen <= near) {
-            highest = pStamp;
-            highestValue = pValue;
-        }
+        highestValue = std::max(highestValue, pValue);
         return true;
     });
-    return highest;
+    // The top of the rise: the first value that comes within a little of the highest. A slow creep after it
+    // (warming) belongs to the first phase, not to the pumping.
+    const double near = std::max(2 * pStep, 0.0005 * std::abs(highestValue));
+    tDateTime top = risen;
+    ForValid(pLists, reached, rows, [&](qsizetype, tDateTime pStamp, double pValue) {
+        if (pValue < highestValue - near)
+            return true;
+        top = pStamp;
+        return false;
+    });
+    return top;
 }
 
 std::optional<tDateTime> tPhaseTiming::EndOfRelease(const tLogValueLists &pLists, tDateTime pFrom, double pRelease,
@@ -135,9 +134,7 @@ std::optional<tDateTime> tPhaseTiming::EndOfRelease(const tLogValueLists &pLists
     if (falling < 0)
         return std::nullopt;
     const double quiet = QuietDays(pLists, falling);
-    // The foot of the fall, not the slow loss after it (that is the next phase's).
-    const double near = 1.5 * IntervalDays(pLists, falling) + cStampTolerance;
-    tDateTime fell = pLists.mMesswertlisteZeit[falling], lowest = fell;
+    tDateTime fell = pLists.mMesswertlisteZeit[falling];
     double fellValue = double(pLists.mMesswertlisteDruck[falling]), lowestValue = fellValue;
     ForValid(pLists, falling + 1, rows, [&](qsizetype, tDateTime pStamp, double pValue) {
         if (pStamp - fell > quiet || pValue > lowestValue + threshold)
@@ -146,13 +143,20 @@ std::optional<tDateTime> tPhaseTiming::EndOfRelease(const tLogValueLists &pLists
             fell = pStamp;
             fellValue = pValue;
         }
-        if (pValue < lowestValue && pStamp - fell <= near) {
-            lowest = pStamp;
-            lowestValue = pValue;
-        }
+        lowestValue = std::min(lowestValue, pValue);
         return true;
     });
-    return lowest;
+    // The foot of the fall: the first value within a little of the lowest, not the slow loss after it (that is the
+    // next phase's).
+    const double near = std::max(2 * pStep, 0.0005 * std::abs(lowestValue));
+    tDateTime foot = fell;
+    ForValid(pLists, falling, rows, [&](qsizetype, tDateTime pStamp, double pValue) {
+        if (pValue > lowestValue + near)
+            return true;
+        foot = pStamp;
+        return false;
+    });
+    return foot;
 }
 
 double tPhaseTiming::LargestGap(const tLogValueLists &pLists, tDateTime pFrom, tDateTime pTo)
