@@ -143,7 +143,7 @@ tPhaseCriterion::tJudgement tPhaseCriterion::Judge(const tTestRun &pRun, const t
                 // A requirement that follows from a figure of the instrument not known: the log's step.
             }
         }
-        judged.Text = tr("kein %1 über die Auflösung (%2)").arg(words.Drop, Shown(pRun, allowed));
+        judged.Text = tr("kein Abfall über die Auflösung (%1)").arg(Shown(pRun, allowed));
         judged.Json = {{QStringLiteral("kind"), QStringLiteral("noDrop")}, {QStringLiteral("allowed"), allowed}};
         atMost(allowed);
         break;

@@ -226,14 +226,27 @@ void tLayout::Chart()
     auto xOfRow = [&](double pRow) { return plot.left() + pRow / std::max<qsizetype>(1, rows) * plot.width(); };
     auto xOfColumn = [&](int pColumn) { return plot.left() + (pColumn + 0.5) * plot.width() / std::max(1, columns); };
 
-    // The test period.
+    // The test period; a test program's phases each in a band of their own, numbered as their sections are.
     const tTestEvaluation &e = mData.Evaluation;
-    if (e.Valid) {
+    if (e.Valid && e.Phases.isEmpty()) {
         const double x0 = xOfRow(double(e.FirstRow)), x1 = xOfRow(double(e.EndRow));
         mPainter->fillRect(QRectF(x0, plot.top(), std::max(x1 - x0, Mm(0.3)), plot.height()), cPeriod);
         mPainter->setPen(QPen(cPressure, Mm(0.2), Qt::DashLine));
         mPainter->drawLine(QPointF(x0, plot.top()), QPointF(x0, plot.bottom()));
         mPainter->drawLine(QPointF(x1, plot.top()), QPointF(x1, plot.bottom()));
+    }
+    for (qsizetype i = 0; i < e.Phases.size(); ++i) {
+        const tPhaseResult &phase = e.Phases.at(i);
+        if (!phase.Timed || phase.EndRow < phase.FirstRow)
+            continue;
+        const double x0 = xOfRow(double(phase.FirstRow)), x1 = xOfRow(double(phase.EndRow));
+        mPainter->fillRect(QRectF(x0, plot.top(), std::max(x1 - x0, Mm(0.3)), plot.height()),
+                           i % 2 == 0 ? cPeriod : QColor(22, 72, 154, 18));
+        mPainter->setPen(QPen(cPressure, Mm(0.2), Qt::DashLine));
+        mPainter->drawLine(QPointF(x0, plot.top()), QPointF(x0, plot.bottom()));
+        mPainter->drawLine(QPointF(x1, plot.top()), QPointF(x1, plot.bottom()));
+        Text(QRectF(x0, plot.top() + Mm(0.5), std::max(x1 - x0, Mm(4)), line), mSmall, QString::number(i + 1),
+             Qt::AlignHCenter | Qt::AlignTop, cPressure);
     }
 
     // Axes: round values as on the screen, the first, middle and last time below; numbers as every figure of the
@@ -440,9 +453,12 @@ void tLayout::Run()
                << std::pair{tTestProtocol::tr("Messgröße"), tInstrumentTexts::Shown(h.MeasurandName)}
                << std::pair{tTestProtocol::tr("Einheiten"), lists.PressureCaption + QStringLiteral(", ") +
                                                                 lists.TemperatureUnitName};
+    // A rule book's protocol names the last calibration as the instrument reports it, also where it does not.
     if (h.CalDate > 0)
         instrument << std::pair{tTestProtocol::tr("Kalibrierdatum"),
                                 DateOf(h.CalDate).toString(QStringLiteral("yyyy-MM-dd"))};
+    else if (!e.Phases.isEmpty())
+        instrument << std::pair{tTestProtocol::tr("Kalibrierdatum"), tTestProtocol::tr("vom Messgerät nicht gemeldet")};
     Rows(instrument);
 
     for (const tTestSection &section : e.Sections) {
@@ -452,7 +468,9 @@ void tLayout::Run()
         Rows(section.ShownRows());
         Verdict(section.Title, section.Verdict.Kind);
     }
-    Heading(tTestProtocol::tr("Verlauf des ganzen Logs (Prüfzeitraum hinterlegt)"), cChartHeightMm * mMm + Mm(4));
+    Heading(e.Phases.isEmpty() ? tTestProtocol::tr("Verlauf des ganzen Logs (Prüfzeitraum hinterlegt)")
+                               : tTestProtocol::tr("Verlauf des ganzen Logs (Phasen hinterlegt und nummeriert)"),
+            cChartHeightMm * mMm + Mm(4));
     Chart();
     if (d.ValueTable)
         ValueTable();

@@ -3203,10 +3203,6 @@ Do you want to replace it?</translation>
         <translation>none (the phase is waited out)</translation>
     </message>
     <message>
-        <source>kein %1 über die Auflösung (%2)</source>
-        <translation>no %1 beyond the resolution (%2)</translation>
-    </message>
-    <message>
         <source>%1 höchstens %2 (%3)</source>
         <translation>%1 at most %2 (%3)</translation>
     </message>
@@ -3245,6 +3241,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Eine Leckrate wird nur für einen Log der SF6-Dichte oder des SF6-Drucks berechnet.</source>
         <translation>A leak rate is computed only for a log of SF6 density or SF6 pressure.</translation>
+    </message>
+    <message>
+        <source>kein Abfall über die Auflösung (%1)</source>
+        <translation>no drop beyond the resolution (%1)</translation>
     </message>
 </context>
 <context>
@@ -4432,6 +4432,14 @@ Do you want to replace it?</translation>
     <message>
         <source>Unterschrift des Kunden %1</source>
         <translation>Signature of the customer %1</translation>
+    </message>
+    <message>
+        <source>vom Messgerät nicht gemeldet</source>
+        <translation>not reported by the instrument</translation>
+    </message>
+    <message>
+        <source>Verlauf des ganzen Logs (Phasen hinterlegt und nummeriert)</source>
+        <translation>Curve of the whole log (phases shaded and numbered)</translation>
     </message>
 </context>
 <context>
