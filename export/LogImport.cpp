@@ -125,7 +125,7 @@ std::optional<tTime> ParseTime(QStringView pText)
 }
 
 // The unit a header's column names: "Pressure / bar", "Druck [mbar]", "pressure (kPa)", "pressure in psi".
-QString HeaderUnit(const QString &pColumn)
+QString ColumnUnit(const QString &pColumn)
 {
     // Brackets first: a unit may hold a slash itself ("kg/m³ SF6").
     static const QRegularExpression patterns[] = {
@@ -192,6 +192,32 @@ QString tLogImport::KnownUnit(const QString &pName)
     return {};
 }
 
+QStringList tLogImport::Units()
+{
+    QStringList units;
+    for (const tUnitEntry<tUnitKind> &entry : UnitCatalogue)
+        if (entry.Category != tUnitCategory::Temperature && entry.Category != tUnitCategory::User)
+            units << QString::fromUtf8(entry.Name);
+    return units;
+}
+
+QString tLogImport::HeaderUnit(const QByteArray &pBytes)
+{
+    // The first line is enough: bytes beyond it are not decoded for this.
+    const QByteArray firstLine = pBytes.left(pBytes.indexOf('\n') < 0 ? 4096 : pBytes.indexOf('\n'));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(firstLine);
+    if (utf8.hasError())
+        text = QString::fromLatin1(firstLine);
+    const QChar separator = text.contains(QLatin1Char(';'))    ? QLatin1Char(';')
+                            : text.contains(QLatin1Char('\t')) ? QLatin1Char('\t')
+                                                                : QLatin1Char(',');
+    const QList<QStringView> fields = Fields(QStringView(text).trimmed(), separator);
+    if (fields.isEmpty() || ParseTime(fields.value(0)))
+        return {};
+    return KnownUnit(ColumnUnit(fields.value(1).toString()));
+}
+
 tRawLog tLogImport::Read(const QByteArray &pBytes, const QString &pFileName, const tOptions &pOptions)
 {
     const QString fileName = QFileInfo(pFileName).fileName().left(cMostNameLength);
@@ -240,8 +266,8 @@ tRawLog tLogImport::Read(const QByteArray &pBytes, const QString &pFileName, con
     if (const QList<QStringView> fields = Fields(first, separator); !ParseTime(fields.value(0))) {
         // A header line: the units of its columns.
         firstRow = 1;
-        headerUnit = HeaderUnit(fields.value(1).toString());
-        headerTemperature = HeaderUnit(fields.value(2).toString());
+        headerUnit = ColumnUnit(fields.value(1).toString());
+        headerTemperature = ColumnUnit(fields.value(2).toString());
     }
     const QString unit = pOptions.Unit.isEmpty() ? headerUnit : pOptions.Unit;
     info.PressureUnit = KnownUnit(unit);

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 // Another logger's values, or a CSV file this program wrote, made into a log of its own, so the archive keeps it and
 // the test programs judge it as they judge a download. Two kinds of file are read:
@@ -36,4 +37,8 @@ public:
     // The unit's name as the program writes it ("MBAR" is "mbar"); empty where no unit of pressure, SF6 or density
     // has that name.
     static QString KnownUnit(const QString &pName);
+    // The units a file may be in, for a choice.
+    static QStringList Units();
+    // The known pressure unit the header line of the file's bytes names; empty where it names none.
+    static QString HeaderUnit(const QByteArray &pBytes);
 };

@@ -18,8 +18,8 @@ struct tRecordingInfo
     QString Serial;             // the instrument's serial number
     // A log imported from a file: the file's name and the SHA-256 of its bytes (hex), and whether its times count from
     // its start (a file of seconds or h:mm:ss) rather than being dates.
-    QString SourceFile;
-    QByteArray SourceSha256;
+    QString SourceFile{};
+    QByteArray SourceSha256{};
     bool Relative = false;
 
     bool operator==(const tRecordingInfo &) const = default;

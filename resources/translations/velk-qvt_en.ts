@@ -468,6 +468,54 @@ Replace the file?</translation>
         <source>Archiv – %1 %2 – Import „%3“</source>
         <translation>Archive – %1 %2 – import &quot;%3&quot;</translation>
     </message>
+    <message>
+        <source>%1 kann nicht gelesen werden: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist gerade beschäftigt.</source>
+        <translation>The archive is busy just now.</translation>
+    </message>
+    <message>
+        <source>Diese Werte sind schon im Archiv (ID %1).</source>
+        <translation>These values are in the archive already (ID %1).</translation>
+    </message>
+    <message>
+        <source>Importiert: %1 (ID %2)</source>
+        <translation>Imported: %1 (ID %2)</translation>
+    </message>
+    <message>
+        <source>Datei importieren</source>
+        <translation>Import a file</translation>
+    </message>
+    <message>
+        <source>CSV- und Textdateien (*.csv *.txt);;Alle Dateien (*)</source>
+        <translation>CSV and text files (*.csv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Die Datei nennt keine Einheit. In welcher Einheit sind ihre Werte?</source>
+        <translation>The file names no unit. In which unit are its values?</translation>
+    </message>
+    <message>
+        <source>Seriennummer des Loggers, für das Prüfprotokoll (leer: nicht bekannt):</source>
+        <translation>The logger&apos;s serial number, for the test protocol (empty: not known):</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde nicht importiert: %1</source>
+        <translation>The file was not imported: %1</translation>
+    </message>
+    <message>
+        <source>Importieren…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>Die Werte eines anderen Loggers (Zeit;Druck[;Temperatur]) oder eine CSV-Datei dieses Programms als Log ins Archiv übernehmen</source>
+        <translation>Take another logger&apos;s values (time;pressure[;temperature]) or a CSV file of this program into the archive as a log</translation>
+    </message>
 </context>
 <context>
     <name>TfrmArchiveSettings</name>
@@ -1766,6 +1814,18 @@ Switch the tare on?</translation>
         <source>&amp;Info</source>
         <translation>&amp;Info</translation>
     </message>
+    <message>
+        <source>Gemeinsamer Ordner der &amp;Prüfprogramme…</source>
+        <translation>Shared folder of the &amp;test programs…</translation>
+    </message>
+    <message>
+        <source>Gemeinsamer Ordner der Prüfprogramme (Abbrechen: keiner)</source>
+        <translation>Shared folder of the test programs (Cancel: none)</translation>
+    </message>
+    <message>
+        <source>Keinen gemeinsamen Ordner der Prüfprogramme mehr verwenden (bisher %1)?</source>
+        <translation>Use no shared folder of test programs any more (so far %1)?</translation>
+    </message>
 </context>
 <context>
     <name>UnpackZip</name>
@@ -2814,6 +2874,73 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>tLogProgramFields</name>
+    <message>
+        <source>%1: „%2“ – %3</source>
+        <translation>%1: “%2” – %3</translation>
+    </message>
+    <message>
+        <source>größer als null</source>
+        <translation>greater than zero</translation>
+    </message>
+    <message>
+        <source>Beginn der Phase %1: „%2“ ist keine Zeit des Logs</source>
+        <translation>Start of phase %1: &quot;%2&quot; is no time of the log</translation>
+    </message>
+    <message>
+        <source>entfällt</source>
+        <translation>left out</translation>
+    </message>
+    <message>
+        <source>nicht gefunden</source>
+        <translation>not found</translation>
+    </message>
+    <message>
+        <source>Freie Auswertung (ohne Prüfprogramm)</source>
+        <translation>Free evaluation (no test program)</translation>
+    </message>
+    <message>
+        <source>Prüfprogramme: mitgeliefert, aus dem gemeinsamen Ordner und aus %1</source>
+        <translation>Test programs: shipped, from the shared folder and from %1</translation>
+    </message>
+    <message>
+        <source>Eingaben</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Messgerät</source>
+        <translation>Instrument</translation>
+    </message>
+    <message>
+        <source>Beginn der Phasen</source>
+        <translation>Start of the phases</translation>
+    </message>
+    <message>
+        <source>Messbereich bis</source>
+        <translation>Measuring range up to</translation>
+    </message>
+    <message>
+        <source>Genauigkeit ±</source>
+        <translation>Accuracy ±</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>nicht bekannt</source>
+        <translation>not known</translation>
+    </message>
+    <message>
+        <source>aus dem Log</source>
+        <translation>from the log</translation>
+    </message>
+    <message>
+        <source>Leer: aus dem Druckverlauf. Eine Zeit des Logs verschiebt die Phase; ein Bereich, der im Diagramm gezogen wird, setzt den Beginn der zuletzt gewählten Phase.</source>
+        <translation>Empty: from the pressure curve. A time of the log moves the phase; a range dragged on the chart sets the start of the phase chosen last.</translation>
+    </message>
+</context>
+<context>
     <name>tLogTestPanel</name>
     <message>
         <source>Prüfzeitraum</source>
@@ -2919,6 +3046,18 @@ Do you want to replace it?</translation>
         <source>Prüfprotokoll</source>
         <comment>file name</comment>
         <translation>Test-protocol</translation>
+    </message>
+    <message>
+        <source>Prüfprogramm</source>
+        <translation>Test program</translation>
+    </message>
+    <message>
+        <source>Ziehen: Beginn der zuletzt gewählten Phase · Mausrad: Zoom · Rechtsziehen: verschieben</source>
+        <translation>Drag: start of the phase chosen last · wheel: zoom · right-drag: pan</translation>
+    </message>
+    <message>
+        <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
+        <translation>The test program&apos;s protocol still requires: %1</translation>
     </message>
 </context>
 <context>
