@@ -37,6 +37,8 @@ tLogProgramFields::tLogProgramFields(QWidget *pParent) : QWidget(pParent)
     mChoice->setObjectName(QStringLiteral("cmbTestProgram"));
     // A turn of the wheel over the list while the page scrolls must not change the test.
     mChoice->setFocusPolicy(Qt::StrongFocus);
+    mChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    mChoice->setMinimumContentsLength(20);
     column->addWidget(mChoice);
     mDescription = new QLabel(this);
     mDescription->setObjectName(QStringLiteral("lblTestProgramDescription"));
@@ -62,10 +64,10 @@ tLogProgramFields::tLogProgramFields(QWidget *pParent) : QWidget(pParent)
     auto number = [&](tQnNumberEdit *&pEdit, QLabel *&pLabel, QLabel *&pUnit, const char *pName) {
         pEdit = new tQnNumberEdit(mInstrumentGroup);
         pEdit->setObjectName(QLatin1String(pName));
-        pEdit->SetValueMin(0);
-        pEdit->SetValueMax(1e9);
         // Empty: not known.
         pEdit->clear();
+        pEdit->SetValueMin(0);
+        pEdit->SetValueMax(1e9);
         pLabel = new QLabel(mInstrumentGroup);
         pUnit = new QLabel(mInstrumentGroup);
         auto *row = new QHBoxLayout;
@@ -82,6 +84,8 @@ tLogProgramFields::tLogProgramFields(QWidget *pParent) : QWidget(pParent)
     mPhasesGroup = new QGroupBox(this);
     mPhases = new QFormLayout(mPhasesGroup);
     mPhases->setContentsMargins(6, 6, 6, 6);
+    // A phase's long name puts its start below it rather than squeezing the time.
+    mPhases->setRowWrapPolicy(QFormLayout::WrapLongRows);
     column->addWidget(mPhasesGroup);
 
     connect(mChoice, &QComboBox::currentIndexChanged, this, &tLogProgramFields::ProgramChosen);
@@ -160,12 +164,12 @@ void tLogProgramFields::BuildInputs()
         switch (input.Kind) {
         case tProgramInput::tKind::Number: {
             auto *edit = new tQnNumberEdit(mInputsGroup);
+            // Emptied before the range is set: an empty field is no number out of it.
+            edit->clear();
             edit->SetValueMin(input.Minimum.value_or(-1e12));
             edit->SetValueMax(input.Maximum.value_or(1e12));
             if (input.Default)
                 edit->SetValue(*input.Default);
-            else
-                edit->clear();
             connect(edit, &QLineEdit::textChanged, this, &tLogProgramFields::Changed);
             field = edit;
             break;
@@ -173,6 +177,9 @@ void tLogProgramFields::BuildInputs()
         case tProgramInput::tKind::Choice: {
             auto *choice = new QComboBox(mInputsGroup);
             choice->setFocusPolicy(Qt::StrongFocus);
+            // A long choice does not widen the fields past the tab: the list shows it whole.
+            choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            choice->setMinimumContentsLength(12);
             for (const tProgramInput::tChoice &option : input.Choices)
                 choice->addItem(option.Label.Shown(), option.Value);
             if (input.Default)
