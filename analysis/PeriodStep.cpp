@@ -31,7 +31,7 @@ std::function<QJsonValue()> ErrorReadingsValue(const tTestEvaluation &pResult, c
         QJsonArray errors;
         for (const auto &[row, stamp] : *stamps)
             errors.append(QJsonObject{{QStringLiteral("number"), qint64(row + 1)},
-                                      {QStringLiteral("time"), tTestFigures::StampText(stamp, relative)}});
+                                      {QStringLiteral("time"), tTestFigures::StampIso(stamp, relative)}});
         return QJsonValue(errors);
     };
 }
@@ -113,8 +113,9 @@ QString tPeriodStep::Run(tTestRun &pRun)
     const bool milliseconds = hasMilliseconds(result.Start) || hasMilliseconds(result.End);
     const QString start = tTestFigures::StampText(lists, result.Start, milliseconds);
     const QString end = tTestFigures::StampText(lists, result.End, milliseconds);
-    section.Add(tr("Beginn"), start, QStringLiteral("from"), start)
-        .Add(tr("Ende"), end, QStringLiteral("to"), end)
+    // Shown as the language writes a date, in the JSON the same in every language.
+    section.Add(tr("Beginn"), start, QStringLiteral("from"), tTestFigures::StampIso(lists, result.Start, milliseconds))
+        .Add(tr("Ende"), end, QStringLiteral("to"), tTestFigures::StampIso(lists, result.End, milliseconds))
         .Add(tr("Dauer"), tTestFigures::Duration(result.DurationSeconds), QStringLiteral("durationSeconds"),
              result.DurationSeconds, QStringLiteral("s"))
         .Add(tr("Anzahl Werte"), QLocale().toString(qint64(result.Values)), QStringLiteral("values"),

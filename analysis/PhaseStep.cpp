@@ -64,6 +64,8 @@ private:
                mRun.ProgramUnit;
     }
     QString Stamp(tDateTime pStamp) const { return tTestFigures::StampText(mLists, pStamp); }
+    // The same in the JSON, alike in every language.
+    QString StampIso(tDateTime pStamp) const { return tTestFigures::StampIso(mLists, pStamp); }
 
     // Where phase pIndex starts; none where the curve does not show it.
     std::optional<tDateTime> Start(int pIndex, tPhaseResult &pResult, QString &pWhy) const
@@ -267,9 +269,9 @@ private:
         if (result.Extensions > 0)
             duration += tPhaseStep::tr(" (verlängert um %1)")
                             .arg(tTestFigures::Duration(seconds - result.NominalSeconds));
-        section.Add(tPhaseStep::tr("Beginn"), startText, QStringLiteral("start"), Stamp(result.Start))
+        section.Add(tPhaseStep::tr("Beginn"), startText, QStringLiteral("start"), StampIso(result.Start))
             .Value(QStringLiteral("startSource"), tPhaseStep::StartWord(result.StartSource))
-            .Add(tPhaseStep::tr("Ende"), Stamp(result.End), QStringLiteral("end"), Stamp(result.End))
+            .Add(tPhaseStep::tr("Ende"), Stamp(result.End), QStringLiteral("end"), StampIso(result.End))
             .Add(tPhaseStep::tr("Dauer"), duration, QStringLiteral("durationSeconds"), seconds, QStringLiteral("s"))
             .Value(QStringLiteral("nominalSeconds"), result.NominalSeconds, QStringLiteral("s"))
             .Value(QStringLiteral("extensions"), result.Extensions);

@@ -1,5 +1,6 @@
 #include "analysis/TestFigures.h"
 
+#include "core/DateTime.h"
 #include "export/LogValueLists.h"
 
 #include <QLocale>
@@ -100,6 +101,13 @@ QString tTestFigures::Hours(double pSeconds)
 
 QString tTestFigures::StampText(double pStamp, bool pRelative, bool pMilliseconds)
 {
+    if (pRelative)
+        return StampIso(pStamp, pRelative, pMilliseconds);
+    return WallClockShown(pStamp, pMilliseconds);
+}
+
+QString tTestFigures::StampIso(double pStamp, bool pRelative, bool pMilliseconds)
+{
     if (pRelative) {
         if (!pMilliseconds)
             return DurationText(pStamp * cSecondsPerDay);
@@ -115,6 +123,12 @@ QString tTestFigures::StampText(const tLogValueLists &pLists, double pStamp, boo
 {
     return pLists.HasDates() ? StampText(pLists.DateTimeOf(pStamp), false, pMilliseconds)
                              : StampText(pStamp, true, pMilliseconds);
+}
+
+QString tTestFigures::StampIso(const tLogValueLists &pLists, double pStamp, bool pMilliseconds)
+{
+    return pLists.HasDates() ? StampIso(pLists.DateTimeOf(pStamp), false, pMilliseconds)
+                             : StampIso(pStamp, true, pMilliseconds);
 }
 
 QString tTestFigures::ErrorReadingsText(const tTestEvaluation &pEvaluation, const tLogValueLists &pLists)

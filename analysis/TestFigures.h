@@ -16,11 +16,16 @@ class tTestFigures
     Q_DECLARE_TR_FUNCTIONS(tTestFigures)
 
 public:
-    // A time stamp of the log: date and time, or the time since the start for a log counted from it.
+    // A time stamp of the log: date and time as the language writes them ("03.03.2026 08:00:00"), or the time since
+    // the start for a log counted from it. The instrument's clock has no zone, and none is written.
     static QString StampText(double pStamp, bool pRelative, bool pMilliseconds = false);
+    // The same stamp for the JSON, the same in every language: "2026-03-03 08:00:00".
+    static QString StampIso(double pStamp, bool pRelative, bool pMilliseconds = false);
     // A time stamp of pLists as people read it: its date and time wherever the log has them (a Tesmo log counts from
     // its header's start), else the time since the log's start.
     static QString StampText(const tLogValueLists &pLists, double pStamp, bool pMilliseconds = false);
+    // The same for the JSON, in ISO.
+    static QString StampIso(const tLogValueLists &pLists, double pStamp, bool pMilliseconds = false);
     // A number with the decimals the figure needs (four; two for temperatures and percentages).
     static QString Number(double pValue, int pDecimals = 4);
     // A figure as a program or a person gave it: its own digits, no trailing zeros ("150", "0,03").

@@ -2,7 +2,7 @@
 
 #include "app/AppUtils.h"
 #include "app/MakerInfo.h"
-#include "ui/common/DatePattern.h"
+#include "core/DateTime.h"
 #include "ui/common/WindowPlacement.h"
 #include "services/ProgramVersion.h"
 #include "ui_FrmInfo.h"

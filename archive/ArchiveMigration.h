@@ -3,6 +3,8 @@
 #include "archive/ArchiveSchema.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <functional>
 
@@ -22,21 +24,24 @@ public:
     static const QList<tStep> &Steps();
     static int LatestVersion();
 
-    // pRun runs a statement and raises eArchiveError when it fails.
+    // pFail is called with the engine's error when a statement fails; it raises eArchiveError (and does not
+    // return).
     tArchiveMigration(QSqlDatabase pDatabase, const tArchiveSchema &pSchema,
-                      std::function<void(const QString &)> pRun);
+                      std::function<void(const QSqlError &)> pFail);
 
     // Takes an archive of pVersion (0: empty) to LatestVersion().
     void Migrate(int pVersion);
 
-    // What a step may do: run a statement, add a column of the table as its row describes it.
-    void Run(const QString &pStatement) { mRun(pStatement); }
-    void AddColumn(const QString &pName) { mRun(mSchema.AddColumn(pName)); }
+    // What a step may do: run a statement (its rows to be read from the query returned), add a column of the table
+    // as its row describes it.
+    QSqlQuery Run(const QString &pStatement, const QList<QVariant> &pValues = {});
+    void AddColumn(const QString &pName) { Run(mSchema.AddColumn(pName)); }
+    [[noreturn]] void Fail(const QSqlError &pError);
     QSqlDatabase Database() const { return mDatabase; }
     const tArchiveSchema &Schema() const { return mSchema; }
 
 private:
     QSqlDatabase mDatabase;
     const tArchiveSchema &mSchema;
-    std::function<void(const QString &)> mRun;
+    std::function<void(const QSqlError &)> mFail;
 };

@@ -61,18 +61,29 @@ const QList<tColumn> cColumns{
     {"header", tColumn::Bytes, [](const tEntry &, const tRawLog &r) { return NotNull(r.Header); }, nullptr},
     {"records_size", tColumn::BigInt,
      [](const tEntry &, const tRawLog &r) { return QVariant(qint64(r.Records.Bytes().size())); }, nullptr},
+    // The digest of the records alone: with the header's, what tells which part of a log changed. It makes two
+    // downloads the same log, as it did before the whole log had a digest.
     {"records_sha256", tColumn::Text,
-     [](const tEntry &e, const tRawLog &) -> QVariant { return QString::fromLatin1(e.Sha256); },
-     [](tEntry &e, const QVariant &v) { e.Sha256 = v.toString().toLatin1(); }, Key},
+     [](const tEntry &, const tRawLog &r) -> QVariant { return QString::fromLatin1(r.RecordsDigest()); }, nullptr,
+     Key},
     // Recordings of the live values and imported files beside the downloads; what was stored before is a download.
-    {"origin", tColumn::Text, [](const tEntry &e, const tRawLog &) -> QVariant { return tEntry::OriginCode(e.Origin); },
+    {"origin", tColumn::Text, [](const tEntry &e, const tRawLog &) -> QVariant { return tRawLog::OriginCode(e.Origin); },
      [](tEntry &e, const QVariant &v) {
          e.Origin = tLogOrigin::Download;
          for (tLogOrigin origin : {tLogOrigin::Recording, tLogOrigin::Imported})
-             if (v.toString() == tEntry::OriginCode(origin))
+             if (v.toString() == tRawLog::OriginCode(origin))
                  e.Origin = origin;
      },
      false, "'download'"},
+    // The digest of the whole log (tRawLog::Digest), which the protocol names; the header's alone beside the
+    // records'. A log stored before they existed has them from the migration that computed them (digest_renewed).
+    {"sha256", tColumn::Text, [](const tEntry &e, const tRawLog &) -> QVariant { return QString::fromLatin1(e.Sha256); },
+     [](tEntry &e, const QVariant &v) { e.Sha256 = v.toString().toLatin1(); }, false, "''"},
+    {"header_sha256", tColumn::Text,
+     [](const tEntry &, const tRawLog &r) -> QVariant { return QString::fromLatin1(r.HeaderDigest()); }, nullptr,
+     false, "''"},
+    {"digest_renewed", tColumn::Integer, [](const tEntry &e, const tRawLog &) { return QVariant(e.DigestRenewed ? 1 : 0); },
+     [](tEntry &e, const QVariant &v) { e.DigestRenewed = v.toInt() != 0; }, false, "0"},
 };
 
 QString Name(const tColumn &pColumn) { return QString::fromLatin1(pColumn.Name); }

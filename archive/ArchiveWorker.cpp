@@ -43,11 +43,12 @@ tArchiveWorker::~tArchiveWorker()
         [this] {
             mReader.reset();
             mWriter.reset();
-            delete mContext;
         },
         Qt::BlockingQueuedConnection);
     mThread.quit();
     mThread.wait();
+    // Not from inside its own event on the thread (that left it behind); the thread has ended, nothing runs on it.
+    delete mContext;
 }
 
 void tArchiveWorker::Post(std::function<void()> pWork, QObject *pContext, std::function<void()> pAnswer)

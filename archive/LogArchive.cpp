@@ -3,6 +3,7 @@
 #include "archive/ArchiveMigration.h"
 #include "archive/ArchiveSchema.h"
 #include "archive/InterruptibleWaits.h"
+#include "archive/StoredRecords.h"
 #include "core/OutputFile.h"
 #include "export/LogValueLists.h"
 #include "export/RecordedLog.h"
@@ -18,20 +19,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QtEndian>
 
 namespace {
-
-// A stored log's records unpack to at most this many bytes: ten times the largest logger memory, so a damaged row
-// that claims gigabytes is refused before anything is allocated.
-constexpr qint64 MaxRecordBytes = 64 * 1024 * 1024;
-// Raw bytes of one stored part of the records (a multiple of the record size).
-constexpr qsizetype PartBytes = 5 * 200000;
-// What the database hands over of a stored log at most before it is looked at: a header (an instrument's is under
-// a hundred bytes, a recording's a short text) and a compressed part (never larger than the part it packs, plus a
-// little). A damaged row that holds more is damage, and its bytes are not fetched.
-constexpr qsizetype MaxHeaderBytes = 64 * 1024;
-constexpr qsizetype MaxPackedPartBytes = 2 * PartBytes;
 
 QAtomicInteger<quint64> gConnectionCounter;
 
@@ -47,16 +36,6 @@ QSqlError Run(QSqlQuery &pQuery, const QString &pStatement, const QList<QVariant
 }
 
 } // namespace
-
-QString tArchiveEntry::OriginCode(tLogOrigin pOrigin)
-{
-    switch (pOrigin) {
-    case tLogOrigin::Recording: return QStringLiteral("recording");
-    case tLogOrigin::Imported: return QStringLiteral("imported");
-    case tLogOrigin::Download: break;
-    }
-    return QStringLiteral("download");
-}
 
 tArchivedInstrument tArchivedInstrument::WithRecordedTag(const tLogHeaderInfo &pHeader) const
 {
@@ -399,7 +378,10 @@ void tLogArchive::PrepareSchema()
         Rollback();
         refuseNewer(version);
     }
-    tArchiveMigration(db, tArchiveSchema(postgres), run).Migrate(version);
+    tArchiveMigration(db, tArchiveSchema(postgres), [&](const QSqlError &pError) {
+        Rollback();
+        Fail(tr("kann nicht vorbereitet werden"), pError);
+    }).Migrate(version);
     if (const QSqlError error = Commit(); error.isValid()) {
         Rollback();
         Fail(tr("kann nicht vorbereitet werden"), error);
@@ -447,15 +429,8 @@ tLogArchive::tStored tLogArchive::Store(tArchiveEntry pEntry, const tRawLog &pRa
     if (query.next()) {
         stored.Id = query.value(0).toLongLong();
         query.finish();
-        if (!query.prepare(QStringLiteral("INSERT INTO log_records (log_id, part, bytes) VALUES (?, ?, ?)")))
-            abandon(query.lastError());
-        for (qsizetype offset = 0, part = 0; offset < records.size() || part == 0; offset += PartBytes, ++part) {
-            query.addBindValue(stored.Id);
-            query.addBindValue(int(part));
-            query.addBindValue(qCompress(QByteArray::fromRawData(records.constData() + offset, qMin(PartBytes, records.size() - offset)), 1));
-            if (!query.exec())
-                abandon(query.lastError());
-        }
+        if (const QSqlError error = tStoredRecords::Write(query, stored.Id, records); error.isValid())
+            abandon(error);
     } else {
         query.finish();
         if (const QSqlError error = Run(query, schema.SelectSame(), schema.KeyValues(pEntry, pRaw)); error.isValid())
@@ -506,6 +481,24 @@ QList<tArchiveEntry> tLogArchive::List(const tArchiveFilter &pFilter)
 
 std::optional<tArchivedLog> tLogArchive::Load(qint64 pId)
 {
+    tArchiveCheck check;
+    std::optional<tArchivedLog> log = Read(pId, check);
+    if (log)
+        log->Check = check;
+    return log;
+}
+
+tArchiveCheck tLogArchive::Verify(qint64 pId)
+{
+    tArchiveCheck check;
+    Read(pId, check);
+    return check;
+}
+
+std::optional<tArchivedLog> tLogArchive::Read(qint64 pId, tArchiveCheck &pCheck)
+{
+    pCheck = tArchiveCheck();
+    pCheck.Id = pId;
     QSqlDatabase db = QSqlDatabase::database(mConnection, false);
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -520,54 +513,46 @@ std::optional<tArchivedLog> tLogArchive::Load(qint64 pId)
     });
     if (const QSqlError error = Run(query,
                                   QStringLiteral("SELECT %1, CASE WHEN length(header) <= %2 THEN header END AS header, "
-                                                 "records_size, length(header) AS header_size FROM logs WHERE id = ?")
+                                                 "records_size, length(header) AS header_size, substr(header_sha256, 1, "
+                                                 "65) AS header_sha256, substr(records_sha256, 1, 65) AS records_sha256 "
+                                                 "FROM logs WHERE id = ?")
                                       .arg(schema.EntryColumns())
-                                      .arg(MaxHeaderBytes),
+                                      .arg(tStoredRecords::cMaxHeaderBytes),
                                   {pId});
         error.isValid())
         Fail(what, error);
     if (!query.next())
         return std::nullopt;
+    pCheck.Found = true;
     const tArchiveEntryReader reader(query.record());
     tArchivedLog log;
     log.Entry = reader.Read(query);
     log.Raw.Family = log.Entry.Instrument.Family;
     log.Raw.Origin = log.Entry.Origin;
-    const bool headerTooLong = query.value(reader.IndexOf(QStringLiteral("header_size"))).toLongLong() > MaxHeaderBytes;
-    log.Raw.Header = query.value(reader.IndexOf(QStringLiteral("header"))).toByteArray();
-    const qint64 size = query.value(reader.IndexOf(QStringLiteral("records_size"))).toLongLong();
+    pCheck.EntryDamaged = log.Entry.Damaged;
+    pCheck.DigestRenewed = log.Entry.DigestRenewed;
+    const auto column = [&](const char *pName) { return query.value(reader.IndexOf(QLatin1String(pName))); };
+    const bool headerTooLong = column("header_size").toLongLong() > tStoredRecords::cMaxHeaderBytes;
+    log.Raw.Header = column("header").toByteArray();
+    const qint64 size = column("records_size").toLongLong();
+    const QByteArray headerDigest = column("header_sha256").toByteArray();
+    const QByteArray recordsDigest = column("records_sha256").toByteArray();
     query.finish();
-    if (const QSqlError error = Run(query,
-                                  QStringLiteral("SELECT part, CASE WHEN length(bytes) <= %1 THEN bytes END FROM "
-                                                 "log_records WHERE log_id = ? ORDER BY part")
-                                      .arg(MaxPackedPartBytes),
-                                  {pId});
-        error.isValid())
+    QSqlError error;
+    const std::optional<QByteArray> records = tStoredRecords::Read(query, pId, size, error);
+    if (error.isValid())
         Fail(what, error);
-    // Each part begins with its unpacked size: a part that claims more than a part holds, parts missing or out of
-    // order, or more bytes than the row's size are damage, and nothing beyond the row's size is unpacked. A part
-    // larger than a packed part can be comes as NULL, which is damage too.
-    bool damaged = log.Entry.Damaged || headerTooLong || size < 0 || size > MaxRecordBytes;
-    QByteArray records;
-    if (!damaged)
-        records.reserve(size);
-    int expectedPart = 0;
-    while (!damaged && query.next()) {
-        const QByteArray packed = query.value(1).toByteArray();
-        const quint32 partSize = packed.size() >= 4 ? qFromBigEndian<quint32>(packed.constData()) : 0;
-        damaged = query.value(0).toInt() != expectedPart++ || packed.size() < 4 || partSize > quint32(PartBytes)
-                  || records.size() + qint64(partSize) > size;
-        if (!damaged) {
-            const QByteArray part = qUncompress(packed);
-            damaged = part.size() != qsizetype(partSize);
-            records += part;
-        }
-    }
-    if (!damaged && records.size() == size) {
-        log.Raw.Records = tLogRecords(records);
-        if (log.Raw.Digest() == log.Entry.Sha256)
-            return log;
-    }
+    if (records)
+        log.Raw.Records = tLogRecords(*records);
+    pCheck.HeaderDiffers = headerTooLong || log.Raw.HeaderDigest() != headerDigest;
+    pCheck.RecordsDiffer = !records || log.Raw.RecordsDigest() != recordsDigest;
+    const bool whole = records && !headerTooLong && log.Raw.Digest() == log.Entry.Sha256;
+    pCheck.DigestDiffers = !whole && !pCheck.HeaderDiffers && !pCheck.RecordsDiffer;
+    // A log the archive took on damaged kept no digest of its header: that part is not known, not changed.
+    if (log.Entry.Sha256.isEmpty() && headerDigest.isEmpty())
+        pCheck.HeaderDiffers = false;
+    if (whole && !log.Entry.Damaged)
+        return log;
     log.Raw.Records = tLogRecords();
     log.Damaged = true;
     return log;

@@ -51,29 +51,52 @@ struct tArchiveEntry
     QString Unit;               // the pressure (or SF6) unit as the list captions it
     QDateTime DownloadedAt;     // UTC
     QString ProgramVersion;
-    QByteArray Sha256;          // of the raw records, hex
+    QByteArray Sha256;          // of the whole raw log (tRawLog::Digest), hex
     tLogOrigin Origin = tLogOrigin::Download; // a recording of the live values has no log number (0)
     // A column held more than the program ever writes there: its text is cut, and the log is no data.
     bool Damaged = false;
+    // The log was stored before the digest covered the whole log: its digest was computed when the archive was
+    // taken into the new format (its records checked against their digest first), not when it was downloaded.
+    bool DigestRenewed = false;
 
     // The entry of a log just downloaded: its header and lists give the columns.
     static tArchiveEntry FromDownload(const tArchivedInstrument &pInstrument, int pLogNumber,
                                       const tLogHeaderInfo &pHeader, const tLogValueLists &pLists,
                                       const tRawLog &pRaw);
-    // How the archive and the command line name an origin: "download", "recording", "imported".
-    static QString OriginCode(tLogOrigin pOrigin);
     // The entry of a recording of the live values or of a log imported from a file (named by the file); raises
     // eConvertError for a header that is no recording's.
     static tArchiveEntry FromRecording(const tArchivedInstrument &pInstrument, const tRawLog &pRaw);
 };
 
-// A stored log with its bytes. Damaged: the stored records no longer match their hash (or do not unpack); Raw then
-// holds no records and the log must not be shown as data.
+// What Verify found of one stored log: each part recomputed and held against the digest stored with it.
+struct tArchiveCheck
+{
+    qint64 Id = 0;
+    bool Found = false;
+    // A column held more than the program ever writes there.
+    bool EntryDamaged = false;
+    // The header no longer matches its digest (or is larger than any the program writes).
+    bool HeaderDiffers = false;
+    // The records no longer match their digest, or do not unpack to what their row claims.
+    bool RecordsDiffer = false;
+    // The whole log no longer matches the stored digest although header and records match theirs: the stored
+    // digest itself was changed, or the family or origin it covers. Also a log that has no digest (it was damaged
+    // already when the archive took the digest of the whole log on).
+    bool DigestDiffers = false;
+    bool DigestRenewed = false;
+
+    bool Sound() const { return Found && !EntryDamaged && !HeaderDiffers && !RecordsDiffer && !DigestDiffers; }
+};
+
+// A stored log with its bytes. Damaged: the log no longer matches its digest (its header, its records or the stored
+// digest itself, as Check names) or its records do not unpack; Raw then holds no records and the log must not be
+// shown as data.
 struct tArchivedLog
 {
     tArchiveEntry Entry;
     tRawLog Raw;
     bool Damaged = false;
+    tArchiveCheck Check;
 };
 
 // What List returns; every condition given must hold.
@@ -129,6 +152,8 @@ public:
     // The log with pId, or none when there is no such log. Its entry and records are read in one transaction, so a
     // log deleted meanwhile is no log, never a damaged one.
     std::optional<tArchivedLog> Load(qint64 pId);
+    // Recomputes every digest of the log pId and names what differs (Found false: no such log).
+    tArchiveCheck Verify(qint64 pId);
     // False when there was no such log.
     bool Delete(qint64 pId);
 
@@ -150,6 +175,8 @@ private:
     void Rollback();
     // A transaction that reads one state of the archive throughout (ended with Rollback).
     QSqlError BeginRead();
+    // Reads the log pId for Load and Verify, and fills pCheck.
+    std::optional<tArchivedLog> Read(qint64 pId, tArchiveCheck &pCheck);
 
     tArchiveLocation mLocation;
     tArchiveAccess mAccess;

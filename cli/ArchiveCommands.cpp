@@ -14,6 +14,8 @@
 #include "export/LogImport.h"
 #include "export/RecordedLog.h"
 
+#include <memory>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -31,7 +33,7 @@ QString StartText(const tArchiveEntry &pEntry)
 // The log's number, or what a recording of the live values, which has none, is.
 QString LogText(const tArchiveEntry &pEntry)
 {
-    return pEntry.Origin != tLogOrigin::Download ? tArchiveEntry::OriginCode(pEntry.Origin)
+    return pEntry.Origin != tLogOrigin::Download ? tRawLog::OriginCode(pEntry.Origin)
                                                   : QString::number(pEntry.LogNumber);
 }
 
@@ -66,7 +68,7 @@ void List(tCliContext &pContext)
                 {QStringLiteral("serialNumber"), entry.Instrument.Serial},
                 {QStringLiteral("firmwareVersion"), entry.Instrument.Firmware},
                 {QStringLiteral("tag"), entry.Instrument.Tag},
-                {QStringLiteral("origin"), tArchiveEntry::OriginCode(entry.Origin)},
+                {QStringLiteral("origin"), tRawLog::OriginCode(entry.Origin)},
                 {QStringLiteral("logNumber"), entry.LogNumber},
                 {QStringLiteral("logName"), entry.LogName},
                 {QStringLiteral("start"), StartText(entry)},
@@ -84,6 +86,9 @@ void List(tCliContext &pContext)
             // A row that holds more than the program ever writes is listed with its texts cut, and says so.
             if (entry.Damaged)
                 object.insert(QStringLiteral("damaged"), true);
+            // Stored before the digest covered the whole log: its digest was computed when the archive took the
+            // new format on.
+            object.insert(QStringLiteral("digestRenewed"), entry.DigestRenewed);
             array.append(object);
         }
         tCliOutput::Raw(tCliOutput::TerminalSafeJson(QJsonDocument(array).toJson(QJsonDocument::Indented)));
@@ -98,6 +103,13 @@ void List(tCliContext &pContext)
                                      DurationText(entry.DurationDays * cSecondsPerDay), QString::number(entry.Rows),
                                      entry.Unit}
                              .join(QLatin1Char('\t')));
+    // The table's columns stay as scripts read them: a damaged row is named on standard error.
+    for (const tArchiveEntry &entry : entries)
+        if (entry.Damaged)
+            tCliOutput::ErrorLine(QStringLiteral("archive entry %1 holds more than the program ever writes (or "
+                                                 "nothing where it writes something) and is damaged; its texts are "
+                                                 "shown cut")
+                                      .arg(entry.Id));
 }
 
 qint64 IdArgument(tCliContext &pContext)
@@ -126,8 +138,7 @@ void Export(tCliContext &pContext)
     if (!log)
         throw eException(QStringLiteral("the archive holds no log with id %1").arg(id));
     if (log->Damaged)
-        throw eException(QStringLiteral("log %1 of the archive is damaged: its records no longer match their "
-                                        "SHA-256 and are not written as data").arg(id));
+        throw tCliArchive::DamagedLog(*log, QStringLiteral("is not written as data"));
     tLogHeaderInfo header;
     tLogValueLists lists;
     log->Raw.Rebuild(header, lists);
@@ -136,6 +147,61 @@ void Export(tCliContext &pContext)
         CliWriteCsv(lists, settings);
     else
         tCsvWriter::Export(file, lists, settings);
+}
+
+void Verify(tCliContext &pContext)
+{
+    const QStringList words = pContext.Positional().mid(1);
+    QList<qint64> ids;
+    for (const QString &word : words) {
+        bool ok = false;
+        const qint64 id = word.toLongLong(&ok);
+        if (!ok || id < 1)
+            throw eCliUsageError(QStringLiteral("\"%1\" is no archive id").arg(word));
+        ids << id;
+    }
+    const std::unique_ptr<tLogArchive> archive = tCliArchive::OpenForCommand(tArchiveAccess::Read);
+    // Every stored log, oldest first, when none is named.
+    if (ids.isEmpty()) {
+        for (const tArchiveEntry &entry : archive->List())
+            ids.prepend(entry.Id);
+    }
+    const bool json = pContext.Arguments().IsSet(QStringLiteral("json"));
+    QJsonArray array;
+    int failed = 0;
+    for (const qint64 id : ids) {
+        const tArchiveCheck check = archive->Verify(id);
+        const QStringList differs = tCliArchive::Differences(check);
+        if (!check.Sound())
+            ++failed;
+        if (json) {
+            QJsonObject object{{QStringLiteral("id"), id}, {QStringLiteral("found"), check.Found}};
+            if (check.Found) {
+                object.insert(QStringLiteral("sound"), check.Sound());
+                object.insert(QStringLiteral("header"), !check.HeaderDiffers);
+                object.insert(QStringLiteral("records"), !check.RecordsDiffer);
+                object.insert(QStringLiteral("digest"), !check.DigestDiffers);
+                object.insert(QStringLiteral("entry"), !check.EntryDamaged);
+                object.insert(QStringLiteral("digestRenewed"), check.DigestRenewed);
+            }
+            array.append(object);
+            continue;
+        }
+        QString line = QStringLiteral("%1\t").arg(id);
+        if (!check.Found)
+            line += QStringLiteral("no such log");
+        else if (differs.isEmpty())
+            line += QStringLiteral("ok");
+        else
+            line += QStringLiteral("DIFFERS: ") + differs.join(QStringLiteral("; "));
+        if (check.Found && check.DigestRenewed)
+            line += QStringLiteral(" (digest computed when the archive took the new format on)");
+        tCliOutput::Line(line);
+    }
+    if (json)
+        tCliOutput::Raw(tCliOutput::TerminalSafeJson(QJsonDocument(array).toJson(QJsonDocument::Indented)));
+    if (failed > 0)
+        throw eException(QStringLiteral("%1 of %2 log(s) differ from their digests or are missing").arg(failed).arg(ids.size()));
 }
 
 void Delete(tCliContext &pContext)
@@ -210,10 +276,12 @@ void RunArchive(tCliContext &pContext)
         Export(pContext);
     else if (action == u"delete" && words == 2)
         Delete(pContext);
+    else if (action == u"verify")
+        Verify(pContext);
     else if (action == u"import" && words == 2)
         Import(pContext);
     else
-        throw eCliUsageError(QStringLiteral("archive: list, export ID, delete ID or import FILE"));
+        throw eCliUsageError(QStringLiteral("archive: list, export ID, verify [ID...], delete ID or import FILE"));
 }
 
 } // namespace
@@ -222,35 +290,37 @@ QList<tCliCommand> ArchiveCommands()
 {
     tCliCommand archive;
     archive.Name = QStringLiteral("archive");
-    archive.Arguments = QStringLiteral("list|export ID|delete ID|import FILE");
+    archive.Arguments = QStringLiteral("list|export ID|verify [ID...]|delete ID|import FILE");
     archive.Summary = QStringLiteral("the downloaded logs and recordings kept in the log archive: list, export as CSV, "
-                                     "delete, import a file");
+                                     "verify, delete, import a file");
     archive.Details = QStringLiteral(
         "Every complete download is stored in the log archive, and so is a recording of the live values (\"watch\n"
         "--archive\", \"Aufzeichnen\" in the window), as a log of its own without a log number (\"recording\" in\n"
         "the list). \"archive list\" shows the stored logs, newest first, each with its ID; \"archive export ID\n"
         "--csv FILE\" writes a stored log as the download wrote it (\"-\": standard output); \"archive delete ID\n"
-        "--yes\" removes one. The archive is the file archive.sqlite in the user's data folder; VELKQVT_ARCHIVE\n"
-        "names another file, a PostgreSQL database (postgresql://[user@]host[:port]/database, the password from\n"
-        "PGPASSWORD or ~/.pgpass) or \"off\".\n"
+        "--yes\" removes one. \"archive verify [ID...]\" recomputes the digests of the logs named (or of every\n"
+        "log) and names what differs: the header, the records, or the stored digest itself (exit status 1\n"
+        "then). The archive is the file archive.sqlite in the user's data folder; VELKQVT_ARCHIVE names another\n"
+        "file, a PostgreSQL database (postgresql://[user@]host[:port]/database, the password from PGPASSWORD or\n"
+        "~/.pgpass) or \"off\".\n"
         "\"archive import FILE\" stores another logger's values as a log of origin \"imported\", which \"report\"\n"
         "judges as a download: this program's CSV file, or a plain time;pressure[;temperature] file (times as\n"
         "yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss or seconds from the start; the unit from --unit or the\n"
         "header line). The file's name and SHA-256 are kept and shown on every protocol made from it.");
     archive.Options = QList<tCliOption>{
-        {QStringLiteral("serial"), QStringLiteral("S"), QStringLiteral("list: only logs of this serial number")},
+        {QStringLiteral("serial"), QStringLiteral("S"),
+         QStringLiteral("list: only logs of this serial number; import: the logger's serial number")},
         {QStringLiteral("since"), QStringLiteral("DATE"), QStringLiteral("list: only logs downloaded since DATE")},
-        {QStringLiteral("json"), {}, QStringLiteral("list, import: JSON instead of lines of text")},
+        {QStringLiteral("json"), {}, QStringLiteral("list, verify, import: JSON instead of lines of text")},
         {QStringLiteral("csv"), QStringLiteral("FILE"), QStringLiteral("export: the CSV file (\"-\": standard output)")}}
         + CliCsvOptions() + CliErrorReadingsOptions()
         + QList<tCliOption>{{QStringLiteral("yes"), {}, QStringLiteral("delete: really delete (required)")},
                             {QStringLiteral("unit"), QStringLiteral("UNIT"), QStringLiteral("import: the pressure unit (else the header's)")},
                             {QStringLiteral("temperature-unit"), QStringLiteral("UNIT"),
                              QStringLiteral("import: °C, °F or K (else the header's, else °C)")},
-                            {QStringLiteral("serial"), QStringLiteral("S"), QStringLiteral("import: the logger's serial number")},
                             {QStringLiteral("model"), QStringLiteral("M"), QStringLiteral("import: the logger's model (Import)")}};
     archive.MinArguments = 1;
-    archive.MaxArguments = 2;
+    archive.MaxArguments = 100000;
     archive.Run = RunArchive;
     return {archive};
 }

@@ -21,6 +21,28 @@ std::unique_ptr<tLogArchive> tCliArchive::OpenForCommand(tArchiveAccess pAccess)
     return archive;
 }
 
+QStringList tCliArchive::Differences(const tArchiveCheck &pCheck)
+{
+    QStringList differs;
+    if (pCheck.EntryDamaged)
+        differs << QStringLiteral("entry (a column holds more than the program writes)");
+    if (pCheck.HeaderDiffers)
+        differs << QStringLiteral("header");
+    if (pCheck.RecordsDiffer)
+        differs << QStringLiteral("records");
+    if (pCheck.DigestDiffers)
+        differs << QStringLiteral("digest (header and records match their own: the stored digest, or the family or "
+                                  "origin it covers, was changed)");
+    return differs;
+}
+
+eException tCliArchive::DamagedLog(const tArchivedLog &pLog, const QString &pWhat)
+{
+    return eException(QStringLiteral("log %1 of the archive is damaged and %2: it differs from its digest in %3")
+                          .arg(pLog.Entry.Id)
+                          .arg(pWhat, Differences(pLog.Check).join(QStringLiteral("; "))));
+}
+
 const tArchivedInstrument &tCliArchive::Instrument(tCliContext &pContext, tDevice pFamily)
 {
     if (!mHaveInstrument) {

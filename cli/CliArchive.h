@@ -1,6 +1,7 @@
 #pragma once
 
 #include "archive/LogArchive.h"
+#include "core/Exception.h"
 
 #include <QString>
 
@@ -17,6 +18,11 @@ public:
     // The archive for the archive commands: one that cannot be opened raises eArchiveError (or eCliUsageError for
     // a wrong VELKQVT_ARCHIVE).
     static std::unique_ptr<tLogArchive> OpenForCommand(tArchiveAccess pAccess);
+    // What differs of a checked log, in words ("header", "records", ...); empty when nothing does.
+    static QStringList Differences(const tArchiveCheck &pCheck);
+    // The error for a damaged log pLog that a command refuses: what differs, and pWhat becomes of it ("is not
+    // evaluated").
+    static eException DamagedLog(const tArchivedLog &pLog, const QString &pWhat);
 
     // Stores a downloaded log of pContext's instrument. The id it has in the archive, or 0 when it was not
     // archived (told on standard error).

@@ -5,6 +5,7 @@
 #include "cli/CliArchive.h"
 #include "cli/CliCommand.h"
 #include "cli/CliContext.h"
+#include "cli/CliCsv.h"
 #include "cli/CliDownload.h"
 #include "cli/CliFiles.h"
 #include "cli/CliInterrupt.h"
@@ -14,8 +15,10 @@
 #include "cli/CliTestPrograms.h"
 #include "cli/CliUsageError.h"
 #include "core/DateTime.h"
+#include "export/CsvWriter.h"
 #include "report/TestProtocol.h"
 
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -128,11 +131,11 @@ tReportLog FromArchive(qint64 pId)
     if (!archived)
         throw eException(QStringLiteral("the archive holds no log with id %1").arg(pId));
     if (archived->Damaged)
-        throw eException(QStringLiteral("log %1 of the archive is damaged: its records no longer match their "
-                                        "SHA-256 and are not evaluated").arg(pId));
+        throw tCliArchive::DamagedLog(*archived, QStringLiteral("is not evaluated"));
     tReportLog log;
     archived->Raw.Rebuild(log.Header, log.Lists);
-    log.Origin = {archived->Entry.Instrument, archived->Entry.LogNumber, archived->Entry.Sha256};
+    log.Origin = {archived->Entry.Instrument, archived->Entry.LogNumber, archived->Entry.Sha256, pId,
+                  archived->Entry.DigestRenewed};
     log.ArchiveId = pId;
     return log;
 }
@@ -149,15 +152,16 @@ tReportLog FromInstrument(tCliContext &pContext, int pLogNumber)
     tReportLog log;
     log.Header = downloaded.Header;
     log.Lists = std::move(downloaded.Lists);
-    // The digest the archive keeps for this log.
+    // The digest the archive keeps for this log; the protocol names it only with the archive's entry.
     log.Origin = {archive.Instrument(pContext, downloaded.Raw).WithRecordedTag(log.Header), pLogNumber,
-                  downloaded.Raw.Digest()};
+                  downloaded.Raw.Digest(), downloaded.ArchiveId};
     log.ArchiveId = downloaded.ArchiveId;
     return log;
 }
 
 // The figures of every section with where the log came from.
-QJsonObject Json(const tReportLog &pLog, const tTestEvaluation &pEvaluation, const QString &pPdf)
+QJsonObject Json(const tReportLog &pLog, const tTestEvaluation &pEvaluation, const QString &pPdf,
+                 const QString &pCsv, const std::optional<tProtocolEvidence> &pEvidence)
 {
     QJsonObject result = tTestSection::Json(pEvaluation.Sections);
     result.insert(QStringLiteral("model"), pLog.Origin.Instrument.Model);
@@ -165,6 +169,10 @@ QJsonObject Json(const tReportLog &pLog, const tTestEvaluation &pEvaluation, con
     result.insert(QStringLiteral("logNumber"), pLog.Origin.LogNumber);
     result.insert(QStringLiteral("archiveId"), pLog.ArchiveId == 0 ? QJsonValue() : QJsonValue(pLog.ArchiveId));
     result.insert(QStringLiteral("sha256"), QString::fromLatin1(pLog.Origin.Sha256));
+    result.insert(QStringLiteral("digestRenewed"), pLog.Origin.DigestRenewed);
+    // The file of the values beside the protocol and its SHA-256, as sha256sum prints it.
+    result.insert(QStringLiteral("csv"), pEvidence ? QJsonValue(pCsv) : QJsonValue());
+    result.insert(QStringLiteral("csvSha256"), pEvidence ? QJsonValue(QString::fromLatin1(pEvidence->Sha256)) : QJsonValue());
     result.insert(QStringLiteral("unit"), pLog.Lists.PressureCaption);
     result.insert(QStringLiteral("temperatureUnit"), pLog.Lists.TemperatureUnitName);
     result.insert(QStringLiteral("pdf"), pPdf.isEmpty() ? QJsonValue() : QJsonValue(pPdf));
@@ -193,9 +201,16 @@ void RunReport(tCliContext &pContext)
                                    Party(arguments, QStringLiteral("technician")),
                                    Party(arguments, QStringLiteral("customer")), Party(arguments, QStringLiteral("site")),
                                    Party(arguments, QStringLiteral("object"))};
+    // The file of the values beside the protocol, in the conventions of "download --csv".
+    const QString csv = arguments.Value(QStringLiteral("csv"));
+    if (arguments.IsSet(QStringLiteral("csv")) && (csv.isEmpty() || csv == u"-"))
+        throw eCliUsageError(QStringLiteral("--csv needs a file name: the protocol names the file and its SHA-256"));
+    const tCsvExportSettings csvSettings = CliExportSettings(arguments);
     // A file that cannot be written is found out before the download, not after it.
     if (!pdf.isEmpty())
         CliFiles::CheckWritableFile(pdf);
+    if (!csv.isEmpty())
+        CliFiles::CheckWritableFile(csv);
 
     tReportLog log;
     if (device) {
@@ -213,6 +228,7 @@ void RunReport(tCliContext &pContext)
     tTestSettings settings = Settings(arguments, log.Lists);
     CliTestPrograms::Apply(arguments, log.Lists, settings, TimeArgument);
     tTestEvaluation evaluation;
+    std::optional<tProtocolData> data;
     {
         // The figures and the protocol in one language, words and numbers alike; the command line's own messages
         // stay English.
@@ -221,15 +237,26 @@ void RunReport(tCliContext &pContext)
         if (!evaluation.Valid)
             throw eCliUsageError(evaluation.Error);
         if (!pdf.isEmpty()) {
-            tProtocolData data = tTestProtocol::Data(parties, log.Origin, log.Header, log.Lists, evaluation);
-            data.ValueTable = arguments.IsSet(QStringLiteral("table"));
-            data.TableStepSeconds = tableStep;
-            // The rule book's protocol is complete or not written: what it lacks is named first.
-            if (const QStringList missing = tTestProtocol::MissingFields(data); !missing.isEmpty())
+            data = tTestProtocol::Data(parties, log.Origin, log.Header, log.Lists, evaluation);
+            data->ValueTable = arguments.IsSet(QStringLiteral("table"));
+            data->TableStepSeconds = tableStep;
+            // The rule book's protocol is complete or not written, nor the values beside it: what it lacks is named
+            // first.
+            if (const QStringList missing = tTestProtocol::MissingFields(*data); !missing.isEmpty())
                 throw eCliUsageError(QStringLiteral("the protocol lacks what the test program requires: %1")
                                          .arg(missing.join(QStringLiteral(", "))));
-            tTestProtocol::WritePdf(pdf, data);
         }
+    }
+    // Written before the protocol, which prints its digest: the digest of the bytes as they went into the file.
+    std::optional<tProtocolEvidence> evidence;
+    if (!csv.isEmpty()) {
+        tCsvWriter::CheckLists(log.Lists);
+        evidence = tProtocolEvidence{QFileInfo(csv).fileName(), tCsvWriter::Export(csv, log.Lists, csvSettings)};
+    }
+    if (data) {
+        const CliLanguage::tReportLanguage language(languageCode);
+        data->Evidence = evidence;
+        tTestProtocol::WritePdf(pdf, *data);
     }
     // A program's verdict is the exit status, for scripts: passed, failed, or neither.
     if (settings.Program)
@@ -239,25 +266,31 @@ void RunReport(tCliContext &pContext)
 
     if (arguments.IsSet(QStringLiteral("json"))) {
         tCliOutput::Raw(tCliOutput::TerminalSafeJson(
-            QJsonDocument(Json(log, evaluation, pdf)).toJson(QJsonDocument::Indented)));
+            QJsonDocument(Json(log, evaluation, pdf, csv, evidence)).toJson(QJsonDocument::Indented)));
         return;
     }
+    // A program's sections under their titles: its phases have lines of the same names.
+    tTestSection::tShownRows fields;
     if (settings.Program) {
-        // A program's sections under their titles: its phases have lines of the same names.
         for (const tTestSection &section : evaluation.Sections) {
             if (!section.Shown())
                 continue;
             tCliOutput::Line(QStringLiteral("[%1]").arg(section.Title));
             tCliOutput::Fields(section.ShownRows());
         }
-        if (!pdf.isEmpty())
-            tCliOutput::Fields({{QStringLiteral("PDF"), pdf}});
-        return;
+    } else {
+        fields = tTestSection::ShownRows(evaluation.Sections);
     }
-    tTestSection::tShownRows fields = tTestSection::ShownRows(evaluation.Sections);
     if (!pdf.isEmpty())
         fields.append({QStringLiteral("PDF"), pdf});
-    tCliOutput::Fields(fields);
+    if (log.ArchiveId > 0)
+        fields.append({QStringLiteral("Archive id"), QString::number(log.ArchiveId)});
+    if (evidence) {
+        fields.append({QStringLiteral("CSV"), csv});
+        fields.append({QStringLiteral("CSV SHA-256"), QString::fromLatin1(evidence->Sha256)});
+    }
+    if (!fields.isEmpty())
+        tCliOutput::Fields(fields);
 }
 
 } // namespace
@@ -277,7 +310,9 @@ QList<tCliCommand> ReportCommands()
         "the step of the logged values and --accuracy (the instrument's limit of error, ± in the log's unit). The SF6\n"
         "leak rate of gauge values is taken on the absolute pressure: gauge plus --ambient (hPa, 1013.25).\n"
         "The figures and the PDF are in --language, else in the language the program is set to (else the system's,\n"
-        "else English). The PDF is written in full or not at all.\n"
+        "else English). The PDF is written in full or not at all. --csv writes the log's values beside it, as\n"
+        "\"download --csv\" writes them, and the protocol prints that file's SHA-256 (what sha256sum prints for it)\n"
+        "and the archive's entry of the log; it prints no digest that nobody could check.\n"
         "--program PROGRAM judges the log by a test program (\"test list\" names them): its inputs with --set\n"
         "NAME=VALUE, its phases found on the pressure curve (--phase-start N=T moves one), the instrument held\n"
         "against the program with --range, --resolution and --accuracy; the exit status is the verdict: 0 passed,\n"
@@ -295,6 +330,8 @@ QList<tCliCommand> ReportCommands()
          QStringLiteral("ambient pressure for SF6 gauge values, hPa (1013.25)")},
         {QStringLiteral("language"), QStringLiteral("de|en"), QStringLiteral("language of the figures and the PDF")},
         {QStringLiteral("pdf"), QStringLiteral("FILE"), QStringLiteral("write the PDF protocol to FILE")},
+        {QStringLiteral("csv"), QStringLiteral("FILE"),
+         QStringLiteral("write the log's values to FILE beside the PDF; the PDF prints its SHA-256")},
         {QStringLiteral("table"), QStringLiteral("S"), QStringLiteral("PDF: add the values of the period, one per S seconds")},
         {QStringLiteral("company"), QStringLiteral("TEXT"), QStringLiteral("PDF: company")},
         {QStringLiteral("technician"), QStringLiteral("TEXT"), QStringLiteral("PDF: technician")},
@@ -302,7 +339,7 @@ QList<tCliCommand> ReportCommands()
         {QStringLiteral("site"), QStringLiteral("TEXT"), QStringLiteral("PDF: site")},
         {QStringLiteral("object"), QStringLiteral("TEXT"), QStringLiteral("PDF: test object")},
         {QStringLiteral("json"), {}, QStringLiteral("the figures as one JSON object")},
-    } + CliTestPrograms::Options();
+    } + CliCsvOptions() + CliErrorReadingsOptions() + CliTestPrograms::Options();
     report.MinArguments = 1;
     report.MaxArguments = 1;
     report.UsesDevice = true;

@@ -187,3 +187,22 @@ QString DurationText(double pSeconds)
         .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
+
+QString LocaleDatePattern(const QLocale &pLocale)
+{
+    QString pattern = pLocale.dateFormat(QLocale::ShortFormat);
+    if (!pattern.contains(QStringLiteral("yyyy")))
+        pattern.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return pattern;
+}
+
+QString WallClockShown(tDateTime pValue, bool pMilliseconds)
+{
+    return WallClockText(pValue, LocaleDatePattern() + (pMilliseconds ? QStringLiteral(" HH:mm:ss.zzz")
+                                                                      : QStringLiteral(" HH:mm:ss")));
+}
+
+QString LocalTimeShown(const QDateTime &pMoment)
+{
+    return pMoment.toLocalTime().toString(LocaleDatePattern() + QStringLiteral(" HH:mm:ss t"));
+}

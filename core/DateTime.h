@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QLocale>
 #include <cstdint>
 
 // Date-time values as the instruments and the log files count them: days since 30 December 1899, the fraction
@@ -60,6 +61,17 @@ QTime TimeOf(tDateTime pValue);
 QDateTime WallClock(tDateTime pValue);
 QString WallClockText(tDateTime pValue, const QString &pFormat);
 bool ParseWallClock(const QString &pText, const QString &pFormat, tDateTime &pResult);
+
+// The short date pattern of pLocale with the full year ("dd.MM.yyyy" in German, "M/d/yyyy" in American English):
+// the dates of the instruments are shown as the language writes them, never with two-digit years.
+QString LocaleDatePattern(const QLocale &pLocale = QLocale());
+// An instrument's date and time as the language writes it (LocaleDatePattern and the time of day, "03.03.2026
+// 08:00:00"), to the millisecond with pMilliseconds: what the windows and the protocol show. The command line's
+// JSON writes ISO instead.
+QString WallClockShown(tDateTime pValue, bool pMilliseconds = false);
+// A moment as the user's clock shows it, with the zone's name ("03.03.2026 08:00:00 CET"): an absolute time, such
+// as when a protocol was made.
+QString LocalTimeShown(const QDateTime &pMoment);
 
 // Local date and time, both ways; an invalid QDateTime gives 0 (30.12.1899 00:00). A time the local zone skips
 // (summer time) gives an invalid QDateTime: an instrument's time is written with WallClockText.

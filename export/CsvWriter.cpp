@@ -8,6 +8,7 @@
 #include "export/LogValueLists.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 
 #include <algorithm>
 #include <cerrno>
@@ -340,12 +341,19 @@ void tCsvWriter::WriteFile(const QString &pFileName, const QByteArray &pBytes)
     tOutputFile::WriteWhole(pFileName, pBytes);
 }
 
-void tCsvWriter::Export(const QString &pFileName, const tLogValueLists &pLists, const tCsvExportSettings &pSettings,
-                        const QLocale &pLocale, const tProgress &pProgress)
+QByteArray tCsvWriter::Export(const QString &pFileName, const tLogValueLists &pLists,
+                              const tCsvExportSettings &pSettings, const QLocale &pLocale, const tProgress &pProgress)
 {
     // The lists are checked before the file is created: a list too short leaves no trace on the disk.
     const tRowFormat format(pLists, pSettings, pLocale);
     tOutputFile file(pFileName);
-    format.Write([&](const char *pData, qsizetype pSize) { file.Write(pData, pSize); }, pProgress);
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    format.Write(
+        [&](const char *pData, qsizetype pSize) {
+            file.Write(pData, pSize);
+            digest.addData(QByteArrayView(pData, pSize));
+        },
+        pProgress);
     file.Commit();
+    return digest.result().toHex();
 }

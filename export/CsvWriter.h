@@ -49,8 +49,10 @@ public:
     // pipe or a device as a stream; links and what may not be replaced as it rules. Raises eException with the reason.
     static void WriteFile(const QString &pFileName, const QByteArray &pBytes);
     // The file written to pFileName as WriteFile writes it, the rows streamed into the file that has no name yet.
-    static void Export(const QString &pFileName, const tLogValueLists &pLists, const tCsvExportSettings &pSettings,
-                       const QLocale &pLocale = QLocale(), const tProgress &pProgress = {});
+    // Returns the SHA-256 (hex) of the bytes written: what sha256sum prints for the file.
+    static QByteArray Export(const QString &pFileName, const tLogValueLists &pLists,
+                             const tCsvExportSettings &pSettings, const QLocale &pLocale = QLocale(),
+                             const tProgress &pProgress = {});
 
     // One number as "%.5f" with pDecimalSeparator.
     static QString FormatNumber(tExtended pValue, QChar pDecimalSeparator);

@@ -30,7 +30,16 @@ struct tRawLog
     // A header that does not decode raises eConvertError, records that do not make a log eException.
     void Rebuild(tLogHeaderInfo &pHeader, tLogValueLists &pLists) const;
 
-    // The digest of the log (SHA-256 as hex): what the archive keeps to tell a stored log unchanged and the test
-    // protocol prints. It covers the value records.
+    // The digest of the whole log (SHA-256 as hex): what the archive keeps to tell a stored log unchanged and the
+    // test protocol names. It covers everything the values are rebuilt from, so that no byte of it can change what
+    // the log says unseen: the family and the origin (as their codes), the header and the records, each part
+    // after its length:
+    //   SHA-256( family code "\n" origin code "\n" | header length (8 bytes, big-endian) | header | records )
     QByteArray Digest() const;
+    // The digests of the two parts alone (SHA-256 as hex): which of them changed, when the whole one no longer fits.
+    QByteArray HeaderDigest() const;
+    QByteArray RecordsDigest() const;
+
+    // How the archive and the command line name an origin: "download", "recording", "imported".
+    static QString OriginCode(tLogOrigin pOrigin);
 };

@@ -92,9 +92,20 @@ private:
     {
         return Metrics(pFont).boundingRect(QRectF(0, 0, pWidth, 1e6), Qt::TextWordWrap, pText).height();
     }
+    // A digest in a typewriter face: no ligature may turn two letters of it into one sign ("ff" into "ﬀ"), and its
+    // 64 signs stand on one line.
+    static QFont Mono(double pPoints)
+    {
+        QFont mono(QStringLiteral("DejaVu Sans Mono"), pPoints);
+        mono.setStyleHint(QFont::TypeWriter);
+        mono.setStyleStrategy(QFont::PreferNoShaping);
+        return mono;
+    }
     // A heading kept on one page with the pKeepWith that follows it (-1: three lines).
     void Heading(const QString &pText, double pKeepWith = -1);
-    void Rows(const tTestSection::tShownRows &pRows);
+    // Rows of a label and its value; the values of the rows named in pDigests in the typewriter face.
+    void Rows(const tTestSection::tShownRows &pRows, const QList<qsizetype> &pDigests = {});
+    void Evidence();
     void Verdict(const QString &pWhat, tVerdict pVerdict);
     void Chart();
     void ValueTable();
@@ -131,18 +142,19 @@ void tLayout::Footer()
     const double top = mFooterTop;
     mPainter->setPen(QPen(cRule, Mm(0.2)));
     mPainter->drawLine(QPointF(0, top), QPointF(mWidth, top));
-    const QString hash = tTestProtocol::tr("SHA-256 der Rohdaten: %1")
-                             .arg(mData.Sha256.isEmpty() ? tTestProtocol::tr("nicht bekannt")
-                                                         : QString::fromLatin1(mData.Sha256));
-    const QString made = tTestProtocol::tr("VELK-QVT %1 · erstellt %2")
-                             .arg(mData.ProgramVersion,
-                                  mData.Created.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss t")));
+    // On every page the digest a reader can check: the file of the values beside the protocol, else the archive's.
+    QString hash = tTestProtocol::tr("Kein Nachweis der Daten (siehe „Nachweis der Daten“)");
+    if (mData.Evidence)
+        hash = tTestProtocol::tr("SHA-256 der Werte-Datei (CSV): %1").arg(QString::fromLatin1(mData.Evidence->Sha256));
+    else if (mData.ArchiveId > 0)
+        hash = tTestProtocol::tr("Log-Archiv, Eintrag %1, SHA-256 des Logs: %2")
+                   .arg(mData.ArchiveId)
+                   .arg(QString::fromLatin1(mData.Sha256));
+    // The moment the protocol was made: the local time with its zone's name, in the language's style.
+    const QString made =
+        tTestProtocol::tr("VELK-QVT %1 · erstellt %2").arg(mData.ProgramVersion, LocalTimeShown(mData.Created));
     const double line = Metrics(mSmall).height();
-    // The hash in a typewriter face: no ligature may turn two letters of it into one sign ("ff" into "ﬀ").
-    QFont mono(QStringLiteral("DejaVu Sans Mono"), mSmall.pointSizeF());
-    mono.setStyleHint(QFont::TypeWriter);
-    mono.setStyleStrategy(QFont::PreferNoShaping);
-    Text(QRectF(0, top + Mm(1), mWidth, line), mono, hash);
+    Text(QRectF(0, top + Mm(1), mWidth, line), Mono(mSmall.pointSizeF()), hash);
     Text(QRectF(0, top + Mm(1) + line, mWidth * 0.8, line), mSmall, made);
     Text(QRectF(0, top + Mm(1) + line, mWidth, line), mSmall, QStringLiteral("%1 / %2").arg(mPage).arg(mPages),
          Qt::AlignRight | Qt::AlignTop);
@@ -163,18 +175,55 @@ void tLayout::Heading(const QString &pText, double pKeepWith)
     mY += Mm(1.5);
 }
 
-void tLayout::Rows(const tTestSection::tShownRows &pRows)
+void tLayout::Rows(const tTestSection::tShownRows &pRows, const QList<qsizetype> &pDigests)
 {
     const double labelWidth = Mm(62);
     const double valueWidth = mWidth - labelWidth;
-    for (const auto &[label, value] : pRows) {
+    const QFont mono = Mono(mBody.pointSizeF() - 1);
+    for (qsizetype i = 0; i < pRows.size(); ++i) {
+        const auto &[label, value] = pRows[i];
+        const QFont &font = pDigests.contains(i) ? mono : mBody;
         const double height =
-            std::max(TextHeight(mBody, labelWidth - Mm(2), label), TextHeight(mBody, valueWidth, value));
+            std::max(TextHeight(mBody, labelWidth - Mm(2), label), TextHeight(font, valueWidth, value));
         Need(height);
         Text(QRectF(0, mY, labelWidth - Mm(2), height), mBody, label, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
-        Text(QRectF(labelWidth, mY, valueWidth, height), mBody, value, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+        Text(QRectF(labelWidth, mY, valueWidth, height), font, value, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
         mY += height + Mm(0.6);
     }
+}
+
+// What proves where the figures come from: the archive's entry of the log with its digest (checked there by
+// "archive verify"), and the file of the values beside the protocol with its SHA-256, which anyone can recompute.
+// A digest nobody can check is not printed.
+void tLayout::Evidence()
+{
+    const tProtocolData &d = mData;
+    Heading(tTestProtocol::tr("Nachweis der Daten"));
+    tTestSection::tShownRows rows;
+    QList<qsizetype> digests;
+    if (d.ArchiveId > 0) {
+        rows << std::pair{tTestProtocol::tr("Log-Archiv"), tTestProtocol::tr("Eintrag %1").arg(d.ArchiveId)};
+        digests << rows.size();
+        rows << std::pair{tTestProtocol::tr("SHA-256 des Logs"), QString::fromLatin1(d.Sha256)};
+        rows << std::pair{QString(), tTestProtocol::tr("Kopf und Werte des Logs, wie das Gerät sie lieferte; im Archiv "
+                                                       "geprüft mit „velk-qvt-cli archive verify %1“.")
+                                         .arg(d.ArchiveId)};
+        if (d.DigestRenewed)
+            rows << std::pair{tTestProtocol::tr("Hinweis"),
+                              tTestProtocol::tr("Prüfsumme bei der Übernahme ins neue Format neu berechnet")};
+    }
+    if (d.Evidence) {
+        rows << std::pair{tTestProtocol::tr("Werte-Datei (CSV)"), d.Evidence->FileName};
+        digests << rows.size();
+        rows << std::pair{tTestProtocol::tr("SHA-256 der Werte-Datei"), QString::fromLatin1(d.Evidence->Sha256)};
+        rows << std::pair{QString(), tTestProtocol::tr("Die Datei liegt dem Protokoll bei; ihre SHA-256 (etwa mit "
+                                                       "„sha256sum“) muss diesem Wert gleichen.")};
+    }
+    if (rows.isEmpty())
+        rows << std::pair{tTestProtocol::tr("Nachweis"),
+                          tTestProtocol::tr("Keiner: der Log ist nicht im Archiv, und keine Datei der Werte wurde "
+                                            "neben dem Protokoll geschrieben.")};
+    Rows(rows, digests);
 }
 
 void tLayout::Verdict(const QString &pWhat, tVerdict pVerdict)
@@ -456,7 +505,7 @@ void tLayout::Run()
     // A rule book's protocol names the last calibration as the instrument reports it, also where it does not.
     if (h.CalDate > 0)
         instrument << std::pair{tTestProtocol::tr("Kalibrierdatum"),
-                                DateOf(h.CalDate).toString(QStringLiteral("yyyy-MM-dd"))};
+                                DateOf(h.CalDate).toString(LocaleDatePattern())};
     else if (!e.Phases.isEmpty())
         instrument << std::pair{tTestProtocol::tr("Kalibrierdatum"), tTestProtocol::tr("vom Messgerät nicht gemeldet")};
     Rows(instrument);
@@ -474,6 +523,7 @@ void tLayout::Run()
     Chart();
     if (d.ValueTable)
         ValueTable();
+    Evidence();
     Signatures();
 }
 } // namespace
@@ -501,7 +551,9 @@ tProtocolData tTestProtocol::Data(const tProtocolParties &pParties, const tProto
     data.Header = pHeader;
     data.Lists = &pLists;
     data.Evaluation = pEvaluation;
+    data.ArchiveId = pOrigin.ArchiveId;
     data.Sha256 = pOrigin.Sha256;
+    data.DigestRenewed = pOrigin.DigestRenewed;
     // The version as --version and the info dialog write it: one version text.
     data.ProgramVersion = ProgramVersion::Display(ProgramVersion::Text());
     data.Created = QDateTime::currentDateTime();
@@ -595,4 +647,12 @@ void tTestProtocol::WritePdf(const QString &pFile, const tProtocolData &pData)
         Paint(writer, pData);
     }
     device.Commit();
+}
+
+QString tTestProtocol::EvidenceFileName(const QString &pPdfFile)
+{
+    QString name = pPdfFile;
+    if (name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        name.chop(4);
+    return name + QStringLiteral(".csv");
 }

@@ -25,16 +25,26 @@ struct tProtocolParties
 };
 
 // Where a log came from, as its protocol names it: the instrument, the log's number on it (0: a recording of the
-// live values, which has none) and the SHA-256 of its raw records as the archive keeps them (hex).
+// live values, which has none), and the archive's entry that keeps it with the digest of the whole raw log (hex).
 struct tProtocolOrigin
 {
     tArchivedInstrument Instrument;
     int LogNumber = 0;
     QByteArray Sha256;
+    qint64 ArchiveId = 0;       // 0: not in the archive, whose digest then nobody can check
+    bool DigestRenewed = false; // the archive computed the digest when it took the new format on
+};
+
+// The file of the log's values written beside a protocol (the export's CSV): what the customer checks the
+// protocol's figures against, by its SHA-256 (what sha256sum prints for it).
+struct tProtocolEvidence
+{
+    QString FileName; // its name, without the folder
+    QByteArray Sha256; // hex
 };
 
 // Everything a test protocol shows: the parties, the instrument and its log, the evaluated period and what proves
-// the data's origin (the SHA-256 of the raw records as the archive keeps them).
+// the data's origin: the archive's entry of the log, and the file of its values beside the protocol.
 struct tProtocolData
 {
     tProtocolParties Parties;
@@ -43,7 +53,12 @@ struct tProtocolData
     tLogHeaderInfo Header;
     const tLogValueLists *Lists = nullptr; // not owned
     tTestEvaluation Evaluation;
+    // The archive's entry of the log and its digest; a digest is printed only with the entry that can check it.
+    qint64 ArchiveId = 0;
     QByteArray Sha256;          // hex
+    bool DigestRenewed = false;
+    // The CSV of the values written beside the protocol; none: the protocol says that no such file was written.
+    std::optional<tProtocolEvidence> Evidence;
     QString ProgramVersion;
     QDateTime Created;
     // The value table of the period, thinned to one row per step.
@@ -55,8 +70,10 @@ struct tProtocolData
 
 // The PDF protocol of a test period, in the language of the interface: title and test type, parties, instrument,
 // log header, period, figures and verdicts, the chart of the whole log with the period marked (as vectors, one
-// stroke per column as on the screen), optionally the value table, lines for place, date and signature; the hash,
-// the program version and the creation time in every page's footer with "page / pages".
+// stroke per column as on the screen), optionally the value table, the evidence of the data (the archive's entry,
+// the file of the values and their digests), lines for place, date and signature; the digest a reader can check,
+// the program version and the creation time in every page's footer with "page / pages". Times of the log are the
+// instrument's wall-clock times in the language's style; the creation time is the local time with its zone.
 class tTestProtocol
 {
     Q_DECLARE_TR_FUNCTIONS(tTestProtocol)
@@ -70,6 +87,8 @@ public:
     // Writes the protocol to pFile: into a temporary file in the same folder, renamed once complete, so a failure
     // leaves no half-written file. Raises eException with a message that names the file.
     static void WritePdf(const QString &pFile, const tProtocolData &pData);
+    // The file of the values that goes beside the protocol pPdfFile: the same name with ".csv" for ".pdf".
+    static QString EvidenceFileName(const QString &pPdfFile);
     // Paints the protocol onto a paged device (a PDF writer or a printer); the number of pages.
     static int Paint(QPagedPaintDevice &pDevice, const tProtocolData &pData);
     static QPageSize DefaultPageSize();

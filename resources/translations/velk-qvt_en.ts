@@ -371,16 +371,8 @@
         <translation>The log is no longer in the archive.</translation>
     </message>
     <message>
-        <source>Der Log ist beschädigt: seine gespeicherten Werte stimmen nicht mehr mit ihrer Prüfsumme überein. Er wird nicht als Messdaten gezeigt.</source>
-        <translation>The log is damaged: its stored values no longer match their checksum. It is not shown as measured data.</translation>
-    </message>
-    <message>
         <source>Ordner für die CSV-Dateien wählen</source>
         <translation>Choose the folder for the CSV files</translation>
-    </message>
-    <message>
-        <source>%1: beschädigt, nicht geschrieben</source>
-        <translation>%1: damaged, not written</translation>
     </message>
     <message>
         <source>%1 existiert bereits.
@@ -463,6 +455,14 @@ Replace the file?</translation>
     <message>
         <source>Diese %1 Logs endgültig aus dem Archiv löschen?</source>
         <translation>Delete these %1 logs from the archive for good?</translation>
+    </message>
+    <message>
+        <source>Der Log ist beschädigt: %1. Er wird nicht als Messdaten gezeigt.</source>
+        <translation>The log is damaged: %1. It is not shown as measured data.</translation>
+    </message>
+    <message>
+        <source>%1: beschädigt (%2), nicht geschrieben</source>
+        <translation>%1: damaged (%2), not written</translation>
     </message>
     <message>
         <source>Archiv – %1 %2 – Import „%3“</source>
@@ -1744,6 +1744,14 @@ Switch the tare on?</translation>
         <source>&amp;Drucken…</source>
         <translation>P&amp;rint…</translation>
     </message>
+    <message>
+        <source>&amp;CSV-Datei der Werte daneben speichern</source>
+        <translation>Save the values beside it as a CSV &amp;file</translation>
+    </message>
+    <message>
+        <source>Die Werte des Logs als CSV-Datei neben dem PDF (gleicher Name, .csv); das Protokoll nennt ihre SHA-256, so kann der Empfänger die Daten prüfen.</source>
+        <translation>The log&apos;s values as a CSV file beside the PDF (same name, .csv); the protocol names its SHA-256, so the recipient can check the data.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSprache</name>
@@ -1980,6 +1988,30 @@ Switch the tare on?</translation>
     <message>
         <source>Log</source>
         <translation>Log</translation>
+    </message>
+    <message>
+        <source>Prüfsumme bei der Übernahme ins neue Format neu berechnet</source>
+        <translation>Checksum recomputed when the archive was taken into the new format</translation>
+    </message>
+    <message>
+        <source>ein Feld seines Eintrags ist länger, als das Programm es schreibt</source>
+        <translation>a field of its entry is longer than the program writes it</translation>
+    </message>
+    <message>
+        <source>sein Kopf stimmt nicht mehr mit seiner Prüfsumme überein</source>
+        <translation>its header no longer matches its checksum</translation>
+    </message>
+    <message>
+        <source>seine Werte stimmen nicht mehr mit ihrer Prüfsumme überein</source>
+        <translation>its values no longer match their checksum</translation>
+    </message>
+    <message>
+        <source>die gespeicherte Prüfsumme des ganzen Logs stimmt nicht mehr</source>
+        <translation>the stored checksum of the whole log no longer matches</translation>
+    </message>
+    <message>
+        <source>Beschädigt: %1</source>
+        <translation>Damaged: %1</translation>
     </message>
     <message>
         <source>Import „%1“</source>
@@ -2959,10 +2991,6 @@ Do you want to replace it?</translation>
         <translation>h:mm:ss since the log&apos;s start</translation>
     </message>
     <message>
-        <source>JJJJ-MM-TT hh:mm:ss</source>
-        <translation>YYYY-MM-DD hh:mm:ss</translation>
-    </message>
-    <message>
         <source>Ganzer Log</source>
         <translation>Whole log</translation>
     </message>
@@ -3046,6 +3074,16 @@ Do you want to replace it?</translation>
         <source>Prüfprotokoll</source>
         <comment>file name</comment>
         <translation>Test-protocol</translation>
+    </message>
+    <message>
+        <source>Das Protokoll wurde nicht geschrieben: %1</source>
+        <translation>The protocol was not written: %1</translation>
+    </message>
+    <message>
+        <source>%1 existiert bereits.
+Soll die Datei ersetzt werden?</source>
+        <translation>%1 already exists.
+Replace the file?</translation>
     </message>
     <message>
         <source>Prüfprogramm</source>
@@ -3342,6 +3380,10 @@ Do you want to replace it?</translation>
         <translation>none (the phase is waited out)</translation>
     </message>
     <message>
+        <source>kein Abfall über die Auflösung (%1)</source>
+        <translation>no drop beyond the resolution (%1)</translation>
+    </message>
+    <message>
         <source>%1 höchstens %2 (%3)</source>
         <translation>%1 at most %2 (%3)</translation>
     </message>
@@ -3380,10 +3422,6 @@ Do you want to replace it?</translation>
     <message>
         <source>Eine Leckrate wird nur für einen Log der SF6-Dichte oder des SF6-Drucks berechnet.</source>
         <translation>A leak rate is computed only for a log of SF6 density or SF6 pressure.</translation>
-    </message>
-    <message>
-        <source>kein Abfall über die Auflösung (%1)</source>
-        <translation>no drop beyond the resolution (%1)</translation>
     </message>
 </context>
 <context>
@@ -4393,14 +4431,6 @@ Do you want to replace it?</translation>
 <context>
     <name>tTestProtocol</name>
     <message>
-        <source>SHA-256 der Rohdaten: %1</source>
-        <translation>SHA-256 of the raw data: %1</translation>
-    </message>
-    <message>
-        <source>nicht bekannt</source>
-        <translation>not known</translation>
-    </message>
-    <message>
         <source>VELK-QVT %1 · erstellt %2</source>
         <translation>VELK-QVT %1 · created %2</translation>
     </message>
@@ -4541,12 +4571,88 @@ Do you want to replace it?</translation>
         <translation>Recording of the live values</translation>
     </message>
     <message>
+        <source>Kein Nachweis der Daten (siehe „Nachweis der Daten“)</source>
+        <translation>No evidence of the data (see “Evidence of the data”)</translation>
+    </message>
+    <message>
+        <source>SHA-256 der Werte-Datei (CSV): %1</source>
+        <translation>SHA-256 of the values file (CSV): %1</translation>
+    </message>
+    <message>
+        <source>Log-Archiv, Eintrag %1, SHA-256 des Logs: %2</source>
+        <translation>Log archive, entry %1, SHA-256 of the log: %2</translation>
+    </message>
+    <message>
+        <source>Nachweis der Daten</source>
+        <translation>Evidence of the data</translation>
+    </message>
+    <message>
+        <source>Log-Archiv</source>
+        <translation>Log archive</translation>
+    </message>
+    <message>
+        <source>Eintrag %1</source>
+        <translation>Entry %1</translation>
+    </message>
+    <message>
+        <source>SHA-256 des Logs</source>
+        <translation>SHA-256 of the log</translation>
+    </message>
+    <message>
+        <source>Kopf und Werte des Logs, wie das Gerät sie lieferte; im Archiv geprüft mit „velk-qvt-cli archive verify %1“.</source>
+        <translation>Header and values of the log as the instrument delivered them; checked in the archive with “velk-qvt-cli archive verify %1”.</translation>
+    </message>
+    <message>
+        <source>Hinweis</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Prüfsumme bei der Übernahme ins neue Format neu berechnet</source>
+        <translation>Checksum recomputed when the archive was taken into the new format</translation>
+    </message>
+    <message>
+        <source>Werte-Datei (CSV)</source>
+        <translation>Values file (CSV)</translation>
+    </message>
+    <message>
+        <source>SHA-256 der Werte-Datei</source>
+        <translation>SHA-256 of the values file</translation>
+    </message>
+    <message>
+        <source>Die Datei liegt dem Protokoll bei; ihre SHA-256 (etwa mit „sha256sum“) muss diesem Wert gleichen.</source>
+        <translation>The file accompanies the protocol; its SHA-256 (computed with “sha256sum”, for instance) must equal this value.</translation>
+    </message>
+    <message>
+        <source>Nachweis</source>
+        <translation>Evidence</translation>
+    </message>
+    <message>
+        <source>Keiner: der Log ist nicht im Archiv, und keine Datei der Werte wurde neben dem Protokoll geschrieben.</source>
+        <translation>None: the log is not in the archive, and no file of the values was written beside the protocol.</translation>
+    </message>
+    <message>
+        <source>Unterschrift des Prüfers %1</source>
+        <translation>Signature of the technician %1</translation>
+    </message>
+    <message>
+        <source>Unterschrift des Kunden %1</source>
+        <translation>Signature of the customer %1</translation>
+    </message>
+    <message>
         <source>importiert aus der Datei „%1“</source>
         <translation>imported from the file &quot;%1&quot;</translation>
     </message>
     <message>
         <source>SHA-256 der Datei</source>
         <translation>SHA-256 of the file</translation>
+    </message>
+    <message>
+        <source>vom Messgerät nicht gemeldet</source>
+        <translation>not reported by the instrument</translation>
+    </message>
+    <message>
+        <source>Verlauf des ganzen Logs (Phasen hinterlegt und nummeriert)</source>
+        <translation>Curve of the whole log (phases shaded and numbered)</translation>
     </message>
     <message>
         <source>Seriennummer des Messgeräts</source>
@@ -4563,22 +4669,6 @@ Do you want to replace it?</translation>
     <message>
         <source>Auflösung des Messgeräts</source>
         <translation>Instrument&apos;s resolution</translation>
-    </message>
-    <message>
-        <source>Unterschrift des Prüfers %1</source>
-        <translation>Signature of the technician %1</translation>
-    </message>
-    <message>
-        <source>Unterschrift des Kunden %1</source>
-        <translation>Signature of the customer %1</translation>
-    </message>
-    <message>
-        <source>vom Messgerät nicht gemeldet</source>
-        <translation>not reported by the instrument</translation>
-    </message>
-    <message>
-        <source>Verlauf des ganzen Logs (Phasen hinterlegt und nummeriert)</source>
-        <translation>Curve of the whole log (phases shaded and numbered)</translation>
     </message>
 </context>
 <context>

@@ -244,8 +244,14 @@ void TestTestEvaluation::DurationsShowTheirFractions()
     QVERIFY2(e.Valid, qPrintable(e.Error));
     const tTestSection::tShownRows rows = tTestSection::ShownRows(e.Sections);
     QVERIFY(rows.contains({QStringLiteral("Dauer"), QStringLiteral("0.02 s")}));
-    QVERIFY(rows.contains({QStringLiteral("Beginn"), QStringLiteral("2025-12-09 06:00:00.020")}));
-    QVERIFY(rows.contains({QStringLiteral("Ende"), QStringLiteral("2025-12-09 06:00:00.040")}));
+    // Shown in the language's style (here the C locale's), in the JSON the same in every language.
+    QVERIFY(rows.contains({QStringLiteral("Beginn"), WallClockShown(At(2, 0.01), true)}));
+    QVERIFY(rows.contains({QStringLiteral("Ende"), WallClockShown(At(4, 0.01), true)}));
+    QVERIFY2(WallClockShown(At(2, 0.01), true).endsWith(QStringLiteral("2025 06:00:00.020")),
+             qPrintable(WallClockShown(At(2, 0.01), true)));
+    const QJsonObject json = tTestSection::Json(e.Sections);
+    QCOMPARE(json.value(QStringLiteral("from")).toString(), QStringLiteral("2025-12-09 06:00:00.020"));
+    QCOMPARE(json.value(QStringLiteral("to")).toString(), QStringLiteral("2025-12-09 06:00:00.040"));
     QVERIFY2(e.PressureReason.contains(QStringLiteral("Prüfdauer 0.02 s kürzer als verlangt (0:01:00)")),
              qPrintable(e.PressureReason));
 
@@ -725,7 +731,13 @@ void TestTestEvaluation::TimesOfALogCountedFromItsStart()
     QVERIFY(timesNote());
     lists.TimeOrigin = cStart;
     QVERIFY(lists.HasDates());
-    QCOMPARE(tTestFigures::StampText(lists, lists.mMesswertlisteZeit[2]), QStringLiteral("2025-12-09 06:02:00"));
+    {
+        // Shown as the language writes a date; the JSON's is ISO in every language.
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const auto c = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        QCOMPARE(tTestFigures::StampText(lists, lists.mMesswertlisteZeit[2]), QStringLiteral("09.12.2025 06:02:00"));
+        QCOMPARE(tTestFigures::StampIso(lists, lists.mMesswertlisteZeit[2]), QStringLiteral("2025-12-09 06:02:00"));
+    }
     QVERIFY(std::abs(lists.StampOf(lists.DateTimeOf(lists.mMesswertlisteZeit[2])) - lists.mMesswertlisteZeit[2]) <
             0.001 / cSecondsPerDay);
     QVERIFY(!timesNote());

@@ -10,7 +10,7 @@
 #include "tests/ui/ModalHelper.h"
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/bluetooth/stack/virtual/air/VirtualAir.h"
-#include "ui/common/DatePattern.h"
+#include "core/DateTime.h"
 #include "ui/bluetooth/BluetoothMonitor.h"
 #include "ui/frame/FrmConfigPending.h"
 #include "ui/frame/FrmDeviceConfig.h"

@@ -113,8 +113,10 @@ private slots:
     void recordingIsALogOfItsOwn_data() { Engines(); }
     void recordingIsALogOfItsOwn();
     void longRecordingIsSeveralLogs();
-    void archiveOfTheLastSchemaIsTakenOn_data() { Engines(); }
-    void archiveOfTheLastSchemaIsTakenOn();
+    void olderArchivesAreTakenOn_data();
+    void olderArchivesAreTakenOn();
+    void verifyNamesWhatDiffers_data();
+    void verifyNamesWhatDiffers();
     void damagedRecordsAreNoData_data() { Engines(); }
     void damagedRecordsAreNoData();
     void severalProgramsStoreAtOnce_data() { Engines(); }
@@ -211,7 +213,11 @@ void TestLogArchive::storeOnceReopenDelete()
     QCOMPARE(entry.Rows, 250000);
     QVERIFY(entry.DurationDays > 0);
     QVERIFY(entry.DownloadedAt.isValid());
-    QCOMPARE(entry.Sha256, QCryptographicHash::hash(log.Records.Bytes(), QCryptographicHash::Sha256).toHex());
+    // The digest of the whole log: family, origin, header and records, each part after its length.
+    QByteArray whole = "Vorla\ndownload\n";
+    whole += QByteArray::fromHex("000000000000004c") + log.Header + log.Records.Bytes();
+    QCOMPARE(entry.Sha256, QCryptographicHash::hash(whole, QCryptographicHash::Sha256).toHex());
+    QVERIFY(!entry.DigestRenewed);
 
     // Reopened, the bytes are those of the download, so the file written from them is too.
     const std::optional<tArchivedLog> stored = archive.Load(first.Id);
@@ -323,39 +329,151 @@ void TestLogArchive::longRecordingIsSeveralLogs()
     QCOMPARE(pressures, QList<double>({0, 1, 2, 3, 4, 5, 6}));
 }
 
-void TestLogArchive::archiveOfTheLastSchemaIsTakenOn()
+// An archive as an older program left it: taken on, each log's digest computed once from records that still
+// match theirs, and said so; a log whose records were damaged already stays damaged.
+void TestLogArchive::olderArchivesAreTakenOn_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<int>("version");
+    for (const char *engine : {"SQLite", "PostgreSQL"})
+        for (const int version : {1, 2})
+            QTest::addRow("%s, schema %d", engine, version) << QString::fromLatin1(engine) << version;
+}
+
+void TestLogArchive::olderArchivesAreTakenOn()
 {
     QFETCH(QString, engine);
+    QFETCH(int, version);
     const tArchiveLocation location = Location(engine);
     const tRawLog log = VorlaLog(20);
+    const tRawLog damaged = VorlaLog(30);
+    qint64 damagedId = 0;
     {
         tLogArchive archive(location);
         archive.Store(EntryOf(log, QStringLiteral("44001234")), log);
+        damagedId = archive.Store(EntryOf(damaged, QStringLiteral("44001234")), damaged).Id;
     }
-    // Turned back into an archive as the last program left it: no origin of the logs.
+    // Turned back into an archive as the older program left it: no digest of the whole log (and for schema 1 no
+    // origin), one log's records changed behind its back.
     {
         QSqlDatabase db = Connect(location, QStringLiteral("older"));
         QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
         QSqlQuery query(db);
-        QVERIFY2(query.exec(QStringLiteral("ALTER TABLE logs DROP COLUMN origin")), qPrintable(query.lastError().text()));
-        QVERIFY(query.exec(QStringLiteral("UPDATE archive_schema SET version = 1")));
+        QStringList dropped{"sha256", "header_sha256", "digest_renewed"};
+        if (version < 2)
+            dropped << QStringLiteral("origin");
+        for (const QString &column : dropped)
+            QVERIFY2(query.exec(QStringLiteral("ALTER TABLE logs DROP COLUMN %1").arg(column)),
+                     qPrintable(query.lastError().text()));
+        QVERIFY(query.exec(QStringLiteral("UPDATE archive_schema SET version = %1").arg(version)));
+        QByteArray other = damaged.Records.Bytes();
+        other[7] = char(other[7] ^ 1);
+        QVERIFY(query.prepare(QStringLiteral("UPDATE log_records SET bytes = ? WHERE log_id = ?")));
+        query.addBindValue(qCompress(other));
+        query.addBindValue(damagedId);
+        QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("older"));
 
-    tLogArchive archive(location);
+    // Read-only as the archive window opens it: brought up to date all the same.
+    tLogArchive archive(location, tArchiveAccess::Read);
     const QList<tArchiveEntry> entries = archive.List();
-    QCOMPARE(entries.size(), 1);
-    QCOMPARE(entries[0].Origin, tLogOrigin::Download);
-    const std::optional<tArchivedLog> stored = archive.Load(entries[0].Id);
-    QVERIFY(stored && !stored->Damaged);
-    QCOMPARE(Csv(stored->Raw), Csv(log));
-    // And it takes recordings now.
+    QCOMPARE(entries.size(), 2);
+    for (const tArchiveEntry &entry : entries) {
+        QCOMPARE(entry.Origin, tLogOrigin::Download);
+        QVERIFY(entry.DigestRenewed);
+        const std::optional<tArchivedLog> stored = archive.Load(entry.Id);
+        QVERIFY(stored.has_value());
+        QCOMPARE(stored->Damaged, entry.Id == damagedId);
+        const tArchiveCheck check = archive.Verify(entry.Id);
+        QCOMPARE(check.Sound(), entry.Id != damagedId);
+        QCOMPARE(check.RecordsDiffer, entry.Id == damagedId);
+        QVERIFY(!check.HeaderDiffers);
+        if (entry.Id != damagedId) {
+            QCOMPARE(entry.Sha256, log.Digest());
+            QCOMPARE(Csv(stored->Raw), Csv(log));
+        }
+    }
+    // And it takes recordings now, with digests of their own.
+    tLogArchive writer(location);
     tRecordingArchive archived({tDevice::Vorla, QStringLiteral("HTM4400"), QStringLiteral("44001234"), {}, {}}, 500,
-                               [&] { return &archive; }, mFolder.filePath(QStringLiteral("spool")));
+                               [&] { return &writer; }, mFolder.filePath(QStringLiteral("spool")));
     archived.Add({46000.5, 1.0, 20.0}, QStringLiteral("bar"), QStringLiteral("°C"), 1);
     archived.Finish();
-    QCOMPARE(archive.List().size(), 2);
-    QCOMPARE(archive.List().first().Origin, tLogOrigin::Recording);
+    QCOMPARE(writer.List().size(), 3);
+    QCOMPARE(writer.List().first().Origin, tLogOrigin::Recording);
+    QVERIFY(!writer.List().first().DigestRenewed);
+    QVERIFY(writer.Verify(writer.List().first().Id).Sound());
+}
+
+// Every byte of a stored log is covered: a changed header byte (the logging interval) makes the log damaged, and
+// Verify names which part no longer matches its digest.
+void TestLogArchive::verifyNamesWhatDiffers_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("differs");
+    for (const char *engine : {"SQLite", "PostgreSQL"}) {
+        QTest::addRow("%s, nothing", engine) << QString::fromLatin1(engine) << "" << "";
+        QTest::addRow("%s, header byte", engine) << QString::fromLatin1(engine) << "header" << "header";
+        QTest::addRow("%s, records byte", engine) << QString::fromLatin1(engine) << "records" << "records";
+        QTest::addRow("%s, stored digest", engine) << QString::fromLatin1(engine) << "digest" << "digest";
+        QTest::addRow("%s, family", engine) << QString::fromLatin1(engine) << "family" << "digest";
+    }
+}
+
+void TestLogArchive::verifyNamesWhatDiffers()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, change);
+    QFETCH(QString, differs);
+    const tArchiveLocation location = Location(engine);
+    tLogArchive archive(location);
+    const tRawLog log = VorlaLog(40);
+    const qint64 id = archive.Store(EntryOf(log, QStringLiteral("44001234")), log).Id;
+    {
+        QSqlDatabase db = Connect(location, QStringLiteral("tamper"));
+        QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
+        QSqlQuery query(db);
+        if (change == u"header") {
+            QByteArray header = log.Header;
+            // The logging interval: 10 s becomes 11 s.
+            header[39] = char(header[39] ^ 1);
+            QVERIFY(query.prepare(QStringLiteral("UPDATE logs SET header = ? WHERE id = ?")));
+            query.addBindValue(header);
+        } else if (change == u"records") {
+            QByteArray other = log.Records.Bytes();
+            other[3] = char(other[3] ^ 1);
+            QVERIFY(query.prepare(QStringLiteral("UPDATE log_records SET bytes = ? WHERE log_id = ?")));
+            query.addBindValue(qCompress(other));
+        } else if (change == u"digest") {
+            QVERIFY(query.prepare(QStringLiteral("UPDATE logs SET sha256 = ? WHERE id = ?")));
+            query.addBindValue(QString(64, QLatin1Char('0')));
+        } else if (change == u"family") {
+            QVERIFY(query.prepare(QStringLiteral("UPDATE logs SET family = ? WHERE id = ?")));
+            query.addBindValue(DeviceCodeNames[tDevice::VorlaSF6]);
+        }
+        if (!change.isEmpty()) {
+            query.addBindValue(id);
+            QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tamper"));
+
+    const tArchiveCheck check = archive.Verify(id);
+    QVERIFY(check.Found);
+    QCOMPARE(check.HeaderDiffers, differs == u"header");
+    QCOMPARE(check.RecordsDiffer, differs == u"records");
+    QCOMPARE(check.DigestDiffers, differs == u"digest");
+    QCOMPARE(check.Sound(), differs.isEmpty());
+    const std::optional<tArchivedLog> stored = archive.Load(id);
+    QVERIFY(stored.has_value());
+    QCOMPARE(stored->Damaged, !differs.isEmpty());
+    // Loading names the same, for the message that refuses the log.
+    QCOMPARE(stored->Check.HeaderDiffers, check.HeaderDiffers);
+    QCOMPARE(stored->Check.RecordsDiffer, check.RecordsDiffer);
+    QCOMPARE(stored->Check.DigestDiffers, check.DigestDiffers);
+    QVERIFY(!archive.Verify(id + 1000).Found);
 }
 
 void TestLogArchive::filters()

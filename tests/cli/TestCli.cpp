@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QScopeGuard>
@@ -135,7 +136,9 @@ private slots:
     void archiveThatCannotBeWritten();
     void downloadWhileTheArchiveIsLocked_data();
     void downloadWhileTheArchiveIsLocked();
+    void damagedEntryIsNamedBesideTheList();
     void reportOfArchivedAndDownloadedLog();
+    void reportEvidenceAndArchiveVerify();
     void reportRefusesBadInput_data();
     void reportRefusesBadInput();
     void reportSpeaksOneLanguage_data();
@@ -733,6 +736,93 @@ void TestCli::reportOfArchivedAndDownloadedLog()
     QCOMPARE(again.value("pressureTest"), figures.value("pressureTest"));
 }
 
+// What a protocol gives a customer to check: the log's values written beside it as "download --csv" writes them,
+// whose SHA-256 (as the sha256sum program computes it) the PDF prints, and the archive's entry, whose digests
+// "archive verify" recomputes: a changed header byte is named. With the archive off no digest that nobody can check
+// is printed.
+void TestCli::reportEvidenceAndArchiveVerify()
+{
+    QTemporaryDir data;
+    const QString database = data.filePath(QStringLiteral("a.sqlite"));
+    const QStringList archive{QStringLiteral("VELKQVT_ARCHIVE=%1").arg(database)};
+    const auto run = [&](const QStringList &pArguments) { return mRunner->Run(pArguments, archive); };
+    const auto pdfText = [](const QString &pFile) {
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pFile, QStringLiteral("-")});
+        text.waitForFinished(60000);
+        return QString::fromUtf8(text.readAllStandardOutput());
+    };
+    const tCliRun downloaded = run(QStringList{"download", "2", "--csv", "-"} + Device());
+    QCOMPARE(downloaded.ExitCode, 0);
+    const QString pdf = data.filePath(QStringLiteral("Protokoll.pdf"));
+    const QString csv = data.filePath(QStringLiteral("Protokoll.csv"));
+    const tCliRun report = run({"report", "1", "--allowed-drop", "5%", "--json", "--pdf", pdf, "--csv", csv,
+                                "--language", "de"});
+    QVERIFY2(report.ExitCode == 0, report.Err.constData());
+    const QJsonObject figures = QJsonDocument::fromJson(report.Out).object();
+
+    QProcess sum;
+    sum.start(QStringLiteral("sha256sum"), {csv});
+    QVERIFY(sum.waitForFinished(60000));
+    QCOMPARE(sum.exitCode(), 0);
+    const QString digest = QString::fromLatin1(sum.readAllStandardOutput()).section(u' ', 0, 0);
+    QCOMPARE(digest.size(), 64);
+    QCOMPARE(figures.value("csvSha256").toString(), digest);
+    // The file is the one "download --csv" writes.
+    QFile written(csv);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), downloaded.Out);
+    const QString protocol = pdfText(pdf);
+    const QString joined = QString(protocol).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    for (const QString &part : {QStringLiteral("SHA-256 der Werte-Datei ") + digest,
+                                QStringLiteral("Werte-Datei (CSV) Protokoll.csv"), QStringLiteral("Log-Archiv Eintrag 1"),
+                                QStringLiteral("SHA-256 des Logs ") + figures.value("sha256").toString()})
+        QVERIFY2(joined.contains(part), qPrintable(part + QStringLiteral(" missing in:\n") + protocol));
+
+    // Every digest recomputed: all sound, then a changed header byte named.
+    const tCliRun sound = run({"archive", "verify"});
+    QVERIFY2(sound.ExitCode == 0, sound.Err.constData());
+    QCOMPARE(sound.Out, QByteArray("1\tok\n"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tamper"));
+        db.setDatabaseName(database);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("SELECT header FROM logs WHERE id = 1")) && query.next());
+        QByteArray header = query.value(0).toByteArray();
+        header[header.size() / 2] = char(header[header.size() / 2] ^ 1);
+        query.finish();
+        QVERIFY(query.prepare(QStringLiteral("UPDATE logs SET header = ? WHERE id = 1")));
+        query.addBindValue(header);
+        QVERIFY(query.exec());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tamper"));
+    const tCliRun changed = run({"archive", "verify", "1"});
+    QCOMPARE(changed.ExitCode, 1);
+    QCOMPARE(changed.Out, QByteArray("1\tDIFFERS: header\n"));
+    QVERIFY2(changed.ErrorLine().contains(QStringLiteral("1 of 1 log(s) differ")), changed.Err.constData());
+    const QJsonArray checks = QJsonDocument::fromJson(run({"archive", "verify", "1", "2", "--json"}).Out).array();
+    QCOMPARE(checks.size(), 2);
+    QCOMPARE(checks[0].toObject().value("header").toBool(), false);
+    QCOMPARE(checks[0].toObject().value("records").toBool(), true);
+    QCOMPARE(checks[1].toObject().value("found").toBool(), false);
+    // A damaged log gives no protocol.
+    const tCliRun refused = run({"report", "1"});
+    QCOMPARE(refused.ExitCode, 1);
+    QVERIFY2(refused.ErrorLine().contains(QStringLiteral("damaged and is not evaluated: it differs from its digest in header")),
+             refused.Err.constData());
+
+    // The archive switched off: the protocol says plainly that nothing proves the data.
+    const QString off = data.filePath(QStringLiteral("off.pdf"));
+    const tCliRun unarchived = mRunner->Run(
+        QStringList{"report", "2", "--pdf", off, "--language", "de"} + Device(), {QStringLiteral("VELKQVT_ARCHIVE=off")});
+    QVERIFY2(unarchived.ExitCode == 0, unarchived.Err.constData());
+    const QString offText = pdfText(off);
+    QVERIFY2(offText.contains(QStringLiteral("Kein Nachweis der Daten")), qPrintable(offText));
+    QVERIFY2(!offText.contains(figures.value("sha256").toString()) && !offText.contains(QStringLiteral("Log-Archiv")),
+             qPrintable(offText));
+}
+
 void TestCli::reportRefusesBadInput_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -790,11 +880,11 @@ void TestCli::reportSpeaksOneLanguage_data()
     QTest::addColumn<QString>("system"); // LANG and LC_ALL
     QTest::addColumn<QString>("setting"); // the program's remembered language; empty: none
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QStringList>("words"); // in the figures, then in the PDF
+    QTest::addColumn<QStringList>("words"); // in the figures, then in the PDF (its title and the evidence's heading)
     QTest::addColumn<QString>("number");    // the start value's form
 
-    const QStringList german{"Anfangswert:", "Prüfprotokoll"};
-    const QStringList english{"Start value:", "Test protocol"};
+    const QStringList german{"Anfangswert:", "Prüfprotokoll", "Nachweis der Daten"};
+    const QStringList english{"Start value:", "Test protocol", "Evidence of the data"};
     const QString comma = QStringLiteral("\\d,\\d{4} bar"), point = QStringLiteral("\\d\\.\\d{4} bar");
     QTest::newRow("German system") << "de_DE.UTF-8" << "" << QStringList() << german << comma;
     QTest::newRow("asked for English") << "de_DE.UTF-8" << "" << QStringList{"--language", "en"} << english << point;
@@ -833,7 +923,7 @@ void TestCli::reportSpeaksOneLanguage()
     pdfText.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     QVERIFY(pdfText.waitForFinished(60000));
     const QString protocol = QString::fromUtf8(pdfText.readAllStandardOutput());
-    QVERIFY2(protocol.contains(words[1]), qPrintable(protocol));
+    QVERIFY2(protocol.contains(words[1]) && protocol.contains(words[2]), qPrintable(protocol));
     QVERIFY2(QRegularExpression(number).match(protocol).hasMatch(), qPrintable(protocol));
 }
 
@@ -857,6 +947,29 @@ void TestCli::archiveThatCannotBeWritten()
     QFile garbage(path);
     QVERIFY(garbage.open(QIODevice::ReadOnly));
     QCOMPARE(garbage.readAll(), QByteArray(8192, 'g'));
+}
+
+// A row holding more than the program writes is listed cut, and named as damaged on standard error: the table's
+// columns stay what scripts read.
+void TestCli::damagedEntryIsNamedBesideTheList()
+{
+    QCOMPARE(Run(QStringList{"download", "1", "--csv", "-"} + Device()).ExitCode, 0);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+        db.setDatabaseName(mRuntime.filePath(QStringLiteral("data/archive.sqlite")));
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("UPDATE logs SET log_name = printf('%.*c', 100000, 'x')")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+    const tCliRun list = Run({"archive", "list"});
+    QCOMPARE(list.ExitCode, 0);
+    // Every row (earlier tests stored some) is listed, cut, and named once.
+    const qsizetype rows = list.Out.count('\n') - 1;
+    QVERIFY(rows >= 1);
+    QVERIFY(list.Out.size() < rows * 2000);
+    QCOMPARE(list.Err.count("is damaged"), rows);
 }
 
 // Another program holds the archive: the download's CSV is written whatever the archive does, the store gives up

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 
 #include <clocale>
 #include <QRegularExpression>
@@ -60,6 +61,10 @@ private slots:
     void FiguresAndVerdictInText();
     void ValueTableThinned();
     void RecordingOfTheLiveValues();
+    void EvidenceOfTheData_data();
+    void EvidenceOfTheData();
+    void TimesInTheLanguagesStyle_data();
+    void TimesInTheLanguagesStyle();
     void FailuresLeaveNoFile();
     void LetterWhereTheLocaleUsesIt();
     void Sf6DensityIsNoPressure();
@@ -87,6 +92,7 @@ tProtocolData TestTestProtocol::Data(tLogValueLists &pLists, tLogHeaderInfo &pHe
     origin.Instrument.Tag = QStringLiteral("MP-12");
     origin.LogNumber = 3;
     origin.Sha256 = QByteArray(64, 'a');
+    origin.ArchiveId = 12;
     const tProtocolParties parties{QStringLiteral("Muster GmbH"), QStringLiteral("Erika Prüfer"),
                                    QStringLiteral("Stadtwerke"), QStringLiteral("Umspannwerk Nord"),
                                    QStringLiteral("Leitung 7")};
@@ -115,7 +121,7 @@ void TestTestProtocol::FiguresAndVerdictInText()
                                 QStringLiteral("10,0000 bar"), QStringLiteral("9,9000 bar"),
                                 QStringLiteral("-0,1000 bar"), QStringLiteral("0,2000 bar"), QStringLiteral("1:40:00"),
                                 QStringLiteral("Nr. 51"), QStringLiteral("Ort, Datum"),
-                                QStringLiteral("2025-12-09 06:00:00"), QStringLiteral("1.2.3.4")})
+                                QStringLiteral("09.12.2025 06:00:00"), QStringLiteral("1.2.3.4")})
         QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" missing in:\n") + text));
     // The log's measurand in the protocol's language, not the instrument table's name.
     QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Messgröße\\s+Druck\\n"))), qPrintable(text));
@@ -166,19 +172,19 @@ void TestTestProtocol::ValueTableThinned()
     QVERIFY2(text.contains(QStringLiteral("Werte des Prüfzeitraums")), qPrintable(text));
     // Rows 11, 21, ..., 61 (one every ten minutes), row 51 an error reading; none between.
     for (int row = 11; row <= 61; row += 10)
-        QVERIFY2(text.contains(QStringLiteral("2025-12-09 %1:%2:00").arg(6 + (row - 1) / 60, 2, 10, QLatin1Char('0'))
+        QVERIFY2(text.contains(QStringLiteral("09.12.2025 %1:%2:00").arg(6 + (row - 1) / 60, 2, 10, QLatin1Char('0'))
                                    .arg((row - 1) % 60, 2, 10, QLatin1Char('0'))),
                  qPrintable(QString::number(row)));
-    QVERIFY(!text.contains(QStringLiteral("2025-12-09 06:15:00")));
+    QVERIFY(!text.contains(QStringLiteral("09.12.2025 06:15:00")));
     QVERIFY(text.contains(QStringLiteral("Fehler")));
 
     // A step that does not divide the period: every seventh minute, and the period's last row all the same.
     data.TableStepSeconds = 420;
     tTestProtocol::WritePdf(file, data);
     const QString seventh = PdfText(file);
-    QVERIFY2(seventh.contains(QStringLiteral("2025-12-09 06:59:00")), qPrintable(seventh));
-    QVERIFY2(seventh.contains(QStringLiteral("2025-12-09 07:00:00")), qPrintable(seventh));
-    QVERIFY(!seventh.contains(QStringLiteral("2025-12-09 06:58:00")));
+    QVERIFY2(seventh.contains(QStringLiteral("09.12.2025 06:59:00")), qPrintable(seventh));
+    QVERIFY2(seventh.contains(QStringLiteral("09.12.2025 07:00:00")), qPrintable(seventh));
+    QVERIFY(!seventh.contains(QStringLiteral("09.12.2025 06:58:00")));
 }
 
 // A recording of the live values: its origin named, its rows half a second apart told apart, a silence an error
@@ -201,8 +207,110 @@ void TestTestProtocol::RecordingOfTheLiveValues()
     tTestProtocol::WritePdf(file, data);
     const QString text = PdfText(file);
     QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Herkunft +Aufzeichnung der Live-Werte"))), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("2025-12-09 06:00:01.500")), qPrintable(text));
-    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("2025-12-09 06:00:02.000 +Fehler +Fehler"))), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("09.12.2025 06:00:01.500")), qPrintable(text));
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("09.12.2025 06:00:02.000 +Fehler +Fehler"))), qPrintable(text));
+}
+
+// What proves the data: the archive's entry with the log's digest, the file of the values beside the protocol with
+// its SHA-256, both, or plainly none; a digest nobody can check is never printed. Every page's footer carries the
+// digest a reader can check.
+void TestTestProtocol::EvidenceOfTheData_data()
+{
+    QTest::addColumn<qint64>("archiveId");
+    QTest::addColumn<bool>("renewed");
+    QTest::addColumn<bool>("csv");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("absent");
+    QTest::addColumn<QString>("footer");
+    const QString log(64, QLatin1Char('a'));
+    const QString file(64, QLatin1Char('c'));
+    QTest::newRow("archived") << qint64(12) << false << false
+                              << QStringList{"Log-Archiv", "Eintrag 12", log, "archive verify 12"}
+                              << QStringList{"Werte-Datei", "neu berechnet", "Keiner"} << log;
+    QTest::newRow("archived, digest renewed")
+        << qint64(12) << true << false
+        << QStringList{"Eintrag 12", log, "Prüfsumme bei der Übernahme ins neue Format neu berechnet"}
+        << QStringList{"Keiner"} << log;
+    QTest::newRow("archived with its file") << qint64(12) << false << true
+                                            << QStringList{"Eintrag 12", log, "Werte.csv", file, "sha256sum"}
+                                            << QStringList{"Keiner"} << file;
+    QTest::newRow("archive off, file") << qint64(0) << false << true << QStringList{"Werte.csv", file}
+                                       << QStringList{log, "Log-Archiv", "Keiner"} << file;
+    QTest::newRow("archive off, no file")
+        << qint64(0) << false << false
+        << QStringList{"Keiner: der Log ist nicht im Archiv, und keine Datei der Werte wurde neben dem Protokoll "
+                       "geschrieben."}
+        << QStringList{log, "Log-Archiv", "Werte-Datei"} << QStringLiteral("Kein Nachweis der Daten");
+}
+
+void TestTestProtocol::EvidenceOfTheData()
+{
+    QFETCH(qint64, archiveId);
+    QFETCH(bool, renewed);
+    QFETCH(bool, csv);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, absent);
+    QFETCH(QString, footer);
+    tLogValueLists lists;
+    tLogHeaderInfo header;
+    MakeLog(lists, header);
+    tProtocolData data = Data(lists, header, tTestSettings());
+    data.ArchiveId = archiveId;
+    data.DigestRenewed = renewed;
+    if (csv)
+        data.Evidence = tProtocolEvidence{QStringLiteral("Werte.csv"), QByteArray(64, 'c')};
+    // Two pages at least: the footer is on each.
+    data.ValueTable = true;
+    data.TableStepSeconds = 60;
+    const QString file = mDir.filePath(QStringLiteral("evidence.pdf"));
+    tTestProtocol::WritePdf(file, data);
+    const QString text = PdfText(file);
+    const QString joined = QString(text).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    for (const QString &part : shown)
+        QVERIFY2(joined.contains(part), qPrintable(part + QStringLiteral(" missing in:\n") + text));
+    for (const QString &part : absent)
+        QVERIFY2(!joined.contains(part), qPrintable(part + QStringLiteral(" in:\n") + text));
+    const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QVERIFY(pages.size() > 1);
+    for (const QString &page : pages)
+        QVERIFY2(page.contains(footer), qPrintable(page.right(500)));
+}
+
+// The log's times in the style of the protocol's language, as the value list writes them; the moment the protocol
+// was made in the local time with its zone.
+void TestTestProtocol::TimesInTheLanguagesStyle_data()
+{
+    QTest::addColumn<QLocale>("language");
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<QString>("calibrated");
+    QTest::addColumn<QString>("created");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "09.12.2025 06:00:00 – 09.12.2025 07:40:00"
+                            << "03.02.2025" << "erstellt \\d\\d\\.\\d\\d\\.2025 \\d\\d:\\d\\d:\\d\\d \\S+";
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                             << "12/9/2025 06:00:00 – 12/9/2025 07:40:00" << "2/3/2025"
+                             << "erstellt \\d+/\\d+/2025 \\d\\d:\\d\\d:\\d\\d \\S+";
+}
+
+void TestTestProtocol::TimesInTheLanguagesStyle()
+{
+    QFETCH(QLocale, language);
+    QFETCH(QString, period);
+    QFETCH(QString, calibrated);
+    QFETCH(QString, created);
+    QLocale::setDefault(language);
+    const auto german = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); });
+    tLogValueLists lists;
+    tLogHeaderInfo header;
+    MakeLog(lists, header);
+    header.CalDate = EncodeDate(2025, 2, 3);
+    const QString file = mDir.filePath(QStringLiteral("times.pdf"));
+    tTestProtocol::WritePdf(file, Data(lists, header, tTestSettings()));
+    const QString text = PdfText(file);
+    for (const QString &part : {period, calibrated})
+        QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" missing in:\n") + text));
+    QVERIFY2(text.contains(QRegularExpression(created)), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("2025-12-09")) && !text.contains(QStringLiteral("2025-12-01")),
+             qPrintable(text));
 }
 
 // An unwritable place and an evaluation that failed: a clear message, and neither a file nor a temporary one left.

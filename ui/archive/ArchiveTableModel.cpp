@@ -1,8 +1,8 @@
 #include "ui/archive/ArchiveTableModel.h"
 
 #include "core/DateTime.h"
-#include "ui/common/DatePattern.h"
 
+#include <QColor>
 #include <QLocale>
 
 namespace {
@@ -23,6 +23,11 @@ QString tArchiveTableModel::LogNameText(const tArchiveEntry &pEntry)
     return pEntry.Origin == tLogOrigin::Recording ? tr("Aufzeichnung der Live-Werte") : pEntry.LogName;
 }
 
+QString tArchiveTableModel::RenewedDigestText()
+{
+    return tr("Prüfsumme bei der Übernahme ins neue Format neu berechnet");
+}
+
 QString tArchiveTableModel::Described(const tArchiveEntry &pEntry)
 {
     const QString log = pEntry.Origin == tLogOrigin::Recording  ? tr("Aufzeichnung")
@@ -30,6 +35,28 @@ QString tArchiveTableModel::Described(const tArchiveEntry &pEntry)
                                                                  : tr("Log %1").arg(pEntry.LogNumber);
     const QString what = QStringLiteral("%1 %2, %3").arg(pEntry.Instrument.Model, pEntry.Instrument.Serial, log);
     return pEntry.Start > 0 ? tr("%1 vom %2").arg(what, StartText(pEntry.Start)) : what;
+}
+
+QString tArchiveTableModel::DamageText(const tArchiveCheck &pCheck)
+{
+    QStringList parts;
+    if (pCheck.EntryDamaged)
+        parts << tr("ein Feld seines Eintrags ist länger, als das Programm es schreibt");
+    if (pCheck.HeaderDiffers)
+        parts << tr("sein Kopf stimmt nicht mehr mit seiner Prüfsumme überein");
+    if (pCheck.RecordsDiffer)
+        parts << tr("seine Werte stimmen nicht mehr mit ihrer Prüfsumme überein");
+    if (pCheck.DigestDiffers)
+        parts << tr("die gespeicherte Prüfsumme des ganzen Logs stimmt nicht mehr");
+    return parts.join(QStringLiteral("; "));
+}
+
+void tArchiveTableModel::MarkDamaged(qint64 pId, const QString &pWhy)
+{
+    mDamage.insert(pId, pWhy);
+    for (int row = 0; row < mEntries.size(); ++row)
+        if (mEntries.at(row).Id == pId)
+            emit dataChanged(index(row, 0), index(row, ColumnCount - 1), {Qt::ForegroundRole, Qt::ToolTipRole});
 }
 
 void tArchiveTableModel::SetEntries(QList<tArchiveEntry> pEntries)
@@ -40,6 +67,12 @@ void tArchiveTableModel::SetEntries(QList<tArchiveEntry> pEntries)
     mSearchTexts.reserve(mEntries.size());
     for (int row = 0; row < mEntries.size(); ++row) {
         const tArchiveEntry &entry = mEntries.at(row);
+        // A row that holds more than the program ever writes is damaged as listed, before it is opened.
+        if (entry.Damaged) {
+            tArchiveCheck check;
+            check.EntryDamaged = true;
+            mDamage.insert(entry.Id, DamageText(check));
+        }
         mSearchTexts << QStringList{entry.Instrument.Model, entry.Instrument.Serial, entry.Instrument.Tag,
                                     LogNameText(entry), entry.Unit, entry.Instrument.Firmware}
                             .join(QLatin1Char('\n'))
@@ -55,6 +88,7 @@ void tArchiveTableModel::Remove(qint64 pId)
             beginRemoveRows({}, row, row);
             mEntries.removeAt(row);
             mSearchTexts.removeAt(row);
+            mDamage.remove(pId);
             endRemoveRows();
             return;
         }
@@ -95,8 +129,22 @@ QVariant tArchiveTableModel::data(const QModelIndex &pIndex, int pRole) const
         default: pRole = Qt::DisplayRole;
         }
     }
+    const auto damage = mDamage.constFind(entry.Id);
+    if (pRole == Qt::ForegroundRole)
+        return damage != mDamage.cend() ? QVariant(QColor(180, 0, 0)) : QVariant();
     if (pRole != Qt::DisplayRole && pRole != Qt::ToolTipRole)
         return {};
+    // Where the pointer rests on a row: a log found damaged says what differs, and a log stored before the digest
+    // covered the whole log says that its digest is younger than the log.
+    if (pRole == Qt::ToolTipRole && (damage != mDamage.cend() || entry.DigestRenewed)) {
+        QStringList lines{data(pIndex, Qt::DisplayRole).toString()};
+        if (damage != mDamage.cend())
+            lines << tr("Beschädigt: %1").arg(*damage);
+        if (entry.DigestRenewed)
+            lines << RenewedDigestText();
+        lines.removeAll(QString());
+        return lines.join(u'\n');
+    }
     switch (pIndex.column()) {
     case colInstrument: return entry.Instrument.Model;
     case colSerial: return entry.Instrument.Serial;

@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QDate>
+#include <QHash>
 #include <QSortFilterProxyModel>
 
 // The stored logs as the archive window lists them: one row a log, the columns below. Sorting uses the values
@@ -36,6 +37,9 @@ public:
     const tArchiveEntry &Entry(int pRow) const { return mEntries.at(pRow); }
     // Forgets the log with pId (deleted).
     void Remove(qint64 pId);
+    // The log with pId was found damaged (pWhy: DamageText): its row says so, in red and in its tool tip, until
+    // the log is deleted.
+    void MarkDamaged(qint64 pId, const QString &pWhy);
 
     int rowCount(const QModelIndex &pParent = {}) const override;
     int columnCount(const QModelIndex &pParent = {}) const override;
@@ -46,11 +50,17 @@ public:
     QString SearchText(int pRow) const;
     // The log in words, for a question or a message: "HTM4400 44001234, Log 2 vom 02.03.2026 08:00".
     static QString Described(const tArchiveEntry &pEntry);
+    // What differs of a damaged log, in words: "sein Kopf stimmt nicht mehr mit seiner Prüfsumme überein".
+    static QString DamageText(const tArchiveCheck &pCheck);
 
 private:
     static QString LogNameText(const tArchiveEntry &pEntry);
+    // What the row's tool tip adds for a log whose digest the archive computed when it took the new format on.
+    static QString RenewedDigestText();
     QList<tArchiveEntry> mEntries;
     QStringList mSearchTexts;
+    // Logs found damaged since the window opened (by id), with what differs.
+    QHash<qint64, QString> mDamage;
 };
 
 // The window's filters over the table: a text in any column, one instrument model, a range of download dates.

@@ -1,6 +1,6 @@
 #include "ui/archive/FrmArchive.h"
 
-#include "ui/common/DatePattern.h"
+#include "core/DateTime.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/logger/FrmLoggerPage.h"
@@ -39,7 +39,7 @@ QWidget *OpenArchivedLog(const tArchivedLog &pLog, QWidget *pParent)
     layout->addWidget(page);
     page->ShowArchivedLog(entry.LogNumber, header, std::move(lists), entry.Instrument.Model,
                           entry.Origin != tLogOrigin::Download);
-    page->SetArchivedOrigin(entry.Instrument, entry.Sha256);
+    page->SetArchivedOrigin(entry);
     PlaceWindow(window, QSize(1000, 700), pParent);
     window->show();
     return window;

@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveWorker.h"
 #include "archive/ProgramArchive.h"
+#include "core/DateTime.h"
 #include "core/EndRequested.h"
 #include "core/InputFile.h"
 #include "export/CsvWriter.h"
@@ -9,7 +10,6 @@
 #include "export/LogImport.h"
 #include "hardware/devices/Customization.h"
 #include "ui/archive/ArchiveTableModel.h"
-#include "ui/common/DatePattern.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/common/WaitCursor.h"
@@ -273,8 +273,9 @@ void TfrmArchive::OpenSelected()
         return;
     }
     if (log->Damaged) {
-        ShowMessage(this, tr("Der Log ist beschädigt: seine gespeicherten Werte stimmen nicht mehr mit ihrer "
-                             "Prüfsumme überein. Er wird nicht als Messdaten gezeigt."));
+        const QString why = tArchiveTableModel::DamageText(log->Check);
+        mModel->MarkDamaged(log->Entry.Id, why);
+        ShowMessage(this, tr("Der Log ist beschädigt: %1. Er wird nicht als Messdaten gezeigt.").arg(why));
         return;
     }
     QWidget *window = OpenArchivedLog(*log, this);
@@ -418,7 +419,9 @@ QString TfrmArchive::ExportSelected(const QString &pFolder, const QString &pFile
                     : ProposedLogFileName(entry.Instrument.Model, entry.Instrument.Serial, entry.LogNumber, entry.Start) +
                           QStringLiteral(".csv");
             if (log->Damaged) {
-                failures << tr("%1: beschädigt, nicht geschrieben").arg(name);
+                const QString why = tArchiveTableModel::DamageText(log->Check);
+                mModel->MarkDamaged(id, why);
+                failures << tr("%1: beschädigt (%2), nicht geschrieben").arg(name, why);
                 continue;
             }
             tLogHeaderInfo header;

@@ -2,7 +2,7 @@
 
 #include "export/LogFileName.h"
 #include "hardware/devices/InstrumentTexts.h"
-#include "ui/common/DatePattern.h"
+#include "core/DateTime.h"
 #include "ui/common/StatusStep.h"
 #include "ui/logger/LogChart.h"
 #include "ui/logger/LogTestPanel.h"
@@ -83,7 +83,10 @@ TfrmLoggerPage::TfrmLoggerPage(QWidget *pParent) : QWidget(pParent), ui(std::mak
                                                     tLogValueLists &&pLists) {
                                       ShowLog(pNumber, pHeader, std::move(pLists));
                                   },
-                                  .LogArchived = [this] { mLogSaved = true; }});
+                                  .LogArchived = [this](qint64 pArchiveId) {
+                                      mLogSaved = true;
+                                      mTestPanel->SetArchiveEntry(pArchiveId);
+                                  }});
     mSettings = std::make_unique<tLoggerSettingsPanel>(this, *ui,
                                                        tLoggerSettingsPanel::tPage{.Device = device,
                                                                                    .SetBusy = setBusy,
@@ -454,9 +457,10 @@ void TfrmLoggerPage::ShowLog(int pNumber, const tLogHeaderInfo &pHeader, tLogVal
     }
 }
 
-void TfrmLoggerPage::SetArchivedOrigin(const tArchivedInstrument &pInstrument, const QByteArray &pSha256)
+void TfrmLoggerPage::SetArchivedOrigin(const tArchiveEntry &pEntry)
 {
-    mTestPanel->SetOrigin(pInstrument, pSha256);
+    mTestPanel->SetOrigin(pEntry.Instrument, pEntry.Sha256);
+    mTestPanel->SetArchiveEntry(pEntry.Id, pEntry.DigestRenewed);
 }
 
 void TfrmLoggerPage::ShowArchivedLog(int pNumber, const tLogHeaderInfo &pHeader, tLogValueLists &&pLists,

@@ -82,8 +82,8 @@ public:
     // has no logger fields.
     void ShowArchivedLog(int pNumber, const tLogHeaderInfo &pHeader, tLogValueLists &&pLists,
                          const QString &pInstrument, bool pRecording = false);
-    // Where an archived log came from, for its test protocol: the instrument and the SHA-256 of its records.
-    void SetArchivedOrigin(const tArchivedInstrument &pInstrument, const QByteArray &pSha256);
+    // Where an archived log came from, for its test protocol: the instrument, the archive's entry and its digest.
+    void SetArchivedOrigin(const tArchiveEntry &pEntry);
     // The "Prüfung" tab: test period, figures and protocol of the log shown.
     class tLogTestPanel *TestPanel() const { return mTestPanel; }
     // A downloaded log is shown that is neither kept in the archive nor written to a file since: closing the window

@@ -23,6 +23,7 @@ const QString cSitesKey = QStringLiteral("protocol/sites");
 const QString cObjectsKey = QStringLiteral("protocol/objects");
 constexpr int cHistoryLength = 12;
 bool gLastTable = false;
+bool gLastCsv = true;
 double gLastStep = 60;
 // Fields are short lines on a protocol, not essays (the edits' maxLength).
 constexpr int cFieldLength = 120;
@@ -107,6 +108,7 @@ TfrmProtocol::TfrmProtocol(const QString &pInstrument, QWidget *pParent)
     new tHistoryOffer(ui->edtSite, History(cSitesKey));
     new tHistoryOffer(ui->edtObject, History(cObjectsKey));
     ui->chkTable->setChecked(gLastTable);
+    ui->chkCsv->setChecked(gLastCsv);
     // Fractions of a second too: a recording's rows may lie half a second apart.
     ui->edtStep->SetValueMin(0);
     ui->edtStep->SetValueMax(86400);
@@ -149,6 +151,7 @@ void TfrmProtocol::Finish(tAction pAction)
     gLastParties = Parties();
     gLastInstrument = mInstrument;
     gLastTable = ui->chkTable->isChecked();
+    gLastCsv = ui->chkCsv->isChecked();
     gLastStep = ui->edtStep->AcceptedValue().value_or(gLastStep);
     if (ProgramSettings::Usable()) {
         QSettings settings = ProgramSettings::Open();
@@ -170,6 +173,11 @@ tProtocolParties TfrmProtocol::Parties() const
 bool TfrmProtocol::ValueTable() const
 {
     return ui->chkTable->isChecked();
+}
+
+bool TfrmProtocol::WriteCsv() const
+{
+    return ui->chkCsv->isChecked();
 }
 
 double TfrmProtocol::TableStepSeconds() const

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <memory>
+
 namespace {
 bool gFailureShown = false;
 
@@ -44,10 +46,13 @@ tArchiving ArchiveDownloadedLog(QWidget *pPage, iLoggerPageDevice &pDevice, int 
         return Failure(pPage, pNumber, QString::fromUtf8(error.what()));
     }
     const QPointer<QWidget> page(pPage);
+    // The entry's id, set on the archive's thread and read on the page's once the store has answered.
+    auto id = std::make_shared<qint64>(0);
     ProgramArchive::Worker().Post(
-        location, tArchiveAccess::Write, [entry, raw](tLogArchive &pArchive) { pArchive.Store(entry, raw); }, pPage,
-        [page, pNumber, answered = std::move(pAnswered)](const QString &pFailure) {
-            answered(pFailure.isEmpty() ? tArchiving{tArchiving::Stored, QString()} : Failure(page, pNumber, pFailure));
+        location, tArchiveAccess::Write, [entry, raw, id](tLogArchive &pArchive) { *id = pArchive.Store(entry, raw).Id; },
+        pPage, [page, pNumber, id, answered = std::move(pAnswered)](const QString &pFailure) {
+            answered(pFailure.isEmpty() ? tArchiving{tArchiving::Stored, QString(), *id}
+                                        : Failure(page, pNumber, pFailure));
         });
     return {tArchiving::Storing, QString()};
 }

@@ -20,6 +20,7 @@ struct tArchiving
     };
     tOutcome Outcome = Off;
     QString Line;
+    qint64 Id = 0; // Stored: the archive's entry of the log (its protocol names it)
 };
 
 // Keeps a complete download in the log archive. The store runs on the archive's thread (ProgramArchive::Worker), so

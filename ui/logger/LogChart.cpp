@@ -3,7 +3,6 @@
 #include "analysis/ChartColumns.h"
 #include "core/DateTime.h"
 #include "export/LogValueLists.h"
-#include "ui/common/DatePattern.h"
 
 #include <QEvent>
 #include <QMouseEvent>

@@ -236,7 +236,7 @@ void tLogDownloadRunner::Archived(int pNumber, int pDownload, const tArchiving &
         if (shown && !mDownloading)
             ShowOutcome(QString());
         if (shown && mPage.LogArchived)
-            mPage.LogArchived();
+            mPage.LogArchived(pArchiving.Id);
         break;
     case tArchiving::Off:
         break;

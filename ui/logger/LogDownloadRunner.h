@@ -43,7 +43,7 @@ public:
         // A complete download: this log is shown from now on.
         std::function<void(int pNumber, const tLogHeaderInfo &pHeader, tLogValueLists &&pLists)> ShowLog;
         // The log shown last is kept in the archive.
-        std::function<void()> LogArchived;
+        std::function<void(qint64 pArchiveId)> LogArchived;
     };
 
     // pPageWidget parents the runner's questions and messages; pUi is the page's form.

@@ -2,7 +2,6 @@
 
 #include "core/DateTime.h"
 #include "export/LogValueLists.h"
-#include "ui/common/DatePattern.h"
 
 #include <QStringList>
 
@@ -29,10 +28,13 @@ bool tLogStamp::Parse(const tLogValueLists *pLists, const QString &pText, double
     }
     if (!pLists->HasDates())
         return false;
+    // The language's style as the fields show it first; ISO as the command line takes it too.
+    const QString date = LocaleDatePattern();
     tDateTime stamp = 0;
-    for (const QString &pattern : {QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-ddTHH:mm:ss"),
-                                   LocaleDatePattern() + QStringLiteral(" HH:mm:ss"),
-                                   QStringLiteral("yyyy-MM-dd HH:mm")}) {
+    for (const QString &pattern :
+         {date + QStringLiteral(" HH:mm:ss"), date + QStringLiteral(" HH:mm:ss.zzz"), date + QStringLiteral(" HH:mm"),
+          QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"),
+          QStringLiteral("yyyy-MM-ddTHH:mm:ss"), QStringLiteral("yyyy-MM-dd HH:mm")}) {
         // The instrument's clock has no zone: read as written, also in the hour summer time skips here.
         if (ParseWallClock(text, pattern, stamp)) {
             pStamp = pLists->StampOf(stamp);

@@ -2,10 +2,10 @@
 
 #include "analysis/TestFigures.h"
 #include "core/DateTime.h"
+#include "export/CsvWriter.h"
 #include "export/LogFileName.h"
 #include "export/LogValueLists.h"
 #include "report/TestProtocol.h"
-#include "ui/common/DatePattern.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/WaitCursor.h"
 #include "ui/controls/QnNumberEdit.h"
@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -244,7 +245,9 @@ void tLogTestPanel::Retranslate()
     grpPeriod->setTitle(tr("Prüfzeitraum"));
     lblFrom->setText(tr("Beginn"));
     lblTo->setText(tr("Ende"));
-    const QString format = mLists && !mLists->HasDates() ? tr("h:mm:ss seit Log-Beginn") : tr("JJJJ-MM-TT hh:mm:ss");
+    // A date and time as the log's first one is written, in the language's style.
+    const QString format = !mLists || !mLists->HasDates() ? tr("h:mm:ss seit Log-Beginn")
+                                                          : StampText(mLists->mMesswertlisteZeit.value(0));
     edtFrom->setPlaceholderText(format);
     edtTo->setPlaceholderText(format);
     btnWholeLog->setText(tr("Ganzer Log"));
@@ -339,6 +342,8 @@ void tLogTestPanel::SetLog(const tLogHeaderInfo *pHeader, const tLogValueLists *
     mLogNumber = pLogNumber;
     mInstrument = {};
     mSha256.clear();
+    mArchiveId = 0;
+    mDigestRenewed = false;
     mFrom.reset();
     mTo.reset();
     mChart->SetLists(mLists, mLists ? mLists->PressureCaption : QString(),
@@ -359,6 +364,12 @@ void tLogTestPanel::SetOrigin(const tArchivedInstrument &pInstrument, const QByt
 {
     mInstrument = pInstrument;
     mSha256 = pSha256;
+}
+
+void tLogTestPanel::SetArchiveEntry(qint64 pId, bool pDigestRenewed)
+{
+    mArchiveId = pId;
+    mDigestRenewed = pDigestRenewed;
 }
 
 QString tLogTestPanel::StampText(double pStamp) const
@@ -578,8 +589,23 @@ tProtocolData tLogTestPanel::ProtocolData() const
 {
     if (!mHeader || !mLists)
         return {};
-    return tTestProtocol::Data(TfrmProtocol::Remembered(), {mInstrument, mLogNumber, mSha256}, *mHeader, *mLists,
+    return tTestProtocol::Data(TfrmProtocol::Remembered(),
+                               {mInstrument, mLogNumber, mSha256, mArchiveId, mDigestRenewed}, *mHeader, *mLists,
                                mEvaluation);
+}
+
+bool tLogTestPanel::WriteEvidence(const QString &pFile, tProtocolData &pData, QString &pError)
+{
+    try {
+        tWaitCursor wait;
+        // As the logger page's export writes it with the dialog's defaults, so the file reads as every CSV of a log.
+        const QByteArray digest = tCsvWriter::Export(pFile, *pData.Lists, tCsvExportSettings::Defaults());
+        pData.Evidence = tProtocolEvidence{QFileInfo(pFile).fileName(), digest};
+        return true;
+    } catch (const std::exception &error) {
+        pError = QString::fromUtf8(error.what());
+    }
+    return false;
 }
 
 bool tLogTestPanel::WriteProtocol(const QString &pFile, const tProtocolData &pData, QString &pError)
@@ -638,6 +664,18 @@ void tLogTestPanel::CreateProtocol()
     if (file.isEmpty())
         return;
     QString error;
+    if (dialog.WriteCsv()) {
+        const QString csv = tTestProtocol::EvidenceFileName(file);
+        // The file dialog asked about the PDF only.
+        if (QFileInfo::exists(csv) &&
+            !AskYesNo(this, tr("%1 existiert bereits.\nSoll die Datei ersetzt werden?").arg(QFileInfo(csv).fileName()),
+                      false))
+            return;
+        if (!WriteEvidence(csv, data, error)) {
+            ShowErrorBox(this, tr("Das Protokoll wurde nicht geschrieben: %1").arg(error));
+            return;
+        }
+    }
     if (!WriteProtocol(file, data, error))
         ShowErrorBox(this, error);
 }

@@ -34,8 +34,10 @@ public:
 
     // The log to evaluate (not owned; nullptr: none). The period starts as the whole log.
     void SetLog(const tLogHeaderInfo *pHeader, const tLogValueLists *pLists, int pLogNumber);
-    // Where the log came from, for the protocol: the instrument and the SHA-256 of its raw records.
+    // Where the log came from, for the protocol: the instrument and the digest of the whole raw log; the archive's
+    // entry that keeps it once it is stored (0: none, and the protocol prints no digest that nobody can check).
     void SetOrigin(const tArchivedInstrument &pInstrument, const QByteArray &pSha256);
+    void SetArchiveEntry(qint64 pId, bool pDigestRenewed = false);
 
     // The period by its time stamps (as the log counts them); false when a text does not read as a time.
     bool SetPeriodTexts(const QString &pFrom, const QString &pTo);
@@ -72,6 +74,9 @@ private:
     void PeriodPicked(qsizetype pFirst, qsizetype pLast);
     void WholeLog();
     void CreateProtocol();
+    // Writes the values of pData's log to pFile as the CSV beside its protocol and names it with its SHA-256 in
+    // pData; false and pError on failure.
+    bool WriteEvidence(const QString &pFile, tProtocolData &pData, QString &pError);
     // Parses a typed time; false when it does not read as one.
     bool ParseStamp(const QString &pText, double &pStamp) const;
     QString StampText(double pStamp) const;
@@ -81,6 +86,8 @@ private:
     int mLogNumber = 0;
     tArchivedInstrument mInstrument;
     QByteArray mSha256;
+    qint64 mArchiveId = 0;
+    bool mDigestRenewed = false;
     tTestEvaluation mEvaluation;
     // The period as last picked or typed (unset: the log's first or last row).
     std::optional<double> mFrom;

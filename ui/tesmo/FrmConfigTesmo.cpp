@@ -10,7 +10,7 @@
 #include "hardware/protocol/EnumNames.h"
 #include "ui/common/ChoiceList.h"
 #include "ui/common/ClickHandlerGuard.h"
-#include "ui/common/DatePattern.h"
+#include "core/DateTime.h"
 #include "ui/common/FirmwareImage.h"
 #include "ui/common/LocaleNumber.h"
 #include "ui/common/MessageBoxes.h"

@@ -11,7 +11,7 @@
 #include "ui/bluetooth/PairingPrompt.h"
 #include "ui/common/ChoiceList.h"
 #include "ui/common/ClickHandlerGuard.h"
-#include "ui/common/DatePattern.h"
+#include "core/DateTime.h"
 #include "ui/common/FrameActions.h"
 #include "ui/common/LocaleNumber.h"
 #include "ui/common/MessageBoxes.h"

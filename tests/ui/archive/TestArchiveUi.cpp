@@ -11,6 +11,7 @@
 #include "export/LogFileName.h"
 #include "hardware/devices/LinkFactory.h"
 #include "hardware/devices/Tesmo.h"
+#include "report/TestProtocol.h"
 #include "sim/SimTesmo.h"
 #include "tests/support/ArchiveLock.h"
 #include "tests/support/LogBytes.h"
@@ -30,6 +31,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTimeEdit>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -37,6 +39,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -180,8 +183,9 @@ private slots:
         const std::unique_ptr<TfrmLoggerPage> page = Download(0, boxes);
         QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(u'\n')));
         QCOMPARE(page->LogValueLists().RowCount(), 3);
-        // Kept in the archive, the log is not lost when the window closes.
+        // Kept in the archive, the log is not lost when the window closes; its protocol names the archive's entry.
         QVERIFY(!page->HasUnsavedLog());
+        QCOMPARE(page->TestPanel()->ProtocolData().ArchiveId, 1);
         QString error;
         const QString downloaded = mFolder.filePath(QStringLiteral("downloaded.csv"));
         QVERIFY2(page->ExportCsv(downloaded, tCsvExportSettings::Defaults(), error), qPrintable(error));
@@ -206,6 +210,9 @@ private slots:
         QVERIFY(view);
         QCOMPARE(view->LogValueLists().RowCount(), 3);
         QVERIFY(!view->HasUnsavedLog());
+        // Its protocol names the entry and the digest of the whole log, as the download's did.
+        QCOMPARE(view->TestPanel()->ProtocolData().ArchiveId, 1);
+        QCOMPARE(view->TestPanel()->ProtocolData().Sha256, page->TestPanel()->ProtocolData().Sha256);
         const QString reopened = mFolder.filePath(QStringLiteral("reopened.csv"));
         QVERIFY2(view->ExportCsv(reopened, tCsvExportSettings::Defaults(), error), qPrintable(error));
         QFile a(downloaded), b(reopened);
@@ -531,8 +538,30 @@ private slots:
         QVERIFY(check->isEnabled());
     }
 
+    // A log whose header, records or stored digest were changed is not shown as data: the message names what
+    // differs, and its row says so from then on, also after an export that left it out. A log whose digest the
+    // archive computed when it took the new format on opens, and says so on its row and in its protocol.
+    void damagedLogIsNotShownAsData_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("why"); // empty: the log is sound
+        QTest::addColumn<bool>("listed"); // the list shows the damage before the log is opened
+        QTest::newRow("records") << "UPDATE log_records SET bytes = ?"
+                                 << "seine Werte stimmen nicht mehr mit ihrer Prüfsumme überein" << false;
+        QTest::newRow("header byte") << "UPDATE logs SET header = ?"
+                                     << "sein Kopf stimmt nicht mehr mit seiner Prüfsumme überein" << false;
+        QTest::newRow("stored digest") << "UPDATE logs SET sha256 = ?"
+                                       << "die gespeicherte Prüfsumme des ganzen Logs stimmt nicht mehr" << false;
+        QTest::newRow("log name too long") << "UPDATE logs SET log_name = ?"
+                                           << "ein Feld seines Eintrags ist länger, als das Programm es schreibt" << true;
+        QTest::newRow("digest renewed") << "UPDATE logs SET digest_renewed = ?" << "" << false;
+    }
+
     void damagedLogIsNotShownAsData()
     {
+        QFETCH(QString, statement);
+        QFETCH(QString, why);
+        QFETCH(bool, listed);
         qint64 id = 0;
         {
             tLogArchive archive(Location());
@@ -543,15 +572,26 @@ private slots:
             db.setDatabaseName(Location().Path);
             QVERIFY(db.open());
             QSqlQuery query(db);
-            query.prepare(QStringLiteral("UPDATE log_records SET bytes = ? WHERE log_id = ?"));
-            query.addBindValue(qCompress(QByteArray(200, 'x')));
-            query.addBindValue(id);
-            QVERIFY(query.exec());
+            QVERIFY(query.exec(QStringLiteral("SELECT header FROM logs")) && query.next());
+            QByteArray header = query.value(0).toByteArray();
+            query.finish();
+            // The logging interval's byte: what would turn a verdict.
+            header[header.size() / 2] = char(header[header.size() / 2] ^ 1);
+            const QVariant value = statement.contains(QStringLiteral("log_records")) ? QVariant(qCompress(QByteArray(200, 'x')))
+                                   : statement.contains(QStringLiteral("header"))    ? QVariant(header)
+                                   : statement.contains(QStringLiteral("sha256"))    ? QVariant(QByteArray(64, 'a'))
+                                   : statement.contains(QStringLiteral("log_name"))  ? QVariant(QString(5000, u'x'))
+                                                                                     : QVariant(1);
+            QVERIFY(query.prepare(statement));
+            query.addBindValue(value);
+            QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("tamper"));
         TfrmArchive window(Location());
         window.show();
         window.Table()->selectRow(0);
+        const QModelIndex row = window.Table()->model()->index(0, tArchiveTableModel::colLogName);
+        QCOMPARE(row.data(Qt::ForegroundRole).isValid(), listed);
         QSignalSpy opened(&window, &TfrmArchive::LogOpened);
         QStringList boxes;
         SetMessageBoxHook([&](tMessageBoxKind, const QString &pText, QString &) {
@@ -559,10 +599,29 @@ private slots:
             return true;
         });
         window.OpenSelected();
+        QTemporaryDir target;
+        const QString exported = window.ExportSelected(target.path());
         SetMessageBoxHook(nullptr);
+        const QString tip = row.data(Qt::ToolTipRole).toString();
+        if (why.isEmpty()) {
+            QVERIFY2(boxes.isEmpty() && exported.isEmpty(), qPrintable(boxes.join(u'\n') + exported));
+            QCOMPARE(opened.size(), 1);
+            QWidget *shown = opened.first().at(1).value<QWidget *>();
+            const tProtocolData data = shown->findChild<TfrmLoggerPage *>()->TestPanel()->ProtocolData();
+            QCOMPARE(data.ArchiveId, id);
+            QVERIFY(data.DigestRenewed);
+            delete shown;
+            QVERIFY2(tip.contains(QStringLiteral("Prüfsumme bei der Übernahme ins neue Format neu berechnet")), qPrintable(tip));
+            QVERIFY(!row.data(Qt::ForegroundRole).isValid());
+            return;
+        }
         QCOMPARE(opened.size(), 0);
         QCOMPARE(boxes.size(), 1);
-        QVERIFY2(boxes.first().contains(QStringLiteral("beschädigt")), qPrintable(boxes.first()));
+        QCOMPARE(boxes.first(), QStringLiteral("Der Log ist beschädigt: %1. Er wird nicht als Messdaten gezeigt.").arg(why));
+        QVERIFY2(exported.contains(QStringLiteral("beschädigt (%1), nicht geschrieben").arg(why)), qPrintable(exported));
+        QVERIFY(QDir(target.path()).isEmpty());
+        QVERIFY2(tip.contains(QStringLiteral("Beschädigt: ") + why), qPrintable(tip));
+        QVERIFY(row.data(Qt::ForegroundRole).isValid());
     }
 };
 

@@ -3,7 +3,7 @@
 #include "core/Exception.h"
 #include "core/WaitKeepAlive.h"
 #include "ui/common/CommandLock.h"
-#include "ui/common/DatePattern.h"
+#include "core/DateTime.h"
 #include "ui/common/FirmwareImage.h"
 #include "ui/common/LocaleNumber.h"
 #include "ui/common/PageReading.h"

@@ -707,6 +707,8 @@ private slots:
             TfrmProtocol dialog;
             dialog.findChild<QLineEdit *>(QStringLiteral("edtCompany"))->setText(QStringLiteral("Muster GmbH"));
             dialog.findChild<QLineEdit *>(QStringLiteral("edtTechnician"))->setText(QStringLiteral("Erika Prüfer"));
+            // The values go beside the PDF unless the user says otherwise.
+            QVERIFY(dialog.WriteCsv());
             dialog.show();
             QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("btnSavePdf")), Qt::LeftButton);
             QCOMPARE(dialog.result(), int(QDialog::Accepted));

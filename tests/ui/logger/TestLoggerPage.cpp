@@ -14,6 +14,7 @@
 #include "ui/controls/QnNumberEdit.h"
 #include "ui/logger/FrmExportSettings.h"
 #include "ui/logger/FrmLoggerPage.h"
+#include "ui/logger/FrmProtocol.h"
 #include "ui/logger/LogChart.h"
 #include "ui/logger/LogCsvExport.h"
 #include "ui/logger/LogTestPanel.h"
@@ -28,11 +29,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QContextMenuEvent>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QScopeGuard>
 #include <QScrollArea>
@@ -361,8 +364,8 @@ private slots:
         auto *to = Child<QLineEdit>("edtTestTo");
         QVERIFY(panel->Evaluation().Valid);
         QCOMPARE(panel->Evaluation().Values, 3);
-        QCOMPARE(from->text(), QString("2025-06-02 08:00:00"));
-        QCOMPARE(to->text(), QString("2025-06-02 08:00:02"));
+        QCOMPARE(from->text(), QString("02.06.2025 08:00:00"));
+        QCOMPARE(to->text(), QString("02.06.2025 08:00:02"));
 
         // The last two rows, typed as time since the start: 1.25 bar, then -0.5 bar; typed as date and time the same.
         from->setText(QStringLiteral("2025-06-02 08:00:01"));
@@ -426,17 +429,90 @@ private slots:
         QCOMPARE(chart->PeriodFirst(), e.FirstRow);
         QCOMPARE(from->text(), tTestFigures::StampText(mPage->LogValueLists(), mPage->LogValueLists().mMesswertlisteZeit[e.FirstRow]));
 
-        // The protocol names the instrument and carries the hash of the records as they came.
-        QTemporaryDir folder;
-        const QString file = folder.filePath(QStringLiteral("p.pdf"));
+        // "Protokoll …" through its two dialogs: the PDF, and beside it the values' CSV as the page's export writes
+        // it, whose SHA-256 the protocol prints; the archive is off here, so no digest of the log is printed.
         const tProtocolData data = panel->ProtocolData();
         QCOMPARE(data.Sha256, mDevice->RawLog().Digest());
         QCOMPARE(data.Instrument.Model, QStringLiteral("HTM4100"));
+        QCOMPARE(data.ArchiveId, 0);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("p.pdf"));
+        OnNextModal([&](QWidget *pDialog) {
+            auto *protocol = qobject_cast<TfrmProtocol *>(pDialog);
+            QVERIFY(protocol);
+            QVERIFY(protocol->WriteCsv());
+            OnNextModal(
+                [&](QWidget *pSave) {
+                    auto *save = qobject_cast<QFileDialog *>(pSave);
+                    QVERIFY(save);
+                    save->setDirectory(folder.path());
+                    save->selectFile(file);
+                    static_cast<QDialog *>(save)->accept();
+                },
+                pDialog);
+            protocol->findChild<QPushButton *>(QStringLiteral("btnSavePdf"))->click();
+        });
+        QTest::mouseClick(Child<QPushButton>("btnTestProtocol"), Qt::LeftButton);
+        QFile values(folder.filePath(QStringLiteral("p.csv")));
+        QVERIFY(values.open(QIODevice::ReadOnly));
+        const QByteArray bytes = values.readAll();
+        QCOMPARE(bytes, tCsvWriter::Bytes(mPage->LogValueLists(), tCsvExportSettings::Defaults()));
+        QProcess pdfText;
+        pdfText.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+        QVERIFY(pdfText.waitForFinished(60000));
+        const QString text = QString::fromUtf8(pdfText.readAllStandardOutput()).simplified();
+        for (const QString &part : {QStringLiteral("Werte-Datei (CSV) p.csv"),
+                                    QStringLiteral("SHA-256 der Werte-Datei ") +
+                                        QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex())})
+            QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" missing in:\n") + text));
+        QVERIFY2(!text.contains(QString::fromLatin1(data.Sha256)) && !text.contains(QStringLiteral("Log-Archiv")),
+                 qPrintable(text));
         QString error;
-        QVERIFY2(panel->WriteProtocol(file, data, error), qPrintable(error));
-        QVERIFY(QFileInfo(file).size() > 1000);
         QVERIFY(!panel->WriteProtocol(folder.filePath(QStringLiteral("no/such/p.pdf")), data, error));
         QVERIFY2(error.contains(QStringLiteral("no/such/p.pdf")), qPrintable(error));
+    }
+
+    // A log with dates: the period's fields write them in the language's style, as the list and the header do, and
+    // read that style and ISO back, in the hour summer time skips as well.
+    void TestTabDatesInTheLanguagesStyle_data()
+    {
+        QTest::addColumn<QLocale>("language");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("typed");
+        QTest::addRow("German") << QLocale(QLocale::German, QLocale::Germany) << "08.03.2026 02:00:00"
+                                << "08.03.2026 02:30:00";
+        QTest::addRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "3/8/2026 02:00:00"
+                                 << "3/8/2026 02:30:00";
+        QTest::addRow("ISO typed") << QLocale(QLocale::German, QLocale::Germany) << "08.03.2026 02:00:00"
+                                   << "2026-03-08 02:30:00";
+    }
+    void TestTabDatesInTheLanguagesStyle()
+    {
+        QFETCH(QLocale, language);
+        QFETCH(QString, first);
+        QFETCH(QString, typed);
+        QLocale::setDefault(language);
+        const auto german = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); });
+        // An hour of values a minute apart from 02:00 on the day summer time starts in many zones.
+        const tDateTime start = EncodeDate(2026, 3, 8) + 2.0 / 24;
+        tLogHeaderInfo header;
+        header.HasStartStop = true;
+        header.TimestampStart = start;
+        header.TimestampStop = start + 60 / 1440.0;
+        tLogValueLists lists;
+        lists.PressureCaption = lists.PressureUnitName = QStringLiteral("bar");
+        lists.AddCategory(vkPressure);
+        for (int i = 0; i <= 60; ++i) {
+            lists.mMesswertlisteZeit << start + i / 1440.0;
+            lists.mMesswertlisteDruck << 5.0 - 0.001 * i;
+        }
+        tLogTestPanel panel;
+        panel.SetLog(&header, &lists, 1);
+        auto *from = panel.findChild<QLineEdit *>(QStringLiteral("edtTestFrom"));
+        QCOMPARE(from->text(), first);
+        QCOMPARE(from->placeholderText(), first);
+        QVERIFY(panel.SetPeriodTexts(typed, panel.findChild<QLineEdit *>(QStringLiteral("edtTestTo"))->text()));
+        QCOMPARE(panel.Evaluation().FirstRow, 30);
     }
 
     // The limits are typed as a technician types them: a point or a comma is the decimal separator in either

@@ -108,7 +108,7 @@ private slots:
                 !mPanel->findChild<QWidget *>(QStringLiteral("chkPressureTest"))->isVisibleTo(mPanel.get()));
         QCOMPARE(mPanel->Chart()->Bands().size(), 2);
         QCOMPARE(mPanel->Chart()->PeriodFirst(), -1);
-        QCOMPARE(fields->PhaseStartField(1)->placeholderText(), QStringLiteral("2025-12-09 06:11:00"));
+        QCOMPARE(fields->PhaseStartField(1)->placeholderText(), QStringLiteral("09.12.2025 06:11:00"));
         const QString verdict = mPanel->findChild<QLabel *>(QStringLiteral("lblTestVerdict"))->text();
         QVERIFY2(verdict.contains(QStringLiteral("Ergebnis der Prüfung: BESTANDEN")), qPrintable(verdict));
         const QString figures = mPanel->findChild<QLabel *>(QStringLiteral("lblTestFigures"))->text();
