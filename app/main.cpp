@@ -157,7 +157,7 @@ int main(int argc, char *argv[])
             FinaliseApplicationServices();
         }
     } servicesEnd;
-    qCInfo(lcUi).noquote() << "VELK-QVT" << QApplication::applicationVersion() << "started"
+    qCInfo(lcUi).noquote() << "VELK-QVT" << ProgramVersion::Display(ProgramVersion::Text()) << "started"
                            << (parser.isSet(simulate) ? "with simulated instruments" : "");
 
     InitResources();

@@ -23,94 +23,6 @@
 <context>
     <name>ProfileDialogs</name>
     <message>
-        <source>Sprache</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>Automatische Abschaltung</source>
-        <translation>Auto-off</translation>
-    </message>
-    <message>
-        <source>Displaybeleuchtung aus nach</source>
-        <translation>Display light off after</translation>
-    </message>
-    <message>
-        <source>Benutzereinheit 1</source>
-        <translation>User unit 1</translation>
-    </message>
-    <message>
-        <source>Benutzereinheit 2</source>
-        <translation>User unit 2</translation>
-    </message>
-    <message>
-        <source>Benutzereinheit 3</source>
-        <translation>User unit 3</translation>
-    </message>
-    <message>
-        <source>Druckeinheit</source>
-        <translation>Pressure unit</translation>
-    </message>
-    <message>
-        <source>Dichteeinheit</source>
-        <translation>Density unit</translation>
-    </message>
-    <message>
-        <source>Temperatureinheit</source>
-        <translation>Temperature unit</translation>
-    </message>
-    <message>
-        <source>Alarm unten</source>
-        <translation>Low alarm</translation>
-    </message>
-    <message>
-        <source>Alarm oben</source>
-        <translation>High alarm</translation>
-    </message>
-    <message>
-        <source>Tara</source>
-        <translation>Tare</translation>
-    </message>
-    <message>
-        <source>Dichte</source>
-        <translation>Density</translation>
-    </message>
-    <message>
-        <source>Messrate</source>
-        <translation>Sample rate</translation>
-    </message>
-    <message>
-        <source>Justage: Offset</source>
-        <translation>Adjustment: offset</translation>
-    </message>
-    <message>
-        <source>Justage: Spanne</source>
-        <translation>Adjustment: span</translation>
-    </message>
-    <message>
-        <source>Datum</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Uhrzeit</source>
-        <translation>Time</translation>
-    </message>
-    <message>
-        <source>Messstellen-Tag</source>
-        <translation>Measuring point tag</translation>
-    </message>
-    <message>
-        <source>Logger: Intervall (s)</source>
-        <translation>Logger: interval (s)</translation>
-    </message>
-    <message>
-        <source>Logger: Dauer</source>
-        <translation>Logger: duration</translation>
-    </message>
-    <message>
-        <source>Logger: Autostart</source>
-        <translation>Logger: auto-start</translation>
-    </message>
-    <message>
         <source>unverändert</source>
         <translation>unchanged</translation>
     </message>
@@ -149,34 +61,6 @@
     <message>
         <source>nicht geschrieben, das Gerät antwortet nicht</source>
         <translation>not written, the instrument does not answer</translation>
-    </message>
-    <message>
-        <source>Datumsformat</source>
-        <translation>Date format</translation>
-    </message>
-    <message>
-        <source>Bluetooth Low Energy</source>
-        <translation>Bluetooth Low Energy</translation>
-    </message>
-    <message>
-        <source>Einheit Rate</source>
-        <translation>Rate unit</translation>
-    </message>
-    <message>
-        <source>Zeit für Mittelwert (s)</source>
-        <translation>Time for mean value (s)</translation>
-    </message>
-    <message>
-        <source>Displayfilter</source>
-        <translation>Display filter</translation>
-    </message>
-    <message>
-        <source>Zweite Anzeige</source>
-        <translation>Second display</translation>
-    </message>
-    <message>
-        <source>Stellen der Anzeige</source>
-        <translation>Display digits</translation>
     </message>
 </context>
 <context>
@@ -308,20 +192,8 @@
         <translation>Value</translation>
     </message>
     <message>
-        <source>&amp;Justage (Offset und Spanne) mitspeichern</source>
-        <translation>Include the &amp;adjustment (offset and span)</translation>
-    </message>
-    <message>
         <source>Die Justage gehört zu einem einzelnen Sensor.</source>
         <translation>The adjustment belongs to one sensor.</translation>
-    </message>
-    <message>
-        <source>&amp;Messstellen-Tag mitspeichern</source>
-        <translation>Include the measuring point &amp;tag</translation>
-    </message>
-    <message>
-        <source>Der Tag benennt die Messstelle eines einzelnen Geräts.</source>
-        <translation>The tag names the measuring point of one instrument.</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -336,16 +208,24 @@
         <translation>Profiles (*.json);;All files (*)</translation>
     </message>
     <message>
-        <source>Das gelesene Profil ist nicht gespeichert. Trotzdem schließen?</source>
-        <translation>The profile read has not been saved. Close anyway?</translation>
-    </message>
-    <message>
         <source>&amp;Speichern…</source>
         <translation>&amp;Save…</translation>
     </message>
     <message>
         <source>Profil</source>
         <translation>Profile</translation>
+    </message>
+    <message>
+        <source>&amp;Justage (%1 und %2) mitspeichern</source>
+        <translation>Include the &amp;adjustment (%1 and %2)</translation>
+    </message>
+    <message>
+        <source>%1 mitspeichern</source>
+        <translation>Include %1</translation>
+    </message>
+    <message>
+        <source>Sie benennt die Messstelle eines einzelnen Geräts.</source>
+        <translation>It names the measuring point of one instrument.</translation>
     </message>
 </context>
 <context>
@@ -692,6 +572,10 @@ Tara einschalten?</source>
 
 Switch the tare on?</translation>
     </message>
+    <message>
+        <source>Die neue Tara wurde nicht bestätigt; nichts geschrieben.</source>
+        <translation>The new tare was not confirmed; nothing was written.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmConfigPending</name>
@@ -755,10 +639,6 @@ Switch the tare on?</translation>
         <translation>Update failed</translation>
     </message>
     <message>
-        <source>„%1“ ist keine gültige Zahl.</source>
-        <translation>&quot;%1&quot; is not a valid number.</translation>
-    </message>
-    <message>
         <source>Das Gerät an %1 sendet noch eine frühere Übertragung (ein abgebrochener Download). Es wird gewartet, bis sie endet (höchstens %2 min).</source>
         <translation>The instrument on %1 is still sending an earlier transfer (a download that was cut off). Waiting until it ends (at most %2 min).</translation>
     </message>
@@ -808,18 +688,6 @@ Switch the tare on?</translation>
     <message>
         <source>Allgemeine Einstellungen</source>
         <translation>General settings</translation>
-    </message>
-    <message>
-        <source>Sprache</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>Auto-Aus</source>
-        <translation>Auto-off</translation>
-    </message>
-    <message>
-        <source>Displaybeleuchtung</source>
-        <translation>Display light</translation>
     </message>
     <message>
         <source>Betriebsdauer (h)</source>
@@ -885,26 +753,6 @@ Switch the tare on?</translation>
         <translation>Tare value</translation>
     </message>
     <message>
-        <source>Tara</source>
-        <translation>Tare</translation>
-    </message>
-    <message>
-        <source>Alarm Min.</source>
-        <translation>Alarm min.</translation>
-    </message>
-    <message>
-        <source>Alarm Max.</source>
-        <translation>Alarm max.</translation>
-    </message>
-    <message>
-        <source>Dichte Medium</source>
-        <translation>Medium density</translation>
-    </message>
-    <message>
-        <source>Abtastrate</source>
-        <translation>Sample rate</translation>
-    </message>
-    <message>
         <source>Eigenschaften</source>
         <translation>Properties</translation>
     </message>
@@ -924,32 +772,12 @@ Switch the tare on?</translation>
         <source>Justage</source>
         <translation>Adjustment</translation>
     </message>
-    <message>
-        <source>Offset</source>
-        <translation>Offset</translation>
-    </message>
-    <message>
-        <source>Spannefaktor</source>
-        <translation>Span factor</translation>
-    </message>
 </context>
 <context>
     <name>TfrmConfigTesmoUnits</name>
     <message>
         <source>Einheiten</source>
         <translation>Units</translation>
-    </message>
-    <message>
-        <source>Haupteinheit</source>
-        <translation>Main unit</translation>
-    </message>
-    <message>
-        <source>Temperatur</source>
-        <translation>Temperature</translation>
-    </message>
-    <message>
-        <source>Dichte</source>
-        <translation>Density</translation>
     </message>
     <message>
         <source>Benutzerdefinierte Einheiten</source>
@@ -962,14 +790,6 @@ Switch the tare on?</translation>
     <message>
         <source>Faktor</source>
         <translation>Factor</translation>
-    </message>
-    <message>
-        <source>Einheit 1</source>
-        <translation>Unit 1</translation>
-    </message>
-    <message>
-        <source>Einheit 2</source>
-        <translation>Unit 2</translation>
     </message>
 </context>
 <context>
@@ -1013,10 +833,6 @@ Switch the tare on?</translation>
     <message>
         <source>Fehler beim Verbinden. Bitte prüfen, ob der Wireless-Betrieb am Gerät aktiviert und das Gerät in Reichweite ist.</source>
         <translation>Error connecting. Please check that wireless operation is enabled on the instrument and that the instrument is in range.</translation>
-    </message>
-    <message>
-        <source>Kein Datumsformat gewählt.</source>
-        <translation>No date format chosen.</translation>
     </message>
     <message>
         <source>Die Firmware-Versionen können nicht verglichen werden.</source>
@@ -1118,36 +934,8 @@ Switch the tare on?</translation>
         <translation>General settings</translation>
     </message>
     <message>
-        <source>Messstellen-Nr.</source>
-        <translation>Measuring point no.</translation>
-    </message>
-    <message>
-        <source>Datum</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Datumsformat</source>
-        <translation>Date format</translation>
-    </message>
-    <message>
-        <source>Zeit</source>
-        <translation>Time</translation>
-    </message>
-    <message>
         <source>Rechnerzeit übernehmen</source>
         <translation>Use computer time</translation>
-    </message>
-    <message>
-        <source>Sprache</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>Auto-Aus</source>
-        <translation>Auto-off</translation>
-    </message>
-    <message>
-        <source>Displaybeleuchtung</source>
-        <translation>Display light</translation>
     </message>
     <message>
         <source>Betriebsdauer (h)</source>
@@ -1237,40 +1025,8 @@ Switch the tare on?</translation>
         <translation>Tare value</translation>
     </message>
     <message>
-        <source>Tara</source>
-        <translation>Tare</translation>
-    </message>
-    <message>
-        <source>Alarm Min.</source>
-        <translation>Alarm min.</translation>
-    </message>
-    <message>
-        <source>Alarm Max.</source>
-        <translation>Alarm max.</translation>
-    </message>
-    <message>
-        <source>Einheit Rate</source>
-        <translation>Rate unit</translation>
-    </message>
-    <message>
-        <source>Zeit für Mittelwert</source>
-        <translation>Averaging time</translation>
-    </message>
-    <message>
-        <source>s</source>
-        <translation>s</translation>
-    </message>
-    <message>
-        <source>Dichte Medium</source>
-        <translation>Medium density</translation>
-    </message>
-    <message>
         <source>kg/dm³</source>
         <translation>kg/dm³</translation>
-    </message>
-    <message>
-        <source>Abtastrate</source>
-        <translation>Sample rate</translation>
     </message>
     <message>
         <source>Eigenschaften</source>
@@ -1292,32 +1048,12 @@ Switch the tare on?</translation>
         <source>Justage</source>
         <translation>Adjustment</translation>
     </message>
-    <message>
-        <source>Offset</source>
-        <translation>Offset</translation>
-    </message>
-    <message>
-        <source>Spannefaktor</source>
-        <translation>Span factor</translation>
-    </message>
 </context>
 <context>
     <name>TfrmConfigVorlaUnits</name>
     <message>
         <source>Einheiten</source>
         <translation>Units</translation>
-    </message>
-    <message>
-        <source>Haupteinheit</source>
-        <translation>Main unit</translation>
-    </message>
-    <message>
-        <source>Temperatur</source>
-        <translation>Temperature</translation>
-    </message>
-    <message>
-        <source>Dichte</source>
-        <translation>Density</translation>
     </message>
     <message>
         <source>Benutzerdefinierte Einheiten</source>
@@ -1330,18 +1066,6 @@ Switch the tare on?</translation>
     <message>
         <source>Faktor</source>
         <translation>Factor</translation>
-    </message>
-    <message>
-        <source>Einheit 1</source>
-        <translation>Unit 1</translation>
-    </message>
-    <message>
-        <source>Einheit 2</source>
-        <translation>Unit 2</translation>
-    </message>
-    <message>
-        <source>Einheit 3</source>
-        <translation>Unit 3</translation>
     </message>
 </context>
 <context>
@@ -1494,16 +1218,8 @@ Switch the tare on?</translation>
         <translation>Log interval (s)</translation>
     </message>
     <message>
-        <source>Log-Dauer</source>
-        <translation>Log duration</translation>
-    </message>
-    <message>
         <source>Aktiv</source>
         <translation>Active</translation>
-    </message>
-    <message>
-        <source>Log-Startzeit</source>
-        <translation>Log start time</translation>
     </message>
     <message>
         <source>Start</source>
@@ -3263,14 +2979,6 @@ Replace the file?</translation>
 <context>
     <name>tPendingEdit</name>
     <message>
-        <source>„%1“ ist keine Zahl.</source>
-        <translation>&quot;%1&quot; is not a number.</translation>
-    </message>
-    <message>
-        <source>%1 liegt außerhalb des erlaubten Bereichs %2 ... %3 %4.</source>
-        <translation>%1 is outside the allowed range %2 ... %3 %4.</translation>
-    </message>
-    <message>
         <source>Nicht ins Gerät geschrieben: %1</source>
         <translation>Not written to the instrument: %1</translation>
     </message>
@@ -3979,6 +3687,176 @@ Replace the file?</translation>
     </message>
 </context>
 <context>
+    <name>tSetting</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Auto-Aus</source>
+        <translation>Auto-off</translation>
+    </message>
+    <message>
+        <source>Displaybeleuchtung</source>
+        <translation>Display light</translation>
+    </message>
+    <message>
+        <source>Bluetooth Low Energy</source>
+        <translation>Bluetooth Low Energy</translation>
+    </message>
+    <message>
+        <source>Benutzereinheit 1</source>
+        <translation>User unit 1</translation>
+    </message>
+    <message>
+        <source>Benutzereinheit 2</source>
+        <translation>User unit 2</translation>
+    </message>
+    <message>
+        <source>Benutzereinheit 3</source>
+        <translation>User unit 3</translation>
+    </message>
+    <message>
+        <source>Haupteinheit</source>
+        <translation>Main unit</translation>
+    </message>
+    <message>
+        <source>Dichteeinheit</source>
+        <translation>Density unit</translation>
+    </message>
+    <message>
+        <source>Temperatureinheit</source>
+        <translation>Temperature unit</translation>
+    </message>
+    <message>
+        <source>Alarm Min.</source>
+        <translation>Alarm min.</translation>
+    </message>
+    <message>
+        <source>Alarm Max.</source>
+        <translation>Alarm max.</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Dichte Medium</source>
+        <translation>Medium density</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Sample rate</translation>
+    </message>
+    <message>
+        <source>Einheit Rate</source>
+        <translation>Rate unit</translation>
+    </message>
+    <message>
+        <source>Zeit für Mittelwert (s)</source>
+        <translation>Averaging time (s)</translation>
+    </message>
+    <message>
+        <source>Displayfilter</source>
+        <translation>Display filter</translation>
+    </message>
+    <message>
+        <source>Zweite Anzeige</source>
+        <translation>Second display</translation>
+    </message>
+    <message>
+        <source>Stellen der Anzeige</source>
+        <translation>Display digits</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Spannefaktor</source>
+        <translation>Span factor</translation>
+    </message>
+    <message>
+        <source>Datumsformat</source>
+        <translation>Date format</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Messstellen-Nr.</source>
+        <translation>Measuring point no.</translation>
+    </message>
+    <message>
+        <source>Log-Intervall (s)</source>
+        <translation>Log interval (s)</translation>
+    </message>
+    <message>
+        <source>Log-Dauer</source>
+        <translation>Log duration</translation>
+    </message>
+    <message>
+        <source>Log-Startzeit</source>
+        <translation>Log start time</translation>
+    </message>
+    <message>
+        <source>Niedrig</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Mittel</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Spitzenwerte</source>
+        <translation>Peak values</translation>
+    </message>
+    <message>
+        <source>Mittelwert</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+</context>
+<context>
+    <name>tSettingTexts</name>
+    <message>
+        <source>Ein</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>%1, Faktor %2</source>
+        <translation>%1, factor %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>tSettingValues</name>
     <message>
         <source>%1: &quot;%2&quot; hat keine Einheit</source>
@@ -4007,10 +3885,6 @@ Replace the file?</translation>
     <message>
         <source>%1: die Spanne muss größer als 0 sein</source>
         <translation>%1: the span must be above 0</translation>
-    </message>
-    <message>
-        <source>tare: &quot;%1&quot; ist weder off, on, WERT noch on WERT</source>
-        <translation>tare: &quot;%1&quot; is not off, on, VALUE or on VALUE</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist weder off noch H:MM:SS</source>
@@ -4047,6 +3921,10 @@ Replace the file?</translation>
     <message>
         <source>%1: %2 %3 liegt außerhalb des Messbereichs des Sensors (%4 bis %5 %3)</source>
         <translation>%1: %2 %3 lies outside the sensor&apos;s range (%4 to %5 %3)</translation>
+    </message>
+    <message>
+        <source>tare: &quot;%1&quot; ist weder off, on, WERT noch off oder on mit WERT</source>
+        <translation>tare: &quot;%1&quot; is not off, on, VALUE, or off or on with a VALUE</translation>
     </message>
 </context>
 <context>
