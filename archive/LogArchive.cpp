@@ -72,7 +72,9 @@ tArchiveEntry tArchiveEntry::FromRecording(const tArchivedInstrument &pInstrumen
     tArchiveEntry entry;
     entry.Instrument = pInstrument;
     entry.Instrument.Family = pRaw.Family;
-    entry.Origin = tLogOrigin::Recording;
+    entry.Origin = pRaw.Origin == tLogOrigin::Imported ? tLogOrigin::Imported : tLogOrigin::Recording;
+    // An imported log is named by its file.
+    entry.LogName = info.SourceFile;
     if (count > 0) {
         entry.Start = RecordedLog::RowTime(rows, 0);
         entry.DurationDays = RecordedLog::RowTime(rows, count - 1) - entry.Start;

@@ -92,4 +92,10 @@ public:
     // Paints the protocol onto a paged device (a PDF writer or a printer); the number of pages.
     static int Paint(QPagedPaintDevice &pDevice, const tProtocolData &pData);
     static QPageSize DefaultPageSize();
+
+    // What the protocol of a test program must carry and pData leaves empty, each by its name on the protocol (the
+    // tester, the serial number, a text the program asks for): a rule book's protocol is not written without it.
+    static QStringList MissingFields(const tProtocolData &pData);
+    // The name a field of the protocol has on it ("technician": "Prüfer").
+    static QString FieldLabel(const QString &pField, const tTestEvaluation &pEvaluation);
 };

@@ -10,6 +10,18 @@
 namespace {
 constexpr qint64 cMaxSettingsFileBytes = 1024 * 1024;
 const QString cLanguageKey = QStringLiteral("Sprache");
+const QString cSharedTestProgramsKey = QStringLiteral("Pruefprogramme/GemeinsamerOrdner");
+}
+
+QString ProgramSettings::SharedTestProgramFolder()
+{
+    return Usable() ? Open().value(cSharedTestProgramsKey).toString() : QString();
+}
+
+void ProgramSettings::RememberSharedTestProgramFolder(const QString &pFolder)
+{
+    if (Usable())
+        Open().setValue(cSharedTestProgramsKey, pFolder);
 }
 
 QString ProgramSettings::RememberedLanguage()

@@ -19,6 +19,10 @@ bool Usable();
 // command line's protocol speak it.
 QString RememberedLanguage();
 void RememberLanguage(const QString &pCode);
+// The folder a team shares its test programs in (empty: none); VELKQVT_TEST_PROGRAMS overrides it where it is read.
+QString SharedTestProgramFolder();
+void RememberSharedTestProgramFolder(const QString &pFolder);
+
 // The locale numbers and dates of a language are written in: the system's own where it speaks that language (it
 // keeps its country's formats), otherwise the language's main locale.
 QLocale LanguageLocale(const QString &pCode);

@@ -94,7 +94,17 @@ void tLogChart::SetLists(const tLogValueLists *pLists, const QString &pPressureC
     }
     mDrag = tDrag::None;
     mPeriodFirst = mPeriodLast = -1;
+    mBands.clear();
     ResetZoom();
+}
+
+void tLogChart::SetBands(const QList<tBand> &pBands)
+{
+    mBands.clear();
+    for (const tBand &band : pBands)
+        if (mRows > 0 && band.First >= 0 && band.Last >= band.First)
+            mBands.append({std::min(band.First, mRows - 1), std::min(band.Last, mRows - 1), band.Label});
+    update();
 }
 
 void tLogChart::SetPeriod(qsizetype pFirst, qsizetype pLast)
@@ -446,6 +456,23 @@ void tLogChart::paintEvent(QPaintEvent *)
         for (double x : {x0, x1})
             if (x > plot.left() && x < plot.right() + 1)
                 painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    }
+
+    // A test program's phases, each in a band with its number.
+    for (qsizetype i = 0; i < mBands.size(); ++i) {
+        const tBand &band = mBands.at(i);
+        const double x0 = std::clamp(XOfRow(double(band.First)), double(plot.left()), double(plot.right() + 1));
+        const double x1 = std::clamp(XOfRow(double(band.Last) + 1), double(plot.left()), double(plot.right() + 1));
+        QColor fill = cPeriodColour;
+        fill.setAlpha(i % 2 == 0 ? cPeriodColour.alpha() : cPeriodColour.alpha() / 2);
+        painter.fillRect(QRectF(x0, plot.top(), std::max(1.0, x1 - x0), plot.height()), fill);
+        painter.setPen(QPen(cPeriodMarkerColour, 1, Qt::DashLine));
+        for (double x : {x0, x1})
+            if (x > plot.left() && x < plot.right() + 1)
+                painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        painter.setPen(cPeriodMarkerColour);
+        painter.drawText(QRectF(x0, plot.top() + 2, std::max(12.0, x1 - x0), fontMetrics().height()),
+                         Qt::AlignHCenter | Qt::AlignTop, band.Label);
     }
 
     // The band of minimum and maximum behind the curve.
