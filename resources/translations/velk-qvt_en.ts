@@ -345,10 +345,6 @@ Replace the file?</translation>
         <translation>%1: damaged (%2), not written</translation>
     </message>
     <message>
-        <source>Archiv – %1 %2 – Import „%3“</source>
-        <translation>Archive – %1 %2 – import &quot;%3&quot;</translation>
-    </message>
-    <message>
         <source>%1 kann nicht gelesen werden: %2</source>
         <translation>%1 cannot be read: %2</translation>
     </message>
@@ -395,6 +391,14 @@ Replace the file?</translation>
     <message>
         <source>Die Werte eines anderen Loggers (Zeit;Druck[;Temperatur]) oder eine CSV-Datei dieses Programms als Log ins Archiv übernehmen</source>
         <translation>Take another logger&apos;s values (time;pressure[;temperature]) or a CSV file of this program into the archive as a log</translation>
+    </message>
+    <message>
+        <source>Archiv – Import „%1“</source>
+        <translation>Archive – import &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Archiv – %1 – Import „%2“</source>
+        <translation>Archive – %1 – import &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
