@@ -441,6 +441,13 @@ void tOutputFile::WriteStream(const char *pData, qsizetype pSize)
     }
 }
 
+QByteArray tOutputFile::LibraryPath() const
+{
+    if (mPlan.Kind == tKind::Stream || mMode == tMode::Growing || mHandle < 0)
+        return {};
+    return "/proc/self/fd/" + QByteArray::number(mHandle);
+}
+
 bool tOutputFile::CutBack(qint64 pSize)
 {
     if (mPlan.Kind == tKind::Stream || mHandle < 0 || ::ftruncate(mHandle, off_t(pSize)) != 0)

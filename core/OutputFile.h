@@ -80,6 +80,10 @@ public:
     // is given up then; a growing one stays open for CutBack.
     void Write(const char *pData, qsizetype pSize);
     void Write(const QByteArray &pBytes) { Write(pBytes.constData(), pBytes.size()); }
+    // A whole file's name under which a library that writes by file name opens the file that has no name yet (or
+    // its hidden temporary): /proc/self/fd/N. What it writes there goes in place with Commit, as Write's bytes do.
+    // Empty for a stream (which a library that seeks cannot write) and a growing file.
+    QByteArray LibraryPath() const;
     // Bytes written so far (those of a write that failed half way included).
     qint64 Written() const { return mWritten; }
     // A growing file cut back to pSize bytes, after a write that failed half way; false where that is not possible

@@ -22,6 +22,13 @@ struct tCsvExportSettings
     // Error readings (values the instrument marked as not measured, stored mostly as 0) get an empty field instead
     // of the stored value. Off by default: the file then reads as it always has.
     bool EmptyErrorReadings = false;
+    // UTF-8 with a byte-order mark in place of the locale's ANSI code page, for programs that read the mark and then
+    // take "°C" and "m³" as they are. Off by default: the file then reads as it always has.
+    bool Utf8Bom = false;
+    // Time stamps with a date as ISO 8601 with the offset the computer's zone had ("2026-03-03T08:00:00.000+01:00")
+    // in place of the date and time patterns; stamps counted from a log's start without a date keep the time
+    // pattern. Off by default.
+    bool IsoTimes = false;
 
     // The defaults of the settings dialog for pLocale.
     static tCsvExportSettings Defaults(const QLocale &pLocale = QLocale());

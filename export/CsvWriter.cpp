@@ -3,6 +3,7 @@
 #include "core/Exception.h"
 #include "core/OutputFile.h"
 #include "core/IndexOutOfRange.h"
+#include "core/IsoTimeStamp.h"
 #include "export/AnsiCodePage.h"
 #include "export/FixedFive.h"
 #include "export/LogValueLists.h"
@@ -35,6 +36,14 @@ bool IsAscii(QStringView pText)
     return std::all_of(pText.begin(), pText.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
+// How one thread writes the time stamps: the time pattern (a formatter remembers the date of its last value), or
+// ISO 8601 (which remembers the offset of its last hour).
+struct tTimeWriter
+{
+    tDateTimeFormatter Pattern;
+    tIsoTimeStamp Iso;
+};
+
 // What every line of one export shares: the columns, the separators, the time pattern.
 class tRowFormat
 {
@@ -48,7 +57,8 @@ public:
           // Lines of nothing but ASCII are the same bytes in every code page, and a number with a decimal
           // separator from ASCII is ASCII: such lines are written straight from the formatted fields.
           mAsciiFields(IsAscii(mSeparator) && mDecimal.unicode() < 0x80), mSeparatorBytes(mSeparator.toLatin1()),
-          mNumbers(1 + (mTemperature ? 1 : 0) + (mMinMax ? 2 : 0)), mEmptyErrors(pSettings.EmptyErrorReadings)
+          mNumbers(1 + (mTemperature ? 1 : 0) + (mMinMax ? 2 : 0)), mEmptyErrors(pSettings.EmptyErrorReadings),
+          mUtf8(pSettings.Utf8Bom), mIso(pSettings.IsoTimes && pLists.HasDates())
     {
         tCsvWriter::CheckLists(pLists);
         mColumns[0] = &mLists.mMesswertlisteDruck;
@@ -57,8 +67,8 @@ public:
         mColumns[3] = &mLists.mMesswertlisteDruckMax;
     }
 
-    // The time pattern read for one thread (a formatter remembers the date of its last value).
-    tDateTimeFormatter TimeFormatter() const { return tDateTimeFormatter(mTimePattern, mFormatSettings); }
+    // The time stamps' writer for one thread.
+    tTimeWriter TimeFormatter() const { return {tDateTimeFormatter(mTimePattern, mFormatSettings), {}}; }
 
     QString Title() const
     {
@@ -77,10 +87,10 @@ public:
     bool Empty(const tLogValueColumn &pColumn, qsizetype pRow) const { return mEmptyErrors && pColumn.IsError(pRow); }
 
     // Line pRow as text, time stamp pTime.
-    QString Line(const tDateTimeFormatter &pTime, qsizetype pRow, tDateTime pTimeStamp) const
+    QString Line(const tTimeWriter &pTime, qsizetype pRow, tDateTime pTimeStamp) const
     {
         const QString &s = mSeparator;
-        QString line = pTime.Format(pTimeStamp);
+        QString line = mIso ? pTime.Iso.Text(mLists.DateTimeOf(pTimeStamp)) : pTime.Pattern.Format(pTimeStamp);
         line += s;
         for (int n = 0; n < mNumbers; ++n) {
             if (!Empty(*mColumns[n], pRow))
@@ -90,10 +100,13 @@ public:
         return line;
     }
 
-    QByteArray Encode(const QString &pLine) const { return tAnsiCodePage::Encode(pLine, mCodePage) + "\r\n"; }
+    QByteArray Encode(const QString &pLine) const
+    {
+        return (mUtf8 ? pLine.toUtf8() : tAnsiCodePage::Encode(pLine, mCodePage)) + "\r\n";
+    }
 
     // Rows pFirst to pFirst + pCount - 1 as the file's bytes into pOut (emptied first).
-    void FormatRows(const tDateTimeFormatter &pTime, qsizetype pFirst, qsizetype pCount, std::vector<char> &pOut) const
+    void FormatRows(const tTimeWriter &pTime, qsizetype pFirst, qsizetype pCount, std::vector<char> &pOut) const
     {
         constexpr qsizetype cTimeRoom = 256; // a longer time stamp goes the way of Lines
         const qsizetype separator = mSeparatorBytes.size();
@@ -128,7 +141,9 @@ public:
             for (qsizetype k = 0; k < count; ++k) {
                 const qsizetype row = first + k;
                 char *const line = room(lineRoom);
-                char *out = mAsciiFields ? pTime.WriteAscii(line, line + cTimeRoom, times[k]) : nullptr;
+                char *out = !mAsciiFields ? nullptr
+                            : mIso        ? pTime.Iso.Write(line, mLists.DateTimeOf(times[k]))
+                                          : pTime.Pattern.WriteAscii(line, line + cTimeRoom, times[k]);
                 if (!out) {
                     // Any other line goes the way of Lines: text, then the code page.
                     const QByteArray bytes = Encode(Line(pTime, row, times[k]));
@@ -157,14 +172,15 @@ public:
     // cores at once, block by block, and handed to pSink in order; a few blocks are in hand at most.
     void Write(const tCsvWriter::tSink &pSink, const tCsvWriter::tProgress &pProgress) const
     {
-        const QByteArray title = Encode(Title());
+        // The mark tells a reader the file's encoding before anything else.
+        const QByteArray title = (mUtf8 ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + Encode(Title());
         pSink(title.constData(), title.size());
         const qsizetype rows = mLists.RowCount();
         constexpr qsizetype cBlockRows = tCsvWriter::cBlockRows;
         const qsizetype blocks = (rows + cBlockRows - 1) / cBlockRows;
         const int threads = int(std::clamp<qsizetype>(std::thread::hardware_concurrency(), 1, 4));
         if (blocks < 4 || threads < 2) {
-            const tDateTimeFormatter time = TimeFormatter();
+            const tTimeWriter time = TimeFormatter();
             std::vector<char> block;
             for (qsizetype b = 0; b < blocks; ++b) {
                 const qsizetype first = b * cBlockRows, count = std::min(cBlockRows, rows - first);
@@ -191,7 +207,7 @@ public:
         bool stop = false;      // pSink failed: the formatters end
         std::exception_ptr failure;
         const auto format = [&] {
-            const tDateTimeFormatter time = TimeFormatter();
+            const tTimeWriter time = TimeFormatter();
             std::vector<char> bytes;
             for (;;) {
                 qsizetype b = 0;
@@ -278,6 +294,8 @@ private:
     const QByteArray mSeparatorBytes;
     const int mNumbers;
     const bool mEmptyErrors;
+    const bool mUtf8;
+    const bool mIso;
     const tLogValueColumn *mColumns[4] = {};
 };
 } // namespace
@@ -312,7 +330,7 @@ QStringList tCsvWriter::Lines(const tLogValueLists &pLists, const tCsvExportSett
                               const QLocale &pLocale)
 {
     const tRowFormat format(pLists, pSettings, pLocale);
-    const tDateTimeFormatter time = format.TimeFormatter();
+    const tTimeWriter time = format.TimeFormatter();
     QStringList lines;
     lines.reserve(pLists.RowCount() + 1);
     lines.append(format.Title());

@@ -12,7 +12,8 @@
 
 // The CSV file of a downloaded log. The format is relied on by the users' evaluations and must not change: the
 // ANSI code page of the locale without byte-order mark, CR LF after every line, the column separator after every
-// field (the last one of a line included), numbers as "%.5f" with the chosen decimal separator.
+// field (the last one of a line included), numbers as "%.5f" with the chosen decimal separator. UTF-8 with its mark
+// and ISO 8601 time stamps are written only where the settings ask for them.
 //
 //   Timestamp;Pressure / bar;Temperature / °C;[Pressure Min / bar;Pressure Max / bar;]
 //   00:00:00.000;2,00000;21,00000;

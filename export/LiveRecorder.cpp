@@ -57,7 +57,7 @@ QString tLiveRecorder::Title(const QString &pPressureUnit, const QString &pTempe
 QString tLiveRecorder::Line(const tLiveSample &pSample) const
 {
     const QString &s = mSettings.ColumnSeparator;
-    QString line = mTime.Format(pSample.Time) + s;
+    QString line = (mSettings.IsoTimes ? mIso.Text(pSample.Time) : mTime.Format(pSample.Time)) + s;
     for (const double value : {pSample.Pressure, pSample.Temperature}) {
         if (std::isfinite(value))
             line += tCsvWriter::FormatNumber(value, mSettings.DecimalSeparator);
@@ -68,7 +68,10 @@ QString tLiveRecorder::Line(const tLiveSample &pSample) const
 
 void tLiveRecorder::Append(const QString &pLine)
 {
-    mPending += tAnsiCodePage::Encode(pLine, mCodePage);
+    // The mark once, before the first title.
+    if (mSettings.Utf8Bom && mWritten == 0 && mPending.isEmpty())
+        mPending += "\xEF\xBB\xBF";
+    mPending += mSettings.Utf8Bom ? pLine.toUtf8() : tAnsiCodePage::Encode(pLine, mCodePage);
     mPending += "\r\n";
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DateTimeFormat.h"
+#include "core/IsoTimeStamp.h"
 #include "core/TickCounter.h"
 #include "export/CsvExportSettings.h"
 #include "export/LiveValueRing.h"
@@ -27,6 +28,7 @@ class tOutputFile;
 // crash, the power) loses a second at most. A value that could not be read is an empty field. When a unit changes
 // the title line is written again before the next value. A write that fails (disk full, file size limit) raises at
 // once with its reason, and the file is cut back to its last complete line: the file never ends in half a line.
+// UTF-8 with its mark and ISO 8601 time stamps where the settings ask for them, as the export writes them.
 class tLiveRecorder
 {
 public:
@@ -80,6 +82,7 @@ private:
     tCsvExportSettings mSettings;
     tFormatSettings mFormat;
     tDateTimeFormatter mTime;
+    tIsoTimeStamp mIso;
     int mCodePage = 1252;
     QString mPressureUnit;
     QString mTemperatureUnit;

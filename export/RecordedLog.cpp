@@ -4,6 +4,7 @@
 #include "core/Exception.h"
 #include "export/LogHeaderInfo.h"
 #include "export/LogValueLists.h"
+#include "export/ScratchFile.h"
 #include "hardware/protocol/Measurands.h"
 
 #include <QCoreApplication>
@@ -46,16 +47,6 @@ void WriteRow(char *pRow, const tLiveSample &pSample)
     WriteDouble(pRow, pSample.Time);
     WriteDouble(pRow + 8, pSample.Pressure);
     WriteDouble(pRow + 16, pSample.Temperature);
-}
-
-// The folder of the spool files: the user's cache folder unless one is given.
-QString SpoolFolder(const QString &pFolder)
-{
-    const QString folder =
-        pFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation) : pFolder;
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        throw eException(QCoreApplication::translate("tRecordedLog", "Der Ordner %1 für die Aufzeichnung kann nicht angelegt werden.").arg(folder));
-    return folder;
 }
 
 // One reading as a row of the lists; a value that could not be read is an error reading there.
@@ -204,21 +195,8 @@ void RecordedLog::Rebuild(const QByteArray &pHeader, const QByteArray &pRows, tL
 tRecordingSpool::tRecordingSpool(const tRecordingInfo &pInfo, const QString &pFolder, qint64 pMaxRows)
     : mInfo(pInfo), mMaxRows(pMaxRows)
 {
-    const QByteArray folder = QFile::encodeName(SpoolFolder(pFolder));
     // A file without a name: nobody else can open it, and it goes when it is closed.
-    mHandle = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (mHandle < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-        // A file system without nameless files: a named one, removed at once.
-        QByteArray name = folder + "/recording-XXXXXX";
-        mHandle = ::mkostemp(name.data(), O_CLOEXEC);
-        if (mHandle >= 0)
-            ::unlink(name.constData());
-    }
-    if (mHandle < 0) {
-        const int error = errno;
-        throw eException(QCoreApplication::translate("tRecordedLog", "Die Aufzeichnung für das Archiv kann in %1 nicht angelegt werden: %2")
-                             .arg(QFile::decodeName(folder), QString::fromLocal8Bit(std::strerror(error))));
-    }
+    mHandle = ScratchFile::Open(pFolder);
 }
 
 tRecordingSpool::~tRecordingSpool()

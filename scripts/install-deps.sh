@@ -17,8 +17,11 @@ packages=(
   libsqlite3-dev libpq-dev
   # unpacking the downloaded setup archive
   libzip-dev
+  # the workbook export (.xlsx), and the zip reader that reads each workbook back before it takes its name
+  libxlsxwriter-dev libminizip-dev
   # tests: headless display, fake system bus for the BlueZ agent, local HTTPS server
   xvfb xauth dbus python3-dbusmock openssl
+  python3-openpyxl  # reads the exported workbooks back, a reader independent of the one that wrote them
   python3  # runs the local HTTPS server of the update tests (tests/services/update_server.py)
   # screenshots of the running program
   imagemagick x11-apps openbox xdotool
