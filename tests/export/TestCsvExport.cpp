@@ -335,6 +335,64 @@ private slots:
         QCOMPARE(tCsvWriter::Bytes(lists, settings, locale), expected);
     }
 
+    // The options beside the default: UTF-8 with its mark, and ISO 8601 times with the offset the computer's zone had
+    // then (winter, summer, and the hour summer time skips, which keeps the offset before the change). Stamps
+    // counted from a log's start without a date keep their pattern.
+    void Options_data()
+    {
+        QTest::addColumn<bool>("utf8");
+        QTest::addColumn<bool>("iso");
+        QTest::addColumn<bool>("relative");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("UTF-8 with its mark") << true << false << false
+                                             << Crlf("\xEF\xBB\xBFTimestamp;Pressure / bar;Temperature / \xC2\xB0" "C;\n"
+                                                     "10.12.2024 11:43:12.000;1,01325;22,50000;\n"
+                                                     "01.07.2024 12:00:00.250;1,01400;22,50000;\n"
+                                                     "31.03.2024 02:30:00.000;1,01500;22,50000;\n");
+        QTest::newRow("ISO times") << false << true << false
+                                   << Crlf("Timestamp;Pressure / bar;Temperature / \xB0" "C;\n"
+                                           "2024-12-10T11:43:12.000+01:00;1,01325;22,50000;\n"
+                                           "2024-07-01T12:00:00.250+02:00;1,01400;22,50000;\n"
+                                           "2024-03-31T02:30:00.000+01:00;1,01500;22,50000;\n");
+        QTest::newRow("both, counted from the start without a date")
+            << true << true << true
+            << Crlf("\xEF\xBB\xBFTimestamp;Pressure / bar;Temperature / \xC2\xB0" "C;\n"
+                    "00:00:00.000;1,01325;22,50000;\n"
+                    "00:00:01.000;1,01400;22,50000;\n"
+                    "00:00:02.000;1,01500;22,50000;\n");
+    }
+    void Options()
+    {
+        QFETCH(bool, utf8);
+        QFETCH(bool, iso);
+        QFETCH(bool, relative);
+        QFETCH(QByteArray, expected);
+        const QByteArray zone = qgetenv("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        tLogValueLists lists;
+        lists.PressureUnitName = "bar";
+        lists.TemperatureUnitName = QString::fromUtf8("°C");
+        lists.RelativeTime = relative;
+        lists.mMesswertlisteZeit =
+            relative ? tLogTimeColumn{0, 1 / cSecondsPerDay, 2 / cSecondsPerDay}
+                     : tLogTimeColumn{EncodeDate(2024, 12, 10) + EncodeTime(11, 43, 12, 0),
+                                      EncodeDate(2024, 7, 1) + EncodeTime(12, 0, 0, 250),
+                                      EncodeDate(2024, 3, 31) + EncodeTime(2, 30, 0, 0)};
+        lists.mMesswertlisteDruck = {1.01325L, 1.014L, 1.015L};
+        lists.mMesswertlisteTemperatur = {22.5L, 22.5L, 22.5L};
+        lists.AddCategory(vkPressure);
+        lists.AddCategory(vkTemp);
+        tCsvExportSettings settings = tCsvExportSettings::Defaults(cGerman);
+        settings.Utf8Bom = utf8;
+        settings.IsoTimes = iso;
+        const QByteArray bytes = tCsvWriter::Bytes(lists, settings, cGerman);
+        if (zone.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", zone);
+        QCOMPARE(bytes, expected);
+    }
+
     void CodePage()
     {
         QCOMPARE(tAnsiCodePage::ForLocale(cGerman), 1252);
