@@ -31,6 +31,44 @@ tLiveRecorder::tLiveRecorder(tSink pSink, const QString &pName, const tCsvExport
     Begin();
 }
 
+tLiveRecorder::tLiveRecorder(const QString &pFileName, const tWorkbookSource &pSource, int pIntervalMs,
+                             const QString &pPressureUnit, const QString &pTemperatureUnit)
+    : mFileName(pFileName), mSettings(tCsvExportSettings::Defaults()), mFormat(mSettings.FormatSettings()),
+      mTime(QStringLiteral("c"), mFormat), mPressureUnit(pPressureUnit), mTemperatureUnit(pTemperatureUnit),
+      mSource(pSource), mIntervalMs(pIntervalMs)
+{
+    mSource.Origin = QStringLiteral("recording");
+    mBook = std::make_unique<tWorkbookWriter>(pFileName);
+    BeginStretch();
+}
+
+void tLiveRecorder::BeginStretch()
+{
+    tWorkbookValues::tColumns columns;
+    columns.Milliseconds = true;
+    columns.Numbers = {QStringLiteral("Pressure / ") + mPressureUnit, QStringLiteral("Temperature / ") + mTemperatureUnit};
+    mValues = mBook->BeginValues(QStringLiteral("Values"), columns);
+    mStretchStart = mStretchEnd = 0;
+}
+
+void tLiveRecorder::EndStretch()
+{
+    mValues->Finish();
+    tLogHeaderInfo header;
+    header.HasStartStop = true;
+    header.TimestampStart = mStretchStart;
+    header.TimestampStop = mStretchEnd;
+    header.PressureUnitName = mPressureUnit;
+    header.TemperatureUnitName = mTemperatureUnit;
+    header.Serial = mSource.Serial;
+    if (mIntervalMs > 0 && mIntervalMs % 1000 == 0)
+        header.Interval = mIntervalMs / 1000;
+    else if (mIntervalMs > 0)
+        header.SampleRateName = QStringLiteral("%1 ms").arg(mIntervalMs);
+    mBook->AddInfo(header, mSource, mValues->SheetNames(), mValues->Rows());
+    mValues.reset();
+}
+
 void tLiveRecorder::Begin()
 {
     // The title goes out at once: a target that takes nothing (a full disk) is told before the first value.
@@ -88,9 +126,20 @@ void tLiveRecorder::Add(const tLiveSample &pSample, const QString &pPressureUnit
     if (pPressureUnit != mPressureUnit || pTemperatureUnit != mTemperatureUnit) {
         mPressureUnit = pPressureUnit;
         mTemperatureUnit = pTemperatureUnit;
-        Append(Title(mPressureUnit, mTemperatureUnit));
+        if (mBook) {
+            Guarded([this] {
+                EndStretch();
+                BeginStretch();
+            });
+        } else {
+            Append(Title(mPressureUnit, mTemperatureUnit));
+        }
     }
     mInGap = false;
+    if (mBook) {
+        AddRow(pSample, QString());
+        return;
+    }
     Append(Line(pSample));
     ++mRows;
     if (TicksElapsed(mLastFlush, cFlushMs))
@@ -105,6 +154,11 @@ void tLiveRecorder::AddGap(tDateTime pTime)
     if (mInGap)
         return;
     mInGap = true;
+    if (mBook) {
+        AddRow(tLiveSample::Gap(pTime), QStringLiteral("no answer"));
+        ++mGaps;
+        return;
+    }
     Append(Line(tLiveSample::Gap(pTime)));
     ++mRows;
     ++mGaps;
@@ -149,6 +203,12 @@ void tLiveRecorder::Finish()
     if (!IsOpen())
         return;
     Flush();
+    if (mBook) {
+        Guarded([this] {
+            EndStretch();
+            mBook->Commit();
+        });
+    }
     if (mFile) {
         try {
             mFile->Commit();
@@ -160,8 +220,36 @@ void tLiveRecorder::Finish()
     Close();
 }
 
+void tLiveRecorder::AddRow(const tLiveSample &pSample, const QString &pNote)
+{
+    QString note = pNote;
+    if (note.isEmpty() && !std::isfinite(pSample.Pressure))
+        note = QStringLiteral("not read: Pressure");
+    else if (note.isEmpty() && !std::isfinite(pSample.Temperature))
+        note = QStringLiteral("not read: Temperature");
+    const double values[] = {pSample.Pressure, pSample.Temperature};
+    Guarded([&] { mValues->Add(pSample.Time, 0, values, note); });
+    if (mStretchStart == 0)
+        mStretchStart = pSample.Time;
+    mStretchEnd = pSample.Time;
+    ++mRows;
+}
+
+void tLiveRecorder::Guarded(const std::function<void()> &pStep)
+{
+    // A workbook that failed is given up whole: what it would have been is nowhere, the old file stays.
+    try {
+        pStep();
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
 void tLiveRecorder::Close() noexcept
 {
+    mValues.reset();
+    mBook.reset();
     mFile.reset();
     mSink = nullptr;
 }

@@ -5,6 +5,7 @@
 #include "core/TickCounter.h"
 #include "export/CsvExportSettings.h"
 #include "export/LiveValueRing.h"
+#include "export/WorkbookWriter.h"
 
 #include <QByteArray>
 #include <QLocale>
@@ -15,6 +16,7 @@
 #include <memory>
 
 class tOutputFile;
+class tWorkbookValues;
 
 // A recording of the live values as a CSV file in the export's conventions: the locale's ANSI code page, CR LF
 // after every line, the column separator after every field, numbers as "%.5f" with the chosen decimal separator,
@@ -29,6 +31,12 @@ class tOutputFile;
 // the title line is written again before the next value. A write that fails (disk full, file size limit) raises at
 // once with its reason, and the file is cut back to its last complete line: the file never ends in half a line.
 // UTF-8 with its mark and ISO 8601 time stamps where the settings ask for them, as the export writes them.
+//
+// Or a recording as a workbook (.xlsx, tWorkbookWriter): the rows go into the workbook's sheet as they come (to the
+// disk, in constant memory), a gap as a row with the time and the note "no answer", a value not read as an empty
+// cell with a note; a change of unit begins new sheets ("Values (2)") titled with the new units. The workbook takes
+// its name when the recording is finished; a recording cut off before (a crash, the power) leaves no workbook, which
+// the log archive's copy of the recording, where the archive is on, makes good.
 class tLiveRecorder
 {
 public:
@@ -46,6 +54,9 @@ public:
     // own); pName names it in messages. What pSink raises passes through as it is.
     tLiveRecorder(tSink pSink, const QString &pName, const tCsvExportSettings &pSettings, const QLocale &pLocale,
                   const QString &pPressureUnit, const QString &pTemperatureUnit);
+    // The recording as the workbook pFileName, of the instrument pSource names, read every pIntervalMs (0: not known).
+    tLiveRecorder(const QString &pFileName, const tWorkbookSource &pSource, int pIntervalMs,
+                  const QString &pPressureUnit, const QString &pTemperatureUnit);
     // Writes out what is left and closes the file; a failure then is lost (call Finish to learn of it).
     ~tLiveRecorder();
     tLiveRecorder(const tLiveRecorder &) = delete;
@@ -61,7 +72,8 @@ public:
     void Finish();
 
     const QString &FileName() const { return mFileName; }
-    bool IsOpen() const { return mFile || mSink; }
+    bool IsOpen() const { return mFile || mSink || mBook; }
+    bool IsWorkbook() const { return mBook != nullptr; }
     // Lines of values written (gaps included), the title lines not.
     qint64 Rows() const { return mRows; }
     qint64 Gaps() const { return mGaps; }
@@ -77,6 +89,12 @@ private:
     void Begin();
     void Append(const QString &pLine);
     void Close() noexcept;
+    // The workbook's sheets for the present units, and the end of them with their column in the "Log" sheet.
+    void BeginStretch();
+    void EndStretch();
+    void AddRow(const tLiveSample &pSample, const QString &pNote);
+    // pStep of the workbook; what it raises ends the recording.
+    void Guarded(const std::function<void()> &pStep);
 
     QString mFileName;
     tCsvExportSettings mSettings;
@@ -88,6 +106,12 @@ private:
     QString mTemperatureUnit;
     std::unique_ptr<tOutputFile> mFile; // written in place as it grows
     tSink mSink;
+    std::unique_ptr<tWorkbookWriter> mBook;
+    std::unique_ptr<tWorkbookValues> mValues;
+    tWorkbookSource mSource;
+    int mIntervalMs = 0;
+    tDateTime mStretchStart = 0;
+    tDateTime mStretchEnd = 0;
     QByteArray mPending;        // complete lines not yet written
     qint64 mWritten = 0;        // bytes of complete lines in the file
     std::uint32_t mLastFlush = 0;

@@ -5,6 +5,7 @@
 #include "core/Exception.h"
 #include "export/CsvExportSettings.h"
 #include "export/CsvWriter.h"
+#include "export/LiveRecorder.h"
 #include "export/LogRecords.h"
 #include "export/LogValueLists.h"
 #include "export/TesmoLogListBuilder.h"
@@ -242,6 +243,55 @@ private slots:
                  QStringLiteral("['HTM4100 1 Log 1', 'HTM4400 2 Log 1', 'Log']\n"
                                 "['Field', 'HTM4100 1 Log 1', 'HTM4400 2 Log 1']\n"
                                 "['Values', 12, 9]\n"));
+    }
+
+    // A recording of the live values as a workbook: the rows as they come, a value not read empty with a note, a
+    // silence once as "no answer", a change of unit in sheets of its own with the new units in their titles; the
+    // workbook takes its name when the recording is finished.
+    void Recording()
+    {
+        QTemporaryDir folder;
+        const QString workbook = folder.filePath(QStringLiteral("Recording.xlsx"));
+        tWorkbookSource source;
+        source.Family = tDevice::Vorla;
+        source.Model = QStringLiteral("HTM4400");
+        source.Serial = QStringLiteral("87654321");
+        const tDateTime start = EncodeDate(2026, 3, 3) + EncodeTime(8, 0, 0, 0);
+        const auto at = [&](int pMs) { return start + pMs / cMSecsPerDay; };
+        {
+            tLiveRecorder recorder(workbook, source, 500, QStringLiteral("bar"), QString::fromUtf8("°C"));
+            recorder.Add({at(0), 1.5, 21.0}, QStringLiteral("bar"), QString::fromUtf8("°C"));
+            recorder.Add({at(500), 1.25, tLiveSample::cNone}, QStringLiteral("bar"), QString::fromUtf8("°C"));
+            recorder.AddGap(at(1000));
+            recorder.AddGap(at(1500));
+            recorder.Add({at(2000), 21.75, 21.5}, QStringLiteral("psi"), QString::fromUtf8("°C"));
+            QVERIFY(!QFileInfo::exists(workbook));
+            recorder.Finish();
+        }
+        QProcess reader;
+        TestChildren::EndWithTest(reader);
+        reader.start(cPython, {QStringLiteral("-c"),
+                               QStringLiteral("import openpyxl, sys\nb = openpyxl.load_workbook(sys.argv[1])\n"
+                                              "print(b.sheetnames)\n"
+                                              "for s in b.sheetnames[:2]:\n"
+                                              "    for r in b[s].iter_rows(values_only=True): print(r)\n"
+                                              "for r in b['Log'].iter_rows(min_row=1, max_row=5, values_only=True): "
+                                              "print(r)"),
+                               workbook});
+        QVERIFY(reader.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput() + reader.readAllStandardError()),
+                 QString::fromUtf8("['Values', 'Values (2)', 'Log']\n"
+                                   "('Time', 'Pressure / bar', 'Temperature / °C', 'Note')\n"
+                                   "(datetime.datetime(2026, 3, 3, 8, 0), 1.5, 21, None)\n"
+                                   "(datetime.datetime(2026, 3, 3, 8, 0, 0, 500000), 1.25, None, 'not read: Temperature')\n"
+                                   "(datetime.datetime(2026, 3, 3, 8, 0, 1), None, None, 'no answer')\n"
+                                   "('Time', 'Pressure / psi', 'Temperature / °C', 'Note')\n"
+                                   "(datetime.datetime(2026, 3, 3, 8, 0, 2), 21.75, 21.5, None)\n"
+                                   "('Field', 'Values', 'Values (2)')\n"
+                                   "('Values sheets', 'Values', 'Values (2)')\n"
+                                   "('Family', 'Vorla', 'Vorla')\n"
+                                   "('Model', 'HTM4400', 'HTM4400')\n"
+                                   "('Serial number', '87654321', '87654321')\n"));
     }
 
     // A workbook that cannot be written completely leaves the old file as it was and nothing beside it, nor in the
