@@ -45,6 +45,21 @@ tArchivedInstrument tArchivedInstrument::WithRecordedTag(const tLogHeaderInfo &p
     return instrument;
 }
 
+tWorkbookSource WorkbookSourceOf(const tArchivedInstrument &pInstrument, int pLogNumber, const tLogHeaderInfo &pHeader,
+                                 const tRawLog &pRaw)
+{
+    const tArchivedInstrument instrument = pInstrument.WithRecordedTag(pHeader);
+    return {instrument.Family, instrument.Model, instrument.Serial, instrument.Firmware, instrument.Tag,
+            pRaw.Origin == tLogOrigin::Download ? pLogNumber : 0, tRawLog::OriginCode(pRaw.Origin), pRaw.Digest()};
+}
+
+tWorkbookSource WorkbookSourceOf(const tArchiveEntry &pEntry)
+{
+    const tArchivedInstrument &instrument = pEntry.Instrument;
+    return {instrument.Family, instrument.Model, instrument.Serial, instrument.Firmware, instrument.Tag,
+            pEntry.LogNumber, tRawLog::OriginCode(pEntry.Origin), pEntry.Sha256};
+}
+
 tArchiveEntry tArchiveEntry::FromDownload(const tArchivedInstrument &pInstrument, int pLogNumber,
                                           const tLogHeaderInfo &pHeader, const tLogValueLists &pLists,
                                           const tRawLog &pRaw)

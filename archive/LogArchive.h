@@ -4,6 +4,7 @@
 #include "core/DateTime.h"
 #include "core/Exception.h"
 #include "export/RawLog.h"
+#include "export/WorkbookWriter.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -36,6 +37,12 @@ struct tArchivedInstrument
     // instead and leaves the tag as it is.
     tArchivedInstrument WithRecordedTag(const tLogHeaderInfo &pHeader) const;
 };
+
+// What a workbook says of a log besides its header (export/WorkbookWriter.h): the instrument, with the measuring
+// point's tag the log recorded, the log's number, its origin and the digest of its bytes. For a log just downloaded,
+// and for a stored one as the archive keeps it.
+tWorkbookSource WorkbookSourceOf(const tArchivedInstrument &pInstrument, int pLogNumber, const tLogHeaderInfo &pHeader,
+                                 const tRawLog &pRaw);
 
 // One stored log as the archive lists it: everything but its records.
 struct tArchiveEntry
@@ -98,6 +105,9 @@ struct tArchivedLog
     bool Damaged = false;
     tArchiveCheck Check;
 };
+
+// The same of a stored log: its entry's instrument, number, origin and digest.
+tWorkbookSource WorkbookSourceOf(const tArchiveEntry &pEntry);
 
 // What List returns; every condition given must hold.
 struct tArchiveFilter

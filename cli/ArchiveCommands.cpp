@@ -11,6 +11,7 @@
 #include "core/EndRequested.h"
 #include "core/InputFile.h"
 #include "export/CsvWriter.h"
+#include "export/WorkbookWriter.h"
 #include "export/LogImport.h"
 #include "export/RecordedLog.h"
 
@@ -127,26 +128,49 @@ qint64 IdArgument(tCliContext &pContext)
 void Export(tCliContext &pContext)
 {
     const tCliArguments &arguments = pContext.Arguments();
-    const qint64 id = IdArgument(pContext);
     const QString file = arguments.Value(QStringLiteral("csv"));
-    if (file.isEmpty())
-        throw eCliUsageError(QStringLiteral("archive export: --csv FILE (or \"-\" for standard output) is needed"));
+    const QString workbook = CliWorkbookFile(arguments);
+    if (file.isEmpty() && workbook.isEmpty())
+        throw eCliUsageError(
+            QStringLiteral("archive export: --csv FILE (or \"-\" for standard output) or --xlsx FILE is needed"));
+    // Several logs go into one workbook, a sheet (or more) each; a CSV file holds one.
+    QList<qint64> ids;
+    for (const QString &word : pContext.Positional().mid(1)) {
+        bool ok = false;
+        const qint64 id = word.toLongLong(&ok);
+        if (!ok || id < 1)
+            throw eCliUsageError(QStringLiteral("\"%1\" is no archive id").arg(word));
+        ids << id;
+    }
+    if (ids.size() > 1 && !file.isEmpty())
+        throw eCliUsageError(QStringLiteral("archive export: a CSV file holds one log; several go into --xlsx FILE"));
     const tCsvExportSettings settings = CliExportSettings(arguments);
-    if (file != u"-")
+    if (!file.isEmpty() && file != u"-")
         CliFiles::CheckWritableFile(file);
-    const std::optional<tArchivedLog> log = tCliArchive::OpenForCommand(tArchiveAccess::Read)->Load(id);
-    if (!log)
-        throw eException(QStringLiteral("the archive holds no log with id %1").arg(id));
-    if (log->Damaged)
-        throw tCliArchive::DamagedLog(*log, QStringLiteral("is not written as data"));
-    tLogHeaderInfo header;
-    tLogValueLists lists;
-    log->Raw.Rebuild(header, lists);
-    tCsvWriter::CheckLists(lists);
-    if (file == u"-")
-        CliWriteCsv(lists, settings);
-    else
-        tCsvWriter::Export(file, lists, settings);
+    if (!workbook.isEmpty())
+        CliFiles::CheckWritableFile(workbook);
+    const std::unique_ptr<tLogArchive> archive = tCliArchive::OpenForCommand(tArchiveAccess::Read);
+    std::unique_ptr<tWorkbookWriter> book = workbook.isEmpty() ? nullptr : std::make_unique<tWorkbookWriter>(workbook);
+    for (const qint64 id : ids) {
+        const std::optional<tArchivedLog> log = archive->Load(id);
+        if (!log)
+            throw eException(QStringLiteral("the archive holds no log with id %1").arg(id));
+        if (log->Damaged)
+            throw tCliArchive::DamagedLog(*log, QStringLiteral("is not written as data"));
+        tLogHeaderInfo header;
+        tLogValueLists lists;
+        log->Raw.Rebuild(header, lists);
+        tCsvWriter::CheckLists(lists);
+        if (book)
+            book->Add(header, lists, WorkbookSourceOf(log->Entry),
+                      ids.size() == 1 ? QStringLiteral("Values") : QStringLiteral("ID %1").arg(id));
+        if (file == u"-")
+            CliWriteCsv(lists, settings);
+        else if (!file.isEmpty())
+            tCsvWriter::Export(file, lists, settings);
+    }
+    if (book)
+        book->Commit();
 }
 
 void Verify(tCliContext &pContext)
@@ -272,7 +296,7 @@ void RunArchive(tCliContext &pContext)
     const int words = int(pContext.Positional().size());
     if (action == u"list" && words == 1)
         List(pContext);
-    else if (action == u"export" && words == 2)
+    else if (action == u"export" && words >= 2)
         Export(pContext);
     else if (action == u"delete" && words == 2)
         Delete(pContext);
@@ -281,7 +305,7 @@ void RunArchive(tCliContext &pContext)
     else if (action == u"import" && words == 2)
         Import(pContext);
     else
-        throw eCliUsageError(QStringLiteral("archive: list, export ID, verify [ID...], delete ID or import FILE"));
+        throw eCliUsageError(QStringLiteral("archive: list, export ID..., verify [ID...], delete ID or import FILE"));
 }
 
 } // namespace
@@ -290,14 +314,15 @@ QList<tCliCommand> ArchiveCommands()
 {
     tCliCommand archive;
     archive.Name = QStringLiteral("archive");
-    archive.Arguments = QStringLiteral("list|export ID|verify [ID...]|delete ID|import FILE");
+    archive.Arguments = QStringLiteral("list|export ID...|verify [ID...]|delete ID|import FILE");
     archive.Summary = QStringLiteral("the downloaded logs and recordings kept in the log archive: list, export as CSV, "
                                      "verify, delete, import a file");
     archive.Details = QStringLiteral(
         "Every complete download is stored in the log archive, and so is a recording of the live values (\"watch\n"
         "--archive\", \"Aufzeichnen\" in the window), as a log of its own without a log number (\"recording\" in\n"
         "the list). \"archive list\" shows the stored logs, newest first, each with its ID; \"archive export ID\n"
-        "--csv FILE\" writes a stored log as the download wrote it (\"-\": standard output); \"archive delete ID\n"
+        "--csv FILE\" writes a stored log as the download wrote it (\"-\": standard output), \"--xlsx FILE\" as a\n"
+        "workbook (several IDs: one workbook, the values of each log in sheets \"ID N\"); \"archive delete ID\n"
         "--yes\" removes one. \"archive verify [ID...]\" recomputes the digests of the logs named (or of every\n"
         "log) and names what differs: the header, the records, or the stored digest itself (exit status 1\n"
         "then). The archive is the file archive.sqlite in the user's data folder; VELKQVT_ARCHIVE names another\n"
@@ -312,7 +337,8 @@ QList<tCliCommand> ArchiveCommands()
          QStringLiteral("list: only logs of this serial number; import: the logger's serial number")},
         {QStringLiteral("since"), QStringLiteral("DATE"), QStringLiteral("list: only logs downloaded since DATE")},
         {QStringLiteral("json"), {}, QStringLiteral("list, verify, import: JSON instead of lines of text")},
-        {QStringLiteral("csv"), QStringLiteral("FILE"), QStringLiteral("export: the CSV file (\"-\": standard output)")}}
+        {QStringLiteral("csv"), QStringLiteral("FILE"), QStringLiteral("export: the CSV file (\"-\": standard output)")},
+        {QStringLiteral("xlsx"), QStringLiteral("FILE"), QStringLiteral("export: the workbook (.xlsx)")}}
         + CliCsvOptions() + CliErrorReadingsOptions()
         + QList<tCliOption>{{QStringLiteral("yes"), {}, QStringLiteral("delete: really delete (required)")},
                             {QStringLiteral("unit"), QStringLiteral("UNIT"), QStringLiteral("import: the pressure unit (else the header's)")},

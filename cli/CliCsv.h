@@ -11,6 +11,8 @@ class tLogValueLists;
 // settings, its defaults from the user's locale, each replaced by the option that is given.
 tCsvExportSettings CliExportSettings(const tCliArguments &pArguments);
 QList<tCliOption> CliCsvOptions();
+// The workbook --xlsx names ("" without it); raises eCliUsageError for none or "-".
+QString CliWorkbookFile(const tCliArguments &pArguments);
 // The export dialog's choice for a log's error readings (download, archive export): empty fields, or the value the
 // instrument stored.
 QList<tCliOption> CliErrorReadingsOptions();

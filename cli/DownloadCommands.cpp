@@ -16,6 +16,7 @@
 #include "export/CsvExportSettings.h"
 #include "export/CsvWriter.h"
 #include "export/LogDownload.h"
+#include "export/WorkbookWriter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,7 +36,20 @@ tCsvExportSettings CliExportSettings(const tCliArguments &pArguments)
     tCsvExportSettings settings = tCsvExportSettings::FromTexts(
         decimal, pArguments.Value(QStringLiteral("separator"), defaults.ColumnSeparator), timeFormat, dateFormat);
     settings.EmptyErrorReadings = pArguments.IsSet(QStringLiteral("empty-errors"));
+    const QString encoding = pArguments.Value(QStringLiteral("encoding"), QStringLiteral("ansi"));
+    if (encoding != u"ansi" && encoding != u"utf-8-bom")
+        throw eCliUsageError(QStringLiteral("--encoding: \"%1\" is none of ansi, utf-8-bom").arg(encoding));
+    settings.Utf8Bom = encoding == u"utf-8-bom";
+    settings.IsoTimes = pArguments.IsSet(QStringLiteral("iso-times"));
     return settings;
+}
+
+QString CliWorkbookFile(const tCliArguments &pArguments)
+{
+    const QString file = pArguments.Value(QStringLiteral("xlsx"));
+    if (pArguments.IsSet(QStringLiteral("xlsx")) && (file.isEmpty() || file == u"-"))
+        throw eCliUsageError(QStringLiteral("--xlsx names a file (a workbook does not go to standard output)"));
+    return file;
 }
 
 QList<tCliOption> CliErrorReadingsOptions()
@@ -51,6 +65,10 @@ QList<tCliOption> CliCsvOptions()
         {QStringLiteral("separator"), QStringLiteral("S"), QStringLiteral("column separator, any text (default \";\")")},
         {QStringLiteral("time-format"), QStringLiteral("P"), QStringLiteral("time pattern (default hh:mm:ss.zzz)")},
         {QStringLiteral("date-format"), QStringLiteral("P"), QStringLiteral("date pattern (default: the locale's)")},
+        {QStringLiteral("encoding"), QStringLiteral("E"),
+         QStringLiteral("ansi (the locale's code page, the default) or utf-8-bom (UTF-8 with byte-order mark)")},
+        {QStringLiteral("iso-times"), {},
+         QStringLiteral("time stamps with a date as ISO 8601 with the computer's offset (2026-03-03T08:00:00.000+01:00)")},
     };
 }
 
@@ -154,6 +172,14 @@ void WriteCsv(const tCliDownloadedLog &pLog, const tCsvExportSettings &pSettings
     CliWriteCsv(pLog.Lists, pSettings);
 }
 
+// The log's workbook: its values and what it is, the instrument asked once per run.
+void WriteWorkbook(tCliContext &pContext, const QString &pFile, int pLogNumber, const tCliDownloadedLog &pLog)
+{
+    tCliArchive identity;
+    const tArchivedInstrument &instrument = identity.Instrument(pContext, pLog.Raw);
+    tWorkbookWriter::Export(pFile, pLog.Header, pLog.Lists, WorkbookSourceOf(instrument, pLogNumber, pLog.Header, pLog.Raw));
+}
+
 void DownloadOne(tCliContext &pContext, const tCsvExportSettings &pSettings, int pLogNumber, int pLogCount)
 {
     const int logNumber = pLogNumber;
@@ -165,6 +191,9 @@ void DownloadOne(tCliContext &pContext, const tCsvExportSettings &pSettings, int
     const QString file = pContext.Arguments().Value(QStringLiteral("csv"));
     if (!file.isEmpty() && file != u"-")
         CliFiles::CheckWritableFile(file);
+    const QString workbook = CliWorkbookFile(pContext.Arguments());
+    if (!workbook.isEmpty())
+        CliFiles::CheckWritableFile(workbook);
     const tCliDownloadedLog log = Download(pContext, logNumber);
     // The lists are checked before anything is shown, so a failure leaves no partial output behind; the file
     // itself is renamed into place only when complete.
@@ -178,11 +207,13 @@ void DownloadOne(tCliContext &pContext, const tCsvExportSettings &pSettings, int
     }
     if (!file.isEmpty())
         tCsvWriter::Export(file, log.Lists, pSettings);
+    if (!workbook.isEmpty())
+        WriteWorkbook(pContext, workbook, logNumber, log);
     QList<std::pair<QString, QString>> fields = HeaderFields(logNumber, log.Header, log.Lists);
     if (log.ArchiveId != 0)
         fields.append({QStringLiteral("Archive id"), QString::number(log.ArchiveId)});
     tCliOutput::Fields(fields);
-    if (file.isEmpty()) {
+    if (file.isEmpty() && workbook.isEmpty()) {
         tCliOutput::Line(QString());
         WriteCsv(log, pSettings);
     }
@@ -191,20 +222,36 @@ void DownloadOne(tCliContext &pContext, const tCsvExportSettings &pSettings, int
 
 void DownloadAll(tCliContext &pContext, const tCsvExportSettings &pSettings, int pLogCount)
 {
-    const QString folder = pContext.Arguments().Value(QStringLiteral("csv"), QStringLiteral("."));
-    if (folder == u"-" || !CliFiles::IsFolder(folder))
-        throw eCliUsageError(QStringLiteral("with --all, --csv names an existing folder (\"%1\" is none)").arg(folder));
-    CliFiles::CheckWritableFolder(folder);
+    const tCliArguments &arguments = pContext.Arguments();
+    // --xlsx alone writes workbooks only; --csv, or neither, the CSV files.
+    const bool csv = arguments.IsSet(QStringLiteral("csv")) || !arguments.IsSet(QStringLiteral("xlsx"));
+    const QString folder = arguments.Value(QStringLiteral("csv"), QStringLiteral("."));
+    const QString workbooks = arguments.IsSet(QStringLiteral("xlsx")) ? CliWorkbookFile(arguments) : QString();
+    for (const QString &named : {csv ? folder : QString(), workbooks}) {
+        if (named.isEmpty())
+            continue;
+        if (named == u"-" || !CliFiles::IsFolder(named))
+            throw eCliUsageError(
+                QStringLiteral("with --all, --csv and --xlsx name an existing folder (\"%1\" is none)").arg(named));
+        CliFiles::CheckWritableFolder(named);
+    }
     for (int logNumber = 1; logNumber <= pLogCount; ++logNumber) {
         // Named as the save dialog proposes it; a name that cannot be written is found before its download.
-        const QString file = QDir(folder).filePath(QStringLiteral("Log %1.csv").arg(logNumber));
-        CliFiles::CheckWritableFile(file);
+        const QString file = csv ? QDir(folder).filePath(QStringLiteral("Log %1.csv").arg(logNumber)) : QString();
+        const QString workbook =
+            workbooks.isEmpty() ? QString() : QDir(workbooks).filePath(QStringLiteral("Log %1.xlsx").arg(logNumber));
+        for (const QString &target : {file, workbook})
+            if (!target.isEmpty())
+                CliFiles::CheckWritableFile(target);
         tCliDownloadedLog log = Download(pContext, logNumber);
         // Written whatever became of its copy in the archive; a signal ends the command after the file.
-        tCsvWriter::Export(file, log.Lists, pSettings);
+        if (!file.isEmpty())
+            tCsvWriter::Export(file, log.Lists, pSettings);
+        if (!workbook.isEmpty())
+            WriteWorkbook(pContext, workbook, logNumber, log);
         CliInterrupt::Check();
         tCliOutput::Line(QStringLiteral("%1\t%2")
-                             .arg(tCliOutput::Printable(QDir::toNativeSeparators(file)))
+                             .arg(tCliOutput::Printable(QDir::toNativeSeparators(file.isEmpty() ? workbook : file)))
                              .arg(log.Lists.RowCount()));
     }
 }
@@ -213,6 +260,7 @@ void RunDownload(tCliContext &pContext)
 {
     const tCliArguments &arguments = pContext.Arguments();
     const tCsvExportSettings settings = CliExportSettings(arguments);
+    CliWorkbookFile(arguments); // told before the instrument is asked anything
     const bool all = arguments.IsSet(QStringLiteral("all"));
     if (!all && pContext.Positional().isEmpty())
         throw eCliUsageError(QStringLiteral("download: missing argument (download N, or --all)"));
@@ -243,10 +291,15 @@ QList<tCliCommand> DownloadCommands()
         "defaults as its export dialog (decimal separator and date pattern of the locale, \";\", hh:mm:ss.zzz).\n"
         "It is written in full or not at all. With --all every log goes into a file of its own, \"Log N.csv\" in\n"
         "the folder --csv names (default: the current folder).\n"
+        "--xlsx writes the log as a spreadsheet workbook beside (or in place of) the CSV: the times as date-time\n"
+        "cells, the values as numbers with their units in the titles, error readings as empty cells with a note,\n"
+        "and a sheet \"Log\" with the header, the instrument and the log's digest; with --all, --xlsx names the\n"
+        "folder of the workbooks \"Log N.xlsx\".\n"
         "Each complete log is stored in the log archive first (see \"archive\"; --no-archive skips it); an archive\n"
         "that cannot be written is told on standard error and the download goes on.");
     download.Options = QList<tCliOption>{
-        {QStringLiteral("csv"), QStringLiteral("FILE"), QStringLiteral("write the values to this CSV file")}}
+        {QStringLiteral("csv"), QStringLiteral("FILE"), QStringLiteral("write the values to this CSV file")},
+        {QStringLiteral("xlsx"), QStringLiteral("FILE"), QStringLiteral("write the log to this workbook (.xlsx)")}}
         + CliCsvOptions() + CliErrorReadingsOptions() + QList<tCliOption>{
         {QStringLiteral("all"), {}, QStringLiteral("download every log, one file each")},
         {QStringLiteral("no-archive"), {}, QStringLiteral("do not store the log in the log archive")},

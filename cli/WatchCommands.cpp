@@ -141,6 +141,9 @@ void Watch(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, con
     if (arguments.IsSet(QStringLiteral("duration")))
         duration = ParseDuration(arguments.Value(QStringLiteral("duration")), QStringLiteral("--duration"));
     const QString csv = arguments.Value(QStringLiteral("csv"));
+    const QString workbook = CliWorkbookFile(arguments);
+    if (!csv.isEmpty() && !workbook.isEmpty())
+        throw eCliUsageError(QStringLiteral("watch records into one file: --csv or --xlsx"));
     const bool json = arguments.IsSet(QStringLiteral("json"));
     // With the CSV on standard output, the lines would be mixed into it.
     const bool lines = csv != u"-";
@@ -148,6 +151,8 @@ void Watch(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, con
 
     if (!csv.isEmpty() && csv != u"-")
         CliFiles::CheckWritableFile(csv);
+    if (!workbook.isEmpty())
+        CliFiles::CheckWritableFile(workbook);
     // The archive is opened before the first value: one that cannot be is told before anything is watched.
     std::unique_ptr<tLogArchive> archive;
     if (arguments.IsSet(QStringLiteral("archive")))
@@ -169,16 +174,20 @@ void Watch(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, con
             tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: %1; the readings are not stored in the log archive")
                                       .arg(pError.Message()));
     });
-    if (archive) {
+    // Who the readings come from, for the archive and the workbook's "Log" sheet.
+    tArchivedInstrument instrument;
+    if (archive || !workbook.isEmpty()) {
         tCliArchive identity;
-        const tArchivedInstrument instrument = identity.RecordingInstrument(pContext, pFamily);
+        instrument = identity.RecordingInstrument(pContext, pFamily);
+    }
+    if (archive) {
         recording.KeepInArchive([&] { return std::move(archive); }, [&] { return instrument; }, int(intervalMs));
     }
     // The end of the run on the monotonic clock; none without --duration.
     const std::int64_t end = duration ? start + std::llround(*duration * 1000) : INT64_MAX;
 
     // The file is created at the first value, titled with its units.
-    bool csvOpened = csv.isEmpty();
+    bool csvOpened = csv.isEmpty() && workbook.isEmpty();
     qint64 values = 0, gaps = 0;
     bool silent = false;
     std::int64_t due = start;
@@ -190,6 +199,11 @@ void Watch(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, con
             if (!csvOpened && !reading.Sample.IsGap()) {
                 csvOpened = true;
                 recording.RecordCsv([&] {
+                    if (!workbook.isEmpty())
+                        return std::make_unique<tLiveRecorder>(
+                            workbook, tWorkbookSource{instrument.Family, instrument.Model, instrument.Serial,
+                                                      instrument.Firmware, instrument.Tag, 0, QString(), {}},
+                            int(intervalMs), reading.PressureUnit, reading.TemperatureUnit);
                     return csv == u"-" ? std::make_unique<tLiveRecorder>(CliCsvOut, QStringLiteral("standard output"),
                                                                          settings, QLocale(), reading.PressureUnit,
                                                                          reading.TemperatureUnit)
@@ -239,7 +253,7 @@ void Watch(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, con
     if (outputFailure)
         throw *outputFailure;
     if (!recording.CsvFailure().isEmpty())
-        throw eException(QStringLiteral("the recording \"%1\" ended early").arg(csv));
+        throw eException(QStringLiteral("the recording \"%1\" ended early").arg(workbook.isEmpty() ? csv : workbook));
     if (!recording.ArchiveFailure().isEmpty())
         throw eException(QStringLiteral("the readings were not all stored in the log archive"));
 }
@@ -271,13 +285,17 @@ QList<tCliCommand> WatchCommands()
         "second; \"-\" writes it to standard output instead of the lines. Ends after --duration or on Ctrl+C, the\n"
         "file complete in both cases. --archive stores the readings in the log archive when the run ends, as a log\n"
         "of its own (a new one after a change of unit; see \"archive\"). D and S: seconds, or a number with s, m\n"
-        "or h (90, 90s, 1.5m, 2h).");
+        "or h (90, 90s, 1.5m, 2h). --xlsx records into a workbook instead, which is put in place when the run ends\n"
+        "(on Ctrl+C too): the times as date-time cells, the values as numbers, a reading without answer as a row\n"
+        "with the note \"no answer\", a change of unit in sheets of its own.");
     watch.Options = {
         {QStringLiteral("interval"), QStringLiteral("S"),
          QStringLiteral("time between readings (default 0.5 s, at least 0.1 s)")},
         {QStringLiteral("duration"), QStringLiteral("D"), QStringLiteral("end after this time (default: until Ctrl+C)")},
         {QStringLiteral("csv"), QStringLiteral("FILE"),
          QStringLiteral("record the readings as a CSV file (\"-\": standard output)")},
+        {QStringLiteral("xlsx"), QStringLiteral("FILE"),
+         QStringLiteral("record the readings as a workbook (.xlsx), complete when the run ends")},
         {QStringLiteral("json"), {}, QStringLiteral("one JSON object per line instead of text")},
         {QStringLiteral("archive"), {}, QStringLiteral("store the readings in the log archive as a recording")},
     };

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <locale.h>
 
 #include <unistd.h>
 
@@ -72,10 +73,31 @@ QByteArray ClosingTag(const QByteArray &pHead)
     return {};
 }
 
+// The library writes numbers with the C library's printf, which takes the decimal separator of the locale: in a
+// German session "1,5", which no spreadsheet reads as a number. Every call into the library runs with the C
+// locale's numbers on the calling thread alone (the rest of the program, and other threads, keep theirs).
+class tCNumbers
+{
+public:
+    tCNumbers() : mPrevious(::uselocale(CLocale())) {}
+    ~tCNumbers() { ::uselocale(mPrevious); }
+    tCNumbers(const tCNumbers &) = delete;
+    tCNumbers &operator=(const tCNumbers &) = delete;
+
+private:
+    static locale_t CLocale()
+    {
+        static const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+        return c;
+    }
+    locale_t mPrevious;
+};
+
 } // namespace
 
 tWorkbook::tWorkbook(const QString &pFileName) : mFileName(pFileName)
 {
+    const tCNumbers numbers;
     mFile = std::make_unique<tOutputFile>(pFileName);
     mPath = mFile->LibraryPath();
     try {
@@ -130,6 +152,7 @@ tWorkbook::~tWorkbook() { Discard(); }
 
 void tWorkbook::Discard() noexcept
 {
+    const tCNumbers numbers;
     if (mBook) {
         // Given up: nothing is put together. The rows' files go with their handles.
         for (lxw_worksheet *sheet : mSheets) {
@@ -156,6 +179,7 @@ void tWorkbook::Fail(const QString &pReason, int pErrno)
 
 int tWorkbook::AddSheet(const QString &pName)
 {
+    const tCNumbers numbers;
     if (!mBook)
         Fail(QCoreApplication::translate("tWorkbook", "Sie ist schon abgeschlossen."));
     const QString base = ValidSheetName(pName);
@@ -195,6 +219,7 @@ lxw_worksheet *tWorkbook::Sheet(int pSheet) const
 
 void tWorkbook::Number(int pSheet, qint64 pRow, int pColumn, double pValue, tStyle pStyle)
 {
+    const tCNumbers numbers;
     const lxw_error error = worksheet_write_number(Sheet(pSheet), lxw_row_t(pRow), lxw_col_t(pColumn), pValue,
                                                    Format(pStyle));
     if (error != LXW_NO_ERROR)
@@ -203,6 +228,7 @@ void tWorkbook::Number(int pSheet, qint64 pRow, int pColumn, double pValue, tSty
 
 void tWorkbook::Text(int pSheet, qint64 pRow, int pColumn, const QString &pText, tStyle pStyle)
 {
+    const tCNumbers numbers;
     const lxw_error error = worksheet_write_string(Sheet(pSheet), lxw_row_t(pRow), lxw_col_t(pColumn),
                                                    pText.toUtf8().constData(), Format(pStyle));
     if (error != LXW_NO_ERROR)
@@ -211,21 +237,25 @@ void tWorkbook::Text(int pSheet, qint64 pRow, int pColumn, const QString &pText,
 
 void tWorkbook::SetWidth(int pSheet, int pColumn, double pWidth)
 {
+    const tCNumbers numbers;
     worksheet_set_column(Sheet(pSheet), lxw_col_t(pColumn), lxw_col_t(pColumn), pWidth, nullptr);
 }
 
 void tWorkbook::FreezeTitle(int pSheet, int pColumns)
 {
+    const tCNumbers numbers;
     worksheet_freeze_panes(Sheet(pSheet), 1, lxw_col_t(pColumns));
 }
 
 void tWorkbook::Filter(int pSheet, qint64 pLastRow, int pLastColumn)
 {
+    const tCNumbers numbers;
     worksheet_autofilter(Sheet(pSheet), 0, 0, lxw_row_t(pLastRow), lxw_col_t(pLastColumn));
 }
 
 void tWorkbook::Commit()
 {
+    const tCNumbers numbers;
     if (!mBook)
         Fail(QCoreApplication::translate("tWorkbook", "Sie ist schon abgeschlossen."));
     // The library writes each sheet's rows into a file of its own and does not look whether they went there: a

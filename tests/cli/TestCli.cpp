@@ -9,18 +9,20 @@
 #include "hardware/protocol/TesmoLogDataHeader.h"
 #include "core/PortFolder.h"
 #include "sim/SimTesmo.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/SimTesmoOnPort.h"
+#include "tests/support/TestPaths.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -150,6 +152,7 @@ private slots:
     void watchRecordsAcrossSilenceUntilInterrupted();
     void watchGoesOnWhenTheRecordingFails();
     void watchStoresTheReadingsInTheArchive();
+    void workbooksBesideTheCsv();
     void csvTargetCheckedBeforeDownload();
     void csvTargetsThatAreNoFile();
     void csvFileTooLarge();
@@ -234,6 +237,14 @@ void TestCli::wrongUsage_data()
     QTest::newRow("no device") << QStringList{"info"} << "no instrument given";
     QTest::newRow("missing name") << QStringList{"get", "--port", port} << "missing argument";
     QTest::newRow("surplus argument") << QStringList{"logs", "--port", port, "7"} << "surplus argument \"7\"";
+    QTest::newRow("workbook to standard output") << QStringList{"download", "1", "--port", port, "--xlsx", "-"}
+                                                 << "--xlsx names a file";
+    QTest::newRow("several logs in a CSV file") << QStringList{"archive", "export", "1", "2", "--csv", "-"}
+                                                << "a CSV file holds one log";
+    QTest::newRow("watch into two files") << QStringList{"watch", "--port", port, "--csv", "a.csv", "--xlsx", "a.xlsx"}
+                                          << "--csv or --xlsx";
+    QTest::newRow("unknown encoding") << QStringList{"download", "1", "--port", port, "--encoding", "latin9"}
+                                      << "--encoding: \"latin9\" is none of ansi, utf-8-bom";
     QTest::newRow("unknown setting") << QStringList{"get", "colour", "--port", port} << "setting: \"colour\" is not one of";
     QTest::newRow("value not offered") << QStringList{"set", "language", "XX", "--port", port}
                                        << "language: \"XX\" is not one of DE, EN, ES, FR, IT, RU, PL";
@@ -1421,5 +1432,51 @@ void TestCli::scanListsTheSimulatedInstruments()
     QCOMPARE(sf6.Out, QByteArray("00:12:A0:70:00:01\tRXD700M 70001234\tclassic\n"));
 }
 
+// --xlsx beside the CSV: the download's workbook holds what its CSV holds (read back by openpyxl; the CSV in UTF-8
+// with its mark and ISO times), stored logs go into one workbook a sheet each, and watch records into a workbook.
+void TestCli::workbooksBesideTheCsv()
+{
+    QTemporaryDir data;
+    const QStringList archive{QStringLiteral("VELKQVT_ARCHIVE=%1").arg(data.filePath(QStringLiteral("a.sqlite")))};
+    const auto run = [&](const QStringList &pArguments) { return mRunner->Run(pArguments, archive); };
+    const QString csv = data.filePath(QStringLiteral("Log 2.csv")), workbook = data.filePath(QStringLiteral("Log 2.xlsx"));
+    const tCliRun downloaded = run(QStringList{"download", "2", "--csv", csv, "--xlsx", workbook, "--empty-errors",
+                                               "--encoding", "utf-8-bom", "--iso-times", "--decimal", "."} + Device());
+    QVERIFY2(downloaded.ExitCode == 0, downloaded.Err.constData());
+    QVERIFY2(downloaded.Out.contains("Archive id:       1\n"), downloaded.Out.constData());
+    QVERIFY2(run(QStringList{"download", "3"} + Device()).ExitCode == 0, "log 3 not downloaded");
+    const QJsonArray entries = QJsonDocument::fromJson(run({"archive", "list", "--json"}).Out).array();
+    QCOMPARE(entries.size(), 2);
+    const QString digest = entries.last().toObject().value("sha256").toString();
+    QCOMPARE(digest.size(), 64);
+
+    QProcess reader;
+    TestChildren::EndWithTest(reader);
+    const auto read = [&](const QStringList &pArguments) {
+        reader.start(QStringLiteral("/usr/bin/python3"), pArguments);
+        return reader.waitForFinished(120000) && reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 0;
+    };
+    QVERIFY2(read({VelkTestPath(VELK_READ_WORKBOOK), workbook, csv, "Values", "Family=Tesmo", "Model=HTM4100",
+                   "Log number=2", "Origin=download", "Digest (SHA-256)=" + digest}),
+             (reader.readAllStandardOutput() + reader.readAllStandardError()).constData());
+
+    // Without the instrument, from the archive: both logs in one workbook.
+    mSim.reset();
+    const QString both = data.filePath(QStringLiteral("Logs.xlsx"));
+    const tCliRun exported = run({"archive", "export", "1", "2", "--xlsx", both});
+    QVERIFY2(exported.ExitCode == 0, exported.Err.constData());
+    const QString sheets = QStringLiteral("import openpyxl, sys\nprint(openpyxl.load_workbook(sys.argv[1]).sheetnames)");
+    QVERIFY(read({"-c", sheets, both}));
+    QCOMPARE(reader.readAllStandardOutput(), QByteArray("['ID 1', 'ID 2', 'Log']\n"));
+
+    init();
+    const QString recording = data.filePath(QStringLiteral("Recording.xlsx"));
+    const tCliRun watched = run(QStringList{"watch", "--interval", "0.2", "--duration", "1", "--xlsx", recording} + Device());
+    QVERIFY2(watched.ExitCode == 0, watched.Err.constData());
+    QVERIFY(read({"-c", sheets, recording}));
+    QCOMPARE(reader.readAllStandardOutput(), QByteArray("['Values', 'Log']\n"));
+}
+
 QTEST_GUILESS_MAIN(TestCli)
 #include "TestCli.moc"
+

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <clocale>
 #include <csignal>
 #include <thread>
 
@@ -150,6 +151,8 @@ private slots:
     {
         // The rows wait in the user's cache folder: here one the test looks into.
         qputenv("XDG_CACHE_HOME", QFile::encodeName(mCache.path()));
+        // Numbers as a German session writes them ("1,5"), which the library's printf would take for the file.
+        QVERIFY(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"));
     }
 
     // Every cell against the CSV of the same log: the times to the millisecond (a date-time cell where the log has
@@ -207,8 +210,7 @@ private slots:
                               QStringLiteral("Values=%1").arg(lists.RowCount()),
                               QStringLiteral("Digest (SHA-256)=%1").arg(QString(64, u'c'))};
         if (family == 1 && dated)
-            arguments << QStringLiteral("@start=%1").arg(lists.TimeOrigin, 0, 'g', 17)
-                      << QStringLiteral("Start=2026-03-03 08:00:00");
+            arguments << QStringLiteral("Start=2026-03-03 08:00:00");
         QProcess reader;
         TestChildren::EndWithTest(reader);
         reader.start(cPython, arguments);

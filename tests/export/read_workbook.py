@@ -84,7 +84,12 @@ def main():
         fail(f"the last column is {titles[-1]}")
     if len(rows) != len(lines) - 1:
         fail(f"{len(rows)} rows in the workbook, {len(lines) - 1} in the CSV")
-    start = fields.pop("@start", None)
+    log = book["Log"]
+    info = {row[0]: row[1:] for row in log.iter_rows(values_only=True)}
+    column = list(info["Field"]).index(first_sheet)
+    # A log counted from its start: its time cells are the start and the elapsed time.
+    start = info["Start"][column]
+    start = as_days(start, "Log sheet") if start is not None else None
 
     for index, (row, line) in enumerate(zip(rows, lines[1:]), start=2):
         where = f"row {index}"
@@ -95,7 +100,7 @@ def main():
             got = milliseconds(as_days(cells["Time"], where))
             if "Elapsed" in cells:
                 elapsed = milliseconds(as_days(cells["Elapsed"], where))
-                if start is None or got - elapsed != milliseconds(float(start)):
+                if start is None or got - elapsed != milliseconds(start):
                     fail(f"{where}: time {got} ms and elapsed {elapsed} ms do not differ by the start")
         else:
             got = milliseconds(as_days(cells["Elapsed"], where))
@@ -120,9 +125,6 @@ def main():
         if note != expected_note:
             fail(f"{where}: note {note!r}, expected {expected_note!r}")
 
-    log = book["Log"]
-    info = {row[0]: row[1:] for row in log.iter_rows(values_only=True)}
-    column = list(info["Field"]).index(first_sheet)
     for field, value in fields.items():
         got = info.get(field, [None] * (column + 1))[column]
         if isinstance(got, datetime.datetime):
