@@ -8,6 +8,7 @@
 #include "export/CsvWriter.h"
 #include "export/LogFileName.h"
 #include "export/LogImport.h"
+#include "export/WorkbookWriter.h"
 #include "hardware/devices/Customization.h"
 #include "ui/archive/ArchiveTableModel.h"
 #include "ui/common/MessageBoxes.h"
@@ -366,37 +367,49 @@ void TfrmArchive::AskImport()
 
 void TfrmArchive::AskExport()
 {
-    if (SelectedIds().isEmpty())
+    const QList<qint64> ids = SelectedIds();
+    if (ids.isEmpty())
         return;
     TfrmExportSettings settings(this);
+    settings.SetSeveralLogs(ids.size() > 1);
     if (settings.exec() != QDialog::Accepted)
         return;
     mExportSettings = settings.Settings();
-    // One log: a file like any export; several: a folder, each under its proposed name.
+    const bool workbook = settings.Workbook(), oneWorkbook = settings.OneWorkbook();
+    const QString suffix = workbook ? QStringLiteral(".xlsx") : QStringLiteral(".csv");
+    const QString filter =
+        (workbook ? tr("Excel-Arbeitsmappen (*.xlsx)") : tr("CSV-Dateien (*.csv)")) + QStringLiteral(";;") +
+        tr("Alle Dateien (*)");
+    // One log, or several in one workbook: a file like any export; several files: a folder, each under its proposed
+    // name.
     QString folder;
     QString file;
-    if (SelectedIds().size() == 1) {
+    if (ids.size() == 1 || oneWorkbook) {
         const tArchiveEntry &entry = SelectedEntry();
-        file = QFileDialog::getSaveFileName(
-            this, tr("CSV-Datei speichern"),
-            ProposedLogFileName(entry.Instrument.Model, entry.Instrument.Serial, entry.LogNumber, entry.Start) +
-                QStringLiteral(".csv"),
-            tr("CSV-Dateien (*.csv);;Alle Dateien (*)"));
+        const QString proposed =
+            ids.size() == 1
+                ? ProposedLogFileName(entry.Instrument.Model, entry.Instrument.Serial, entry.LogNumber, entry.Start)
+                : tr("Archiv-Export %1").arg(QDate::currentDate().toString(Qt::ISODate));
+        file = QFileDialog::getSaveFileName(this, workbook ? tr("Arbeitsmappe speichern") : tr("CSV-Datei speichern"),
+                                            proposed + suffix, filter);
         if (file.isEmpty())
             return;
         folder = QFileInfo(file).absolutePath();
     } else {
-        folder = QFileDialog::getExistingDirectory(this, tr("Ordner für die CSV-Dateien wählen"), QString(),
-                                                   QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+        folder = QFileDialog::getExistingDirectory(this, workbook ? tr("Ordner für die Arbeitsmappen wählen")
+                                                                  : tr("Ordner für die CSV-Dateien wählen"),
+                                                   QString(), QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
         if (folder.isEmpty())
             return;
     }
-    const QString error = ExportSelected(folder, QFileInfo(file).fileName());
+    const QString error = ExportSelected(folder, QFileInfo(file).fileName(),
+                                         workbook ? (oneWorkbook ? tExport::OneWorkbook : tExport::Workbooks)
+                                                  : tExport::Csv);
     if (!error.isEmpty())
         ShowMessage(this, error);
 }
 
-QString TfrmArchive::ExportSelected(const QString &pFolder, const QString &pFileName)
+QString TfrmArchive::ExportSelected(const QString &pFolder, const QString &pFileName, tExport pExport)
 {
     const QList<qint64> ids = SelectedIds();
     QStringList failures;
@@ -404,6 +417,17 @@ QString TfrmArchive::ExportSelected(const QString &pFolder, const QString &pFile
     if (mBusy)
         return QString();
     const tWaitCursor wait;
+    const QString suffix = pExport == tExport::Csv ? QStringLiteral(".csv") : QStringLiteral(".xlsx");
+    // Several logs in one workbook: each log's values in sheets of their own, named as its file would be.
+    std::unique_ptr<tWorkbookWriter> book;
+    const QString bookPath = QDir(pFolder).filePath(pFileName);
+    if (pExport == tExport::OneWorkbook) {
+        try {
+            book = std::make_unique<tWorkbookWriter>(bookPath);
+        } catch (const std::exception &error) {
+            return QString::fromUtf8(error.what());
+        }
+    }
     for (const qint64 id : ids) {
         try {
             std::optional<tArchivedLog> log;
@@ -413,32 +437,53 @@ QString TfrmArchive::ExportSelected(const QString &pFolder, const QString &pFile
                 continue;
             }
             const tArchiveEntry &entry = log->Entry;
-            const QString name =
-                !pFileName.isEmpty() && ids.size() == 1
-                    ? pFileName
-                    : ProposedLogFileName(entry.Instrument.Model, entry.Instrument.Serial, entry.LogNumber, entry.Start) +
-                          QStringLiteral(".csv");
+            const QString proposed =
+                ProposedLogFileName(entry.Instrument.Model, entry.Instrument.Serial, entry.LogNumber, entry.Start);
+            const QString name = !pFileName.isEmpty() && ids.size() == 1 ? pFileName : proposed + suffix;
             if (log->Damaged) {
                 const QString why = tArchiveTableModel::DamageText(log->Check);
                 mModel->MarkDamaged(id, why);
-                failures << tr("%1: beschädigt (%2), nicht geschrieben").arg(name, why);
+                failures << tr("%1: beschädigt (%2), nicht geschrieben").arg(book ? proposed : name, why);
                 continue;
             }
             tLogHeaderInfo header;
             tLogValueLists lists;
             log->Raw.Rebuild(header, lists);
+            if (book) {
+                book->Add(header, lists, WorkbookSourceOf(entry), proposed);
+                ++written;
+                continue;
+            }
             const QString path = QDir(pFolder).filePath(name);
             // The file dialog has asked already for a file chosen there.
             if (pFileName.isEmpty() && QFileInfo::exists(path)
                 && !AskYesNo(this, tr("%1 existiert bereits.\nSoll die Datei ersetzt werden?").arg(name), false))
                 continue;
-            tCsvWriter::Export(path, lists, mExportSettings);
+            if (pExport == tExport::Csv)
+                tCsvWriter::Export(path, lists, mExportSettings);
+            else
+                tWorkbookWriter::Export(path, header, lists, WorkbookSourceOf(entry));
             ++written;
         } catch (const std::exception &error) {
             failures << QString::fromUtf8(error.what());
         }
     }
-    mStatus->setText(tr("CSV-Dateien geschrieben: %1, im Ordner %2").arg(written).arg(QDir::toNativeSeparators(pFolder)));
+    if (book) {
+        // A workbook that cannot be written whole is none: the logs in it count as not written.
+        try {
+            if (written > 0)
+                book->Commit();
+        } catch (const std::exception &error) {
+            failures << QString::fromUtf8(error.what());
+            written = 0;
+        }
+        book.reset();
+        mStatus->setText(tr("%1 Logs in die Arbeitsmappe %2 geschrieben").arg(written).arg(QDir::toNativeSeparators(bookPath)));
+    } else if (pExport == tExport::Workbooks) {
+        mStatus->setText(tr("Arbeitsmappen geschrieben: %1, im Ordner %2").arg(written).arg(QDir::toNativeSeparators(pFolder)));
+    } else {
+        mStatus->setText(tr("CSV-Dateien geschrieben: %1, im Ordner %2").arg(written).arg(QDir::toNativeSeparators(pFolder)));
+    }
     return failures.join(QLatin1Char('\n'));
 }
 
@@ -518,7 +563,8 @@ void TfrmArchive::Retranslate()
     mRange->setText(tr("Archiviert vom"));
     mToLabel->setText(tr("bis"));
     mOpen->setText(tr("Öffnen"));
-    mExport->setText(tr("Als CSV exportieren…"));
+    mExport->setText(tr("Exportieren…"));
+    mExport->setToolTip(tr("Die gewählten Logs als CSV-Dateien oder Excel-Arbeitsmappen speichern"));
     mDelete->setText(tr("Löschen…"));
     mImport->setText(tr("Importieren…"));
     mImport->setToolTip(tr("Die Werte eines anderen Loggers (Zeit;Druck[;Temperatur]) oder eine CSV-Datei dieses "

@@ -21,7 +21,8 @@ class tArchiveTableModel;
 // The "Archiv" window: the logs every download stored, without an instrument. A table (instrument, serial number,
 // measuring point, log name, start, duration, number of values, unit, download time) sorted by any column, a text
 // filter and filters by instrument and download dates; a log opens in the logger page's view; selected logs are
-// exported as CSV into a folder under their usual names or deleted after a question; another logger's file is
+// exported as CSV files or workbooks into a folder under their usual names (or into one workbook, a sheet each) or
+// deleted after a question; another logger's file is
 // imported as a log of its own ("Importieren…"). An archive that cannot be
 // opened is said in the window, which then shows nothing. The window reads and deletes on the program's archive
 // thread (ProgramArchive::Worker): while the archive keeps it waiting (another program's lock, a slow server) the
@@ -57,9 +58,17 @@ public:
     QList<qint64> SelectedIds() const;
     // The first selected log (there must be one).
     const tArchiveEntry &SelectedEntry() const;
-    // Writes the selected logs' CSV files into pFolder under their proposed names; a single selected log under
-    // pFileName where one is given (chosen in a file dialog). Returns what failed, empty when all went well.
-    QString ExportSelected(const QString &pFolder, const QString &pFileName = QString());
+    // How the selected logs are exported: a CSV file each, a workbook each, or one workbook with sheets for each.
+    enum class tExport
+    {
+        Csv,
+        Workbooks,
+        OneWorkbook
+    };
+    // Writes the selected logs' files into pFolder under their proposed names; a single selected log (or the one
+    // workbook of all) under pFileName where one is given (chosen in a file dialog). Returns what failed, empty when
+    // all went well.
+    QString ExportSelected(const QString &pFolder, const QString &pFileName = QString(), tExport pExport = tExport::Csv);
     // Deletes the selected logs after the question.
     void DeleteSelected();
     // Opens the selected log in a window of its own.

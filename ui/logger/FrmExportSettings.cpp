@@ -2,6 +2,8 @@
 
 #include "ui_FrmExportSettings.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QPushButton>
 
@@ -18,14 +20,50 @@ TfrmExportSettings::TfrmExportSettings(QWidget *pParent)
     connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     // Without a decimal separator the numbers could not be read back: OK waits for one.
     connect(ui->edtDecimalSeparator, &QLineEdit::textChanged, this, &TfrmExportSettings::UpdateOk);
+    connect(ui->cmbFormat, &QComboBox::currentIndexChanged, this, &TfrmExportSettings::UpdateFormat);
+    ui->chkOneWorkbook->hide();
+    UpdateFormat();
+}
+
+void TfrmExportSettings::UpdateFormat()
+{
+    const bool workbook = Workbook();
+    // A workbook keeps numbers and times as such: nothing of the CSV's text is to be chosen for it.
+    for (QWidget *csv : std::initializer_list<QWidget *>{
+             ui->lblDecimalSeparator, ui->edtDecimalSeparator, ui->lblColumnSeparator, ui->edtColumnSeparator,
+             ui->lblTimeFormat, ui->edtTimeFormat, ui->lblDateFormat, ui->edtDateFormat, ui->lblEncoding,
+             ui->cmbEncoding, ui->chkIsoTimes, ui->chkElapsedHours, ui->chkEmptyErrorReadings})
+        csv->setEnabled(!workbook);
+    ui->chkOneWorkbook->setEnabled(workbook);
     UpdateOk();
+}
+
+bool TfrmExportSettings::Workbook() const
+{
+    return ui->cmbFormat->currentIndex() == 1;
+}
+
+void TfrmExportSettings::SetWorkbook(bool pWorkbook)
+{
+    ui->cmbFormat->setCurrentIndex(pWorkbook ? 1 : 0);
+}
+
+void TfrmExportSettings::SetSeveralLogs(bool pSeveral)
+{
+    ui->chkOneWorkbook->setVisible(pSeveral);
+    adjustSize();
+}
+
+bool TfrmExportSettings::OneWorkbook() const
+{
+    return Workbook() && ui->chkOneWorkbook->isVisibleTo(this) && ui->chkOneWorkbook->isChecked();
 }
 
 TfrmExportSettings::~TfrmExportSettings() = default;
 
 void TfrmExportSettings::UpdateOk()
 {
-    ui->btnOk->setEnabled(!ui->edtDecimalSeparator->text().isEmpty());
+    ui->btnOk->setEnabled(Workbook() || !ui->edtDecimalSeparator->text().isEmpty());
 }
 
 QChar TfrmExportSettings::DecimalSeparator() const
@@ -83,6 +121,8 @@ tCsvExportSettings TfrmExportSettings::Settings() const
                                                                 ui->edtTimeFormat->text(), ui->edtDateFormat->text());
     settings.ElapsedHours = ui->chkElapsedHours->isChecked();
     settings.EmptyErrorReadings = ui->chkEmptyErrorReadings->isChecked();
+    settings.Utf8Bom = ui->cmbEncoding->currentIndex() == 1;
+    settings.IsoTimes = ui->chkIsoTimes->isChecked();
     return settings;
 }
 

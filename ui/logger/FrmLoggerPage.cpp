@@ -97,6 +97,8 @@ TfrmLoggerPage::TfrmLoggerPage(QWidget *pParent) : QWidget(pParent), ui(std::mak
         this, *ui,
         tLogCsvExport::tPage{.SetBusy = setBusy,
                              .Lists = [this]() -> const tLogValueLists & { return mLists; },
+                             .Header = [this]() -> const tLogHeaderInfo & { return mLogHeader; },
+                             .Source = [this] { return mSource; },
                              .ProposedName =
                                  [this] {
                                      return ProposedLogFileName(
@@ -127,7 +129,7 @@ TfrmLoggerPage::TfrmLoggerPage(QWidget *pParent) : QWidget(pParent), ui(std::mak
         QMenu menu(this);
         QAction *copy = menu.addAction(tr("Kopieren"), this, &TfrmLoggerPage::CopySelectedRows);
         copy->setEnabled(ui->lvwLogValues->selectionModel()->hasSelection());
-        QAction *exportCsv = menu.addAction(tr("CSV-Export"), mExport.get(), &tLogCsvExport::Ask);
+        QAction *exportCsv = menu.addAction(tr("Export …"), mExport.get(), &tLogCsvExport::Ask);
         exportCsv->setEnabled(ui->btnCSVExport->isEnabled());
         menu.exec(ui->lvwLogValues->viewport()->mapToGlobal(pPosition));
     });
@@ -195,6 +197,11 @@ void TfrmLoggerPage::CancelDownload()
 bool TfrmLoggerPage::ExportCsv(const QString &pFileName, const tCsvExportSettings &pSettings, QString &pError)
 {
     return mExport->Write(pFileName, pSettings, pError);
+}
+
+bool TfrmLoggerPage::ExportWorkbook(const QString &pFileName, QString &pError)
+{
+    return mExport->Write(pFileName, tCsvExportSettings(), pError, true);
 }
 
 void TfrmLoggerPage::SetBusy(bool pBusy)
@@ -454,12 +461,17 @@ void TfrmLoggerPage::ShowLog(int pNumber, const tLogHeaderInfo &pHeader, tLogVal
         } catch (const std::exception &) {
         }
         mTestPanel->SetOrigin(instrument, raw.Digest());
+        mSource = WorkbookSourceOf(instrument, pNumber, mLogHeader, raw);
+    } else {
+        mSource = {};
+        mSource.Model = mArchivedInstrument;
     }
 }
 
 void TfrmLoggerPage::SetArchivedOrigin(const tArchiveEntry &pEntry)
 {
     mTestPanel->SetOrigin(pEntry.Instrument, pEntry.Sha256);
+    mSource = WorkbookSourceOf(pEntry);
     mTestPanel->SetArchiveEntry(pEntry.Id, pEntry.DigestRenewed);
 }
 

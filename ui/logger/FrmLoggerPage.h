@@ -26,6 +26,7 @@
 // closes once the transfer has stopped.
 
 #include "export/CsvExportSettings.h"
+#include "export/WorkbookWriter.h"
 #include "export/LogHeaderInfo.h"
 #include "archive/LogArchive.h"
 #include "export/LogValueLists.h"
@@ -93,6 +94,8 @@ public:
     // Writes the downloaded log to pFileName, the window alive and the percentage in the page's bar meanwhile;
     // false and the message in pError on failure, the old file untouched.
     bool ExportCsv(const QString &pFileName, const tCsvExportSettings &pSettings, QString &pError);
+    // The same as a workbook (.xlsx), with the instrument and the log's digest in its "Log" sheet.
+    bool ExportWorkbook(const QString &pFileName, QString &pError);
 
 signals:
     // The page starts (true) or ends (false) talking to the instrument.
@@ -140,6 +143,7 @@ private:
     class QToolButton *mArchiveButton = nullptr;
     class tLogTestPanel *mTestPanel = nullptr;
     QString mArchivedInstrument; // the model of a log shown from the archive
+    tWorkbookSource mSource;     // where the log shown came from, for a workbook
     iLoggerPageDevice *mDevice = nullptr;
     tLogValueListModel *mModel = nullptr;
     tLogHeaderInfo mLogHeader;

@@ -44,7 +44,8 @@ void tLogCsvExport::SetExporting(bool pExporting)
     }
 }
 
-bool tLogCsvExport::Write(const QString &pFileName, const tCsvExportSettings &pSettings, QString &pError)
+bool tLogCsvExport::Write(const QString &pFileName, const tCsvExportSettings &pSettings, QString &pError,
+                          bool pWorkbook)
 {
     // A large log takes a moment to write: the rows go to the file on a thread of their own while the window
     // stays alive and shows the percentage in the download's bar. The page is busy meanwhile, so the lists cannot
@@ -57,24 +58,30 @@ bool tLogCsvExport::Write(const QString &pFileName, const tCsvExportSettings &pS
     showBar.start(250);
 
     const tLogValueLists &lists = mPage.Lists();
+    const tLogHeaderInfo header = mPage.Header ? mPage.Header() : tLogHeaderInfo();
+    const tWorkbookSource source = mPage.Source ? mPage.Source() : tWorkbookSource();
     const QLocale locale;
     bool failed = false;
     int shownPercent = 0;
     std::unique_ptr<QThread> writer(QThread::create([&] {
+        const auto progress = [&](qsizetype pDone, qsizetype pRows) {
+            const int percent = int(pDone * 100 / std::max<qsizetype>(pRows, 1));
+            if (percent == shownPercent)
+                return;
+            shownPercent = percent;
+            QMetaObject::invokeMethod(
+                this,
+                [this, percent] {
+                    ShowPercent(ui.pgbLogDownloadStatus, ui.lblLogDownloadStatus, percent);
+                    emit Progress(percent);
+                },
+                Qt::QueuedConnection);
+        };
         try {
-            tCsvWriter::Export(pFileName, lists, pSettings, locale, [&](qsizetype pDone, qsizetype pRows) {
-                const int percent = int(pDone * 100 / std::max<qsizetype>(pRows, 1));
-                if (percent == shownPercent)
-                    return;
-                shownPercent = percent;
-                QMetaObject::invokeMethod(
-                    this,
-                    [this, percent] {
-                        ShowPercent(ui.pgbLogDownloadStatus, ui.lblLogDownloadStatus, percent);
-                        emit Progress(percent);
-                    },
-                    Qt::QueuedConnection);
-            });
+            if (pWorkbook)
+                tWorkbookWriter::Export(pFileName, header, lists, source, progress);
+            else
+                tCsvWriter::Export(pFileName, lists, pSettings, locale, progress);
         } catch (const std::exception &e) {
             failed = true;
             pError = ExceptionMessage(e);
@@ -101,13 +108,14 @@ std::optional<tLogCsvExport::tTarget> tLogCsvExport::AskTarget(QWidget *pParent,
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         target.Settings = dialog.Settings();
+        target.Workbook = dialog.Workbook();
     }
 
     QFileDialog dlgExport(pParent);
     dlgExport.setAcceptMode(QFileDialog::AcceptSave);
     dlgExport.setFileMode(QFileDialog::AnyFile);
-    dlgExport.setDefaultSuffix(QStringLiteral("csv"));
-    dlgExport.setNameFilter(tr("CSV-Dateien (*.csv)"));
+    dlgExport.setDefaultSuffix(target.Workbook ? QStringLiteral("xlsx") : QStringLiteral("csv"));
+    dlgExport.setNameFilter(target.Workbook ? tr("Excel-Arbeitsmappen (*.xlsx)") : tr("CSV-Dateien (*.csv)"));
     // The question about an existing file is our own, so it speaks the program's language.
     dlgExport.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dlgExport.setSizeGripEnabled(true);
@@ -134,7 +142,7 @@ void tLogCsvExport::Ask()
     const QString &fileName = target->FileName;
 
     QString error;
-    if (!Write(fileName, settings, error)) {
+    if (!Write(fileName, settings, error, target->Workbook)) {
         ShowMessage(mPageWidget, error);
         return;
     }

@@ -416,6 +416,8 @@ void tLiveTrend::UpdateTexts()
     lblRecording->setText(RecordingText());
     const tLiveRecorder *csv = mRecording ? mRecording->Csv() : nullptr;
     QString tip = csv ? QDir::toNativeSeparators(csv->FileName()) : RecordingFailure();
+    if (csv && csv->IsWorkbook())
+        tip += QStringLiteral("\n") + tr("Die Arbeitsmappe wird geschrieben, wenn die Aufzeichnung endet.");
     if (!ArchiveFailure().isEmpty())
         tip += QStringLiteral("\n") + tr("nicht im Log-Archiv abgelegt: %1").arg(ArchiveFailure());
     else if (mRecording && mRecording->IsArchiving())
@@ -450,7 +452,7 @@ void tLiveTrend::RecordingEnded()
     emit RecordingChanged(false);
 }
 
-bool tLiveTrend::StartRecording(const QString &pFileName, const tCsvExportSettings &pSettings)
+bool tLiveTrend::StartRecording(const QString &pFileName, const tCsvExportSettings &pSettings, bool pWorkbook)
 {
     StopRecording();
     if (IsStoring())
@@ -461,6 +463,19 @@ bool tLiveTrend::StartRecording(const QString &pFileName, const tCsvExportSettin
     const QString pressureUnit = mPressureUnit.isEmpty() ? QStringLiteral("?") : mPressureUnit;
     const QString temperatureUnit = mTemperatureUnit.isEmpty() ? QStringLiteral("?") : mTemperatureUnit;
     const bool recording = mRecording->RecordCsv([&] {
+        if (pWorkbook) {
+            // Who the values come from, for the workbook's "Log" sheet; an instrument that does not say is left out.
+            tWorkbookSource source;
+            try {
+                if (mInstrument) {
+                    const tArchivedInstrument instrument = mInstrument();
+                    source = {instrument.Family, instrument.Model, instrument.Serial, instrument.Firmware,
+                              instrument.Tag, 0, QString(), {}};
+                }
+            } catch (const std::exception &) {
+            }
+            return std::make_unique<tLiveRecorder>(pFileName, source, mIntervalMs, pressureUnit, temperatureUnit);
+        }
         return std::make_unique<tLiveRecorder>(pFileName, pSettings, QLocale(), pressureUnit, temperatureUnit);
     });
     // The archive's copy, when the archive is switched on; its failure leaves the CSV file alone. Opened now (on
@@ -500,6 +515,6 @@ void tLiveTrend::AskRecording()
     if (!target)
         return;
     // (The button waits while the last recording is stored: nothing to say then.)
-    if (!StartRecording(target->FileName, target->Settings) && !IsStoring())
+    if (!StartRecording(target->FileName, target->Settings, target->Workbook) && !IsStoring())
         ShowMessage(this, RecordingFailure());
 }

@@ -21,7 +21,7 @@ class tRecordingSession;
 // The trend of the live values on the Sensor page: pressure (or SF6 density) and temperature over the last minutes
 // in the logger chart (zoom, pan, readout), a window of 1, 5, 15 or 60 minutes or everything, pause and continue,
 // marks where zero, tare or clear peaks was pressed, smallest, largest and mean value since the start, and the
-// recording of every value into a CSV file ("Aufzeichnen").
+// recording of every value into a CSV file or a workbook ("Aufzeichnen").
 //
 // The trend holds a day of values at two a second at most (tLiveValueRing); older ones leave the curve, not the
 // recording, which goes to disk only. A silent instrument leaves a gap. A change of unit starts the trend anew (the
@@ -63,9 +63,10 @@ public:
     // Who the values come from, for a recording stored in the log archive (asked when a recording starts; it may
     // raise when the instrument does not answer), and how often they are read.
     void SetArchiving(std::function<tArchivedInstrument()> pInstrument, int pIntervalMs);
-    // Starts recording into pFileName (replacing it); false and the reason shown when it cannot be created, false
-    // also while the last recording is still being stored.
-    bool StartRecording(const QString &pFileName, const tCsvExportSettings &pSettings);
+    // Starts recording into pFileName (replacing it), a CSV file or with pWorkbook a workbook (.xlsx, put in place
+    // when the recording ends); false and the reason shown when it cannot be created, false also while the last
+    // recording is still being stored.
+    bool StartRecording(const QString &pFileName, const tCsvExportSettings &pSettings, bool pWorkbook = false);
     // Ends the recording, the file complete; nothing while none runs.
     void StopRecording();
     // Whether the file or the archive's copy is still being written.

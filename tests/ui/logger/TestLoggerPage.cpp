@@ -1077,7 +1077,7 @@ private slots:
         const QString outcome = Child<QLabel>("lblLogDownloadMessage")->text().remove(QChar(0x200B));
         QVERIFY2(outcome.contains(QDir::toNativeSeparators(fileName)), qPrintable(outcome));
         QVERIFY(Child<QLabel>("lblLogDownloadMessage")->isVisible());
-        QCOMPARE(Child<QToolButton>("btnCSVExport")->text(), QString("CSV-Export …"));
+        QCOMPARE(Child<QToolButton>("btnCSVExport")->text(), QString("Export …"));
         QVERIFY(!Child<QToolButton>("btnCSVExport")->icon().isNull());
 
         // Again into the same file, with another column separator: No keeps the file, then the save dialog is
