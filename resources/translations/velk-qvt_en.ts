@@ -64,6 +64,17 @@
     </message>
 </context>
 <context>
+    <name>ScratchFile</name>
+    <message>
+        <source>Der Ordner %1 für Zwischendateien kann nicht angelegt werden.</source>
+        <translation>The folder %1 for intermediate files cannot be created.</translation>
+    </message>
+    <message>
+        <source>In %1 kann keine Zwischendatei angelegt werden: %2</source>
+        <translation>No intermediate file can be created in %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TBluetoothMonitor</name>
     <message>
         <source>Wireless Monitor</source>
@@ -281,10 +292,6 @@ Replace the file?</translation>
         <translation>Open</translation>
     </message>
     <message>
-        <source>Als CSV exportieren…</source>
-        <translation>Export as CSV…</translation>
-    </message>
-    <message>
         <source>Löschen…</source>
         <translation>Delete…</translation>
     </message>
@@ -319,10 +326,6 @@ Replace the file?</translation>
     <message>
         <source>CSV-Datei speichern</source>
         <translation>Save CSV file</translation>
-    </message>
-    <message>
-        <source>CSV-Dateien (*.csv);;Alle Dateien (*)</source>
-        <translation>CSV files (*.csv);;All files (*)</translation>
     </message>
     <message>
         <source>… und %1 weitere</source>
@@ -399,6 +402,46 @@ Replace the file?</translation>
     <message>
         <source>Archiv – %1 – Import „%2“</source>
         <translation>Archive – %1 – import &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Excel-Arbeitsmappen (*.xlsx)</source>
+        <translation>Excel workbooks (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Archiv-Export %1</source>
+        <translation>Archive export %1</translation>
+    </message>
+    <message>
+        <source>Arbeitsmappe speichern</source>
+        <translation>Save workbook</translation>
+    </message>
+    <message>
+        <source>Ordner für die Arbeitsmappen wählen</source>
+        <translation>Choose the folder for the workbooks</translation>
+    </message>
+    <message>
+        <source>%1 Logs in die Arbeitsmappe %2 geschrieben</source>
+        <translation>%1 logs written to the workbook %2</translation>
+    </message>
+    <message>
+        <source>Arbeitsmappen geschrieben: %1, im Ordner %2</source>
+        <translation>Workbooks written: %1, in the folder %2</translation>
+    </message>
+    <message>
+        <source>Exportieren…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Die gewählten Logs als CSV-Dateien oder Excel-Arbeitsmappen speichern</source>
+        <translation>Save the selected logs as CSV files or Excel workbooks</translation>
     </message>
 </context>
 <context>
@@ -1129,6 +1172,46 @@ Switch the tare on?</translation>
         <source>Messwerte, die das Gerät als Fehler gespeichert hat, bleiben in der Datei leer statt mit dem gespeicherten Wert (meist 0)</source>
         <translation>Readings the instrument stored as errors are left empty in the file instead of carrying the stored value (mostly 0)</translation>
     </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>CSV-Datei (.csv)</source>
+        <translation>CSV file (.csv)</translation>
+    </message>
+    <message>
+        <source>Excel-Arbeitsmappe (.xlsx)</source>
+        <translation>Excel workbook (.xlsx)</translation>
+    </message>
+    <message>
+        <source>Alle gewählten Logs in eine Arbeitsmappe, ein Blatt je Log</source>
+        <translation>All selected logs in one workbook, a sheet per log</translation>
+    </message>
+    <message>
+        <source>Sonst wird jeder Log in eine Datei für sich geschrieben</source>
+        <translation>Otherwise each log is written to a file of its own</translation>
+    </message>
+    <message>
+        <source>Zeichensatz</source>
+        <translation>Encoding</translation>
+    </message>
+    <message>
+        <source>ANSI-Codepage (wie bisher)</source>
+        <translation>ANSI code page (as before)</translation>
+    </message>
+    <message>
+        <source>UTF-8 mit Byte-Order-Mark</source>
+        <translation>UTF-8 with byte-order mark</translation>
+    </message>
+    <message>
+        <source>Zeitstempel nach ISO 8601 mit Zeitzone</source>
+        <translation>Time stamps as ISO 8601 with time zone</translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit wie 2026-03-03T08:00:00.000+01:00, mit dem Versatz, den dieser Computer zu der Zeit hatte; Zeiten ab Log-Beginn ohne Datum bleiben im Zeitformat</source>
+        <translation>Date and time as 2026-03-03T08:00:00.000+01:00, with the offset this computer had at that time; times from the start of a log without a date keep the time format</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFileDownload</name>
@@ -1250,10 +1333,6 @@ Switch the tare on?</translation>
         <translation>Log selection</translation>
     </message>
     <message>
-        <source>CSV-Export</source>
-        <translation>CSV export</translation>
-    </message>
-    <message>
         <source>Startzeit</source>
         <translation>Start time</translation>
     </message>
@@ -1362,14 +1441,6 @@ Switch the tare on?</translation>
         <translation>Show the stored logs of all instruments</translation>
     </message>
     <message>
-        <source>Den gezeigten Log als CSV-Datei speichern</source>
-        <translation>Save the log shown as a CSV file</translation>
-    </message>
-    <message>
-        <source>CSV-Export …</source>
-        <translation>CSV export …</translation>
-    </message>
-    <message>
         <source>Anzahl Datensätze</source>
         <translation>Number of records</translation>
     </message>
@@ -1412,6 +1483,14 @@ Switch the tare on?</translation>
     <message>
         <source>Liste (%1 Werte)</source>
         <translation>List (%1 values)</translation>
+    </message>
+    <message>
+        <source>Den gezeigten Log als CSV-Datei oder Excel-Arbeitsmappe speichern</source>
+        <translation>Save the log shown as a CSV file or an Excel workbook</translation>
+    </message>
+    <message>
+        <source>Export …</source>
+        <translation>Export …</translation>
     </message>
 </context>
 <context>
@@ -2342,6 +2421,10 @@ Switch the tare on?</translation>
         <source>Aufzeichnung wird im Log-Archiv abgelegt …</source>
         <translation>Storing the recording in the log archive …</translation>
     </message>
+    <message>
+        <source>Die Arbeitsmappe wird geschrieben, wenn die Aufzeichnung endet.</source>
+        <translation>The workbook is written when the recording ends.</translation>
+    </message>
 </context>
 <context>
     <name>tLogArchive</name>
@@ -2499,6 +2582,10 @@ Do you want to replace it?</translation>
     <message>
         <source>CSV-Dateien (*.csv)</source>
         <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Excel-Arbeitsmappen (*.xlsx)</source>
+        <translation>Excel workbooks (*.xlsx)</translation>
     </message>
 </context>
 <context>
@@ -3658,10 +3745,6 @@ Replace the file?</translation>
 <context>
     <name>tRecordedLog</name>
     <message>
-        <source>Der Ordner %1 für die Aufzeichnung kann nicht angelegt werden.</source>
-        <translation>The folder %1 for the recording cannot be created.</translation>
-    </message>
-    <message>
         <source>Der Kopf ist nicht der einer Aufzeichnung.</source>
         <translation>The header is not that of a recording.</translation>
     </message>
@@ -3676,10 +3759,6 @@ Replace the file?</translation>
     <message>
         <source>Die Werte der Aufzeichnung sind beschädigt (Zeile %1).</source>
         <translation>The values of the recording are damaged (row %1).</translation>
-    </message>
-    <message>
-        <source>Die Aufzeichnung für das Archiv kann in %1 nicht angelegt werden: %2</source>
-        <translation>The recording for the archive cannot be created in %1: %2</translation>
     </message>
     <message>
         <source>Die Aufzeichnung für das Archiv kann nicht weitergeschrieben werden: %1</source>
@@ -4699,6 +4778,25 @@ Replace the file?</translation>
     <message>
         <source>Firmwareupdate abgebrochen</source>
         <translation>Firmware update cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>tWorkbook</name>
+    <message>
+        <source>Die Arbeitsmappe &quot;%1&quot; kann nicht geschrieben werden. %2</source>
+        <translation>The workbook &quot;%1&quot; cannot be written. %2</translation>
+    </message>
+    <message>
+        <source>Sie ist schon abgeschlossen.</source>
+        <translation>It is already complete.</translation>
+    </message>
+    <message>
+        <source>Das Blatt &quot;%1&quot; kann nicht angelegt werden.</source>
+        <translation>The sheet &quot;%1&quot; cannot be created.</translation>
+    </message>
+    <message>
+        <source>Sie ist beim Schreiben unvollständig geblieben (%1); ist der Datenträger voll?</source>
+        <translation>It was left incomplete while it was written (%1); is the disk full?</translation>
     </message>
 </context>
 </TS>
