@@ -450,7 +450,9 @@ QString TfrmArchive::ExportSelected(const QString &pFolder, const QString &pFile
             tLogValueLists lists;
             log->Raw.Rebuild(header, lists);
             if (book) {
-                book->Add(header, lists, WorkbookSourceOf(entry), proposed);
+                // Named as the archive's command line names them, with the instrument and the log's name beside.
+                book->Add(header, lists, WorkbookSourceOf(entry),
+                          QStringLiteral("ID %1 %2 %3").arg(entry.Id).arg(entry.Instrument.Model, entry.LogName).trimmed());
                 ++written;
                 continue;
             }

@@ -25,7 +25,9 @@
 #include "ui/logger/LogTestPanel.h"
 #include "report/TestProtocol.h"
 #include "ui/tesmo/TesmoLoggerPageDevice.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/SimTesmoOnPort.h"
+#include "tests/support/TestPaths.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,6 +38,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -220,6 +223,47 @@ private slots:
         QCOMPARE(b.readAll(), a.readAll());
         QVERIFY(mSim->ReceivedCommands().isEmpty());
         delete opened.first().at(1).value<QWidget *>();
+    }
+
+    // The page's workbook of a download holds what its CSV holds (read back by openpyxl), with the instrument and the
+    // digest the archive keeps; the archive window writes the selected logs into one workbook, a sheet each.
+    void workbooksFromThePageAndTheWindow()
+    {
+        QStringList boxes;
+        const std::unique_ptr<TfrmLoggerPage> page = Download(0, boxes);
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(u'\n')));
+        QString error;
+        const QString csv = mFolder.filePath(QStringLiteral("page.csv"));
+        const QString workbook = mFolder.filePath(QStringLiteral("page.xlsx"));
+        tCsvExportSettings settings;
+        settings.EmptyErrorReadings = settings.IsoTimes = settings.ElapsedHours = settings.Utf8Bom = true;
+        QVERIFY2(page->ExportCsv(csv, settings, error), qPrintable(error));
+        QVERIFY2(page->ExportWorkbook(workbook, error), qPrintable(error));
+        const QString digest = QString::fromLatin1(page->TestPanel()->ProtocolData().Sha256);
+        QCOMPARE(digest.size(), 64);
+        QProcess reader;
+        TestChildren::EndWithTest(reader);
+        reader.start(QStringLiteral("/usr/bin/python3"),
+                     {VelkTestPath(VELK_READ_WORKBOOK), workbook, csv, QStringLiteral("Values"),
+                      QStringLiteral("Family=Tesmo"), QStringLiteral("Model=HTM4100"),
+                      QStringLiteral("Serial number=41001234"), QStringLiteral("Digest (SHA-256)=") + digest});
+        QVERIFY(reader.waitForFinished(120000));
+        QVERIFY2(reader.exitCode() == 0, (reader.readAllStandardOutput() + reader.readAllStandardError()).constData());
+
+        TfrmArchive window(Location());
+        window.show();
+        window.Table()->selectAll();
+        QCOMPARE(window.ExportSelected(mFolder.path(), QStringLiteral("all.xlsx"), TfrmArchive::tExport::OneWorkbook),
+                 QString());
+        reader.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import openpyxl, sys\nb = openpyxl.load_workbook(sys.argv[1])\n"
+                                     "info = {r[0]: r[1] for r in b['Log'].iter_rows(values_only=True)}\n"
+                                     "print(b.sheetnames, info['Digest (SHA-256)'] == sys.argv[2])"),
+                      mFolder.filePath(QStringLiteral("all.xlsx")), digest});
+        QVERIFY(reader.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()),
+                 QStringLiteral("['ID 1 HTM4100 KESSEL 1', 'Log'] True\n"));
     }
 
     // A recording of the live values opens like a download: named as a recording, with its start and stop but
