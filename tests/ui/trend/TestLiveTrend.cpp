@@ -5,6 +5,7 @@
 #include "export/CsvExportSettings.h"
 #include "tests/support/ArchiveLock.h"
 #include "tests/support/MainThreadGaps.h"
+#include "export/Workbook.h"
 #include "ui/trend/LiveTrend.h"
 
 #include <QComboBox>
@@ -39,6 +40,7 @@ private slots:
     void gapsMarksAndStatistics();
     void ringBoundsTheCurveNotTheRecording();
     void recordingThatFailsIsToldAndValuesGoOn();
+    void recordingAsAWorkbook();
     void recordingIsStoredInTheArchive();
     void fileThatFailsLeavesTheArchiveCopyRunning();
     void recordingEndsWhileTheArchiveIsLocked();
@@ -161,6 +163,23 @@ void TestLiveTrend::ringBoundsTheCurveNotTheRecording()
     const QByteArray bytes = csv.readAll();
     QCOMPARE(bytes.count("\r\n"), 1001);
     QVERIFY(bytes.endsWith("13.12.2026 10:08:20.000;1000,00000;21,00000;\r\n"));
+}
+
+// "Aufzeichnen" into a workbook: it is put in place, complete, when the recording ends, and not before.
+void TestLiveTrend::recordingAsAWorkbook()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("trend.xlsx"));
+    tLiveTrend trend;
+    trend.AddSample(Reading(0, 0), cBar, cCelsius);
+    QVERIFY(trend.StartRecording(file, tCsvExportSettings::Defaults(), true));
+    for (int i = 1; i <= 300; ++i)
+        trend.AddSample(Reading(i, i), cBar, cCelsius);
+    QVERIFY(trend.findChild<QLabel *>("lblRecording")->text().contains(QStringLiteral("trend.xlsx (300 Zeilen)")));
+    QVERIFY(!QFileInfo::exists(file));
+    trend.StopRecording();
+    QCOMPARE(trend.RecordingFailure(), QString());
+    tWorkbook::Check(QFile::encodeName(file), file);
 }
 
 void TestLiveTrend::recordingThatFailsIsToldAndValuesGoOn()
