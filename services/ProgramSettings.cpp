@@ -10,6 +10,20 @@
 namespace {
 constexpr qint64 cMaxSettingsFileBytes = 1024 * 1024;
 const QString cLanguageKey = QStringLiteral("Sprache");
+const QString cTechnicianKey = QStringLiteral("protocol/technician");
+// A name, not a text of pages.
+constexpr int cTechnicianLength = 120;
+}
+
+QString ProgramSettings::RememberedTechnician()
+{
+    return Usable() ? Open().value(cTechnicianKey).toString().left(cTechnicianLength) : QString();
+}
+
+void ProgramSettings::RememberTechnician(const QString &pName)
+{
+    if (Usable())
+        Open().setValue(cTechnicianKey, pName.left(cTechnicianLength));
 }
 
 QString ProgramSettings::RememberedLanguage()

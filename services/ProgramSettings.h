@@ -19,6 +19,11 @@ bool Usable();
 // command line's protocol speak it.
 QString RememberedLanguage();
 void RememberLanguage(const QString &pCode);
+// The technician's name the protocols carry and the archive's journal records with every act; empty when none is
+// remembered.
+QString RememberedTechnician();
+void RememberTechnician(const QString &pName);
+
 // The locale numbers and dates of a language are written in: the system's own where it speaks that language (it
 // keeps its country's formats), otherwise the language's main locale.
 QLocale LanguageLocale(const QString &pCode);

@@ -449,20 +449,82 @@ Replace the file?</translation>
         <translation>… and %1 more</translation>
     </message>
     <message>
-        <source>%1 endgültig aus dem Archiv löschen?</source>
-        <translation>Delete %1 from the archive for good?</translation>
-    </message>
-    <message>
-        <source>Diese %1 Logs endgültig aus dem Archiv löschen?</source>
-        <translation>Delete these %1 logs from the archive for good?</translation>
-    </message>
-    <message>
         <source>Der Log ist beschädigt: %1. Er wird nicht als Messdaten gezeigt.</source>
         <translation>The log is damaged: %1. It is not shown as measured data.</translation>
     </message>
     <message>
         <source>%1: beschädigt (%2), nicht geschrieben</source>
         <translation>%1: damaged (%2), not written</translation>
+    </message>
+    <message>
+        <source>Eintrag %1 des Journals fehlt: Einträge wurden entfernt</source>
+        <translation>Journal entry %1 is missing: entries were removed</translation>
+    </message>
+    <message>
+        <source>Eintrag %1 des Journals wurde verändert</source>
+        <translation>Journal entry %1 was changed</translation>
+    </message>
+    <message>
+        <source>Eintrag %1 des Journals folgt nicht auf den vorigen: die Kette wurde umgeordnet oder unterbrochen</source>
+        <translation>Journal entry %1 does not follow the one before it: the chain was reordered or cut</translation>
+    </message>
+    <message>
+        <source>%1 Nr. %2 wurde verändert, seit Eintrag %3 des Journals sie festhielt</source>
+        <translation>%1 no. %2 was changed since journal entry %3 recorded it</translation>
+    </message>
+    <message>
+        <source>%1 Nr. %2, festgehalten von Eintrag %3 des Journals, fehlt</source>
+        <translation>%1 no. %2, recorded by journal entry %3, is missing</translation>
+    </message>
+    <message>
+        <source>%1 Nr. %2 steht in keinem Eintrag des Journals: am Programm vorbei geschrieben</source>
+        <translation>%1 no. %2 is in no journal entry: written behind the program&apos;s back</translation>
+    </message>
+    <message>
+        <source>%1 Nr. %2: die aufbewahrte Datei passt nicht mehr zu ihrer Prüfsumme</source>
+        <translation>%1 no. %2: the kept file no longer matches its digest</translation>
+    </message>
+    <message>
+        <source>Journal: %1 Einträge seit %2, lückenlos; letzter Eintrag %3, SHA-256 %4</source>
+        <translation>Journal: %1 entries since %2, unbroken; last entry %3, SHA-256 %4</translation>
+    </message>
+    <message>
+        <source>Journal unterbrochen: %1</source>
+        <translation>Journal broken: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>(und %n weitere Abweichung(en))</source>
+        <translation>
+            <numerusform>(and %n more difference)</numerusform>
+            <numerusform>(and %n more differences)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 aus dem Archiv löschen?</source>
+        <translation>Delete %1 from the archive?</translation>
+    </message>
+    <message>
+        <source>Diese %1 Logs aus dem Archiv löschen?</source>
+        <translation>Delete these %1 logs from the archive?</translation>
+    </message>
+    <message>
+        <source>Gelöschte Logs verschwinden aus den Listen, bleiben aber gespeichert; das Journal hält fest, wer sie wann und warum gelöscht hat.</source>
+        <translation>Deleted logs disappear from the lists but stay stored; the journal records who deleted them, when and why.</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Grund der Löschung (wird im Journal festgehalten):</source>
+        <translation>Reason for the deletion (recorded in the journal):</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n der Logs wurde(n) vor weniger als %1 Jahren archiviert und ist/sind für die Behörde aufzubewahren. Trotzdem löschen?</source>
+        <translation>
+            <numerusform>%n of the logs was archived less than %1 years ago and must be kept for the authority. Delete it all the same?</numerusform>
+            <numerusform>%n of the logs were archived less than %1 years ago and must be kept for the authority. Delete them all the same?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2514,6 +2576,18 @@ Switch the tare on?</translation>
     <message>
         <source>kann nicht gelesen werden</source>
         <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>das Journal konnte nicht gelesen werden</source>
+        <translation>the journal could not be read</translation>
+    </message>
+    <message>
+        <source>eine Löschung braucht einen Grund</source>
+        <translation>a deletion needs a reason</translation>
+    </message>
+    <message>
+        <source>der Log ist jünger als %1 Jahre; seine Löschung muss zweimal bestätigt werden</source>
+        <translation>the log is younger than %1 years; its deletion must be confirmed twice</translation>
     </message>
 </context>
 <context>

@@ -684,8 +684,13 @@ void TestCli::archiveKeepsEveryDownloadOnce()
     QVERIFY2(exported.ExitCode == 0, exported.Err.constData());
     QCOMPARE(exported.Out, first.Out);
 
+    // Hidden with its reason, and confirmed twice: it was stored less than five years ago.
     QCOMPARE(run({"archive", "delete", "1"}).ExitCode, 2);
-    QCOMPARE(run({"archive", "delete", "1", "--yes"}).ExitCode, 0);
+    QCOMPARE(run({"archive", "delete", "1", "--yes"}).ExitCode, 2);
+    const tCliRun young = run({"archive", "delete", "1", "--yes", "--reason", "Fehlmessung"});
+    QCOMPARE(young.ExitCode, 2);
+    QVERIFY2(young.ErrorLine().contains(QStringLiteral("--within-retention")), young.Err.constData());
+    QCOMPARE(run({"archive", "delete", "1", "--yes", "--reason", "Fehlmessung", "--within-retention"}).ExitCode, 0);
     const tCliRun gone = run({"archive", "export", "1", "--csv", "-"});
     QCOMPARE(gone.ExitCode, 1);
     QCOMPARE(gone.ErrorLine(), QStringLiteral("velk-qvt-cli: the archive holds no log with id 1"));
@@ -782,7 +787,7 @@ void TestCli::reportEvidenceAndArchiveVerify()
     // Every digest recomputed: all sound, then a changed header byte named.
     const tCliRun sound = run({"archive", "verify"});
     QVERIFY2(sound.ExitCode == 0, sound.Err.constData());
-    QCOMPARE(sound.Out, QByteArray("1\tok\n"));
+    QVERIFY2(sound.Out.startsWith("1\tok\njournal\tok: "), sound.Out.constData());
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tamper"));
         db.setDatabaseName(database);
@@ -801,6 +806,10 @@ void TestCli::reportEvidenceAndArchiveVerify()
     QCOMPARE(changed.ExitCode, 1);
     QCOMPARE(changed.Out, QByteArray("1\tDIFFERS: header\n"));
     QVERIFY2(changed.ErrorLine().contains(QStringLiteral("1 of 1 log(s) differ")), changed.Err.constData());
+    // The whole archive: the journal names the row that no longer is what it recorded.
+    const tCliRun whole = run({"archive", "verify"});
+    QCOMPARE(whole.ExitCode, 1);
+    QVERIFY2(whole.Out.contains("journal\tBROKEN: logs row 1 was changed since journal entry 2"), whole.Out.constData());
     const QJsonArray checks = QJsonDocument::fromJson(run({"archive", "verify", "1", "2", "--json"}).Out).array();
     QCOMPARE(checks.size(), 2);
     QCOMPARE(checks[0].toObject().value("header").toBool(), false);

@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -112,6 +113,10 @@ TfrmArchive::TfrmArchive(const tArchiveLocation &pLocation, QWidget *pParent) : 
     mStatus->setObjectName(QStringLiteral("lblStatus"));
     mStatus->setWordWrap(true);
     mStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    mJournal = new QLabel(this);
+    mJournal->setObjectName(QStringLiteral("lblJournal"));
+    mJournal->setWordWrap(true);
+    mJournal->setTextInteractionFlags(Qt::TextSelectableByMouse);
     mOpen = new QPushButton(this);
     mOpen->setObjectName(QStringLiteral("btnOpen"));
     mExport = new QPushButton(this);
@@ -139,6 +144,7 @@ TfrmArchive::TfrmArchive(const tArchiveLocation &pLocation, QWidget *pParent) : 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(filters);
     layout->addWidget(mTable, 1);
+    layout->addWidget(mJournal);
     layout->addLayout(buttons);
 
     connect(mSearch, &QLineEdit::textChanged, this, &TfrmArchive::ApplyFilters);
@@ -186,14 +192,21 @@ void TfrmArchive::Reload()
         try {
             mStatus->setText(tr("Das Archiv wird gelesen …"));
             QList<tArchiveEntry> entries;
-            Call(tArchiveAccess::Read, [&](tLogArchive &pArchive) { entries = pArchive.List(); });
+            tJournalCheck journal;
+            Call(tArchiveAccess::Read, [&](tLogArchive &pArchive) {
+                entries = pArchive.List();
+                journal = pArchive.CheckJournal();
+            });
             mModel->SetEntries(entries);
+            mJournalCheck = journal;
             mOpenError.clear();
         } catch (const eException &error) {
             mModel->SetEntries({});
+            mJournalCheck.reset();
             mOpenError = error.Message();
         }
     }
+    ShowJournal();
     mTable->resizeColumnsToContents();
     UpdateActions();
     UpdateStatus();
@@ -242,6 +255,69 @@ void TfrmArchive::UpdateStatus()
         return;
     }
     mStatus->setText(tr("%1 von %2 gespeicherten Logs").arg(mFilter->rowCount()).arg(mModel->rowCount()));
+}
+
+QString TfrmArchive::ProblemText(const tJournalProblem &pProblem)
+{
+    switch (pProblem.Kind) {
+    case tJournalProblem::EntryMissing:
+        return tr("Eintrag %1 des Journals fehlt: Einträge wurden entfernt").arg(pProblem.Seq);
+    case tJournalProblem::EntryChanged:
+        return tr("Eintrag %1 des Journals wurde verändert").arg(pProblem.Seq);
+    case tJournalProblem::OutOfOrder:
+        return tr("Eintrag %1 des Journals folgt nicht auf den vorigen: die Kette wurde umgeordnet oder "
+                  "unterbrochen")
+            .arg(pProblem.Seq);
+    case tJournalProblem::RowChanged:
+        return tr("%1 Nr. %2 wurde verändert, seit Eintrag %3 des Journals sie festhielt")
+            .arg(pProblem.Table)
+            .arg(pProblem.Id)
+            .arg(pProblem.Seq);
+    case tJournalProblem::RowMissing:
+        return tr("%1 Nr. %2, festgehalten von Eintrag %3 des Journals, fehlt")
+            .arg(pProblem.Table)
+            .arg(pProblem.Id)
+            .arg(pProblem.Seq);
+    case tJournalProblem::RowUnjournalled:
+        return tr("%1 Nr. %2 steht in keinem Eintrag des Journals: am Programm vorbei geschrieben")
+            .arg(pProblem.Table)
+            .arg(pProblem.Id);
+    case tJournalProblem::ContentDiffers:
+        return tr("%1 Nr. %2: die aufbewahrte Datei passt nicht mehr zu ihrer Prüfsumme").arg(pProblem.Table).arg(pProblem.Id);
+    }
+    return QString();
+}
+
+void TfrmArchive::ShowJournal()
+{
+    if (!mJournalCheck) {
+        mJournal->clear();
+        mJournal->setStyleSheet(QString());
+        return;
+    }
+    const tJournalCheck &check = *mJournalCheck;
+    if (check.Sound()) {
+        mJournal->setStyleSheet(QString());
+        mJournal->setToolTip(QString());
+        mJournal->setText(tr("Journal: %1 Einträge seit %2, lückenlos; letzter Eintrag %3, SHA-256 %4")
+                              .arg(check.Entries)
+                              .arg(QLocale().toString(check.Begins.toLocalTime(), QLocale::ShortFormat))
+                              .arg(check.HeadSeq)
+                              .arg(QString::fromLatin1(check.Head)));
+        return;
+    }
+    // A broken chain or a changed row: in red, the first problem named, and how many there are.
+    QStringList problems;
+    if (check.ChainBreak)
+        problems << ProblemText(*check.ChainBreak);
+    for (const tJournalProblem &problem : check.Rows)
+        problems << ProblemText(problem);
+    QString text = tr("Journal unterbrochen: %1").arg(problems.first());
+    if (problems.size() > 1)
+        text += QLatin1Char(' ') + tr("(und %n weitere Abweichung(en))", nullptr, int(problems.size() - 1));
+    mJournal->setStyleSheet(QStringLiteral("color: rgb(200, 0, 0); font-weight: bold;"));
+    mJournal->setText(text);
+    mJournal->setToolTip(problems.join(QLatin1Char('\n')));
 }
 
 void TfrmArchive::OpenSelected()
@@ -366,15 +442,38 @@ void TfrmArchive::DeleteSelected()
         named << QStringLiteral("• ") + tArchiveTableModel::Described(mModel->Entry(mFilter->mapToSource(index).row()));
     }
     const QString question =
-        ids.size() == 1
-            ? tr("%1 endgültig aus dem Archiv löschen?").arg(tArchiveTableModel::Described(SelectedEntry()))
-            : tr("Diese %1 Logs endgültig aus dem Archiv löschen?").arg(ids.size()) + QStringLiteral("\n\n") +
-                  named.join(QLatin1Char('\n'));
+        (ids.size() == 1
+             ? tr("%1 aus dem Archiv löschen?").arg(tArchiveTableModel::Described(SelectedEntry()))
+             : tr("Diese %1 Logs aus dem Archiv löschen?").arg(ids.size()) + QStringLiteral("\n\n") +
+                   named.join(QLatin1Char('\n'))) +
+        QStringLiteral("\n\n") +
+        tr("Gelöschte Logs verschwinden aus den Listen, bleiben aber gespeichert; das Journal hält fest, wer sie "
+           "wann und warum gelöscht hat.");
     if (!AskYesNo(this, question, false))
         return;
+    tDeletion deletion;
+    deletion.Reason = InputText(this, tr("Löschen"), tr("Grund der Löschung (wird im Journal festgehalten):"), false)
+                          .trimmed();
+    if (deletion.Reason.isEmpty())
+        return;
+    // Records are kept five years for the authority: a deletion within them is asked a second time.
+    int young = 0;
+    for (const QModelIndex &index : mTable->selectionModel()->selectedRows())
+        if (tLogArchive::WithinRetention(mModel->Entry(mFilter->mapToSource(index).row()).DownloadedAt))
+            ++young;
+    if (young > 0) {
+        if (!AskYesNo(this,
+                      tr("%n der Logs wurde(n) vor weniger als %1 Jahren archiviert und ist/sind für die Behörde "
+                         "aufzubewahren. Trotzdem löschen?",
+                         nullptr, young)
+                          .arg(tLogArchive::cRetentionYears),
+                      false))
+            return;
+        deletion.RetentionConfirmed = true;
+    }
     try {
         for (const qint64 id : ids) {
-            Call(tArchiveAccess::Write, [&](tLogArchive &pArchive) { pArchive.Delete(id); });
+            Call(tArchiveAccess::Write, [&](tLogArchive &pArchive) { pArchive.Delete(id, deletion); });
             mModel->Remove(id);
         }
     } catch (const eException &error) {
@@ -433,4 +532,5 @@ void TfrmArchive::Retranslate()
     mFrom->setDisplayFormat(LocaleDatePattern());
     mTo->setDisplayFormat(LocaleDatePattern());
     UpdateStatus();
+    ShowJournal();
 }

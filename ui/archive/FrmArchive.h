@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 class QCheckBox;
@@ -52,6 +53,10 @@ public:
     QDateEdit *FromDate() const { return mFrom; }
     QDateEdit *ToDate() const { return mTo; }
     QLabel *StatusLabel() const { return mStatus; }
+    // What the check of the journal found: red when its chain is broken or a row differs from what it recorded.
+    QLabel *JournalLabel() const { return mJournal; }
+    // A problem the journal's check found, in the user's words.
+    static QString ProblemText(const tJournalProblem &pProblem);
     // The ids of the selected logs, in the table's order.
     QList<qint64> SelectedIds() const;
     // The first selected log (there must be one).
@@ -77,6 +82,7 @@ private:
     void ApplyFilters();
     void UpdateActions();
     void UpdateStatus();
+    void ShowJournal();
     void Retranslate();
     void AskExport();
     // Runs pJob with the archive on the program's archive thread; the window is disabled meanwhile. False (and
@@ -97,6 +103,8 @@ private:
     QDateEdit *mTo;
     QTableView *mTable;
     QLabel *mStatus;
+    QLabel *mJournal;
+    std::optional<tJournalCheck> mJournalCheck;
     QPushButton *mOpen;
     QPushButton *mExport;
     QPushButton *mDelete;
