@@ -14,6 +14,8 @@
 #include "cli/CliUsageError.h"
 #include "core/DateTime.h"
 #include "export/CsvWriter.h"
+#include "core/OutputFile.h"
+#include "report/KeptProtocols.h"
 #include "report/TestProtocol.h"
 
 #include <QFileInfo>
@@ -157,9 +159,28 @@ tReportLog FromInstrument(tCliContext &pContext, int pLogNumber)
     return log;
 }
 
+// Writes the protocol of an archived log as the archive keeps it: the same protocol made before is that file again,
+// byte for byte; a new one is kept first. An archive that cannot keep it is told, and the file is written all the
+// same.
+std::optional<tKeptProtocol> WriteKeptProtocol(const QString &pFile, const tProtocolData &pData)
+{
+    QByteArray pdf = tTestProtocol::PdfBytes(pData);
+    std::optional<tKeptProtocol> kept;
+    try {
+        kept = tKeptProtocols::Keep(*tCliArchive::OpenForCommand(tArchiveAccess::Write), pData, pdf,
+                                    QFileInfo(pFile).fileName());
+        pdf = kept->Pdf;
+    } catch (const eException &error) {
+        tCliOutput::ErrorLine(QStringLiteral("the protocol is not kept in the archive: %1").arg(error.Message()));
+    }
+    tOutputFile::WriteWhole(pFile, pdf);
+    return kept;
+}
+
 // The figures of every section with where the log came from.
 QJsonObject Json(const tReportLog &pLog, const tTestEvaluation &pEvaluation, const QString &pPdf,
-                 const QString &pCsv, const std::optional<tProtocolEvidence> &pEvidence)
+                 const QString &pCsv, const std::optional<tProtocolEvidence> &pEvidence,
+                 const std::optional<tKeptProtocol> &pKept)
 {
     QJsonObject result = tTestSection::Json(pEvaluation.Sections);
     result.insert(QStringLiteral("model"), pLog.Origin.Instrument.Model);
@@ -174,6 +195,11 @@ QJsonObject Json(const tReportLog &pLog, const tTestEvaluation &pEvaluation, con
     result.insert(QStringLiteral("unit"), pLog.Lists.PressureCaption);
     result.insert(QStringLiteral("temperatureUnit"), pLog.Lists.TemperatureUnitName);
     result.insert(QStringLiteral("pdf"), pPdf.isEmpty() ? QJsonValue() : QJsonValue(pPdf));
+    // The archive's entry of the protocol, the one it replaces, and whether it is the one made before.
+    result.insert(QStringLiteral("protocolId"), pKept ? QJsonValue(pKept->Id) : QJsonValue());
+    result.insert(QStringLiteral("protocolReplaces"), pKept && pKept->Replaces > 0 ? QJsonValue(pKept->Replaces) : QJsonValue());
+    result.insert(QStringLiteral("protocolMadeBefore"), pKept ? QJsonValue(pKept->MadeBefore) : QJsonValue());
+    result.insert(QStringLiteral("protocolSha256"), pKept ? QJsonValue(QString::fromLatin1(pKept->Sha256)) : QJsonValue());
     return result;
 }
 
@@ -231,6 +257,7 @@ void RunReport(tCliContext &pContext)
         evidence = tProtocolEvidence{QFileInfo(csv).fileName(), tCsvWriter::Export(csv, log.Lists, csvSettings)};
     }
     tTestEvaluation evaluation;
+    std::optional<tKeptProtocol> kept;
     {
         // The figures and the protocol in one language, words and numbers alike; the command line's own messages
         // stay English.
@@ -243,13 +270,16 @@ void RunReport(tCliContext &pContext)
             data.ValueTable = arguments.IsSet(QStringLiteral("table"));
             data.TableStepSeconds = tableStep;
             data.Evidence = evidence;
-            tTestProtocol::WritePdf(pdf, data);
+            if (log.ArchiveId > 0)
+                kept = WriteKeptProtocol(pdf, data);
+            else
+                tTestProtocol::WritePdf(pdf, data);
         }
     }
 
     if (arguments.IsSet(QStringLiteral("json"))) {
         tCliOutput::Raw(tCliOutput::TerminalSafeJson(
-            QJsonDocument(Json(log, evaluation, pdf, csv, evidence)).toJson(QJsonDocument::Indented)));
+            QJsonDocument(Json(log, evaluation, pdf, csv, evidence, kept)).toJson(QJsonDocument::Indented)));
         return;
     }
     tTestSection::tShownRows fields = tTestSection::ShownRows(evaluation.Sections);
@@ -257,6 +287,14 @@ void RunReport(tCliContext &pContext)
         fields.append({QStringLiteral("PDF"), pdf});
     if (log.ArchiveId > 0)
         fields.append({QStringLiteral("Archive id"), QString::number(log.ArchiveId)});
+    if (kept) {
+        fields.append({QStringLiteral("Protocol id"), QString::number(kept->Id) +
+                                                          (kept->MadeBefore ? QStringLiteral(" (the same protocol made before, "
+                                                                                             "written again as kept)")
+                                                                            : QString())});
+        if (kept->Replaces > 0)
+            fields.append({QStringLiteral("Replaces protocol"), QString::number(kept->Replaces)});
+    }
     if (evidence) {
         fields.append({QStringLiteral("CSV"), csv});
         fields.append({QStringLiteral("CSV SHA-256"), QString::fromLatin1(evidence->Sha256)});
@@ -283,7 +321,10 @@ QList<tCliCommand> ReportCommands()
         "The figures and the PDF are in --language, else in the language the program is set to (else the system's,\n"
         "else English). The PDF is written in full or not at all. --csv writes the log's values beside it, as\n"
         "\"download --csv\" writes them, and the protocol prints that file's SHA-256 (what sha256sum prints for it)\n"
-        "and the archive's entry of the log; it prints no digest that nobody could check.");
+        "and the archive's entry of the log; it prints no digest that nobody could check. The PDF of an archived log\n"
+        "is kept in the archive with its digest: the same protocol made again is the file kept then, byte for\n"
+        "byte; one that says something else (another period, party or option) is kept as a new entry that\n"
+        "replaces the one before.");
     report.Options = QList<tCliOption>{
         {QStringLiteral("from"), QStringLiteral("T"), QStringLiteral("start of the test period")},
         {QStringLiteral("to"), QStringLiteral("T"), QStringLiteral("end of the test period")},

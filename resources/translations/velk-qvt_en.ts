@@ -2221,6 +2221,13 @@ Switch the tare on?</translation>
     </message>
 </context>
 <context>
+    <name>tKeptProtocols</name>
+    <message>
+        <source>das Protokoll konnte nicht im Archiv abgelegt werden</source>
+        <translation>the protocol could not be kept in the archive</translation>
+    </message>
+</context>
+<context>
     <name>tLeakRateStep</name>
     <message>
         <source>Der Grenzwert der SF6-Leckrate muss größer als null sein.</source>
@@ -2834,6 +2841,10 @@ Do you want to replace it?</translation>
 Soll die Datei ersetzt werden?</source>
         <translation>%1 already exists.
 Replace the file?</translation>
+    </message>
+    <message>
+        <source>Das Protokoll wurde nicht im Archiv abgelegt: %1</source>
+        <translation>The protocol was not kept in the archive: %1</translation>
     </message>
 </context>
 <context>

@@ -730,6 +730,25 @@ void TestCli::reportOfArchivedAndDownloadedLog()
                                 QStringLiteral("HTM4100"), figures.value("sha256").toString(), version})
         QVERIFY2(protocol.contains(part), qPrintable(part + QStringLiteral(" missing in:\n") + protocol));
 
+    // The protocol is kept in the archive: made again later it is the same file byte for byte; with another
+    // party it is a new one that replaces it.
+    QCOMPARE(figures.value("protocolId").toInt(), 1);
+    QCOMPARE(figures.value("protocolMadeBefore").toBool(), false);
+    const auto bytes = [](const QString &pFile) {
+        QFile file(pFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray firstPdf = bytes(pdf);
+    const QString againPdf = data.filePath(QStringLiteral("again.pdf"));
+    const QStringList reprint{"report", "1", "--from", "0", "--to", "60", "--allowed-drop", "5%", "--json", "--pdf"};
+    const tCliRun same = run(reprint + QStringList{againPdf, "--company", "Muster GmbH", "--language", "en"});
+    QVERIFY2(same.ExitCode == 0, same.Err.constData());
+    QCOMPARE(QJsonDocument::fromJson(same.Out).object().value("protocolMadeBefore").toBool(), true);
+    QCOMPARE(bytes(againPdf), firstPdf);
+    const tCliRun other = run(reprint + QStringList{againPdf, "--company", "Andere GmbH", "--language", "en"});
+    QCOMPARE(QJsonDocument::fromJson(other.Out).object().value("protocolReplaces").toInt(), 1);
+    QVERIFY(bytes(againPdf) != firstPdf);
+
     // Downloaded from the instrument instead: the same figures, and the log archived once.
     const tCliRun downloaded =
         run(QStringList{"report", "2", "--from", "0", "--to", "60", "--allowed-drop", "5%", "--json", "--language", "en"} +
