@@ -2144,6 +2144,121 @@ Switch the tare on?</translation>
     </message>
 </context>
 <context>
+    <name>tEquipmentRegister</name>
+    <message>
+        <source>das Anlagenregister konnte nicht gelesen werden</source>
+        <translation>the equipment register could not be read</translation>
+    </message>
+    <message>
+        <source>der Eintrag konnte nicht ins Anlagenregister geschrieben werden</source>
+        <translation>the entry could not be written to the equipment register</translation>
+    </message>
+    <message>
+        <source>%1: eine Korrektur braucht einen Grund</source>
+        <translation>%1: a correction needs a reason</translation>
+    </message>
+    <message>
+        <source>%1: es gibt keinen Eintrag %2 dieser Art</source>
+        <translation>%1: there is no entry %2 of this kind</translation>
+    </message>
+    <message>
+        <source>%1: Eintrag %2 ist nicht die gültige Fassung (schon korrigiert oder gelöscht)</source>
+        <translation>%1: entry %2 is not the valid version (corrected or deleted already)</translation>
+    </message>
+    <message>
+        <source>Der Eintrag wird nicht geschrieben: %1</source>
+        <translation>The entry is not written: %1</translation>
+    </message>
+    <message>
+        <source>er braucht einen Namen</source>
+        <translation>it needs a name</translation>
+    </message>
+    <message>
+        <source>der Name ist länger als 200 Zeichen</source>
+        <translation>the name is longer than 200 characters</translation>
+    </message>
+    <message>
+        <source>das Datum fehlt oder liegt in der Zukunft</source>
+        <translation>the date is missing or in the future</translation>
+    </message>
+    <message>
+        <source>ein Text ist länger als %1 Zeichen</source>
+        <translation>a text is longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>es gibt keine Messstelle %1</source>
+        <translation>there is no measuring point %1</translation>
+    </message>
+    <message>
+        <source>die Messstelle %1 ist kein SF6-Gasraum</source>
+        <translation>the measuring point %1 is no SF6 gas compartment</translation>
+    </message>
+    <message>
+        <source>es gibt keinen Standort %1</source>
+        <translation>there is no site %1</translation>
+    </message>
+    <message>
+        <source>eine Messstelle ist ein SF6-Gasraum (sf6) oder eine Leitung (line)</source>
+        <translation>a measuring point is an SF6 gas compartment (sf6) or a line (line)</translation>
+    </message>
+    <message>
+        <source>Füllmenge, Dichte und Volumen sind Zahlen von 0 an</source>
+        <translation>charge, density and volume are numbers from 0 up</translation>
+    </message>
+    <message>
+        <source>ein SF6-Gasraum braucht seine Nennfüllmenge (kg) und seine Bemessungsfülldichte (kg/m³)</source>
+        <translation>an SF6 gas compartment needs its nominal charge (kg) and its rated filling density (kg/m³)</translation>
+    </message>
+    <message>
+        <source>die Alarmdichte liegt nicht unter der Bemessungsfülldichte</source>
+        <translation>the alarm density is not below the rated filling density</translation>
+    </message>
+    <message>
+        <source>es gibt kein Objekt %1</source>
+        <translation>there is no object %1</translation>
+    </message>
+    <message>
+        <source>die Gasmenge ist eine Zahl über 0 kg</source>
+        <translation>the quantity of gas is a number above 0 kg</translation>
+    </message>
+    <message>
+        <source>das ausführende Unternehmen fehlt</source>
+        <translation>the company that did the work is missing</translation>
+    </message>
+    <message>
+        <source>das Prüfverfahren fehlt</source>
+        <translation>the test method is missing</translation>
+    </message>
+    <message>
+        <source>Leckrate und Dichte sind Zahlen von 0 an</source>
+        <translation>leak rate and density are numbers from 0 up</translation>
+    </message>
+    <message>
+        <source>das Archiv hat keinen Log %1</source>
+        <translation>the archive has no log %1</translation>
+    </message>
+    <message>
+        <source>der Eintrag %1 konnte nicht gelöscht werden</source>
+        <translation>the entry %1 could not be deleted</translation>
+    </message>
+    <message>
+        <source>%1: eine Löschung braucht einen Grund</source>
+        <translation>%1: a deletion needs a reason</translation>
+    </message>
+    <message>
+        <source>%1: es gibt keinen solchen Eintrag</source>
+        <translation>%1: there is no such entry</translation>
+    </message>
+    <message>
+        <source>%1: der Eintrag ist nicht die gültige Fassung (schon korrigiert oder gelöscht)</source>
+        <translation>%1: the entry is not the valid version (corrected or deleted already)</translation>
+    </message>
+    <message>
+        <source>%1: der Eintrag ist jünger als %2 Jahre; seine Löschung muss zweimal bestätigt werden</source>
+        <translation>%1: the entry is younger than %2 years; its deletion must be confirmed twice</translation>
+    </message>
+</context>
+<context>
     <name>tFileDownload</name>
     <message>
         <source>Der Server antwortet nicht (Zeitüberschreitung)</source>
