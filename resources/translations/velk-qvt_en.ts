@@ -3514,6 +3514,201 @@ Replace the file?</translation>
     </message>
 </context>
 <context>
+    <name>tRegisterSheet</name>
+    <message>
+        <source>Seite %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Schaltfeld</source>
+        <translation>Switchgear bay</translation>
+    </message>
+    <message>
+        <source>Gasleitung</source>
+        <translation>Gas line</translation>
+    </message>
+    <message>
+        <source>Wasserleitungsabschnitt</source>
+        <translation>Water main section</translation>
+    </message>
+    <message>
+        <source>gelöscht</source>
+        <translation>deleted</translation>
+    </message>
+    <message>
+        <source>korrigiert durch Nr. %1</source>
+        <translation>corrected by no. %1</translation>
+    </message>
+    <message>
+        <source>korrigiert Nr. %1: %2</source>
+        <translation>corrects no. %1: %2</translation>
+    </message>
+    <message>
+        <source>Der Registerauszug braucht eine grafische Anwendung (auch ohne Bildschirm).</source>
+        <translation>The record sheet needs a graphical application (also without a screen).</translation>
+    </message>
+    <message>
+        <source>Aufzeichnungen zu SF6-Anlagen</source>
+        <translation>Records of SF6 equipment</translation>
+    </message>
+    <message>
+        <source>Aufzeichnungen zu SF6-Anlagen · erstellt %1 · VELK-QVT %2</source>
+        <translation>Records of SF6 equipment · made %1 · VELK-QVT %2</translation>
+    </message>
+    <message>
+        <source>Aufzeichnungen zu SF6-Anlagen (Anlagenregister)</source>
+        <translation>Records of SF6 equipment (equipment register)</translation>
+    </message>
+    <message>
+        <source>Das Register enthält keine Anlage.</source>
+        <translation>The register holds no equipment.</translation>
+    </message>
+    <message>
+        <source>%1 %2 – Standort %3</source>
+        <translation>%1 %2 – site %3</translation>
+    </message>
+    <message>
+        <source>Anschrift</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Messstelle %1 (Nr. %2)</source>
+        <translation>Measuring point %1 (no. %2)</translation>
+    </message>
+    <message>
+        <source>Leitung, Volumen %1 l, %2</source>
+        <translation>Line, volume %1 l, %2</translation>
+    </message>
+    <message>
+        <source>Gasraum %1 (Nr. %2)</source>
+        <translation>Gas compartment %1 (no. %2)</translation>
+    </message>
+    <message>
+        <source>Gas %1, Nennfüllmenge %2 kg</source>
+        <translation>Gas %1, nominal charge %2 kg</translation>
+    </message>
+    <message>
+        <source>Bemessungsfülldichte %1 kg/m³, Alarm bei %2 kg/m³</source>
+        <translation>Rated filling density %1 kg/m³, alarm at %2 kg/m³</translation>
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation>Tag %1</translation>
+    </message>
+    <message>
+        <source>Gas nachgefüllt und zurückgewonnen</source>
+        <translation>Gas added and recovered</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Vorgang</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Menge kg</source>
+        <translation>Quantity kg</translation>
+    </message>
+    <message>
+        <source>Flasche</source>
+        <translation>Cylinder</translation>
+    </message>
+    <message>
+        <source>Unternehmen</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Zertifikat</source>
+        <translation>Certificate</translation>
+    </message>
+    <message>
+        <source>Eingetragen von</source>
+        <translation>Entered by</translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>nachgefüllt</source>
+        <translation>added</translation>
+    </message>
+    <message>
+        <source>zurückgewonnen</source>
+        <translation>recovered</translation>
+    </message>
+    <message>
+        <source>Summen (gültige Einträge): Füllung %1 kg, nachgefüllt %2 kg, zurückgewonnen %3 kg</source>
+        <translation>Totals (valid entries): charge %1 kg, added %2 kg, recovered %3 kg</translation>
+    </message>
+    <message>
+        <source>Dichtheitsprüfungen</source>
+        <translation>Leak checks</translation>
+    </message>
+    <message>
+        <source>Verfahren</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Leckrate %/Jahr</source>
+        <translation>Leak rate %/year</translation>
+    </message>
+    <message>
+        <source>Dichte kg/m³</source>
+        <translation>Density kg/m³</translation>
+    </message>
+    <message>
+        <source>Protokoll</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>dicht</source>
+        <translation>tight</translation>
+    </message>
+    <message>
+        <source>undicht</source>
+        <translation>leaking</translation>
+    </message>
+    <message>
+        <source>Nr. %1</source>
+        <translation>No. %1</translation>
+    </message>
+    <message>
+        <source>Leckrate je Jahr (%/Jahr): %1</source>
+        <translation>Leak rate per year (%/year): %1</translation>
+    </message>
+    <message>
+        <source>Alarmdichte erreicht beim jetzigen Verlauf voraussichtlich am %1 (gerechnet ab %2, %3 kg/m³)</source>
+        <translation>At the present trend the alarm density is expected to be reached on %1 (counted from %2, %3 kg/m³)</translation>
+    </message>
+    <message>
+        <source>Alarmdichte beim jetzigen Verlauf nicht absehbar</source>
+        <translation>At the present trend the alarm density is not in sight</translation>
+    </message>
+    <message>
+        <source>Journal des Archivs bei Erstellung: Eintrag %1, SHA-256 %2%3</source>
+        <translation>The archive&apos;s journal when this was made: entry %1, SHA-256 %2%3</translation>
+    </message>
+    <message>
+        <source> – DIE PRÜFUNG DES JOURNALS MELDET ABWEICHUNGEN</source>
+        <translation> – THE CHECK OF THE JOURNAL REPORTS DIFFERENCES</translation>
+    </message>
+    <message>
+        <source>Jede spätere Änderung des Archivs verändert diese Prüfsumme oder hängt neue Einträge an; &quot;velk-qvt-cli archive verify&quot; prüft die Kette.</source>
+        <translation>Any later change of the archive changes this digest or appends new entries; &quot;velk-qvt-cli archive verify&quot; checks the chain.</translation>
+    </message>
+</context>
+<context>
     <name>tSettingValues</name>
     <message>
         <source>%1: &quot;%2&quot; hat keine Einheit</source>
