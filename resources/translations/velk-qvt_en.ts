@@ -526,6 +526,33 @@ Replace the file?</translation>
             <numerusform>%n of the logs were archived less than %1 years ago and must be kept for the authority. Delete them all the same?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>keine Messstelle</source>
+        <translation>no measuring point</translation>
+    </message>
+    <message>
+        <source>Messstelle zuordnen</source>
+        <translation>Assign measuring point</translation>
+    </message>
+    <message>
+        <source>Messstelle</source>
+        <translation>Measuring point</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Log(s) zugeordnet</source>
+        <translation>
+            <numerusform>%n log assigned</numerusform>
+            <numerusform>%n logs assigned</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Messstelle zuordnen…</source>
+        <translation>Assign measuring point…</translation>
+    </message>
+    <message>
+        <source>Anlagenregister…</source>
+        <translation>Equipment register…</translation>
+    </message>
 </context>
 <context>
     <name>TfrmArchiveSettings</name>
@@ -1761,6 +1788,352 @@ Switch the tare on?</translation>
     <message>
         <source>Die Werte des Logs als CSV-Datei neben dem PDF (gleicher Name, .csv); das Protokoll nennt ihre SHA-256, so kann der Empfänger die Daten prüfen.</source>
         <translation>The log&apos;s values as a CSV file beside the PDF (same name, .csv); the protocol names its SHA-256, so the recipient can check the data.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmRegister</name>
+    <message>
+        <source>Das Archiv ist ausgeschaltet.</source>
+        <translation>The archive is switched off.</translation>
+    </message>
+    <message>
+        <source>SF6-Gasraum, %1 kg</source>
+        <translation>SF6 gas compartment, %1 kg</translation>
+    </message>
+    <message>
+        <source>Leitung, %1 l</source>
+        <translation>Line, %1 l</translation>
+    </message>
+    <message>
+        <source>%1: %2 Messstellen; SF6 Füllung %3 kg, nachgefüllt %4 kg, zurückgewonnen %5 kg</source>
+        <translation>%1: %2 measuring points; SF6 charge %3 kg, added %4 kg, recovered %5 kg</translation>
+    </message>
+    <message>
+        <source>Eine Messstelle wählen, um ihre Einträge zu sehen.</source>
+        <translation>Choose a measuring point to see its entries.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; (Nr. %2): Leitung, Volumen %3 l, %4</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; (no. %2): line, volume %3 l, %4</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; (Nr. %2) · %3 · Nennfüllmenge %4 kg · Bemessungsfülldichte %5 kg/m³ · Alarm bei %6 kg/m³</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; (no. %2) · %3 · nominal charge %4 kg · rated filling density %5 kg/m³ · alarm at %6 kg/m³</translation>
+    </message>
+    <message>
+        <source>Nachgefüllt %1 kg · zurückgewonnen %2 kg</source>
+        <translation>Added %1 kg · recovered %2 kg</translation>
+    </message>
+    <message>
+        <source>Leckrate je Jahr (%/Jahr): %1</source>
+        <translation>Leak rate per year (%/year): %1</translation>
+    </message>
+    <message>
+        <source>Alarmdichte voraussichtlich erreicht am &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Alarm density expected to be reached on &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Alarmdichte beim jetzigen Verlauf nicht absehbar</source>
+        <translation>At the present trend the alarm density is not in sight</translation>
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation>Tag %1</translation>
+    </message>
+    <message>
+        <source>Zugeordnete Logs: %1</source>
+        <translation>Assigned logs: %1</translation>
+    </message>
+    <message>
+        <source>korrigiert durch Nr. %1</source>
+        <translation>corrected by no. %1</translation>
+    </message>
+    <message>
+        <source>korrigiert Nr. %1: %2</source>
+        <translation>corrects no. %1: %2</translation>
+    </message>
+    <message>
+        <source>nachgefüllt</source>
+        <translation>added</translation>
+    </message>
+    <message>
+        <source>zurückgewonnen</source>
+        <translation>recovered</translation>
+    </message>
+    <message>
+        <source>dicht</source>
+        <translation>tight</translation>
+    </message>
+    <message>
+        <source>undicht</source>
+        <translation>leaking</translation>
+    </message>
+    <message>
+        <source>Standort</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Anschrift</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Bemerkung</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Objekt</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Schaltfeld</source>
+        <translation>Switchgear bay</translation>
+    </message>
+    <message>
+        <source>Gasleitung</source>
+        <translation>Gas line</translation>
+    </message>
+    <message>
+        <source>Wasserleitungsabschnitt</source>
+        <translation>Water main section</translation>
+    </message>
+    <message>
+        <source>Messstelle</source>
+        <translation>Measuring point</translation>
+    </message>
+    <message>
+        <source>SF6-Gasraum</source>
+        <translation>SF6 gas compartment</translation>
+    </message>
+    <message>
+        <source>Leitung</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Tag des Geräts</source>
+        <translation>Instrument&apos;s tag</translation>
+    </message>
+    <message>
+        <source>Nennfüllmenge (kg)</source>
+        <translation>Nominal charge (kg)</translation>
+    </message>
+    <message>
+        <source>Bemessungsfülldichte (kg/m³)</source>
+        <translation>Rated filling density (kg/m³)</translation>
+    </message>
+    <message>
+        <source>Alarmdichte (kg/m³)</source>
+        <translation>Alarm density (kg/m³)</translation>
+    </message>
+    <message>
+        <source>Volumen (l)</source>
+        <translation>Volume (l)</translation>
+    </message>
+    <message>
+        <source>Werkstoff</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Menge (kg)</source>
+        <translation>Quantity (kg)</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Flasche</source>
+        <translation>Cylinder</translation>
+    </message>
+    <message>
+        <source>Unternehmen</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Zertifikat</source>
+        <translation>Certificate</translation>
+    </message>
+    <message>
+        <source>Grund der Korrektur</source>
+        <translation>Reason for the correction</translation>
+    </message>
+    <message>
+        <source>Gas nachgefüllt</source>
+        <translation>Gas added</translation>
+    </message>
+    <message>
+        <source>Gas zurückgewonnen</source>
+        <translation>Gas recovered</translation>
+    </message>
+    <message>
+        <source>Dichtheitsprüfung</source>
+        <translation>Leak check</translation>
+    </message>
+    <message>
+        <source>Verfahren</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Undicht</source>
+        <translation>Leaking</translation>
+    </message>
+    <message>
+        <source>Leckrate (%/Jahr)</source>
+        <translation>Leak rate (%/year)</translation>
+    </message>
+    <message>
+        <source>Dichte bei 20 °C (kg/m³)</source>
+        <translation>Density at 20 °C (kg/m³)</translation>
+    </message>
+    <message>
+        <source>Protokoll im Archiv (Nr.)</source>
+        <translation>Protocol in the archive (no.)</translation>
+    </message>
+    <message>
+        <source>Eintrag %1 ist schon korrigiert; bitte die gültige Fassung korrigieren.</source>
+        <translation>Entry %1 is corrected already; please correct the valid version.</translation>
+    </message>
+    <message>
+        <source>Eintrag %1 korrigieren</source>
+        <translation>Correct entry %1</translation>
+    </message>
+    <message>
+        <source>Eintrag %1 löschen? Er verschwindet aus dem Register, bleibt aber gespeichert; das Journal hält fest, wer ihn wann und warum gelöscht hat.</source>
+        <translation>Delete entry %1? It disappears from the register but stays stored; the journal records who deleted it, when and why.</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Grund der Löschung (wird im Journal festgehalten):</source>
+        <translation>Reason for the deletion (recorded in the journal):</translation>
+    </message>
+    <message>
+        <source>Der Eintrag vom %1 ist jünger als %2 Jahre und für die Behörde aufzubewahren. Trotzdem löschen?</source>
+        <translation>The entry of %1 is younger than %2 years and must be kept for the authority. Delete it all the same?</translation>
+    </message>
+    <message>
+        <source>Anlagenregister</source>
+        <translation>Equipment register</translation>
+    </message>
+    <message>
+        <source>Registerauszug speichern</source>
+        <translation>Save record sheet</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Das Archiv konnte nicht gelesen werden.</source>
+        <translation>The archive could not be read.</translation>
+    </message>
+    <message>
+        <source>Registerauszug geschrieben: %1 (Journal Eintrag %2)</source>
+        <translation>Record sheet written: %1 (journal entry %2)</translation>
+    </message>
+    <message>
+        <source>Standort / Objekt / Messstelle</source>
+        <translation>Site / object / measuring point</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Vorgang</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Menge kg</source>
+        <translation>Quantity kg</translation>
+    </message>
+    <message>
+        <source>Eingetragen von</source>
+        <translation>Entered by</translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Leckrate %/Jahr</source>
+        <translation>Leak rate %/year</translation>
+    </message>
+    <message>
+        <source>Dichte kg/m³</source>
+        <translation>Density kg/m³</translation>
+    </message>
+    <message>
+        <source>Protokoll</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Standort…</source>
+        <translation>Site…</translation>
+    </message>
+    <message>
+        <source>Objekt…</source>
+        <translation>Object…</translation>
+    </message>
+    <message>
+        <source>Messstelle…</source>
+        <translation>Measuring point…</translation>
+    </message>
+    <message>
+        <source>Gas nachgefüllt…</source>
+        <translation>Gas added…</translation>
+    </message>
+    <message>
+        <source>Gas zurückgewonnen…</source>
+        <translation>Gas recovered…</translation>
+    </message>
+    <message>
+        <source>Dichtheitsprüfung…</source>
+        <translation>Leak check…</translation>
+    </message>
+    <message>
+        <source>Korrigieren…</source>
+        <translation>Correct…</translation>
+    </message>
+    <message>
+        <source>Löschen…</source>
+        <translation>Delete…</translation>
+    </message>
+    <message>
+        <source>Registerauszug…</source>
+        <translation>Record sheet…</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmRegisterEntry</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>fehlt</source>
+        <translation>missing</translation>
     </message>
 </context>
 <context>

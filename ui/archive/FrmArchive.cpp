@@ -6,7 +6,10 @@
 #include "export/CsvWriter.h"
 #include "export/LogFileName.h"
 #include "hardware/devices/Customization.h"
+#include "archive/EquipmentRegister.h"
 #include "ui/archive/ArchiveTableModel.h"
+#include "ui/archive/FrmRegister.h"
+#include "ui/archive/FrmRegisterEntry.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/common/WaitCursor.h"
@@ -125,6 +128,10 @@ TfrmArchive::TfrmArchive(const tArchiveLocation &pLocation, QWidget *pParent) : 
     mDelete->setObjectName(QStringLiteral("btnDelete"));
     mClose = new QPushButton(this);
     mClose->setObjectName(QStringLiteral("btnClose"));
+    mAssign = new QPushButton(this);
+    mAssign->setObjectName(QStringLiteral("btnAssign"));
+    mRegister = new QPushButton(this);
+    mRegister->setObjectName(QStringLiteral("btnRegister"));
 
     auto *filters = new QHBoxLayout;
     filters->addWidget(mSearch, 3);
@@ -139,6 +146,9 @@ TfrmArchive::TfrmArchive(const tArchiveLocation &pLocation, QWidget *pParent) : 
     buttons->addWidget(mOpen);
     buttons->addWidget(mExport);
     buttons->addWidget(mDelete);
+    buttons->addSpacing(12);
+    buttons->addWidget(mAssign);
+    buttons->addWidget(mRegister);
     buttons->addSpacing(12);
     buttons->addWidget(mClose);
     auto *layout = new QVBoxLayout(this);
@@ -158,6 +168,8 @@ TfrmArchive::TfrmArchive(const tArchiveLocation &pLocation, QWidget *pParent) : 
     connect(mExport, &QPushButton::clicked, this, &TfrmArchive::AskExport);
     connect(mDelete, &QPushButton::clicked, this, &TfrmArchive::DeleteSelected);
     connect(mClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(mAssign, &QPushButton::clicked, this, &TfrmArchive::AssignSelected);
+    connect(mRegister, &QPushButton::clicked, this, [this] { ShowRegisterWindow(this); });
 
     Retranslate();
     mLocation = pLocation;
@@ -246,6 +258,8 @@ void TfrmArchive::UpdateActions()
     mOpen->setEnabled(selected == 1);
     mExport->setEnabled(selected > 0);
     mDelete->setEnabled(selected > 0);
+    mAssign->setEnabled(selected > 0);
+    mRegister->setEnabled(mLocation.Kind != tArchiveLocation::Off);
 }
 
 void TfrmArchive::UpdateStatus()
@@ -483,6 +497,49 @@ void TfrmArchive::DeleteSelected()
     UpdateStatus();
 }
 
+void TfrmArchive::AssignSelected()
+{
+    const QList<qint64> ids = SelectedIds();
+    if (ids.isEmpty() || mBusy)
+        return;
+    tRegister reg;
+    try {
+        Call(tArchiveAccess::Read, [&](tLogArchive &pArchive) { reg = tEquipmentRegister(pArchive).Read(); });
+    } catch (const eException &error) {
+        ShowMessage(this, error.Message());
+        return;
+    }
+    // Every measuring point by its place, the one the first log's tag names chosen.
+    QList<QPair<QString, QVariant>> choices{{tr("keine Messstelle"), qint64(0)}};
+    for (const tMeasuringPoint &point : reg.Points) {
+        if (!point.Row.Current())
+            continue;
+        const tRegisterObject *object = reg.Object(point.ObjectId);
+        const tRegisterSite *site = object ? reg.Site(object->SiteId) : nullptr;
+        choices.append({QStringLiteral("%1 / %2 / %3").arg(site ? site->Name : QString(), object ? object->Name : QString(),
+                                                           point.Name),
+                        point.Row.Root});
+    }
+    const tArchiveEntry &first = SelectedEntry();
+    const qint64 proposed = reg.ProposedPoint(first.Instrument.Tag.isEmpty() ? first.LogName : first.Instrument.Tag);
+    TfrmRegisterEntry dialog(tr("Messstelle zuordnen"),
+                             {{QStringLiteral("point"), tr("Messstelle"), tRegisterField::Choice, proposed, true, choices}},
+                             this);
+    if (!dialog.Ask())
+        return;
+    const qint64 point = dialog.Choice(QStringLiteral("point")).toLongLong();
+    try {
+        Call(tArchiveAccess::Write, [&](tLogArchive &pArchive) {
+            tEquipmentRegister writer(pArchive);
+            for (const qint64 id : ids)
+                writer.Assign(id, point);
+        });
+        mStatus->setText(tr("%n Log(s) zugeordnet", nullptr, int(ids.size())));
+    } catch (const eException &error) {
+        ShowMessage(this, error.Message());
+    }
+}
+
 void TfrmArchive::keyPressEvent(QKeyEvent *pEvent)
 {
     if ((pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter) && mTable->hasFocus()) {
@@ -528,6 +585,8 @@ void TfrmArchive::Retranslate()
     mOpen->setText(tr("Öffnen"));
     mExport->setText(tr("Als CSV exportieren…"));
     mDelete->setText(tr("Löschen…"));
+    mAssign->setText(tr("Messstelle zuordnen…"));
+    mRegister->setText(tr("Anlagenregister…"));
     mClose->setText(tr("Schließen"));
     mFrom->setDisplayFormat(LocaleDatePattern());
     mTo->setDisplayFormat(LocaleDatePattern());

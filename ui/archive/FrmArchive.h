@@ -68,6 +68,8 @@ public:
     void DeleteSelected();
     // Opens the selected log in a window of its own.
     void OpenSelected();
+    // Assigns the selected logs to a measuring point of the equipment register, the one their tag names proposed.
+    void AssignSelected();
 
 signals:
     // A log was opened (its window shown).
@@ -108,5 +110,7 @@ private:
     QPushButton *mOpen;
     QPushButton *mExport;
     QPushButton *mDelete;
+    QPushButton *mAssign;
+    QPushButton *mRegister;
     QPushButton *mClose;
 };
