@@ -194,22 +194,22 @@ void tRegisterSheet::WritePdf(const QString &pFile, const tRegisterSheetData &pD
                 const tGasTotals totals = reg.Totals(point->Row.Root);
                 sheet.Space(1.5);
                 sheet.Row({{0, tr("Gasraum %1 (Nr. %2)").arg(point->Name).arg(point->Row.Root)},
-                           {65, tr("Gas %1, Nennfüllmenge %2 kg").arg(point->Gas, Kg(point->NominalKg))},
-                           {125, tr("Bemessungsfülldichte %1 kg/m³, Alarm bei %2 kg/m³")
+                           {90, tr("Gas %1, Nennfüllmenge %2 kg").arg(point->Gas, Kg(point->NominalKg))},
+                           {150, tr("Bemessungsfülldichte %1 kg/m³, Alarm bei %2 kg/m³")
                                      .arg(Number(point->RatedDensity, 2), Number(point->AlarmDensity, 2))},
-                           {235, point->Tag.isEmpty() ? QString() : tr("Tag %1").arg(point->Tag)}},
+                           {245, point->Tag.isEmpty() ? QString() : tr("Tag %1").arg(point->Tag)}},
                           true);
                 sheet.Row({{5, tr("Gas nachgefüllt und zurückgewonnen")}}, true);
-                sheet.Row({{5, tr("Nr.")}, {15, tr("Datum")}, {37, tr("Vorgang")}, {62, tr("Menge kg")},
-                           {80, tr("Flasche")}, {108, tr("Unternehmen")}, {155, tr("Zertifikat")}, {190, tr("Eingetragen von")},
+                sheet.Row({{5, tr("Nr.")}, {15, tr("Datum")}, {37, tr("Vorgang")}, {58, tr("Menge kg")},
+                           {82, tr("Flasche")}, {108, tr("Unternehmen")}, {155, tr("Zertifikat")}, {190, tr("Eingetragen von")},
                            {222, tr("Stand")}},
                           true);
                 for (const tGasEntry *entry : EveryVersionOf(reg.Gas, point->Row.Root))
                     sheet.Row({{5, QString::number(entry->Row.Id)},
                                {15, Date(entry->Date)},
                                {37, entry->Kind == tGasEntry::Added ? tr("nachgefüllt") : tr("zurückgewonnen")},
-                               {62, Kg(entry->Kg)},
-                               {80, entry->Cylinder},
+                               {58, Kg(entry->Kg)},
+                               {82, entry->Cylinder},
                                {108, entry->Company},
                                {155, entry->Certificate},
                                {190, entry->Row.WrittenBy},
@@ -221,7 +221,7 @@ void tRegisterSheet::WritePdf(const QString &pFile, const tRegisterSheetData &pD
                 if (!checks.isEmpty()) {
                     sheet.Row({{5, tr("Dichtheitsprüfungen")}}, true);
                     sheet.Row({{5, tr("Nr.")}, {15, tr("Datum")}, {37, tr("Verfahren")}, {80, tr("Ergebnis")},
-                               {108, tr("Leckrate %/Jahr")}, {135, tr("Dichte kg/m³")}, {160, tr("Protokoll")},
+                               {105, tr("Leckrate %/Jahr")}, {138, tr("Dichte kg/m³")}, {162, tr("Protokoll")},
                                {190, tr("Eingetragen von")}, {222, tr("Stand")}},
                               true);
                     for (const tLeakCheck *check : checks)
@@ -229,9 +229,9 @@ void tRegisterSheet::WritePdf(const QString &pFile, const tRegisterSheetData &pD
                                    {15, Date(check->Date)},
                                    {37, check->Method},
                                    {80, check->Tight ? tr("dicht") : tr("undicht")},
-                                   {108, check->RatePercentPerYear ? Number(*check->RatePercentPerYear, 3) : QStringLiteral("–")},
-                                   {135, check->Density ? Number(*check->Density, 2) : QStringLiteral("–")},
-                                   {160, check->ProtocolId > 0 ? tr("Nr. %1").arg(check->ProtocolId) : QStringLiteral("–")},
+                                   {105, check->RatePercentPerYear ? Number(*check->RatePercentPerYear, 3) : QStringLiteral("–")},
+                                   {138, check->Density ? Number(*check->Density, 2) : QStringLiteral("–")},
+                                   {162, check->ProtocolId > 0 ? tr("Nr. %1").arg(check->ProtocolId) : QStringLiteral("–")},
                                    {190, check->Row.WrittenBy},
                                    {222, State(check->Row)}});
                 }

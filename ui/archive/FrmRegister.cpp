@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -38,6 +39,36 @@ enum tLevel
 };
 
 QString Kg(double pKg) { return QLocale().toString(pKg, 'f', 3); }
+
+QString ObjectKind(const QString &pKind)
+{
+    if (pKind == u"bay")
+        return TfrmRegister::tr("Schaltfeld");
+    if (pKind == u"gas-line")
+        return TfrmRegister::tr("Gasleitung");
+    if (pKind == u"water-main")
+        return TfrmRegister::tr("Wasserleitungsabschnitt");
+    return pKind;
+}
+
+// Every version of the entries of a point, each entry's versions together (a correction beside what it corrects),
+// the entries in the order of their first version's date.
+template <class T> QList<const T *> Versions(const QList<T> &pList, qint64 pPoint)
+{
+    QList<const T *> found;
+    QHash<qint64, QDate> first;
+    for (const T &entry : pList)
+        if (entry.PointId == pPoint && !entry.Row.Hidden) {
+            found << &entry;
+            if (!first.contains(entry.Row.Root))
+                first.insert(entry.Row.Root, entry.Date);
+        }
+    std::stable_sort(found.begin(), found.end(), [&](const T *a, const T *b) {
+        return std::make_tuple(first.value(a->Row.Root), a->Row.Root, a->Row.Id) <
+               std::make_tuple(first.value(b->Row.Root), b->Row.Root, b->Row.Id);
+    });
+    return found;
+}
 QString DateText(const QDate &pDate) { return QLocale().toString(pDate, LocaleDatePattern()); }
 
 QTableWidget *MakeTable(QWidget *pParent, const QString &pName)
@@ -127,16 +158,21 @@ TfrmRegister::TfrmRegister(const tArchiveLocation &pLocation, QWidget *pParent)
          }},
         {"btnClose", [this] { close(); }},
     };
-    auto *buttons = new QHBoxLayout;
+    // Two rows: what is added, then what is done with an entry and the sheet.
+    auto *adding = new QHBoxLayout;
+    auto *acting = new QHBoxLayout;
     for (const auto &[name, act] : acts) {
         auto *button = new QPushButton(this);
         button->setObjectName(QLatin1String(name));
         connect(button, &QPushButton::clicked, this, act);
         mButtons << button;
-        buttons->addWidget(button);
-        if (QLatin1String(name) == u"btnPoint" || QLatin1String(name) == u"btnDelete")
-            buttons->addSpacing(12);
+        const QLatin1String key(name);
+        (mButtons.size() <= 6 ? adding : acting)->addWidget(button);
+        if (key == u"btnPoint" || key == u"btnDelete")
+            (mButtons.size() <= 6 ? adding : acting)->addSpacing(12);
     }
+    adding->addStretch(1);
+    acting->insertStretch(acting->count() - 1, 1);
     auto *right = new QWidget(this);
     auto *details = new QVBoxLayout(right);
     details->setContentsMargins(0, 0, 0, 0);
@@ -147,10 +183,12 @@ TfrmRegister::TfrmRegister(const tArchiveLocation &pLocation, QWidget *pParent)
     split->addWidget(mTree);
     split->addWidget(right);
     split->setStretchFactor(1, 3);
+    split->setSizes({340, 800});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(split, 1);
     layout->addWidget(mStatus);
-    layout->addLayout(buttons);
+    layout->addLayout(adding);
+    layout->addLayout(acting);
 
     connect(mTree, &QTreeWidget::currentItemChanged, this, [this] {
         ShowPoint();
@@ -216,7 +254,7 @@ void TfrmRegister::FillTree()
         auto *siteItem = new QTreeWidgetItem(mTree, {site.Name, site.Address});
         siteItem->setData(0, Qt::UserRole, site.Row.Root);
         for (const tRegisterObject *entry : mRegister.ObjectsOf(site.Row.Root)) {
-            auto *objectItem = new QTreeWidgetItem(siteItem, {entry->Name, entry->Kind});
+            auto *objectItem = new QTreeWidgetItem(siteItem, {entry->Name, ObjectKind(entry->Kind)});
             objectItem->setData(0, Qt::UserRole, entry->Row.Root);
             if (entry->Row.Root == object && point == 0)
                 chosen = objectItem;
@@ -321,21 +359,19 @@ void TfrmRegister::ShowPoint()
             return tr("korrigiert Nr. %1: %2").arg(pRow.Corrects).arg(pRow.Reason);
         return QString();
     };
-    for (const tGasEntry &entry : mRegister.Gas)
-        if (entry.PointId == root && !entry.Row.Hidden)
-            AddRow(mGas, entry.Row,
-                   {QString::number(entry.Row.Id), DateText(entry.Date),
-                    entry.Kind == tGasEntry::Added ? tr("nachgefüllt") : tr("zurückgewonnen"), Kg(entry.Kg), entry.Cylinder,
-                    entry.Company, entry.Certificate, entry.Row.WrittenBy, state(entry.Row)});
-    for (const tLeakCheck &check : mRegister.Checks)
-        if (check.PointId == root && !check.Row.Hidden)
-            AddRow(mChecks, check.Row,
-                   {QString::number(check.Row.Id), DateText(check.Date), check.Method,
-                    check.Tight ? tr("dicht") : tr("undicht"),
-                    check.RatePercentPerYear ? QLocale().toString(*check.RatePercentPerYear, 'f', 3) : QStringLiteral("–"),
-                    check.Density ? QLocale().toString(*check.Density, 'f', 2) : QStringLiteral("–"),
-                    check.ProtocolId > 0 ? QString::number(check.ProtocolId) : QStringLiteral("–"), check.Row.WrittenBy,
-                    state(check.Row)});
+    for (const tGasEntry *entry : Versions(mRegister.Gas, root))
+        AddRow(mGas, entry->Row,
+               {QString::number(entry->Row.Id), DateText(entry->Date),
+                entry->Kind == tGasEntry::Added ? tr("nachgefüllt") : tr("zurückgewonnen"), Kg(entry->Kg), entry->Cylinder,
+                entry->Company, entry->Certificate, entry->Row.WrittenBy, state(entry->Row)});
+    for (const tLeakCheck *check : Versions(mRegister.Checks, root))
+        AddRow(mChecks, check->Row,
+               {QString::number(check->Row.Id), DateText(check->Date), check->Method,
+                check->Tight ? tr("dicht") : tr("undicht"),
+                check->RatePercentPerYear ? QLocale().toString(*check->RatePercentPerYear, 'f', 3) : QStringLiteral("–"),
+                check->Density ? QLocale().toString(*check->Density, 'f', 2) : QStringLiteral("–"),
+                check->ProtocolId > 0 ? QString::number(check->ProtocolId) : QStringLiteral("–"), check->Row.WrittenBy,
+                state(check->Row)});
     mGas->resizeColumnsToContents();
     mChecks->resizeColumnsToContents();
 }
