@@ -17,8 +17,6 @@
 
 namespace
 {
-// Time stamps are compared to the millisecond: a period typed to the second still takes the row stamped with it.
-constexpr double cStampTolerance = 0.5 / cMSecsPerDay;
 
 // The error readings of the period for the JSON: number and time of each, made only when the JSON is written.
 std::function<QJsonValue()> ErrorReadingsValue(const tTestEvaluation &pResult, const tLogValueLists &pLists)

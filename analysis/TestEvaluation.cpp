@@ -1,8 +1,12 @@
 #include "analysis/TestEvaluation.h"
 
+#include "analysis/InstrumentStep.h"
 #include "analysis/LeakRateStep.h"
 #include "analysis/PeriodStep.h"
+#include "analysis/PhaseStep.h"
 #include "analysis/PressureTestStep.h"
+#include "analysis/ProgramStep.h"
+#include "analysis/ProgramVerdictStep.h"
 #include "analysis/StatisticsStep.h"
 #include "analysis/TestRun.h"
 #include "analysis/UncertaintyStep.h"
@@ -62,6 +66,23 @@ const QList<tTestStep> &tTestEvaluator::Steps()
                                         {tPressureTestStep::Check, tPressureTestStep::Run},
                                         {tLeakRateStep::Check, tLeakRateStep::Run}};
     return steps;
+}
+
+const QList<tTestStep> &tTestEvaluator::ProgramSteps()
+{
+    // The program's figures first: the instrument is held against them, and the phases build on both.
+    static const QList<tTestStep> steps{{tProgramStep::Check, tProgramStep::Run},
+                                        {tUncertaintyStep::Check, nullptr},
+                                        {nullptr, tInstrumentStep::Run},
+                                        {nullptr, tPhaseStep::Run},
+                                        {nullptr, tProgramVerdictStep::Run}};
+    return steps;
+}
+
+tTestEvaluation tTestEvaluator::Evaluate(const tLogHeaderInfo &pHeader, const tLogValueLists &pLists,
+                                         const tTestSettings &pSettings)
+{
+    return Evaluate(pHeader, pLists, pSettings, pSettings.Program ? ProgramSteps() : Steps());
 }
 
 tTestEvaluation tTestEvaluator::Evaluate(const tLogHeaderInfo &pHeader, const tLogValueLists &pLists,

@@ -4,15 +4,19 @@
 #include "core/DateTime.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 struct tLogHeaderInfo;
 class tLogValueLists;
+class tTestProgram;
 struct tTestRun;
 
 // What the user asks of a test period: the period itself, the allowed drop and least duration of a pressure test,
@@ -36,7 +40,47 @@ struct tTestSettings
     std::optional<double> Accuracy;
     // The ambient pressure that makes the gauge values of an SF6 log absolute, in hPa.
     double AmbientPressureHpa = 1013.25;
+    // The step of the logged values where it is known (the instrument tells it, or an evaluation of the whole log
+    // found it), in the log's unit. Unset: found from the log's values.
+    std::optional<double> Resolution;
+
+    // A test program applied to the log: the program, the figures and texts of its inputs, the phase starts the
+    // user moved (by the program's phase, as stamps of the log; unset: found), and the instrument's range (its upper
+    // limit in the log's unit) where it is known.
+    std::shared_ptr<const tTestProgram> Program;
+    QHash<QString, double> Inputs;
+    QHash<QString, QString> Texts;
+    QList<std::optional<tDateTime>> PhaseStarts;
+    std::optional<double> Range;
+    // The log still grows (a test run live): a phase whose end lies beyond the last value is running, not cut off.
+    bool Live = false;
 };
+
+// A phase of a test program as it was timed and judged. Rows are those of the log; a phase not reached has none.
+struct tPhaseResult
+{
+    enum class tState { Done, Running, Pending, Skipped };
+    // How its start was found: after the phase before it, from the pressure curve, moved by the user, the log's start.
+    enum class tStartSource { Previous, Found, Moved, LogStart };
+
+    QString Id;
+    QString Name;
+    tState State = tState::Pending;
+    tStartSource StartSource = tStartSource::Previous;
+    bool Timed = false;          // Start and End are known
+    tDateTime Start = 0;
+    tDateTime End = 0;           // the end with its extensions
+    double NominalSeconds = 0;   // the duration without extensions
+    int Extensions = 0;          // extensions applied
+    qsizetype FirstRow = 0;
+    qsizetype EndRow = 0;
+    tVerdict Verdict = tVerdict::None;
+    QString Reason;
+};
+
+// Time stamps are compared to the millisecond (in days): a period typed to the second still takes the row stamped
+// with it, and a stamp's sum carries noise below it.
+constexpr double cStampTolerance = 0.5 / cMSecsPerDay;
 
 // The coverage factor of every expanded uncertainty the evaluation states (about 95 % for a normal distribution).
 constexpr double cCoverageFactor = 2.0;
@@ -126,6 +170,16 @@ struct tTestEvaluation
     std::optional<double> RequiredDurationSeconds;
     tVerdict Sf6Verdict = tVerdict::None;
     QString Sf6Reason;
+
+    // A test program: its phases, the verdict of the whole test and why, and what the protocol must carry: the
+    // fields the program names, with the values the evaluation knows of them (the inputs' texts, the instrument's
+    // range and resolution).
+    QList<tPhaseResult> Phases;
+    tVerdict Verdict = tVerdict::None;
+    QString VerdictReason;
+    QStringList RequiredFields;
+    QHash<QString, QString> FieldValues;
+    QHash<QString, QString> FieldLabels;
 };
 
 // One step of an evaluation. Check is asked of every step before any runs: why the settings cannot be
@@ -147,8 +201,13 @@ class tTestEvaluator
 public:
     // The period, its figures, the pressure test with the temperature correction and the SF6 leak rate.
     static const QList<tTestStep> &Steps();
+    // A test program: its inputs and the program, the instrument's fitness, the phases, the verdict of the test.
+    static const QList<tTestStep> &ProgramSteps();
+    // With the steps of the settings: a program's where they name one, else those of a free period.
     static tTestEvaluation Evaluate(const tLogHeaderInfo &pHeader, const tLogValueLists &pLists,
-                                    const tTestSettings &pSettings, const QList<tTestStep> &pSteps = Steps());
+                                    const tTestSettings &pSettings);
+    static tTestEvaluation Evaluate(const tLogHeaderInfo &pHeader, const tLogValueLists &pLists,
+                                    const tTestSettings &pSettings, const QList<tTestStep> &pSteps);
 
     // How the log's pressure unit is referred: only the SF6 units name absolute or gauge.
     static tPressureReference ReferenceOf(const tLogHeaderInfo &pHeader, const tLogValueLists &pLists);

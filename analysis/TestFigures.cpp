@@ -14,8 +14,8 @@ constexpr int cNamedErrors = 5;
 // Decimals a figure is ever written with.
 constexpr int cMostDecimals = 10;
 
-// Seconds with the fractions they have, up to milliseconds, without trailing zeros.
-QString Seconds(double pSeconds, int pDecimals)
+// A number with at most pDecimals decimals, without trailing zeros (seconds with their fractions).
+QString WithoutTrailingZeros(double pSeconds, int pDecimals)
 {
     QString text = QLocale().toString(pSeconds, 'f', pDecimals);
     if (pDecimals > 0) {
@@ -46,6 +46,15 @@ QString tTestFigures::Number(double pValue, int pDecimals)
     return QLocale().toString(pValue, 'f', pDecimals);
 }
 
+QString tTestFigures::Plain(double pValue)
+{
+    // Twelve significant digits at most: a sum's binary noise ("0,1000000001") is no digit of the figure.
+    int decimals = cMostDecimals;
+    if (pValue != 0 && std::isfinite(pValue))
+        decimals = std::clamp(11 - int(std::floor(std::log10(std::abs(pValue)))), 0, cMostDecimals);
+    return WithoutTrailingZeros(pValue, decimals);
+}
+
 QString tTestFigures::Precise(double pValue, int pDecimals)
 {
     int decimals = pDecimals;
@@ -65,7 +74,7 @@ std::pair<QString, QString> tTestFigures::Distinct(double pFirst, double pSecond
 QString tTestFigures::Duration(double pSeconds)
 {
     if (pSeconds < 59.9995)
-        return tr("%1 s").arg(Seconds(pSeconds, 3));
+        return tr("%1 s").arg(WithoutTrailingZeros(pSeconds, 3));
     return DurationText(pSeconds);
 }
 

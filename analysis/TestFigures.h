@@ -28,6 +28,8 @@ public:
     static QString StampIso(const tLogValueLists &pLists, double pStamp, bool pMilliseconds = false);
     // A number with the decimals the figure needs (four; two for temperatures and percentages).
     static QString Number(double pValue, int pDecimals = 4);
+    // A figure as a program or a person gave it: its own digits, no trailing zeros ("150", "0,03").
+    static QString Plain(double pValue);
     // A small figure such as an uncertainty: at least pDecimals decimals and two significant digits.
     static QString Precise(double pValue, int pDecimals = 4);
     // Two figures that a reason compares, with as many decimals (from pDecimals on) as it takes to tell them apart.

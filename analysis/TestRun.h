@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QString>
 #include <QtGlobal>
 
 struct tLogHeaderInfo;
@@ -33,4 +35,16 @@ struct tTestRun
     long double LineStart = 0;
     long double Sxx = 0;
     long double SquaredResiduals = 0;
+
+    // A test program's steps: the names its expressions read (the inputs' figures, the test pressure, the
+    // instrument's figures, all pressures in the program's unit), and how a value of the log reads in that unit.
+    QHash<QString, double> Names{};
+    double ToProgramUnit = 1;
+    QString ProgramUnit{};
+    // The step of the logged values, and whether it is the instrument's (told, or seen in the log's changes).
+    double Resolution = 0;
+    bool ResolutionKnown = false;
+    // Whether the instrument is fit for the program (false: a requirement it misses), and why not.
+    bool InstrumentSuitable = true;
+    QString InstrumentReason{};
 };

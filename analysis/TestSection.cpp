@@ -1,5 +1,7 @@
 #include "analysis/TestSection.h"
 
+#include <QJsonArray>
+
 #include <algorithm>
 
 tTestSection &tTestSection::Add(const QString &pLabel, const QString &pText, const QString &pKey,
@@ -78,7 +80,15 @@ QJsonObject tTestSection::Json(const QList<tTestSection> &pSections)
             continue;
         own.insert(QStringLiteral("verdict"), VerdictWord(section.Verdict.Kind));
         own.insert(QStringLiteral("reason"), section.Verdict.Reason);
-        json.insert(section.Key, own);
+        // "phases[]": one of several sections of a kind, in their order.
+        if (section.Key.endsWith(QLatin1String("[]"))) {
+            const QString key = section.Key.chopped(2);
+            QJsonArray array = json.value(key).toArray();
+            array.append(own);
+            json.insert(key, array);
+        } else {
+            json.insert(section.Key, own);
+        }
     }
     return json;
 }

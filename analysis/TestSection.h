@@ -47,7 +47,8 @@ public:
     using tShownRows = QList<std::pair<QString, QString>>;
 
     QString Title;
-    // The JSON object the section's values are written to ("pressureTest"); empty: the report's top level.
+    // The JSON object the section's values are written to ("pressureTest"); empty: the report's top level; ending
+    // in "[]" ("phases[]"): one object of the list of that name, in the order of the sections.
     QString Key;
     QList<tTestRow> Rows;
     tTestVerdict Verdict;

@@ -114,6 +114,8 @@ QString tUncertaintyStep::Check(const tTestSettings &pSettings)
         return tr("Die Genauigkeit darf nicht negativ sein.");
     if (!(pSettings.AmbientPressureHpa > 0) || !std::isfinite(pSettings.AmbientPressureHpa))
         return tr("Der Umgebungsdruck muss größer als null sein.");
+    if (pSettings.Resolution && (!(*pSettings.Resolution > 0) || !std::isfinite(*pSettings.Resolution)))
+        return tr("Die Auflösung muss größer als null sein.");
     return {};
 }
 
@@ -128,7 +130,12 @@ QString tUncertaintyStep::Run(tTestRun &pRun)
     FitLine(pRun);
     const qsizetype n = result.ValidValues;
     result.ResidualStandardDeviation = n > 2 ? double(std::sqrt(pRun.SquaredResiduals / (n - 2))) : 0.0;
-    result.Resolution = Resolution(lists, result.StartValue, result.ResolutionFromChanges);
+    if (pRun.Settings.Resolution) {
+        result.Resolution = *pRun.Settings.Resolution;
+        result.ResolutionFromChanges = true;
+    } else {
+        result.Resolution = Resolution(lists, result.StartValue, result.ResolutionFromChanges);
+    }
     result.Accuracy = pRun.Settings.Accuracy;
     const double accuracy = result.Accuracy.value_or(0);
     const double perValue = result.Resolution * result.Resolution / 12 + accuracy * accuracy / 3 +
@@ -142,8 +149,9 @@ QString tUncertaintyStep::Run(tTestRun &pRun)
     section.Key = QStringLiteral("uncertainty");
     section.Add(tr("Auflösung"),
                 tTestFigures::Precise(result.Resolution) + shownUnit +
-                    (result.ResolutionFromChanges ? tr(" (kleinster Schritt der Werte im Log)")
-                                                  : tr(" (aus den Stellen der Werte; sie ändern sich im Log nicht)")),
+                    (pRun.Settings.Resolution      ? tr(" (angegeben)")
+                     : result.ResolutionFromChanges ? tr(" (kleinster Schritt der Werte im Log)")
+                                                    : tr(" (aus den Stellen der Werte; sie ändern sich im Log nicht)")),
                 QStringLiteral("resolution"), result.Resolution, unit)
         .Value(QStringLiteral("resolutionFromChanges"), result.ResolutionFromChanges);
     if (result.Accuracy)

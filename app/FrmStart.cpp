@@ -5,6 +5,7 @@
 #include "app/FrmInfo.h"
 #include "core/Exception.h"
 #include "services/DataDownload.h"
+#include "services/ProgramSettings.h"
 #include "services/VersionNumber.h"
 #include "ui/archive/FrmArchive.h"
 #include "ui/archive/FrmArchiveSettings.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
@@ -90,6 +92,7 @@ TfrmStart::TfrmStart(QWidget *pParent) : QMainWindow(pParent), ui(std::make_uniq
         TfrmArchiveSettings dialog(this);
         dialog.exec();
     });
+    connect(ui->miPruefprogrammOrdner, &QAction::triggered, this, &TfrmStart::miPruefprogrammOrdnerClick);
     for (tDevice device : AllDevices)
         FamilyButton(device)->installEventFilter(this);
 
@@ -279,6 +282,22 @@ void TfrmStart::btnVorlaSF6Click()
 void TfrmStart::miBeendenClick()
 {
     close();
+}
+
+void TfrmStart::miPruefprogrammOrdnerClick()
+{
+    const QString current = ProgramSettings::SharedTestProgramFolder();
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, tr("Gemeinsamer Ordner der Prüfprogramme (Abbrechen: keiner)"), current,
+        QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    // Cancelled with a folder set: the question whether the team's folder goes.
+    if (folder.isEmpty()) {
+        if (!current.isEmpty() && AskYesNo(this, tr("Keinen gemeinsamen Ordner der Prüfprogramme mehr verwenden (bisher %1)?")
+                                                     .arg(current), false))
+            ProgramSettings::RememberSharedTestProgramFolder(QString());
+        return;
+    }
+    ProgramSettings::RememberSharedTestProgramFolder(folder);
 }
 
 void TfrmStart::miSpracheClick()

@@ -59,6 +59,8 @@ public:
     void btnVorlaSF6Click();
     void miBeendenClick();
     void miSpracheClick();
+    // The folder a team shares its test programs in, chosen (or cleared) and remembered.
+    void miPruefprogrammOrdnerClick();
     void miInfoClick();
 
     QToolButton *FamilyButton(tDevice pDevice) const;

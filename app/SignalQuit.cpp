@@ -22,7 +22,12 @@ tSignalQuit::tSignalQuit(QObject *pParent) : QObject(pParent)
         (void)::read(wake, &byte, 1);
         mNotifier->setEnabled(false);
         qCInfo(lcUi) << "ending on signal" << int(byte);
-        QCoreApplication::quit();
+        // Every event loop ends, a box's and a dialog's too, and none starts any more: the flow around them unwinds
+        // to the main loop as after a refused question. quit() would instead close the windows one by one from in
+        // here, inside whatever loop the signal came in: a window may ask first (a transfer under way), and one that
+        // goes while its own pairing waits below (the wireless monitor behind the pairing prompt) pulls the
+        // pairing's link away under it, which then waits for the Bluetooth thread that waits for the prompt.
+        QCoreApplication::exit(0);
     });
 }
 

@@ -69,10 +69,13 @@ const QList<tColumn> cColumns{
     {"records_sha256", tColumn::Text,
      [](const tEntry &, const tRawLog &r) -> QVariant { return QString::fromLatin1(r.RecordsDigest()); }, nullptr,
      Key},
-    // Recordings of the live values beside the downloads; what was stored before is a download.
+    // Recordings of the live values and imported files beside the downloads; what was stored before is a download.
     {"origin", tColumn::Text, [](const tEntry &e, const tRawLog &) -> QVariant { return tRawLog::OriginCode(e.Origin); },
      [](tEntry &e, const QVariant &v) {
-         e.Origin = v.toString() == tRawLog::OriginCode(tLogOrigin::Recording) ? tLogOrigin::Recording : tLogOrigin::Download;
+         e.Origin = tLogOrigin::Download;
+         for (tLogOrigin origin : {tLogOrigin::Recording, tLogOrigin::Imported})
+             if (v.toString() == tRawLog::OriginCode(origin))
+                 e.Origin = origin;
      },
      false, "'download'"},
     // The digest of the whole log (tRawLog::Digest), which the protocol names; the header's alone beside the

@@ -44,6 +44,8 @@ QString JournalAct(tLogOrigin pOrigin)
         return QStringLiteral("store");
     case tLogOrigin::Recording:
         return QStringLiteral("record");
+    case tLogOrigin::Imported:
+        break;
     }
     return QStringLiteral("import");
 }
@@ -94,7 +96,9 @@ tArchiveEntry tArchiveEntry::FromRecording(const tArchivedInstrument &pInstrumen
     tArchiveEntry entry;
     entry.Instrument = pInstrument;
     entry.Instrument.Family = pRaw.Family;
-    entry.Origin = tLogOrigin::Recording;
+    entry.Origin = pRaw.Origin == tLogOrigin::Imported ? tLogOrigin::Imported : tLogOrigin::Recording;
+    // An imported log is named by its file.
+    entry.LogName = info.SourceFile;
     if (count > 0) {
         entry.Start = RecordedLog::RowTime(rows, 0);
         entry.DurationDays = RecordedLog::RowTime(rows, count - 1) - entry.Start;
@@ -666,8 +670,7 @@ bool tLogArchive::Delete(qint64 pId, const tDeletion &pDeletion)
         entry.Instrument.Model = query.value(1).toString().left(256);
         entry.Instrument.Serial = query.value(2).toString().left(256);
         entry.LogNumber = query.value(3).toInt();
-        entry.Origin = query.value(4).toString() == tRawLog::OriginCode(tLogOrigin::Recording) ? tLogOrigin::Recording
-                                                                                               : tLogOrigin::Download;
+        tArchiveSchema::Column(QStringLiteral("origin")).Read(entry, query.value(4));
         query.finish();
         const bool within = WithinRetention(stored);
         if (within && !pDeletion.RetentionConfirmed)

@@ -69,7 +69,8 @@ struct tArchiveEntry
     static tArchiveEntry FromDownload(const tArchivedInstrument &pInstrument, int pLogNumber,
                                       const tLogHeaderInfo &pHeader, const tLogValueLists &pLists,
                                       const tRawLog &pRaw);
-    // The entry of a recording of the live values; raises eConvertError for a header that is no recording's.
+    // The entry of a recording of the live values or of a log imported from a file (named by the file); raises
+    // eConvertError for a header that is no recording's.
     static tArchiveEntry FromRecording(const tArchivedInstrument &pInstrument, const tRawLog &pRaw);
 };
 

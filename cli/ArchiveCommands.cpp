@@ -8,7 +8,11 @@
 #include "cli/CliOutput.h"
 #include "cli/CliUsageError.h"
 #include "core/DateTime.h"
+#include "core/EndRequested.h"
+#include "core/InputFile.h"
 #include "export/CsvWriter.h"
+#include "export/LogImport.h"
+#include "export/RecordedLog.h"
 
 #include <memory>
 
@@ -29,7 +33,7 @@ QString StartText(const tArchiveEntry &pEntry)
 // The log's number, or what a recording of the live values, which has none, is.
 QString LogText(const tArchiveEntry &pEntry)
 {
-    return pEntry.Origin == tLogOrigin::Recording ? tRawLog::OriginCode(pEntry.Origin)
+    return pEntry.Origin != tLogOrigin::Download ? tRawLog::OriginCode(pEntry.Origin)
                                                   : QString::number(pEntry.LogNumber);
 }
 
@@ -260,6 +264,59 @@ void Delete(tCliContext &pContext)
         throw eException(QStringLiteral("the archive holds no log with id %1").arg(id));
 }
 
+// A file of another logger's values (or a CSV file of this program) stored as a log of its own.
+void Import(tCliContext &pContext)
+{
+    const tCliArguments &arguments = pContext.Arguments();
+    const QString file = pContext.Positional().at(1);
+    // A pipe must bring its values within this time; a file is read as it is.
+    constexpr int cReadTimeoutMs = 60000;
+    QByteArray bytes;
+    try {
+        bytes = tInputFile::Read(file, tLogImport::cMaxFileBytes, cReadTimeoutMs);
+    } catch (const eEndRequested &) {
+        throw;
+    } catch (const eException &error) {
+        throw eException(QStringLiteral("%1: cannot be read (%2)").arg(file, error.Message()));
+    }
+    const QString unit = arguments.Value(QStringLiteral("unit"));
+    if (arguments.IsSet(QStringLiteral("unit")) && tLogImport::KnownUnit(unit).isEmpty())
+        throw eCliUsageError(QStringLiteral("--unit: \"%1\" is no unit of pressure, SF6 or density the program knows").arg(unit));
+    tLogImport::tOptions options;
+    options.Unit = unit;
+    options.TemperatureUnit = arguments.Value(QStringLiteral("temperature-unit"));
+    options.Serial = arguments.Value(QStringLiteral("serial"));
+    const tRawLog raw = tLogImport::Read(bytes, file, options);
+    tArchivedInstrument instrument;
+    instrument.Family = raw.Family;
+    instrument.Model = arguments.Value(QStringLiteral("model"), QStringLiteral("Import"));
+    instrument.Serial = options.Serial;
+    for (const QString &text : {instrument.Model, instrument.Serial})
+        if (text.size() > 100)
+            throw eCliUsageError(QStringLiteral("--model and --serial: at most 100 characters"));
+    const tArchiveEntry entry = tArchiveEntry::FromRecording(instrument, raw);
+    const tLogArchive::tStored stored = tCliArchive::OpenForCommand(tArchiveAccess::Write)->Store(entry, raw);
+    const tRecordingInfo info = RecordedLog::ReadHeader(raw.Header);
+    if (arguments.IsSet(QStringLiteral("json"))) {
+        const QJsonObject json{{QStringLiteral("id"), stored.Id},
+                               {QStringLiteral("alreadyStored"), stored.AlreadyStored},
+                               {QStringLiteral("file"), info.SourceFile},
+                               {QStringLiteral("fileSha256"), QString::fromLatin1(info.SourceSha256)},
+                               {QStringLiteral("values"), entry.Rows},
+                               {QStringLiteral("unit"), info.PressureUnit},
+                               {QStringLiteral("timesFromStart"), info.Relative}};
+        tCliOutput::Raw(tCliOutput::TerminalSafeJson(QJsonDocument(json).toJson(QJsonDocument::Indented)));
+        return;
+    }
+    tCliOutput::Fields({{QStringLiteral("ID"), QString::number(stored.Id)},
+                        {QStringLiteral("Stored"), stored.AlreadyStored ? QStringLiteral("before (the same values)")
+                                                                        : QStringLiteral("now")},
+                        {QStringLiteral("File"), info.SourceFile},
+                        {QStringLiteral("SHA-256"), QString::fromLatin1(info.SourceSha256)},
+                        {QStringLiteral("Values"), QString::number(entry.Rows)},
+                        {QStringLiteral("Unit"), info.PressureUnit}});
+}
+
 void RunArchive(tCliContext &pContext)
 {
     const QString action = pContext.Positional().value(0);
@@ -272,8 +329,10 @@ void RunArchive(tCliContext &pContext)
         Delete(pContext);
     else if (action == u"verify")
         Verify(pContext);
+    else if (action == u"import" && words == 2)
+        Import(pContext);
     else
-        throw eCliUsageError(QStringLiteral("archive: list, export ID, verify [ID...] or delete ID"));
+        throw eCliUsageError(QStringLiteral("archive: list, export ID, verify [ID...], delete ID or import FILE"));
 }
 
 } // namespace
@@ -282,9 +341,9 @@ QList<tCliCommand> ArchiveCommands()
 {
     tCliCommand archive;
     archive.Name = QStringLiteral("archive");
-    archive.Arguments = QStringLiteral("list|export ID|verify [ID...]|delete ID");
+    archive.Arguments = QStringLiteral("list|export ID|verify [ID...]|delete ID|import FILE");
     archive.Summary = QStringLiteral("the downloaded logs and recordings kept in the log archive: list, export as CSV, "
-                                     "verify, delete");
+                                     "verify, delete, import a file");
     archive.Details = QStringLiteral(
         "Every complete download is stored in the log archive, and so is a recording of the live values (\"watch\n"
         "--archive\", \"Aufzeichnen\" in the window), as a log of its own without a log number (\"recording\" in\n"
@@ -297,18 +356,27 @@ QList<tCliCommand> ArchiveCommands()
         "hash chain of every act on the archive, and names its first break and every row that differs from\n"
         "what the journal recorded (exit status 1 then). The archive is the file archive.sqlite in the user's data folder; VELKQVT_ARCHIVE names another\n"
         "file, a PostgreSQL database (postgresql://[user@]host[:port]/database, the password from PGPASSWORD or\n"
-        "~/.pgpass) or \"off\".");
+        "~/.pgpass) or \"off\".\n"
+        "\"archive import FILE\" stores another logger's values as a log of origin \"imported\", which \"report\"\n"
+        "judges as a download: this program's CSV file, or a plain time;pressure[;temperature] file (times as\n"
+        "yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss or seconds from the start; the unit from --unit or the\n"
+        "header line). The file's name and SHA-256 are kept and shown on every protocol made from it.");
     archive.Options = QList<tCliOption>{
-        {QStringLiteral("serial"), QStringLiteral("S"), QStringLiteral("list: only logs of this serial number")},
+        {QStringLiteral("serial"), QStringLiteral("S"),
+         QStringLiteral("list: only logs of this serial number; import: the logger's serial number")},
         {QStringLiteral("since"), QStringLiteral("DATE"), QStringLiteral("list: only logs downloaded since DATE")},
-        {QStringLiteral("json"), {}, QStringLiteral("list, verify: one JSON array instead of lines of text")},
+        {QStringLiteral("json"), {}, QStringLiteral("list, verify, import: JSON instead of lines of text")},
         {QStringLiteral("csv"), QStringLiteral("FILE"), QStringLiteral("export: the CSV file (\"-\": standard output)")}}
         + CliCsvOptions() + CliErrorReadingsOptions()
         + QList<tCliOption>{{QStringLiteral("yes"), {}, QStringLiteral("delete: really delete (required)")},
                             {QStringLiteral("reason"), QStringLiteral("TEXT"),
                              QStringLiteral("delete: why, as the journal records it (required)")},
                             {QStringLiteral("within-retention"), {},
-                             QStringLiteral("delete: confirm again for a log stored less than five years ago")}};
+                             QStringLiteral("delete: confirm again for a log stored less than five years ago")},
+                            {QStringLiteral("unit"), QStringLiteral("UNIT"), QStringLiteral("import: the pressure unit (else the header's)")},
+                            {QStringLiteral("temperature-unit"), QStringLiteral("UNIT"),
+                             QStringLiteral("import: °C, °F or K (else the header's, else °C)")},
+                            {QStringLiteral("model"), QStringLiteral("M"), QStringLiteral("import: the logger's model (Import)")}};
     archive.MinArguments = 1;
     archive.MaxArguments = 100000;
     archive.Run = RunArchive;

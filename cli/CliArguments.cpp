@@ -35,7 +35,7 @@ tCliArguments tCliArguments::Parse(const QStringList &pWords, const QList<tCliOp
         const tCliOption *option = FindOption(pOptions, name);
         if (option == nullptr)
             throw eCliUsageError(QStringLiteral("unknown option %1").arg(word));
-        if (result.mValues.contains(name))
+        if (result.mValues.contains(name) && !option->Repeatable)
             throw eCliUsageError(QStringLiteral("option --%1 given twice").arg(name));
         if (option->ValueName.isEmpty()) {
             if (inlineValue)
@@ -43,8 +43,10 @@ tCliArguments tCliArguments::Parse(const QStringList &pWords, const QList<tCliOp
             result.mValues.insert(name, QString());
         } else if (inlineValue) {
             result.mValues.insert(name, *inlineValue);
+            result.mRepeated[name].append(*inlineValue);
         } else if (i + 1 < pWords.size()) {
             result.mValues.insert(name, pWords[++i]);
+            result.mRepeated[name].append(pWords[i]);
         } else {
             throw eCliUsageError(QStringLiteral("option --%1 needs a value (%2)").arg(name, option->ValueName));
         }

@@ -35,6 +35,7 @@ QList<tCliCommand> WatchCommands();    // watch
 QList<tCliCommand> ProfileCommands();  // profile
 QList<tCliCommand> ReportCommands();   // report
 QList<tCliCommand> RegisterCommands(); // register
+QList<tCliCommand> TestCommands();     // test
 
 // Every command in the order of the help.
 QList<tCliCommand> CliCommands();

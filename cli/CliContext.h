@@ -23,6 +23,11 @@ public:
     const tCliArguments &Arguments() const { return mArguments; }
     const QStringList &Positional() const { return mArguments.Positional(); }
 
+    // The exit status of a command that completed: 0, or what its result says to a script (a test program's
+    // verdict).
+    int ExitStatus() const { return mExitStatus; }
+    void SetExitStatus(int pStatus) { mExitStatus = pStatus; }
+
     // Starts the simulated instruments when --simulate is given (before any port is listed or opened).
     void StartSimulation();
     // The port of the simulated Tesmo, 0 without --simulate.
@@ -51,6 +56,7 @@ public:
 private:
     QString mCommandName;
     tCliArguments mArguments;
+    int mExitStatus = 0;
     std::unique_ptr<tSimulation> mSimulation;
     std::unique_ptr<tCliTesmo> mTesmo;
     std::unique_ptr<tCliVorla> mVorla;

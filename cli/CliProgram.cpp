@@ -102,7 +102,7 @@ int RunCommand(const tCliCommand &pCommand, const QStringList &pWords)
     context.StartSimulation();
     pCommand.Run(context);
     tCliOutput::ProgressDone();
-    return 0;
+    return context.ExitStatus();
 }
 }
 
@@ -117,6 +117,7 @@ QString tCliProgram::ProgramHelp()
     text += QStringLiteral("\nDEVICE is --port N (Tesmo), or --address AA:BB:CC:DD:EE:FF --family vorla|vorlasf6.\n"
                            "\"%1 COMMAND --help\" describes a command. Exit status: 0 done, 1 the instrument, "
                            "its link or a file failed, 2 wrong usage,\n"
+                           "3 a test program's verdict is \"failed\", 4 it is \"undetermined\",\n"
                            "128 + N ended by signal N (130 interrupt, 143 terminate, 129 hang-up,\n"
                            "141 the reader of standard output has gone).\n"
                            "\nOptions:\n"

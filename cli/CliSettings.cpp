@@ -47,9 +47,7 @@ template <class tCli>
 void SetOf(const tSetting &pSetting, tCli &pCli, const QString &pValue)
 {
     const auto &family = Of(pSetting, pCli);
-    const QString value = family.Check(pValue);
-    if (family.CheckOn)
-        family.CheckOn(value, UnitTarget(pCli));
+    const QString value = family.Checked(pValue, [&] { return UnitTarget(pCli); });
     pCli.Call([&](typename tCli::tDeviceClass &pDevice) { family.Write(pDevice, value); });
 }
 }

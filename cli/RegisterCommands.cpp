@@ -19,6 +19,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+// Its own namespace: the command line is built as a unity build, beside the other commands' List, Show and Export.
+namespace RegisterCli {
 namespace {
 
 qint64 IdWord(tCliContext &pContext, int pIndex, const QString &pWhat)
@@ -403,6 +405,7 @@ void Run(tCliContext &pContext)
 }
 
 } // namespace
+} // namespace RegisterCli
 
 QList<tCliCommand> RegisterCommands()
 {
@@ -460,6 +463,6 @@ QList<tCliCommand> RegisterCommands()
     };
     reg.MinArguments = 1;
     reg.MaxArguments = 1000;
-    reg.Run = Run;
+    reg.Run = RegisterCli::Run;
     return {reg};
 }

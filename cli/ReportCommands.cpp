@@ -11,6 +11,8 @@
 #include "cli/CliInterrupt.h"
 #include "cli/CliLanguage.h"
 #include "cli/CliOutput.h"
+#include "cli/CliProgram.h"
+#include "cli/CliTestPrograms.h"
 #include "cli/CliUsageError.h"
 #include "core/DateTime.h"
 #include "export/CsvWriter.h"
@@ -249,15 +251,11 @@ void RunReport(tCliContext &pContext)
     }
     CliInterrupt::Check();
 
-    const tTestSettings settings = Settings(arguments, log.Lists);
-    // Written before the protocol, which prints its digest: the digest of the bytes as they went into the file.
-    std::optional<tProtocolEvidence> evidence;
-    if (!csv.isEmpty()) {
-        tCsvWriter::CheckLists(log.Lists);
-        evidence = tProtocolEvidence{QFileInfo(csv).fileName(), tCsvWriter::Export(csv, log.Lists, csvSettings)};
-    }
+    tTestSettings settings = Settings(arguments, log.Lists);
+    CliTestPrograms::Apply(arguments, log.Lists, settings, TimeArgument);
     tTestEvaluation evaluation;
     std::optional<tKeptProtocol> kept;
+    std::optional<tProtocolData> data;
     {
         // The figures and the protocol in one language, words and numbers alike; the command line's own messages
         // stay English.
@@ -266,23 +264,53 @@ void RunReport(tCliContext &pContext)
         if (!evaluation.Valid)
             throw eCliUsageError(evaluation.Error);
         if (!pdf.isEmpty()) {
-            tProtocolData data = tTestProtocol::Data(parties, log.Origin, log.Header, log.Lists, evaluation);
-            data.ValueTable = arguments.IsSet(QStringLiteral("table"));
-            data.TableStepSeconds = tableStep;
-            data.Evidence = evidence;
-            if (log.ArchiveId > 0)
-                kept = WriteKeptProtocol(pdf, data);
-            else
-                tTestProtocol::WritePdf(pdf, data);
+            data = tTestProtocol::Data(parties, log.Origin, log.Header, log.Lists, evaluation);
+            data->ValueTable = arguments.IsSet(QStringLiteral("table"));
+            data->TableStepSeconds = tableStep;
+            // The rule book's protocol is complete or not written, nor the values beside it: what it lacks is named
+            // first.
+            if (const QStringList missing = tTestProtocol::MissingFields(*data); !missing.isEmpty())
+                throw eCliUsageError(QStringLiteral("the protocol lacks what the test program requires: %1")
+                                         .arg(missing.join(QStringLiteral(", "))));
         }
     }
+    // Written before the protocol, which prints its digest: the digest of the bytes as they went into the file.
+    std::optional<tProtocolEvidence> evidence;
+    if (!csv.isEmpty()) {
+        tCsvWriter::CheckLists(log.Lists);
+        evidence = tProtocolEvidence{QFileInfo(csv).fileName(), tCsvWriter::Export(csv, log.Lists, csvSettings)};
+    }
+    if (data) {
+        const CliLanguage::tReportLanguage language(languageCode);
+        data->Evidence = evidence;
+        if (log.ArchiveId > 0)
+            kept = WriteKeptProtocol(pdf, *data);
+        else
+            tTestProtocol::WritePdf(pdf, *data);
+    }
+    // A program's verdict is the exit status, for scripts: passed, failed, or neither.
+    if (settings.Program)
+        pContext.SetExitStatus(evaluation.Verdict == tVerdict::Pass   ? 0
+                               : evaluation.Verdict == tVerdict::Fail ? tCliProgram::cExitTestFailed
+                                                                      : tCliProgram::cExitTestUndetermined);
 
     if (arguments.IsSet(QStringLiteral("json"))) {
         tCliOutput::Raw(tCliOutput::TerminalSafeJson(
             QJsonDocument(Json(log, evaluation, pdf, csv, evidence, kept)).toJson(QJsonDocument::Indented)));
         return;
     }
-    tTestSection::tShownRows fields = tTestSection::ShownRows(evaluation.Sections);
+    // A program's sections under their titles: its phases have lines of the same names.
+    tTestSection::tShownRows fields;
+    if (settings.Program) {
+        for (const tTestSection &section : evaluation.Sections) {
+            if (!section.Shown())
+                continue;
+            tCliOutput::Line(QStringLiteral("[%1]").arg(section.Title));
+            tCliOutput::Fields(section.ShownRows());
+        }
+    } else {
+        fields = tTestSection::ShownRows(evaluation.Sections);
+    }
     if (!pdf.isEmpty())
         fields.append({QStringLiteral("PDF"), pdf});
     if (log.ArchiveId > 0)
@@ -299,7 +327,8 @@ void RunReport(tCliContext &pContext)
         fields.append({QStringLiteral("CSV"), csv});
         fields.append({QStringLiteral("CSV SHA-256"), QString::fromLatin1(evidence->Sha256)});
     }
-    tCliOutput::Fields(fields);
+    if (!fields.isEmpty())
+        tCliOutput::Fields(fields);
 }
 
 } // namespace
@@ -309,8 +338,8 @@ QList<tCliCommand> ReportCommands()
     tCliCommand report;
     report.Name = QStringLiteral("report");
     report.Arguments = QStringLiteral("ID|LOG");
-    report.Summary = QStringLiteral("evaluate a test period of a log (pressure test, SF6 leak rate), as text, JSON or "
-                                    "a PDF protocol");
+    report.Summary = QStringLiteral("evaluate a test period of a log (pressure test, SF6 leak rate) or judge it by a "
+                                    "test program, as text, JSON or a PDF protocol");
     report.Details = QStringLiteral(
         "The log is the archive's log ID, or with DEVICE log LOG of the instrument (downloaded and archived first).\n"
         "Without --from and --to the whole log is evaluated. Times are yyyy-mm-ddThh:mm:ss or seconds from the\n"
@@ -321,10 +350,14 @@ QList<tCliCommand> ReportCommands()
         "The figures and the PDF are in --language, else in the language the program is set to (else the system's,\n"
         "else English). The PDF is written in full or not at all. --csv writes the log's values beside it, as\n"
         "\"download --csv\" writes them, and the protocol prints that file's SHA-256 (what sha256sum prints for it)\n"
-        "and the archive's entry of the log; it prints no digest that nobody could check. The PDF of an archived log\n"
-        "is kept in the archive with its digest: the same protocol made again is the file kept then, byte for\n"
-        "byte; one that says something else (another period, party or option) is kept as a new entry that\n"
-        "replaces the one before.");
+        "and the archive's entry of the log; it prints no digest that nobody could check.\n"
+        "--program PROGRAM judges the log by a test program (\"test list\" names them): its inputs with --set\n"
+        "NAME=VALUE, its phases found on the pressure curve (--phase-start N=T moves one), the instrument held\n"
+        "against the program with --range, --resolution and --accuracy; the exit status is the verdict: 0 passed,\n"
+        "3 failed, 4 undetermined. A PDF that lacks a field the program requires is not written (exit status 2).\n"
+        "The PDF of an archived log is kept in the archive with its digest: the same protocol made again is the\n"
+        "file kept then, byte for byte; one that says something else (another period, party or option) is kept as\n"
+        "a new entry that replaces the one before.");
     report.Options = QList<tCliOption>{
         {QStringLiteral("from"), QStringLiteral("T"), QStringLiteral("start of the test period")},
         {QStringLiteral("to"), QStringLiteral("T"), QStringLiteral("end of the test period")},
@@ -347,7 +380,7 @@ QList<tCliCommand> ReportCommands()
         {QStringLiteral("site"), QStringLiteral("TEXT"), QStringLiteral("PDF: site")},
         {QStringLiteral("object"), QStringLiteral("TEXT"), QStringLiteral("PDF: test object")},
         {QStringLiteral("json"), {}, QStringLiteral("the figures as one JSON object")},
-    } + CliCsvOptions() + CliErrorReadingsOptions();
+    } + CliCsvOptions() + CliErrorReadingsOptions() + CliTestPrograms::Options();
     report.MinArguments = 1;
     report.MaxArguments = 1;
     report.UsesDevice = true;

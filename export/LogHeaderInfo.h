@@ -2,6 +2,7 @@
 
 #include "core/DateTime.h"
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 
@@ -29,6 +30,9 @@ struct tLogHeaderInfo
     float CustomUnitFactorToBar = 0;
     QString CustomUnitName;
     QString Name;                // Tesmo: the log name; Vorla families: the tag number
+    // A log imported from a file: the file's name and the SHA-256 of its bytes (hex), which its protocols show.
+    QString SourceFile;
+    QByteArray SourceSha256;
 
     // Whether the header dates the log.
     bool HasDates() const { return TimestampStart > 0; }

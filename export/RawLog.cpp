@@ -11,7 +11,12 @@
 
 QString tRawLog::OriginCode(tLogOrigin pOrigin)
 {
-    return pOrigin == tLogOrigin::Recording ? QStringLiteral("recording") : QStringLiteral("download");
+    switch (pOrigin) {
+    case tLogOrigin::Recording: return QStringLiteral("recording");
+    case tLogOrigin::Imported: return QStringLiteral("imported");
+    case tLogOrigin::Download: break;
+    }
+    return QStringLiteral("download");
 }
 
 QByteArray tRawLog::Digest() const
@@ -40,7 +45,7 @@ QByteArray tRawLog::RecordsDigest() const
 void tRawLog::Rebuild(tLogHeaderInfo &pHeader, tLogValueLists &pLists) const
 {
     pLists.Clear();
-    if (Origin == tLogOrigin::Recording) {
+    if (Origin == tLogOrigin::Recording || Origin == tLogOrigin::Imported) {
         RecordedLog::Rebuild(Header, Records.Bytes(), pHeader, pLists);
         return;
     }

@@ -7,12 +7,13 @@
 
 #include <QByteArray>
 
-// Where a log's bytes come from: a download of a log the instrument stored, or a recording of the live values
-// (whose header and records are the recording's own, see RecordedLog).
+// Where a log's bytes come from: a download of a log the instrument stored, a recording of the live values or a file
+// imported (whose header and records are the recording's own, see RecordedLog).
 enum class tLogOrigin
 {
     Download,
-    Recording
+    Recording,
+    Imported // another logger's values, or a CSV file, read from a file (kept as a recording is)
 };
 
 // A downloaded log as it came from the instrument: the family, the header answer and the value records, each as
@@ -39,6 +40,6 @@ struct tRawLog
     QByteArray HeaderDigest() const;
     QByteArray RecordsDigest() const;
 
-    // How the archive and the command line name an origin: "download", "recording".
+    // How the archive and the command line name an origin: "download", "recording", "imported".
     static QString OriginCode(tLogOrigin pOrigin);
 };

@@ -25,8 +25,10 @@
 
 namespace {
 
-// What the header says it is, so that no other document is taken for a recording.
+// What the header says it is, so that no other document is taken for a recording: live values, or values imported
+// from a file.
 constexpr char cRecordingContent[] = "live values";
+constexpr char cImportContent[] = "imported values";
 constexpr int cRecordingFormat = 1;
 
 double ReadDouble(const char *pBytes)
@@ -93,13 +95,19 @@ int RecordedLog::MeasurandOf(tUnitCategory pCategory, const QString &pUnitName)
 
 QByteArray RecordedLog::Header(const tRecordingInfo &pInfo)
 {
-    const QJsonObject header{{QStringLiteral("content"), QString::fromLatin1(cRecordingContent)},
-                             {QStringLiteral("format"), cRecordingFormat},
-                             {QStringLiteral("pressureUnit"), pInfo.PressureUnit},
-                             {QStringLiteral("temperatureUnit"), pInfo.TemperatureUnit},
-                             {QStringLiteral("measurand"), pInfo.Measurand},
-                             {QStringLiteral("intervalMs"), pInfo.IntervalMs},
-                             {QStringLiteral("serial"), pInfo.Serial}};
+    const bool imported = !pInfo.SourceFile.isEmpty();
+    QJsonObject header{{QStringLiteral("content"), QString::fromLatin1(imported ? cImportContent : cRecordingContent)},
+                       {QStringLiteral("format"), cRecordingFormat},
+                       {QStringLiteral("pressureUnit"), pInfo.PressureUnit},
+                       {QStringLiteral("temperatureUnit"), pInfo.TemperatureUnit},
+                       {QStringLiteral("measurand"), pInfo.Measurand},
+                       {QStringLiteral("intervalMs"), pInfo.IntervalMs},
+                       {QStringLiteral("serial"), pInfo.Serial}};
+    if (imported) {
+        header.insert(QStringLiteral("sourceFile"), pInfo.SourceFile);
+        header.insert(QStringLiteral("sourceSha256"), QString::fromLatin1(pInfo.SourceSha256));
+        header.insert(QStringLiteral("relative"), pInfo.Relative);
+    }
     return QJsonDocument(header).toJson(QJsonDocument::Compact);
 }
 
@@ -108,8 +116,10 @@ tRecordingInfo RecordedLog::ReadHeader(const QByteArray &pHeader)
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(pHeader, &error);
     const QJsonObject header = document.object();
+    const QString content = header.value(QStringLiteral("content")).toString();
+    const bool imported = content == QLatin1String(cImportContent);
     if (error.error != QJsonParseError::NoError || !document.isObject()
-        || header.value(QStringLiteral("content")).toString() != QLatin1String(cRecordingContent))
+        || (content != QLatin1String(cRecordingContent) && !imported))
         throw eConvertError(QCoreApplication::translate("tRecordedLog", "Der Kopf ist nicht der einer Aufzeichnung."));
     const int format = header.value(QStringLiteral("format")).toInt(0);
     if (format < 1 || format > cRecordingFormat)
@@ -122,6 +132,11 @@ tRecordingInfo RecordedLog::ReadHeader(const QByteArray &pHeader)
     info.Measurand = header.value(QStringLiteral("measurand")).toInt(1);
     info.IntervalMs = std::max(0, header.value(QStringLiteral("intervalMs")).toInt(0));
     info.Serial = header.value(QStringLiteral("serial")).toString();
+    if (imported) {
+        info.SourceFile = header.value(QStringLiteral("sourceFile")).toString();
+        info.SourceSha256 = header.value(QStringLiteral("sourceSha256")).toString().toLatin1();
+        info.Relative = header.value(QStringLiteral("relative")).toBool();
+    }
     return info;
 }
 
@@ -146,7 +161,9 @@ void RecordedLog::Rebuild(const QByteArray &pHeader, const QByteArray &pRows, tL
     const qsizetype rows = pRows.size() / cRowBytes;
 
     pLists.Clear();
-    pLists.RelativeTime = false;
+    // An imported file of seconds counts from its start and has no date.
+    pLists.RelativeTime = info.Relative;
+    pLists.TimeOrigin = 0;
     pLists.TemperatureAlways = false;
     pLists.PressureUnitName = pLists.PressureCaption = info.PressureUnit;
     pLists.TemperatureUnitName = info.TemperatureUnit;
@@ -167,7 +184,9 @@ void RecordedLog::Rebuild(const QByteArray &pHeader, const QByteArray &pRows, tL
 
     pHeaderInfo = tLogHeaderInfo();
     pHeaderInfo.HasStartStop = true;
-    if (rows > 0) {
+    pHeaderInfo.SourceFile = info.SourceFile;
+    pHeaderInfo.SourceSha256 = info.SourceSha256;
+    if (rows > 0 && !info.Relative) {
         pHeaderInfo.TimestampStart = pLists.mMesswertlisteZeit.first();
         pHeaderInfo.TimestampStop = pLists.mMesswertlisteZeit.last();
     }

@@ -16,12 +16,18 @@ struct tRecordingInfo
     int Measurand = 1;          // a log header's measurand code: 1 pressure, 6 SF6 density, 8 and 9 SF6 pressure
     int IntervalMs = 0;         // how often the values were asked for (0: not known)
     QString Serial;             // the instrument's serial number
+    // A log imported from a file: the file's name and the SHA-256 of its bytes (hex), and whether its times count from
+    // its start (a file of seconds or h:mm:ss) rather than being dates.
+    QString SourceFile{};
+    QByteArray SourceSha256{};
+    bool Relative = false;
 
     bool operator==(const tRecordingInfo &) const = default;
 };
 
 // A recording of the live values kept as a log of its own: the header bytes are a small JSON document (the
-// recording's units, measurand, interval and the instrument's serial number), the records rows of 24 bytes, three
+// recording's units, measurand, interval and the instrument's serial number; for a log imported from a file also
+// the file's name and SHA-256), the records rows of 24 bytes, three
 // little-endian doubles each: the time stamp (days, as every time stamp of a log), the pressure and the
 // temperature. A value that could not be read is NaN; a row with neither is a silence of the instrument.
 // A stored recording rebuilds into the same header and lists a downloaded log gives, so the value list, the chart,

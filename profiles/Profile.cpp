@@ -3,14 +3,13 @@
 #include "core/EndRequested.h"
 #include "core/FileName.h"
 #include "core/InputFile.h"
+#include "core/JsonSource.h"
 #include "core/OutputFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
-#include <QSet>
 
 #include <algorithm>
 #include <vector>
@@ -26,140 +25,6 @@ std::optional<tDevice> FamilyOfName(const QString &pName)
         if (DeviceCodeNames[device].compare(pName, Qt::CaseInsensitive) == 0)
             return device;
     return std::nullopt;
-}
-
-// Line and column (from 1) of a byte offset in pText.
-std::pair<int, int> LineAndColumn(const QByteArray &pText, qsizetype pOffset)
-{
-    int line = 1, column = 1;
-    for (qsizetype i = 0; i < pOffset && i < pText.size(); ++i) {
-        if (pText[i] == '\n') {
-            ++line;
-            column = 1;
-        } else if ((pText[i] & 0xC0) != 0x80) {
-            ++column;
-        }
-    }
-    return {line, column};
-}
-
-// The parser's reason in the program's words: Qt's own text is English where no Qt translation is installed. The
-// English translation keeps Qt's wording.
-QString ParseErrorText(QJsonParseError::ParseError pError)
-{
-    switch (pError) {
-    case QJsonParseError::NoError:
-        break;
-    case QJsonParseError::UnterminatedObject:
-        return QCoreApplication::translate("tProfile", "Objekt nicht abgeschlossen");
-    case QJsonParseError::MissingNameSeparator:
-        return QCoreApplication::translate("tProfile", "Doppelpunkt nach dem Namen fehlt");
-    case QJsonParseError::UnterminatedArray:
-        return QCoreApplication::translate("tProfile", "Liste nicht abgeschlossen");
-    case QJsonParseError::MissingValueSeparator:
-        return QCoreApplication::translate("tProfile", "Komma zwischen den Werten fehlt");
-    case QJsonParseError::IllegalValue:
-        return QCoreApplication::translate("tProfile", "ungültiger Wert");
-    case QJsonParseError::TerminationByNumber:
-        return QCoreApplication::translate("tProfile", "Text endet mitten in einer Zahl");
-    case QJsonParseError::IllegalNumber:
-        return QCoreApplication::translate("tProfile", "ungültige Zahl");
-    case QJsonParseError::IllegalEscapeSequence:
-        return QCoreApplication::translate("tProfile", "ungültige Escape-Sequenz");
-    case QJsonParseError::IllegalUTF8String:
-        return QCoreApplication::translate("tProfile", "ungültiger UTF-8-Text");
-    case QJsonParseError::UnterminatedString:
-        return QCoreApplication::translate("tProfile", "Text nicht abgeschlossen");
-    case QJsonParseError::MissingObject:
-        return QCoreApplication::translate("tProfile", "nach einem Komma fehlt ein Objekt");
-    case QJsonParseError::DeepNesting:
-        return QCoreApplication::translate("tProfile", "zu tief verschachtelt");
-    case QJsonParseError::DocumentTooLarge:
-        return QCoreApplication::translate("tProfile", "Dokument zu groß");
-    case QJsonParseError::GarbageAtEnd:
-        return QCoreApplication::translate("tProfile", "überzählige Zeichen am Ende des Dokuments");
-    }
-    return QCoreApplication::translate("tProfile", "unbekannter Fehler %1").arg(int(pError));
-}
-
-// The four hexadecimal digits of a "backslash u" escape at pAt, -1 when they are not.
-int HexUnit(const QByteArray &pJson, qsizetype pAt)
-{
-    bool ok = false;
-    const int unit = pJson.mid(pAt, 4).toInt(&ok, 16);
-    return ok && pAt + 4 <= pJson.size() ? unit : -1;
-}
-
-// The JSON string that starts with the quote at pAt, decoded; pAt is left after its closing quote.
-QString JsonString(const QByteArray &pJson, qsizetype &pAt)
-{
-    QString text;
-    qsizetype run = ++pAt; // the start of bytes taken as they stand
-    while (pAt < pJson.size() && pJson[pAt] != '"') {
-        if (pJson[pAt] != '\\') {
-            ++pAt;
-            continue;
-        }
-        text += QString::fromUtf8(pJson.constData() + run, pAt - run);
-        const char escaped = pAt + 1 < pJson.size() ? pJson[pAt + 1] : '\0';
-        pAt += 2;
-        switch (escaped) {
-        case 'b': text += u'\b'; break;
-        case 'f': text += u'\f'; break;
-        case 'n': text += u'\n'; break;
-        case 'r': text += u'\r'; break;
-        case 't': text += u'\t'; break;
-        case 'u': {
-            // One UTF-16 unit; the two of a pair come as two escapes and join in the text.
-            const int unit = HexUnit(pJson, pAt);
-            if (unit >= 0) {
-                text += QChar(char16_t(unit));
-                pAt += 4;
-            }
-            break;
-        }
-        default: text += QLatin1Char(escaped); break;
-        }
-        run = pAt;
-    }
-    text += QString::fromUtf8(pJson.constData() + run, std::min(pAt, pJson.size()) - run);
-    ++pAt;
-    return text;
-}
-
-// The first key that one object of pJson (JSON the parser took) holds twice; a null text when there is none.
-QString FirstDuplicateKey(const QByteArray &pJson)
-{
-    struct tLevel
-    {
-        bool Object = false;
-        bool ExpectKey = false;
-        QSet<QString> Keys;
-    };
-    std::vector<tLevel> levels;
-    qsizetype at = 0;
-    while (at < pJson.size()) {
-        const char c = pJson[at];
-        if (c == '"') {
-            const QString text = JsonString(pJson, at);
-            if (!levels.empty() && levels.back().Object && levels.back().ExpectKey) {
-                tLevel &level = levels.back();
-                level.ExpectKey = false;
-                if (level.Keys.contains(text))
-                    return text;
-                level.Keys.insert(text);
-            }
-            continue;
-        }
-        if (c == '{' || c == '[')
-            levels.push_back({c == '{', c == '{', {}});
-        else if ((c == '}' || c == ']') && !levels.empty())
-            levels.pop_back();
-        else if (c == ',' && !levels.empty() && levels.back().Object)
-            levels.back().ExpectKey = true;
-        ++at;
-    }
-    return QString();
 }
 
 QString FamilyAndModel(tDevice pFamily, const QString &pModel)
@@ -189,19 +54,17 @@ QByteArray tProfile::ToJson() const
 
 tProfile tProfile::FromJson(const QByteArray &pJson, const QString &pName)
 {
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(pJson, &error);
-    if (error.error != QJsonParseError::NoError) {
-        const auto [line, column] = LineAndColumn(pJson, error.offset);
+    const tJsonSource source(pJson);
+    if (!source.Parsed())
         throw eProfileError(QCoreApplication::translate("tProfile", "%1: kein Profil: %2 in Zeile %3, Spalte %4")
-                                .arg(pName, ParseErrorText(error.error))
-                                .arg(line)
-                                .arg(column));
-    }
+                                .arg(pName, source.SyntaxError())
+                                .arg(source.SyntaxPlace().Line)
+                                .arg(source.SyntaxPlace().Column));
     // The parser keeps one of two equal keys: which of two values a file means is not to be guessed.
-    if (const QString key = FirstDuplicateKey(pJson); !key.isNull())
+    if (source.DuplicateKey())
         throw eProfileError(QCoreApplication::translate("tProfile", "%1: der Schlüssel \"%2\" steht zweimal im Profil")
-                                .arg(pName, key));
+                                .arg(pName, source.DuplicateKey()->Key));
+    const QJsonDocument &document = source.Document();
     const QJsonObject root = document.object();
     if (!document.isObject() || root.value(QStringLiteral("format")).toString() != cFormatName)
         throw eProfileError(QCoreApplication::translate("tProfile", "%1: kein Profil dieses Programms").arg(pName));

@@ -11,23 +11,25 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
-// The settings of the instruments, one table for both families: what the command line's get and set work on, what a
-// profile holds and the order in which a profile is written (units before the values given in them, the main unit
-// before the tare given in it). Every value travels as text, as a technician types and reads it ("psi",
-// "1.5 bar", "2:30:00"); a value bound to a unit carries its unit.
+// The settings of the instruments, one table for both families: what the configuration window's pages and the command
+// line's get and set check and write, what a profile holds and the order in which a profile is written (units before
+// the values given in them, the main unit before the tare given in it), and each setting's name as the window shows
+// it. Every value travels as text, as a technician types it on the command line ("psi", "1.5 bar", "2:30:00"); a value
+// bound to a unit carries its unit. The window shows the same values in the user's language (ui/common/SettingTexts).
 
 enum class tSettingKind
 {
     Choice,    // one of Choices
-    Number,    // Minimum..Maximum with Decimals (Maximum <= Minimum: the instrument decides)
+    Number,    // Minimum..Maximum (Maximum <= Minimum: the instrument decides)
     Text,      // up to MaxLength characters (ASCII)
     Date,      // yyyy-mm-dd
     Time,      // hh:mm:ss
     Unit,      // a unit's display name
     UnitValue, // "VALUE UNIT"
     UserUnit,  // "NAME:FACTOR", the name up to MaxLength characters
-    Switch,    // "off", or a value ("on 0.25", "2:30:00")
+    Switch,    // "off" or a value ("on 0.25", "2:30:00"); "off VALUE" keeps a value while off
 };
 
 // The write protection that keeps the instrument from taking the setting while it is on.
@@ -74,6 +76,7 @@ struct tFamilySetting
     long double Maximum = 0;
     int MaxLength = 0;        // Text, UserUnit
     QString MinFirmware;      // the first firmware that has it; empty: every one
+    bool FullClassOnly = false; // only a Tesmo of accuracy class 0.25 has it (tSettingTarget::FullClass)
     std::function<QString(tDev &)> Read;
     // The value alone: its usual spelling, or eSettingValueError. Sends nothing.
     std::function<QString(const QString &)> Check;
@@ -86,12 +89,25 @@ struct tFamilySetting
     std::function<void(tDev &, const QString &)> Write;
 
     explicit operator bool() const { return bool(Read); }
+
+    // pValue as Check spells it, checked against what the instrument offers as well where the setting depends on
+    // that (pTarget is asked only then); eSettingValueError naming the setting. Sends nothing.
+    QString Checked(const QString &pValue, const std::function<tSettingTarget()> &pTarget) const
+    {
+        const QString value = Check(pValue);
+        if (CheckOn)
+            CheckOn(value, pTarget());
+        return value;
+    }
 };
 
 struct tSetting
 {
-    QString Key;     // "unit-main"
-    QString Values;  // the accepted values, for the help
+    QString Key;          // "unit-main"
+    // The name the window gives the setting, German: the source text of its translation in the context "tSetting"
+    // (ui/common/SettingTexts translates it).
+    const char *Label = nullptr;
+    QString Values;       // the accepted values, for the help
     tSettingScope Scope = tSettingScope::Profile;
     tSettingLock Lock = tSettingLock::Device;
     tFamilySetting<tTesmo> Tesmo;
@@ -104,11 +120,16 @@ struct tSetting
     // The keys, for a message that lists them.
     static QStringList Keys();
 
+    // The word the window shows for pChoice, one of the instrument's names of this setting's choices that is no name
+    // of a unit or a time ("Low" is "Niedrig"): German like Label; nullptr where the window shows the tables' name as
+    // tInstrumentTexts does.
+    const char *Word(const QString &pChoice) const;
+
     template <class tDev>
     const tFamilySetting<tDev> &Of() const;
 
-    // Whether the instrument has the setting (its family and firmware), and whether a write protection it has on
-    // keeps it from taking one.
+    // Whether the instrument has the setting (its family, firmware and, for a Tesmo, accuracy class), and whether a
+    // write protection it has on keeps it from taking one.
     bool OfferedOn(const tSettingTarget &pTarget) const;
     bool LockedOn(const tSettingTarget &pTarget) const;
 };

@@ -5,11 +5,27 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 QString tSettingValues::Number(long double pValue)
 {
     return QString::number(double(pValue), 'g', 10);
+}
+
+namespace {
+std::atomic<QString (*)(long double)> gShownNumber{nullptr};
+}
+
+QString tSettingValues::ShownNumber(long double pValue)
+{
+    const auto shown = gShownNumber.load();
+    return shown ? shown(pValue) : Number(pValue);
+}
+
+void tSettingValues::SetShownNumbers(QString (*pNumber)(long double))
+{
+    gShownNumber = pNumber;
 }
 
 long double tSettingValues::ParseNumber(const QString &pText, const QString &pWhat)
@@ -123,5 +139,5 @@ void tSettingValues::CheckInRange(long double pValue, long double pLow, long dou
     if (pValue < pLow - slack || pValue > pHigh + slack)
         throw eSettingValueError(QCoreApplication::translate("tSettingValues", "%1: %2 %3 liegt außerhalb des "
                                                                                "Messbereichs des Sensors (%4 bis %5 %3)")
-                                     .arg(pWhat, Number(pValue), pUnit, Number(pLow), Number(pHigh)));
+                                     .arg(pWhat, ShownNumber(pValue), pUnit, ShownNumber(pLow), ShownNumber(pHigh)));
 }

@@ -26,6 +26,10 @@ class tSettingValues
 {
 public:
     static QString Number(long double pValue);
+    // A number inside a refusal's message: as Number writes it, unless the program that shows the messages writes
+    // numbers in the user's language and has said how (once, before the first message; the windows do).
+    static QString ShownNumber(long double pValue);
+    static void SetShownNumbers(QString (*pNumber)(long double));
     static long double ParseNumber(const QString &pText, const QString &pWhat);
     static QString Date(tDateTime pValue);
     // "yyyy-mm-dd", a date that exists.

@@ -276,14 +276,27 @@ void tLayout::Chart()
     auto xOfRow = [&](double pRow) { return plot.left() + pRow / std::max<qsizetype>(1, rows) * plot.width(); };
     auto xOfColumn = [&](int pColumn) { return plot.left() + (pColumn + 0.5) * plot.width() / std::max(1, columns); };
 
-    // The test period.
+    // The test period; a test program's phases each in a band of their own, numbered as their sections are.
     const tTestEvaluation &e = mData.Evaluation;
-    if (e.Valid) {
+    if (e.Valid && e.Phases.isEmpty()) {
         const double x0 = xOfRow(double(e.FirstRow)), x1 = xOfRow(double(e.EndRow));
         mPainter->fillRect(QRectF(x0, plot.top(), std::max(x1 - x0, Mm(0.3)), plot.height()), cPeriod);
         mPainter->setPen(QPen(cPressure, Mm(0.2), Qt::DashLine));
         mPainter->drawLine(QPointF(x0, plot.top()), QPointF(x0, plot.bottom()));
         mPainter->drawLine(QPointF(x1, plot.top()), QPointF(x1, plot.bottom()));
+    }
+    for (qsizetype i = 0; i < e.Phases.size(); ++i) {
+        const tPhaseResult &phase = e.Phases.at(i);
+        if (!phase.Timed || phase.EndRow < phase.FirstRow)
+            continue;
+        const double x0 = xOfRow(double(phase.FirstRow)), x1 = xOfRow(double(phase.EndRow));
+        mPainter->fillRect(QRectF(x0, plot.top(), std::max(x1 - x0, Mm(0.3)), plot.height()),
+                           i % 2 == 0 ? cPeriod : QColor(22, 72, 154, 18));
+        mPainter->setPen(QPen(cPressure, Mm(0.2), Qt::DashLine));
+        mPainter->drawLine(QPointF(x0, plot.top()), QPointF(x0, plot.bottom()));
+        mPainter->drawLine(QPointF(x1, plot.top()), QPointF(x1, plot.bottom()));
+        Text(QRectF(x0, plot.top() + Mm(0.5), std::max(x1 - x0, Mm(4)), line), mSmall, QString::number(i + 1),
+             Qt::AlignHCenter | Qt::AlignTop, cPressure);
     }
 
     // Axes: round values as on the screen, the first, middle and last time below; numbers as every figure of the
@@ -420,8 +433,22 @@ void tLayout::Signatures()
         mPainter->drawLine(QPointF(half + Mm(10), mY), QPointF(mWidth, mY));
     }
     Text(QRectF(0, mY + Mm(1), half, line), mBody, tTestProtocol::tr("Ort, Datum"));
+    // A rule book's protocol is signed by the tester and the customer.
+    const bool program = !mData.Evaluation.Phases.isEmpty();
     Text(QRectF(half + Mm(10), mY + Mm(1), half, line), mBody,
-         tTestProtocol::tr("Unterschrift %1").arg(mData.Parties.Technician));
+         program ? tTestProtocol::tr("Unterschrift des Prüfers %1").arg(mData.Parties.Technician)
+                 : tTestProtocol::tr("Unterschrift %1").arg(mData.Parties.Technician));
+    mY += Mm(1) + line;
+    if (!program)
+        return;
+    Need(Mm(20));
+    mY += Mm(14);
+    if (mPainter) {
+        mPainter->setPen(QPen(cInk, Mm(0.2)));
+        mPainter->drawLine(QPointF(half + Mm(10), mY), QPointF(mWidth, mY));
+    }
+    Text(QRectF(half + Mm(10), mY + Mm(1), half, line), mBody,
+         tTestProtocol::tr("Unterschrift des Kunden %1").arg(mData.Parties.Customer));
     mY += Mm(1) + line;
 }
 
@@ -454,7 +481,12 @@ void tLayout::Run()
     // A Tesmo has no measuring point of its own; its log's name follows.
     if (!d.Instrument.Tag.isEmpty())
         instrument << std::pair{tTestProtocol::tr("Messstelle"), d.Instrument.Tag};
-    if (d.LogNumber > 0)
+    if (!h.SourceFile.isEmpty()) {
+        // Another logger's values: the file they came from, and what proves it is that file.
+        instrument << std::pair{tTestProtocol::tr("Herkunft"), tTestProtocol::tr("importiert aus der Datei „%1“").arg(h.SourceFile)}
+                   << std::pair{tTestProtocol::tr("SHA-256 der Datei"),
+                                QString::fromLatin1(h.SourceSha256.left(32) + ' ' + h.SourceSha256.mid(32))};
+    } else if (d.LogNumber > 0)
         instrument << std::pair{tTestProtocol::tr("Log"), h.Name.trimmed().isEmpty()
                                                               ? QString::number(d.LogNumber)
                                                               : QStringLiteral("%1 (%2)").arg(d.LogNumber).arg(h.Name.trimmed())};
@@ -471,9 +503,12 @@ void tLayout::Run()
                << std::pair{tTestProtocol::tr("Messgröße"), tInstrumentTexts::Shown(h.MeasurandName)}
                << std::pair{tTestProtocol::tr("Einheiten"), lists.PressureCaption + QStringLiteral(", ") +
                                                                 lists.TemperatureUnitName};
+    // A rule book's protocol names the last calibration as the instrument reports it, also where it does not.
     if (h.CalDate > 0)
         instrument << std::pair{tTestProtocol::tr("Kalibrierdatum"),
                                 DateOf(h.CalDate).toString(LocaleDatePattern())};
+    else if (!e.Phases.isEmpty())
+        instrument << std::pair{tTestProtocol::tr("Kalibrierdatum"), tTestProtocol::tr("vom Messgerät nicht gemeldet")};
     Rows(instrument);
 
     for (const tTestSection &section : e.Sections) {
@@ -483,7 +518,9 @@ void tLayout::Run()
         Rows(section.ShownRows());
         Verdict(section.Title, section.Verdict.Kind);
     }
-    Heading(tTestProtocol::tr("Verlauf des ganzen Logs (Prüfzeitraum hinterlegt)"), cChartHeightMm * mMm + Mm(4));
+    Heading(e.Phases.isEmpty() ? tTestProtocol::tr("Verlauf des ganzen Logs (Prüfzeitraum hinterlegt)")
+                               : tTestProtocol::tr("Verlauf des ganzen Logs (Phasen hinterlegt und nummeriert)"),
+            cChartHeightMm * mMm + Mm(4));
     Chart();
     if (d.ValueTable)
         ValueTable();
@@ -522,6 +559,56 @@ tProtocolData tTestProtocol::Data(const tProtocolParties &pParties, const tProto
     data.ProgramVersion = ProgramVersion::Display(ProgramVersion::Text());
     data.Created = QDateTime::currentDateTime();
     return data;
+}
+
+QString tTestProtocol::FieldLabel(const QString &pField, const tTestEvaluation &pEvaluation)
+{
+    static const QList<std::pair<const char *, const char *>> labels{
+        {"company", QT_TR_NOOP("Firma")},
+        {"technician", QT_TR_NOOP("Prüfer")},
+        {"customer", QT_TR_NOOP("Kunde")},
+        {"site", QT_TR_NOOP("Anlage / Ort")},
+        {"object", QT_TR_NOOP("Prüfobjekt")},
+        {"instrumentSerial", QT_TR_NOOP("Seriennummer des Messgeräts")},
+        {"instrumentFirmware", QT_TR_NOOP("Firmware des Messgeräts")},
+        {"instrumentRange", QT_TR_NOOP("Messbereich des Messgeräts")},
+        {"instrumentResolution", QT_TR_NOOP("Auflösung des Messgeräts")},
+        {"calibrationDate", QT_TR_NOOP("Kalibrierdatum")}};
+    for (const auto &[field, label] : labels)
+        if (pField == QLatin1String(field))
+            return tr(label);
+    return pEvaluation.FieldLabels.value(pField, pField);
+}
+
+QStringList tTestProtocol::MissingFields(const tProtocolData &pData)
+{
+    const tTestEvaluation &e = pData.Evaluation;
+    const tProtocolParties &parties = pData.Parties;
+    QStringList missing;
+    for (const QString &field : e.RequiredFields) {
+        QString value;
+        if (field == u"company")
+            value = parties.Company;
+        else if (field == u"technician")
+            value = parties.Technician;
+        else if (field == u"customer")
+            value = parties.Customer;
+        else if (field == u"site")
+            value = parties.Site;
+        else if (field == u"object")
+            value = parties.Object;
+        else if (field == u"instrumentSerial")
+            value = pData.Instrument.Serial.isEmpty() ? pData.Header.Serial : pData.Instrument.Serial;
+        else if (field == u"instrumentFirmware")
+            value = pData.Instrument.Firmware;
+        else if (field == u"calibrationDate")
+            value = pData.Header.CalDate > 0 ? QStringLiteral("x") : QString();
+        else
+            value = e.FieldValues.value(field);
+        if (value.trimmed().isEmpty())
+            missing << FieldLabel(field, e);
+    }
+    return missing;
 }
 
 int tTestProtocol::Paint(QPagedPaintDevice &pDevice, const tProtocolData &pData)

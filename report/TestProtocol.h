@@ -96,6 +96,11 @@ public:
     static int Paint(QPagedPaintDevice &pDevice, const tProtocolData &pData);
     static QPageSize DefaultPageSize();
 
+    // What the protocol of a test program must carry and pData leaves empty, each by its name on the protocol (the
+    // tester, the serial number, a text the program asks for): a rule book's protocol is not written without it.
+    static QStringList MissingFields(const tProtocolData &pData);
+    // The name a field of the protocol has on it ("technician": "Prüfer").
+    static QString FieldLabel(const QString &pField, const tTestEvaluation &pEvaluation);
 private:
     // Paints the protocol as a PDF file into pDevice.
     static void Render(QIODevice &pDevice, const tProtocolData &pData);

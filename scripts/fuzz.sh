@@ -15,8 +15,9 @@ shift || true
 ./scripts/install-deps.sh --fuzz
 
 BUILD_DIR=${BUILD_DIR_FUZZ:-build-fuzz}
+# No precompiled header: clang refuses one built without the sanitizers' flags the fuzzed libraries add.
 cmake -S . -B "$BUILD_DIR" -G Ninja -DVELKQVT_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKQVT_PCH=OFF >/dev/null
 cmake --build "$BUILD_DIR" --target velk_fuzz -j2
 
 if (($#)); then

@@ -13,6 +13,7 @@ const QString cLanguageKey = QStringLiteral("Sprache");
 const QString cTechnicianKey = QStringLiteral("protocol/technician");
 // A name, not a text of pages.
 constexpr int cTechnicianLength = 120;
+const QString cSharedTestProgramsKey = QStringLiteral("Pruefprogramme/GemeinsamerOrdner");
 }
 
 QString ProgramSettings::RememberedTechnician()
@@ -24,6 +25,17 @@ void ProgramSettings::RememberTechnician(const QString &pName)
 {
     if (Usable())
         Open().setValue(cTechnicianKey, pName.left(cTechnicianLength));
+}
+
+QString ProgramSettings::SharedTestProgramFolder()
+{
+    return Usable() ? Open().value(cSharedTestProgramsKey).toString() : QString();
+}
+
+void ProgramSettings::RememberSharedTestProgramFolder(const QString &pFolder)
+{
+    if (Usable())
+        Open().setValue(cSharedTestProgramsKey, pFolder);
 }
 
 QString ProgramSettings::RememberedLanguage()

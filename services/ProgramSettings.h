@@ -23,6 +23,9 @@ void RememberLanguage(const QString &pCode);
 // remembered.
 QString RememberedTechnician();
 void RememberTechnician(const QString &pName);
+// The folder a team shares its test programs in (empty: none); VELKQVT_TEST_PROGRAMS overrides it where it is read.
+QString SharedTestProgramFolder();
+void RememberSharedTestProgramFolder(const QString &pFolder);
 
 // The locale numbers and dates of a language are written in: the system's own where it speaks that language (it
 // keeps its country's formats), otherwise the language's main locale.

@@ -231,8 +231,11 @@ bool tSimTesmo::tServer::WriteDue(qint64 pNow, qint64 &pWakeAt)
         if (o.Pending.isEmpty()) {
             if (o.Produced >= o.Answer.Length()) {
                 mOut.pop_front();
-                std::lock_guard guard(mLock);
-                ++mAnswersSent;
+                {
+                    std::lock_guard guard(mLock);
+                    ++mAnswersSent;
+                }
+                mChanged.notify_all();
                 continue;
             }
             qint64 want = o.ChunkBytes > 0 ? o.ChunkBytes : cPieceBytes;
@@ -469,6 +472,13 @@ bool tSimTesmo::WaitForCommands(int pCount, int pTimeoutMs) const
     std::unique_lock lock(mServer->mLock);
     return mServer->mChanged.wait_for(lock, std::chrono::milliseconds(pTimeoutMs),
                                       [&] { return mServer->mCommands.size() >= pCount; });
+}
+
+bool tSimTesmo::WaitForAnswers(int pCount, int pTimeoutMs) const
+{
+    std::unique_lock lock(mServer->mLock);
+    return mServer->mChanged.wait_for(lock, std::chrono::milliseconds(pTimeoutMs),
+                                      [&] { return mServer->mAnswersSent >= pCount; });
 }
 
 int tSimTesmo::AnswersSent() const

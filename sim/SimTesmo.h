@@ -81,6 +81,9 @@ public:
     bool WaitForCommands(int pCount, int pTimeoutMs) const;
     // Number of answers written out completely.
     int AnswersSent() const;
+    // Blocks until at least pCount answers have been written out completely (the last bytes of one reach the other
+    // side before it counts as sent); false after pTimeoutMs.
+    bool WaitForAnswers(int pCount, int pTimeoutMs) const;
 
     // Quiet time after which bytes without a recognisable end count as one command (default 10 ms).
     void SetCommandGapMs(int pMilliseconds);

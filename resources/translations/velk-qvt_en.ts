@@ -23,94 +23,6 @@
 <context>
     <name>ProfileDialogs</name>
     <message>
-        <source>Sprache</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>Automatische Abschaltung</source>
-        <translation>Auto-off</translation>
-    </message>
-    <message>
-        <source>Displaybeleuchtung aus nach</source>
-        <translation>Display light off after</translation>
-    </message>
-    <message>
-        <source>Benutzereinheit 1</source>
-        <translation>User unit 1</translation>
-    </message>
-    <message>
-        <source>Benutzereinheit 2</source>
-        <translation>User unit 2</translation>
-    </message>
-    <message>
-        <source>Benutzereinheit 3</source>
-        <translation>User unit 3</translation>
-    </message>
-    <message>
-        <source>Druckeinheit</source>
-        <translation>Pressure unit</translation>
-    </message>
-    <message>
-        <source>Dichteeinheit</source>
-        <translation>Density unit</translation>
-    </message>
-    <message>
-        <source>Temperatureinheit</source>
-        <translation>Temperature unit</translation>
-    </message>
-    <message>
-        <source>Alarm unten</source>
-        <translation>Low alarm</translation>
-    </message>
-    <message>
-        <source>Alarm oben</source>
-        <translation>High alarm</translation>
-    </message>
-    <message>
-        <source>Tara</source>
-        <translation>Tare</translation>
-    </message>
-    <message>
-        <source>Dichte</source>
-        <translation>Density</translation>
-    </message>
-    <message>
-        <source>Messrate</source>
-        <translation>Sample rate</translation>
-    </message>
-    <message>
-        <source>Justage: Offset</source>
-        <translation>Adjustment: offset</translation>
-    </message>
-    <message>
-        <source>Justage: Spanne</source>
-        <translation>Adjustment: span</translation>
-    </message>
-    <message>
-        <source>Datum</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Uhrzeit</source>
-        <translation>Time</translation>
-    </message>
-    <message>
-        <source>Messstellen-Tag</source>
-        <translation>Measuring point tag</translation>
-    </message>
-    <message>
-        <source>Logger: Intervall (s)</source>
-        <translation>Logger: interval (s)</translation>
-    </message>
-    <message>
-        <source>Logger: Dauer</source>
-        <translation>Logger: duration</translation>
-    </message>
-    <message>
-        <source>Logger: Autostart</source>
-        <translation>Logger: auto-start</translation>
-    </message>
-    <message>
         <source>unverändert</source>
         <translation>unchanged</translation>
     </message>
@@ -149,34 +61,6 @@
     <message>
         <source>nicht geschrieben, das Gerät antwortet nicht</source>
         <translation>not written, the instrument does not answer</translation>
-    </message>
-    <message>
-        <source>Datumsformat</source>
-        <translation>Date format</translation>
-    </message>
-    <message>
-        <source>Bluetooth Low Energy</source>
-        <translation>Bluetooth Low Energy</translation>
-    </message>
-    <message>
-        <source>Einheit Rate</source>
-        <translation>Rate unit</translation>
-    </message>
-    <message>
-        <source>Zeit für Mittelwert (s)</source>
-        <translation>Time for mean value (s)</translation>
-    </message>
-    <message>
-        <source>Displayfilter</source>
-        <translation>Display filter</translation>
-    </message>
-    <message>
-        <source>Zweite Anzeige</source>
-        <translation>Second display</translation>
-    </message>
-    <message>
-        <source>Stellen der Anzeige</source>
-        <translation>Display digits</translation>
     </message>
 </context>
 <context>
@@ -308,20 +192,8 @@
         <translation>Value</translation>
     </message>
     <message>
-        <source>&amp;Justage (Offset und Spanne) mitspeichern</source>
-        <translation>Include the &amp;adjustment (offset and span)</translation>
-    </message>
-    <message>
         <source>Die Justage gehört zu einem einzelnen Sensor.</source>
         <translation>The adjustment belongs to one sensor.</translation>
-    </message>
-    <message>
-        <source>&amp;Messstellen-Tag mitspeichern</source>
-        <translation>Include the measuring point &amp;tag</translation>
-    </message>
-    <message>
-        <source>Der Tag benennt die Messstelle eines einzelnen Geräts.</source>
-        <translation>The tag names the measuring point of one instrument.</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -336,16 +208,24 @@
         <translation>Profiles (*.json);;All files (*)</translation>
     </message>
     <message>
-        <source>Das gelesene Profil ist nicht gespeichert. Trotzdem schließen?</source>
-        <translation>The profile read has not been saved. Close anyway?</translation>
-    </message>
-    <message>
         <source>&amp;Speichern…</source>
         <translation>&amp;Save…</translation>
     </message>
     <message>
         <source>Profil</source>
         <translation>Profile</translation>
+    </message>
+    <message>
+        <source>&amp;Justage (%1 und %2) mitspeichern</source>
+        <translation>Include the &amp;adjustment (%1 and %2)</translation>
+    </message>
+    <message>
+        <source>%1 mitspeichern</source>
+        <translation>Include %1</translation>
+    </message>
+    <message>
+        <source>Sie benennt die Messstelle eines einzelnen Geräts.</source>
+        <translation>It names the measuring point of one instrument.</translation>
     </message>
 </context>
 <context>
@@ -455,6 +335,62 @@ Replace the file?</translation>
     <message>
         <source>%1: beschädigt (%2), nicht geschrieben</source>
         <translation>%1: damaged (%2), not written</translation>
+    </message>
+    <message>
+        <source>%1 kann nicht gelesen werden: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist gerade beschäftigt.</source>
+        <translation>The archive is busy just now.</translation>
+    </message>
+    <message>
+        <source>Diese Werte sind schon im Archiv (ID %1).</source>
+        <translation>These values are in the archive already (ID %1).</translation>
+    </message>
+    <message>
+        <source>Importiert: %1 (ID %2)</source>
+        <translation>Imported: %1 (ID %2)</translation>
+    </message>
+    <message>
+        <source>Datei importieren</source>
+        <translation>Import a file</translation>
+    </message>
+    <message>
+        <source>CSV- und Textdateien (*.csv *.txt);;Alle Dateien (*)</source>
+        <translation>CSV and text files (*.csv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Die Datei nennt keine Einheit. In welcher Einheit sind ihre Werte?</source>
+        <translation>The file names no unit. In which unit are its values?</translation>
+    </message>
+    <message>
+        <source>Seriennummer des Loggers, für das Prüfprotokoll (leer: nicht bekannt):</source>
+        <translation>The logger&apos;s serial number, for the test protocol (empty: not known):</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde nicht importiert: %1</source>
+        <translation>The file was not imported: %1</translation>
+    </message>
+    <message>
+        <source>Importieren…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>Die Werte eines anderen Loggers (Zeit;Druck[;Temperatur]) oder eine CSV-Datei dieses Programms als Log ins Archiv übernehmen</source>
+        <translation>Take another logger&apos;s values (time;pressure[;temperature]) or a CSV file of this program into the archive as a log</translation>
+    </message>
+    <message>
+        <source>Archiv – Import „%1“</source>
+        <translation>Archive – import &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Archiv – %1 – Import „%2“</source>
+        <translation>Archive – %1 – import &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Eintrag %1 des Journals fehlt: Einträge wurden entfernt</source>
@@ -729,6 +665,10 @@ Tara einschalten?</source>
 
 Switch the tare on?</translation>
     </message>
+    <message>
+        <source>Die neue Tara wurde nicht bestätigt; nichts geschrieben.</source>
+        <translation>The new tare was not confirmed; nothing was written.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmConfigPending</name>
@@ -792,10 +732,6 @@ Switch the tare on?</translation>
         <translation>Update failed</translation>
     </message>
     <message>
-        <source>„%1“ ist keine gültige Zahl.</source>
-        <translation>&quot;%1&quot; is not a valid number.</translation>
-    </message>
-    <message>
         <source>Das Gerät an %1 sendet noch eine frühere Übertragung (ein abgebrochener Download). Es wird gewartet, bis sie endet (höchstens %2 min).</source>
         <translation>The instrument on %1 is still sending an earlier transfer (a download that was cut off). Waiting until it ends (at most %2 min).</translation>
     </message>
@@ -845,18 +781,6 @@ Switch the tare on?</translation>
     <message>
         <source>Allgemeine Einstellungen</source>
         <translation>General settings</translation>
-    </message>
-    <message>
-        <source>Sprache</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>Auto-Aus</source>
-        <translation>Auto-off</translation>
-    </message>
-    <message>
-        <source>Displaybeleuchtung</source>
-        <translation>Display light</translation>
     </message>
     <message>
         <source>Betriebsdauer (h)</source>
@@ -922,26 +846,6 @@ Switch the tare on?</translation>
         <translation>Tare value</translation>
     </message>
     <message>
-        <source>Tara</source>
-        <translation>Tare</translation>
-    </message>
-    <message>
-        <source>Alarm Min.</source>
-        <translation>Alarm min.</translation>
-    </message>
-    <message>
-        <source>Alarm Max.</source>
-        <translation>Alarm max.</translation>
-    </message>
-    <message>
-        <source>Dichte Medium</source>
-        <translation>Medium density</translation>
-    </message>
-    <message>
-        <source>Abtastrate</source>
-        <translation>Sample rate</translation>
-    </message>
-    <message>
         <source>Eigenschaften</source>
         <translation>Properties</translation>
     </message>
@@ -961,32 +865,12 @@ Switch the tare on?</translation>
         <source>Justage</source>
         <translation>Adjustment</translation>
     </message>
-    <message>
-        <source>Offset</source>
-        <translation>Offset</translation>
-    </message>
-    <message>
-        <source>Spannefaktor</source>
-        <translation>Span factor</translation>
-    </message>
 </context>
 <context>
     <name>TfrmConfigTesmoUnits</name>
     <message>
         <source>Einheiten</source>
         <translation>Units</translation>
-    </message>
-    <message>
-        <source>Haupteinheit</source>
-        <translation>Main unit</translation>
-    </message>
-    <message>
-        <source>Temperatur</source>
-        <translation>Temperature</translation>
-    </message>
-    <message>
-        <source>Dichte</source>
-        <translation>Density</translation>
     </message>
     <message>
         <source>Benutzerdefinierte Einheiten</source>
@@ -999,14 +883,6 @@ Switch the tare on?</translation>
     <message>
         <source>Faktor</source>
         <translation>Factor</translation>
-    </message>
-    <message>
-        <source>Einheit 1</source>
-        <translation>Unit 1</translation>
-    </message>
-    <message>
-        <source>Einheit 2</source>
-        <translation>Unit 2</translation>
     </message>
 </context>
 <context>
@@ -1050,10 +926,6 @@ Switch the tare on?</translation>
     <message>
         <source>Fehler beim Verbinden. Bitte prüfen, ob der Wireless-Betrieb am Gerät aktiviert und das Gerät in Reichweite ist.</source>
         <translation>Error connecting. Please check that wireless operation is enabled on the instrument and that the instrument is in range.</translation>
-    </message>
-    <message>
-        <source>Kein Datumsformat gewählt.</source>
-        <translation>No date format chosen.</translation>
     </message>
     <message>
         <source>Die Firmware-Versionen können nicht verglichen werden.</source>
@@ -1155,36 +1027,8 @@ Switch the tare on?</translation>
         <translation>General settings</translation>
     </message>
     <message>
-        <source>Messstellen-Nr.</source>
-        <translation>Measuring point no.</translation>
-    </message>
-    <message>
-        <source>Datum</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Datumsformat</source>
-        <translation>Date format</translation>
-    </message>
-    <message>
-        <source>Zeit</source>
-        <translation>Time</translation>
-    </message>
-    <message>
         <source>Rechnerzeit übernehmen</source>
         <translation>Use computer time</translation>
-    </message>
-    <message>
-        <source>Sprache</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>Auto-Aus</source>
-        <translation>Auto-off</translation>
-    </message>
-    <message>
-        <source>Displaybeleuchtung</source>
-        <translation>Display light</translation>
     </message>
     <message>
         <source>Betriebsdauer (h)</source>
@@ -1274,40 +1118,8 @@ Switch the tare on?</translation>
         <translation>Tare value</translation>
     </message>
     <message>
-        <source>Tara</source>
-        <translation>Tare</translation>
-    </message>
-    <message>
-        <source>Alarm Min.</source>
-        <translation>Alarm min.</translation>
-    </message>
-    <message>
-        <source>Alarm Max.</source>
-        <translation>Alarm max.</translation>
-    </message>
-    <message>
-        <source>Einheit Rate</source>
-        <translation>Rate unit</translation>
-    </message>
-    <message>
-        <source>Zeit für Mittelwert</source>
-        <translation>Averaging time</translation>
-    </message>
-    <message>
-        <source>s</source>
-        <translation>s</translation>
-    </message>
-    <message>
-        <source>Dichte Medium</source>
-        <translation>Medium density</translation>
-    </message>
-    <message>
         <source>kg/dm³</source>
         <translation>kg/dm³</translation>
-    </message>
-    <message>
-        <source>Abtastrate</source>
-        <translation>Sample rate</translation>
     </message>
     <message>
         <source>Eigenschaften</source>
@@ -1329,32 +1141,12 @@ Switch the tare on?</translation>
         <source>Justage</source>
         <translation>Adjustment</translation>
     </message>
-    <message>
-        <source>Offset</source>
-        <translation>Offset</translation>
-    </message>
-    <message>
-        <source>Spannefaktor</source>
-        <translation>Span factor</translation>
-    </message>
 </context>
 <context>
     <name>TfrmConfigVorlaUnits</name>
     <message>
         <source>Einheiten</source>
         <translation>Units</translation>
-    </message>
-    <message>
-        <source>Haupteinheit</source>
-        <translation>Main unit</translation>
-    </message>
-    <message>
-        <source>Temperatur</source>
-        <translation>Temperature</translation>
-    </message>
-    <message>
-        <source>Dichte</source>
-        <translation>Density</translation>
     </message>
     <message>
         <source>Benutzerdefinierte Einheiten</source>
@@ -1367,18 +1159,6 @@ Switch the tare on?</translation>
     <message>
         <source>Faktor</source>
         <translation>Factor</translation>
-    </message>
-    <message>
-        <source>Einheit 1</source>
-        <translation>Unit 1</translation>
-    </message>
-    <message>
-        <source>Einheit 2</source>
-        <translation>Unit 2</translation>
-    </message>
-    <message>
-        <source>Einheit 3</source>
-        <translation>Unit 3</translation>
     </message>
 </context>
 <context>
@@ -1531,16 +1311,8 @@ Switch the tare on?</translation>
         <translation>Log interval (s)</translation>
     </message>
     <message>
-        <source>Log-Dauer</source>
-        <translation>Log duration</translation>
-    </message>
-    <message>
         <source>Aktiv</source>
         <translation>Active</translation>
-    </message>
-    <message>
-        <source>Log-Startzeit</source>
-        <translation>Log start time</translation>
     </message>
     <message>
         <source>Start</source>
@@ -1793,6 +1565,18 @@ Switch the tare on?</translation>
 <context>
     <name>TfrmRegister</name>
     <message>
+        <source>Schaltfeld</source>
+        <translation>Switchgear bay</translation>
+    </message>
+    <message>
+        <source>Gasleitung</source>
+        <translation>Gas line</translation>
+    </message>
+    <message>
+        <source>Wasserleitungsabschnitt</source>
+        <translation>Water main section</translation>
+    </message>
+    <message>
         <source>Das Archiv ist ausgeschaltet.</source>
         <translation>The archive is switched off.</translation>
     </message>
@@ -1891,18 +1675,6 @@ Switch the tare on?</translation>
     <message>
         <source>Art</source>
         <translation>Kind</translation>
-    </message>
-    <message>
-        <source>Schaltfeld</source>
-        <translation>Switchgear bay</translation>
-    </message>
-    <message>
-        <source>Gasleitung</source>
-        <translation>Gas line</translation>
-    </message>
-    <message>
-        <source>Wasserleitungsabschnitt</source>
-        <translation>Water main section</translation>
     </message>
     <message>
         <source>Messstelle</source>
@@ -2205,6 +1977,18 @@ Switch the tare on?</translation>
         <source>&amp;Info</source>
         <translation>&amp;Info</translation>
     </message>
+    <message>
+        <source>Gemeinsamer Ordner der &amp;Prüfprogramme…</source>
+        <translation>Shared folder of the &amp;test programs…</translation>
+    </message>
+    <message>
+        <source>Gemeinsamer Ordner der Prüfprogramme (Abbrechen: keiner)</source>
+        <translation>Shared folder of the test programs (Cancel: none)</translation>
+    </message>
+    <message>
+        <source>Keinen gemeinsamen Ordner der Prüfprogramme mehr verwenden (bisher %1)?</source>
+        <translation>Use no shared folder of test programs any more (so far %1)?</translation>
+    </message>
 </context>
 <context>
     <name>UnpackZip</name>
@@ -2383,6 +2167,10 @@ Switch the tare on?</translation>
     <message>
         <source>Beschädigt: %1</source>
         <translation>Damaged: %1</translation>
+    </message>
+    <message>
+        <source>Import „%1“</source>
+        <translation>Import &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -2666,6 +2454,77 @@ Switch the tare on?</translation>
     </message>
 </context>
 <context>
+    <name>tInstrumentStep</name>
+    <message>
+        <source>Eignung des Messgeräts</source>
+        <translation>Fitness of the instrument</translation>
+    </message>
+    <message>
+        <source>höchstens %1</source>
+        <translation>at most %1</translation>
+    </message>
+    <message>
+        <source>mindestens %1</source>
+        <translation>at least %1</translation>
+    </message>
+    <message>
+        <source>%1 %2, verlangt höchstens %3</source>
+        <translation>%1 %2, at most %3 required</translation>
+    </message>
+    <message>
+        <source>%1 %2, verlangt mindestens %3</source>
+        <translation>%1 %2, at least %3 required</translation>
+    </message>
+    <message>
+        <source> (verlangt: %1)</source>
+        <translation> (required: %1)</translation>
+    </message>
+    <message>
+        <source>nicht erfüllt</source>
+        <translation>not met</translation>
+    </message>
+    <message>
+        <source>nicht geprüft</source>
+        <translation>not checked</translation>
+    </message>
+    <message>
+        <source>erfüllt</source>
+        <translation>met</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>nicht bekannt (die Werte des Logs ändern sich nicht)</source>
+        <translation>not known (the log&apos;s values do not change)</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>nicht angegeben</source>
+        <translation>not given</translation>
+    </message>
+    <message>
+        <source>Messbereich</source>
+        <translation>Measuring range</translation>
+    </message>
+    <message>
+        <source>Das Messgerät ist für diese Prüfung nicht geeignet: %1</source>
+        <translation>The instrument is not fit for this test: %1</translation>
+    </message>
+    <message>
+        <source>Das Messgerät erfüllt die Anforderungen des Prüfprogramms.</source>
+        <translation>The instrument meets the test program&apos;s requirements.</translation>
+    </message>
+    <message>
+        <source>Das Messgerät erfüllt die geprüften Anforderungen; nicht geprüft: %1.</source>
+        <translation>The instrument meets the requirements checked; not checked: %1.</translation>
+    </message>
+</context>
+<context>
     <name>tInstrumentTexts</name>
     <message>
         <source>Aus</source>
@@ -2706,6 +2565,69 @@ Switch the tare on?</translation>
     <message>
         <source>Benutzereinheit %1</source>
         <translation>User unit %1</translation>
+    </message>
+</context>
+<context>
+    <name>tJsonSource</name>
+    <message>
+        <source>Objekt nicht abgeschlossen</source>
+        <translation>unterminated object</translation>
+    </message>
+    <message>
+        <source>Doppelpunkt nach dem Namen fehlt</source>
+        <translation>missing name separator</translation>
+    </message>
+    <message>
+        <source>Liste nicht abgeschlossen</source>
+        <translation>unterminated array</translation>
+    </message>
+    <message>
+        <source>Komma zwischen den Werten fehlt</source>
+        <translation>missing value separator</translation>
+    </message>
+    <message>
+        <source>ungültiger Wert</source>
+        <translation>illegal value</translation>
+    </message>
+    <message>
+        <source>Text endet mitten in einer Zahl</source>
+        <translation>invalid termination by number</translation>
+    </message>
+    <message>
+        <source>ungültige Zahl</source>
+        <translation>illegal number</translation>
+    </message>
+    <message>
+        <source>ungültige Escape-Sequenz</source>
+        <translation>invalid escape sequence</translation>
+    </message>
+    <message>
+        <source>ungültiger UTF-8-Text</source>
+        <translation>invalid UTF8 string</translation>
+    </message>
+    <message>
+        <source>Text nicht abgeschlossen</source>
+        <translation>unterminated string</translation>
+    </message>
+    <message>
+        <source>nach einem Komma fehlt ein Objekt</source>
+        <translation>object is missing after a comma</translation>
+    </message>
+    <message>
+        <source>zu tief verschachtelt</source>
+        <translation>too deeply nested document</translation>
+    </message>
+    <message>
+        <source>Dokument zu groß</source>
+        <translation>too large document</translation>
+    </message>
+    <message>
+        <source>überzählige Zeichen am Ende des Dokuments</source>
+        <translation>garbage at the end of the document</translation>
+    </message>
+    <message>
+        <source>unbekannter Fehler %1</source>
+        <translation>unknown error %1</translation>
     </message>
 </context>
 <context>
@@ -3218,6 +3140,128 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>tLogImport</name>
+    <message>
+        <source>%1, Zeile %2: %3</source>
+        <translation>%1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: größer als %2 MiB</source>
+        <translation>%1: larger than %2 MiB</translation>
+    </message>
+    <message>
+        <source>%1: die Datei enthält keine Werte</source>
+        <translation>%1: the file holds no values</translation>
+    </message>
+    <message>
+        <source>%1: die Datei nennt keine Druckeinheit; bitte eine angeben</source>
+        <translation>%1: the file names no pressure unit; give one</translation>
+    </message>
+    <message>
+        <source>%1: „%2“ ist keine bekannte Einheit</source>
+        <translation>%1: &quot;%2&quot; is no known unit</translation>
+    </message>
+    <message>
+        <source>%1: „%2“ ist keine Temperatureinheit (°C, °F, K)</source>
+        <translation>%1: &quot;%2&quot; is no temperature unit (°C, °F, K)</translation>
+    </message>
+    <message>
+        <source>%1: %2 Werte, mehr als ein Log aufnimmt (%3)</source>
+        <translation>%1: %2 values, more than a log takes (%3)</translation>
+    </message>
+    <message>
+        <source>Zeit und Druck erwartet, durch „%1“ getrennt</source>
+        <translation>time and pressure expected, separated by &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Zeit (JJJJ-MM-TT hh:mm:ss, TT.MM.JJJJ hh:mm:ss, h:mm:ss oder Sekunden; ohne Zeitzone)</source>
+        <translation>&quot;%1&quot; is no time (YYYY-MM-DD hh:mm:ss, DD.MM.YYYY hh:mm:ss, h:mm:ss or seconds; without a time zone)</translation>
+    </message>
+    <message>
+        <source>die Zeit ist anders geschrieben als in der ersten Zeile</source>
+        <translation>the time is written differently from the first line</translation>
+    </message>
+    <message>
+        <source>die Zeit läuft zurück</source>
+        <translation>the time goes back</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Druck</source>
+        <translation>&quot;%1&quot; is no pressure</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Temperatur</source>
+        <translation>&quot;%1&quot; is no temperature</translation>
+    </message>
+</context>
+<context>
+    <name>tLogProgramFields</name>
+    <message>
+        <source>%1: „%2“ – %3</source>
+        <translation>%1: “%2” – %3</translation>
+    </message>
+    <message>
+        <source>größer als null</source>
+        <translation>greater than zero</translation>
+    </message>
+    <message>
+        <source>Beginn der Phase %1: „%2“ ist keine Zeit des Logs</source>
+        <translation>Start of phase %1: &quot;%2&quot; is no time of the log</translation>
+    </message>
+    <message>
+        <source>entfällt</source>
+        <translation>left out</translation>
+    </message>
+    <message>
+        <source>nicht gefunden</source>
+        <translation>not found</translation>
+    </message>
+    <message>
+        <source>Freie Auswertung (ohne Prüfprogramm)</source>
+        <translation>Free evaluation (no test program)</translation>
+    </message>
+    <message>
+        <source>Prüfprogramme: mitgeliefert, aus dem gemeinsamen Ordner und aus %1</source>
+        <translation>Test programs: shipped, from the shared folder and from %1</translation>
+    </message>
+    <message>
+        <source>Eingaben</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Messgerät</source>
+        <translation>Instrument</translation>
+    </message>
+    <message>
+        <source>Beginn der Phasen</source>
+        <translation>Start of the phases</translation>
+    </message>
+    <message>
+        <source>Messbereich bis</source>
+        <translation>Measuring range up to</translation>
+    </message>
+    <message>
+        <source>Genauigkeit ±</source>
+        <translation>Accuracy ±</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>nicht bekannt</source>
+        <translation>not known</translation>
+    </message>
+    <message>
+        <source>aus dem Log</source>
+        <translation>from the log</translation>
+    </message>
+    <message>
+        <source>Leer: aus dem Druckverlauf. Eine Zeit des Logs verschiebt die Phase; ein Bereich, der im Diagramm gezogen wird, setzt den Beginn der zuletzt gewählten Phase.</source>
+        <translation>Empty: from the pressure curve. A time of the log moves the phase; a range dragged on the chart sets the start of the phase chosen last.</translation>
+    </message>
+</context>
+<context>
     <name>tLogTestPanel</name>
     <message>
         <source>Prüfzeitraum</source>
@@ -3329,6 +3373,18 @@ Do you want to replace it?</translation>
 Soll die Datei ersetzt werden?</source>
         <translation>%1 already exists.
 Replace the file?</translation>
+    </message>
+    <message>
+        <source>Prüfprogramm</source>
+        <translation>Test program</translation>
+    </message>
+    <message>
+        <source>Ziehen: Beginn der zuletzt gewählten Phase · Mausrad: Zoom · Rechtsziehen: verschieben</source>
+        <translation>Drag: start of the phase chosen last · wheel: zoom · right-drag: pan</translation>
+    </message>
+    <message>
+        <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
+        <translation>The test program&apos;s protocol still requires: %1</translation>
     </message>
     <message>
         <source>Das Protokoll wurde nicht im Archiv abgelegt: %1</source>
@@ -3500,14 +3556,6 @@ Replace the file?</translation>
 <context>
     <name>tPendingEdit</name>
     <message>
-        <source>„%1“ ist keine Zahl.</source>
-        <translation>&quot;%1&quot; is not a number.</translation>
-    </message>
-    <message>
-        <source>%1 liegt außerhalb des erlaubten Bereichs %2 ... %3 %4.</source>
-        <translation>%1 is outside the allowed range %2 ... %3 %4.</translation>
-    </message>
-    <message>
         <source>Nicht ins Gerät geschrieben: %1</source>
         <translation>Not written to the instrument: %1</translation>
     </message>
@@ -3580,6 +3628,216 @@ Replace the file?</translation>
     <message>
         <source>seit Log-Beginn (der Log hat kein Datum)</source>
         <translation>from the log&apos;s start (the log has no date)</translation>
+    </message>
+</context>
+<context>
+    <name>tPhaseCriterion</name>
+    <message>
+        <source>%1 vom Höchstwert</source>
+        <translation>%1 from the highest value</translation>
+    </message>
+    <message>
+        <source> % des Anfangswerts</source>
+        <translation> % of the start value</translation>
+    </message>
+    <message>
+        <source>Ein Grenzwert in Prozent braucht einen Anfangswert über null.</source>
+        <translation>A limit in percent needs a start value above zero.</translation>
+    </message>
+    <message>
+        <source>%1 %2 größer als erlaubt (%3)</source>
+        <translation>%1 %2 greater than allowed (%3)</translation>
+    </message>
+    <message>
+        <source>, mehr als die erweiterte Unsicherheit ± %1 (k = %2): keine Aussage über die Dichtheit (eine Erwärmung, ein Nachfüllen oder ein Fehler).</source>
+        <translation>, more than the expanded uncertainty ± %1 (k = %2): nothing can be said about the tightness (warming, a filling or a fault).</translation>
+    </message>
+    <message>
+        <source>Die erweiterte Unsicherheit ± %1 (k = %2) ist größer als der erlaubte Abfall %3: Auflösung und Streuung reichen für diese Prüfung nicht.</source>
+        <translation>The expanded uncertainty ± %1 (k = %2) is larger than the allowed drop %3: resolution and scatter do not suffice for this test.</translation>
+    </message>
+    <message>
+        <source>%1 %2 nicht größer als erlaubt (%3)</source>
+        <translation>%1 %2 not greater than allowed (%3)</translation>
+    </message>
+    <message>
+        <source>keines (die Phase wird abgewartet)</source>
+        <translation>none (the phase is waited out)</translation>
+    </message>
+    <message>
+        <source>kein Abfall über die Auflösung (%1)</source>
+        <translation>no drop beyond the resolution (%1)</translation>
+    </message>
+    <message>
+        <source>%1 höchstens %2 (%3)</source>
+        <translation>%1 at most %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 höchstens %2</source>
+        <translation>%1 at most %2</translation>
+    </message>
+    <message>
+        <source>%1 von %2 bis %3</source>
+        <translation>%1 from %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 %2 kleiner als verlangt (%3)</source>
+        <translation>%1 %2 smaller than required (%3)</translation>
+    </message>
+    <message>
+        <source>Die erweiterte Unsicherheit ± %1 ist größer als die halbe Breite des verlangten Bereichs: Auflösung und Streuung reichen für diese Prüfung nicht.</source>
+        <translation>The expanded uncertainty ± %1 is larger than half the width of the range required: resolution and scatter do not suffice for this test.</translation>
+    </message>
+    <message>
+        <source>%1 %2 im verlangten Bereich</source>
+        <translation>%1 %2 within the range required</translation>
+    </message>
+    <message>
+        <source>erfüllt: %1</source>
+        <translation>met: %1</translation>
+    </message>
+    <message>
+        <source>nicht erfüllt: %1</source>
+        <translation>not met: %1</translation>
+    </message>
+    <message>
+        <source>Leckrate höchstens %1 %/Jahr</source>
+        <translation>leak rate at most %1 %/year</translation>
+    </message>
+    <message>
+        <source>Eine Leckrate wird nur für einen Log der SF6-Dichte oder des SF6-Drucks berechnet.</source>
+        <translation>A leak rate is computed only for a log of SF6 density or SF6 pressure.</translation>
+    </message>
+</context>
+<context>
+    <name>tPhaseStep</name>
+    <message>
+        <source>Der Log enthält keine Werte.</source>
+        <translation>The log holds no values.</translation>
+    </message>
+    <message>
+        <source>Der Druck erreicht %1 im Log nicht; der Beginn der Phase ist nicht zu finden.</source>
+        <translation>The pressure does not reach %1 in the log; the start of the phase is not to be found.</translation>
+    </message>
+    <message>
+        <source>Im Log ist kein Druckaufbau zu finden.</source>
+        <translation>No pressurisation is to be found in the log.</translation>
+    </message>
+    <message>
+        <source>Eine Druckabsenkung um %1 ist im Log nicht zu finden.</source>
+        <translation>A release of %1 is not to be found in the log.</translation>
+    </message>
+    <message>
+        <source>entfällt bei diesen Eingaben</source>
+        <translation>left out with these inputs</translation>
+    </message>
+    <message>
+        <source>folgt</source>
+        <translation>follows</translation>
+    </message>
+    <message>
+        <source>nicht erreicht</source>
+        <translation>not reached</translation>
+    </message>
+    <message>
+        <source> Der Beginn lässt sich von Hand setzen.</source>
+        <translation> The start can be set by hand.</translation>
+    </message>
+    <message>
+        <source>Der Beginn %1 liegt außerhalb des Logs.</source>
+        <translation>The start %1 lies outside the log.</translation>
+    </message>
+    <message>
+        <source>läuft (noch %1)</source>
+        <translation>running (%1 to go)</translation>
+    </message>
+    <message>
+        <source>Der Log endet %1 vor dem Ende der Phase.</source>
+        <translation>The log ends %1 before the end of the phase.</translation>
+    </message>
+    <message>
+        <source>verlängert: %1</source>
+        <translation>extended: %1</translation>
+    </message>
+    <message>
+        <source>ungültig: der Druck am Beginn (%1) liegt unter den verlangten %2</source>
+        <translation>invalid: the pressure at the start (%1) is below the %2 required</translation>
+    </message>
+    <message>
+        <source>ungültig: %1 ohne gültigen Wert (erlaubt höchstens %2)</source>
+        <translation>invalid: %1 without a valid value (at most %2 allowed)</translation>
+    </message>
+    <message>
+        <source>Phase %1: %2</source>
+        <translation>Phase %1: %2</translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source> (aus dem Druckverlauf)</source>
+        <translation> (from the pressure curve)</translation>
+    </message>
+    <message>
+        <source> (von Hand gesetzt)</source>
+        <translation> (set by hand)</translation>
+    </message>
+    <message>
+        <source> (verlängert um %1)</source>
+        <translation> (extended by %1)</translation>
+    </message>
+    <message>
+        <source>Beginn</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Dauer</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Anfang / Ende</source>
+        <translation>Start / end</translation>
+    </message>
+    <message>
+        <source>Höchst- / Tiefstwert</source>
+        <translation>Highest / lowest value</translation>
+    </message>
+    <message>
+        <source>Abfall</source>
+        <translation>Drop</translation>
+    </message>
+    <message>
+        <source>Unsicherheit</source>
+        <translation>Uncertainty</translation>
+    </message>
+    <message>
+        <source>± %1 (k = %2)</source>
+        <translation>± %1 (k = %2)</translation>
+    </message>
+    <message>
+        <source>Leckrate</source>
+        <translation>Leak rate</translation>
+    </message>
+    <message>
+        <source>%1 %/Jahr ± %2 (k = %3)</source>
+        <translation>%1 %/year ± %2 (k = %3)</translation>
+    </message>
+    <message>
+        <source>Kriterium</source>
+        <translation>Criterion</translation>
+    </message>
+    <message>
+        <source>Größte Lücke</source>
+        <translation>Longest gap</translation>
+    </message>
+    <message>
+        <source>%1 (erlaubt %2)</source>
+        <translation>%1 (%2 allowed)</translation>
     </message>
 </context>
 <context>
@@ -3692,66 +3950,6 @@ Replace the file?</translation>
 <context>
     <name>tProfile</name>
     <message>
-        <source>Objekt nicht abgeschlossen</source>
-        <translation>unterminated object</translation>
-    </message>
-    <message>
-        <source>Doppelpunkt nach dem Namen fehlt</source>
-        <translation>missing name separator</translation>
-    </message>
-    <message>
-        <source>Liste nicht abgeschlossen</source>
-        <translation>unterminated array</translation>
-    </message>
-    <message>
-        <source>Komma zwischen den Werten fehlt</source>
-        <translation>missing value separator</translation>
-    </message>
-    <message>
-        <source>ungültiger Wert</source>
-        <translation>illegal value</translation>
-    </message>
-    <message>
-        <source>Text endet mitten in einer Zahl</source>
-        <translation>invalid termination by number</translation>
-    </message>
-    <message>
-        <source>ungültige Zahl</source>
-        <translation>illegal number</translation>
-    </message>
-    <message>
-        <source>ungültige Escape-Sequenz</source>
-        <translation>invalid escape sequence</translation>
-    </message>
-    <message>
-        <source>ungültiger UTF-8-Text</source>
-        <translation>invalid UTF8 string</translation>
-    </message>
-    <message>
-        <source>Text nicht abgeschlossen</source>
-        <translation>unterminated string</translation>
-    </message>
-    <message>
-        <source>nach einem Komma fehlt ein Objekt</source>
-        <translation>object is missing after a comma</translation>
-    </message>
-    <message>
-        <source>zu tief verschachtelt</source>
-        <translation>too deeply nested document</translation>
-    </message>
-    <message>
-        <source>Dokument zu groß</source>
-        <translation>too large document</translation>
-    </message>
-    <message>
-        <source>überzählige Zeichen am Ende des Dokuments</source>
-        <translation>garbage at the end of the document</translation>
-    </message>
-    <message>
-        <source>unbekannter Fehler %1</source>
-        <translation>unknown error %1</translation>
-    </message>
-    <message>
         <source>%1: kein Profil: %2 in Zeile %3, Spalte %4</source>
         <translation>%1: not a profile: %2 at line %3, column %4</translation>
     </message>
@@ -3834,6 +4032,185 @@ Replace the file?</translation>
     <message>
         <source>Das Gerät nennt sein Modell nicht; ob das Profil passt, lässt sich nicht prüfen.</source>
         <translation>the instrument does not tell its model; whether the profile fits cannot be checked</translation>
+    </message>
+</context>
+<context>
+    <name>tProgramExpression</name>
+    <message>
+        <source>länger als %1 Zeichen</source>
+        <translation>longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>unerwartetes Zeichen „%1“</source>
+        <translation>unexpected character &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Ausdruck „%1“: %2 (Zeichen %3)</source>
+        <translation>expression &quot;%1&quot;: %2 (character %3)</translation>
+    </message>
+    <message>
+        <source>zu tief geschachtelt</source>
+        <translation>nested too deeply</translation>
+    </message>
+    <message>
+        <source>Ausdruck endet zu früh</source>
+        <translation>the expression ends too early</translation>
+    </message>
+    <message>
+        <source>„)“ fehlt</source>
+        <translation>&quot;)&quot; is missing</translation>
+    </message>
+    <message>
+        <source>keine Zahl</source>
+        <translation>no number</translation>
+    </message>
+    <message>
+        <source>unbekannte Funktion „%1“</source>
+        <translation>unknown function &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>„)“ oder „,“ fehlt</source>
+        <translation>&quot;)&quot; or &quot;,&quot; is missing</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1() mit %n Argument(en)</source>
+        <translation>
+            <numerusform>%1() with %n argument</numerusform>
+            <numerusform>%1() with %n arguments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>„%1“ ist nicht angegeben</source>
+        <translation>&quot;%1&quot; is not given</translation>
+    </message>
+    <message>
+        <source>kein Ausdruck</source>
+        <translation>no expression</translation>
+    </message>
+    <message>
+        <source>„%1“ ergibt keine endliche Zahl</source>
+        <translation>&quot;%1&quot; gives no finite number</translation>
+    </message>
+</context>
+<context>
+    <name>tProgramStep</name>
+    <message>
+        <source>Das Prüfprogramm „%1“ hat keine Zahl-Eingabe „%2“.</source>
+        <translation>The test program &quot;%1&quot; has no number input &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Das Prüfprogramm „%1“ hat keine Text-Eingabe „%2“.</source>
+        <translation>The test program &quot;%1&quot; has no text input &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Eingabe fehlt: %1 (%2)</source>
+        <translation>Input missing: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: keine Zahl</source>
+        <translation>%1: no number</translation>
+    </message>
+    <message>
+        <source>%1: %2 ist keiner der Werte %3</source>
+        <translation>%1: %2 is none of the values %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 ist kleiner als %3 %4</source>
+        <translation>%1: %2 is less than %3 %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 ist größer als %3 %4</source>
+        <translation>%1: %2 is greater than %3 %4</translation>
+    </message>
+    <message>
+        <source>Der Prüfdruck %1 %2 ist nicht größer als null.</source>
+        <translation>The test pressure %1 %2 is not greater than zero.</translation>
+    </message>
+    <message>
+        <source>Kein Prüfprogramm gewählt.</source>
+        <translation>No test program chosen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Das Prüfprogramm hat nur %n Phase(n).</source>
+        <translation>
+            <numerusform>The test program has only %n phase.</numerusform>
+            <numerusform>The test program has only %n phases.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Der Messbereich muss größer als null sein.</source>
+        <translation>The measuring range must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>Die Dauer der Phase „%1“ ist %2 min; sie muss zwischen 0 und %3 min liegen.</source>
+        <translation>The duration of the phase &quot;%1&quot; is %2 min; it must lie between 0 and %3 min.</translation>
+    </message>
+    <message>
+        <source>Die Druckabsenkung der Phase „%1“ muss größer als null sein.</source>
+        <translation>The release of the phase &quot;%1&quot; must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>Eine Verlängerung der Phase „%1“ ist %2 min; sie muss größer als null sein.</source>
+        <translation>An extension of the phase &quot;%1&quot; is %2 min; it must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>Der Log ist in „%1“; das Prüfprogramm „%2“ rechnet mit Drücken in %3.</source>
+        <translation>The log is in &quot;%1&quot;; the test program &quot;%2&quot; works with pressures in %3.</translation>
+    </message>
+    <message>
+        <source>Prüfprogramm</source>
+        <translation>Test program</translation>
+    </message>
+    <message>
+        <source>Regelwerk</source>
+        <translation>Rule book</translation>
+    </message>
+    <message>
+        <source>Prüfart</source>
+        <translation>Type of test</translation>
+    </message>
+    <message>
+        <source>–</source>
+        <translation>–</translation>
+    </message>
+    <message>
+        <source>Prüfdruck</source>
+        <translation>Test pressure</translation>
+    </message>
+</context>
+<context>
+    <name>tProgramVerdictStep</name>
+    <message>
+        <source>Keine gültige Prüfung. %1</source>
+        <translation>No valid test. %1</translation>
+    </message>
+    <message>
+        <source>Die Prüfung läuft.</source>
+        <translation>The test is running.</translation>
+    </message>
+    <message>
+        <source>Jede Phase ist bestanden.</source>
+        <translation>Every phase passed.</translation>
+    </message>
+    <message>
+        <source>Das Prüfprogramm entscheidet in keiner Phase.</source>
+        <translation>The test program decides in no phase.</translation>
+    </message>
+    <message>
+        <source>Ergebnis der Prüfung</source>
+        <translation>Result of the test</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>– (noch keines)</source>
+        <translation>– (none yet)</translation>
+    </message>
+    <message>
+        <source>Begründung</source>
+        <translation>Reason</translation>
     </message>
 </context>
 <context>
@@ -4082,6 +4459,176 @@ Replace the file?</translation>
     </message>
 </context>
 <context>
+    <name>tSetting</name>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Auto-Aus</source>
+        <translation>Auto-off</translation>
+    </message>
+    <message>
+        <source>Displaybeleuchtung</source>
+        <translation>Display light</translation>
+    </message>
+    <message>
+        <source>Bluetooth Low Energy</source>
+        <translation>Bluetooth Low Energy</translation>
+    </message>
+    <message>
+        <source>Benutzereinheit 1</source>
+        <translation>User unit 1</translation>
+    </message>
+    <message>
+        <source>Benutzereinheit 2</source>
+        <translation>User unit 2</translation>
+    </message>
+    <message>
+        <source>Benutzereinheit 3</source>
+        <translation>User unit 3</translation>
+    </message>
+    <message>
+        <source>Haupteinheit</source>
+        <translation>Main unit</translation>
+    </message>
+    <message>
+        <source>Dichteeinheit</source>
+        <translation>Density unit</translation>
+    </message>
+    <message>
+        <source>Temperatureinheit</source>
+        <translation>Temperature unit</translation>
+    </message>
+    <message>
+        <source>Alarm Min.</source>
+        <translation>Alarm min.</translation>
+    </message>
+    <message>
+        <source>Alarm Max.</source>
+        <translation>Alarm max.</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Dichte Medium</source>
+        <translation>Medium density</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Sample rate</translation>
+    </message>
+    <message>
+        <source>Einheit Rate</source>
+        <translation>Rate unit</translation>
+    </message>
+    <message>
+        <source>Zeit für Mittelwert (s)</source>
+        <translation>Averaging time (s)</translation>
+    </message>
+    <message>
+        <source>Displayfilter</source>
+        <translation>Display filter</translation>
+    </message>
+    <message>
+        <source>Zweite Anzeige</source>
+        <translation>Second display</translation>
+    </message>
+    <message>
+        <source>Stellen der Anzeige</source>
+        <translation>Display digits</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Spannefaktor</source>
+        <translation>Span factor</translation>
+    </message>
+    <message>
+        <source>Datumsformat</source>
+        <translation>Date format</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Messstellen-Nr.</source>
+        <translation>Measuring point no.</translation>
+    </message>
+    <message>
+        <source>Log-Intervall (s)</source>
+        <translation>Log interval (s)</translation>
+    </message>
+    <message>
+        <source>Log-Dauer</source>
+        <translation>Log duration</translation>
+    </message>
+    <message>
+        <source>Log-Startzeit</source>
+        <translation>Log start time</translation>
+    </message>
+    <message>
+        <source>Niedrig</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Mittel</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Hoch</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Spitzenwerte</source>
+        <translation>Peak values</translation>
+    </message>
+    <message>
+        <source>Mittelwert</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+</context>
+<context>
+    <name>tSettingTexts</name>
+    <message>
+        <source>Ein</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Aus</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>%1, Faktor %2</source>
+        <translation>%1, factor %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>tSettingValues</name>
     <message>
         <source>%1: &quot;%2&quot; hat keine Einheit</source>
@@ -4110,10 +4657,6 @@ Replace the file?</translation>
     <message>
         <source>%1: die Spanne muss größer als 0 sein</source>
         <translation>%1: the span must be above 0</translation>
-    </message>
-    <message>
-        <source>tare: &quot;%1&quot; ist weder off, on, WERT noch on WERT</source>
-        <translation>tare: &quot;%1&quot; is not off, on, VALUE or on VALUE</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist weder off noch H:MM:SS</source>
@@ -4150,6 +4693,10 @@ Replace the file?</translation>
     <message>
         <source>%1: %2 %3 liegt außerhalb des Messbereichs des Sensors (%4 bis %5 %3)</source>
         <translation>%1: %2 %3 lies outside the sensor&apos;s range (%4 to %5 %3)</translation>
+    </message>
+    <message>
+        <source>tare: &quot;%1&quot; ist weder off, on, WERT noch off oder on mit WERT</source>
+        <translation>tare: &quot;%1&quot; is not off, on, VALUE, or off or on with a VALUE</translation>
     </message>
 </context>
 <context>
@@ -4327,6 +4874,208 @@ Replace the file?</translation>
     <message>
         <source>%1 min</source>
         <translation>%1 min</translation>
+    </message>
+</context>
+<context>
+    <name>tTestProgram</name>
+    <message>
+        <source>%1, Zeile %2, Spalte %3: %4</source>
+        <translation>%1, line %2, column %3: %4</translation>
+    </message>
+    <message>
+        <source>unbekannter Schlüssel „%1“ (bekannt: %2)</source>
+        <translation>unknown key &quot;%1&quot; (known: %2)</translation>
+    </message>
+    <message>
+        <source>ein Objekt {…} erwartet</source>
+        <translation>an object {…} expected</translation>
+    </message>
+    <message>
+        <source>„%1“: eine Liste […] erwartet</source>
+        <translation>&quot;%1&quot;: a list […] expected</translation>
+    </message>
+    <message>
+        <source>„%1“: höchstens %2 Einträge</source>
+        <translation>&quot;%1&quot;: at most %2 entries</translation>
+    </message>
+    <message>
+        <source>„%1“: ein Text erwartet</source>
+        <translation>&quot;%1&quot;: a text expected</translation>
+    </message>
+    <message>
+        <source>„%1“: höchstens %2 Zeichen</source>
+        <translation>&quot;%1&quot;: at most %2 characters</translation>
+    </message>
+    <message>
+        <source>„%1“: ein Text oder {&quot;de&quot;: …, &quot;en&quot;: …} erwartet</source>
+        <translation>&quot;%1&quot;: a text or {&quot;de&quot;: …, &quot;en&quot;: …} expected</translation>
+    </message>
+    <message>
+        <source>„%1“ ist leer</source>
+        <translation>&quot;%1&quot; is empty</translation>
+    </message>
+    <message>
+        <source>„%1“: eine Zahl erwartet</source>
+        <translation>&quot;%1&quot;: a number expected</translation>
+    </message>
+    <message>
+        <source>„%1“: true oder false erwartet</source>
+        <translation>&quot;%1&quot;: true or false expected</translation>
+    </message>
+    <message>
+        <source>„%1“ fehlt</source>
+        <translation>&quot;%1&quot; is missing</translation>
+    </message>
+    <message>
+        <source>„%1“: eine Zahl oder ein Ausdruck erwartet</source>
+        <translation>&quot;%1&quot;: a number or an expression expected</translation>
+    </message>
+    <message>
+        <source>„%1“ kennt den Namen „%2“ nicht (bekannt: %3)</source>
+        <translation>&quot;%1&quot; does not know the name &quot;%2&quot; (known: %3)</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Name (Buchstaben, Ziffern, _; höchstens 40 Zeichen)</source>
+        <translation>&quot;%1&quot; is no name (letters, digits, _; at most 40 characters)</translation>
+    </message>
+    <message>
+        <source>der Name „%1“ ist schon vergeben</source>
+        <translation>the name &quot;%1&quot; is taken</translation>
+    </message>
+    <message>
+        <source>„kind“: number, pressure, choice oder text erwartet, nicht „%1“</source>
+        <translation>&quot;kind&quot;: number, pressure, choice or text expected, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>„max“ ist kleiner als „min“</source>
+        <translation>&quot;max&quot; is less than &quot;min&quot;</translation>
+    </message>
+    <message>
+        <source>„default“ liegt außerhalb von „min“ und „max“</source>
+        <translation>&quot;default&quot; lies outside &quot;min&quot; and &quot;max&quot;</translation>
+    </message>
+    <message>
+        <source>„choices“ nur bei „kind“: „choice“</source>
+        <translation>&quot;choices&quot; only with &quot;kind&quot;: &quot;choice&quot;</translation>
+    </message>
+    <message>
+        <source>„value“ fehlt</source>
+        <translation>&quot;value&quot; is missing</translation>
+    </message>
+    <message>
+        <source>eine Auswahl braucht „choices“</source>
+        <translation>a choice needs &quot;choices&quot;</translation>
+    </message>
+    <message>
+        <source>„default“ ist keiner der Werte von „choices“</source>
+        <translation>&quot;default&quot; is none of the values of &quot;choices&quot;</translation>
+    </message>
+    <message>
+        <source>„kind“: eines von %1 erwartet, nicht „%2“</source>
+        <translation>&quot;kind&quot;: one of %1 expected, not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>„from“: start oder maximum erwartet, nicht „%1“</source>
+        <translation>&quot;from&quot;: start or maximum expected, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>die Phase „%1“ gibt es schon</source>
+        <translation>the phase &quot;%1&quot; is there already</translation>
+    </message>
+    <message>
+        <source>„start“: eines von %1 erwartet, nicht „%2“</source>
+        <translation>&quot;start&quot;: one of %1 expected, not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>eine Verlängerung braucht ein Kriterium der Phase</source>
+        <translation>an extension needs a criterion of the phase</translation>
+    </message>
+    <message>
+        <source>„criterion“ fehlt</source>
+        <translation>&quot;criterion&quot; is missing</translation>
+    </message>
+    <message>
+        <source>eine Verlängerung braucht ein Kriterium</source>
+        <translation>an extension needs a criterion</translation>
+    </message>
+    <message>
+        <source>%1: %2 Bytes, größer als ein Prüfprogramm sein darf (%3 KiB)</source>
+        <translation>%1: %2 bytes, larger than a test program may be (%3 KiB)</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2, Spalte %3: kein JSON: %4</source>
+        <translation>%1, line %2, column %3: no JSON: %4</translation>
+    </message>
+    <message>
+        <source>%1, Zeile %2, Spalte %3: der Schlüssel „%4“ steht zweimal in einem Objekt</source>
+        <translation>%1, line %2, column %3: the key &quot;%4&quot; appears twice in an object</translation>
+    </message>
+    <message>
+        <source>kein Prüfprogramm (&quot;format&quot;: &quot;%1&quot; fehlt)</source>
+        <translation>no test program (&quot;format&quot;: &quot;%1&quot; is missing)</translation>
+    </message>
+    <message>
+        <source>„formatVersion“ muss eine ganze Zahl ab 1 sein</source>
+        <translation>&quot;formatVersion&quot; must be a whole number from 1</translation>
+    </message>
+    <message>
+        <source>Formatversion %1 ist unbekannt; dieses Programm liest bis %2 (ein neueres Programm hat die Datei geschrieben)</source>
+        <translation>format version %1 is unknown; this program reads up to %2 (a newer program wrote the file)</translation>
+    </message>
+    <message>
+        <source>„id“: Kleinbuchstaben, Ziffern, . _ -; höchstens 64 Zeichen</source>
+        <translation>&quot;id&quot;: lower-case letters, digits, . _ -; at most 64 characters</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Druckeinheit des Programms (bar, mbar, Pa, kPa, psi …)</source>
+        <translation>&quot;%1&quot; is no pressure unit of the program (bar, mbar, Pa, kPa, psi …)</translation>
+    </message>
+    <message>
+        <source>ein Druck als Eingabe braucht „pressureUnit“</source>
+        <translation>a pressure as an input needs &quot;pressureUnit&quot;</translation>
+    </message>
+    <message>
+        <source>die Eingabe „testPressure“ muss ein Druck sein (&quot;kind&quot;: &quot;pressure&quot;)</source>
+        <translation>the input &quot;testPressure&quot; must be a pressure (&quot;kind&quot;: &quot;pressure&quot;)</translation>
+    </message>
+    <message>
+        <source>„testPressure“ ist schon eine Eingabe</source>
+        <translation>&quot;testPressure&quot; is an input already</translation>
+    </message>
+    <message>
+        <source>ein Prüfdruck braucht „pressureUnit“</source>
+        <translation>a test pressure needs &quot;pressureUnit&quot;</translation>
+    </message>
+    <message>
+        <source>Anforderungen an das Messgerät brauchen „pressureUnit“</source>
+        <translation>requirements of the instrument need &quot;pressureUnit&quot;</translation>
+    </message>
+    <message>
+        <source>„maxGapSeconds“ muss größer als null sein</source>
+        <translation>&quot;maxGapSeconds&quot; must be greater than zero</translation>
+    </message>
+    <message>
+        <source>ein Prüfprogramm braucht mindestens eine Phase</source>
+        <translation>a test program needs one phase at least</translation>
+    </message>
+    <message>
+        <source>ein Zieldruck braucht „pressureUnit“</source>
+        <translation>a target pressure needs &quot;pressureUnit&quot;</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Feld des Protokolls (%2 oder eine Text-Eingabe)</source>
+        <translation>&quot;%1&quot; is no field of the protocol (%2 or a text input)</translation>
+    </message>
+</context>
+<context>
+    <name>tTestProgramLibrary</name>
+    <message>
+        <source>%1: mehr als %2 Dateien; der Ordner wird nicht gelesen</source>
+        <translation>%1: more than %2 files; the folder is not read</translation>
+    </message>
+    <message>
+        <source>%1: kann nicht gelesen werden (%2)</source>
+        <translation>%1: cannot be read (%2)</translation>
     </message>
 </context>
 <context>
@@ -4531,6 +5280,46 @@ Replace the file?</translation>
         <source>Keiner: der Log ist nicht im Archiv, und keine Datei der Werte wurde neben dem Protokoll geschrieben.</source>
         <translation>None: the log is not in the archive, and no file of the values was written beside the protocol.</translation>
     </message>
+    <message>
+        <source>Unterschrift des Prüfers %1</source>
+        <translation>Signature of the technician %1</translation>
+    </message>
+    <message>
+        <source>Unterschrift des Kunden %1</source>
+        <translation>Signature of the customer %1</translation>
+    </message>
+    <message>
+        <source>importiert aus der Datei „%1“</source>
+        <translation>imported from the file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>SHA-256 der Datei</source>
+        <translation>SHA-256 of the file</translation>
+    </message>
+    <message>
+        <source>vom Messgerät nicht gemeldet</source>
+        <translation>not reported by the instrument</translation>
+    </message>
+    <message>
+        <source>Verlauf des ganzen Logs (Phasen hinterlegt und nummeriert)</source>
+        <translation>Curve of the whole log (phases shaded and numbered)</translation>
+    </message>
+    <message>
+        <source>Seriennummer des Messgeräts</source>
+        <translation>Instrument&apos;s serial number</translation>
+    </message>
+    <message>
+        <source>Firmware des Messgeräts</source>
+        <translation>Instrument&apos;s firmware</translation>
+    </message>
+    <message>
+        <source>Messbereich des Messgeräts</source>
+        <translation>Instrument&apos;s measuring range</translation>
+    </message>
+    <message>
+        <source>Auflösung des Messgeräts</source>
+        <translation>Instrument&apos;s resolution</translation>
+    </message>
 </context>
 <context>
     <name>tTestSection</name>
@@ -4608,6 +5397,14 @@ Replace the file?</translation>
     <message>
         <source>Auflösung als Rechteckverteilung von einem Schritt Breite (u = Schritt/√12), Genauigkeit als Rechteckverteilung ± a (u = a/√3), je an Anfang und Ende unabhängig; Streuung als Standardabweichung der Werte um die Ausgleichsgerade; für eine Rate die Auflösung als Rechteckverteilung der größten Neigung, die halbe Schritte einer Ausgleichsgeraden geben können (± 1,5 Schritte / Dauer); erweiterte Unsicherheit U = k · u mit k = 2.</source>
         <translation>resolution as a rectangular distribution one step wide (u = step/√12), accuracy as a rectangular distribution ± a (u = a/√3), each at start and end independently; scatter as the standard deviation of the values about the fitted line; for a rate the resolution as a rectangular distribution of the largest tilt half steps can give a fitted line (± 1.5 steps / duration); expanded uncertainty U = k · u with k = 2.</translation>
+    </message>
+    <message>
+        <source>Die Auflösung muss größer als null sein.</source>
+        <translation>The resolution must be greater than zero.</translation>
+    </message>
+    <message>
+        <source> (angegeben)</source>
+        <translation> (given)</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "CliInProcess.h"
 #include "cli/CliOutput.h"
 #include "cli/CliProgram.h"
+#include "profiles/Profile.h"
 #include "hardware/bluetooth/stack/BluetoothStack.h"
 #include "sim/SimTesmo.h"
 #include "sim/SimVorla.h"
@@ -376,20 +377,37 @@ void TestCliProfile::settingRefusedByTheInstrument()
                      qPrintable(item["message"].toString()));
 }
 
+// A Tesmo of class 0.5 has neither the density unit of its display nor the second user unit: its own profile holds
+// neither, and a profile of the 0.25 class names them as not offered. The medium's density it takes, in kg/dm³.
 void TestCliProfile::halfClassTesmoGivenFullClassProfile()
 {
     mTesmoB->UpdateState([](tSimTesmoState &pState) { pState.AccuracyClass = "0.5"; });
-    const QString path = SavedProfile("tesmo-a", {{"unit-main", "kPa"}, {"unit-density", "kg/m³"}, {"language", "PL"}});
-    const tCliRun apply = Run(QStringList{"profile", "apply", path} + Device("tesmo-b"));
+    const tCliRun save = Run(QStringList{"profile", "save", File("half.json")} + Device("tesmo-b"));
+    QCOMPARE(save.ExitCode, 0);
+    const tProfile half = tProfile::Load(File("half.json"));
+    QVERIFY(!half.Settings.contains("unit-density"));
+    QVERIFY(!half.Settings.contains("user-unit-2"));
+    QVERIFY(half.Settings.contains("user-unit-1"));
+    QVERIFY(half.Settings.contains("density"));
+
+    const QString path = SavedProfile("tesmo-a", {{"unit-main", "kPa"}, {"unit-density", "kg/m³"}, {"language", "PL"},
+                                                  {"density", "1.5 kg/dm³"}});
+    const tCliRun apply = Run(QStringList{"profile", "apply", path, "--json"} + Device("tesmo-b"));
     QCOMPARE(apply.ExitCode, 1);
-    const QString out = QString::fromUtf8(apply.Out);
-    QVERIFY2(out.contains(QStringLiteral("unit-main: invalid (unit-main (on this instrument): \"kPa\" is not one of "
-                                         "bar, mbar, psi, kg/cm², MPa, User unit 1)")),
-             qPrintable(out));
-    QVERIFY2(out.contains(QStringLiteral("unit-density: invalid (unit-density (on this instrument): \"kg/m³\"")),
-             qPrintable(out));
-    QVERIFY2(out.contains(QStringLiteral("language: written (PL)")), qPrintable(out));
+    QMap<QString, QString> status, message;
+    for (const QJsonValue &item : QJsonDocument::fromJson(apply.Out).array()) {
+        status.insert(item["key"].toString(), item["status"].toString());
+        message.insert(item["key"].toString(), item["message"].toString());
+    }
+    QCOMPARE(status.value("unit-main"), QStringLiteral("invalid"));
+    QCOMPARE(message.value("unit-main"), QStringLiteral("unit-main (on this instrument): \"kPa\" is not one of bar, mbar, "
+                                                        "psi, kg/cm², MPa, User unit 1"));
+    QCOMPARE(status.value("unit-density"), QStringLiteral("not-offered"));
+    QCOMPARE(status.value("user-unit-2"), QStringLiteral("not-offered"));
+    QCOMPARE(status.value("density"), QStringLiteral("written"));
+    QCOMPARE(status.value("language"), QStringLiteral("written"));
     QCOMPARE(mTesmoB->State().MainUnitCode, 7);
+    QCOMPARE(mTesmoB->State().DensityKgDm3, 1.5);
 }
 
 void TestCliProfile::writeProtectionLocksSettings()

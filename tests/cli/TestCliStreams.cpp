@@ -317,8 +317,10 @@ void TestCliStreams::earlierTransferWaitedOut()
              qPrintable(notes.at(0)));
     QVERIFY2(notes.at(1).startsWith(QStringLiteral("COM%1: the earlier transfer ended after ").arg(cPort)),
              qPrintable(notes.at(1)));
-    // Nothing was sent before the whole log had gone out.
+    // Nothing was sent before the whole log had gone out. The last answer counts as sent once the simulator has
+    // seen its last bytes leave, which may be after the command line read them and ended.
     QCOMPARE(mSim->ReceivedCommands().value(before), QByteArray("SET.IDN?"));
+    QVERIFY(mSim->WaitForAnswers(int(mSim->ReceivedCommands().size()), 10000));
     QCOMPARE(mSim->AnswersSent(), mSim->ReceivedCommands().size());
 }
 

@@ -17,6 +17,7 @@ private slots:
     void sameAmountInAnotherUnit_data();
     void sameAmountInAnotherUnit();
     void olderVorlaFirmwareHasNoAdjustment();
+    void halfClassTesmoLacksDisplayDensityAndSecondUserUnit();
     void locksCoverTheirSettings();
     void refusalsSayWhy_data();
     void refusalsSayWhy();
@@ -54,7 +55,15 @@ void TestSettingCatalogue::checkGivesTheUsualSpelling_data()
     QTest::newRow("log interval too long") << false << "log-interval" << "10000" << "";
     QTest::newRow("duration") << true << "log-duration" << "2:30:00" << "2:30:00";
     QTest::newRow("duration off") << true << "log-duration" << "no" << "off";
+    // The Logger page's box off, its duration kept by the instrument.
+    QTest::newRow("duration off, kept") << false << "log-duration" << " OFF  0002:15:00" << "off 2:15:00";
+    QTest::newRow("duration off, kept, no duration") << false << "log-duration" << "off 2:15" << "";
     QTest::newRow("auto-start") << false << "log-auto-start" << "6:15" << "06:15:00";
+    QTest::newRow("auto-start off, kept") << true << "log-auto-start" << "off 6:15" << "off 06:15:00";
+    // The tare as it is read: off, with the value the instrument keeps.
+    QTest::newRow("tare off, kept") << false << "tare" << "off 0,75" << "off 0.75";
+    QTest::newRow("tare on") << true << "tare" << "on" << "on";
+    QTest::newRow("tare, two values") << true << "tare" << "on 1 2" << "";
     QTest::newRow("date format") << true << "date-format" << "YYYY-MM-DD" << "yyyy-mm-dd";
     QTest::newRow("tag") << true << "tag" << "KESSEL 7" << "KESSEL 7";
     QTest::newRow("tag too long") << true << "tag" << "ABCDEFGHIJKLMNOPQ" << "";
@@ -150,6 +159,25 @@ void TestSettingCatalogue::olderVorlaFirmwareHasNoAdjustment()
     QCOMPARE(old[1].State, tProfileItem::tState::NotOffered);
     target.Firmware = QStringLiteral("1.1.5");
     QCOMPARE(CheckProfile(profile, target)[1].State, tProfileItem::tState::Differs);
+}
+
+// A Tesmo of class 0.5 has no density unit for its display and no second user unit (the Units page hides both): it
+// is not asked for them, and a profile's values of them are not offered. The medium's density it takes in kg/dm³.
+void TestSettingCatalogue::halfClassTesmoLacksDisplayDensityAndSecondUserUnit()
+{
+    tSettingTarget half;
+    half.FullClass = false;
+    const tSettingTarget full;
+    for (const char *key : {"unit-density", "user-unit-2"}) {
+        QVERIFY2(!tSetting::Find(QLatin1String(key))->OfferedOn(half), key);
+        QVERIFY2(tSetting::Find(QLatin1String(key))->OfferedOn(full), key);
+    }
+    QVERIFY(tSetting::Find(QStringLiteral("user-unit-1"))->OfferedOn(half));
+    const auto &density = tSetting::Find(QStringLiteral("density"))->Tesmo;
+    QVERIFY(tSetting::Find(QStringLiteral("density"))->OfferedOn(half));
+    QCOMPARE(density.Checked(QStringLiteral("1,5 kg/dm³"), [&] { return half; }), QStringLiteral("1.5 kg/dm³"));
+    QVERIFY_THROWS_EXCEPTION(eSettingValueError, density.Checked(QStringLiteral("1.5 lb/ft³"), [&] { return half; }));
+    QCOMPARE(density.Checked(QStringLiteral("1.5 lb/ft³"), [&] { return full; }), QStringLiteral("1.5 lb/ft³"));
 }
 
 void TestSettingCatalogue::locksCoverTheirSettings()

@@ -30,7 +30,9 @@ QString tArchiveTableModel::RenewedDigestText()
 
 QString tArchiveTableModel::Described(const tArchiveEntry &pEntry)
 {
-    const QString log = pEntry.Origin == tLogOrigin::Recording ? tr("Aufzeichnung") : tr("Log %1").arg(pEntry.LogNumber);
+    const QString log = pEntry.Origin == tLogOrigin::Recording  ? tr("Aufzeichnung")
+                        : pEntry.Origin == tLogOrigin::Imported ? tr("Import „%1“").arg(pEntry.LogName)
+                                                                 : tr("Log %1").arg(pEntry.LogNumber);
     const QString what = QStringLiteral("%1 %2, %3").arg(pEntry.Instrument.Model, pEntry.Instrument.Serial, log);
     return pEntry.Start > 0 ? tr("%1 vom %2").arg(what, StartText(pEntry.Start)) : what;
 }
@@ -148,7 +150,7 @@ QVariant tArchiveTableModel::data(const QModelIndex &pIndex, int pRole) const
     case colSerial: return entry.Instrument.Serial;
     case colTag: return entry.Instrument.Tag;
     // Logs of one instrument and one measuring point are told apart by their number.
-    case colLog: return entry.Origin == tLogOrigin::Recording ? QStringLiteral("–") : QString::number(entry.LogNumber);
+    case colLog: return entry.Origin != tLogOrigin::Download ? QStringLiteral("–") : QString::number(entry.LogNumber);
     case colLogName: return LogNameText(entry);
     case colStart: return StartText(entry.Start);
     case colDuration: return DurationText(entry.DurationDays * cSecondsPerDay);

@@ -3,8 +3,11 @@
 #include "archive/ArchiveWorker.h"
 #include "archive/ProgramArchive.h"
 #include "core/DateTime.h"
+#include "core/EndRequested.h"
+#include "core/InputFile.h"
 #include "export/CsvWriter.h"
 #include "export/LogFileName.h"
+#include "export/LogImport.h"
 #include "hardware/devices/Customization.h"
 #include "archive/EquipmentRegister.h"
 #include "ui/archive/ArchiveTableModel.h"
@@ -25,6 +28,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,6 +130,8 @@ TfrmArchive::TfrmArchive(const tArchiveLocation &pLocation, QWidget *pParent) : 
     mExport->setObjectName(QStringLiteral("btnExport"));
     mDelete = new QPushButton(this);
     mDelete->setObjectName(QStringLiteral("btnDelete"));
+    mImport = new QPushButton(this);
+    mImport->setObjectName(QStringLiteral("btnImport"));
     mClose = new QPushButton(this);
     mClose->setObjectName(QStringLiteral("btnClose"));
     mAssign = new QPushButton(this);
@@ -147,6 +153,7 @@ TfrmArchive::TfrmArchive(const tArchiveLocation &pLocation, QWidget *pParent) : 
     buttons->addWidget(mExport);
     buttons->addWidget(mDelete);
     buttons->addSpacing(12);
+    buttons->addWidget(mImport);
     buttons->addWidget(mAssign);
     buttons->addWidget(mRegister);
     buttons->addSpacing(12);
@@ -167,6 +174,7 @@ TfrmArchive::TfrmArchive(const tArchiveLocation &pLocation, QWidget *pParent) : 
     connect(mOpen, &QPushButton::clicked, this, &TfrmArchive::OpenSelected);
     connect(mExport, &QPushButton::clicked, this, &TfrmArchive::AskExport);
     connect(mDelete, &QPushButton::clicked, this, &TfrmArchive::DeleteSelected);
+    connect(mImport, &QPushButton::clicked, this, &TfrmArchive::AskImport);
     connect(mClose, &QPushButton::clicked, this, &QWidget::close);
     connect(mAssign, &QPushButton::clicked, this, &TfrmArchive::AssignSelected);
     connect(mRegister, &QPushButton::clicked, this, [this] { ShowRegisterWindow(this); });
@@ -258,6 +266,7 @@ void TfrmArchive::UpdateActions()
     mOpen->setEnabled(selected == 1);
     mExport->setEnabled(selected > 0);
     mDelete->setEnabled(selected > 0);
+    mImport->setEnabled(mLocation.Kind != tArchiveLocation::Off);
     mAssign->setEnabled(selected > 0);
     mRegister->setEnabled(mLocation.Kind != tArchiveLocation::Off);
 }
@@ -361,6 +370,87 @@ void TfrmArchive::OpenSelected()
     QWidget *window = OpenArchivedLog(*log, this);
     if (window)
         emit LogOpened(log->Entry.Id, window);
+}
+
+QString TfrmArchive::ImportFile(const QString &pFile, const QString &pUnit, const QString &pSerial)
+{
+    if (mLocation.Kind == tArchiveLocation::Off)
+        return tr("Das Archiv ist ausgeschaltet.");
+    // A pipe must bring its values within this time; a file is read as it is.
+    constexpr int cReadTimeoutMs = 10000;
+    try {
+        QByteArray bytes;
+        try {
+            const tWaitCursor wait;
+            bytes = tInputFile::Read(pFile, tLogImport::cMaxFileBytes, cReadTimeoutMs);
+        } catch (const eEndRequested &) {
+            throw;
+        } catch (const eException &error) {
+            return tr("%1 kann nicht gelesen werden: %2").arg(QDir::toNativeSeparators(pFile), error.Message());
+        }
+        tLogImport::tOptions options;
+        options.Unit = pUnit;
+        options.Serial = pSerial;
+        const tRawLog raw = tLogImport::Read(bytes, pFile, options);
+        tArchivedInstrument instrument;
+        instrument.Family = raw.Family;
+        instrument.Model = tr("Import");
+        instrument.Serial = pSerial.trimmed();
+        const tArchiveEntry entry = tArchiveEntry::FromRecording(instrument, raw);
+        tLogArchive::tStored stored;
+        if (!Call(tArchiveAccess::Write, [&](tLogArchive &pArchive) { stored = pArchive.Store(entry, raw); }))
+            return tr("Das Archiv ist gerade beschäftigt.");
+        Reload();
+        for (int row = 0; row < mFilter->rowCount(); ++row) {
+            if (mModel->Entry(mFilter->mapToSource(mFilter->index(row, 0)).row()).Id == stored.Id) {
+                mTable->selectRow(row);
+                break;
+            }
+        }
+        mStatus->setText(stored.AlreadyStored
+                             ? tr("Diese Werte sind schon im Archiv (ID %1).").arg(stored.Id)
+                             : tr("Importiert: %1 (ID %2)").arg(entry.LogName).arg(stored.Id));
+        return {};
+    } catch (const eEndRequested &) {
+        throw;
+    } catch (const eException &error) {
+        return error.Message();
+    }
+}
+
+void TfrmArchive::AskImport()
+{
+    if (mBusy)
+        return;
+    const QString file = QFileDialog::getOpenFileName(this, tr("Datei importieren"), QString(),
+                                                      tr("CSV- und Textdateien (*.csv *.txt);;Alle Dateien (*)"));
+    if (file.isEmpty())
+        return;
+    // The unit is asked only where the file does not name it.
+    QString unit;
+    QByteArray head;
+    {
+        QFile start(file);
+        if (start.open(QIODevice::ReadOnly))
+            head = start.read(4096);
+    }
+    if (tLogImport::HeaderUnit(head).isEmpty()) {
+        bool ok = false;
+        const QStringList units = tLogImport::Units();
+        unit = QInputDialog::getItem(this, tr("Datei importieren"),
+                                     tr("Die Datei nennt keine Einheit. In welcher Einheit sind ihre Werte?"), units,
+                                     int(units.indexOf(QStringLiteral("bar"))), false, &ok);
+        if (!ok)
+            return;
+    }
+    bool ok = false;
+    const QString serial = QInputDialog::getText(
+        this, tr("Datei importieren"),
+        tr("Seriennummer des Loggers, für das Prüfprotokoll (leer: nicht bekannt):"), QLineEdit::Normal, QString(), &ok);
+    if (!ok)
+        return;
+    if (const QString error = ImportFile(file, unit, serial.left(100)); !error.isEmpty())
+        ShowMessage(this, tr("Die Datei wurde nicht importiert: %1").arg(error));
 }
 
 void TfrmArchive::AskExport()
@@ -585,6 +675,9 @@ void TfrmArchive::Retranslate()
     mOpen->setText(tr("Öffnen"));
     mExport->setText(tr("Als CSV exportieren…"));
     mDelete->setText(tr("Löschen…"));
+    mImport->setText(tr("Importieren…"));
+    mImport->setToolTip(tr("Die Werte eines anderen Loggers (Zeit;Druck[;Temperatur]) oder eine CSV-Datei dieses "
+                           "Programms als Log ins Archiv übernehmen"));
     mAssign->setText(tr("Messstelle zuordnen…"));
     mRegister->setText(tr("Anlagenregister…"));
     mClose->setText(tr("Schließen"));

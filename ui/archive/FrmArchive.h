@@ -22,7 +22,8 @@ class tArchiveTableModel;
 // The "Archiv" window: the logs every download stored, without an instrument. A table (instrument, serial number,
 // measuring point, log name, start, duration, number of values, unit, download time) sorted by any column, a text
 // filter and filters by instrument and download dates; a log opens in the logger page's view; selected logs are
-// exported as CSV into a folder under their usual names or deleted after a question. An archive that cannot be
+// exported as CSV into a folder under their usual names or deleted after a question; another logger's file is
+// imported as a log of its own ("Importieren…"). An archive that cannot be
 // opened is said in the window, which then shows nothing. The window reads and deletes on the program's archive
 // thread (ProgramArchive::Worker): while the archive keeps it waiting (another program's lock, a slow server) the
 // window is disabled and every other window of the program goes on.
@@ -70,6 +71,10 @@ public:
     void OpenSelected();
     // Assigns the selected logs to a measuring point of the equipment register, the one their tag names proposed.
     void AssignSelected();
+    // Stores the values of the file pFile (another logger's, or a CSV file of this program) as a log of its own, in
+    // pUnit where the file names none and with the logger's serial number pSerial; the new log is selected. The
+    // reason when it could not be imported, empty when it was.
+    QString ImportFile(const QString &pFile, const QString &pUnit, const QString &pSerial);
 
 signals:
     // A log was opened (its window shown).
@@ -87,6 +92,8 @@ private:
     void ShowJournal();
     void Retranslate();
     void AskExport();
+    // Asks for a file (and its unit and the logger's serial number) and imports it.
+    void AskImport();
     // Runs pJob with the archive on the program's archive thread; the window is disabled meanwhile. False (and
     // nothing run) while another job is under way. Raises eArchiveError.
     bool Call(tArchiveAccess pAccess, const std::function<void(tLogArchive &)> &pJob);
@@ -112,5 +119,6 @@ private:
     QPushButton *mDelete;
     QPushButton *mAssign;
     QPushButton *mRegister;
+    QPushButton *mImport;
     QPushButton *mClose;
 };

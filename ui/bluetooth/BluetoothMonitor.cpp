@@ -337,8 +337,16 @@ void TBluetoothMonitor::miPairClick()
     // No second menu while the pairing waits for the user's answer.
     ui->lsvDevices->setContextMenuPolicy(Qt::NoContextMenu);
     const auto attach = qScopeGuard([this] { ui->lsvDevices->setContextMenuPolicy(Qt::CustomContextMenu); });
-    if (!mSelectedDevice->PairDevice(PairingPrompt(this)))
-        ShowMessage(this, PairingFailureText(mSelectedDevice->LastPairingFailure(), device));
+    // The pairing holds its client while it runs: the dialog may be closed from inside it (the prompt's loop runs
+    // whatever comes), and the client must not go from under its own wait. It is the selected one again afterwards
+    // unless the dialog has closed meanwhile.
+    std::unique_ptr<iLinkPairing> pairing = std::move(mSelectedDevice);
+    const bool paired = pairing->PairDevice(PairingPrompt(this));
+    const tPairingFailure failure = pairing->LastPairingFailure();
+    if (isVisible() && !mSelectedDevice)
+        mSelectedDevice = std::move(pairing);
+    if (!paired)
+        ShowMessage(this, PairingFailureText(failure, device));
 }
 
 void TBluetoothMonitor::miUnpairClick()

@@ -1,5 +1,6 @@
 #include "ui/bluetooth/PairingPrompt.h"
 
+#include "core/LoggingCategories.h"
 #include "ui/common/MessageBoxes.h"
 
 #include <QCoreApplication>
@@ -13,10 +14,14 @@ QString PairingCodeText(quint32 pNumber)
 
 bool ConfirmPairingNumber(QWidget *pParent, quint32 pNumber)
 {
-    return AskYesNo(pParent,
+    // The log tells when a pairing waited for the user, and what the user answered.
+    qCInfo(lcUi).noquote() << "pairing code" << PairingCodeText(pNumber) << "put to the user";
+    const bool accepted = AskYesNo(pParent,
                     QCoreApplication::translate("tPairingPrompt", "Pairing Code \"%1\" korrekt?")
                         .arg(PairingCodeText(pNumber)),
                     true);
+    qCInfo(lcUi) << "pairing code" << (accepted ? "confirmed" : "refused");
+    return accepted;
 }
 
 tPairingNumberComparisonNotification PairingPrompt(QWidget *pParent)

@@ -1,7 +1,6 @@
 #include "ui/common/ChoiceList.h"
 
 #include "ui/common/FrameActions.h"
-#include "hardware/devices/InstrumentTexts.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/PageReading.h"
 
@@ -10,8 +9,8 @@
 #include <QEvent>
 #include <QSignalBlocker>
 
-tChoiceList::tChoiceList(QComboBox *pBox, tWrite pWrite, tRead pRead)
-    : QObject(pBox), mBox(pBox), mWrite(std::move(pWrite)), mRead(std::move(pRead))
+tChoiceList::tChoiceList(QComboBox *pBox, tWrite pWrite, tRead pRead, tShown pShown)
+    : QObject(pBox), mBox(pBox), mWrite(std::move(pWrite)), mRead(std::move(pRead)), mShown(std::move(pShown))
 {
     // activated comes from the user only, so a selection made by the program never writes back.
     connect(mBox, &QComboBox::activated, this, &tChoiceList::UserChoice);
@@ -49,7 +48,7 @@ void tChoiceList::ShowNames()
     for (int i = 0; i < mBox->count() && i < mEntries.size(); ++i) {
         const auto &[name, value] = mEntries.at(i);
         const auto own = mOwnNames.constFind(value);
-        mBox->setItemText(i, own != mOwnNames.cend() ? *own : tInstrumentTexts::Shown(name));
+        mBox->setItemText(i, own != mOwnNames.cend() ? *own : mShown(name));
     }
 }
 
@@ -67,23 +66,20 @@ void tChoiceList::Clear()
     mEntries.clear();
 }
 
-void tChoiceList::Select(int pValue)
+void tChoiceList::Select(const QString &pName)
 {
+    int index = -1;
+    for (int i = 0; i < mEntries.size() && index < 0; ++i)
+        if (mEntries.at(i).first == pName)
+            index = i;
     const QSignalBlocker block(mBox);
-    mBox->setCurrentIndex(mBox->findData(pValue));
+    mBox->setCurrentIndex(index);
 }
 
 void tChoiceList::SelectNone()
 {
     const QSignalBlocker block(mBox);
     mBox->setCurrentIndex(-1);
-}
-
-std::optional<int> tChoiceList::Value() const
-{
-    if (mBox->currentIndex() < 0)
-        return std::nullopt;
-    return mBox->currentData().toInt();
 }
 
 bool tChoiceList::ReadBack()
@@ -110,7 +106,7 @@ void tChoiceList::UserChoice(int pIndex)
     if (mBefore)
         mBefore();
     try {
-        mWrite(mBox->itemData(pIndex).toInt());
+        mWrite(mEntries.at(pIndex).first);
     } catch (const std::exception &error) {
         ShowCommandError(mBox->window(), error);
         // A silent instrument is not asked a second time.

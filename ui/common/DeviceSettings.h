@@ -2,12 +2,16 @@
 
 #include "core/Exception.h"
 #include "hardware/protocol/EnumNames.h"
+#include "hardware/protocol/TesmoUnits.h"
+#include "hardware/protocol/VorlaUnits.h"
 #include "ui/common/ChoiceList.h"
+#include "ui/common/SettingTexts.h"
 
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 class QComboBox;
 
@@ -26,27 +30,61 @@ auto DeviceOf(const std::unique_ptr<tDevice> &pDevice)
     };
 }
 
-// One list per setting: the user's choice goes out through pSet, the instrument's value comes back through pGet
-// (both members of the device that pDevice gives). The list lives as long as pBox.
-template <class tAccess, class tSet, class tGet>
-tChoiceList *SettingChoice(QComboBox *pBox, tAccess pDevice, tSet pSet, tGet pGet)
+// The entries of a choice setting of the catalogue (pKey): each of the family's choices with its ordinal.
+template <class tDev>
+tChoiceList::tEntries SettingEntries(const char *pKey)
 {
-    using tValue = decltype((pDevice().*pGet)());
-    return new tChoiceList(
-        pBox, [pDevice, pSet](int v) { (pDevice().*pSet)(static_cast<tValue>(v)); },
-        [pDevice, pGet] { return Ordinal((pDevice().*pGet)()); });
+    const QStringList choices = tSetting::Find(QLatin1String(pKey))->template Of<tDev>().Choices;
+    tChoiceList::tEntries entries;
+    for (qsizetype i = 0; i < choices.size(); ++i)
+        entries.append({choices.at(i), int(i)});
+    return entries;
 }
 
-// A value with a unit written in the unit the instrument uses for it now: pGet asks for the unit (its value is not
-// needed), then pSet writes the value in it.
-template <class tAccess, class tClass, class tUnit>
-std::function<void(long double)> WriteInItsUnit(tAccess pDevice, long double (tClass::*pGet)(tUnit &),
-                                                 void (tClass::*pSet)(long double, tUnit))
+// One list per setting of the catalogue (pKey): the user's choice goes out as the catalogue writes the setting,
+// checked against what the instrument offers (pTarget), and the instrument's value comes back as the catalogue reads
+// it; the entries show the setting's values as the catalogue's texts do. pDevice gives the frame's device. The list
+// lives as long as pBox.
+template <class tAccess>
+tChoiceList *SettingChoice(QComboBox *pBox, tAccess pDevice, const char *pKey, std::function<tSettingTarget()> pTarget)
 {
-    return [pDevice, pGet, pSet](long double pValue) {
+    using tDev = tCatalogueDevice<std::remove_reference_t<decltype(pDevice())>>;
+    const tSetting *setting = tSetting::Find(QLatin1String(pKey));
+    return new tChoiceList(
+        pBox, [=](const QString &pName) { WriteSetting(pDevice(), pKey, pName, pTarget()); },
+        [=] { return setting->template Of<tDev>().Read(pDevice()); },
+        [=](const QString &pName) { return tSettingTexts::Value(*setting, pName); });
+}
+
+// A unit by its name in the family's unit table: what the settings catalogue reads and writes.
+inline QString CatalogueUnitName(tTesmoUnit pUnit)
+{
+    return TesmoUnits.Name(pUnit);
+}
+
+inline QString CatalogueUnitName(tVorlaUnit pUnit)
+{
+    return VorlaUnits.Name(pUnit);
+}
+
+// The entries of a unit list: each unit by its name in the family's unit table, with its ordinal.
+template <class tUnit>
+tChoiceList::tEntries UnitEntries(const QList<tUnit> &pUnits)
+{
+    tChoiceList::tEntries entries;
+    for (tUnit unit : pUnits)
+        entries.append({CatalogueUnitName(unit), Ordinal(unit)});
+    return entries;
+}
+
+// The unit pGet gives its value in now (the value is not needed): what a value typed in a page's box is written in.
+template <class tAccess, class tClass, class tUnit>
+std::function<QString()> UnitOf(tAccess pDevice, long double (tClass::*pGet)(tUnit &))
+{
+    return [pDevice, pGet] {
         tUnit unit{};
         (pDevice().*pGet)(unit);
-        (pDevice().*pSet)(pValue, unit);
+        return CatalogueUnitName(unit);
     };
 }
 

@@ -1,9 +1,7 @@
 #include "ui/common/PendingEdit.h"
 
-#include "ui/common/LocaleNumber.h"
-#include "ui/common/WritePause.h"
-
 #include "core/Exception.h"
+#include "profiles/SettingValues.h"
 
 #include <QAction>
 #include <QApplication>
@@ -92,36 +90,13 @@ void tPendingEdit::Commit(const std::function<void()> &pWriteAndReadBack)
     try {
         pWriteAndReadBack();
         SetPending(false);
+    } catch (const eSettingValueError &error) {
+        // Refused before anything was sent: the reason as the check gives it.
+        Refuse(error.Message());
     } catch (const std::exception &error) {
         // Stays red: the change has not reached the instrument, and the box says why.
         Refuse(tr("Nicht ins Gerät geschrieben: %1").arg(ExceptionMessage(error)));
     }
-}
-
-void tPendingEdit::CommitNumber(const std::function<void(long double)> &pSend, const std::function<void()> &pReadBack)
-{
-    if (!mPending)
-        return;
-    // What the box cannot take stays in it as typed: replaced by the instrument's value, the typing would look
-    // accepted.
-    const std::optional<long double> value = tLocaleNumber::Parse(mEdit->text());
-    const std::optional<tRange> range = mRange ? mRange() : std::nullopt;
-    if (!value) {
-        Refuse(tr("„%1“ ist keine Zahl.").arg(mEdit->text().trimmed()));
-        return;
-    }
-    if (range && (*value < range->Low || *value > range->High)) {
-        Refuse(tr("%1 liegt außerhalb des erlaubten Bereichs %2 ... %3 %4.")
-                   .arg(tLocaleNumber::Shortest(*value), tLocaleNumber::Shortest(range->Low),
-                        tLocaleNumber::Shortest(range->High), range->Unit)
-                   .trimmed());
-        return;
-    }
-    Commit([&] {
-        pSend(*value);
-        WaitAfterWrite();
-        pReadBack();
-    });
 }
 
 void tPendingEdit::Refuse(const QString &pWhy)

@@ -5,17 +5,16 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 class QLineEdit;
 
 // An edit box whose change goes to the instrument. The first key press (any key but Enter) turns the box red: a
 // change that has not been sent yet. Enter is swallowed and, like leaving the box, runs the box's exit handler at
 // once. The exit handler decides what to send; Commit is its usual body: send and read back while the box is red,
-// and make the box white again only when that worked. What was not taken (a text that is no number, a number out
-// of range, a value the instrument refused) is told: the box keeps the typed text, red with a dark frame and a
-// warning mark, the reason shows beside it and stays in its tool tip (RefusalChanged for a status bar) until the
-// next key press or a write that works.
+// and make the box white again only when that worked. What was not taken (a value the settings catalogue refuses: no
+// number, a number out of range; a value the instrument refused) is told: the box keeps the typed text, red with a
+// dark frame and a warning mark, the reason shows beside it and stays in its tool tip (RefusalChanged for a status
+// bar) until the next key press or a write that works.
 class tPendingEdit : public QObject
 {
     Q_OBJECT
@@ -38,23 +37,10 @@ public:
     void SetPending(bool pPending);
 
     // While the box is red: runs pWriteAndReadBack and turns the box white when it did not raise. On a failure the
-    // box stays red and tells the instrument's refusal.
+    // box stays red and tells why: the reason of a value the settings catalogue refused before anything was sent
+    // (eSettingValueError), or the instrument's refusal. Refusal() tells it too (also the box's tool tip) until the
+    // box turns white or is typed in anew.
     void Commit(const std::function<void()> &pWriteAndReadBack);
-    // The values a numeric box may take: from Low to High, told as "Low ... High Unit".
-    struct tRange
-    {
-        long double Low = 0;
-        long double High = 0;
-        QString Unit;
-    };
-    // pRange gives the range in force when the box is left (nothing: any number).
-    void SetRange(std::function<std::optional<tRange>()> pRange) { mRange = std::move(pRange); }
-    // The usual body of a numeric box: while the box is red, a text that is a number in the user's regional
-    // settings (a point taken as the decimal separator) and lies in the box's range goes out through pSend
-    // followed by the write pause, then pReadBack shows the instrument's value and the box turns white; a failure
-    // leaves it red. Text that is no number, or a number out of range, is not sent and stays in the box, red, and
-    // Refusal() tells why (also the box's tool tip) until the box turns white.
-    void CommitNumber(const std::function<void(long double pValue)> &pSend, const std::function<void()> &pReadBack);
     const QString &Refusal() const { return mRefusal; }
 
     // Runs the exit handler now (as Enter does); a handler that is already running is not entered again.
@@ -70,7 +56,6 @@ private:
 
     QLineEdit *mEdit;
     tExitHandler mOnExit;
-    std::function<std::optional<tRange>()> mRange;
     QString mRefusal;
     class QAction *mRefusalMark = nullptr;
     bool mPending = false;

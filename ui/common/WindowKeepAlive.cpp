@@ -2,6 +2,7 @@
 
 #include "core/WaitKeepAlive.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -57,6 +58,13 @@ void InstallWindowKeepAlive()
         Hold(true);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
         Hold(false);
+        // The processing above takes keys and clicks off the window system's connection and sets them aside, and the
+        // event loop that is to deliver them (an open box's, a window's) looks at them again only when it is woken.
+        // Without a wake, a key typed while a wait ran behind an open box (Return on the pairing prompt while the
+        // window behind it reads live values) waited there for the next event of the window system, a mouse
+        // movement. Woken now, the next full event processing delivers it.
+        if (QAbstractEventDispatcher *dispatcher = QCoreApplication::eventDispatcher())
+            dispatcher->wakeUp();
     });
 }
 

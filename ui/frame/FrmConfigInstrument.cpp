@@ -10,6 +10,7 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/PageReading.h"
 #include "ui/common/PendingEdit.h"
+#include "ui/common/SettingTexts.h"
 #include "ui/common/WaitCursor.h"
 #include "ui/logger/LoggerPageDevice.h"
 
@@ -39,6 +40,8 @@
 
 TfrmConfigInstrument::TfrmConfigInstrument(QWidget *pParent) : TfrmConfigBase(pParent)
 {
+    // The settings catalogue's refusals write their numbers as the pages do.
+    tSettingTexts::UseLocaleNumbers();
 }
 
 TfrmConfigInstrument::~TfrmConfigInstrument() = default;
@@ -111,14 +114,12 @@ void TfrmConfigInstrument::SetUpSkeleton(const tSkeleton &pSkeleton)
     connect(mSkeleton.SwitchOff, &QToolButton::clicked, this, &TfrmConfigInstrument::btnSwitchOffClick);
 
     new tPendingEdit(mSkeleton.TareValue, [this] {
-        SensorValueExit(
+        SensorEditExit(
             mSkeleton.TareValue,
-            [this](long double pValue) {
+            [this] {
                 // Declined, the typed value stays in the red box, not sent.
-                if (mSkeleton.Tare->isChecked() && !ConfirmTare(pValue))
-                    throw eException(QStringLiteral("tare not confirmed"));
-                SetTare(mSkeleton.Tare->isChecked(), pValue);
-                MarkTrend(tLiveTrend::tMarkKind::Tare);
+                if (!SendTare())
+                    throw eSettingValueError(tr("Die neue Tara wurde nicht bestätigt; nichts geschrieben."));
             },
             [this] { ShowTare(); });
     });

@@ -149,7 +149,9 @@ protected:
     virtual void StartUp() = 0;
     virtual void SwitchInstrumentOff() = 0;
     virtual bool GetTare(long double &pValue) = 0;
-    virtual void SetTare(bool pActive, long double pValue) = 0;
+    // pValue written to the instrument as the settings catalogue writes the setting pKey, checked first against what
+    // the instrument offers (eSettingValueError in the window's words before anything is sent).
+    virtual void SendSetting(const char *pKey, const QString &pValue) = 0;
     // With both versions known: raises with the message to show when no update is offered, otherwise enables the
     // update button.
     virtual void OfferFirmwareUpdate() = 0;
@@ -249,22 +251,15 @@ protected:
     // Ends a reading of the live values: a silent instrument pauses them. False when it did not answer.
     bool EndLiveValueReading(const tLiveValueReading &pReading);
 
-    // Sensor page: an edit box with a number that goes out when it is left, and the action buttons; the live values
-    // wait meanwhile.
-    void SensorValueExit(QLineEdit *pEdit, const std::function<void(long double)> &pSend,
-                         const std::function<void()> &pReadBack);
+    // Sensor page: an edit box whose value goes out (pSend) when it is left, then pReadBack shows the instrument's
+    // value; the live values wait meanwhile. What was not taken stays red in the box, with the reason.
+    void SensorEditExit(QLineEdit *pEdit, const std::function<void()> &pSend, const std::function<void()> &pReadBack);
     void SensorCommand(QWidget *pButton, const std::function<void()> &pCommand);
-    // A number edit of the Sensor page: its value goes out through pSend when it is left, and pRead gives the value
-    // shown afterwards.
-    void SensorNumberEdit(QLineEdit *pEdit, std::function<void(long double)> pSend,
-                          std::function<long double()> pRead);
-    // ... for a value with a unit, written in the unit the instrument uses for it now.
-    template <class tAccess, class tClass, class tUnit>
-    void SensorValueInItsUnit(QLineEdit *pEdit, tAccess pDevice, long double (tClass::*pGet)(tUnit &),
-                              void (tClass::*pSet)(long double, tUnit))
-    {
-        SensorNumberEdit(pEdit, WriteInItsUnit(pDevice, pGet, pSet), ReadInItsUnit(pDevice, pGet));
-    }
+    // A number edit of the Sensor page for the catalogue's setting pKey: the typed number goes out as the catalogue
+    // writes the setting, in the unit pUnit names (read when the value goes out; none: a plain number), and pRead
+    // gives the value shown afterwards.
+    void SensorSettingEdit(QLineEdit *pEdit, const char *pKey, std::function<QString()> pUnit,
+                           std::function<long double()> pRead);
     // The zero button (zero set in the unit the pressure is measured in now) and the button that clears the peak
     // values. Zeroing under a pressure beyond the zero band asks first, naming the pressure that becomes zero
     // (pUnitName names its unit).
@@ -297,13 +292,14 @@ protected:
     bool ConfirmZero(long double pPressure, const QString &pUnit);
     // Asks before a tare value beyond the zero band is switched on or changed while on; true: go on.
     bool ConfirmTare(long double pValue);
+    // The tare box's state with the tare edit's value, asked for first (ConfirmTare) and written as the catalogue
+    // writes the tare; false when the question was declined and nothing was sent.
+    bool SendTare();
     // The reason a box did not take its value, in the status bar (nothing: the last one is gone).
     void ShowRefusal(const QString &pRefusal);
     void ConnectSensorCommand(QToolButton *pButton, std::function<void()> pCommand);
     // A mark on the trend where the user acted on the instrument.
     void MarkTrend(tLiveTrend::tMarkKind pKind);
-    // Number edits whose value must lie in the sensor's range (the alarm limits): one outside it is refused.
-    void LimitToSensorRange(std::initializer_list<QLineEdit *> pEdits);
     // The sensor's range as "0...10 bar rel": its ends, their unit and the pressure type.
     static QString SensorRangeText(long double pLow, long double pHigh, const QString &pUnit, const QString &pType);
     // A number field of a page reading: the value pRead gives, nothing when the read fails.
@@ -349,7 +345,13 @@ protected:
     bool mCancelUpdateFirmware = false;
     bool mUploading = false;
     // The sensor's range in the unit the instrument shows pressures in, as the Sensor page read it last.
-    std::optional<tPendingEdit::tRange> mSensorRange;
+    struct tSensorRange
+    {
+        long double Low = 0;
+        long double High = 0;
+        QString Unit;
+    };
+    std::optional<tSensorRange> mSensorRange;
     // Decimals of the live pressures, from the sensor's range.
     int mDigits = 2;
 

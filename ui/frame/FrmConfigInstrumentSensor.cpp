@@ -10,6 +10,7 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/PageReading.h"
 #include "ui/common/PendingEdit.h"
+#include "ui/common/SettingTexts.h"
 #include "ui/common/WritePause.h"
 
 #include <QCheckBox>
@@ -122,8 +123,8 @@ bool TfrmConfigInstrument::EndLiveValueReading(const tLiveValueReading &pReading
     return NoteAnswered(!pReading.Silent());
 }
 
-void TfrmConfigInstrument::SensorValueExit(QLineEdit *pEdit, const std::function<void(long double)> &pSend,
-                                           const std::function<void()> &pReadBack)
+void TfrmConfigInstrument::SensorEditExit(QLineEdit *pEdit, const std::function<void()> &pSend,
+                                          const std::function<void()> &pReadBack)
 {
     if (!Connected())
         return;
@@ -131,15 +132,13 @@ void TfrmConfigInstrument::SensorValueExit(QLineEdit *pEdit, const std::function
     if (!pending->IsPending())
         return;
     StopMeasuring();
-    // What the box cannot take is told (in the status bar through its refusal) and stays in the red box.
-    pending->CommitNumber(pSend, pReadBack);
+    // What was not taken is told (in the status bar through its refusal) and stays in the red box.
+    pending->Commit([&] {
+        pSend();
+        WaitAfterWrite();
+        pReadBack();
+    });
     StartMeasuring();
-}
-
-void TfrmConfigInstrument::LimitToSensorRange(std::initializer_list<QLineEdit *> pEdits)
-{
-    for (QLineEdit *edit : pEdits)
-        tPendingEdit::Of(edit)->SetRange([this] { return mSensorRange; });
 }
 
 void TfrmConfigInstrument::SensorCommand(QWidget *pButton, const std::function<void()> &pCommand)
@@ -149,11 +148,19 @@ void TfrmConfigInstrument::SensorCommand(QWidget *pButton, const std::function<v
     RunButtonCommand(pButton, [this] { StopMeasuring(); }, [this] { StartMeasuring(); }, pCommand);
 }
 
-void TfrmConfigInstrument::SensorNumberEdit(QLineEdit *pEdit, std::function<void(long double)> pSend,
-                                            std::function<long double()> pRead)
+void TfrmConfigInstrument::SensorSettingEdit(QLineEdit *pEdit, const char *pKey, std::function<QString()> pUnit,
+                                             std::function<long double()> pRead)
 {
-    new tPendingEdit(pEdit, [this, pEdit, pSend = std::move(pSend), pRead = std::move(pRead)] {
-        SensorValueExit(pEdit, pSend, [pEdit, &pRead] { pEdit->setText(tLocaleNumber::Shortest(pRead())); });
+    new tPendingEdit(pEdit, [this, pEdit, pKey, pUnit = std::move(pUnit), pRead = std::move(pRead)] {
+        SensorEditExit(
+            pEdit,
+            [&] {
+                // What is no number is refused before the unit is asked for; the number goes out as it was typed.
+                const QString typed = pEdit->text().trimmed();
+                tSettingTexts::Number(pKey, typed);
+                SendSetting(pKey, pUnit ? typed + u' ' + pUnit() : typed);
+            },
+            [&] { pEdit->setText(tLocaleNumber::Shortest(pRead())); });
     });
 }
 
@@ -225,6 +232,17 @@ bool TfrmConfigInstrument::ConfirmTare(long double pValue)
                     false);
 }
 
+bool TfrmConfigInstrument::SendTare()
+{
+    const bool on = mSkeleton.Tare->isChecked();
+    const QString typed = mSkeleton.TareValue->text().trimmed();
+    if (on && !ConfirmTare(tSettingTexts::Number("tare", typed)))
+        return false;
+    SendSetting("tare", (on ? QStringLiteral("on ") : QStringLiteral("off ")) + typed);
+    MarkTrend(tLiveTrend::tMarkKind::Tare);
+    return true;
+}
+
 void TfrmConfigInstrument::chkTareClick()
 {
     if (!Connected())
@@ -233,14 +251,13 @@ void TfrmConfigInstrument::chkTareClick()
     QLineEdit *edit = mSkeleton.TareValue;
     StopMeasuring();
     try {
-        if (const std::optional<long double> value = tLocaleNumber::Parse(edit->text())) {
-            if (box->isChecked() && !ConfirmTare(*value)) {
+        // A box without a number sends nothing; the instrument's state is shown again.
+        if (tSettingTexts::IsNumber(edit->text())) {
+            if (!SendTare()) {
                 tClickHandlerGuard::SetChecked(box, false);
                 StartMeasuring();
                 return;
             }
-            SetTare(box->isChecked(), *value);
-            MarkTrend(tLiveTrend::tMarkKind::Tare);
             WaitAfterWrite();
         }
         ShowTare();

@@ -37,14 +37,9 @@ public:
                                    pDurationMinutes, pDurationSeconds, pAutoStartTime);
         });
     }
-    void SetLogInterval(std::uint32_t pValue) override { Pass([&] { mDevice.SetLogInterval(pValue); }); }
-    void SetLogDuration(bool pActive, std::uint32_t pHours, std::uint32_t pMinutes, std::uint32_t pSeconds) override
+    void SendSetting(const char *pKey, const QString &pValue) override
     {
-        Pass([&] { mDevice.SetLogDuration(pActive, pHours, pMinutes, pSeconds); });
-    }
-    void SetLogAutoStartTime(bool pActive, tDateTime pTime) override
-    {
-        Pass([&] { mDevice.SetLogAutoStartTime(pActive, pTime); });
+        Pass([&] { mDevice.SendSetting(pKey, pValue); });
     }
     void StartLog() override { Pass([&] { mDevice.StartLog(); }); }
     void StopLog() override { Pass([&] { mDevice.StopLog(); }); }

@@ -2,6 +2,7 @@
 
 #include "export/LogFileName.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/common/SettingTexts.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -37,58 +38,17 @@ QTableWidget *NewTable(QWidget *pParent, const QStringList &pHeaders)
     return table;
 }
 
-// Why the item was not written, in the words of the check or the instrument; a reason that begins with the setting's
-// key begins with its name as the table shows it instead.
+// Why the item was not written, in the words of the check or the instrument; the setting named as the table names it.
 QString Reason(const tProfileItem &pItem)
 {
-    const QString &key = pItem.Key;
-    const QString label = ProfileSettingLabel(key);
-    if (label == key || !pItem.Message.startsWith(key))
-        return pItem.Message;
-    const QChar next = pItem.Message.size() > key.size() ? pItem.Message[key.size()] : QChar(u' ');
-    if (next.isLetterOrNumber() || next == u'-')
-        return pItem.Message;
-    return label + pItem.Message.mid(key.size());
-}
+    return tSettingTexts::Refusal(pItem.Key, pItem.Message);
 }
 
-QString ProfileSettingLabel(const QString &pKey)
+// A value of the item as the window writes it; a key the catalogue does not know keeps the file's text.
+QString Shown(const tProfileItem &pItem, const QString &pValue)
 {
-    static const QList<std::pair<const char *, const char *>> labels{
-        {"language", QT_TRANSLATE_NOOP("ProfileDialogs", "Sprache")},
-        {"auto-off", QT_TRANSLATE_NOOP("ProfileDialogs", "Automatische Abschaltung")},
-        {"display-light", QT_TRANSLATE_NOOP("ProfileDialogs", "Displaybeleuchtung aus nach")},
-        {"ble", QT_TRANSLATE_NOOP("ProfileDialogs", "Bluetooth Low Energy")},
-        {"user-unit-1", QT_TRANSLATE_NOOP("ProfileDialogs", "Benutzereinheit 1")},
-        {"user-unit-2", QT_TRANSLATE_NOOP("ProfileDialogs", "Benutzereinheit 2")},
-        {"user-unit-3", QT_TRANSLATE_NOOP("ProfileDialogs", "Benutzereinheit 3")},
-        {"unit-main", QT_TRANSLATE_NOOP("ProfileDialogs", "Druckeinheit")},
-        {"unit-density", QT_TRANSLATE_NOOP("ProfileDialogs", "Dichteeinheit")},
-        {"unit-temperature", QT_TRANSLATE_NOOP("ProfileDialogs", "Temperatureinheit")},
-        {"alarm-low", QT_TRANSLATE_NOOP("ProfileDialogs", "Alarm unten")},
-        {"alarm-high", QT_TRANSLATE_NOOP("ProfileDialogs", "Alarm oben")},
-        {"tare", QT_TRANSLATE_NOOP("ProfileDialogs", "Tara")},
-        {"density", QT_TRANSLATE_NOOP("ProfileDialogs", "Dichte")},
-        {"sample-rate", QT_TRANSLATE_NOOP("ProfileDialogs", "Messrate")},
-        {"rate-unit", QT_TRANSLATE_NOOP("ProfileDialogs", "Einheit Rate")},
-        {"average-time", QT_TRANSLATE_NOOP("ProfileDialogs", "Zeit für Mittelwert (s)")},
-        {"display-filter", QT_TRANSLATE_NOOP("ProfileDialogs", "Displayfilter")},
-        {"second-display", QT_TRANSLATE_NOOP("ProfileDialogs", "Zweite Anzeige")},
-        {"display-digits", QT_TRANSLATE_NOOP("ProfileDialogs", "Stellen der Anzeige")},
-        {"offset", QT_TRANSLATE_NOOP("ProfileDialogs", "Justage: Offset")},
-        {"span", QT_TRANSLATE_NOOP("ProfileDialogs", "Justage: Spanne")},
-        {"date-format", QT_TRANSLATE_NOOP("ProfileDialogs", "Datumsformat")},
-        {"date", QT_TRANSLATE_NOOP("ProfileDialogs", "Datum")},
-        {"time", QT_TRANSLATE_NOOP("ProfileDialogs", "Uhrzeit")},
-        {"tag", QT_TRANSLATE_NOOP("ProfileDialogs", "Messstellen-Tag")},
-        {"log-interval", QT_TRANSLATE_NOOP("ProfileDialogs", "Logger: Intervall (s)")},
-        {"log-duration", QT_TRANSLATE_NOOP("ProfileDialogs", "Logger: Dauer")},
-        {"log-auto-start", QT_TRANSLATE_NOOP("ProfileDialogs", "Logger: Autostart")},
-    };
-    for (const auto &[key, label] : labels)
-        if (pKey == QLatin1String(key))
-            return QCoreApplication::translate("ProfileDialogs", label);
-    return pKey;
+    return pItem.Setting != nullptr ? tSettingTexts::Value(*pItem.Setting, pValue) : pValue;
+}
 }
 
 QString ProfileStateText(tProfileItem::tState pState)
@@ -135,12 +95,15 @@ TdlgProfileSave::TdlgProfileSave(const tProfile &pProfile, QWidget *pParent) : Q
     mTable = NewTable(this, {tr("Einstellung"), tr("Wert")});
     mTable->setObjectName(QStringLiteral("tblProfileSettings"));
     layout->addWidget(mTable, 1);
-    mAdjustment = new QCheckBox(tr("&Justage (Offset und Spanne) mitspeichern"), this);
+    mAdjustment = new QCheckBox(tr("&Justage (%1 und %2) mitspeichern")
+                                    .arg(tSettingTexts::Label(QStringLiteral("offset")),
+                                         tSettingTexts::Label(QStringLiteral("span"))),
+                                this);
     mAdjustment->setObjectName(QStringLiteral("chkProfileAdjustment"));
     mAdjustment->setToolTip(tr("Die Justage gehört zu einem einzelnen Sensor."));
-    mTag = new QCheckBox(tr("&Messstellen-Tag mitspeichern"), this);
+    mTag = new QCheckBox(tr("%1 mitspeichern").arg(u'&' + tSettingTexts::Label(QStringLiteral("tag"))), this);
     mTag->setObjectName(QStringLiteral("chkProfileTag"));
-    mTag->setToolTip(tr("Der Tag benennt die Messstelle eines einzelnen Geräts."));
+    mTag->setToolTip(tr("Sie benennt die Messstelle eines einzelnen Geräts."));
     mAdjustment->setVisible(pProfile.Settings.contains(QStringLiteral("offset")) ||
                             pProfile.Settings.contains(QStringLiteral("span")));
     mTag->setVisible(pProfile.Settings.contains(QStringLiteral("tag")));
@@ -181,8 +144,8 @@ void TdlgProfileSave::ShowSettings()
             continue;
         const int row = mTable->rowCount();
         mTable->insertRow(row);
-        mTable->setItem(row, 0, TextItem(ProfileSettingLabel(setting.Key)));
-        mTable->setItem(row, 1, TextItem(found.value()));
+        mTable->setItem(row, 0, TextItem(tSettingTexts::Label(setting)));
+        mTable->setItem(row, 1, TextItem(tSettingTexts::Value(setting, found.value())));
     }
     mTable->resizeColumnToContents(0);
 }
@@ -195,7 +158,6 @@ bool TdlgProfileSave::SaveTo(const QString &pPath)
         ShowMessage(this, tr("Das Profil konnte nicht gespeichert werden.") + u'\n' + error.Message());
         return false;
     }
-    mSaved = true;
     return true;
 }
 
@@ -208,13 +170,6 @@ void TdlgProfileSave::SaveClick()
                                                       tr("Profile (*.json);;Alle Dateien (*)"));
     if (!path.isEmpty() && SaveTo(path))
         accept();
-}
-
-void TdlgProfileSave::reject()
-{
-    if (!mSaved && !AskYesNo(this, tr("Das gelesene Profil ist nicht gespeichert. Trotzdem schließen?"), false))
-        return;
-    QDialog::reject();
 }
 
 TdlgProfileApply::TdlgProfileApply(
@@ -276,9 +231,9 @@ void TdlgProfileApply::ShowItems()
     for (const tProfileItem &item : mItems) {
         const int row = mTable->rowCount();
         mTable->insertRow(row);
-        mTable->setItem(row, 0, TextItem(ProfileSettingLabel(item.Key)));
-        mTable->setItem(row, 1, TextItem(item.Instrument));
-        mTable->setItem(row, 2, TextItem(item.Profile));
+        mTable->setItem(row, 0, TextItem(tSettingTexts::Label(item.Key)));
+        mTable->setItem(row, 1, TextItem(Shown(item, item.Instrument)));
+        mTable->setItem(row, 2, TextItem(Shown(item, item.Profile)));
         auto *box = TextItem(QString());
         box->setData(Qt::UserRole, item.Key);
         if (item.Writable()) {

@@ -61,12 +61,13 @@ private:
     tDevice mFamily;
 };
 
-// A setting's name as the configuration pages call it ("Druckeinheit"), and an item's state in words.
-QString ProfileSettingLabel(const QString &pKey);
+// An item's state in words.
 QString ProfileStateText(tProfileItem::tState pState);
 
-// "Profil speichern…": the instrument's settings as read, the adjustment and the tag only when ticked, saved to a
-// file the user chooses. Esc asks before it drops a reading that was not saved.
+// "Profil speichern…": the instrument's settings as read, named and written as the configuration pages name and
+// write them, the adjustment and the tag only when ticked, saved to a file the user chooses. Only what the
+// instrument has is read and listed (its model, firmware and accuracy class). Cancelling closes without a question:
+// the instrument still holds every setting, and reading them again is one click.
 class TdlgProfileSave : public QDialog
 {
     Q_OBJECT
@@ -76,11 +77,8 @@ public:
 
     // The profile as it would be saved now (with or without adjustment and tag).
     tProfile Profile() const;
-    bool Saved() const { return mSaved; }
     // Saves to pPath; false with a message shown when that failed.
     bool SaveTo(const QString &pPath);
-
-    void reject() override;
 
 private:
     void ShowSettings();
@@ -90,11 +88,10 @@ private:
     QTableWidget *mTable = nullptr;
     QCheckBox *mAdjustment = nullptr;
     QCheckBox *mTag = nullptr;
-    bool mSaved = false;
 };
 
-// "Profil anwenden…": the instrument beside the profile, a box for every setting that differs (ticked), and after
-// "Schreiben" what became of each setting. pWrite writes the ticked ones and fills in their results.
+// "Profil anwenden…": the instrument beside the profile (names and values as the configuration pages show them), a box
+// for every setting that differs (ticked), and after "Schreiben" what became of each setting. pWrite writes the ticked ones and fills in their results.
 class TdlgProfileApply : public QDialog
 {
     Q_OBJECT

@@ -584,6 +584,7 @@ void TfrmLoggerPage::changeEvent(QEvent *pEvent)
 {
     if (pEvent->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        mSettings->ShowLabels();
         RetranslateDynamic();
         FitHeaderLabels();
     } else if (pEvent->type() == QEvent::LocaleChange) {

@@ -14,8 +14,20 @@
 #include <cmath>
 #include <limits>
 
-namespace
+namespace {
+
+// The round step of time labels at least pMinimum seconds: fractions of a second, seconds and minutes by 1, 2, 5,
+// 10, 15, 30, hours by 1, 1.5, 2, 3, 4, 6, 12, then days. With pWholeMinutes (labels without seconds) a minute at least.
+double RoundTimeStep(double pMinimum, bool pWholeMinutes)
 {
+    static constexpr double cSteps[] = {0.001, 0.002, 0.005, 0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1, 2, 5, 10, 15, 30,
+                                        60, 120, 300, 600, 900, 1800, 3600, 5400, 7200, 10800, 14400, 21600, 43200};
+    const double minimum = pWholeMinutes ? std::max(pMinimum, 60.0) : pMinimum;
+    for (double step : cSteps)
+        if (step >= minimum)
+            return step;
+    return std::ceil(minimum / cSecondsPerDay) * cSecondsPerDay;
+}
 const QColor cPressureColour(22, 72, 154);
 const QColor cBandColour(22, 72, 154, 28);
 // A curve reduced to one stroke per pixel column becomes a band where the values scatter: it is drawn lighter, so
@@ -82,7 +94,17 @@ void tLogChart::SetLists(const tLogValueLists *pLists, const QString &pPressureC
     }
     mDrag = tDrag::None;
     mPeriodFirst = mPeriodLast = -1;
+    mBands.clear();
     ResetZoom();
+}
+
+void tLogChart::SetBands(const QList<tBand> &pBands)
+{
+    mBands.clear();
+    for (const tBand &band : pBands)
+        if (mRows > 0 && band.First >= 0 && band.Last >= band.First)
+            mBands.append({std::min(band.First, mRows - 1), std::min(band.Last, mRows - 1), band.Label});
+    update();
 }
 
 void tLogChart::SetPeriod(qsizetype pFirst, qsizetype pLast)
@@ -176,6 +198,7 @@ QString tLogChart::TimeText(double pStamp, bool pMilliseconds, tTimeLabel pStyle
     const QString time = pMilliseconds ? QStringLiteral("HH:mm:ss.zzz") : QStringLiteral("HH:mm:ss");
     switch (pStyle) {
     case tTimeLabel::TimeOfDay: return stamp.toString(time);
+    case tTimeLabel::TimeOfMinute: return stamp.toString(QStringLiteral("HH:mm"));
     case tTimeLabel::DayAndMinute: return stamp.toString(DayMonthPattern() + QStringLiteral(" HH:mm"));
     case tTimeLabel::Full: break;
     }
@@ -325,45 +348,83 @@ void tLogChart::paintEvent(QPaintEvent *)
                          Qt::AlignLeft | Qt::AlignVCenter, locale.toString(tick, 'f', temperatureDecimals));
     }
 
-    // Time axis: the time stamps of the rows under a few evenly spaced positions. Milliseconds are shown once the
-    // labels lie less than a second apart. A range within one day names its date once, in the axis caption, and
-    // the labels carry the time of day only, so that even the least chart has room for a few of them.
+    // Time axis: labels at round times (every 5 s, 1 min, 2 h ...), as many as fit a label's width and a gap apart,
+    // each on the place between the rows where its time falls. Milliseconds are shown once the labels lie less
+    // than a second apart. A range within one day names its date once, in the axis caption, and the labels carry
+    // the time of day only, so that even the least chart has room for a few of them.
     // A log counted from its start shows its real times where its header dates it.
     const bool relative = !mLists->HasDates();
-    const double firstStamp = mLists->mMesswertlisteZeit[std::clamp<qsizetype>(qsizetype(mViewFirst), 0, mRows - 1)];
-    const double lastStamp =
-        mLists->mMesswertlisteZeit[std::clamp<qsizetype>(qsizetype(std::ceil(mViewLast)) - 1, 0, mRows - 1)];
+    const qsizetype firstRow = std::clamp<qsizetype>(qsizetype(mViewFirst), 0, mRows - 1);
+    const qsizetype lastRow = std::clamp<qsizetype>(qsizetype(std::ceil(mViewLast)) - 1, 0, mRows - 1);
+    const double firstStamp = mLists->mMesswertlisteZeit[firstRow];
+    const double lastStamp = mLists->mMesswertlisteZeit[lastRow];
     const QDate firstDate = relative ? QDate() : DateOf(mLists->DateTimeOf(firstStamp));
     const bool oneDay = !relative && firstDate == DateOf(mLists->DateTimeOf(lastStamp));
-    const tTimeLabel style = relative ? tTimeLabel::Full : (oneDay ? tTimeLabel::TimeOfDay : tTimeLabel::DayAndMinute);
+    tTimeLabel style = relative ? tTimeLabel::Full : (oneDay ? tTimeLabel::TimeOfDay : tTimeLabel::DayAndMinute);
+    const int gap = metrics.averageCharWidth() * 3;
     auto labelWidthFor = [&](bool pMilliseconds) {
         return std::max(metrics.horizontalAdvance(TimeText(firstStamp, pMilliseconds, style)),
                         metrics.horizontalAdvance(TimeText(lastStamp, pMilliseconds, style))) +
-               metrics.averageCharWidth() * 3;
+               4 + gap / 2;
     };
-    // Every label is centred on its grid line, the first and the last one half a label inside the plot, so that no
-    // two labels touch however narrow the chart: the lines lie a label's width and a gap apart at least.
-    const int gap = metrics.averageCharWidth() * 3;
-    auto labelsFor = [&](int pWidth) { return std::clamp(1 + (plot.width() - pWidth + gap) / std::max(1, pWidth), 2, 12); };
-    int labelWidth = labelWidthFor(false);
-    int labels = labelsFor(labelWidth);
-    bool milliseconds = style != tTimeLabel::DayAndMinute && (lastStamp - firstStamp) * cSecondsPerDay / (labels - 1) < 1.0;
-    if (milliseconds) {
-        labelWidth = labelWidthFor(true);
-        labels = labelsFor(labelWidth);
+    // Seconds of the clock the labels show: the wall clock where the log is dated, else the time since its start.
+    auto clockOf = [&](double pStamp) {
+        return (relative ? pStamp : double(mLists->DateTimeOf(pStamp))) * cSecondsPerDay;
+    };
+    auto stampOf = [&](double pClock) {
+        return relative ? pClock / cSecondsPerDay : double(mLists->StampOf(pClock / cSecondsPerDay));
+    };
+    const double firstClock = clockOf(firstStamp);
+    const double lastClock = clockOf(lastStamp);
+    const double secondsPerPixel = std::max(lastClock - firstClock, 1e-3) / std::max(1, plot.width());
+    bool milliseconds = false;
+    double step = RoundTimeStep(labelWidthFor(false) * secondsPerPixel, style == tTimeLabel::DayAndMinute);
+    if (step < 1.0 && style != tTimeLabel::DayAndMinute) {
+        milliseconds = true;
+        step = RoundTimeStep(labelWidthFor(true) * secondsPerPixel, false);
+    } else if (step >= 60 && style == tTimeLabel::TimeOfDay) {
+        // Labels whole minutes apart need no seconds, and the narrower ones may lie closer.
+        style = tTimeLabel::TimeOfMinute;
+        step = RoundTimeStep(labelWidthFor(false) * secondsPerPixel, true);
     }
-    const double inset = std::min(0.5 * (labelWidth - gap), 0.25 * plot.width());
-    for (int i = 0; i < labels; ++i) {
-        const double position = plot.left() + inset + (plot.width() - 2 * inset) * i / (labels - 1);
-        const int x = std::clamp(int(std::lround(position)), plot.left(), plot.right());
-        const qsizetype row =
-            std::clamp<qsizetype>(qsizetype(std::floor(RowOfX(position))), qsizetype(mViewFirst), mRows - 1);
-        const QString text = TimeText(mLists->mMesswertlisteZeit[row], milliseconds, style);
+    // The place of a time between the rows whose times enclose it (the rows' times rise).
+    auto xOfStamp = [&](double pStamp) {
+        qsizetype low = firstRow, high = lastRow;
+        while (low < high) {
+            const qsizetype middle = (low + high + 1) / 2;
+            if (mLists->mMesswertlisteZeit[middle] <= pStamp)
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        double row = double(low);
+        if (low < mRows - 1) {
+            const double here = mLists->mMesswertlisteZeit[low];
+            const double next = mLists->mMesswertlisteZeit[low + 1];
+            if (next > here)
+                row += std::clamp((pStamp - here) / (next - here), 0.0, 1.0);
+        }
+        return XOfRow(row + 0.5);
+    };
+    int labels = 0;
+    double previousRight = -1e9;
+    for (double clock = std::ceil(firstClock / step - 1e-9) * step; clock <= lastClock + step * 1e-9 && labels < 50;
+         clock += step) {
+        const double stamp = stampOf(clock);
+        const int x = int(std::lround(xOfStamp(stamp)));
+        if (x < plot.left() || x > plot.right())
+            continue;
+        const QString text = TimeText(stamp, milliseconds, style);
+        const int w = metrics.horizontalAdvance(text) + 4;
+        // A label stays within the chart and clear of the one before (rows far apart in time crowd them).
+        if (x - w / 2 < 0 || x + w / 2 > width() || x - w / 2 < previousRight + gap / 2)
+            continue;
+        previousRight = x + w / 2;
         painter.setPen(cGridColour);
         painter.drawLine(x, plot.top(), x, plot.bottom());
         painter.setPen(palette().color(QPalette::Text));
-        const int w = metrics.horizontalAdvance(text) + 4;
         painter.drawText(QRect(x - w / 2, plot.bottom() + 4, w, lineHeight), Qt::AlignHCenter | Qt::AlignTop, text);
+        ++labels;
     }
     mTimeLabels = labels;
     QString timeCaption = relative ? tr("Zeit seit Log-Beginn (h:mm:ss)") : tr("Zeit");
@@ -382,7 +443,6 @@ void tLogChart::paintEvent(QPaintEvent *)
     const int columns = int(mColumns.size());
     const bool perRow = columns > 0 && double(columns) >= mViewLast - mViewFirst - 0.5;
     // x of a column: its row's position while every row has its own column, else the pixel column's middle.
-    const qsizetype firstRow = std::clamp<qsizetype>(qsizetype(std::floor(mViewFirst)), 0, mRows - 1);
     auto xOf = [&](int pColumn) {
         return perRow ? XOfRow(firstRow + pColumn + 0.5) : plot.left() + (pColumn + 0.5) * plot.width() / columns;
     };
@@ -396,6 +456,23 @@ void tLogChart::paintEvent(QPaintEvent *)
         for (double x : {x0, x1})
             if (x > plot.left() && x < plot.right() + 1)
                 painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    }
+
+    // A test program's phases, each in a band with its number.
+    for (qsizetype i = 0; i < mBands.size(); ++i) {
+        const tBand &band = mBands.at(i);
+        const double x0 = std::clamp(XOfRow(double(band.First)), double(plot.left()), double(plot.right() + 1));
+        const double x1 = std::clamp(XOfRow(double(band.Last) + 1), double(plot.left()), double(plot.right() + 1));
+        QColor fill = cPeriodColour;
+        fill.setAlpha(i % 2 == 0 ? cPeriodColour.alpha() : cPeriodColour.alpha() / 2);
+        painter.fillRect(QRectF(x0, plot.top(), std::max(1.0, x1 - x0), plot.height()), fill);
+        painter.setPen(QPen(cPeriodMarkerColour, 1, Qt::DashLine));
+        for (double x : {x0, x1})
+            if (x > plot.left() && x < plot.right() + 1)
+                painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        painter.setPen(cPeriodMarkerColour);
+        painter.drawText(QRectF(x0, plot.top() + 2, std::max(12.0, x1 - x0), fontMetrics().height()),
+                         Qt::AlignHCenter | Qt::AlignTop, band.Label);
     }
 
     // The band of minimum and maximum behind the curve.

@@ -74,6 +74,16 @@ public:
     qsizetype PeriodFirst() const { return mPeriodFirst; }
     qsizetype PeriodLast() const { return mPeriodLast; }
     void SetPeriodPicking(bool pOn) { mPeriodPicking = pOn; }
+    // The phases of a test program: each a band of rows (both included) with its number on top, drawn in place of
+    // the period; empty: none.
+    struct tBand
+    {
+        qsizetype First = 0;
+        qsizetype Last = 0;
+        QString Label;
+    };
+    void SetBands(const QList<tBand> &pBands);
+    const QList<tBand> &Bands() const { return mBands; }
     // A hint of its own in place of Hint() (empty: Hint()).
     void SetHintText(const QString &pText)
     {
@@ -107,7 +117,8 @@ private:
     double XOfRow(double pRow) const;
     // Full: the date and the time (elapsed time for a log counted from its start); TimeOfDay: the time alone;
     // DayAndMinute: day, month, hours and minutes.
-    enum class tTimeLabel { Full, TimeOfDay, DayAndMinute };
+    // TimeOfMinute: the time of day without seconds, for labels a whole number of minutes apart.
+    enum class tTimeLabel { Full, TimeOfDay, TimeOfMinute, DayAndMinute };
     QString TimeText(double pStamp, bool pMilliseconds, tTimeLabel pStyle = tTimeLabel::Full) const;
 
     const tLogValueLists *mLists = nullptr;
@@ -138,6 +149,7 @@ private:
     int mCursorX = -1;
 
     qsizetype mPeriodFirst = -1, mPeriodLast = -1;
+    QList<tBand> mBands;
     bool mPeriodPicking = false;
     QString mHintText;
 };

@@ -15,6 +15,8 @@
 #include "ui/controls/QnNumberEdit.h"
 #include "ui/logger/FrmProtocol.h"
 #include "ui/logger/LogChart.h"
+#include "ui/logger/LogProgramFields.h"
+#include "ui/logger/LogStamp.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -144,6 +146,16 @@ void tLogTestPanel::Build()
         return row;
     };
 
+    // The test program first: chosen, it takes the place of the period and the free tests below.
+    grpProgram = new QGroupBox(side);
+    grpProgram->setObjectName(QStringLiteral("grpTestProgram"));
+    auto *programLayout = new QVBoxLayout(grpProgram);
+    programLayout->setContentsMargins(6, 6, 6, 6);
+    mProgram = new tLogProgramFields(grpProgram);
+    programLayout->addWidget(mProgram);
+    column->addWidget(grpProgram);
+    connect(mProgram, &tLogProgramFields::Changed, this, &tLogTestPanel::Evaluate);
+
     grpPeriod = new QGroupBox(side);
     auto *period = new QFormLayout(grpPeriod);
     period->setContentsMargins(6, 6, 6, 6);
@@ -233,6 +245,7 @@ void tLogTestPanel::Build()
 
 void tLogTestPanel::Retranslate()
 {
+    grpProgram->setTitle(tr("Prüfprogramm"));
     grpPeriod->setTitle(tr("Prüfzeitraum"));
     lblFrom->setText(tr("Beginn"));
     lblTo->setText(tr("Ende"));
@@ -260,7 +273,7 @@ void tLogTestPanel::Retranslate()
     lblSf6Limit->setText(tr("Grenzwert"));
     lblSf6LimitUnit->setText(tr("%/Jahr"));
     btnProtocol->setText(tr("Protokoll…"));
-    mChart->SetHintText(tr("Ziehen: Prüfzeitraum · Mausrad: Zoom · Rechtsziehen: verschieben"));
+    ShowHint();
     const int unitIndex = cmbDropUnit->currentIndex();
     const QSignalBlocker block(cmbDropUnit);
     cmbDropUnit->clear();
@@ -275,6 +288,13 @@ void tLogTestPanel::Retranslate()
                                  metrics.height() * 3);
     ShowFigures();
     FitFields();
+}
+
+void tLogTestPanel::ShowHint()
+{
+    mChart->SetHintText(mProgram->Active()
+                            ? tr("Ziehen: Beginn der zuletzt gewählten Phase · Mausrad: Zoom · Rechtsziehen: verschieben")
+                            : tr("Ziehen: Prüfzeitraum · Mausrad: Zoom · Rechtsziehen: verschieben"));
 }
 
 QSize tLogTestPanel::minimumSizeHint() const
@@ -332,6 +352,7 @@ void tLogTestPanel::SetLog(const tLogHeaderInfo *pHeader, const tLogValueLists *
     mTo.reset();
     mChart->SetLists(mLists, mLists ? mLists->PressureCaption : QString(),
                      mLists ? mLists->TemperatureUnitName : QString());
+    mProgram->SetLog(mLists);
     setEnabled(mLists != nullptr);
     grpSf6->setVisible(mLists && tTestEvaluator::IsSf6Log(*mLists));
     // Only gauge values need the ambient pressure to become absolute.
@@ -362,41 +383,7 @@ QString tLogTestPanel::StampText(double pStamp) const
 
 bool tLogTestPanel::ParseStamp(const QString &pText, double &pStamp) const
 {
-    const QString text = pText.trimmed();
-    if (!mLists || text.isEmpty())
-        return false;
-    if (mLists->RelativeTime) {
-        // h:mm:ss (hours past a day too) or seconds since the log's start.
-        const QStringList parts = text.split(QLatin1Char(':'));
-        double seconds = 0;
-        bool elapsed = parts.size() <= 3;
-        for (const QString &part : parts) {
-            bool ok = false;
-            const double value = part.toDouble(&ok);
-            elapsed = elapsed && ok && value >= 0;
-            seconds = seconds * 60 + value;
-        }
-        if (elapsed) {
-            pStamp = seconds / cSecondsPerDay;
-            return true;
-        }
-    }
-    if (!mLists->HasDates())
-        return false;
-    // The language's style as the fields show it first; ISO as the command line takes it too.
-    const QString date = LocaleDatePattern();
-    tDateTime stamp = 0;
-    for (const QString &pattern :
-         {date + QStringLiteral(" HH:mm:ss"), date + QStringLiteral(" HH:mm:ss.zzz"), date + QStringLiteral(" HH:mm"),
-          QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"),
-          QStringLiteral("yyyy-MM-ddTHH:mm:ss"), QStringLiteral("yyyy-MM-dd HH:mm")}) {
-        // The instrument's clock has no zone: read as written, also in the hour summer time skips here.
-        if (ParseWallClock(text, pattern, stamp)) {
-            pStamp = mLists->StampOf(stamp);
-            return true;
-        }
-    }
-    return false;
+    return tLogStamp::Parse(mLists, pText, pStamp);
 }
 
 bool tLogTestPanel::SetPeriodTexts(const QString &pFrom, const QString &pTo)
@@ -435,6 +422,11 @@ void tLogTestPanel::PeriodPicked(qsizetype pFirst, qsizetype pLast)
 {
     if (!mLists)
         return;
+    // A program's phases: the range dragged starts the phase chosen last.
+    if (mProgram->Active()) {
+        mProgram->SetPhaseStart(mProgram->ChosenPhase(), StampText(mLists->mMesswertlisteZeit[pFirst]));
+        return;
+    }
     // The stamps of the rows themselves, not their texts: a log of 50 values a second keeps its fractions.
     const double from = mLists->mMesswertlisteZeit[pFirst];
     const double to = mLists->mMesswertlisteZeit[pLast];
@@ -467,6 +459,15 @@ tTestSettings tLogTestPanel::Settings() const
 
 tTestEvaluation tLogTestPanel::EvaluatePeriod() const
 {
+    if (mProgram->Active()) {
+        tTestSettings settings;
+        if (const QString why = mProgram->Apply(settings); !why.isEmpty()) {
+            tTestEvaluation refused;
+            refused.Error = why;
+            return refused;
+        }
+        return tTestEvaluator::Evaluate(*mHeader, *mLists, settings);
+    }
     // A limit the field cannot take gives no verdict: one judged against a stand-in for what was typed would be a
     // verdict nobody asked for.
     std::vector<std::pair<QLabel *, tQnNumberEdit *>> used;
@@ -499,11 +500,24 @@ void tLogTestPanel::Evaluate()
         ShowFigures();
         return;
     }
+    const bool program = mProgram->Active();
+    for (QWidget *free : {static_cast<QWidget *>(grpPeriod), static_cast<QWidget *>(grpPressure)})
+        free->setVisible(!program);
+    grpSf6->setVisible(!program && mLists && tTestEvaluator::IsSf6Log(*mLists));
     mEvaluation = EvaluatePeriod();
-    if (mEvaluation.Valid)
+    QList<tLogChart::tBand> bands;
+    for (qsizetype i = 0; i < mEvaluation.Phases.size(); ++i) {
+        const tPhaseResult &phase = mEvaluation.Phases.at(i);
+        if (phase.Timed && phase.EndRow > phase.FirstRow)
+            bands.append({phase.FirstRow, phase.EndRow - 1, QString::number(i + 1)});
+    }
+    mChart->SetBands(bands);
+    if (mEvaluation.Valid && !program)
         mChart->SetPeriod(mEvaluation.FirstRow, mEvaluation.EndRow - 1);
     else
         mChart->SetPeriod(-1, -1);
+    mProgram->ShowPhases(mEvaluation);
+    ShowHint();
     ShowFigures();
 }
 
@@ -521,9 +535,14 @@ void tLogTestPanel::ShowVerdicts()
     }
     QStringList verdicts;
     for (const tTestSection &section : e.Sections) {
+        // A program's phases have their verdicts below; on top stands the test's.
+        if (!e.Phases.isEmpty() && !section.Key.isEmpty())
+            continue;
         if (section.Shown() && section.Verdict.Kind != tVerdict::None)
             verdicts << VerdictHtml(section.Title, section.Verdict.Kind, false);
     }
+    if (!e.Phases.isEmpty() && e.Verdict == tVerdict::None)
+        verdicts << Escaped(e.VerdictReason);
     lblVerdict->setText(verdicts.isEmpty() ? Escaped(tr("Ohne Grenzwert: nur die Kennwerte des Zeitraums, kein Urteil."))
                                            : verdicts.join(QStringLiteral(" &nbsp;·&nbsp; ")));
 }
@@ -644,6 +663,11 @@ void tLogTestPanel::CreateProtocol()
     data.Parties = dialog.Parties();
     data.ValueTable = dialog.ValueTable();
     data.TableStepSeconds = dialog.TableStepSeconds();
+    // A rule book's protocol is complete or not made: what it lacks is named first.
+    if (const QStringList missing = tTestProtocol::MissingFields(data); !missing.isEmpty()) {
+        ShowMessage(this, tr("Das Protokoll des Prüfprogramms verlangt noch: %1").arg(missing.join(QStringLiteral(", "))));
+        return;
+    }
     if (dialog.Action() == TfrmProtocol::Print) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setPageSize(tTestProtocol::DefaultPageSize());

@@ -16,13 +16,16 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class tLogChart;
+class tLogProgramFields;
 class tQnNumberEdit;
 class tLogValueLists;
 struct tProtocolData;
 
 // The "Prüfung" tab of the logger page: the test period chosen on a chart of the whole log (a range dragged with
 // the mouse, or start and end typed), the figures of the period, the pressure test with its verdict, the SF6 leak
-// rate of an SF6 log, and the protocol as PDF or on a printer.
+// rate of an SF6 log, and the protocol as PDF or on a printer. Or a test program by a rule book: its inputs, its
+// phases found on the curve (shown as bands, each start movable), each phase's result and the verdict of the test,
+// and the protocol the rule book asks for, which names what it lacks before it is written.
 class tLogTestPanel : public QWidget
 {
     Q_OBJECT
@@ -43,6 +46,8 @@ public:
     tTestSettings Settings() const;
     const tTestEvaluation &Evaluation() const { return mEvaluation; }
     tLogChart *Chart() const { return mChart; }
+    // The test program chosen, its inputs and phase starts.
+    tLogProgramFields *ProgramFields() const { return mProgram; }
     // The protocol's content as the panel stands, with the remembered parties (for the dialog and the tests).
     tProtocolData ProtocolData() const;
     // Writes the protocol of the shown evaluation; false and pError on failure.
@@ -67,6 +72,8 @@ private:
     void Build();
     void FitFields();
     void Retranslate();
+    // How the mouse works on the chart: it picks the period, or a phase's start where a program is chosen.
+    void ShowHint();
     void Evaluate();
     // The evaluation of the period with the fields' values, or none with the reason when a field the evaluation
     // uses holds no number it can take.
@@ -99,6 +106,8 @@ private:
     class QSplitter *mSplitter = nullptr;
     class QScrollArea *mFields = nullptr;
     tLogChart *mChart = nullptr;
+    QGroupBox *grpProgram = nullptr;
+    tLogProgramFields *mProgram = nullptr;
     QGroupBox *grpPeriod = nullptr;
     QLabel *lblFrom = nullptr;
     QLabel *lblTo = nullptr;

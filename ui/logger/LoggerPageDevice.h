@@ -28,10 +28,9 @@ public:
     virtual void GetLogSettings(bool &pIsRunning, int &pInterval, bool &pDurationOn, bool &pAutoStartOn,
                                 int &pDurationHours, int &pDurationMinutes, int &pDurationSeconds,
                                 tDateTime &pAutoStartTime) = 0;
-    virtual void SetLogInterval(std::uint32_t pValue) = 0;
-    virtual void SetLogDuration(bool pActive, std::uint32_t pHours, std::uint32_t pMinutes,
-                                std::uint32_t pSeconds) = 0;
-    virtual void SetLogAutoStartTime(bool pActive, tDateTime pTime) = 0;
+    // pValue written as the settings catalogue writes the logger's setting pKey ("log-interval", "log-duration",
+    // "log-auto-start"), checked first: eSettingValueError in the window's words before anything is sent.
+    virtual void SendSetting(const char *pKey, const QString &pValue) = 0;
     virtual void StartLog() = 0;
     virtual void StopLog() = 0;
     virtual void ClearLastLog() = 0;

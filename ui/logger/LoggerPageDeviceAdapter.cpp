@@ -5,6 +5,7 @@
 #include "hardware/devices/Customization.h"
 #include "hardware/devices/Tesmo.h"
 #include "hardware/devices/Vorla.h"
+#include "ui/common/SettingTexts.h"
 
 QString iLoggerPageDevice::InstrumentName() const
 {
@@ -54,22 +55,14 @@ void tLoggerPageDeviceAdapter<tInstrument, tDownload>::GetLogSettings(bool &pIsR
 }
 
 template <class tInstrument, class tDownload>
-void tLoggerPageDeviceAdapter<tInstrument, tDownload>::SetLogInterval(std::uint32_t pValue)
+void tLoggerPageDeviceAdapter<tInstrument, tDownload>::SendSetting(const char *pKey, const QString &pValue)
 {
-    mInstrument.SetLogInterval(pValue);
-}
-
-template <class tInstrument, class tDownload>
-void tLoggerPageDeviceAdapter<tInstrument, tDownload>::SetLogDuration(bool pActive, std::uint32_t pHours,
-                                                                      std::uint32_t pMinutes, std::uint32_t pSeconds)
-{
-    mInstrument.SetLogDuration(pActive, pHours, pMinutes, pSeconds);
-}
-
-template <class tInstrument, class tDownload>
-void tLoggerPageDeviceAdapter<tInstrument, tDownload>::SetLogAutoStartTime(bool pActive, tDateTime pTime)
-{
-    mInstrument.SetLogAutoStartTime(pActive, pTime);
+    // The logger's settings depend on no unit or class of the instrument: its family is all the checks need.
+    tSettingTarget target;
+    target.Family = Family() == tLoggerFamily::Tesmo  ? tDevice::Tesmo
+                    : Family() == tLoggerFamily::Vorla ? tDevice::Vorla
+                                                       : tDevice::VorlaSF6;
+    WriteSetting(mInstrument, pKey, pValue, target);
 }
 
 template <class tInstrument, class tDownload>

@@ -24,9 +24,7 @@ public:
     int GetLogMemoryUsage() override;
     void GetLogSettings(bool &pIsRunning, int &pInterval, bool &pDurationOn, bool &pAutoStartOn, int &pDurationHours,
                         int &pDurationMinutes, int &pDurationSeconds, tDateTime &pAutoStartTime) override;
-    void SetLogInterval(std::uint32_t pValue) override;
-    void SetLogDuration(bool pActive, std::uint32_t pHours, std::uint32_t pMinutes, std::uint32_t pSeconds) override;
-    void SetLogAutoStartTime(bool pActive, tDateTime pTime) override;
+    void SendSetting(const char *pKey, const QString &pValue) override;
     void StartLog() override;
     void StopLog() override;
     void ClearLastLog() override;

@@ -4,6 +4,7 @@
 #include "core/Exception.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/PendingEdit.h"
+#include "ui/common/SettingTexts.h"
 #include "ui/common/WritePause.h"
 #include "ui/logger/LoggerPageDevice.h"
 #include "ui/logger/LoggerPagePieces.h"
@@ -15,26 +16,6 @@
 
 namespace
 {
-// Strict hours:minutes:seconds, three parts of digits and nothing else.
-bool ParseDuration(const QString &pText, std::uint32_t &pHours, std::uint32_t &pMinutes, std::uint32_t &pSeconds)
-{
-    const QStringList parts = pText.split(u':');
-    if (parts.size() < 3)
-        return false;
-    std::uint32_t values[3];
-    for (int i = 0; i < 3; ++i) {
-        bool ok = false;
-        const uint value = parts[i].trimmed().toUInt(&ok);
-        if (!ok)
-            return false;
-        values[i] = value;
-    }
-    pHours = values[0];
-    pMinutes = values[1];
-    pSeconds = values[2];
-    return true;
-}
-
 // Detaches the check boxes' handlers while the page sets their states itself, and attaches them again.
 class tCheckBoxesDetached
 {
@@ -63,6 +44,7 @@ tLoggerSettingsPanel::tLoggerSettingsPanel(QWidget *pPageWidget, Ui::TfrmLoggerP
     ui.edtLogInterval->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")),
                                                                     ui.edtLogInterval));
     ui.dtpLogAutostartTime->installEventFilter(this);
+    ShowLabels();
 
     connect(ui.btnLogStart, &QToolButton::clicked, this, &tLoggerSettingsPanel::btnLogStartClick);
     connect(ui.btnLogStop, &QToolButton::clicked, this, &tLoggerSettingsPanel::btnLogStopClick);
@@ -205,18 +187,35 @@ void tLoggerSettingsPanel::btnDeleteAllLogsClick()
     mPage.Read();
 }
 
+void tLoggerSettingsPanel::ShowLabels()
+{
+    tSettingTexts::ShowLabels({{ui.edtLogInterval, "log-interval"},
+                               {ui.edtLogDuration, "log-duration"},
+                               {ui.dtpLogAutostartTime, "log-auto-start"}});
+}
+
+QString tLoggerSettingsPanel::DurationValue() const
+{
+    // The box's duration, kept by the instrument while "Aktiv" is off; an empty box is no duration either way.
+    const QString duration = ui.edtLogDuration->text().trimmed();
+    return ui.chkLogDuration->isChecked() || duration.isEmpty() ? duration : QStringLiteral("off ") + duration;
+}
+
+QString tLoggerSettingsPanel::AutoStartValue() const
+{
+    // The picker shows hours and minutes: the minute as it shows it, kept by the instrument while "Aktiv" is off.
+    const QString time = ui.dtpLogAutostartTime->time().toString(QStringLiteral("HH:mm:00"));
+    return ui.chkLogAutoStart->isChecked() ? time : QStringLiteral("off ") + time;
+}
+
 void tLoggerSettingsPanel::edtLogIntervalExit()
 {
     iLoggerPageDevice *device = mPage.Device();
     if (!device)
         return;
-    bool ok = false;
-    const uint value = ui.edtLogInterval->text().toUInt(&ok);
-    if (!ok)
-        return;
-    // A failed write leaves the box red: the value is not in the instrument.
+    // What the catalogue refuses, or the instrument, leaves the box red with the reason: it is not in the instrument.
     tPendingEdit::Of(ui.edtLogInterval)->Commit([&] {
-        device->SetLogInterval(value);
+        device->SendSetting("log-interval", ui.edtLogInterval->text());
         WaitAfterWrite();
     });
 }
@@ -226,11 +225,8 @@ void tLoggerSettingsPanel::edtLogDurationExit()
     iLoggerPageDevice *device = mPage.Device();
     if (!device)
         return;
-    std::uint32_t hours, minutes, seconds;
-    if (!ParseDuration(ui.edtLogDuration->text(), hours, minutes, seconds))
-        return;
     tPendingEdit::Of(ui.edtLogDuration)->Commit([&] {
-        device->SetLogDuration(ui.chkLogDuration->isChecked(), hours, minutes, seconds);
+        device->SendSetting("log-duration", DurationValue());
         WaitAfterWrite();
     });
 }
@@ -241,15 +237,12 @@ void tLoggerSettingsPanel::chkLogDurationClick()
     if (!device)
         return;
     tCheckBoxesDetached detached([this](bool pConnect) { ConnectCheckBoxes(pConnect); });
-    std::uint32_t hours, minutes, seconds;
     bool written = false;
-    if (ParseDuration(ui.edtLogDuration->text(), hours, minutes, seconds)) {
-        try {
-            device->SetLogDuration(ui.chkLogDuration->isChecked(), hours, minutes, seconds);
-            WaitAfterWrite();
-            written = true;
-        } catch (const std::exception &) {
-        }
+    try {
+        device->SendSetting("log-duration", DurationValue());
+        WaitAfterWrite();
+        written = true;
+    } catch (const std::exception &) {
     }
     if (!written)
         ui.chkLogDuration->setChecked(false);
@@ -262,9 +255,7 @@ void tLoggerSettingsPanel::chkLogAutoStartClick()
         return;
     tCheckBoxesDetached detached([this](bool pConnect) { ConnectCheckBoxes(pConnect); });
     try {
-        device->SetLogAutoStartTime(ui.chkLogAutoStart->isChecked(),
-                                    EncodeTime(ui.dtpLogAutostartTime->time().hour(),
-                                               ui.dtpLogAutostartTime->time().minute(), 0, 0));
+        device->SendSetting("log-auto-start", AutoStartValue());
         WaitAfterWrite();
     } catch (const std::exception &) {
         ui.chkLogAutoStart->setChecked(false);
@@ -277,9 +268,7 @@ void tLoggerSettingsPanel::dtpLogAutostartTimeExit()
     if (!device || !mDateTimeChanged)
         return;
     try {
-        device->SetLogAutoStartTime(ui.chkLogAutoStart->isChecked(),
-                                    EncodeTime(ui.dtpLogAutostartTime->time().hour(),
-                                               ui.dtpLogAutostartTime->time().minute(), 0, 0));
+        device->SendSetting("log-auto-start", AutoStartValue());
         mDateTimeChanged = false;
     } catch (const std::exception &e) {
         ShowMessage(mPageWidget, tr("Fehler beim Ausführen des Befehls") + u'\n' + ExceptionMessage(e));

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <QString>
+
 #include <functional>
 
 namespace Ui {
@@ -43,6 +45,8 @@ public:
     // the fallbacks (0 %, stopped logger, no duration, no auto-start).
     void ReadMemoryUsage();
     void ReadSettings(bool pTesmo);
+    // The settings' labels as the settings catalogue names them, in the language in force.
+    void ShowLabels();
 
 protected:
     bool eventFilter(QObject *pWatched, QEvent *pEvent) override;
@@ -58,6 +62,9 @@ private:
     void chkLogAutoStartClick();
     void dtpLogAutostartTimeExit();
     void ConnectCheckBoxes(bool pConnect);
+    // The duration and the auto-start as the catalogue writes them, from the page's box and field or picker.
+    QString DurationValue() const;
+    QString AutoStartValue() const;
 
     QWidget *mPageWidget;
     Ui::TfrmLoggerPage &ui;

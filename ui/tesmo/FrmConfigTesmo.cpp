@@ -9,6 +9,7 @@
 #include "hardware/devices/LinkFactory.h"
 #include "hardware/protocol/EnumNames.h"
 #include "ui/common/ChoiceList.h"
+#include "ui/common/DeviceSettings.h"
 #include "ui/common/ClickHandlerGuard.h"
 #include "core/DateTime.h"
 #include "ui/common/FirmwareImage.h"
@@ -16,6 +17,7 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/PageReading.h"
 #include "ui/common/PendingEdit.h"
+#include "ui/common/SettingTexts.h"
 #include "ui/common/WaitCursor.h"
 #include "ui/common/WriteProtection.h"
 #include "ui/common/WritePause.h"
@@ -27,18 +29,6 @@
 
 const QString TfrmConfigTesmo::MinimumUpdateVersion = QStringLiteral("02.04.002");
 
-namespace {
-
-tChoiceList::tEntries UnitEntries(const QList<tTesmoUnit> &pUnits)
-{
-    tChoiceList::tEntries entries;
-    for (tTesmoUnit unit : pUnits)
-        entries.append({EnumName(TesmoUnitNames, unit), Ordinal(unit)});
-    return entries;
-}
-
-}  // namespace
-
 TfrmConfigTesmo::TfrmConfigTesmo(int pComPort, quint32 pBaudrate, const QString &pDeviceName, QWidget *pParent)
     : TfrmConfigInstrument(pParent), ui(std::make_unique<tTesmoForm>())
 {
@@ -46,6 +36,7 @@ TfrmConfigTesmo::TfrmConfigTesmo(int pComPort, quint32 pBaudrate, const QString 
     mDigits = 0;
     ui->setupUi(this);
     SetUpSkeleton(*ui);
+    ShowSettingLabels();
     ShowDateFormats();
     SetUpPatterns();
 
@@ -141,9 +132,9 @@ void TfrmConfigTesmo::SetUpPages()
         mProbeNoAnswer = IsNoAnswer(error);
     }
 
-    mLanguage->Fill(tChoiceList::NameEntries(TesmoLanguageNames));
-    mAutoOff->Fill(tChoiceList::NameEntries(TesmoAutoOffNames));
-    mDisplayLightOff->Fill(tChoiceList::NameEntries(TesmoLightOffNames));
+    mLanguage->Fill(SettingEntries<tTesmo>("language"));
+    mAutoOff->Fill(SettingEntries<tTesmo>("auto-off"));
+    mDisplayLightOff->Fill(SettingEntries<tTesmo>("display-light"));
 
     FillUnitLists();
     ui->lblUnitDens->setVisible(mAccuracyClass025);
@@ -152,7 +143,7 @@ void TfrmConfigTesmo::SetUpPages()
     ui->edtUserUnit2Name->setVisible(mAccuracyClass025);
     ui->edtUserUnit2Factor->setVisible(mAccuracyClass025);
 
-    mSampleRate->Fill(tChoiceList::NameEntries(TesmoSampleRateNames));
+    mSampleRate->Fill(SettingEntries<tTesmo>("sample-rate"));
     ui->lblSampleRate->setVisible(mHasLogger);
     ui->cmbSampleRate->setVisible(mHasLogger);
 
@@ -168,8 +159,7 @@ void TfrmConfigTesmo::SetUpPages()
 void TfrmConfigTesmo::FillUnitLists()
 {
     // The units the instrument's accuracy class offers, as the settings catalogue has them.
-    tSettingTarget target;
-    target.FullClass = mAccuracyClass025;
+    const tSettingTarget target = SettingTarget();
     mUnitMain->Fill(UnitEntries(UnitChoices<tTesmoUnit>(target, tUnitCategory::Pressure)));
     mUnitTemp->Fill(UnitEntries(UnitChoices<tTesmoUnit>(target, tUnitCategory::Temperature)));
     if (mAccuracyClass025)
@@ -181,14 +171,14 @@ void TfrmConfigTesmo::FillUnitLists()
 void TfrmConfigTesmo::SetUpPatterns()
 {
     const auto device = DeviceOf(mDevice);
-    mLanguage = SettingChoice(ui->cmbLanguage, device, &tTesmo::SetLanguage, &tTesmo::GetLanguage);
-    mAutoOff = SettingChoice(ui->cmbAutoOff, device, &tTesmo::SetAutoOffTime, &tTesmo::GetAutoOffTime);
-    mDisplayLightOff =
-        SettingChoice(ui->cmbDisplayLightOff, device, &tTesmo::SetLightOffTime, &tTesmo::GetLightOffTime);
-    mUnitMain = SettingChoice(ui->cmbUnitMain, device, &tTesmo::SetUnitMain, &tTesmo::GetUnitMain);
-    mUnitDens = SettingChoice(ui->cmbUnitDens, device, &tTesmo::SetUnitDens, &tTesmo::GetUnitDens);
-    mUnitTemp = SettingChoice(ui->cmbUnitTemp, device, &tTesmo::SetUnitTemp, &tTesmo::GetUnitTemp);
-    mSampleRate = SettingChoice(ui->cmbSampleRate, device, &tTesmo::SetSampleRate, &tTesmo::GetSampleRate);
+    const auto target = [this] { return SettingTarget(); };
+    mLanguage = SettingChoice(ui->cmbLanguage, device, "language", target);
+    mAutoOff = SettingChoice(ui->cmbAutoOff, device, "auto-off", target);
+    mDisplayLightOff = SettingChoice(ui->cmbDisplayLightOff, device, "display-light", target);
+    mUnitMain = SettingChoice(ui->cmbUnitMain, device, "unit-main", target);
+    mUnitDens = SettingChoice(ui->cmbUnitDens, device, "unit-density", target);
+    mUnitTemp = SettingChoice(ui->cmbUnitTemp, device, "unit-temperature", target);
+    mSampleRate = SettingChoice(ui->cmbSampleRate, device, "sample-rate", target);
     mSampleRate->SetAround([this] { StopMeasuring(); }, [this] { StartMeasuring(); });
 
     connect(ui->chkWPZero, &QCheckBox::clicked, this, &TfrmConfigTesmo::chkWPZeroClick);
@@ -201,6 +191,38 @@ void TfrmConfigTesmo::SetUpPatterns()
     new tPendingEdit(ui->edtUserUnit2Factor, [this] { UserUnitExit(2, ui->edtUserUnit2Factor); });
 
     SetUpSensorPatterns();
+}
+
+void TfrmConfigTesmo::ShowSettingLabels()
+{
+    tSettingTexts::ShowLabels({{ui->cmbLanguage, "language"},
+                               {ui->cmbAutoOff, "auto-off"},
+                               {ui->cmbDisplayLightOff, "display-light"},
+                               {ui->cmbUnitMain, "unit-main"},
+                               {ui->cmbUnitTemp, "unit-temperature"},
+                               {ui->cmbUnitDens, "unit-density"},
+                               {ui->edtUserUnit1Name, "user-unit-1"},
+                               {ui->edtUserUnit2Name, "user-unit-2"},
+                               {ui->chkTare, "tare"},
+                               {ui->edtAlarmLowValue, "alarm-low"},
+                               {ui->edtAlarmUpValue, "alarm-high"},
+                               {ui->edtDensity, "density"},
+                               {ui->cmbSampleRate, "sample-rate"},
+                               {ui->edtOffset, "offset"},
+                               {ui->edtSpan, "span"}});
+}
+
+tSettingTarget TfrmConfigTesmo::SettingTarget() const
+{
+    tSettingTarget target;
+    target.Family = tDevice::Tesmo;
+    target.FullClass = mAccuracyClass025;
+    return target;
+}
+
+void TfrmConfigTesmo::SendSetting(const char *pKey, const QString &pValue)
+{
+    WriteSetting(*mDevice, pKey, pValue, SettingTarget());
 }
 
 void TfrmConfigTesmo::ReportProgress(bool pShowStatus, int pStatus)
@@ -276,15 +298,11 @@ void TfrmConfigTesmo::UserUnitExit(int pRow, QLineEdit *pEdit)
 {
     if (!mDevice)
         return;
-    const auto [name, factorEdit] = UserUnitRow(pRow);
-    // The factor is converted before anything else; a box that holds no number stops the write with the error.
-    const std::optional<long double> factor = tLocaleNumber::Parse(factorEdit->text());
-    if (!factor) {
-        ShowErrorBox(this, tr("„%1“ ist keine gültige Zahl.").arg(factorEdit->text()));
-        return;
-    }
+    const auto [name, factor] = UserUnitRow(pRow);
+    // Both edits of the row go out together, as the catalogue writes the user unit: a name or a factor it cannot
+    // take leaves the edit red with the reason, and nothing is sent.
     tPendingEdit::Of(pEdit)->Commit([&] {
-        mDevice->SetUserUnit(pRow, *factor, name->text());
+        SendSetting(pRow == 1 ? "user-unit-1" : "user-unit-2", name->text() + u':' + factor->text());
         WaitAfterWrite();
         ShowUserUnitStrict(pRow);
     });
@@ -340,6 +358,7 @@ void TfrmConfigTesmo::changeEvent(QEvent *pEvent)
 {
     if (pEvent->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        ShowSettingLabels();
         ShowDateFormats();
     }
     TfrmConfigBase::changeEvent(pEvent);

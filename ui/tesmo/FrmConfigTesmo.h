@@ -56,7 +56,7 @@ protected:
     void StartUp() override;
     void SwitchInstrumentOff() override;
     bool GetTare(long double &pValue) override;
-    void SetTare(bool pActive, long double pValue) override;
+    void SendSetting(const char *pKey, const QString &pValue) override;
     void OfferFirmwareUpdate() override;
     QString FirmwareVersion() override;
     std::unique_ptr<iProfileDevice> ProfileDevice() override;
@@ -66,6 +66,10 @@ private:
     void Connect(int pComPort, quint32 pBaudrate, const QString &pDeviceName);
     void SetUpPages();
     void SetUpPatterns();
+    // The pages' labels of the catalogue's settings, in the language in force.
+    void ShowSettingLabels();
+    // What the settings' checks need to know of the instrument: its family and accuracy class.
+    tSettingTarget SettingTarget() const;
     void ShowDateFormats();
 
     // General and Units pages

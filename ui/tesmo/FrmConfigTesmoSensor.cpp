@@ -8,6 +8,7 @@
 #include "hardware/devices/Tesmo.h"
 #include "hardware/protocol/EnumNames.h"
 #include "ui/common/ChoiceList.h"
+#include "ui/common/DeviceSettings.h"
 #include "hardware/devices/InstrumentTexts.h"
 #include "ui/common/LocaleNumber.h"
 #include "ui/common/PageReading.h"
@@ -26,17 +27,18 @@ QString UnitName(tTesmoUnit pUnit)
 void TfrmConfigTesmo::SetUpSensorPatterns()
 {
     const auto device = DeviceOf(mDevice);
-    SensorValueInItsUnit(ui->edtAlarmLowValue, device, &tTesmo::GetAlarmLow, &tTesmo::SetAlarmLow);
-    SensorValueInItsUnit(ui->edtAlarmUpValue, device, &tTesmo::GetAlarmHigh, &tTesmo::SetAlarmHigh);
-    LimitToSensorRange({ui->edtAlarmLowValue, ui->edtAlarmUpValue});
+    // The alarms and the offset are written in the unit the instrument gives them in now, which the page shows.
+    SensorSettingEdit(ui->edtAlarmLowValue, "alarm-low", UnitOf(device, &tTesmo::GetAlarmLow),
+                      ReadInItsUnit(device, &tTesmo::GetAlarmLow));
+    SensorSettingEdit(ui->edtAlarmUpValue, "alarm-high", UnitOf(device, &tTesmo::GetAlarmHigh),
+                      ReadInItsUnit(device, &tTesmo::GetAlarmHigh));
     // The medium's density is always given in kg/dm³, whatever the density unit of the display.
-    SensorNumberEdit(
-        ui->edtDensity, [device](long double pValue) { device().SetDensity(pValue, tTesmoUnit::kg_dm3); },
+    SensorSettingEdit(
+        ui->edtDensity, "density", [] { return TesmoUnits.Name(tTesmoUnit::kg_dm3); },
         ReadInItsUnit(device, &tTesmo::GetDensity));
-    SensorValueInItsUnit(ui->edtOffset, device, &tTesmo::GetOffset, &tTesmo::SetOffset);
-    SensorNumberEdit(
-        ui->edtSpan, [device](long double pValue) { device().SetSpan(pValue); },
-        [device] { return device().GetSpan(); });
+    SensorSettingEdit(ui->edtOffset, "offset", UnitOf(device, &tTesmo::GetOffset),
+                      ReadInItsUnit(device, &tTesmo::GetOffset));
+    SensorSettingEdit(ui->edtSpan, "span", {}, [device] { return device().GetSpan(); });
 
     SetUpZeroAndClearPeak(ui->btnZero, ui->btnClearPeak, device, &tTesmo::GetPressure, &tTesmo::Zero,
                           &tTesmo::ClearPeakValues,
@@ -76,7 +78,7 @@ bool TfrmConfigTesmo::ReadSensorPage()
         const long double high = device.GetRangeHigh(unit);
         const tTesmoPType type = device.GetMode();
         mDigits = tLocaleNumber::DecimalsForRange(low, high);
-        mSensorRange = tPendingEdit::tRange{low, high, UnitName(unit)};
+        mSensorRange = tSensorRange{low, high, UnitName(unit)};
         ui->edtSensorRange->setText(SensorRangeText(low, high, UnitName(unit), EnumName(TesmoPressureTypeNames, type)));
         reading->Step();
         ShowSensorProperties(
@@ -102,11 +104,6 @@ bool TfrmConfigTesmo::ReadSensorPage()
 bool TfrmConfigTesmo::GetTare(long double &pValue)
 {
     return mDevice->GetTare(pValue);
-}
-
-void TfrmConfigTesmo::SetTare(bool pActive, long double pValue)
-{
-    mDevice->SetTare(pActive, pValue);
 }
 
 QString TfrmConfigTesmo::LiveUnitName(int pUnit)

@@ -12,11 +12,13 @@
 #include "ui/common/ChoiceList.h"
 #include "ui/common/ClickHandlerGuard.h"
 #include "core/DateTime.h"
+#include "ui/common/DeviceSettings.h"
 #include "ui/common/FrameActions.h"
 #include "ui/common/LocaleNumber.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/PageReading.h"
 #include "ui/common/PendingEdit.h"
+#include "ui/common/SettingTexts.h"
 #include "ui/common/WaitCursor.h"
 #include "ui/common/WindowKeepAlive.h"
 #include "ui/common/WritePause.h"
@@ -33,20 +35,6 @@ const QString TfrmConfigVorla::AdjustmentVersion = QStringLiteral("01.01.005");
 const QString TfrmConfigVorla::ExtendedLockVersion = QString::fromLatin1(tVorla::cExtendedLockFirmware);
 
 namespace {
-
-// The units, named as the instrument names them.
-tChoiceList::tEntries UnitEntries(const QList<tVorlaUnit> &pUnits)
-{
-    tChoiceList::tEntries entries;
-    for (tVorlaUnit unit : pUnits)
-        entries.append({EnumName(VorlaUnitNames, unit), Ordinal(unit)});
-    return entries;
-}
-
-tDateTime PickerDate(const QDate &pDate)
-{
-    return EncodeDate(pDate.year(), pDate.month(), pDate.day());
-}
 
 // Enter in a date or time picker ends the input like leaving it.
 class tPickerEnter : public QObject
@@ -84,6 +72,7 @@ TfrmConfigVorla::TfrmConfigVorla(const tDiscoveredDeviceInfo &pDiscoveredDevice,
     InstallWindowKeepAlive();
     ui->setupUi(this);
     SetUpSkeleton(*ui);
+    ShowSettingLabels();
     SetIcons({{ui->btnEditAdminPIN, "Upload_VELKblue_outline"}, {ui->btnApplyActualTime, "Time_VELKblue"}});
     ShowDateFormats();
     SetUpPatterns();
@@ -181,13 +170,13 @@ void TfrmConfigVorla::SetUpPages()
         const QSignalBlocker block(ui->pcTabs);
         ui->pcTabs->setCurrentWidget(ui->tbshtGeneral);
     }
-    mLanguage->Fill(tChoiceList::NameEntries(VorlaLanguageNames));
-    mDateFormat->Fill(tChoiceList::NameEntries(VorlaDateFormatPatterns));
-    mAutoOff->Fill(tChoiceList::NameEntries(VorlaAutoOffNames));
-    mDisplayLightOff->Fill(tChoiceList::NameEntries(VorlaLightOffNames));
+    mLanguage->Fill(SettingEntries<tVorla>("language"));
+    mDateFormat->Fill(SettingEntries<tVorla>("date-format"));
+    mAutoOff->Fill(SettingEntries<tVorla>("auto-off"));
+    mDisplayLightOff->Fill(SettingEntries<tVorla>("display-light"));
     FillUnitLists();
-    mRateUnit->Fill(tChoiceList::NameEntries(VorlaRateUnitNames));
-    mSampleRate->Fill(tChoiceList::NameEntries(VorlaSampleRateNames));
+    mRateUnit->Fill(SettingEntries<tVorla>("rate-unit"));
+    mSampleRate->Fill(SettingEntries<tVorla>("sample-rate"));
 
     // What the instrument's firmware does not know is not offered. A version that cannot be compared with ours
     // hides nothing.
@@ -202,8 +191,7 @@ void TfrmConfigVorla::FillUnitLists()
 {
     // The units the family offers (the SF6 instruments also gas densities and SF6 pressures), as the settings
     // catalogue has them.
-    tSettingTarget target;
-    target.Family = mFamily;
+    const tSettingTarget target = SettingTarget();
     mUnitMain->Fill(UnitEntries(UnitChoices<tVorlaUnit>(target, tUnitCategory::Pressure)));
     mUnitDens->Fill(UnitEntries(UnitChoices<tVorlaUnit>(target, tUnitCategory::Density)));
     mUnitTemp->Fill(UnitEntries(UnitChoices<tVorlaUnit>(target, tUnitCategory::Temperature)));
@@ -212,31 +200,24 @@ void TfrmConfigVorla::FillUnitLists()
 void TfrmConfigVorla::SetUpPatterns()
 {
     const auto device = DeviceOf(mDevice);
-    mLanguage = SettingChoice(ui->cmbLanguage, device, &tVorla::SetLanguage, &tVorla::GetLanguage);
-    mAutoOff = SettingChoice(ui->cmbAutoOff, device, &tVorla::SetAutoOffTime, &tVorla::GetAutoOffTime);
-    mDisplayLightOff =
-        SettingChoice(ui->cmbDisplayLightOff, device, &tVorla::SetLightOffTime, &tVorla::GetLightOffTime);
-    mUnitMain = SettingChoice(ui->cmbUnitMain, device, &tVorla::SetUnitMain, &tVorla::GetUnitMain);
-    mUnitDens = SettingChoice(ui->cmbUnitDens, device, &tVorla::SetUnitDens, &tVorla::GetUnitDens);
-    mUnitTemp = SettingChoice(ui->cmbUnitTemp, device, &tVorla::SetUnitTemp, &tVorla::GetUnitTemp);
-    mRateUnit = SettingChoice(ui->cmbRateUnit, device, &tVorla::SetRateUnit, &tVorla::GetRateUnit);
-    mSampleRate = SettingChoice(ui->cmbSampleRate, device, &tVorla::SetSampleRate, &tVorla::GetSampleRate);
+    const auto target = [this] { return SettingTarget(); };
+    mLanguage = SettingChoice(ui->cmbLanguage, device, "language", target);
+    mAutoOff = SettingChoice(ui->cmbAutoOff, device, "auto-off", target);
+    mDisplayLightOff = SettingChoice(ui->cmbDisplayLightOff, device, "display-light", target);
+    mUnitMain = SettingChoice(ui->cmbUnitMain, device, "unit-main", target);
+    mUnitDens = SettingChoice(ui->cmbUnitDens, device, "unit-density", target);
+    mUnitTemp = SettingChoice(ui->cmbUnitTemp, device, "unit-temperature", target);
+    mRateUnit = SettingChoice(ui->cmbRateUnit, device, "rate-unit", target);
+    mSampleRate = SettingChoice(ui->cmbSampleRate, device, "sample-rate", target);
     for (tChoiceList *list : {mRateUnit, mSampleRate})
         list->SetAround([this] { StopMeasuring(); }, [this] { StartMeasuring(); });
 
-    // The date format goes out with a date: the picker's when it shows the instrument's date, otherwise the
-    // instrument's own (a picker without a date read would write 30.12.1899). A refusal reads date and format back.
+    // The date format goes out as the catalogue writes it, with the date the instrument holds then; the list reads
+    // format and date in one (the picker shows the date read), also after a refusal.
     mDateFormat = new tChoiceList(
         ui->cmbDateFormat,
-        [this, device](int pFormat) {
-            tDateTime date = 0;
-            if (mDateValid) {
-                date = PickerDate(ui->dtpDate->date());
-            } else {
-                tVorlaDateFormat format{};
-                date = device().GetDate(format);
-            }
-            device().SetDate(static_cast<tVorlaDateFormat>(pFormat), date);
+        [this](const QString &pFormat) {
+            SendSetting("date-format", pFormat);
             mDateChanged = false;
             WaitAfterWrite();
             ShowDate();
@@ -246,9 +227,11 @@ void TfrmConfigVorla::SetUpPatterns()
             const tDateTime date = device().GetDate(format);
             const QSignalBlocker block(ui->dtpDate);
             ui->dtpDate->setDate(DateOf(date));
-            mDateValid = true;
             mDateChanged = false;
-            return Ordinal(format);
+            return EnumName(VorlaDateFormatPatterns, format);
+        },
+        [](const QString &pFormat) {
+            return tSettingTexts::Value(*tSetting::Find(QStringLiteral("date-format")), pFormat);
         });
 
     connect(ui->dtpDate, &QDateEdit::dateChanged, this, [this] { mDateChanged = true; });
@@ -355,11 +338,11 @@ bool TfrmConfigVorla::ReadGeneralPage()
 
 void TfrmConfigVorla::ShowDate()
 {
-    // A failed read shows no format and a date that is never written back.
+    // A failed read shows no format and day 0, which goes out only when the user changes the picker (a date format
+    // chosen goes out with the date the instrument holds).
     if (!mDateFormat->ReadBack()) {
         const QSignalBlocker block(ui->dtpDate);
         ui->dtpDate->setDate(DateOf(0));
-        mDateValid = false;
         mDateChanged = false;
     }
 }
@@ -399,11 +382,8 @@ void TfrmConfigVorla::dtpDateExit()
         return;
     mDateChanged = false;
     try {
-        const std::optional<int> format = mDateFormat->Value();
-        if (!format)
-            throw eException(tr("Kein Datumsformat gewählt."));
-        mDevice->SetDate(static_cast<tVorlaDateFormat>(*format), PickerDate(ui->dtpDate->date()));
-        mDateValid = true;
+        // Written as the catalogue writes the date: in the date format the instrument uses.
+        SendSetting("date", ui->dtpDate->date().toString(Qt::ISODate));
     } catch (const std::exception &error) {
         ShowCommandError(this, error);
     }
@@ -414,9 +394,14 @@ void TfrmConfigVorla::dtpTimeExit()
     if (!mDevice || !mTimeChanged)
         return;
     mTimeChanged = false;
+    // The picker shows hours and minutes: the minute as it shows it.
+    WriteTime(ui->dtpTime->time().toString(QStringLiteral("HH:mm:00")));
+}
+
+void TfrmConfigVorla::WriteTime(const QString &pTime)
+{
     try {
-        const QTime time = ui->dtpTime->time();
-        mDevice->SetTime(EncodeTime(time.hour(), time.minute(), 0, 0));
+        SendSetting("time", pTime);
     } catch (const std::exception &error) {
         ShowCommandError(this, error);
     }
@@ -428,8 +413,9 @@ void TfrmConfigVorla::btnApplyActualTimeClick()
         const QSignalBlocker block(ui->dtpTime);
         ui->dtpTime->setTime(QTime::currentTime());
     }
-    mTimeChanged = true;
-    dtpTimeExit();
+    mTimeChanged = false;
+    // The computer's time to the second, taken when it goes out.
+    WriteTime(QStringLiteral("now"));
 }
 
 QString TfrmConfigVorla::MeasuringPointTag() const
@@ -442,7 +428,7 @@ void TfrmConfigVorla::TagNoExit()
     if (!mDevice)
         return;
     tPendingEdit::Of(ui->edtTagNo)->Commit([this] {
-        mDevice->SetTagName(ui->edtTagNo->text());
+        SendSetting("tag", ui->edtTagNo->text());
         WaitAfterWrite();
         ui->edtTagNo->setText(mDevice->GetTagName());
     });
@@ -512,13 +498,12 @@ void TfrmConfigVorla::UserUnitExit(int pRow, QLineEdit *pEdit)
 {
     if (!mDevice)
         return;
-    const auto [name, factorEdit] = UserUnitRow(pRow);
-    // Both edits of the row go out together; a factor that is no number leaves the edit red.
+    const auto [name, factor] = UserUnitRow(pRow);
+    // Both edits of the row go out together, as the catalogue writes the user unit: a name or a factor it cannot
+    // take leaves the edit red with the reason, and nothing is sent.
+    static const char *const keys[] = {"user-unit-1", "user-unit-2", "user-unit-3"};
     tPendingEdit::Of(pEdit)->Commit([&] {
-        const std::optional<long double> factor = tLocaleNumber::Parse(factorEdit->text());
-        if (!factor)
-            throw eException(QStringLiteral("no number"));
-        mDevice->SetUserUnit(pRow, *factor, name->text());
+        SendSetting(keys[pRow - 1], name->text() + u':' + factor->text());
         WaitAfterWrite();
         ShowUserUnit(pRow);
     });
@@ -536,9 +521,48 @@ void TfrmConfigVorla::changeEvent(QEvent *pEvent)
 {
     if (pEvent->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        ShowSettingLabels();
         ShowDateFormats();
     }
     TfrmConfigBase::changeEvent(pEvent);
+}
+
+void TfrmConfigVorla::ShowSettingLabels()
+{
+    tSettingTexts::ShowLabels({{ui->edtTagNo, "tag"},
+                               {ui->dtpDate, "date"},
+                               {ui->cmbDateFormat, "date-format"},
+                               {ui->dtpTime, "time"},
+                               {ui->cmbLanguage, "language"},
+                               {ui->cmbAutoOff, "auto-off"},
+                               {ui->cmbDisplayLightOff, "display-light"},
+                               {ui->cmbUnitMain, "unit-main"},
+                               {ui->cmbUnitTemp, "unit-temperature"},
+                               {ui->cmbUnitDens, "unit-density"},
+                               {ui->edtUserUnit1Name, "user-unit-1"},
+                               {ui->edtUserUnit2Name, "user-unit-2"},
+                               {ui->edtUserUnit3Name, "user-unit-3"},
+                               {ui->chkTare, "tare"},
+                               {ui->edtAlarmLowValue, "alarm-low"},
+                               {ui->edtAlarmUpValue, "alarm-high"},
+                               {ui->cmbRateUnit, "rate-unit"},
+                               {ui->edtAverageTime, "average-time"},
+                               {ui->edtDensity, "density"},
+                               {ui->cmbSampleRate, "sample-rate"},
+                               {ui->edtOffset, "offset"},
+                               {ui->edtSpan, "span"}});
+}
+
+tSettingTarget TfrmConfigVorla::SettingTarget() const
+{
+    tSettingTarget target;
+    target.Family = mFamily;
+    return target;
+}
+
+void TfrmConfigVorla::SendSetting(const char *pKey, const QString &pValue)
+{
+    WriteSetting(*mDevice, pKey, pValue, SettingTarget());
 }
 
 std::unique_ptr<iProfileDevice> TfrmConfigVorla::ProfileDevice()

@@ -64,7 +64,7 @@ protected:
     void StartUp() override;
     void SwitchInstrumentOff() override;
     bool GetTare(long double &pValue) override;
-    void SetTare(bool pActive, long double pValue) override;
+    void SendSetting(const char *pKey, const QString &pValue) override;
     void OfferFirmwareUpdate() override;
     QString FirmwareVersion() override;
     QString MeasuringPointTag() const override;
@@ -75,6 +75,10 @@ private:
     void Connect(const tDiscoveredDeviceInfo &pDiscoveredDevice);
     void SetUpPages();
     void SetUpPatterns();
+    // The pages' labels of the catalogue's settings, in the language in force.
+    void ShowSettingLabels();
+    // What the settings' checks need to know of the instrument: its family.
+    tSettingTarget SettingTarget() const;
     void ShowDateFormats();
     // Whether the instrument's firmware is at least pVersion; true when the versions cannot be compared (the
     // controls stay, the instrument refuses what it does not know).
@@ -88,6 +92,8 @@ private:
     void ShowTime();
     void dtpDateExit();
     void dtpTimeExit();
+    // The instrument's time of day, written as the catalogue writes it ("hh:mm:ss" or "now"); a failure is told.
+    void WriteTime(const QString &pTime);
     void btnApplyActualTimeClick();
     void TagNoExit();
     void LockClicked(QCheckBox *pBox, const std::function<void(bool pLocked, const QString &pPin)> &pSet,
@@ -110,8 +116,6 @@ private:
     // value.
     bool mDateChanged = false;
     bool mTimeChanged = false;
-    // The date shown came from the instrument (a failed read leaves none that could be written back).
-    bool mDateValid = false;
     // A flashed instrument restarts: no second update until it is connected again.
     bool mFlashed = false;
     bool mStartedUp = false;

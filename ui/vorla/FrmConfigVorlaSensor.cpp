@@ -10,6 +10,7 @@
 #include "hardware/protocol/EnumNames.h"
 #include "hardware/protocol/VorlaUnits.h"
 #include "ui/common/ChoiceList.h"
+#include "ui/common/DeviceSettings.h"
 #include "hardware/devices/InstrumentTexts.h"
 #include "ui/common/LocaleNumber.h"
 #include "ui/common/PageReading.h"
@@ -41,28 +42,20 @@ QString MainValueCaption(tVorlaUnit pUnit)
 void TfrmConfigVorla::SetUpSensorPatterns()
 {
     const auto device = DeviceOf(mDevice);
-    SensorValueInItsUnit(ui->edtAlarmLowValue, device, &tVorla::GetAlarmLow, &tVorla::SetAlarmLow);
-    SensorValueInItsUnit(ui->edtAlarmUpValue, device, &tVorla::GetAlarmHigh, &tVorla::SetAlarmHigh);
-    LimitToSensorRange({ui->edtAlarmLowValue, ui->edtAlarmUpValue});
-    SensorValueInItsUnit(ui->edtOffset, device, &tVorla::GetOffset, &tVorla::SetOffset);
-    SensorNumberEdit(
-        ui->edtSpan, [device](long double pValue) { device().SetSpan(pValue); },
-        [device] { return device().GetSpan(); });
+    // The alarms and the offset are written in the unit the instrument gives them in now, which the page shows.
+    SensorSettingEdit(ui->edtAlarmLowValue, "alarm-low", UnitOf(device, &tVorla::GetAlarmLow),
+                      ReadInItsUnit(device, &tVorla::GetAlarmLow));
+    SensorSettingEdit(ui->edtAlarmUpValue, "alarm-high", UnitOf(device, &tVorla::GetAlarmHigh),
+                      ReadInItsUnit(device, &tVorla::GetAlarmHigh));
+    SensorSettingEdit(ui->edtOffset, "offset", UnitOf(device, &tVorla::GetOffset),
+                      ReadInItsUnit(device, &tVorla::GetOffset));
+    SensorSettingEdit(ui->edtSpan, "span", {}, [device] { return device().GetSpan(); });
     // The medium's density is always given in kg/dm³, whatever the density unit of the display.
-    SensorNumberEdit(
-        ui->edtDensity, [device](long double pValue) { device().SetDensity(pValue, tVorlaUnit::kg_dm3); },
+    SensorSettingEdit(
+        ui->edtDensity, "density", [] { return VorlaUnits.Name(tVorlaUnit::kg_dm3); },
         ReadInItsUnit(device, &tVorla::GetDensity));
-    new tPendingEdit(ui->edtAverageTime, [this] {
-        SensorValueExit(
-            ui->edtAverageTime,
-            [this](long double pValue) {
-                // Whole seconds; a negative or fractional time is not one the instrument can take.
-                if (pValue < 0 || pValue != static_cast<long double>(static_cast<std::uint32_t>(pValue)))
-                    throw eException(QStringLiteral("no whole number"));
-                mDevice->SetAverageTime(static_cast<std::uint32_t>(pValue));
-            },
-            [this] { ui->edtAverageTime->setText(QString::number(mDevice->GetAverageTime())); });
-    });
+    SensorSettingEdit(ui->edtAverageTime, "average-time", {},
+                      [device] { return static_cast<long double>(device().GetAverageTime()); });
 
     SetUpZeroAndClearPeak(ui->btnZero, ui->btnClearPeak, device, &tVorla::GetPressure, &tVorla::Zero,
                           &tVorla::ClearPeakValues,
@@ -127,7 +120,7 @@ bool TfrmConfigVorla::ReadSensorPage()
                 ui->edtSensorRange->setText(SensorRangeText(low, high, UnitName(unit),
                                                             pressure ? EnumName(VorlaPressureTypeNames, type) : QString()));
                 mDigits = tLocaleNumber::DecimalsForRange(low, high);
-                mSensorRange = tPendingEdit::tRange{low, high, UnitName(unit)};
+                mSensorRange = tSensorRange{low, high, UnitName(unit)};
             },
             [&] {
                 ui->edtSensorRange->clear();
@@ -167,11 +160,6 @@ bool TfrmConfigVorla::ReadSensorPage()
 bool TfrmConfigVorla::GetTare(long double &pValue)
 {
     return mDevice->GetTare(pValue);
-}
-
-void TfrmConfigVorla::SetTare(bool pActive, long double pValue)
-{
-    mDevice->SetTare(pActive, pValue);
 }
 
 QString TfrmConfigVorla::LiveUnitName(int pUnit)

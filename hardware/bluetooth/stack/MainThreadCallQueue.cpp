@@ -7,8 +7,12 @@
 
 tMainThreadCallQueue &tMainThreadCallQueue::Instance()
 {
-    static tMainThreadCallQueue instance;
-    return instance;
+    // Never destroyed: a thread may still wait in Call when the program ends by exit() (Qt ends so when the display
+    // goes away), and destroying a condition variable that a thread waits on blocks for ever. The queue is shut
+    // down when the application object goes, which releases its waiters; a program ended by exit() simply ends
+    // with them.
+    static tMainThreadCallQueue *const instance = new tMainThreadCallQueue;
+    return *instance;
 }
 
 bool tMainThreadCallQueue::IsMainThread()
@@ -26,6 +30,7 @@ bool tMainThreadCallQueue::Call(std::function<void()> pCall)
     QCoreApplication *app = QCoreApplication::instance();
     if (app == nullptr)
         return false;
+    WatchApplicationEnd();
 
     auto item = std::make_shared<tItem>();
     item->Call = std::move(pCall);
@@ -105,6 +110,23 @@ void tMainThreadCallQueue::Reopen()
 {
     std::lock_guard<std::mutex> lock(mMutex);
     mShutDown = false;
+}
+
+void tMainThreadCallQueue::WatchApplicationEnd()
+{
+    // Once per application object: when it goes (the program ends, or a test's application), nobody is left to
+    // run a handed-over call, so every caller is released with false and no call is taken any more.
+    static bool watching = false;
+    std::lock_guard<std::mutex> lock(mMutex);
+    if (watching)
+        return;
+    watching = true;
+    qAddPostRoutine([] {
+        tMainThreadCallQueue &queue = Instance();
+        queue.Shutdown();
+        std::lock_guard<std::mutex> lock(queue.mMutex);
+        watching = false;
+    });
 }
 
 void tMainThreadCallQueue::SetMainDeliveryQueue(std::shared_ptr<tDeliveryQueue> pQueue)

@@ -21,7 +21,8 @@ public:
     static bool IsMainThread();
 
     // Runs pCall on the main thread and returns once it has run. On the main thread itself it runs at once.
-    // False when it could not be run (no application object, or the queue was shut down while waiting).
+    // False when it could not be run (no application object, or the queue was shut down while waiting: the
+    // manager thread ended, or the application object went).
     bool Call(std::function<void()> pCall);
 
     // Runs every call handed over so far. Main thread only; does nothing elsewhere. True when it ran something.
@@ -30,13 +31,17 @@ public:
     // Whether calls are waiting.
     bool HasPending() const;
 
-    // Releases every waiting caller with false and refuses further calls (the manager thread ends).
+    // Releases every waiting caller with false and refuses further calls (the manager thread ends, the application
+    // object goes).
     void Shutdown();
     // Takes calls again (a new manager thread starts).
     void Reopen();
 
 private:
     friend class tDeliveryQueue;
+    tMainThreadCallQueue() = default;
+    // Shuts the queue down when the current application object is destroyed.
+    void WatchApplicationEnd();
     void SetMainDeliveryQueue(std::shared_ptr<tDeliveryQueue> pQueue);
 
     struct tItem

@@ -23,6 +23,7 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/logger/FrmLoggerPage.h"
 #include "ui/logger/LogTestPanel.h"
+#include "report/TestProtocol.h"
 #include "ui/tesmo/TesmoLoggerPageDevice.h"
 #include "tests/support/SimTesmoOnPort.h"
 
@@ -268,6 +269,49 @@ private slots:
         QCOMPARE(values->model()->index(3, 3).data().toString(), QStringLiteral("Fehler"));
         QVERIFY(view->findChild<QWidget *>(QStringLiteral("btnCSVExport"))->isEnabled());
         delete shown;
+    }
+
+    // Another logger's file comes in as a log of its own: listed by its file's name, opened like a download, and its
+    // protocol names the file and its SHA-256; a file that cannot be read says which line and stores nothing.
+    void importedFileOpensAsALogOfItsOwn()
+    {
+        const QString file = mFolder.filePath(QStringLiteral("Fremdlogger.csv"));
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write("0;2,000\n10;1,998\n20;1,997\n");
+        }
+        TfrmArchive window(Location());
+        window.show();
+        QVERIFY(window.findChild<QPushButton *>(QStringLiteral("btnImport"))->isEnabled());
+        const QString error = window.ImportFile(file, QStringLiteral("bar"), QStringLiteral("FL-77"));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(window.Table()->model()->rowCount(), 1);
+        QCOMPARE(window.Table()->model()->index(0, tArchiveTableModel::colLogName).data().toString(),
+                 QStringLiteral("Fremdlogger.csv"));
+        QCOMPARE(window.Table()->model()->index(0, tArchiveTableModel::colSerial).data().toString(), QStringLiteral("FL-77"));
+        QCOMPARE(window.SelectedIds().size(), 1);
+        QSignalSpy opened(&window, &TfrmArchive::LogOpened);
+        window.OpenSelected();
+        QCOMPARE(opened.size(), 1);
+        QWidget *shown = opened.first().at(1).value<QWidget *>();
+        QVERIFY2(shown->windowTitle().contains(QStringLiteral("Import „Fremdlogger.csv“")), qPrintable(shown->windowTitle()));
+        auto *view = shown->findChild<TfrmLoggerPage *>();
+        QCOMPARE(view->LogValueLists().RowCount(), 3);
+        const tProtocolData data = view->TestPanel()->ProtocolData();
+        QCOMPARE(data.Header.SourceFile, QStringLiteral("Fremdlogger.csv"));
+        QCOMPARE(data.Header.SourceSha256.size(), 64);
+        delete shown;
+
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write("0;2,000\n10;zwei\n");
+        }
+        const QString refused = window.ImportFile(file, QStringLiteral("bar"), QString());
+        QVERIFY2(refused.contains(QStringLiteral("Zeile 2")) && refused.contains(QStringLiteral("„zwei“ ist kein Druck")),
+                 qPrintable(refused));
+        QCOMPARE(window.Table()->model()->rowCount(), 1);
     }
 
     void archiveThatCannotBeWrittenKeepsTheLogInTheWindow()

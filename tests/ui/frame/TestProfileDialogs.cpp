@@ -4,7 +4,9 @@
 #include "hardware/devices/LinkFactory.h"
 #include "hardware/devices/Tesmo.h"
 #include "sim/SimTesmo.h"
+#include "ui/common/Language.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/common/SettingTexts.h"
 #include "ui/frame/ProfileDialogs.h"
 #include "tests/support/SimTesmoOnPort.h"
 
@@ -31,12 +33,16 @@ private slots:
     void applyWritesTheTickedDifferences();
     void applyOfAMatchingProfileHasNothingToWrite();
     void saveHoldsAdjustmentOnlyWhenTicked();
-    void unsavedReadingAsksBeforeEscCloses();
+    void saveNamesSettingsAsTheWindow_data();
+    void saveNamesSettingsAsTheWindow();
+    void saveListsWhatTheClassHas();
+    void cancelClosesWithoutAQuestion();
     void everySettingHasAName();
 
 private:
     // The dialog's table row of pKey: its result text.
     static QString Result(const TdlgProfileApply &pDialog, const QString &pKey);
+    static QString Saved(const TdlgProfileSave &pDialog, const QString &pLabel);
     TdlgProfileApply *NewApplyDialog(const tProfile &pProfile);
 
     QTemporaryDir mRuntime;
@@ -103,13 +109,23 @@ void TestProfileDialogs::applyWritesTheTickedDifferences()
     QVERIFY(!dialog->IsTicked(QStringLiteral("log-interval")));
     QCOMPARE(Result(*dialog, QStringLiteral("log-interval")), QStringLiteral("vom Gerät so nicht übernehmbar"));
     QCOMPARE(Result(*dialog, QStringLiteral("density")), QStringLiteral("unverändert"));
+    // The instrument beside the profile, named and written as the pages name and write them.
+    auto *items = dialog->findChild<QTableWidget *>(QStringLiteral("tblProfileItems"));
+    const auto row = [&](const char *pKey) {
+        for (int i = 0; i < items->rowCount(); ++i)
+            if (items->item(i, 3)->data(Qt::UserRole).toString() == QLatin1String(pKey))
+                return QStringList{items->item(i, 0)->text(), items->item(i, 1)->text(), items->item(i, 2)->text()};
+        return QStringList();
+    };
+    QCOMPARE(row("auto-off"), (QStringList{"Auto-Aus", "15 min", "Aus"}));
+    QCOMPARE(row("unit-main"), (QStringList{"Haupteinheit", "bar", "psi"}));
     // Why, in the words of the check, below the table for the chosen row: the setting named as the table names it.
     auto *table = dialog->findChild<QTableWidget *>(QStringLiteral("tblProfileItems"));
     for (int row = 0; row < table->rowCount(); ++row)
         if (table->item(row, 3)->data(Qt::UserRole).toString() == u"log-interval")
             table->setCurrentCell(row, 0);
     QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("lblProfileDetail"))->text(),
-             QStringLiteral("Logger: Intervall (s): \"10000\" ist keine ganze Zahl von 0 bis 9999"));
+             QStringLiteral("Log-Intervall (s): \"10000\" ist keine ganze Zahl von 0 bis 9999"));
 
     dialog->SetTicked(QStringLiteral("auto-off"), false);
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnProfileWrite")), Qt::LeftButton);
@@ -155,25 +171,90 @@ void TestProfileDialogs::saveHoldsAdjustmentOnlyWhenTicked()
 void TestProfileDialogs::everySettingHasAName()
 {
     for (const tSetting &setting : tSetting::All())
-        QVERIFY2(ProfileSettingLabel(setting.Key) != setting.Key, qPrintable(setting.Key));
+        QVERIFY2(tSettingTexts::Label(setting.Key) != setting.Key, qPrintable(setting.Key));
 }
 
-void TestProfileDialogs::unsavedReadingAsksBeforeEscCloses()
+// The value of the row that pLabel names in the save dialog's table; "(no row)" when none does.
+QString TestProfileDialogs::Saved(const TdlgProfileSave &pDialog, const QString &pLabel)
+{
+    const auto *table = pDialog.findChild<QTableWidget *>(QStringLiteral("tblProfileSettings"));
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (table->item(row, 0)->text() == pLabel)
+            return table->item(row, 1)->text();
+    return QStringLiteral("(no row)");
+}
+
+// The names and values of the configuration pages, in the language shown: the settings catalogue's labels, the
+// instrument's names as the pages' lists show them, numbers as the language writes them.
+void TestProfileDialogs::saveNamesSettingsAsTheWindow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("rows"); // label, value, label, value …
+    QTest::newRow("German") << "de"
+                            << QStringList{"Auto-Aus", "15 min", "Displaybeleuchtung", "30 s", "Alarm Min.", "0,5 bar",
+                                           "Haupteinheit", "bar", "Displayfilter", "Aus", "Zweite Anzeige",
+                                           "Temperatur", "Bluetooth Low Energy", "Aus", "Benutzereinheit 2",
+                                           "PSI2, Faktor 14,50377", "Log-Intervall (s)", "10", "Log-Dauer", "Aus",
+                                           "Dichte Medium", "1 kg/dm³"};
+    QTest::newRow("English") << "en"
+                             << QStringList{"Auto-off", "15 min", "Display light", "30 s", "Alarm min.", "0.5 bar",
+                                            "Main unit", "bar", "Display filter", "Off", "Second display",
+                                            "Temperature", "Bluetooth Low Energy", "Off", "User unit 2",
+                                            "PSI2, factor 14.50377", "Log interval (s)", "10", "Log duration", "Off",
+                                            "Medium density", "1 kg/dm³"};
+}
+
+void TestProfileDialogs::saveNamesSettingsAsTheWindow()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, rows);
+    struct tGerman
+    {
+        ~tGerman() { tLanguage::SetLanguage(QStringLiteral("de"), false); }
+    } german;
+    QVERIFY(tLanguage::SetLanguage(language, false));
+    TdlgProfileSave dialog(mDevice->Read());
+    for (qsizetype i = 0; i + 1 < rows.size(); i += 2)
+        QCOMPARE(Saved(dialog, rows[i]), rows[i + 1]);
+    // The file keeps the command line's spelling.
+    QCOMPARE(dialog.Profile().Settings.value(QStringLiteral("alarm-low")), QStringLiteral("0.5 bar"));
+    QCOMPARE(dialog.Profile().Settings.value(QStringLiteral("auto-off")), QStringLiteral("15min"));
+}
+
+// A Tesmo of class 0.5 has no density unit for its display and no second user unit: they are neither read nor listed.
+void TestProfileDialogs::saveListsWhatTheClassHas()
+{
+    mSim->UpdateState([](tSimTesmoState &pState) { pState.AccuracyClass = "0.5"; });
+    mSim->ClearReceivedCommands();
+    TdlgProfileSave dialog(mDevice->Read());
+    QCOMPARE(Saved(dialog, QStringLiteral("Dichteeinheit")), QStringLiteral("(no row)"));
+    QCOMPARE(Saved(dialog, QStringLiteral("Benutzereinheit 2")), QStringLiteral("(no row)"));
+    QCOMPARE(Saved(dialog, QStringLiteral("Benutzereinheit 1")), QStringLiteral("USER1, Faktor 1"));
+    QVERIFY(!dialog.Profile().Settings.contains(QStringLiteral("unit-density")));
+    for (const QByteArray &command : mSim->ReceivedCommands())
+        QVERIFY2(!command.startsWith("UNIT.DENS") && !command.startsWith("UNIT.CS2"), command.constData());
+}
+
+// Cancelling drops nothing the instrument does not still hold: Esc and "Abbrechen" close at once.
+void TestProfileDialogs::cancelClosesWithoutAQuestion()
 {
     QStringList asked;
-    bool answer = false;
     SetMessageBoxHook([&](tMessageBoxKind, const QString &pText, QString &) {
         asked << pText;
-        return answer;
+        return false;
     });
-    TdlgProfileSave dialog(mDevice->Read());
+    const tProfile profile = mDevice->Read();
+    TdlgProfileSave dialog(profile);
     dialog.show();
     QTest::keyClick(&dialog, Qt::Key_Escape);
-    QCOMPARE(asked.size(), 1);
-    QVERIFY(dialog.isVisible());
-    answer = true;
-    QTest::keyClick(&dialog, Qt::Key_Escape);
     QVERIFY(!dialog.isVisible());
+    TdlgProfileSave again(profile);
+    again.show();
+    for (QPushButton *button : again.findChildren<QPushButton *>())
+        if (button->text() == QStringLiteral("Abbrechen"))
+            button->click();
+    QVERIFY(!again.isVisible());
+    QVERIFY2(asked.isEmpty(), qPrintable(asked.join(u'|')));
     SetMessageBoxHook({});
 }
 

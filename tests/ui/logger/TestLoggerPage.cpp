@@ -254,6 +254,16 @@ private slots:
         QVERIFY(Pending("edtLogInterval"));
         QCOMPARE(mSim->State().LogInterval, 30);
 
+        // What the settings catalogue does not take is not sent: the box stays red and says why.
+        mSim->ClearReceivedCommands();
+        interval->selectAll();
+        QTest::keyClicks(interval, "10000");
+        QTest::keyClick(interval, Qt::Key_Return);
+        QVERIFY(Commands().isEmpty());
+        QVERIFY(Pending("edtLogInterval"));
+        QCOMPARE(tPendingEdit::Of(interval)->Refusal(),
+                 QStringLiteral("Log-Intervall (s): \"10000\" ist keine ganze Zahl von 0 bis 9999"));
+
         mSim->ClearReceivedCommands();
         auto *duration = Child<QLineEdit>("edtLogDuration");
         duration->selectAll();
@@ -261,12 +271,26 @@ private slots:
         QTest::keyClick(duration, Qt::Key_Return);
         QVERIFY(Commands().isEmpty());
         QVERIFY(Pending("edtLogDuration"));
+        QCOMPARE(tPendingEdit::Of(duration)->Refusal(),
+                 QStringLiteral("Log-Dauer: \"1:30\" ist weder off noch H:MM:SS"));
         duration->selectAll();
         QTest::keyClicks(duration, "0002:15:00");
         QTest::keyClick(duration, Qt::Key_Return);
         QCOMPARE(Commands(), QList<QByteArray>{"LOG.DURA;TRUE;0002:15:00"});
         QCOMPARE(mSim->State().LogDurationSeconds, 8100);
         QVERIFY(!Pending("edtLogDuration"));
+
+        // "Aktiv" off keeps the box's duration in the instrument, and so does a duration typed while it is off.
+        mSim->ClearReceivedCommands();
+        QTest::mouseClick(Child<QCheckBox>("chkLogDuration"), Qt::LeftButton);
+        QCOMPARE(Commands(), QList<QByteArray>{"LOG.DURA;FALS;0002:15:00"});
+        mSim->ClearReceivedCommands();
+        duration->selectAll();
+        QTest::keyClicks(duration, "0001:00:00");
+        QTest::keyClick(duration, Qt::Key_Return);
+        QCOMPARE(Commands(), QList<QByteArray>{"LOG.DURA;FALS;0001:00:00"});
+        QVERIFY(!mSim->State().LogDurationActive);
+        QCOMPARE(mSim->State().LogDurationSeconds, 3600);
 
         // Clearing "Aktiv" of the auto-start sends the picker's time with the inactive state.
         mSim->ClearReceivedCommands();

@@ -371,19 +371,22 @@ private slots:
         QVERIFY(gBoxes.Texts.isEmpty());
     }
 
-    void userUnitWithoutFactorShowsConversionError()
+    // The row goes out as the settings catalogue writes a user unit: a factor that is no number keeps the edit red
+    // with the reason, no message box, nothing sent.
+    void userUnitWithoutFactorIsRefused()
     {
         tFixture f;
         QVERIFY(f.Open());
         f.ShowPage("tbshtUnits");
         f.Get<QLineEdit>("edtUserUnit2Factor")->clear();
         f.Commands();
-        // Leaving the factor box, changed or not, converts it first: nothing is sent.
+        // Left unchanged, the box sends nothing and tells nothing.
         f.Leave("edtUserUnit2Factor");
-        QCOMPARE(gBoxes.Texts, QStringList{QStringLiteral("„“ ist keine gültige Zahl.")});
+        QVERIFY(!f.IsRed("edtUserUnit2Factor"));
         f.Type("edtUserUnit2Name", QStringLiteral("ABC"), true);
-        QCOMPARE(gBoxes.Texts.size(), 2);
+        QVERIFY(gBoxes.Texts.isEmpty());
         QVERIFY(f.IsRed("edtUserUnit2Name"));
+        QCOMPARE(f.Get<QLineEdit>("edtUserUnit2Name")->toolTip(), QStringLiteral("Benutzereinheit 2: \"\" ist keine Zahl"));
         QVERIFY(!f.Sent("UNIT.CS2;"));
     }
 
@@ -519,13 +522,13 @@ private slots:
         QTest::newRow("alarm high, point") << QByteArray("edtAlarmUpValue") << "12.5" << QByteArray("MEAS.ALHI;")
                                            << false << "12,5" << false << QString();
         QTest::newRow("alarm low, letters") << QByteArray("edtAlarmLowValue") << "abc" << QByteArray() << false
-                                            << "abc" << true << QStringLiteral("„abc“ ist keine Zahl.");
+                                            << "abc" << true << QStringLiteral("Alarm Min.: \"abc\" ist keine Zahl");
         QTest::newRow("alarm high, above the range")
             << QByteArray("edtAlarmUpValue") << "99" << QByteArray() << false << "99" << true
-            << QStringLiteral("99 liegt außerhalb des erlaubten Bereichs 0 ... 16 bar.");
+            << QStringLiteral("Alarm Max.: 99 bar liegt außerhalb des Messbereichs des Sensors (0 bis 16 bar)");
         QTest::newRow("alarm low, below the range")
             << QByteArray("edtAlarmLowValue") << "-0.5" << QByteArray() << false << "-0.5" << true
-            << QStringLiteral("-0,5 liegt außerhalb des erlaubten Bereichs 0 ... 16 bar.");
+            << QStringLiteral("Alarm Min.: -0,5 bar liegt außerhalb des Messbereichs des Sensors (0 bis 16 bar)");
         QTest::newRow("alarm low, refused") << QByteArray("edtAlarmLowValue") << "1,5" << QByteArray("MEAS.ALLO;")
                                             << true << "1,5" << true
                                             << QStringLiteral("Nicht ins Gerät geschrieben: alarm low error");
@@ -533,6 +536,9 @@ private slots:
                                  << false << QString();
         QTest::newRow("span") << QByteArray("edtSpan") << "1,001" << QByteArray("SENS.SPAN;") << false << "1,001"
                               << false << QString();
+        // A span of 0 would make every reading 0: the catalogue refuses it before it is sent.
+        QTest::newRow("span zero") << QByteArray("edtSpan") << "0" << QByteArray() << false << "0" << true
+                                   << QStringLiteral("Spannefaktor: die Spanne muss größer als 0 sein");
         QTest::newRow("offset") << QByteArray("edtOffset") << "0,25" << QByteArray("SENS.OFST;") << false << "0,25"
                                 << false << QString();
     }
@@ -591,6 +597,26 @@ private slots:
             QVERIFY(f.Window->StatusText().isEmpty());
             QVERIFY(f.Get<QLineEdit>(box.constData())->toolTip().isEmpty());
         }
+    }
+
+    // An alarm goes out in the unit the instrument gives it in, once the settings catalogue has found it inside the
+    // sensor's range as the instrument tells it then; the value shown afterwards is read back.
+    void alarmCheckedAgainstTheSensorRange()
+    {
+        tFixture f;
+        QVERIFY(f.Open());
+        f.ShowPage("tbshtSensor");
+        f.Commands();
+        f.Type("edtAlarmLowValue", QStringLiteral("1,5"), true);
+        QList<QByteArray> sent;
+        for (const QByteArray &command : f.Commands())
+            if (command.startsWith("MEAS.ALLO") || command.startsWith("SENS."))
+                sent << command;
+        QCOMPARE(sent.size(), 5);
+        QCOMPARE(sent.mid(0, 3), (QList<QByteArray>{"MEAS.ALLO?", "SENS.LOW?", "SENS.UPP?"}));
+        QVERIFY2(sent[3].startsWith("MEAS.ALLO;1.500000E+00;"), sent[3].constData());
+        QCOMPARE(sent[4], QByteArray("MEAS.ALLO?"));
+        QCOMPARE(f.Sim.State().AlarmLowBar, 1.5);
     }
 
     // Escape never closes the window. Closing asks while an edit is red (not yet written) or a downloaded log has not

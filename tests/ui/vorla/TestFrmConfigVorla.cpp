@@ -42,6 +42,7 @@
 #include <cmath>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -307,6 +308,16 @@ void TestFrmConfigVorla::generalPageCommits()
     QCOMPARE(f.Sim->State().TagName, QByteArray("PUMP-7"));
     QCOMPARE(f.Text("edtTagNo"), QStringLiteral("PUMP-7"));
     QVERIFY(!f.IsRed("edtTagNo"));
+    // A tag longer than the instrument keeps is refused before it is sent, with the settings catalogue's reason.
+    f.Commands();
+    f.Type("edtTagNo", QStringLiteral("PUMP-7-KESSELHAUS"));
+    QVERIFY(f.IsRed("edtTagNo"));
+    QCOMPARE(f.Window->StatusText(),
+             QStringLiteral("Messstellen-Nr.: \"PUMP-7-KESSELHAUS\" darf höchstens 16 Zeichen haben (ASCII)"));
+    QVERIFY(!tFixture::Has(f.Commands(), "SET.TAG;"));
+    QCOMPARE(f.Sim->State().TagName, QByteArray("PUMP-7"));
+    f.Type("edtTagNo", QStringLiteral("PUMP-7"));
+    QVERIFY(!f.IsRed("edtTagNo"));
 
     // Choice list: sent; a refusal is told and the instrument's value shown again.
     f.Choose("cmbLanguage", QStringLiteral("EN"));
@@ -318,19 +329,28 @@ void TestFrmConfigVorla::generalPageCommits()
     QVERIFY(gBoxes.Texts[0].startsWith(QStringLiteral("Fehler beim Ausführen des Befehls\n")));
     QCOMPARE(f.Combo("cmbAutoOff")->currentText(), QStringLiteral("5 min"));
 
-    // Time: "Rechnerzeit übernehmen" writes the computer's time.
+    // Time: "Rechnerzeit übernehmen" writes the computer's time, to the second.
     f.Commands();
+    const QTime before = QTime::currentTime();
     f.Get<QToolButton>("btnApplyActualTime")->click();
     const QList<QByteArray> commands = f.Commands();
     QCOMPARE(commands.size(), 1);
     QVERIFY(commands[0].startsWith("SET.TIME;"));
+    const QTime sent = QTime::fromString(QString::fromLatin1(commands[0].mid(9)), QStringLiteral("HH:mm:ss"));
+    QVERIFY2(sent.isValid(), commands[0].constData());
+    // Seconds from the click's time to the time sent, across midnight as well.
+    QVERIFY2((before.secsTo(sent) + 86400) % 86400 <= 5, commands[0].constData());
 
-    // Leaving the date picker writes only a changed date, once.
+    // Leaving the date picker writes only a changed date, once, in the date format the instrument holds then.
     f.Get<QDateEdit>("dtpDate")->setDate(QDate(2025, 6, 1));
     QTest::keyClick(f.Get<QDateEdit>("dtpDate"), Qt::Key_Return);
-    QCOMPARE(f.Commands(), (QList<QByteArray>{"SET.DATE;0;01.06.2025"}));
+    QCOMPARE(f.Commands(), (QList<QByteArray>{"SET.DATE?", "SET.DATE;0;01.06.2025"}));
     QTest::keyClick(f.Get<QDateEdit>("dtpDate"), Qt::Key_Return);
     QVERIFY(f.Commands().isEmpty());
+    // A date format goes out with the date the instrument holds when it is chosen, and both are read back.
+    f.Choose("cmbDateFormat", QStringLiteral("yyyy-mm-dd"));
+    QCOMPARE(f.Commands(), (QList<QByteArray>{"SET.DATE?", "SET.DATE;3;2025-06-01", "SET.DATE?"}));
+    QCOMPARE(f.Get<QDateEdit>("dtpDate")->date(), QDate(2025, 6, 1));
 }
 
 void TestFrmConfigVorla::dateFormatAfterFailedDateRead()
@@ -438,11 +458,20 @@ void TestFrmConfigVorla::unitsPage()
     QCOMPARE(f.Sim->State().UserUnits[2].Name, QByteArray("HPA"));
     QCOMPARE(f.Sim->State().UserUnits[2].FactorFromBar, 100.0);
     QVERIFY(!f.IsRed("edtUserUnit3Name"));
-    // A factor that is no number is not sent and stays red.
+    // What the settings catalogue does not take (a factor that is no number or not above 0, a name with a blank) is
+    // not sent and stays red, with the catalogue's reason.
     f.Commands();
-    f.Type("edtUserUnit3Factor", QStringLiteral("abc"));
-    QVERIFY(f.IsRed("edtUserUnit3Factor"));
-    QVERIFY(!tFixture::Has(f.Commands(), "UNIT.USER"));
+    for (const auto &[edit, text, told] :
+         {std::tuple{"edtUserUnit3Factor", "abc", "Benutzereinheit 3: \"abc\" ist keine Zahl"},
+          std::tuple{"edtUserUnit3Factor", "-5", "Benutzereinheit 3: der Faktor muss größer als 0 sein"},
+          std::tuple{"edtUserUnit3Name", "H PA", "Benutzereinheit 3: der Name \"H PA\" muss 1 bis 10 Zeichen "
+                                                  "haben (ASCII, ohne Leerzeichen)"}}) {
+        f.Type(edit, QString::fromUtf8(text));
+        QVERIFY(f.IsRed(edit));
+        QCOMPARE(f.Window->StatusText(), QString::fromUtf8(told));
+    }
+    QVERIFY(!tFixture::Has(f.Commands(), "UNIT.CS3;"));
+    QCOMPARE(f.Sim->State().UserUnits[2].Name, QByteArray("HPA"));
 
     f.Choose("cmbUnitMain", QStringLiteral("psi"));
     QCOMPARE(f.Sim->State().MainUnitCode, 6);
@@ -501,18 +530,28 @@ void TestFrmConfigVorla::sensorPage()
     f.Type("edtAlarmUpValue", QStringLiteral("abc"));
     QCOMPARE(f.Text("edtAlarmUpValue"), QStringLiteral("abc"));
     QVERIFY(f.IsRed("edtAlarmUpValue"));
-    QCOMPARE(f.Window->StatusText(), QStringLiteral("„abc“ ist keine Zahl."));
+    QCOMPARE(f.Window->StatusText(), QStringLiteral("Alarm Max.: \"abc\" ist keine Zahl"));
     f.Type("edtAlarmUpValue", QStringLiteral("16.5"));
     QVERIFY(f.IsRed("edtAlarmUpValue"));
     QCOMPARE(f.Window->StatusText(),
-             QStringLiteral("16,5 liegt außerhalb des erlaubten Bereichs 0 ... 16 bar.").replace(',', decimal));
+             QStringLiteral("Alarm Max.: 16,5 bar liegt außerhalb des Messbereichs des Sensors (0 bis 16 bar)")
+                 .replace(',', decimal));
     QVERIFY(!tFixture::Has(f.Commands(), "MEAS.ALHI;"));
     f.Type("edtAlarmUpValue", QStringLiteral("12.5"));
     QCOMPARE(f.Text("edtAlarmUpValue"), QLocale().toString(12.5));
     QVERIFY(!f.IsRed("edtAlarmUpValue"));
     QVERIFY(f.Window->StatusText().isEmpty());
+    // The mean value's time as the settings catalogue has it: whole seconds from 1 to 999.
+    f.Commands();
+    f.Type("edtAverageTime", QStringLiteral("0"));
+    QVERIFY(f.IsRed("edtAverageTime"));
+    QCOMPARE(f.Window->StatusText(),
+             QStringLiteral("Zeit für Mittelwert (s): \"0\" ist keine ganze Zahl von 1 bis 999"));
+    QVERIFY(!tFixture::Has(f.Commands(), "MEAS.AVRT;"));
     f.Type("edtAverageTime", QStringLiteral("7"));
     QCOMPARE(f.Text("edtAverageTime"), QStringLiteral("7"));
+    QVERIFY(!f.IsRed("edtAverageTime"));
+    QCOMPARE(f.Sim->State().AverageTime, 7);
     QVERIFY(f.Frame->IsMeasuring());
 
     // A failed live value shows "---"; the others go on.

@@ -251,6 +251,22 @@ def Prepare(self, client_name):
     mockobject.objects[path].AddMethods(ADAPTER_IFACE, [('StartDiscovery', '', '', _start_discovery)])
 
 
+@dbus.service.method(VELK_MOCK_IFACE, in_signature='s', out_signature='')
+def UseClient(self, client_name):
+    '''Notes the unique bus name of a program started after Prepare (where its agent and profiles live).'''
+    self.client_name = str(client_name)
+
+
+@dbus.service.method(VELK_MOCK_IFACE, in_signature='', out_signature='')
+def ForgetClient(self):
+    '''Forgets the program and its agent, as BlueZ does when a program leaves the bus (also when it was killed).'''
+    self.client_name = None
+    manager = mockobject.objects['/org/bluez']
+    manager.agent_paths = []
+    manager.capabilities = {}
+    manager.default_agent = None
+
+
 @dbus.service.method(VELK_MOCK_IFACE, in_signature='ssbbu', out_signature='s')
 def AddInstrument(self, address, name, classic, in_range, pairing_number):
     path = self.AddDevice('hci0', address, name)

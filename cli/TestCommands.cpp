@@ -1,0 +1,188 @@
+// test: the test programs by the rule books, listed and shown.
+
+#include "cli/CliCommand.h"
+#include "cli/CliContext.h"
+#include "cli/CliLanguage.h"
+#include "cli/CliOutput.h"
+#include "cli/CliTestPrograms.h"
+#include "cli/CliUsageError.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+QString StartWord(tProgramPhase::tStart pStart)
+{
+    switch (pStart) {
+    case tProgramPhase::tStart::AfterPrevious: return QStringLiteral("end of the phase before");
+    case tProgramPhase::tStart::EndOfPressurisation: return QStringLiteral("end of pressurisation");
+    case tProgramPhase::tStart::EndOfRelease: return QStringLiteral("end of the release");
+    case tProgramPhase::tStart::LogStart: break;
+    }
+    return QStringLiteral("start of the log");
+}
+
+QString CriterionText(const tProgramCriterion &pCriterion)
+{
+    using tKind = tProgramCriterion::tKind;
+    const QString from = pCriterion.Reference == tProgramCriterion::tReference::Maximum ? QStringLiteral(" from the highest value")
+                                                                                        : QString();
+    const QString percent = pCriterion.Percent ? QStringLiteral(" % of the start") : QString();
+    QString text;
+    switch (pCriterion.Kind) {
+    case tKind::None: return QStringLiteral("none");
+    case tKind::NoDrop: text = QStringLiteral("no drop beyond the resolution"); break;
+    case tKind::MaxDrop: text = QStringLiteral("drop%1 at most %2%3").arg(from, pCriterion.Value.Text(), percent); break;
+    case tKind::DropRange:
+        text = QStringLiteral("drop%1 from %2 to %3%4").arg(from, pCriterion.Value.Text(), pCriterion.Upper.Text(), percent);
+        break;
+    case tKind::Condition:
+        text = QStringLiteral("%1 (%2)").arg(pCriterion.Condition.Text(), pCriterion.Text.Shown());
+        break;
+    case tKind::LeakRate: text = QStringLiteral("leak rate at most %1 %/year").arg(pCriterion.Value.Text()); break;
+    }
+    if (pCriterion.RiseAllowed)
+        text += QStringLiteral(", a rise expected");
+    return text;
+}
+
+void List(tCliContext &pContext)
+{
+    const tCliArguments &arguments = pContext.Arguments();
+    // The files left out are told in the command line's language, the programs shown in the one asked for.
+    const tTestProgramLibrary library = CliTestPrograms::Load();
+    const CliLanguage::tReportLanguage language(CliLanguage::ReportLanguage(arguments.Value(QStringLiteral("language"))));
+    if (arguments.IsSet(QStringLiteral("json"))) {
+        QJsonArray array;
+        for (const auto &program : library.Programs())
+            array.append(QJsonObject{{QStringLiteral("id"), program->Id},
+                                     {QStringLiteral("name"), program->Name.Shown()},
+                                     {QStringLiteral("ruleBook"), program->RuleBook.Shown()},
+                                     {QStringLiteral("edition"), program->Edition},
+                                     {QStringLiteral("testType"), program->TestType.Shown()},
+                                     {QStringLiteral("phases"), qint64(program->Phases.size())},
+                                     {QStringLiteral("origin"), program->Origin}});
+        tCliOutput::Raw(tCliOutput::TerminalSafeJson(QJsonDocument(array).toJson(QJsonDocument::Indented)));
+        return;
+    }
+    tCliOutput::Line(QStringLiteral("ID\tName\tRule book\tOrigin"));
+    for (const auto &program : library.Programs()) {
+        const QString ruleBook = program->Edition.isEmpty()
+                                     ? program->RuleBook.Shown()
+                                     : QStringLiteral("%1 %2").arg(program->RuleBook.Shown(), program->Edition);
+        tCliOutput::Line(QStringList{program->Id, program->Name.Shown(), ruleBook, program->Origin}.join(u'\t'));
+    }
+}
+
+void Show(tCliContext &pContext)
+{
+    const tCliArguments &arguments = pContext.Arguments();
+    const auto program = CliTestPrograms::Find(CliTestPrograms::Load(), pContext.Positional().at(1));
+    const CliLanguage::tReportLanguage language(CliLanguage::ReportLanguage(arguments.Value(QStringLiteral("language"))));
+    if (arguments.IsSet(QStringLiteral("json"))) {
+        // The program as its file has it: what a company copies and corrects.
+        tCliOutput::Raw(tCliOutput::TerminalSafeJson(QJsonDocument(program->Document).toJson(QJsonDocument::Indented)));
+        return;
+    }
+    QList<std::pair<QString, QString>> fields{
+        {QStringLiteral("ID"), program->Id},
+        {QStringLiteral("Name"), program->Name.Shown()},
+        {QStringLiteral("Rule book"), program->RuleBook.Shown()},
+        {QStringLiteral("Edition"), program->Edition},
+        {QStringLiteral("Test type"), program->TestType.Shown()},
+        {QStringLiteral("Description"), program->Description.Shown()},
+        {QStringLiteral("Pressure unit"), program->PressureUnit.isEmpty() ? QStringLiteral("the log's") : program->PressureUnit},
+        {QStringLiteral("Origin"), program->Origin}};
+    for (const tProgramInput &input : program->Inputs) {
+        QString text = QStringLiteral("%1: %2").arg(input.Name, input.Label.Shown());
+        const QString unit = input.ShownUnit(program->PressureUnit);
+        if (!unit.isEmpty())
+            text += QStringLiteral(" [%1]").arg(unit);
+        if (input.Kind == tProgramInput::tKind::Text)
+            text += QStringLiteral(", text");
+        QStringList choices;
+        for (const tProgramInput::tChoice &choice : input.Choices)
+            choices << QStringLiteral("%1 = %2").arg(choice.Value).arg(choice.Label.Shown());
+        if (!choices.isEmpty())
+            text += QStringLiteral(", one of ") + choices.join(QStringLiteral("; "));
+        if (input.Minimum || input.Maximum)
+            text += QStringLiteral(", %1 to %2")
+                        .arg(input.Minimum ? QString::number(*input.Minimum) : QStringLiteral("…"),
+                             input.Maximum ? QString::number(*input.Maximum) : QStringLiteral("…"));
+        if (input.Default)
+            text += QStringLiteral(", default %1").arg(*input.Default);
+        else if (!input.DefaultText.isEmpty())
+            text += QStringLiteral(", default \"%1\"").arg(input.DefaultText);
+        else if (input.Required)
+            text += QStringLiteral(", required");
+        fields.append({QStringLiteral("Input"), text});
+    }
+    if (program->TestPressure.IsSet())
+        fields.append({QStringLiteral("Test pressure"), program->TestPressure.Text()});
+    const tInstrumentRequirement &instrument = program->Instrument;
+    if (instrument.Resolution.IsSet())
+        fields.append({QStringLiteral("Resolution"), QStringLiteral("at most ") + instrument.Resolution.Text()});
+    if (instrument.Accuracy.IsSet())
+        fields.append({QStringLiteral("Accuracy"), QStringLiteral("at most ") + instrument.Accuracy.Text()});
+    if (instrument.RangeAtLeast.IsSet())
+        fields.append({QStringLiteral("Range"), QStringLiteral("at least ") + instrument.RangeAtLeast.Text()});
+    if (instrument.RangeAtMost.IsSet())
+        fields.append({QStringLiteral("Range"), QStringLiteral("at most ") + instrument.RangeAtMost.Text()});
+    fields.append({QStringLiteral("Longest gap"), QStringLiteral("%1 s").arg(program->MaxGapSeconds)});
+    int number = 0;
+    for (const tProgramPhase &phase : program->Phases) {
+        QString text = QStringLiteral("%1 (%2): %3 min from the %4").arg(phase.Name.Shown(), phase.Id,
+                                                                           phase.Minutes.Text(), StartWord(phase.Start));
+        if (phase.If.IsSet())
+            text += QStringLiteral(", where ") + phase.If.Text();
+        if (phase.Release.IsSet())
+            text += QStringLiteral(", release ") + phase.Release.Text();
+        if (phase.TargetPressure.IsSet())
+            text += QStringLiteral(", starting at ") + phase.TargetPressure.Text() + QStringLiteral(" at least");
+        text += QStringLiteral("; criterion: ") + CriterionText(phase.Criterion);
+        for (const tProgramExtension &extension : phase.Extensions)
+            text += QStringLiteral("; where %1: %2 min more, then %3")
+                        .arg(extension.When.Text(), extension.Minutes.Text(), CriterionText(extension.Criterion));
+        fields.append({QStringLiteral("Phase %1").arg(++number), text});
+    }
+    fields.append({QStringLiteral("Protocol requires"), program->ProtocolFields.join(QStringLiteral(", "))});
+    tCliOutput::Fields(fields);
+}
+
+void RunTest(tCliContext &pContext)
+{
+    const QString action = pContext.Positional().value(0);
+    const qsizetype words = pContext.Positional().size();
+    if (action == u"list" && words == 1)
+        List(pContext);
+    else if (action == u"show" && words == 2)
+        Show(pContext);
+    else
+        throw eCliUsageError(QStringLiteral("test: list, or show PROGRAM"));
+}
+
+} // namespace
+
+QList<tCliCommand> TestCommands()
+{
+    tCliCommand test;
+    test.Name = QStringLiteral("test");
+    test.Arguments = QStringLiteral("list|show PROGRAM");
+    test.Summary = QStringLiteral("the test programs by the rule books: list them, show one");
+    test.Details = QStringLiteral(
+        "A test program is a file (JSON): the rule book's inputs, phases, criteria, the instrument it needs and\n"
+        "the fields its protocol requires. The shipped ones are replaced and added to by files in a shared folder\n"
+        "(VELKQVT_TEST_PROGRAMS, else the folder set in the program) and in ~/.local/share/velk-qvt/test-programs/,\n"
+        "the user's own winning. A file that is not a program is left out and told on standard error with its line\n"
+        "and column. \"test show PROGRAM --json\" writes the program as its file has it, to copy and correct.\n"
+        "\"report ... --program PROGRAM\" judges a log by one.");
+    test.Options = QList<tCliOption>{
+        {QStringLiteral("json"), {}, QStringLiteral("list: one JSON array; show: the program's file")},
+        {QStringLiteral("language"), QStringLiteral("de|en"), QStringLiteral("language of the programs' names")}};
+    test.MinArguments = 1;
+    test.MaxArguments = 2;
+    test.Run = RunTest;
+    return {test};
+}
