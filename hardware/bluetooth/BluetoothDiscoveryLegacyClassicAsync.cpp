@@ -58,7 +58,8 @@ void tBluetoothDiscoveryLegacyClassicAsync::WaitFor()
     while (!mDone) {
         if (mainThread)
             tMainThreadCallQueue::Instance().RunPending();
-        // Woken by the result report (a main-thread call) or by the end of the thread.
+        // Woken by the result report (a main-thread call) or by the end of the thread. The inquiry itself ends
+        // within a slice when the program is to end, and its report is run here.
         queue->WaitForWake(1000);
     }
     std::lock_guard<std::mutex> lock(WaiterMutex);
