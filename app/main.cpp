@@ -15,6 +15,7 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Resources.h"
 #include "ui/common/WheelGuard.h"
+#include "ui/common/WindowKeepAlive.h"
 #include "services/ProgramVersion.h"
 
 #include <QApplication>
@@ -117,6 +118,10 @@ int main(int argc, char *argv[])
     // Interrupt and terminate end the program as Quit does (ports closed, port links taken back); from here on, so a
     // signal during the start is handled once the program is up rather than killing it half-way.
     tSignalQuit signalQuit;
+    // Every wait of the user-interface thread keeps the windows painting from the start, the wireless monitor's
+    // pairing and inquiry too (not only once a configuration window has been opened), and so notices a display that
+    // goes away.
+    InstallWindowKeepAlive();
     qCDebug(lcUi) << "application object after" << startTime.elapsed() << "ms";
     QApplication::setApplicationName(QStringLiteral("VELK-QVT"));
     QApplication::setOrganizationName(QStringLiteral("VELK"));

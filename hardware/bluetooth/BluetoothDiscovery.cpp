@@ -1,6 +1,7 @@
 #include "hardware/bluetooth/BluetoothDiscovery.h"
 
 #include "core/EndSignals.h"
+#include "core/WaitKeepAlive.h"
 
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/bluetooth/stack/BluetoothRadio.h"
@@ -80,9 +81,11 @@ tDiscoveredDeviceInfos tBluetoothDiscovery::DiscoverDevices(tBluetoothDiscoverKi
     // program that is to end does not wait for the end (the radio wakes nobody for that: looked at in slices).
     const bool mainThread = tMainThreadCallQueue::IsMainThread();
     while (pRadio->IsDiscovering() && !tEndSignals::Requested()) {
-        if (mainThread)
+        if (mainThread) {
             tMainThreadCallQueue::Instance().RunPending();
-        queue->WaitForWake(tEndSignals::cLookMs);
+            tWaitKeepAlive::Run();
+        }
+        queue->WaitForWake(mainThread ? tWaitKeepAlive::cKeepAliveSliceMs : tEndSignals::cLookMs);
     }
     if (mainThread)
         tMainThreadCallQueue::Instance().RunPending();
