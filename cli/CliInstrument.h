@@ -49,6 +49,8 @@ public:
             // The value asked for, not the instrument (an alarm beyond the sensor's range it reported): wrong usage.
             throw;
         } catch (const eException &error) {
+            // A wait the signal ended (core/EndSignals.h) is the end the user asked for, not a failure.
+            CliInterrupt::Check();
             // A log transfer that stopped part-way says how far it got, not that nothing came.
             if (const iLogTransferCut *cut = AsLogTransferCut(error))
                 throw eException(Self().TransferCut(*cut));
