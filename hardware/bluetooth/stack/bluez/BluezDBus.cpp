@@ -1,7 +1,6 @@
 #include "hardware/bluetooth/stack/bluez/BluezDBus.h"
 
 #include "core/EndSignals.h"
-#include "core/TickCounter.h"
 #include "core/WaitKeepAlive.h"
 #include "hardware/bluetooth/stack/DeliveryQueue.h"
 #include "hardware/bluetooth/stack/MainThreadCallQueue.h"
@@ -41,15 +40,12 @@ QDBusMessage Await(const QDBusMessage &pCall, int pTimeoutMs)
         return pCall.createErrorReply(EndedError, QStringLiteral("not sent: the program ends"));
     const QDBusPendingCall pending = Bus().asyncCall(pCall, pTimeoutMs);
     // The bus's own thread takes the answer in; this one looks for it after slices that start short (BlueZ answers
-    // its queries within a millisecond or two) and grow to the keep-alive's slice. The call's time-out ends the
-    // wait on the bus's side too: then the answer is an error.
-    const tTickCount start = GetTickCount32();
+    // its queries within a millisecond or two) and grow to a keep-alive's slice. The call's time-out ends the wait
+    // on the bus's side too: then the answer is an error.
     int sliceMs = 1;
     while (!pending.isFinished()) {
         if (tEndSignals::Requested())
             return pCall.createErrorReply(EndedError, QStringLiteral("left: the program ends"));
-        if (int(TicksSince(start)) >= tWaitKeepAlive::cKeepAliveFirstMs)
-            tWaitKeepAlive::Run();
         std::this_thread::sleep_for(std::chrono::milliseconds(sliceMs));
         sliceMs = std::min(2 * sliceMs, tWaitKeepAlive::cKeepAliveSliceMs);
     }
