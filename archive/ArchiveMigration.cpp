@@ -1,5 +1,6 @@
 #include "archive/ArchiveMigration.h"
 
+#include "archive/ArchiveTransaction.h"
 #include "archive/StoredRecords.h"
 
 namespace {
@@ -46,6 +47,16 @@ void RenewDigests(tArchiveMigration &pMigration)
     }
 }
 
+// The journal, the kept protocols and the equipment register. The journal begins once every step has run (the logs'
+// rows then have all their columns): it names the logs stored before and takes each on as it is found then, so that
+// a later change of one is recognised (an earlier one is not).
+void BeginJournal(tArchiveMigration &pMigration)
+{
+    for (const QString &statement : pMigration.Schema().CreateKeptTables())
+        pMigration.Run(statement);
+    pMigration.BeginJournalAtEnd();
+}
+
 const QList<tArchiveMigration::tStep> cSteps{
     // 1: the first archive, made whole when empty; there is nothing older.
     {1, [](tArchiveMigration &) {}},
@@ -59,6 +70,8 @@ const QList<tArchiveMigration::tStep> cSteps{
          pMigration.AddColumn(QStringLiteral("digest_renewed"));
          RenewDigests(pMigration);
      }},
+    // 4: the journal of every act on the archive, the kept protocols, the equipment register.
+    {4, BeginJournal},
 };
 } // namespace
 
@@ -96,6 +109,16 @@ QSqlQuery tArchiveMigration::Run(const QString &pStatement, const QList<QVariant
     return query;
 }
 
+void tArchiveMigration::InTransaction(const std::function<void(tArchiveTransaction &)> &pWork)
+{
+    tArchiveTransaction transaction(mDatabase, mSchema.Postgres(), tJournalUser::Current());
+    try {
+        pWork(transaction);
+    } catch (const eArchiveStatementError &error) {
+        Fail(error.Error);
+    }
+}
+
 void tArchiveMigration::Fail(const QSqlError &pError)
 {
     mFail(pError);
@@ -110,11 +133,16 @@ void tArchiveMigration::Migrate(int pVersion)
     if (pVersion == 0) {
         for (const QString &statement : mSchema.Create())
             Run(statement);
+        mBeginJournal = true;
     } else {
         for (const tStep &step : cSteps)
             if (step.Version > pVersion)
                 step.Apply(*this);
     }
+    if (mBeginJournal)
+        InTransaction([](tArchiveTransaction &pTransaction) {
+            tArchiveJournal::Begin(pTransaction, tArchiveSchema::JournaledTables());
+        });
     Run(QStringLiteral("DELETE FROM archive_schema"));
     Run(QStringLiteral("INSERT INTO archive_schema (version) VALUES (%1)").arg(LatestVersion()));
 }

@@ -12,6 +12,8 @@
 // prepares it. The steps are a list: step n takes an archive of version n-1 to version n. An empty archive is made
 // whole from the column table (tArchiveSchema::Create), so the steps only ever run on older archives; a new column
 // is one step here (AddColumn of its row).
+class tArchiveTransaction;
+
 class tArchiveMigration
 {
 public:
@@ -36,6 +38,11 @@ public:
     // as its row describes it.
     QSqlQuery Run(const QString &pStatement, const QList<QVariant> &pValues = {});
     void AddColumn(const QString &pName) { Run(mSchema.AddColumn(pName)); }
+    // Runs pWork with the migration's transaction as the journal writes into it (a statement it fails fails the
+    // migration).
+    void InTransaction(const std::function<void(tArchiveTransaction &)> &pWork);
+    // The journal begins when every step has run (the step that makes it calls this).
+    void BeginJournalAtEnd() { mBeginJournal = true; }
     [[noreturn]] void Fail(const QSqlError &pError);
     QSqlDatabase Database() const { return mDatabase; }
     const tArchiveSchema &Schema() const { return mSchema; }
@@ -44,4 +51,5 @@ private:
     QSqlDatabase mDatabase;
     const tArchiveSchema &mSchema;
     std::function<void(const QSqlError &)> mFail;
+    bool mBeginJournal = false;
 };

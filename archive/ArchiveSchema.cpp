@@ -1,5 +1,8 @@
 #include "archive/ArchiveSchema.h"
 
+#include "archive/ArchiveJournal.h"
+#include "archive/StoredRecords.h"
+
 #include <QSqlQuery>
 
 namespace {
@@ -88,7 +91,130 @@ const QList<tColumn> cColumns{
 
 QString Name(const tColumn &pColumn) { return QString::fromLatin1(pColumn.Name); }
 
+using tTable = tArchiveTable;
+
+tTable MakeLogsTable()
+{
+    QList<tTable::tField> fields;
+    for (const tColumn &column : cColumns) {
+        tTable::tType type = tTable::Integer;
+        if (column.Type == tColumn::Text)
+            type = tTable::Text;
+        else if (column.Type == tColumn::Real)
+            type = tTable::Real;
+        else if (column.Type == tColumn::Bytes)
+            type = tTable::Bytes;
+        fields.append({column.Name, type, column.Type == tColumn::Bytes ? int(tStoredRecords::cMaxHeaderBytes) : column.MaxLength,
+                       true, column.Default});
+    }
+    return tTable("logs", fields);
+}
+
+// Longer texts of the register: a note, an address.
+constexpr int cNote = 2000;
+constexpr int cName = 200;
+
+// A kept PDF protocol: the file as it was handed out, its digest, the log it is of and the protocol it replaces;
+// key_sha256 is the digest of what the protocol says (the log, the period, the parties and the figures), by which
+// the same protocol made again is found.
+const tTable cProtocols("protocols", {{"log_id", tTable::Integer},
+                                      {"made_at", tTable::Text, 40},
+                                      {"file_name", tTable::Text, 500},
+                                      {"key_sha256", tTable::Text, 64},
+                                      {"sha256", tTable::Text, 64},
+                                      {"size", tTable::Integer},
+                                      {"replaces", tTable::Integer},
+                                      {"pdf", tTable::Bytes, 64 * 1024 * 1024, false}});
+// The equipment register. Every row that corrects another names it (corrects); references name the first version.
+const tTable cSites("sites", {{"name", tTable::Text, cName},
+                              {"address", tTable::Text, 500},
+                              {"note", tTable::Text, cNote},
+                              {"corrects", tTable::Integer}});
+const tTable cObjects("objects", {{"site_id", tTable::Integer},
+                                  {"kind", tTable::Text, 40},
+                                  {"name", tTable::Text, cName},
+                                  {"note", tTable::Text, cNote},
+                                  {"corrects", tTable::Integer}});
+const tTable cPoints("points", {{"object_id", tTable::Integer},
+                                {"kind", tTable::Text, 40},
+                                {"name", tTable::Text, cName},
+                                {"tag", tTable::Text, cName},
+                                {"gas", tTable::Text, 40},
+                                {"nominal_kg", tTable::Real},
+                                {"rated_density", tTable::Real},
+                                {"alarm_density", tTable::Real},
+                                {"volume_l", tTable::Real},
+                                {"material", tTable::Text, cName},
+                                {"note", tTable::Text, cNote},
+                                {"corrects", tTable::Integer}});
+const tTable cGas("gas", {{"point_id", tTable::Integer},
+                          {"kind", tTable::Text, 20},
+                          {"kg", tTable::Real},
+                          {"date", tTable::Text, 10},
+                          {"cylinder", tTable::Text, cName},
+                          {"company", tTable::Text, cName},
+                          {"certificate", tTable::Text, cName},
+                          {"note", tTable::Text, cNote},
+                          {"corrects", tTable::Integer}});
+const tTable cLeakChecks("leak_checks", {{"point_id", tTable::Integer},
+                                         {"date", tTable::Text, 10},
+                                         {"method", tTable::Text, cName},
+                                         {"result", tTable::Text, 20},
+                                         {"rate", tTable::Real},
+                                         {"density", tTable::Real},
+                                         {"protocol_id", tTable::Integer},
+                                         {"log_id", tTable::Integer},
+                                         {"note", tTable::Text, cNote},
+                                         {"corrects", tTable::Integer}});
+const tTable cAssignments("assignments", {{"log_id", tTable::Integer},
+                                          {"point_id", tTable::Integer},
+                                          {"note", tTable::Text, cNote}});
+
 } // namespace
+
+const tArchiveTable &tArchiveSchema::LogsTable()
+{
+    static const tTable table = MakeLogsTable();
+    return table;
+}
+
+const tArchiveTable &tArchiveSchema::Protocols() { return cProtocols; }
+const tArchiveTable &tArchiveSchema::Sites() { return cSites; }
+const tArchiveTable &tArchiveSchema::Objects() { return cObjects; }
+const tArchiveTable &tArchiveSchema::Points() { return cPoints; }
+const tArchiveTable &tArchiveSchema::GasEntries() { return cGas; }
+const tArchiveTable &tArchiveSchema::LeakChecks() { return cLeakChecks; }
+const tArchiveTable &tArchiveSchema::Assignments() { return cAssignments; }
+
+QList<const tArchiveTable *> tArchiveSchema::JournaledTables()
+{
+    return {&LogsTable(), &cProtocols, &cSites, &cObjects, &cPoints, &cGas, &cLeakChecks, &cAssignments};
+}
+
+QStringList tArchiveSchema::TableNames()
+{
+    QStringList names{QStringLiteral("log_records"), QStringLiteral("journal"), QStringLiteral("archive_schema")};
+    for (const tArchiveTable *table : JournaledTables())
+        names << table->Name();
+    return names;
+}
+
+QStringList tArchiveSchema::CreateKeptTables() const
+{
+    QStringList statements{tArchiveJournal::Table().Create(mPostgres),
+                           QStringLiteral("CREATE INDEX journal_subject ON journal (subject, subject_id)")};
+    for (const tArchiveTable *table : JournaledTables())
+        if (table != &LogsTable())
+            statements << table->Create(mPostgres);
+    statements << QStringLiteral("CREATE INDEX protocols_log ON protocols (log_id, key_sha256)");
+    return statements;
+}
+
+QStringList tArchiveSchema::Grants(const QString &pRole)
+{
+    return {QStringLiteral("GRANT SELECT, INSERT ON ALL TABLES IN SCHEMA public TO %1").arg(pRole),
+            QStringLiteral("GRANT USAGE ON ALL SEQUENCES IN SCHEMA public TO %1").arg(pRole)};
+}
 
 const QList<tArchiveColumn> &tArchiveSchema::Columns()
 {
@@ -159,7 +285,7 @@ QStringList tArchiveSchema::Create() const
     statements.insert(1, QStringLiteral("CREATE TABLE log_records (log_id BIGINT NOT NULL, part INTEGER NOT NULL, "
                                         "bytes %1 NOT NULL, PRIMARY KEY (log_id, part))")
                              .arg(TypeName(tColumn::Bytes)));
-    return statements;
+    return statements + CreateKeptTables();
 }
 
 QString tArchiveSchema::AddColumn(const QString &pName) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive/ArchiveTable.h"
 #include "archive/LogArchive.h"
 
 #include <QList>
@@ -46,6 +47,7 @@ class tArchiveSchema
 {
 public:
     explicit tArchiveSchema(bool pPostgres) : mPostgres(pPostgres) {}
+    bool Postgres() const { return mPostgres; }
 
     static const QList<tArchiveColumn> &Columns();
     // The row of the column pName; raises eArchiveError for a name that is none (a mistake of a migration step).
@@ -54,6 +56,27 @@ public:
     // How the archive names a family and writes a time (the list's filters compare with these).
     static QString FamilyCode(tDevice pFamily);
     static QString TimeText(const QDateTime &pTime);
+
+    // The table of stored logs as a table of columns: what the journal's digest of a log's row covers (every column,
+    // in the order of Columns()).
+    static const tArchiveTable &LogsTable();
+    // The tables beside the logs: the kept protocols and the equipment register (the journal is tArchiveJournal's).
+    static const tArchiveTable &Protocols();
+    static const tArchiveTable &Sites();
+    static const tArchiveTable &Objects();
+    static const tArchiveTable &Points();
+    static const tArchiveTable &GasEntries();
+    static const tArchiveTable &LeakChecks();
+    static const tArchiveTable &Assignments();
+    // Every table whose rows the journal records, the logs first.
+    static QList<const tArchiveTable *> JournaledTables();
+    // The names of every table of an archive (the schema's version too).
+    static QStringList TableNames();
+    // The statements that make the tables and indexes beside the logs (the journal, the protocols, the register).
+    QStringList CreateKeptTables() const;
+    // What a PostgreSQL administrator grants the program's role pRole on an archive the administrator made: reading
+    // and adding rows, nothing else, so that nothing stored can be changed or removed through the program.
+    static QStringList Grants(const QString &pRole);
 
     // The statements that make an empty archive's tables and indexes as this program writes them.
     QStringList Create() const;

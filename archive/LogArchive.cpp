@@ -2,6 +2,7 @@
 
 #include "archive/ArchiveMigration.h"
 #include "archive/ArchiveSchema.h"
+#include "archive/ArchiveTransaction.h"
 #include "archive/InterruptibleWaits.h"
 #include "archive/StoredRecords.h"
 #include "core/OutputFile.h"
@@ -33,6 +34,29 @@ QSqlError Run(QSqlQuery &pQuery, const QString &pStatement, const QList<QVariant
     for (const QVariant &value : pValues)
         pQuery.addBindValue(value);
     return pQuery.exec() ? QSqlError() : pQuery.lastError();
+}
+
+// The journal's act for a log of pOrigin.
+QString JournalAct(tLogOrigin pOrigin)
+{
+    switch (pOrigin) {
+    case tLogOrigin::Download:
+        return QStringLiteral("store");
+    case tLogOrigin::Recording:
+        return QStringLiteral("record");
+    case tLogOrigin::Imported:
+        break;
+    }
+    return QStringLiteral("import");
+}
+
+// A log in the journal's few words: the instrument and the log's number (a recording has none).
+QString JournalWhat(const tArchiveEntry &pEntry)
+{
+    return QStringLiteral("%1 %2 %3")
+        .arg(pEntry.Instrument.Model, pEntry.Instrument.Serial,
+             pEntry.Origin == tLogOrigin::Download ? QStringLiteral("log %1").arg(pEntry.LogNumber)
+                                                   : tRawLog::OriginCode(pEntry.Origin));
 }
 
 } // namespace
@@ -86,7 +110,7 @@ tArchiveEntry tArchiveEntry::FromRecording(const tArchivedInstrument &pInstrumen
 }
 
 tLogArchive::tLogArchive(const tArchiveLocation &pLocation, tArchiveAccess pAccess)
-    : mLocation(pLocation), mAccess(pAccess)
+    : mLocation(pLocation), mAccess(pAccess), mUser(tJournalUser::Current())
 {
     mConnection = QStringLiteral("velk-archive-%1").arg(++gConnectionCounter);
     try {
@@ -403,9 +427,6 @@ void tLogArchive::SetWriteAheadLog()
 
 tLogArchive::tStored tLogArchive::Store(tArchiveEntry pEntry, const tRawLog &pRaw)
 {
-    CheckWritable();
-    QSqlDatabase db = QSqlDatabase::database(mConnection, false);
-    const QByteArray &records = pRaw.Records.Bytes();
     pEntry.Instrument.Family = pRaw.Family;
     pEntry.Origin = pRaw.Origin;
     pEntry.Sha256 = pRaw.Digest();
@@ -414,36 +435,99 @@ tLogArchive::tStored tLogArchive::Store(tArchiveEntry pEntry, const tRawLog &pRa
     if (pEntry.ProgramVersion.isEmpty())
         pEntry.ProgramVersion = ProgramVersion::Text();
 
-    QSqlQuery query(db);
-    const QString what = tr("der Log konnte nicht gespeichert werden");
-    const auto abandon = [&](const QSqlError &pError) {
-        Rollback();
-        Fail(what, pError);
-    };
-    if (const QSqlError error = Begin(); error.isValid())
-        Fail(what, error);
-    const tArchiveSchema schema(mLocation.Kind == tArchiveLocation::PostgreSQL);
-    if (const QSqlError error = Run(query, schema.Insert(), schema.Values(pEntry, pRaw)); error.isValid())
-        abandon(error);
+    const tArchiveSchema schema(Postgres());
     tStored stored;
-    if (query.next()) {
-        stored.Id = query.value(0).toLongLong();
+    WriteTransaction(tr("der Log konnte nicht gespeichert werden"), [&](tArchiveTransaction &pTransaction) {
+        const QList<QVariant> values = schema.Values(pEntry, pRaw);
+        QSqlQuery query = pTransaction.Run(schema.Insert(), values);
+        tJournalEntry journal;
+        journal.Act = JournalAct(pEntry.Origin);
+        journal.Subject = QStringLiteral("logs");
+        journal.What = JournalWhat(pEntry);
+        if (query.next()) {
+            stored.Id = query.value(0).toLongLong();
+            query.finish();
+            if (const QSqlError error = tStoredRecords::Write(query, stored.Id, pRaw.Records.Bytes()); error.isValid())
+                throw eArchiveStatementError{error};
+            journal.SubjectId = stored.Id;
+            journal.RowSha256 = tArchiveSchema::LogsTable().RowDigest(stored.Id, values);
+            pTransaction.Journal(journal);
+            return;
+        }
         query.finish();
-        if (const QSqlError error = tStoredRecords::Write(query, stored.Id, records); error.isValid())
-            abandon(error);
-    } else {
-        query.finish();
-        if (const QSqlError error = Run(query, schema.SelectSame(), schema.KeyValues(pEntry, pRaw)); error.isValid())
-            abandon(error);
+        query = pTransaction.Run(schema.SelectSame(), schema.KeyValues(pEntry, pRaw));
         if (!query.next())
-            abandon(query.lastError());
+            throw eArchiveStatementError{query.lastError()};
         stored.Id = query.value(0).toLongLong();
         stored.AlreadyStored = true;
-    }
-    query.finish();
-    if (const QSqlError error = Commit(); error.isValid())
-        abandon(error);
+        query.finish();
+        // The same log hidden before is shown again: stored anew, as the journal says.
+        if (!tArchiveJournal::IsVisible(pTransaction, QStringLiteral("logs"), stored.Id)) {
+            journal.SubjectId = stored.Id;
+            journal.What += QStringLiteral(", stored again after its deletion");
+            pTransaction.Journal(journal);
+        }
+    });
     return stored;
+}
+
+void tLogArchive::WriteTransaction(const QString &pWhat, const std::function<void(tArchiveTransaction &)> &pWork)
+{
+    CheckWritable();
+    QSqlDatabase db = QSqlDatabase::database(mConnection, false);
+    if (const QSqlError error = Begin(); error.isValid())
+        Fail(pWhat, error);
+    {
+        tArchiveTransaction transaction(db, Postgres(), mUser);
+        try {
+            // The journal's entries follow one another: one writer at a time appends (SQLite's write lock does this
+            // for an SQLite file).
+            if (Postgres())
+                transaction.Run(QStringLiteral("SELECT pg_advisory_xact_lock(73462)"));
+            pWork(transaction);
+        } catch (const eArchiveStatementError &error) {
+            Rollback();
+            Fail(pWhat, error.Error);
+        } catch (...) {
+            Rollback();
+            throw;
+        }
+    }
+    if (const QSqlError error = Commit(); error.isValid()) {
+        Rollback();
+        Fail(pWhat, error);
+    }
+}
+
+void tLogArchive::ReadTransaction(const QString &pWhat, const std::function<void(tArchiveTransaction &)> &pWork)
+{
+    if (const QSqlError error = BeginRead(); error.isValid())
+        Fail(pWhat, error);
+    const auto end = qScopeGuard([&] { Rollback(); });
+    tArchiveTransaction transaction(QSqlDatabase::database(mConnection, false), Postgres(), mUser);
+    try {
+        pWork(transaction);
+    } catch (const eArchiveStatementError &error) {
+        Fail(pWhat, error.Error);
+    }
+}
+
+tJournalCheck tLogArchive::CheckJournal()
+{
+    tJournalCheck check;
+    ReadTransaction(tr("das Journal konnte nicht gelesen werden"), [&](tArchiveTransaction &pTransaction) {
+        check = tArchiveJournal::Check(pTransaction, tArchiveSchema::JournaledTables());
+    });
+    return check;
+}
+
+QList<tJournalEntry> tLogArchive::Journal(int pLimit)
+{
+    QList<tJournalEntry> entries;
+    ReadTransaction(tr("das Journal konnte nicht gelesen werden"), [&](tArchiveTransaction &pTransaction) {
+        entries = tArchiveJournal::Entries(pTransaction, pLimit);
+    });
+    return entries;
 }
 
 QList<tArchiveEntry> tLogArchive::List(const tArchiveFilter &pFilter)
@@ -463,6 +547,8 @@ QList<tArchiveEntry> tLogArchive::List(const tArchiveFilter &pFilter)
         conditions << QStringLiteral("downloaded_at >= ?");
         values << tArchiveSchema::TimeText(pFilter.DownloadedSince);
     }
+    if (!pFilter.WithHidden)
+        conditions << tArchiveJournal::Visible(QStringLiteral("logs"), QStringLiteral("logs.id"));
     const tArchiveSchema schema(mLocation.Kind == tArchiveLocation::PostgreSQL);
     QString statement = QStringLiteral("SELECT %1 FROM logs").arg(schema.EntryColumns());
     if (!conditions.isEmpty())
@@ -482,7 +568,7 @@ QList<tArchiveEntry> tLogArchive::List(const tArchiveFilter &pFilter)
 std::optional<tArchivedLog> tLogArchive::Load(qint64 pId)
 {
     tArchiveCheck check;
-    std::optional<tArchivedLog> log = Read(pId, check);
+    std::optional<tArchivedLog> log = Read(pId, check, true);
     if (log)
         log->Check = check;
     return log;
@@ -491,11 +577,11 @@ std::optional<tArchivedLog> tLogArchive::Load(qint64 pId)
 tArchiveCheck tLogArchive::Verify(qint64 pId)
 {
     tArchiveCheck check;
-    Read(pId, check);
+    Read(pId, check, false);
     return check;
 }
 
-std::optional<tArchivedLog> tLogArchive::Read(qint64 pId, tArchiveCheck &pCheck)
+std::optional<tArchivedLog> tLogArchive::Read(qint64 pId, tArchiveCheck &pCheck, bool pVisibleOnly)
 {
     pCheck = tArchiveCheck();
     pCheck.Id = pId;
@@ -515,9 +601,13 @@ std::optional<tArchivedLog> tLogArchive::Read(qint64 pId, tArchiveCheck &pCheck)
                                   QStringLiteral("SELECT %1, CASE WHEN length(header) <= %2 THEN header END AS header, "
                                                  "records_size, length(header) AS header_size, substr(header_sha256, 1, "
                                                  "65) AS header_sha256, substr(records_sha256, 1, 65) AS records_sha256 "
-                                                 "FROM logs WHERE id = ?")
+                                                 "FROM logs WHERE id = ?%3")
                                       .arg(schema.EntryColumns())
-                                      .arg(tStoredRecords::cMaxHeaderBytes),
+                                      .arg(tStoredRecords::cMaxHeaderBytes)
+                                      .arg(pVisibleOnly ? QStringLiteral(" AND ")
+                                                              + tArchiveJournal::Visible(QStringLiteral("logs"),
+                                                                                         QStringLiteral("logs.id"))
+                                                        : QString()),
                                   {pId});
         error.isValid())
         Fail(what, error);
@@ -558,25 +648,43 @@ std::optional<tArchivedLog> tLogArchive::Read(qint64 pId, tArchiveCheck &pCheck)
     return log;
 }
 
-bool tLogArchive::Delete(qint64 pId)
+bool tLogArchive::WithinRetention(const QDateTime &pStored, const QDate &pToday)
 {
-    CheckWritable();
-    QSqlDatabase db = QSqlDatabase::database(mConnection, false);
-    QSqlQuery query(db);
+    return !pStored.isValid() || pStored.toLocalTime().date().addYears(cRetentionYears) > pToday;
+}
+
+bool tLogArchive::Delete(qint64 pId, const tDeletion &pDeletion)
+{
     const QString what = tr("der Log %1 konnte nicht gelöscht werden").arg(pId);
-    const auto abandon = [&](const QSqlError &pError) {
-        Rollback();
-        Fail(what, pError);
-    };
-    if (const QSqlError error = Begin(); error.isValid())
-        Fail(what, error);
-    if (const QSqlError error = Run(query, QStringLiteral("DELETE FROM log_records WHERE log_id = ?"), {pId});
-        error.isValid())
-        abandon(error);
-    if (const QSqlError error = Run(query, QStringLiteral("DELETE FROM logs WHERE id = ?"), {pId}); error.isValid())
-        abandon(error);
-    const bool deleted = query.numRowsAffected() > 0;
-    if (const QSqlError error = Commit(); error.isValid())
-        abandon(error);
+    if (pDeletion.Reason.trimmed().isEmpty())
+        Fail(what, tr("eine Löschung braucht einen Grund"));
+    bool deleted = false;
+    WriteTransaction(what, [&](tArchiveTransaction &pTransaction) {
+        QSqlQuery query = pTransaction.Run(QStringLiteral("SELECT substr(downloaded_at, 1, 40), model, serial, log_number, "
+                                                          "origin FROM logs WHERE id = ?"),
+                                           {pId});
+        if (!query.next() || !tArchiveJournal::IsVisible(pTransaction, QStringLiteral("logs"), pId))
+            return;
+        const QDateTime stored = QDateTime::fromString(query.value(0).toString(), Qt::ISODateWithMs);
+        tArchiveEntry entry;
+        entry.Instrument.Model = query.value(1).toString().left(256);
+        entry.Instrument.Serial = query.value(2).toString().left(256);
+        entry.LogNumber = query.value(3).toInt();
+        tArchiveSchema::Column(QStringLiteral("origin")).Read(entry, query.value(4));
+        query.finish();
+        const bool within = WithinRetention(stored);
+        if (within && !pDeletion.RetentionConfirmed)
+            Fail(what, tr("der Log ist jünger als %1 Jahre; seine Löschung muss zweimal bestätigt werden")
+                           .arg(cRetentionYears));
+        tJournalEntry journal;
+        journal.Act = QStringLiteral("delete");
+        journal.Subject = QStringLiteral("logs");
+        journal.SubjectId = pId;
+        journal.Reason = pDeletion.Reason.trimmed();
+        journal.What = JournalWhat(entry) + (within ? QStringLiteral(", within the retention period, confirmed twice")
+                                                    : QString());
+        pTransaction.Journal(journal);
+        deleted = true;
+    });
     return deleted;
 }

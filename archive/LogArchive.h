@@ -1,5 +1,6 @@
 #pragma once
 
+#include "archive/ArchiveJournal.h"
 #include "archive/ArchiveLocation.h"
 #include "core/DateTime.h"
 #include "core/Exception.h"
@@ -10,11 +11,16 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 
 class QSqlError;
+class tArchiveTransaction;
 class tLogValueLists;
+struct tJournalCheck;
+struct tJournalEntry;
 
 // A failure of the archive: it cannot be opened, read or written. The message says what and where.
 class eArchiveError : public eException
@@ -105,6 +111,16 @@ struct tArchiveFilter
     QString Serial;             // exact
     std::optional<tDevice> Family;
     QDateTime DownloadedSince;  // invalid: no limit
+    // Logs hidden by a deletion too (they stay stored and journalled).
+    bool WithHidden = false;
+};
+
+// A deletion: it hides a stored log, which stays stored, and the journal records who hid it, when and why.
+struct tDeletion
+{
+    QString Reason;
+    // A log stored less than cRetentionYears ago is kept for the authority: hiding it needs a second confirmation.
+    bool RetentionConfirmed = false;
 };
 
 // What an opening of the archive is for: reading (listing, exporting, the window's browsing) needs no right to
@@ -131,6 +147,8 @@ class tLogArchive
 public:
     static constexpr int cWaitSeconds = 10;
     static constexpr int cStatementSeconds = 15;
+    // Records of SF6 equipment are kept at least five years; nothing is ever purged by the program itself.
+    static constexpr int cRetentionYears = 5;
 
     // Opens (and for a new SQLite file creates) the archive at pLocation; raises eArchiveError.
     explicit tLogArchive(const tArchiveLocation &pLocation, tArchiveAccess pAccess = tArchiveAccess::Write);
@@ -139,6 +157,10 @@ public:
     tLogArchive &operator=(const tLogArchive &) = delete;
 
     const tArchiveLocation &Location() const { return mLocation; }
+    bool Postgres() const { return mLocation.Kind == tArchiveLocation::PostgreSQL; }
+    // Who the journal names for what this object does (this process's user and the settings' technician).
+    const tJournalUser &User() const { return mUser; }
+    void SetUser(const tJournalUser &pUser) { mUser = pUser; }
 
     struct tStored
     {
@@ -152,10 +174,26 @@ public:
     // The log with pId, or none when there is no such log. Its entry and records are read in one transaction, so a
     // log deleted meanwhile is no log, never a damaged one.
     std::optional<tArchivedLog> Load(qint64 pId);
-    // Recomputes every digest of the log pId and names what differs (Found false: no such log).
+    // Recomputes every digest of the log pId and names what differs (Found false: no such log). A hidden log is
+    // verified too.
     tArchiveCheck Verify(qint64 pId);
-    // False when there was no such log.
-    bool Delete(qint64 pId);
+    // Hides the log pId (it stays stored) and journals it. False when there is no such log or it is hidden already.
+    // Raises eArchiveError without a reason, or for a log within the retention period without its confirmation.
+    bool Delete(qint64 pId, const tDeletion &pDeletion);
+    // Whether the log stored at pStored is still within the retention period, on pToday.
+    static bool WithinRetention(const QDateTime &pStored, const QDate &pToday = QDate::currentDate());
+
+    // Walks the journal's chain and recomputes the digest of every row it recorded.
+    tJournalCheck CheckJournal();
+    // The journal's entries, oldest first (the newest pLimit of them when pLimit > 0).
+    QList<tJournalEntry> Journal(int pLimit = 0);
+
+    // Runs pWork in one write transaction, which commits when pWork returns and is rolled back when it raises: all
+    // of it is stored or nothing. Journal entries appended in it follow one another (writers wait for each other).
+    // pWhat names the work in a failure's message. Raises eArchiveError (and what pWork raises).
+    void WriteTransaction(const QString &pWhat, const std::function<void(tArchiveTransaction &)> &pWork);
+    // Runs pWork in a transaction that reads one state of the archive throughout and writes nothing.
+    void ReadTransaction(const QString &pWhat, const std::function<void(tArchiveTransaction &)> &pWork);
 
 private:
     void OpenConnection();
@@ -175,10 +213,11 @@ private:
     void Rollback();
     // A transaction that reads one state of the archive throughout (ended with Rollback).
     QSqlError BeginRead();
-    // Reads the log pId for Load and Verify, and fills pCheck.
-    std::optional<tArchivedLog> Read(qint64 pId, tArchiveCheck &pCheck);
+    // Reads the log pId for Load (pVisibleOnly: not a hidden one) and Verify, and fills pCheck.
+    std::optional<tArchivedLog> Read(qint64 pId, tArchiveCheck &pCheck, bool pVisibleOnly);
 
     tArchiveLocation mLocation;
     tArchiveAccess mAccess;
     QString mConnection;
+    tJournalUser mUser;
 };

@@ -161,12 +161,15 @@ void Verify(tCliContext &pContext)
         ids << id;
     }
     const std::unique_ptr<tLogArchive> archive = tCliArchive::OpenForCommand(tArchiveAccess::Read);
-    // Every stored log, oldest first, when none is named.
+    // Every stored log, oldest first, when none is named: the hidden ones too, which stay stored.
     if (ids.isEmpty()) {
-        for (const tArchiveEntry &entry : archive->List())
+        tArchiveFilter every;
+        every.WithHidden = true;
+        for (const tArchiveEntry &entry : archive->List(every))
             ids.prepend(entry.Id);
     }
     const bool json = pContext.Arguments().IsSet(QStringLiteral("json"));
+    const bool whole = words.isEmpty();
     QJsonArray array;
     int failed = 0;
     for (const qint64 id : ids) {
@@ -198,8 +201,40 @@ void Verify(tCliContext &pContext)
             line += QStringLiteral(" (digest computed when the archive took the new format on)");
         tCliOutput::Line(line);
     }
+    // The whole archive: the journal's chain and every row it recorded, too.
+    std::optional<tJournalCheck> journal;
+    if (whole) {
+        journal = archive->CheckJournal();
+        if (json) {
+            QJsonArray problems;
+            for (const QString &text : journal->Texts())
+                problems.append(text);
+            array.append(QJsonObject{{QStringLiteral("journal"), true},
+                                     {QStringLiteral("sound"), journal->Sound()},
+                                     {QStringLiteral("entries"), journal->Entries},
+                                     {QStringLiteral("headEntry"), journal->HeadSeq},
+                                     {QStringLiteral("headSha256"), QString::fromLatin1(journal->Head)},
+                                     {QStringLiteral("begins"), journal->Begins.toString(Qt::ISODate)},
+                                     {QStringLiteral("firstBreak"), journal->ChainBreak ? QJsonValue(journal->ChainBreak->Text())
+                                                                                        : QJsonValue()},
+                                     {QStringLiteral("problems"), problems}});
+        } else if (journal->Sound()) {
+            tCliOutput::Line(QStringLiteral("journal\tok: %1 entries since %2, the last %3 with SHA-256 %4")
+                                 .arg(journal->Entries)
+                                 .arg(journal->Begins.toString(Qt::ISODate))
+                                 .arg(journal->HeadSeq)
+                                 .arg(QString::fromLatin1(journal->Head)));
+        } else {
+            for (const QString &text : journal->Texts())
+                tCliOutput::Line(QStringLiteral("journal\tBROKEN: ") + text);
+        }
+    }
     if (json)
         tCliOutput::Raw(tCliOutput::TerminalSafeJson(QJsonDocument(array).toJson(QJsonDocument::Indented)));
+    if (journal && !journal->Sound())
+        throw eException(journal->ChainBreak ? QStringLiteral("the archive's journal is broken: %1").arg(journal->ChainBreak->Text())
+                                             : QStringLiteral("%1 row(s) of the archive differ from what the journal recorded")
+                                                   .arg(journal->Rows.size()));
     if (failed > 0)
         throw eException(QStringLiteral("%1 of %2 log(s) differ from their digests or are missing").arg(failed).arg(ids.size()));
 }
@@ -207,9 +242,25 @@ void Verify(tCliContext &pContext)
 void Delete(tCliContext &pContext)
 {
     const qint64 id = IdArgument(pContext);
-    if (!pContext.Arguments().IsSet(QStringLiteral("yes")))
-        throw eCliUsageError(QStringLiteral("archive delete removes the log for good: add --yes to go ahead"));
-    if (!tCliArchive::OpenForCommand(tArchiveAccess::Write)->Delete(id))
+    const tCliArguments &arguments = pContext.Arguments();
+    if (!arguments.IsSet(QStringLiteral("yes")))
+        throw eCliUsageError(QStringLiteral("archive delete hides the log from every list for good: add --yes to go "
+                                            "ahead"));
+    tDeletion deletion;
+    deletion.Reason = arguments.Value(QStringLiteral("reason")).trimmed();
+    if (deletion.Reason.isEmpty())
+        throw eCliUsageError(QStringLiteral("archive delete: --reason TEXT is needed, the journal records why"));
+    deletion.RetentionConfirmed = arguments.IsSet(QStringLiteral("within-retention"));
+    const std::unique_ptr<tLogArchive> archive = tCliArchive::OpenForCommand(tArchiveAccess::Write);
+    if (!deletion.RetentionConfirmed)
+        for (const tArchiveEntry &entry : archive->List())
+            if (entry.Id == id && tLogArchive::WithinRetention(entry.DownloadedAt))
+                throw eCliUsageError(QStringLiteral("log %1 was stored less than %2 years ago and is kept for the "
+                                                    "authority: add --within-retention as well to delete it all the "
+                                                    "same")
+                                         .arg(id)
+                                         .arg(tLogArchive::cRetentionYears));
+    if (!archive->Delete(id, deletion))
         throw eException(QStringLiteral("the archive holds no log with id %1").arg(id));
 }
 
@@ -298,9 +349,12 @@ QList<tCliCommand> ArchiveCommands()
         "--archive\", \"Aufzeichnen\" in the window), as a log of its own without a log number (\"recording\" in\n"
         "the list). \"archive list\" shows the stored logs, newest first, each with its ID; \"archive export ID\n"
         "--csv FILE\" writes a stored log as the download wrote it (\"-\": standard output); \"archive delete ID\n"
-        "--yes\" removes one. \"archive verify [ID...]\" recomputes the digests of the logs named (or of every\n"
-        "log) and names what differs: the header, the records, or the stored digest itself (exit status 1\n"
-        "then). The archive is the file archive.sqlite in the user's data folder; VELKQVT_ARCHIVE names another\n"
+        "--yes --reason TEXT\" hides one: it stays stored, and the journal records who hid it and why (a log\n"
+        "stored less than five years ago also needs --within-retention); nothing is ever purged. \"archive\n"
+        "verify [ID...]\" recomputes the digests of the logs named (or of every log) and names what differs: the\n"
+        "header, the records, or the stored digest itself; without IDs it also walks the archive's journal, a\n"
+        "hash chain of every act on the archive, and names its first break and every row that differs from\n"
+        "what the journal recorded (exit status 1 then). The archive is the file archive.sqlite in the user's data folder; VELKQVT_ARCHIVE names another\n"
         "file, a PostgreSQL database (postgresql://[user@]host[:port]/database, the password from PGPASSWORD or\n"
         "~/.pgpass) or \"off\".\n"
         "\"archive import FILE\" stores another logger's values as a log of origin \"imported\", which \"report\"\n"
@@ -315,6 +369,10 @@ QList<tCliCommand> ArchiveCommands()
         {QStringLiteral("csv"), QStringLiteral("FILE"), QStringLiteral("export: the CSV file (\"-\": standard output)")}}
         + CliCsvOptions() + CliErrorReadingsOptions()
         + QList<tCliOption>{{QStringLiteral("yes"), {}, QStringLiteral("delete: really delete (required)")},
+                            {QStringLiteral("reason"), QStringLiteral("TEXT"),
+                             QStringLiteral("delete: why, as the journal records it (required)")},
+                            {QStringLiteral("within-retention"), {},
+                             QStringLiteral("delete: confirm again for a log stored less than five years ago")},
                             {QStringLiteral("unit"), QStringLiteral("UNIT"), QStringLiteral("import: the pressure unit (else the header's)")},
                             {QStringLiteral("temperature-unit"), QStringLiteral("UNIT"),
                              QStringLiteral("import: °C, °F or K (else the header's, else °C)")},

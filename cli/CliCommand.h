@@ -34,6 +34,7 @@ QList<tCliCommand> ArchiveCommands();  // archive
 QList<tCliCommand> WatchCommands();    // watch
 QList<tCliCommand> ProfileCommands();  // profile
 QList<tCliCommand> ReportCommands();   // report
+QList<tCliCommand> RegisterCommands(); // register
 QList<tCliCommand> TestCommands();     // test
 
 // Every command in the order of the help.

@@ -16,6 +16,8 @@
 #include "cli/CliUsageError.h"
 #include "core/DateTime.h"
 #include "export/CsvWriter.h"
+#include "core/OutputFile.h"
+#include "report/KeptProtocols.h"
 #include "report/TestProtocol.h"
 
 #include <QFileInfo>
@@ -159,9 +161,28 @@ tReportLog FromInstrument(tCliContext &pContext, int pLogNumber)
     return log;
 }
 
+// Writes the protocol of an archived log as the archive keeps it: the same protocol made before is that file again,
+// byte for byte; a new one is kept first. An archive that cannot keep it is told, and the file is written all the
+// same.
+std::optional<tKeptProtocol> WriteKeptProtocol(const QString &pFile, const tProtocolData &pData)
+{
+    QByteArray pdf = tTestProtocol::PdfBytes(pData);
+    std::optional<tKeptProtocol> kept;
+    try {
+        kept = tKeptProtocols::Keep(*tCliArchive::OpenForCommand(tArchiveAccess::Write), pData, pdf,
+                                    QFileInfo(pFile).fileName());
+        pdf = kept->Pdf;
+    } catch (const eException &error) {
+        tCliOutput::ErrorLine(QStringLiteral("the protocol is not kept in the archive: %1").arg(error.Message()));
+    }
+    tOutputFile::WriteWhole(pFile, pdf);
+    return kept;
+}
+
 // The figures of every section with where the log came from.
 QJsonObject Json(const tReportLog &pLog, const tTestEvaluation &pEvaluation, const QString &pPdf,
-                 const QString &pCsv, const std::optional<tProtocolEvidence> &pEvidence)
+                 const QString &pCsv, const std::optional<tProtocolEvidence> &pEvidence,
+                 const std::optional<tKeptProtocol> &pKept)
 {
     QJsonObject result = tTestSection::Json(pEvaluation.Sections);
     result.insert(QStringLiteral("model"), pLog.Origin.Instrument.Model);
@@ -176,6 +197,11 @@ QJsonObject Json(const tReportLog &pLog, const tTestEvaluation &pEvaluation, con
     result.insert(QStringLiteral("unit"), pLog.Lists.PressureCaption);
     result.insert(QStringLiteral("temperatureUnit"), pLog.Lists.TemperatureUnitName);
     result.insert(QStringLiteral("pdf"), pPdf.isEmpty() ? QJsonValue() : QJsonValue(pPdf));
+    // The archive's entry of the protocol, the one it replaces, and whether it is the one made before.
+    result.insert(QStringLiteral("protocolId"), pKept ? QJsonValue(pKept->Id) : QJsonValue());
+    result.insert(QStringLiteral("protocolReplaces"), pKept && pKept->Replaces > 0 ? QJsonValue(pKept->Replaces) : QJsonValue());
+    result.insert(QStringLiteral("protocolMadeBefore"), pKept ? QJsonValue(pKept->MadeBefore) : QJsonValue());
+    result.insert(QStringLiteral("protocolSha256"), pKept ? QJsonValue(QString::fromLatin1(pKept->Sha256)) : QJsonValue());
     return result;
 }
 
@@ -228,6 +254,7 @@ void RunReport(tCliContext &pContext)
     tTestSettings settings = Settings(arguments, log.Lists);
     CliTestPrograms::Apply(arguments, log.Lists, settings, TimeArgument);
     tTestEvaluation evaluation;
+    std::optional<tKeptProtocol> kept;
     std::optional<tProtocolData> data;
     {
         // The figures and the protocol in one language, words and numbers alike; the command line's own messages
@@ -256,7 +283,10 @@ void RunReport(tCliContext &pContext)
     if (data) {
         const CliLanguage::tReportLanguage language(languageCode);
         data->Evidence = evidence;
-        tTestProtocol::WritePdf(pdf, *data);
+        if (log.ArchiveId > 0)
+            kept = WriteKeptProtocol(pdf, *data);
+        else
+            tTestProtocol::WritePdf(pdf, *data);
     }
     // A program's verdict is the exit status, for scripts: passed, failed, or neither.
     if (settings.Program)
@@ -266,7 +296,7 @@ void RunReport(tCliContext &pContext)
 
     if (arguments.IsSet(QStringLiteral("json"))) {
         tCliOutput::Raw(tCliOutput::TerminalSafeJson(
-            QJsonDocument(Json(log, evaluation, pdf, csv, evidence)).toJson(QJsonDocument::Indented)));
+            QJsonDocument(Json(log, evaluation, pdf, csv, evidence, kept)).toJson(QJsonDocument::Indented)));
         return;
     }
     // A program's sections under their titles: its phases have lines of the same names.
@@ -285,6 +315,14 @@ void RunReport(tCliContext &pContext)
         fields.append({QStringLiteral("PDF"), pdf});
     if (log.ArchiveId > 0)
         fields.append({QStringLiteral("Archive id"), QString::number(log.ArchiveId)});
+    if (kept) {
+        fields.append({QStringLiteral("Protocol id"), QString::number(kept->Id) +
+                                                          (kept->MadeBefore ? QStringLiteral(" (the same protocol made before, "
+                                                                                             "written again as kept)")
+                                                                            : QString())});
+        if (kept->Replaces > 0)
+            fields.append({QStringLiteral("Replaces protocol"), QString::number(kept->Replaces)});
+    }
     if (evidence) {
         fields.append({QStringLiteral("CSV"), csv});
         fields.append({QStringLiteral("CSV SHA-256"), QString::fromLatin1(evidence->Sha256)});
@@ -316,7 +354,10 @@ QList<tCliCommand> ReportCommands()
         "--program PROGRAM judges the log by a test program (\"test list\" names them): its inputs with --set\n"
         "NAME=VALUE, its phases found on the pressure curve (--phase-start N=T moves one), the instrument held\n"
         "against the program with --range, --resolution and --accuracy; the exit status is the verdict: 0 passed,\n"
-        "3 failed, 4 undetermined. A PDF that lacks a field the program requires is not written (exit status 2).");
+        "3 failed, 4 undetermined. A PDF that lacks a field the program requires is not written (exit status 2).\n"
+        "The PDF of an archived log is kept in the archive with its digest: the same protocol made again is the\n"
+        "file kept then, byte for byte; one that says something else (another period, party or option) is kept as\n"
+        "a new entry that replaces the one before.");
     report.Options = QList<tCliOption>{
         {QStringLiteral("from"), QStringLiteral("T"), QStringLiteral("start of the test period")},
         {QStringLiteral("to"), QStringLiteral("T"), QStringLiteral("end of the test period")},

@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPagedPaintDevice>
+#include <QBuffer>
 #include <QPdfWriter>
 
 #include <algorithm>
@@ -626,27 +627,38 @@ int tTestProtocol::Paint(QPagedPaintDevice &pDevice, const tProtocolData &pData)
     return count.Pages();
 }
 
-void tTestProtocol::WritePdf(const QString &pFile, const tProtocolData &pData)
+void tTestProtocol::Render(QIODevice &pDevice, const tProtocolData &pData)
 {
     if (!pData.Lists || !pData.Evaluation.Valid)
         throw eException(tr("Kein ausgewerteter Prüfzeitraum: %1").arg(pData.Evaluation.Error));
     // The painter needs the fonts of a GUI application (the command line runs one on the offscreen platform).
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         throw eException(tr("Das Protokoll braucht eine grafische Anwendung (auch ohne Bildschirm)."));
+    QPdfWriter writer(&pDevice);
+    writer.setPageSize(pData.PageSize.value_or(DefaultPageSize()));
+    writer.setPageMargins(QMarginsF(18, 15, 15, 12), QPageLayout::Millimeter);
+    writer.setResolution(600);
+    writer.setTitle(tr("Prüfprotokoll") + QStringLiteral(" – ") + pData.Evaluation.TestType);
+    writer.setCreator(QStringLiteral("VELK-QVT ") + pData.ProgramVersion);
+    Paint(writer, pData);
+}
+
+void tTestProtocol::WritePdf(const QString &pFile, const tProtocolData &pData)
+{
     // Written as every whole file of the program: the PDF appears under its name complete or not at all, and a
     // pipe or a device takes it as a stream.
     tOutputFile file(pFile);
     tOutputFileDevice device(file);
-    {
-        QPdfWriter writer(&device);
-        writer.setPageSize(pData.PageSize.value_or(DefaultPageSize()));
-        writer.setPageMargins(QMarginsF(18, 15, 15, 12), QPageLayout::Millimeter);
-        writer.setResolution(600);
-        writer.setTitle(tr("Prüfprotokoll") + QStringLiteral(" – ") + pData.Evaluation.TestType);
-        writer.setCreator(QStringLiteral("VELK-QVT ") + pData.ProgramVersion);
-        Paint(writer, pData);
-    }
+    Render(device, pData);
     device.Commit();
+}
+
+QByteArray tTestProtocol::PdfBytes(const tProtocolData &pData)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    Render(buffer, pData);
+    return buffer.data();
 }
 
 QString tTestProtocol::EvidenceFileName(const QString &pPdfFile)

@@ -11,6 +11,7 @@
 
 #include <optional>
 
+class QIODevice;
 class QPagedPaintDevice;
 class tLogValueLists;
 
@@ -87,6 +88,8 @@ public:
     // Writes the protocol to pFile: into a temporary file in the same folder, renamed once complete, so a failure
     // leaves no half-written file. Raises eException with a message that names the file.
     static void WritePdf(const QString &pFile, const tProtocolData &pData);
+    // The protocol's PDF file as bytes (what the archive keeps). Raises eException.
+    static QByteArray PdfBytes(const tProtocolData &pData);
     // The file of the values that goes beside the protocol pPdfFile: the same name with ".csv" for ".pdf".
     static QString EvidenceFileName(const QString &pPdfFile);
     // Paints the protocol onto a paged device (a PDF writer or a printer); the number of pages.
@@ -98,4 +101,7 @@ public:
     static QStringList MissingFields(const tProtocolData &pData);
     // The name a field of the protocol has on it ("technician": "Prüfer").
     static QString FieldLabel(const QString &pField, const tTestEvaluation &pEvaluation);
+private:
+    // Paints the protocol as a PDF file into pDevice.
+    static void Render(QIODevice &pDevice, const tProtocolData &pData);
 };

@@ -10,7 +10,21 @@
 namespace {
 constexpr qint64 cMaxSettingsFileBytes = 1024 * 1024;
 const QString cLanguageKey = QStringLiteral("Sprache");
+const QString cTechnicianKey = QStringLiteral("protocol/technician");
+// A name, not a text of pages.
+constexpr int cTechnicianLength = 120;
 const QString cSharedTestProgramsKey = QStringLiteral("Pruefprogramme/GemeinsamerOrdner");
+}
+
+QString ProgramSettings::RememberedTechnician()
+{
+    return Usable() ? Open().value(cTechnicianKey).toString().left(cTechnicianLength) : QString();
+}
+
+void ProgramSettings::RememberTechnician(const QString &pName)
+{
+    if (Usable())
+        Open().setValue(cTechnicianKey, pName.left(cTechnicianLength));
 }
 
 QString ProgramSettings::SharedTestProgramFolder()

@@ -19,6 +19,10 @@ bool Usable();
 // command line's protocol speak it.
 QString RememberedLanguage();
 void RememberLanguage(const QString &pCode);
+// The technician's name the protocols carry and the archive's journal records with every act; empty when none is
+// remembered.
+QString RememberedTechnician();
+void RememberTechnician(const QString &pName);
 // The folder a team shares its test programs in (empty: none); VELKQVT_TEST_PROGRAMS overrides it where it is read.
 QString SharedTestProgramFolder();
 void RememberSharedTestProgramFolder(const QString &pFolder);

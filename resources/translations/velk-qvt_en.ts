@@ -329,24 +329,12 @@ Replace the file?</translation>
         <translation>… and %1 more</translation>
     </message>
     <message>
-        <source>%1 endgültig aus dem Archiv löschen?</source>
-        <translation>Delete %1 from the archive for good?</translation>
-    </message>
-    <message>
-        <source>Diese %1 Logs endgültig aus dem Archiv löschen?</source>
-        <translation>Delete these %1 logs from the archive for good?</translation>
-    </message>
-    <message>
         <source>Der Log ist beschädigt: %1. Er wird nicht als Messdaten gezeigt.</source>
         <translation>The log is damaged: %1. It is not shown as measured data.</translation>
     </message>
     <message>
         <source>%1: beschädigt (%2), nicht geschrieben</source>
         <translation>%1: damaged (%2), not written</translation>
-    </message>
-    <message>
-        <source>Archiv – %1 %2 – Import „%3“</source>
-        <translation>Archive – %1 %2 – import &quot;%3&quot;</translation>
     </message>
     <message>
         <source>%1 kann nicht gelesen werden: %2</source>
@@ -395,6 +383,111 @@ Replace the file?</translation>
     <message>
         <source>Die Werte eines anderen Loggers (Zeit;Druck[;Temperatur]) oder eine CSV-Datei dieses Programms als Log ins Archiv übernehmen</source>
         <translation>Take another logger&apos;s values (time;pressure[;temperature]) or a CSV file of this program into the archive as a log</translation>
+    </message>
+    <message>
+        <source>Archiv – Import „%1“</source>
+        <translation>Archive – import &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Archiv – %1 – Import „%2“</source>
+        <translation>Archive – %1 – import &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Eintrag %1 des Journals fehlt: Einträge wurden entfernt</source>
+        <translation>Journal entry %1 is missing: entries were removed</translation>
+    </message>
+    <message>
+        <source>Eintrag %1 des Journals wurde verändert</source>
+        <translation>Journal entry %1 was changed</translation>
+    </message>
+    <message>
+        <source>Eintrag %1 des Journals folgt nicht auf den vorigen: die Kette wurde umgeordnet oder unterbrochen</source>
+        <translation>Journal entry %1 does not follow the one before it: the chain was reordered or cut</translation>
+    </message>
+    <message>
+        <source>%1 Nr. %2 wurde verändert, seit Eintrag %3 des Journals sie festhielt</source>
+        <translation>%1 no. %2 was changed since journal entry %3 recorded it</translation>
+    </message>
+    <message>
+        <source>%1 Nr. %2, festgehalten von Eintrag %3 des Journals, fehlt</source>
+        <translation>%1 no. %2, recorded by journal entry %3, is missing</translation>
+    </message>
+    <message>
+        <source>%1 Nr. %2 steht in keinem Eintrag des Journals: am Programm vorbei geschrieben</source>
+        <translation>%1 no. %2 is in no journal entry: written behind the program&apos;s back</translation>
+    </message>
+    <message>
+        <source>%1 Nr. %2: die aufbewahrte Datei passt nicht mehr zu ihrer Prüfsumme</source>
+        <translation>%1 no. %2: the kept file no longer matches its digest</translation>
+    </message>
+    <message>
+        <source>Journal: %1 Einträge seit %2, lückenlos; letzter Eintrag %3, SHA-256 %4</source>
+        <translation>Journal: %1 entries since %2, unbroken; last entry %3, SHA-256 %4</translation>
+    </message>
+    <message>
+        <source>Journal unterbrochen: %1</source>
+        <translation>Journal broken: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>(und %n weitere Abweichung(en))</source>
+        <translation>
+            <numerusform>(and %n more difference)</numerusform>
+            <numerusform>(and %n more differences)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 aus dem Archiv löschen?</source>
+        <translation>Delete %1 from the archive?</translation>
+    </message>
+    <message>
+        <source>Diese %1 Logs aus dem Archiv löschen?</source>
+        <translation>Delete these %1 logs from the archive?</translation>
+    </message>
+    <message>
+        <source>Gelöschte Logs verschwinden aus den Listen, bleiben aber gespeichert; das Journal hält fest, wer sie wann und warum gelöscht hat.</source>
+        <translation>Deleted logs disappear from the lists but stay stored; the journal records who deleted them, when and why.</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Grund der Löschung (wird im Journal festgehalten):</source>
+        <translation>Reason for the deletion (recorded in the journal):</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n der Logs wurde(n) vor weniger als %1 Jahren archiviert und ist/sind für die Behörde aufzubewahren. Trotzdem löschen?</source>
+        <translation>
+            <numerusform>%n of the logs was archived less than %1 years ago and must be kept for the authority. Delete it all the same?</numerusform>
+            <numerusform>%n of the logs were archived less than %1 years ago and must be kept for the authority. Delete them all the same?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>keine Messstelle</source>
+        <translation>no measuring point</translation>
+    </message>
+    <message>
+        <source>Messstelle zuordnen</source>
+        <translation>Assign measuring point</translation>
+    </message>
+    <message>
+        <source>Messstelle</source>
+        <translation>Measuring point</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Log(s) zugeordnet</source>
+        <translation>
+            <numerusform>%n log assigned</numerusform>
+            <numerusform>%n logs assigned</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Messstelle zuordnen…</source>
+        <translation>Assign measuring point…</translation>
+    </message>
+    <message>
+        <source>Anlagenregister…</source>
+        <translation>Equipment register…</translation>
     </message>
 </context>
 <context>
@@ -1470,6 +1563,352 @@ Switch the tare on?</translation>
     </message>
 </context>
 <context>
+    <name>TfrmRegister</name>
+    <message>
+        <source>Schaltfeld</source>
+        <translation>Switchgear bay</translation>
+    </message>
+    <message>
+        <source>Gasleitung</source>
+        <translation>Gas line</translation>
+    </message>
+    <message>
+        <source>Wasserleitungsabschnitt</source>
+        <translation>Water main section</translation>
+    </message>
+    <message>
+        <source>Das Archiv ist ausgeschaltet.</source>
+        <translation>The archive is switched off.</translation>
+    </message>
+    <message>
+        <source>SF6-Gasraum, %1 kg</source>
+        <translation>SF6 gas compartment, %1 kg</translation>
+    </message>
+    <message>
+        <source>Leitung, %1 l</source>
+        <translation>Line, %1 l</translation>
+    </message>
+    <message>
+        <source>%1: %2 Messstellen; SF6 Füllung %3 kg, nachgefüllt %4 kg, zurückgewonnen %5 kg</source>
+        <translation>%1: %2 measuring points; SF6 charge %3 kg, added %4 kg, recovered %5 kg</translation>
+    </message>
+    <message>
+        <source>Eine Messstelle wählen, um ihre Einträge zu sehen.</source>
+        <translation>Choose a measuring point to see its entries.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; (Nr. %2): Leitung, Volumen %3 l, %4</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; (no. %2): line, volume %3 l, %4</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; (Nr. %2) · %3 · Nennfüllmenge %4 kg · Bemessungsfülldichte %5 kg/m³ · Alarm bei %6 kg/m³</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; (no. %2) · %3 · nominal charge %4 kg · rated filling density %5 kg/m³ · alarm at %6 kg/m³</translation>
+    </message>
+    <message>
+        <source>Nachgefüllt %1 kg · zurückgewonnen %2 kg</source>
+        <translation>Added %1 kg · recovered %2 kg</translation>
+    </message>
+    <message>
+        <source>Leckrate je Jahr (%/Jahr): %1</source>
+        <translation>Leak rate per year (%/year): %1</translation>
+    </message>
+    <message>
+        <source>Alarmdichte voraussichtlich erreicht am &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Alarm density expected to be reached on &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Alarmdichte beim jetzigen Verlauf nicht absehbar</source>
+        <translation>At the present trend the alarm density is not in sight</translation>
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation>Tag %1</translation>
+    </message>
+    <message>
+        <source>Zugeordnete Logs: %1</source>
+        <translation>Assigned logs: %1</translation>
+    </message>
+    <message>
+        <source>korrigiert durch Nr. %1</source>
+        <translation>corrected by no. %1</translation>
+    </message>
+    <message>
+        <source>korrigiert Nr. %1: %2</source>
+        <translation>corrects no. %1: %2</translation>
+    </message>
+    <message>
+        <source>nachgefüllt</source>
+        <translation>added</translation>
+    </message>
+    <message>
+        <source>zurückgewonnen</source>
+        <translation>recovered</translation>
+    </message>
+    <message>
+        <source>dicht</source>
+        <translation>tight</translation>
+    </message>
+    <message>
+        <source>undicht</source>
+        <translation>leaking</translation>
+    </message>
+    <message>
+        <source>Standort</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Anschrift</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Bemerkung</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Objekt</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Messstelle</source>
+        <translation>Measuring point</translation>
+    </message>
+    <message>
+        <source>SF6-Gasraum</source>
+        <translation>SF6 gas compartment</translation>
+    </message>
+    <message>
+        <source>Leitung</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Tag des Geräts</source>
+        <translation>Instrument&apos;s tag</translation>
+    </message>
+    <message>
+        <source>Nennfüllmenge (kg)</source>
+        <translation>Nominal charge (kg)</translation>
+    </message>
+    <message>
+        <source>Bemessungsfülldichte (kg/m³)</source>
+        <translation>Rated filling density (kg/m³)</translation>
+    </message>
+    <message>
+        <source>Alarmdichte (kg/m³)</source>
+        <translation>Alarm density (kg/m³)</translation>
+    </message>
+    <message>
+        <source>Volumen (l)</source>
+        <translation>Volume (l)</translation>
+    </message>
+    <message>
+        <source>Werkstoff</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Menge (kg)</source>
+        <translation>Quantity (kg)</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Flasche</source>
+        <translation>Cylinder</translation>
+    </message>
+    <message>
+        <source>Unternehmen</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Zertifikat</source>
+        <translation>Certificate</translation>
+    </message>
+    <message>
+        <source>Grund der Korrektur</source>
+        <translation>Reason for the correction</translation>
+    </message>
+    <message>
+        <source>Gas nachgefüllt</source>
+        <translation>Gas added</translation>
+    </message>
+    <message>
+        <source>Gas zurückgewonnen</source>
+        <translation>Gas recovered</translation>
+    </message>
+    <message>
+        <source>Dichtheitsprüfung</source>
+        <translation>Leak check</translation>
+    </message>
+    <message>
+        <source>Verfahren</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Undicht</source>
+        <translation>Leaking</translation>
+    </message>
+    <message>
+        <source>Leckrate (%/Jahr)</source>
+        <translation>Leak rate (%/year)</translation>
+    </message>
+    <message>
+        <source>Dichte bei 20 °C (kg/m³)</source>
+        <translation>Density at 20 °C (kg/m³)</translation>
+    </message>
+    <message>
+        <source>Protokoll im Archiv (Nr.)</source>
+        <translation>Protocol in the archive (no.)</translation>
+    </message>
+    <message>
+        <source>Eintrag %1 ist schon korrigiert; bitte die gültige Fassung korrigieren.</source>
+        <translation>Entry %1 is corrected already; please correct the valid version.</translation>
+    </message>
+    <message>
+        <source>Eintrag %1 korrigieren</source>
+        <translation>Correct entry %1</translation>
+    </message>
+    <message>
+        <source>Eintrag %1 löschen? Er verschwindet aus dem Register, bleibt aber gespeichert; das Journal hält fest, wer ihn wann und warum gelöscht hat.</source>
+        <translation>Delete entry %1? It disappears from the register but stays stored; the journal records who deleted it, when and why.</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Grund der Löschung (wird im Journal festgehalten):</source>
+        <translation>Reason for the deletion (recorded in the journal):</translation>
+    </message>
+    <message>
+        <source>Der Eintrag vom %1 ist jünger als %2 Jahre und für die Behörde aufzubewahren. Trotzdem löschen?</source>
+        <translation>The entry of %1 is younger than %2 years and must be kept for the authority. Delete it all the same?</translation>
+    </message>
+    <message>
+        <source>Anlagenregister</source>
+        <translation>Equipment register</translation>
+    </message>
+    <message>
+        <source>Registerauszug speichern</source>
+        <translation>Save record sheet</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Das Archiv konnte nicht gelesen werden.</source>
+        <translation>The archive could not be read.</translation>
+    </message>
+    <message>
+        <source>Registerauszug geschrieben: %1 (Journal Eintrag %2)</source>
+        <translation>Record sheet written: %1 (journal entry %2)</translation>
+    </message>
+    <message>
+        <source>Standort / Objekt / Messstelle</source>
+        <translation>Site / object / measuring point</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Vorgang</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Menge kg</source>
+        <translation>Quantity kg</translation>
+    </message>
+    <message>
+        <source>Eingetragen von</source>
+        <translation>Entered by</translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Leckrate %/Jahr</source>
+        <translation>Leak rate %/year</translation>
+    </message>
+    <message>
+        <source>Dichte kg/m³</source>
+        <translation>Density kg/m³</translation>
+    </message>
+    <message>
+        <source>Protokoll</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Standort…</source>
+        <translation>Site…</translation>
+    </message>
+    <message>
+        <source>Objekt…</source>
+        <translation>Object…</translation>
+    </message>
+    <message>
+        <source>Messstelle…</source>
+        <translation>Measuring point…</translation>
+    </message>
+    <message>
+        <source>Gas nachgefüllt…</source>
+        <translation>Gas added…</translation>
+    </message>
+    <message>
+        <source>Gas zurückgewonnen…</source>
+        <translation>Gas recovered…</translation>
+    </message>
+    <message>
+        <source>Dichtheitsprüfung…</source>
+        <translation>Leak check…</translation>
+    </message>
+    <message>
+        <source>Korrigieren…</source>
+        <translation>Correct…</translation>
+    </message>
+    <message>
+        <source>Löschen…</source>
+        <translation>Delete…</translation>
+    </message>
+    <message>
+        <source>Registerauszug…</source>
+        <translation>Record sheet…</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmRegisterEntry</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>fehlt</source>
+        <translation>missing</translation>
+    </message>
+</context>
+<context>
     <name>TfrmSprache</name>
     <message>
         <source>Sprache</source>
@@ -1870,6 +2309,121 @@ Switch the tare on?</translation>
     </message>
 </context>
 <context>
+    <name>tEquipmentRegister</name>
+    <message>
+        <source>das Anlagenregister konnte nicht gelesen werden</source>
+        <translation>the equipment register could not be read</translation>
+    </message>
+    <message>
+        <source>der Eintrag konnte nicht ins Anlagenregister geschrieben werden</source>
+        <translation>the entry could not be written to the equipment register</translation>
+    </message>
+    <message>
+        <source>%1: eine Korrektur braucht einen Grund</source>
+        <translation>%1: a correction needs a reason</translation>
+    </message>
+    <message>
+        <source>%1: es gibt keinen Eintrag %2 dieser Art</source>
+        <translation>%1: there is no entry %2 of this kind</translation>
+    </message>
+    <message>
+        <source>%1: Eintrag %2 ist nicht die gültige Fassung (schon korrigiert oder gelöscht)</source>
+        <translation>%1: entry %2 is not the valid version (corrected or deleted already)</translation>
+    </message>
+    <message>
+        <source>Der Eintrag wird nicht geschrieben: %1</source>
+        <translation>The entry is not written: %1</translation>
+    </message>
+    <message>
+        <source>er braucht einen Namen</source>
+        <translation>it needs a name</translation>
+    </message>
+    <message>
+        <source>der Name ist länger als 200 Zeichen</source>
+        <translation>the name is longer than 200 characters</translation>
+    </message>
+    <message>
+        <source>das Datum fehlt oder liegt in der Zukunft</source>
+        <translation>the date is missing or in the future</translation>
+    </message>
+    <message>
+        <source>ein Text ist länger als %1 Zeichen</source>
+        <translation>a text is longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>es gibt keine Messstelle %1</source>
+        <translation>there is no measuring point %1</translation>
+    </message>
+    <message>
+        <source>die Messstelle %1 ist kein SF6-Gasraum</source>
+        <translation>the measuring point %1 is no SF6 gas compartment</translation>
+    </message>
+    <message>
+        <source>es gibt keinen Standort %1</source>
+        <translation>there is no site %1</translation>
+    </message>
+    <message>
+        <source>eine Messstelle ist ein SF6-Gasraum (sf6) oder eine Leitung (line)</source>
+        <translation>a measuring point is an SF6 gas compartment (sf6) or a line (line)</translation>
+    </message>
+    <message>
+        <source>Füllmenge, Dichte und Volumen sind Zahlen von 0 an</source>
+        <translation>charge, density and volume are numbers from 0 up</translation>
+    </message>
+    <message>
+        <source>ein SF6-Gasraum braucht seine Nennfüllmenge (kg) und seine Bemessungsfülldichte (kg/m³)</source>
+        <translation>an SF6 gas compartment needs its nominal charge (kg) and its rated filling density (kg/m³)</translation>
+    </message>
+    <message>
+        <source>die Alarmdichte liegt nicht unter der Bemessungsfülldichte</source>
+        <translation>the alarm density is not below the rated filling density</translation>
+    </message>
+    <message>
+        <source>es gibt kein Objekt %1</source>
+        <translation>there is no object %1</translation>
+    </message>
+    <message>
+        <source>die Gasmenge ist eine Zahl über 0 kg</source>
+        <translation>the quantity of gas is a number above 0 kg</translation>
+    </message>
+    <message>
+        <source>das ausführende Unternehmen fehlt</source>
+        <translation>the company that did the work is missing</translation>
+    </message>
+    <message>
+        <source>das Prüfverfahren fehlt</source>
+        <translation>the test method is missing</translation>
+    </message>
+    <message>
+        <source>Leckrate und Dichte sind Zahlen von 0 an</source>
+        <translation>leak rate and density are numbers from 0 up</translation>
+    </message>
+    <message>
+        <source>das Archiv hat keinen Log %1</source>
+        <translation>the archive has no log %1</translation>
+    </message>
+    <message>
+        <source>der Eintrag %1 konnte nicht gelöscht werden</source>
+        <translation>the entry %1 could not be deleted</translation>
+    </message>
+    <message>
+        <source>%1: eine Löschung braucht einen Grund</source>
+        <translation>%1: a deletion needs a reason</translation>
+    </message>
+    <message>
+        <source>%1: es gibt keinen solchen Eintrag</source>
+        <translation>%1: there is no such entry</translation>
+    </message>
+    <message>
+        <source>%1: der Eintrag ist nicht die gültige Fassung (schon korrigiert oder gelöscht)</source>
+        <translation>%1: the entry is not the valid version (corrected or deleted already)</translation>
+    </message>
+    <message>
+        <source>%1: der Eintrag ist jünger als %2 Jahre; seine Löschung muss zweimal bestätigt werden</source>
+        <translation>%1: the entry is younger than %2 years; its deletion must be confirmed twice</translation>
+    </message>
+</context>
+<context>
     <name>tFileDownload</name>
     <message>
         <source>Der Server antwortet nicht (Zeitüberschreitung)</source>
@@ -2078,6 +2632,13 @@ Switch the tare on?</translation>
     <message>
         <source>unbekannter Fehler %1</source>
         <translation>unknown error %1</translation>
+    </message>
+</context>
+<context>
+    <name>tKeptProtocols</name>
+    <message>
+        <source>das Protokoll konnte nicht im Archiv abgelegt werden</source>
+        <translation>the protocol could not be kept in the archive</translation>
     </message>
 </context>
 <context>
@@ -2436,6 +2997,18 @@ Switch the tare on?</translation>
     <message>
         <source>kann nicht gelesen werden</source>
         <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>das Journal konnte nicht gelesen werden</source>
+        <translation>the journal could not be read</translation>
+    </message>
+    <message>
+        <source>eine Löschung braucht einen Grund</source>
+        <translation>a deletion needs a reason</translation>
+    </message>
+    <message>
+        <source>der Log ist jünger als %1 Jahre; seine Löschung muss zweimal bestätigt werden</source>
+        <translation>the log is younger than %1 years; its deletion must be confirmed twice</translation>
     </message>
 </context>
 <context>
@@ -2816,6 +3389,10 @@ Replace the file?</translation>
     <message>
         <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
         <translation>The test program&apos;s protocol still requires: %1</translation>
+    </message>
+    <message>
+        <source>Das Protokoll wurde nicht im Archiv abgelegt: %1</source>
+        <translation>The protocol was not kept in the archive: %1</translation>
     </message>
 </context>
 <context>
@@ -3688,6 +4265,201 @@ Replace the file?</translation>
     <message>
         <source>Die Aufzeichnung für das Archiv kann nicht gelesen werden: %1</source>
         <translation>The recording for the archive cannot be read: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tRegisterSheet</name>
+    <message>
+        <source>Seite %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Schaltfeld</source>
+        <translation>Switchgear bay</translation>
+    </message>
+    <message>
+        <source>Gasleitung</source>
+        <translation>Gas line</translation>
+    </message>
+    <message>
+        <source>Wasserleitungsabschnitt</source>
+        <translation>Water main section</translation>
+    </message>
+    <message>
+        <source>gelöscht</source>
+        <translation>deleted</translation>
+    </message>
+    <message>
+        <source>korrigiert durch Nr. %1</source>
+        <translation>corrected by no. %1</translation>
+    </message>
+    <message>
+        <source>korrigiert Nr. %1: %2</source>
+        <translation>corrects no. %1: %2</translation>
+    </message>
+    <message>
+        <source>Der Registerauszug braucht eine grafische Anwendung (auch ohne Bildschirm).</source>
+        <translation>The record sheet needs a graphical application (also without a screen).</translation>
+    </message>
+    <message>
+        <source>Aufzeichnungen zu SF6-Anlagen</source>
+        <translation>Records of SF6 equipment</translation>
+    </message>
+    <message>
+        <source>Aufzeichnungen zu SF6-Anlagen · erstellt %1 · VELK-QVT %2</source>
+        <translation>Records of SF6 equipment · made %1 · VELK-QVT %2</translation>
+    </message>
+    <message>
+        <source>Aufzeichnungen zu SF6-Anlagen (Anlagenregister)</source>
+        <translation>Records of SF6 equipment (equipment register)</translation>
+    </message>
+    <message>
+        <source>Das Register enthält keine Anlage.</source>
+        <translation>The register holds no equipment.</translation>
+    </message>
+    <message>
+        <source>%1 %2 – Standort %3</source>
+        <translation>%1 %2 – site %3</translation>
+    </message>
+    <message>
+        <source>Anschrift</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Messstelle %1 (Nr. %2)</source>
+        <translation>Measuring point %1 (no. %2)</translation>
+    </message>
+    <message>
+        <source>Leitung, Volumen %1 l, %2</source>
+        <translation>Line, volume %1 l, %2</translation>
+    </message>
+    <message>
+        <source>Gasraum %1 (Nr. %2)</source>
+        <translation>Gas compartment %1 (no. %2)</translation>
+    </message>
+    <message>
+        <source>Gas %1, Nennfüllmenge %2 kg</source>
+        <translation>Gas %1, nominal charge %2 kg</translation>
+    </message>
+    <message>
+        <source>Bemessungsfülldichte %1 kg/m³, Alarm bei %2 kg/m³</source>
+        <translation>Rated filling density %1 kg/m³, alarm at %2 kg/m³</translation>
+    </message>
+    <message>
+        <source>Tag %1</source>
+        <translation>Tag %1</translation>
+    </message>
+    <message>
+        <source>Gas nachgefüllt und zurückgewonnen</source>
+        <translation>Gas added and recovered</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Vorgang</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Menge kg</source>
+        <translation>Quantity kg</translation>
+    </message>
+    <message>
+        <source>Flasche</source>
+        <translation>Cylinder</translation>
+    </message>
+    <message>
+        <source>Unternehmen</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Zertifikat</source>
+        <translation>Certificate</translation>
+    </message>
+    <message>
+        <source>Eingetragen von</source>
+        <translation>Entered by</translation>
+    </message>
+    <message>
+        <source>Stand</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>nachgefüllt</source>
+        <translation>added</translation>
+    </message>
+    <message>
+        <source>zurückgewonnen</source>
+        <translation>recovered</translation>
+    </message>
+    <message>
+        <source>Summen (gültige Einträge): Füllung %1 kg, nachgefüllt %2 kg, zurückgewonnen %3 kg</source>
+        <translation>Totals (valid entries): charge %1 kg, added %2 kg, recovered %3 kg</translation>
+    </message>
+    <message>
+        <source>Dichtheitsprüfungen</source>
+        <translation>Leak checks</translation>
+    </message>
+    <message>
+        <source>Verfahren</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Ergebnis</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Leckrate %/Jahr</source>
+        <translation>Leak rate %/year</translation>
+    </message>
+    <message>
+        <source>Dichte kg/m³</source>
+        <translation>Density kg/m³</translation>
+    </message>
+    <message>
+        <source>Protokoll</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>dicht</source>
+        <translation>tight</translation>
+    </message>
+    <message>
+        <source>undicht</source>
+        <translation>leaking</translation>
+    </message>
+    <message>
+        <source>Nr. %1</source>
+        <translation>No. %1</translation>
+    </message>
+    <message>
+        <source>Leckrate je Jahr (%/Jahr): %1</source>
+        <translation>Leak rate per year (%/year): %1</translation>
+    </message>
+    <message>
+        <source>Alarmdichte erreicht beim jetzigen Verlauf voraussichtlich am %1 (gerechnet ab %2, %3 kg/m³)</source>
+        <translation>At the present trend the alarm density is expected to be reached on %1 (counted from %2, %3 kg/m³)</translation>
+    </message>
+    <message>
+        <source>Alarmdichte beim jetzigen Verlauf nicht absehbar</source>
+        <translation>At the present trend the alarm density is not in sight</translation>
+    </message>
+    <message>
+        <source>Journal des Archivs bei Erstellung: Eintrag %1, SHA-256 %2%3</source>
+        <translation>The archive&apos;s journal when this was made: entry %1, SHA-256 %2%3</translation>
+    </message>
+    <message>
+        <source> – DIE PRÜFUNG DES JOURNALS MELDET ABWEICHUNGEN</source>
+        <translation> – THE CHECK OF THE JOURNAL REPORTS DIFFERENCES</translation>
+    </message>
+    <message>
+        <source>Jede spätere Änderung des Archivs verändert diese Prüfsumme oder hängt neue Einträge an; &quot;velk-qvt-cli archive verify&quot; prüft die Kette.</source>
+        <translation>Any later change of the archive changes this digest or appends new entries; &quot;velk-qvt-cli archive verify&quot; checks the chain.</translation>
     </message>
 </context>
 <context>

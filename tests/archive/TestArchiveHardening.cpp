@@ -9,6 +9,7 @@
 #include "bench/common/PeakMemory.h"
 #include "core/EndSignals.h"
 #include "tests/support/LogBytes.h"
+#include "archive/ArchiveSchema.h"
 #include "tests/support/PostgresServer.h"
 
 #include <QDir>
@@ -163,8 +164,8 @@ void TestArchiveHardening::init()
         QSqlDatabase db = Connect(Location(QStringLiteral("PostgreSQL")), name);
         QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
         QSqlQuery(db).exec(QStringLiteral("SET client_min_messages TO WARNING"));
-        for (const char *table : {"logs", "log_records", "archive_schema"})
-            QSqlQuery(db).exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(QLatin1String(table)));
+        for (const QString &table : tArchiveSchema::TableNames())
+            QSqlQuery(db).exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(table));
     }
     QSqlDatabase::removeDatabase(name);
 }
@@ -310,7 +311,7 @@ void TestArchiveHardening::readingNeedsNoRightToWrite()
             QSqlDatabase db = Connect(location, QStringLiteral("grant"));
             Exec(db, QStringLiteral("DROP ROLE IF EXISTS reader"));
             Exec(db, QStringLiteral("CREATE ROLE reader LOGIN"));
-            Exec(db, QStringLiteral("GRANT SELECT ON logs, log_records, archive_schema TO reader"));
+            Exec(db, QStringLiteral("GRANT SELECT ON ALL TABLES IN SCHEMA public TO reader"));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("grant"));
         location.User = QStringLiteral("reader");

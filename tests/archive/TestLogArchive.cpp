@@ -1,6 +1,7 @@
 // The log archive on both engines: an SQLite file in a temporary folder and a PostgreSQL server started for this
 // test. Each case that holds for both runs once per engine.
 
+#include "archive/ArchiveJournal.h"
 #include "archive/ArchiveMigration.h"
 #include "archive/LogArchive.h"
 #include "archive/RecordingArchive.h"
@@ -10,6 +11,7 @@
 #include "export/LiveRecorder.h"
 #include "tests/support/LogBytes.h"
 #include "tests/support/PostgresServer.h"
+#include "tests/support/RestrictedRole.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -83,7 +85,8 @@ QSqlDatabase Connect(const tArchiveLocation &pLocation, const QString &pName)
     db.setDatabaseName(sqlite ? pLocation.Path : pLocation.Database);
     db.setHostName(pLocation.Host);
     db.setPort(pLocation.Port);
-    db.setUserName(pLocation.User);
+    // Behind the program's back: as the administrator, who may change what the program's role may not.
+    db.setUserName(sqlite ? QString() : tPostgresServer::User);
     db.open();
     return db;
 }
@@ -117,6 +120,11 @@ private slots:
     void olderArchivesAreTakenOn();
     void verifyNamesWhatDiffers_data();
     void verifyNamesWhatDiffers();
+    void journalRecordsEveryAct_data() { Engines(); }
+    void journalRecordsEveryAct();
+    void journalNamesTheFirstBreak_data();
+    void journalNamesTheFirstBreak();
+    void programsRoleCannotRewriteHistory();
     void damagedRecordsAreNoData_data() { Engines(); }
     void damagedRecordsAreNoData();
     void severalProgramsStoreAtOnce_data() { Engines(); }
@@ -132,10 +140,14 @@ private slots:
 
 private:
     void Engines();
+    // Where the program stores: on the server as the program's restricted role.
     tArchiveLocation Location(const QString &pEngine);
+    // Where the archive's administrator works (a migration needs the right to change tables).
+    tArchiveLocation Owner(const QString &pEngine);
 
     QTemporaryDir mFolder;
     tPostgresServer mServer;
+    tArchiveLocation mRestricted;
     QString mServerError;
     int mCase = 0;
 };
@@ -160,11 +172,15 @@ void TestLogArchive::init()
         db.setUserName(tPostgresServer::User);
         QVERIFY2(db.open(), qPrintable(db.lastError().text()));
         QSqlQuery(db).exec(QStringLiteral("SET client_min_messages TO WARNING"));
-        QSqlQuery(db).exec(QStringLiteral("DROP TABLE IF EXISTS logs"));
-        QSqlQuery(db).exec(QStringLiteral("DROP TABLE IF EXISTS log_records"));
-        QSqlQuery(db).exec(QStringLiteral("DROP TABLE IF EXISTS archive_schema"));
+        for (const QString &table : tArchiveSchema::TableNames())
+            QSqlQuery(db).exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(table));
     }
     QSqlDatabase::removeDatabase(name);
+    // The program reaches the server as its own role, which may read and add rows and nothing else; the
+    // administrator made the archive.
+    QString error;
+    mRestricted = RestrictedArchive(mServer, QStringLiteral("velk_program"), error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void TestLogArchive::Engines()
@@ -181,9 +197,14 @@ tArchiveLocation TestLogArchive::Location(const QString &pEngine)
         location.Kind = tArchiveLocation::SQLite;
         location.Path = mFolder.filePath(QStringLiteral("case%1/archive.sqlite").arg(mCase));
     } else {
-        location = mServer.Location();
+        location = mRestricted;
     }
     return location;
+}
+
+tArchiveLocation TestLogArchive::Owner(const QString &pEngine)
+{
+    return pEngine == QLatin1String("SQLite") ? Location(pEngine) : mServer.Location();
 }
 
 void TestLogArchive::storeOnceReopenDelete()
@@ -227,10 +248,13 @@ void TestLogArchive::storeOnceReopenDelete()
     QCOMPARE(stored->Raw.Records.Bytes(), log.Records.Bytes());
     QCOMPARE(Csv(stored->Raw), Csv(log));
 
-    QVERIFY(archive.Delete(first.Id));
+    // Deleted, it is hidden from every list and stays stored.
+    const tDeletion deletion{QStringLiteral("Doppelt heruntergeladen"), true};
+    QVERIFY(archive.Delete(first.Id, deletion));
     QVERIFY(archive.List().isEmpty());
-    QVERIFY(!archive.Delete(first.Id));
+    QVERIFY(!archive.Delete(first.Id, deletion));
     QVERIFY(!archive.Load(first.Id).has_value());
+    QVERIFY(archive.Verify(first.Id).Sound());
 }
 
 void TestLogArchive::recordingIsALogOfItsOwn()
@@ -336,7 +360,7 @@ void TestLogArchive::olderArchivesAreTakenOn_data()
     QTest::addColumn<QString>("engine");
     QTest::addColumn<int>("version");
     for (const char *engine : {"SQLite", "PostgreSQL"})
-        for (const int version : {1, 2})
+        for (const int version : {1, 2, 3})
             QTest::addRow("%s, schema %d", engine, version) << QString::fromLatin1(engine) << version;
 }
 
@@ -344,7 +368,8 @@ void TestLogArchive::olderArchivesAreTakenOn()
 {
     QFETCH(QString, engine);
     QFETCH(int, version);
-    const tArchiveLocation location = Location(engine);
+    // Taking an older archive on changes its tables: the administrator's work.
+    const tArchiveLocation location = Owner(engine);
     const tRawLog log = VorlaLog(20);
     const tRawLog damaged = VorlaLog(30);
     qint64 damagedId = 0;
@@ -359,7 +384,12 @@ void TestLogArchive::olderArchivesAreTakenOn()
         QSqlDatabase db = Connect(location, QStringLiteral("older"));
         QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
         QSqlQuery query(db);
-        QStringList dropped{"sha256", "header_sha256", "digest_renewed"};
+        for (const QString &table : tArchiveSchema::TableNames())
+            if (table != u"logs" && table != u"log_records" && table != u"archive_schema")
+                QVERIFY(query.exec(QStringLiteral("DROP TABLE %1").arg(table)));
+        QStringList dropped;
+        if (version < 3)
+            dropped << QStringLiteral("sha256") << QStringLiteral("header_sha256") << QStringLiteral("digest_renewed");
         if (version < 2)
             dropped << QStringLiteral("origin");
         for (const QString &column : dropped)
@@ -379,9 +409,17 @@ void TestLogArchive::olderArchivesAreTakenOn()
     tLogArchive archive(location, tArchiveAccess::Read);
     const QList<tArchiveEntry> entries = archive.List();
     QCOMPARE(entries.size(), 2);
+    // The journal begins now, naming the logs stored before it, and takes each on as it is found.
+    const QList<tJournalEntry> journal = archive.Journal();
+    QCOMPARE(journal.size(), 3);
+    QCOMPARE(journal[0].Act, QStringLiteral("begin"));
+    QVERIFY2(journal[0].What.contains(QStringLiteral("logs 2 rows")), qPrintable(journal[0].What));
+    QCOMPARE(journal[1].Act, QStringLiteral("adopt"));
+    QCOMPARE(journal[2].SubjectId, damagedId);
+    QVERIFY(archive.CheckJournal().Sound());
     for (const tArchiveEntry &entry : entries) {
         QCOMPARE(entry.Origin, tLogOrigin::Download);
-        QVERIFY(entry.DigestRenewed);
+        QCOMPARE(entry.DigestRenewed, version < 3);
         const std::optional<tArchivedLog> stored = archive.Load(entry.Id);
         QVERIFY(stored.has_value());
         QCOMPARE(stored->Damaged, entry.Id == damagedId);
@@ -509,6 +547,180 @@ void TestLogArchive::filters()
     QCOMPARE(serials({QString(), tDevice::VorlaSF6, QDateTime()}), QStringList({"70001234"}));
     QCOMPARE(serials({QString(), std::nullopt, now.addDays(-2)}), QStringList({"70001234", "44001234"}));
     QCOMPARE(serials({QStringLiteral("44001234"), tDevice::VorlaSF6, QDateTime()}), QStringList());
+}
+
+// Every act on the archive appends an entry with who did it, chained to the one before: a log stored, recorded,
+// deleted (hidden, with its reason, a second confirmation within the retention period) and stored again.
+void TestLogArchive::journalRecordsEveryAct()
+{
+    QFETCH(QString, engine);
+    tLogArchive archive(Location(engine));
+    archive.SetUser({QStringLiteral("pruefer"), QStringLiteral("Erika Mustermann")});
+    const tRawLog log = VorlaLog(30);
+    const qint64 id = archive.Store(EntryOf(log, QStringLiteral("44001234")), log).Id;
+    // The same log again changes nothing.
+    QVERIFY(archive.Store(EntryOf(log, QStringLiteral("44001234")), log).AlreadyStored);
+    tRecordingArchive recording({tDevice::Vorla, QStringLiteral("HTM4400"), QStringLiteral("44001234"), {}, {}}, 500,
+                                [&] { return &archive; }, mFolder.filePath(QStringLiteral("spool")));
+    recording.Add({46000.5, 1.0, 20.0}, QStringLiteral("bar"), QStringLiteral("°C"), 1);
+    recording.Finish();
+
+    QString refused;
+    for (const tDeletion &deletion : {tDeletion{QStringLiteral(" "), true}, tDeletion{QStringLiteral("Fehlmessung"), false}}) {
+        try {
+            archive.Delete(id, deletion);
+        } catch (const eArchiveError &error) {
+            refused += error.Message() + QLatin1Char('\n');
+        }
+    }
+    QVERIFY2(refused.contains(QStringLiteral("braucht einen Grund")) && refused.contains(QStringLiteral("zweimal")),
+             qPrintable(refused));
+    QVERIFY(archive.Delete(id, {QStringLiteral("Fehlmessung"), true}));
+    QCOMPARE(archive.List().size(), 1);
+    QVERIFY(archive.Store(EntryOf(log, QStringLiteral("44001234")), log).AlreadyStored);
+    QCOMPARE(archive.List().size(), 2);
+
+    const QList<tJournalEntry> journal = archive.Journal();
+    QStringList acts;
+    for (const tJournalEntry &entry : journal)
+        acts << entry.Act;
+    QCOMPARE(acts, QStringList({"begin", "store", "record", "delete", "store"}));
+    for (int i = 1; i < journal.size(); ++i) {
+        QCOMPARE(journal[i].Seq, qint64(i + 1));
+        QCOMPARE(journal[i].Previous, journal[i - 1].Sha256);
+        QCOMPARE(journal[i].Login, QStringLiteral("pruefer"));
+        QCOMPARE(journal[i].Technician, QStringLiteral("Erika Mustermann"));
+    }
+    QCOMPARE(journal[1].Subject, QStringLiteral("logs"));
+    QCOMPARE(journal[1].SubjectId, id);
+    QCOMPARE(journal[1].What, QStringLiteral("HTM4400 44001234 log 3"));
+    QCOMPARE(journal[3].Reason, QStringLiteral("Fehlmessung"));
+    QVERIFY(journal[3].What.contains(QStringLiteral("retention")));
+    QVERIFY(journal[4].What.contains(QStringLiteral("stored again")));
+    const tJournalCheck check = archive.CheckJournal();
+    QVERIFY2(check.Sound(), qPrintable(check.Texts().join(QLatin1Char('\n'))));
+    QCOMPARE(check.HeadSeq, qint64(5));
+    QCOMPARE(check.Head, journal.last().Sha256);
+
+    // Five years from the day it was stored, to the day (local dates).
+    const QDateTime stored(QDate(2020, 2, 29), QTime(12, 0));
+    QVERIFY(tLogArchive::WithinRetention(stored, QDate(2025, 2, 27)));
+    QVERIFY(!tLogArchive::WithinRetention(stored, QDate(2025, 3, 1)));
+}
+
+// What was changed behind the program's back, and the first break of the chain that "archive verify" names: three
+// logs stored, so the journal holds 1 begin, 2 to 4 their stores.
+void TestLogArchive::journalNamesTheFirstBreak_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("named");
+    const QList<QPair<const char *, const char *>> cases{
+        {"nothing", ""},
+        {"log row byte", "logs row 2 was changed since journal entry 3"},
+        {"entry byte", "journal entry 3 was changed"},
+        {"entry removed", "journal entry 3 is missing"},
+        {"last entry removed", "logs row 3 is in no journal entry"},
+        {"entries reordered", "journal entry 3 does not follow"},
+        {"row added", "sites row 1 is in no journal entry"},
+        {"row removed", "logs row 1, recorded by journal entry 2, is gone"},
+    };
+    for (const char *engine : {"SQLite", "PostgreSQL"})
+        for (const auto &[change, named] : cases)
+            QTest::addRow("%s, %s", engine, change) << QString::fromLatin1(engine) << QString::fromLatin1(change)
+                                                    << QString::fromLatin1(named);
+}
+
+void TestLogArchive::journalNamesTheFirstBreak()
+{
+    QFETCH(QString, engine);
+    QFETCH(QString, change);
+    QFETCH(QString, named);
+    const tArchiveLocation location = Location(engine);
+    tLogArchive archive(location);
+    for (int i = 0; i < 3; ++i) {
+        const tRawLog log = VorlaLog(20 + i, 44001234, i);
+        archive.Store(EntryOf(log, QStringLiteral("44001234")), log);
+    }
+    {
+        QSqlDatabase db = Connect(location, QStringLiteral("tamper"));
+        QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
+        QSqlQuery query(db);
+        QStringList statements;
+        if (change == u"log row byte")
+            statements << QStringLiteral("UPDATE logs SET model = 'HTM4401' WHERE id = 2");
+        else if (change == u"entry byte")
+            statements << QStringLiteral("UPDATE journal SET what = what || ' ' WHERE seq = 3");
+        else if (change == u"entry removed")
+            statements << QStringLiteral("DELETE FROM journal WHERE seq = 3");
+        else if (change == u"last entry removed")
+            statements << QStringLiteral("DELETE FROM journal WHERE seq = 4");
+        else if (change == u"row added")
+            statements << QStringLiteral("INSERT INTO sites (name, address, note, corrects) VALUES ('Werk', '', '', 0)");
+        else if (change == u"row removed")
+            statements << QStringLiteral("DELETE FROM log_records WHERE log_id = 1")
+                       << QStringLiteral("DELETE FROM logs WHERE id = 1");
+        if (change == u"entries reordered") {
+            // Done with care: the two entries swap places and each gets its own digest anew, as the program writes
+            // it; only the chain tells.
+            const tArchiveTable &table = tArchiveJournal::Table();
+            QList<QList<QVariant>> rows;
+            for (const int seq : {3, 4}) {
+                QVERIFY(query.exec(QStringLiteral("SELECT %1 FROM journal WHERE seq = %2").arg(table.Columns(engine != u"SQLite")).arg(seq)));
+                QVERIFY(query.next());
+                rows << table.Values(query);
+            }
+            QVERIFY(query.exec(QStringLiteral("DELETE FROM journal WHERE seq >= 3")));
+            for (int i = 0; i < 2; ++i) {
+                const qint64 seq = 4 - i;
+                QList<QVariant> values = rows[i];
+                values.last() = QString::fromLatin1(table.RowDigest(seq, values));
+                QVERIFY(query.prepare(table.Insert()));
+                query.addBindValue(seq);
+                for (const QVariant &value : values)
+                    query.addBindValue(value);
+                QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+            }
+        }
+        for (const QString &statement : statements)
+            QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tamper"));
+    const tJournalCheck check = archive.CheckJournal();
+    QCOMPARE(check.Sound(), named.isEmpty());
+    if (!named.isEmpty())
+        QVERIFY2(check.Texts().value(0).startsWith(named), qPrintable(check.Texts().join(QLatin1Char('\n'))));
+}
+
+// On PostgreSQL the program's role reads and adds rows and nothing else: it stores, hides and checks, and cannot
+// change or remove what is stored, not even through a connection of its own.
+void TestLogArchive::programsRoleCannotRewriteHistory()
+{
+    const tArchiveLocation location = Location(QStringLiteral("PostgreSQL"));
+    QCOMPARE(location.User, QStringLiteral("velk_program"));
+    tLogArchive archive(location);
+    const tRawLog log = VorlaLog(30);
+    const qint64 id = archive.Store(EntryOf(log, QStringLiteral("44001234")), log).Id;
+    QVERIFY(archive.Delete(id, {QStringLiteral("Fehlmessung"), true}));
+    QVERIFY(archive.CheckJournal().Sound());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("role"));
+        db.setHostName(location.Host);
+        db.setPort(location.Port);
+        db.setDatabaseName(location.Database);
+        db.setUserName(location.User);
+        QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+        QSqlQuery query(db);
+        for (const char *statement : {"UPDATE logs SET model = 'x'", "DELETE FROM journal", "DELETE FROM logs",
+                                      "UPDATE journal SET what = ''", "TRUNCATE journal", "DELETE FROM log_records",
+                                      "DROP TABLE journal"}) {
+            QVERIFY2(!query.exec(QString::fromLatin1(statement)), statement);
+            QVERIFY2(query.lastError().nativeErrorCode() == QLatin1String("42501"), qPrintable(query.lastError().text()));
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("role"));
+    QVERIFY(archive.CheckJournal().Sound());
+    QVERIFY(archive.Verify(id).Sound());
 }
 
 void TestLogArchive::damagedRecordsAreNoData()

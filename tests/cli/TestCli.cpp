@@ -684,8 +684,13 @@ void TestCli::archiveKeepsEveryDownloadOnce()
     QVERIFY2(exported.ExitCode == 0, exported.Err.constData());
     QCOMPARE(exported.Out, first.Out);
 
+    // Hidden with its reason, and confirmed twice: it was stored less than five years ago.
     QCOMPARE(run({"archive", "delete", "1"}).ExitCode, 2);
-    QCOMPARE(run({"archive", "delete", "1", "--yes"}).ExitCode, 0);
+    QCOMPARE(run({"archive", "delete", "1", "--yes"}).ExitCode, 2);
+    const tCliRun young = run({"archive", "delete", "1", "--yes", "--reason", "Fehlmessung"});
+    QCOMPARE(young.ExitCode, 2);
+    QVERIFY2(young.ErrorLine().contains(QStringLiteral("--within-retention")), young.Err.constData());
+    QCOMPARE(run({"archive", "delete", "1", "--yes", "--reason", "Fehlmessung", "--within-retention"}).ExitCode, 0);
     const tCliRun gone = run({"archive", "export", "1", "--csv", "-"});
     QCOMPARE(gone.ExitCode, 1);
     QCOMPARE(gone.ErrorLine(), QStringLiteral("velk-qvt-cli: the archive holds no log with id 1"));
@@ -724,6 +729,25 @@ void TestCli::reportOfArchivedAndDownloadedLog()
     for (const QString &part : {QStringLiteral("Test protocol"), QStringLiteral("Muster GmbH"),
                                 QStringLiteral("HTM4100"), figures.value("sha256").toString(), version})
         QVERIFY2(protocol.contains(part), qPrintable(part + QStringLiteral(" missing in:\n") + protocol));
+
+    // The protocol is kept in the archive: made again later it is the same file byte for byte; with another
+    // party it is a new one that replaces it.
+    QCOMPARE(figures.value("protocolId").toInt(), 1);
+    QCOMPARE(figures.value("protocolMadeBefore").toBool(), false);
+    const auto bytes = [](const QString &pFile) {
+        QFile file(pFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray firstPdf = bytes(pdf);
+    const QString againPdf = data.filePath(QStringLiteral("again.pdf"));
+    const QStringList reprint{"report", "1", "--from", "0", "--to", "60", "--allowed-drop", "5%", "--json", "--pdf"};
+    const tCliRun same = run(reprint + QStringList{againPdf, "--company", "Muster GmbH", "--language", "en"});
+    QVERIFY2(same.ExitCode == 0, same.Err.constData());
+    QCOMPARE(QJsonDocument::fromJson(same.Out).object().value("protocolMadeBefore").toBool(), true);
+    QCOMPARE(bytes(againPdf), firstPdf);
+    const tCliRun other = run(reprint + QStringList{againPdf, "--company", "Andere GmbH", "--language", "en"});
+    QCOMPARE(QJsonDocument::fromJson(other.Out).object().value("protocolReplaces").toInt(), 1);
+    QVERIFY(bytes(againPdf) != firstPdf);
 
     // Downloaded from the instrument instead: the same figures, and the log archived once.
     const tCliRun downloaded =
@@ -782,7 +806,7 @@ void TestCli::reportEvidenceAndArchiveVerify()
     // Every digest recomputed: all sound, then a changed header byte named.
     const tCliRun sound = run({"archive", "verify"});
     QVERIFY2(sound.ExitCode == 0, sound.Err.constData());
-    QCOMPARE(sound.Out, QByteArray("1\tok\n"));
+    QVERIFY2(sound.Out.startsWith("1\tok\njournal\tok: "), sound.Out.constData());
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tamper"));
         db.setDatabaseName(database);
@@ -801,6 +825,10 @@ void TestCli::reportEvidenceAndArchiveVerify()
     QCOMPARE(changed.ExitCode, 1);
     QCOMPARE(changed.Out, QByteArray("1\tDIFFERS: header\n"));
     QVERIFY2(changed.ErrorLine().contains(QStringLiteral("1 of 1 log(s) differ")), changed.Err.constData());
+    // The whole archive: the journal names the row that no longer is what it recorded.
+    const tCliRun whole = run({"archive", "verify"});
+    QCOMPARE(whole.ExitCode, 1);
+    QVERIFY2(whole.Out.contains("journal\tBROKEN: logs row 1 was changed since journal entry 2"), whole.Out.constData());
     const QJsonArray checks = QJsonDocument::fromJson(run({"archive", "verify", "1", "2", "--json"}).Out).array();
     QCOMPARE(checks.size(), 2);
     QCOMPARE(checks[0].toObject().value("header").toBool(), false);

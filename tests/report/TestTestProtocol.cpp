@@ -1,9 +1,15 @@
 #include "core/DateTime.h"
 #include "export/LogValueLists.h"
 #include "export/RecordedLog.h"
+#include "report/KeptProtocols.h"
 #include "report/TestProtocol.h"
+#include "archive/ArchiveJournal.h"
+#include "tests/support/RestrictedRole.h"
 
 #include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include "core/OutputFile.h"
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
@@ -68,10 +74,13 @@ private slots:
     void FailuresLeaveNoFile();
     void LetterWhereTheLocaleUsesIt();
     void Sf6DensityIsNoPressure();
+    void ProtocolsAreKept_data();
+    void ProtocolsAreKept();
 
 private:
     tProtocolData Data(tLogValueLists &pLists, tLogHeaderInfo &pHeader, const tTestSettings &pSettings);
     QTemporaryDir mDir;
+    tPostgresServer mServer;
 };
 
 void TestTestProtocol::initTestCase()
@@ -398,6 +407,94 @@ void TestTestProtocol::Sf6DensityIsNoPressure()
              qPrintable(text));
     // 1 % in 100 minutes: 5,259.6 %/year, written 5.259,6…
     QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Leckrate +5\\.2\\d\\d,\\d{3} %/Jahr"))), qPrintable(text));
+}
+
+// Every protocol of an archived log is kept with its digest: made again it is the same file byte for byte, though
+// made an hour later; one that says something else is a new entry that replaces it; a kept file changed behind the
+// program's back is named by the journal's check and never handed out again.
+void TestTestProtocol::ProtocolsAreKept_data()
+{
+    QTest::addColumn<QString>("engine");
+    QTest::newRow("SQLite") << QStringLiteral("SQLite");
+    QTest::newRow("PostgreSQL") << QStringLiteral("PostgreSQL");
+}
+
+void TestTestProtocol::ProtocolsAreKept()
+{
+    QFETCH(QString, engine);
+    tArchiveLocation location;
+    if (engine == u"SQLite") {
+        location.Kind = tArchiveLocation::SQLite;
+        location.Path = mDir.filePath(QStringLiteral("kept.sqlite"));
+    } else {
+        const QString started = mServer.Start();
+        QVERIFY2(started.isEmpty(), qPrintable(started));
+        QString error;
+        location = RestrictedArchive(mServer, QStringLiteral("velk_program"), error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+    tLogValueLists lists;
+    tLogHeaderInfo header;
+    MakeLog(lists, header);
+    const tProtocolData data = Data(lists, header, {});
+    tLogArchive archive(location);
+    const QByteArray first = tTestProtocol::PdfBytes(data);
+    const tKeptProtocol kept = tKeptProtocols::Keep(archive, data, first, QStringLiteral("Protokoll.pdf"));
+    QVERIFY(kept.Id > 0 && !kept.MadeBefore && kept.Replaces == 0);
+    QCOMPARE(kept.Pdf, first);
+
+    tProtocolData later = data;
+    later.Created = data.Created.addSecs(3600);
+    const QByteArray again = tTestProtocol::PdfBytes(later);
+    QVERIFY(again != first);
+    const tKeptProtocol same = tKeptProtocols::Keep(archive, later, again, QStringLiteral("Protokoll.pdf"));
+    QVERIFY(same.MadeBefore);
+    QCOMPARE(same.Id, kept.Id);
+    QCOMPARE(same.Pdf, first);
+    QCOMPARE(same.MadeAt, data.Created);
+    const QString file = mDir.filePath(QStringLiteral("again-%1.pdf").arg(engine));
+    tOutputFile::WriteWhole(file, same.Pdf);
+    QVERIFY2(PdfText(file).contains(QStringLiteral("01.12.2025")), qPrintable(PdfText(file)));
+
+    tProtocolData other = data;
+    other.Parties.Customer = QStringLiteral("Netzgesellschaft");
+    const tKeptProtocol replacing =
+        tKeptProtocols::Keep(archive, other, tTestProtocol::PdfBytes(other), QStringLiteral("Protokoll.pdf"));
+    QVERIFY(!replacing.MadeBefore);
+    QCOMPARE(replacing.Replaces, kept.Id);
+    const QList<tJournalEntry> journal = archive.Journal();
+    QCOMPARE(journal.size(), 3);
+    QCOMPARE(journal[2].Act, QStringLiteral("protocol"));
+    QCOMPARE(journal[2].Corrects, kept.Id);
+    QVERIFY2(journal[2].What.contains(QStringLiteral("replaces protocol %1").arg(kept.Id)), qPrintable(journal[2].What));
+    QVERIFY(archive.CheckJournal().Sound());
+
+    // One byte of the kept file changed as its administrator could.
+    {
+        const bool sqlite = engine == u"SQLite";
+        QSqlDatabase db = QSqlDatabase::addDatabase(sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"),
+                                                    QStringLiteral("tamper"));
+        db.setDatabaseName(sqlite ? location.Path : location.Database);
+        db.setHostName(location.Host);
+        db.setPort(location.Port);
+        db.setUserName(sqlite ? QString() : tPostgresServer::User);
+        QVERIFY(db.open());
+        QByteArray changed = first;
+        changed[changed.size() / 2] = char(changed[changed.size() / 2] ^ 1);
+        QSqlQuery query(db);
+        QVERIFY(query.prepare(QStringLiteral("UPDATE protocols SET pdf = ? WHERE id = ?")));
+        query.addBindValue(changed);
+        query.addBindValue(kept.Id);
+        QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tamper"));
+    const tJournalCheck check = archive.CheckJournal();
+    QCOMPARE(check.Texts(),
+             QStringList{QStringLiteral("protocols row %1: the kept file no longer matches its digest").arg(kept.Id)});
+    const tKeptProtocol renewed = tKeptProtocols::Keep(archive, data, first, QStringLiteral("Protokoll.pdf"));
+    QVERIFY(!renewed.MadeBefore);
+    QVERIFY(renewed.Id > replacing.Id);
+    QCOMPARE(renewed.Replaces, replacing.Id);
 }
 
 QTEST_MAIN(TestTestProtocol)

@@ -26,9 +26,18 @@ QWidget *OpenArchivedLog(const tArchivedLog &pLog, QWidget *pParent)
         window->setWindowTitle(TfrmArchive::tr("Archiv – %1 %2 – Aufzeichnung vom %3")
                                    .arg(entry.Instrument.Model, entry.Instrument.Serial,
                                         WallClockText(entry.Start, LocaleDatePattern() + QStringLiteral(" HH:mm"))));
-    else if (entry.Origin == tLogOrigin::Imported)
-        window->setWindowTitle(TfrmArchive::tr("Archiv – %1 %2 – Import „%3“")
-                                   .arg(entry.Instrument.Model, entry.Instrument.Serial, entry.LogName));
+    else if (entry.Origin == tLogOrigin::Imported) {
+        // An import names its instrument only where the file or the user did (the model is otherwise "Import").
+        QStringList instrument;
+        if (entry.Instrument.Model != QLatin1String("Import") && entry.Instrument.Model != TfrmArchive::tr("Import"))
+            instrument << entry.Instrument.Model;
+        instrument << entry.Instrument.Serial;
+        instrument.removeAll(QString());
+        window->setWindowTitle(instrument.isEmpty()
+                                   ? TfrmArchive::tr("Archiv – Import „%1“").arg(entry.LogName)
+                                   : TfrmArchive::tr("Archiv – %1 – Import „%2“")
+                                         .arg(instrument.join(QLatin1Char(' ')), entry.LogName));
+    }
     else
         window->setWindowTitle(TfrmArchive::tr("Archiv – %1 %2 – Log %3")
                                    .arg(entry.Instrument.Model, entry.Instrument.Serial)

@@ -9,7 +9,10 @@
 #include "export/LogFileName.h"
 #include "export/LogImport.h"
 #include "hardware/devices/Customization.h"
+#include "archive/EquipmentRegister.h"
 #include "ui/archive/ArchiveTableModel.h"
+#include "ui/archive/FrmRegister.h"
+#include "ui/archive/FrmRegisterEntry.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/common/WaitCursor.h"
@@ -29,6 +32,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -116,6 +120,10 @@ TfrmArchive::TfrmArchive(const tArchiveLocation &pLocation, QWidget *pParent) : 
     mStatus->setObjectName(QStringLiteral("lblStatus"));
     mStatus->setWordWrap(true);
     mStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    mJournal = new QLabel(this);
+    mJournal->setObjectName(QStringLiteral("lblJournal"));
+    mJournal->setWordWrap(true);
+    mJournal->setTextInteractionFlags(Qt::TextSelectableByMouse);
     mOpen = new QPushButton(this);
     mOpen->setObjectName(QStringLiteral("btnOpen"));
     mExport = new QPushButton(this);
@@ -126,6 +134,10 @@ TfrmArchive::TfrmArchive(const tArchiveLocation &pLocation, QWidget *pParent) : 
     mImport->setObjectName(QStringLiteral("btnImport"));
     mClose = new QPushButton(this);
     mClose->setObjectName(QStringLiteral("btnClose"));
+    mAssign = new QPushButton(this);
+    mAssign->setObjectName(QStringLiteral("btnAssign"));
+    mRegister = new QPushButton(this);
+    mRegister->setObjectName(QStringLiteral("btnRegister"));
 
     auto *filters = new QHBoxLayout;
     filters->addWidget(mSearch, 3);
@@ -142,11 +154,14 @@ TfrmArchive::TfrmArchive(const tArchiveLocation &pLocation, QWidget *pParent) : 
     buttons->addWidget(mDelete);
     buttons->addSpacing(12);
     buttons->addWidget(mImport);
+    buttons->addWidget(mAssign);
+    buttons->addWidget(mRegister);
     buttons->addSpacing(12);
     buttons->addWidget(mClose);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(filters);
     layout->addWidget(mTable, 1);
+    layout->addWidget(mJournal);
     layout->addLayout(buttons);
 
     connect(mSearch, &QLineEdit::textChanged, this, &TfrmArchive::ApplyFilters);
@@ -161,6 +176,8 @@ TfrmArchive::TfrmArchive(const tArchiveLocation &pLocation, QWidget *pParent) : 
     connect(mDelete, &QPushButton::clicked, this, &TfrmArchive::DeleteSelected);
     connect(mImport, &QPushButton::clicked, this, &TfrmArchive::AskImport);
     connect(mClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(mAssign, &QPushButton::clicked, this, &TfrmArchive::AssignSelected);
+    connect(mRegister, &QPushButton::clicked, this, [this] { ShowRegisterWindow(this); });
 
     Retranslate();
     mLocation = pLocation;
@@ -195,14 +212,21 @@ void TfrmArchive::Reload()
         try {
             mStatus->setText(tr("Das Archiv wird gelesen …"));
             QList<tArchiveEntry> entries;
-            Call(tArchiveAccess::Read, [&](tLogArchive &pArchive) { entries = pArchive.List(); });
+            tJournalCheck journal;
+            Call(tArchiveAccess::Read, [&](tLogArchive &pArchive) {
+                entries = pArchive.List();
+                journal = pArchive.CheckJournal();
+            });
             mModel->SetEntries(entries);
+            mJournalCheck = journal;
             mOpenError.clear();
         } catch (const eException &error) {
             mModel->SetEntries({});
+            mJournalCheck.reset();
             mOpenError = error.Message();
         }
     }
+    ShowJournal();
     mTable->resizeColumnsToContents();
     UpdateActions();
     UpdateStatus();
@@ -243,6 +267,8 @@ void TfrmArchive::UpdateActions()
     mExport->setEnabled(selected > 0);
     mDelete->setEnabled(selected > 0);
     mImport->setEnabled(mLocation.Kind != tArchiveLocation::Off);
+    mAssign->setEnabled(selected > 0);
+    mRegister->setEnabled(mLocation.Kind != tArchiveLocation::Off);
 }
 
 void TfrmArchive::UpdateStatus()
@@ -252,6 +278,69 @@ void TfrmArchive::UpdateStatus()
         return;
     }
     mStatus->setText(tr("%1 von %2 gespeicherten Logs").arg(mFilter->rowCount()).arg(mModel->rowCount()));
+}
+
+QString TfrmArchive::ProblemText(const tJournalProblem &pProblem)
+{
+    switch (pProblem.Kind) {
+    case tJournalProblem::EntryMissing:
+        return tr("Eintrag %1 des Journals fehlt: Einträge wurden entfernt").arg(pProblem.Seq);
+    case tJournalProblem::EntryChanged:
+        return tr("Eintrag %1 des Journals wurde verändert").arg(pProblem.Seq);
+    case tJournalProblem::OutOfOrder:
+        return tr("Eintrag %1 des Journals folgt nicht auf den vorigen: die Kette wurde umgeordnet oder "
+                  "unterbrochen")
+            .arg(pProblem.Seq);
+    case tJournalProblem::RowChanged:
+        return tr("%1 Nr. %2 wurde verändert, seit Eintrag %3 des Journals sie festhielt")
+            .arg(pProblem.Table)
+            .arg(pProblem.Id)
+            .arg(pProblem.Seq);
+    case tJournalProblem::RowMissing:
+        return tr("%1 Nr. %2, festgehalten von Eintrag %3 des Journals, fehlt")
+            .arg(pProblem.Table)
+            .arg(pProblem.Id)
+            .arg(pProblem.Seq);
+    case tJournalProblem::RowUnjournalled:
+        return tr("%1 Nr. %2 steht in keinem Eintrag des Journals: am Programm vorbei geschrieben")
+            .arg(pProblem.Table)
+            .arg(pProblem.Id);
+    case tJournalProblem::ContentDiffers:
+        return tr("%1 Nr. %2: die aufbewahrte Datei passt nicht mehr zu ihrer Prüfsumme").arg(pProblem.Table).arg(pProblem.Id);
+    }
+    return QString();
+}
+
+void TfrmArchive::ShowJournal()
+{
+    if (!mJournalCheck) {
+        mJournal->clear();
+        mJournal->setStyleSheet(QString());
+        return;
+    }
+    const tJournalCheck &check = *mJournalCheck;
+    if (check.Sound()) {
+        mJournal->setStyleSheet(QString());
+        mJournal->setToolTip(QString());
+        mJournal->setText(tr("Journal: %1 Einträge seit %2, lückenlos; letzter Eintrag %3, SHA-256 %4")
+                              .arg(check.Entries)
+                              .arg(QLocale().toString(check.Begins.toLocalTime(), QLocale::ShortFormat))
+                              .arg(check.HeadSeq)
+                              .arg(QString::fromLatin1(check.Head)));
+        return;
+    }
+    // A broken chain or a changed row: in red, the first problem named, and how many there are.
+    QStringList problems;
+    if (check.ChainBreak)
+        problems << ProblemText(*check.ChainBreak);
+    for (const tJournalProblem &problem : check.Rows)
+        problems << ProblemText(problem);
+    QString text = tr("Journal unterbrochen: %1").arg(problems.first());
+    if (problems.size() > 1)
+        text += QLatin1Char(' ') + tr("(und %n weitere Abweichung(en))", nullptr, int(problems.size() - 1));
+    mJournal->setStyleSheet(QStringLiteral("color: rgb(200, 0, 0); font-weight: bold;"));
+    mJournal->setText(text);
+    mJournal->setToolTip(problems.join(QLatin1Char('\n')));
 }
 
 void TfrmArchive::OpenSelected()
@@ -457,15 +546,38 @@ void TfrmArchive::DeleteSelected()
         named << QStringLiteral("• ") + tArchiveTableModel::Described(mModel->Entry(mFilter->mapToSource(index).row()));
     }
     const QString question =
-        ids.size() == 1
-            ? tr("%1 endgültig aus dem Archiv löschen?").arg(tArchiveTableModel::Described(SelectedEntry()))
-            : tr("Diese %1 Logs endgültig aus dem Archiv löschen?").arg(ids.size()) + QStringLiteral("\n\n") +
-                  named.join(QLatin1Char('\n'));
+        (ids.size() == 1
+             ? tr("%1 aus dem Archiv löschen?").arg(tArchiveTableModel::Described(SelectedEntry()))
+             : tr("Diese %1 Logs aus dem Archiv löschen?").arg(ids.size()) + QStringLiteral("\n\n") +
+                   named.join(QLatin1Char('\n'))) +
+        QStringLiteral("\n\n") +
+        tr("Gelöschte Logs verschwinden aus den Listen, bleiben aber gespeichert; das Journal hält fest, wer sie "
+           "wann und warum gelöscht hat.");
     if (!AskYesNo(this, question, false))
         return;
+    tDeletion deletion;
+    deletion.Reason = InputText(this, tr("Löschen"), tr("Grund der Löschung (wird im Journal festgehalten):"), false)
+                          .trimmed();
+    if (deletion.Reason.isEmpty())
+        return;
+    // Records are kept five years for the authority: a deletion within them is asked a second time.
+    int young = 0;
+    for (const QModelIndex &index : mTable->selectionModel()->selectedRows())
+        if (tLogArchive::WithinRetention(mModel->Entry(mFilter->mapToSource(index).row()).DownloadedAt))
+            ++young;
+    if (young > 0) {
+        if (!AskYesNo(this,
+                      tr("%n der Logs wurde(n) vor weniger als %1 Jahren archiviert und ist/sind für die Behörde "
+                         "aufzubewahren. Trotzdem löschen?",
+                         nullptr, young)
+                          .arg(tLogArchive::cRetentionYears),
+                      false))
+            return;
+        deletion.RetentionConfirmed = true;
+    }
     try {
         for (const qint64 id : ids) {
-            Call(tArchiveAccess::Write, [&](tLogArchive &pArchive) { pArchive.Delete(id); });
+            Call(tArchiveAccess::Write, [&](tLogArchive &pArchive) { pArchive.Delete(id, deletion); });
             mModel->Remove(id);
         }
     } catch (const eException &error) {
@@ -473,6 +585,49 @@ void TfrmArchive::DeleteSelected()
     }
     UpdateActions();
     UpdateStatus();
+}
+
+void TfrmArchive::AssignSelected()
+{
+    const QList<qint64> ids = SelectedIds();
+    if (ids.isEmpty() || mBusy)
+        return;
+    tRegister reg;
+    try {
+        Call(tArchiveAccess::Read, [&](tLogArchive &pArchive) { reg = tEquipmentRegister(pArchive).Read(); });
+    } catch (const eException &error) {
+        ShowMessage(this, error.Message());
+        return;
+    }
+    // Every measuring point by its place, the one the first log's tag names chosen.
+    QList<QPair<QString, QVariant>> choices{{tr("keine Messstelle"), qint64(0)}};
+    for (const tMeasuringPoint &point : reg.Points) {
+        if (!point.Row.Current())
+            continue;
+        const tRegisterObject *object = reg.Object(point.ObjectId);
+        const tRegisterSite *site = object ? reg.Site(object->SiteId) : nullptr;
+        choices.append({QStringLiteral("%1 / %2 / %3").arg(site ? site->Name : QString(), object ? object->Name : QString(),
+                                                           point.Name),
+                        point.Row.Root});
+    }
+    const tArchiveEntry &first = SelectedEntry();
+    const qint64 proposed = reg.ProposedPoint(first.Instrument.Tag.isEmpty() ? first.LogName : first.Instrument.Tag);
+    TfrmRegisterEntry dialog(tr("Messstelle zuordnen"),
+                             {{QStringLiteral("point"), tr("Messstelle"), tRegisterField::Choice, proposed, true, choices}},
+                             this);
+    if (!dialog.Ask())
+        return;
+    const qint64 point = dialog.Choice(QStringLiteral("point")).toLongLong();
+    try {
+        Call(tArchiveAccess::Write, [&](tLogArchive &pArchive) {
+            tEquipmentRegister writer(pArchive);
+            for (const qint64 id : ids)
+                writer.Assign(id, point);
+        });
+        mStatus->setText(tr("%n Log(s) zugeordnet", nullptr, int(ids.size())));
+    } catch (const eException &error) {
+        ShowMessage(this, error.Message());
+    }
 }
 
 void TfrmArchive::keyPressEvent(QKeyEvent *pEvent)
@@ -523,8 +678,11 @@ void TfrmArchive::Retranslate()
     mImport->setText(tr("Importieren…"));
     mImport->setToolTip(tr("Die Werte eines anderen Loggers (Zeit;Druck[;Temperatur]) oder eine CSV-Datei dieses "
                            "Programms als Log ins Archiv übernehmen"));
+    mAssign->setText(tr("Messstelle zuordnen…"));
+    mRegister->setText(tr("Anlagenregister…"));
     mClose->setText(tr("Schließen"));
     mFrom->setDisplayFormat(LocaleDatePattern());
     mTo->setDisplayFormat(LocaleDatePattern());
     UpdateStatus();
+    ShowJournal();
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 class QCheckBox;
@@ -53,6 +54,10 @@ public:
     QDateEdit *FromDate() const { return mFrom; }
     QDateEdit *ToDate() const { return mTo; }
     QLabel *StatusLabel() const { return mStatus; }
+    // What the check of the journal found: red when its chain is broken or a row differs from what it recorded.
+    QLabel *JournalLabel() const { return mJournal; }
+    // A problem the journal's check found, in the user's words.
+    static QString ProblemText(const tJournalProblem &pProblem);
     // The ids of the selected logs, in the table's order.
     QList<qint64> SelectedIds() const;
     // The first selected log (there must be one).
@@ -64,6 +69,8 @@ public:
     void DeleteSelected();
     // Opens the selected log in a window of its own.
     void OpenSelected();
+    // Assigns the selected logs to a measuring point of the equipment register, the one their tag names proposed.
+    void AssignSelected();
     // Stores the values of the file pFile (another logger's, or a CSV file of this program) as a log of its own, in
     // pUnit where the file names none and with the logger's serial number pSerial; the new log is selected. The
     // reason when it could not be imported, empty when it was.
@@ -82,6 +89,7 @@ private:
     void ApplyFilters();
     void UpdateActions();
     void UpdateStatus();
+    void ShowJournal();
     void Retranslate();
     void AskExport();
     // Asks for a file (and its unit and the logger's serial number) and imports it.
@@ -104,9 +112,13 @@ private:
     QDateEdit *mTo;
     QTableView *mTable;
     QLabel *mStatus;
+    QLabel *mJournal;
+    std::optional<tJournalCheck> mJournalCheck;
     QPushButton *mOpen;
     QPushButton *mExport;
     QPushButton *mDelete;
+    QPushButton *mAssign;
+    QPushButton *mRegister;
     QPushButton *mImport;
     QPushButton *mClose;
 };

@@ -13,7 +13,6 @@
 namespace
 {
 const QString cCompanyKey = QStringLiteral("protocol/company");
-const QString cTechnicianKey = QStringLiteral("protocol/technician");
 // Typed fields outlive a closed dialog for the program's run, for the instrument they were typed for.
 tProtocolParties gLastParties;
 QString gLastInstrument;
@@ -86,7 +85,7 @@ tProtocolParties TfrmProtocol::Remembered()
         if (parties.Company.isEmpty())
             parties.Company = settings.value(cCompanyKey).toString().left(cFieldLength);
         if (parties.Technician.isEmpty())
-            parties.Technician = settings.value(cTechnicianKey).toString().left(cFieldLength);
+            parties.Technician = ProgramSettings::RememberedTechnician().left(cFieldLength);
     }
     return parties;
 }
@@ -156,7 +155,7 @@ void TfrmProtocol::Finish(tAction pAction)
     if (ProgramSettings::Usable()) {
         QSettings settings = ProgramSettings::Open();
         settings.setValue(cCompanyKey, ui->edtCompany->text());
-        settings.setValue(cTechnicianKey, ui->edtTechnician->text());
+        ProgramSettings::RememberTechnician(ui->edtTechnician->text());
     }
     AddToHistory(cCustomersKey, ui->edtCustomer->text());
     AddToHistory(cSitesKey, ui->edtSite->text());

@@ -5,6 +5,10 @@
 #include "export/CsvWriter.h"
 #include "export/LogFileName.h"
 #include "export/LogValueLists.h"
+#include "archive/ArchiveWorker.h"
+#include "archive/ProgramArchive.h"
+#include "core/OutputFile.h"
+#include "report/KeptProtocols.h"
 #include "report/TestProtocol.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/WaitCursor.h"
@@ -608,11 +612,37 @@ bool tLogTestPanel::WriteEvidence(const QString &pFile, tProtocolData &pData, QS
     return false;
 }
 
+std::optional<tKeptProtocol> tLogTestPanel::KeepProtocol(const tProtocolData &pData, const QByteArray &pPdf,
+                                                         const QString &pFileName)
+{
+    try {
+        const tArchiveLocation location = ProgramArchive::Location();
+        if (location.Kind == tArchiveLocation::Off)
+            return std::nullopt;
+        std::optional<tKeptProtocol> kept;
+        ProgramArchive::Worker().Call(location, tArchiveAccess::Write, [&](tLogArchive &pArchive) {
+            kept = tKeptProtocols::Keep(pArchive, pData, pPdf, pFileName);
+        });
+        return kept;
+    } catch (const eException &error) {
+        ShowMessage(this, tr("Das Protokoll wurde nicht im Archiv abgelegt: %1").arg(error.Message()));
+    }
+    return std::nullopt;
+}
+
 bool tLogTestPanel::WriteProtocol(const QString &pFile, const tProtocolData &pData, QString &pError)
 {
     try {
         tWaitCursor wait;
-        tTestProtocol::WritePdf(pFile, pData);
+        if (pData.ArchiveId <= 0) {
+            tTestProtocol::WritePdf(pFile, pData);
+            return true;
+        }
+        // The protocol of an archived log is kept there: the same protocol made before is that file again.
+        QByteArray pdf = tTestProtocol::PdfBytes(pData);
+        if (const std::optional<tKeptProtocol> kept = KeepProtocol(pData, pdf, QFileInfo(pFile).fileName()))
+            pdf = kept->Pdf;
+        tOutputFile::WriteWhole(pFile, pdf);
         return true;
     } catch (const std::exception &error) {
         pError = QString::fromUtf8(error.what());
@@ -646,6 +676,11 @@ void tLogTestPanel::CreateProtocol()
             return;
         try {
             tWaitCursor wait;
+            // Kept as a PDF too; the same protocol printed again carries the time it was first made.
+            if (data.ArchiveId > 0)
+                if (const std::optional<tKeptProtocol> kept = KeepProtocol(data, tTestProtocol::PdfBytes(data), QString());
+                    kept && kept->MadeBefore)
+                    data.Created = kept->MadeAt.toLocalTime();
             tTestProtocol::Paint(printer, data);
         } catch (const std::exception &error) {
             ShowErrorBox(this, tr("Das Protokoll wurde nicht gedruckt: %1").arg(QString::fromUtf8(error.what())));

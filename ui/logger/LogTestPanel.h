@@ -2,6 +2,7 @@
 
 #include "analysis/TestEvaluation.h"
 #include "archive/LogArchive.h"
+#include "report/KeptProtocols.h"
 #include "export/LogHeaderInfo.h"
 
 #include <QWidget>
@@ -50,12 +51,21 @@ public:
     // The protocol's content as the panel stands, with the remembered parties (for the dialog and the tests).
     tProtocolData ProtocolData() const;
     // Writes the protocol of the shown evaluation; false and pError on failure.
+    // An archived log's protocol is kept in the archive (pData.ArchiveId): the same protocol made before is written
+    // as it was kept, byte for byte.
     bool WriteProtocol(const QString &pFile, const tProtocolData &pData, QString &pError);
 
     QSize minimumSizeHint() const override;
 
 protected:
     void changeEvent(QEvent *pEvent) override;
+
+private:
+    // Keeps pPdf of pData in the program's archive, on its thread; none when the archive is off or failed (said).
+    std::optional<tKeptProtocol> KeepProtocol(const tProtocolData &pData, const QByteArray &pPdf,
+                                              const QString &pFileName);
+
+protected:
     void resizeEvent(QResizeEvent *pEvent) override;
 
 private:

@@ -410,25 +410,50 @@ private slots:
             QCOMPARE(file.readAll(), Csv(log.Raw));
         }
 
-        // Deleted only after the question is answered Yes.
+        // Deleted only after the question is answered Yes, with a reason, and asked again: the logs were stored
+        // less than five years ago. They are hidden, and stay stored and journalled.
+        QCOMPARE(window.JournalLabel()->styleSheet(), QString());
+        QVERIFY2(window.JournalLabel()->text().startsWith(QStringLiteral("Journal: 5 Einträge")),
+                 qPrintable(window.JournalLabel()->text()));
         for (const bool answer : {false, true}) {
             QStringList questions;
-            SetMessageBoxHook([&](tMessageBoxKind pKind, const QString &pText, QString &) {
+            SetMessageBoxHook([&](tMessageBoxKind pKind, const QString &pText, QString &pInput) {
+                if (pKind == tMessageBoxKind::Input)
+                    pInput = QStringLiteral("Fehlmessung");
                 if (pKind == tMessageBoxKind::Question)
                     questions << pText;
-                return answer;
+                return answer || pKind == tMessageBoxKind::Input;
             });
             window.DeleteSelected();
             SetMessageBoxHook(nullptr);
-            QCOMPARE(questions.size(), 1);
+            QCOMPARE(questions.size(), answer ? 2 : 1);
             // The question names the logs that would go.
-            QVERIFY2(questions.first().startsWith(QStringLiteral("Diese 2 Logs endgültig aus dem Archiv löschen?")) &&
+            QVERIFY2(questions.first().startsWith(QStringLiteral("Diese 2 Logs aus dem Archiv löschen?")) &&
                          questions.first().contains(QStringLiteral("• RXD-700-M 70001234, Log 1 vom ")) &&
                          questions.first().contains(QStringLiteral("• HTM4400 44001234, Log 1 vom ")),
                      qPrintable(questions.first()));
+            if (answer)
+                QVERIFY2(questions.last().contains(QStringLiteral("vor weniger als 5 Jahren")), qPrintable(questions.last()));
             QCOMPARE(rows->rowCount(), answer ? 2 : 4);
             QCOMPARE(archive.List().size(), answer ? 2 : 4);
         }
+        const QList<tJournalEntry> journal = archive.Journal();
+        QCOMPARE(journal.size(), 7);
+        QCOMPARE(journal.last().Act, QStringLiteral("delete"));
+        QCOMPARE(journal.last().Reason, QStringLiteral("Fehlmessung"));
+
+        // A row changed behind the program's back: the journal's line turns red and names it.
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tamper"));
+            db.setDatabaseName(Location().Path);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE logs SET tag = 'Kessel 9' WHERE id = %1").arg(ids[1])));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("tamper"));
+        window.Reload();
+        QVERIFY(window.JournalLabel()->styleSheet().contains(QStringLiteral("color: rgb(200, 0, 0)")));
+        QVERIFY2(window.JournalLabel()->text().startsWith(QStringLiteral("Journal unterbrochen: logs Nr. %1 wurde verändert").arg(ids[1])),
+                 qPrintable(window.JournalLabel()->text()));
     }
 
     // Another program holds the archive for longer than its time-out: the window's thread goes on painting and

@@ -1,0 +1,152 @@
+#include "ui/archive/FrmRegisterEntry.h"
+
+#include "core/DateTime.h"
+#include "ui/controls/QnNumberEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+std::function<bool(TfrmRegisterEntry &)> gHook;
+}
+
+TfrmRegisterEntry::TfrmRegisterEntry(const QString &pTitle, const QList<tRegisterField> &pFields, QWidget *pParent)
+    : QDialog(pParent), mSpecs(pFields)
+{
+    setObjectName(QStringLiteral("TfrmRegisterEntry"));
+    setWindowTitle(pTitle);
+    auto *form = new QFormLayout;
+    for (const tRegisterField &spec : pFields) {
+        QWidget *field = nullptr;
+        switch (spec.Kind) {
+        case tRegisterField::Text: {
+            auto *edit = new QLineEdit(spec.Initial.toString(), this);
+            edit->setMaxLength(spec.Key == u"note" || spec.Key == u"reason" ? 1000 : 200);
+            field = edit;
+            break;
+        }
+        case tRegisterField::Number: {
+            auto *edit = new tQnNumberEdit(this);
+            edit->SetValueType(tValueType::vtFloat);
+            edit->SetValueMin(0);
+            edit->SetValueMax(100000);
+            if (spec.Initial.isValid())
+                edit->SetValue(spec.Initial);
+            field = edit;
+            break;
+        }
+        case tRegisterField::Date: {
+            auto *edit = new QDateEdit(spec.Initial.isValid() ? spec.Initial.toDate() : QDate::currentDate(), this);
+            edit->setCalendarPopup(true);
+            edit->setDisplayFormat(LocaleDatePattern());
+            edit->setMaximumDate(QDate::currentDate().addDays(1));
+            field = edit;
+            break;
+        }
+        case tRegisterField::Check: {
+            auto *box = new QCheckBox(this);
+            box->setChecked(spec.Initial.toBool());
+            field = box;
+            break;
+        }
+        case tRegisterField::Choice: {
+            auto *combo = new QComboBox(this);
+            for (const auto &[text, value] : spec.Choices)
+                combo->addItem(text, value);
+            const int initial = combo->findData(spec.Initial);
+            combo->setCurrentIndex(initial >= 0 ? initial : 0);
+            field = combo;
+            break;
+        }
+        }
+        field->setObjectName(spec.Key);
+        mFields.insert(spec.Key, field);
+        form->addRow(spec.Label + (spec.Required ? QStringLiteral(" *") : QString()), field);
+    }
+    mProblem = new QLabel(this);
+    mProblem->setObjectName(QStringLiteral("lblProblem"));
+    mProblem->setStyleSheet(QStringLiteral("color: rgb(200, 0, 0);"));
+    mProblem->setWordWrap(true);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Abbrechen"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &TfrmRegisterEntry::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TfrmRegisterEntry::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(mProblem);
+    layout->addWidget(buttons);
+}
+
+QString TfrmRegisterEntry::Text(const QString &pKey) const
+{
+    const auto *edit = qobject_cast<const QLineEdit *>(mFields.value(pKey));
+    return edit ? edit->text().trimmed() : QString();
+}
+
+std::optional<double> TfrmRegisterEntry::Number(const QString &pKey) const
+{
+    const auto *edit = qobject_cast<const tQnNumberEdit *>(mFields.value(pKey));
+    return edit ? edit->AcceptedValue() : std::nullopt;
+}
+
+QDate TfrmRegisterEntry::Date(const QString &pKey) const
+{
+    const auto *edit = qobject_cast<const QDateEdit *>(mFields.value(pKey));
+    return edit ? edit->date() : QDate();
+}
+
+bool TfrmRegisterEntry::Checked(const QString &pKey) const
+{
+    const auto *box = qobject_cast<const QCheckBox *>(mFields.value(pKey));
+    return box && box->isChecked();
+}
+
+QVariant TfrmRegisterEntry::Choice(const QString &pKey) const
+{
+    const auto *combo = qobject_cast<const QComboBox *>(mFields.value(pKey));
+    return combo ? combo->currentData() : QVariant();
+}
+
+void TfrmRegisterEntry::accept()
+{
+    for (const tRegisterField &spec : mSpecs) {
+        QString problem;
+        if (spec.Kind == tRegisterField::Number) {
+            const auto *edit = qobject_cast<const tQnNumberEdit *>(mFields.value(spec.Key));
+            if ((spec.Required || !edit->text().trimmed().isEmpty()) && !edit->AcceptedValue())
+                problem = edit->WhyNotAccepted();
+        } else if (spec.Kind == tRegisterField::Text && spec.Required && Text(spec.Key).isEmpty()) {
+            problem = tr("fehlt");
+        }
+        if (!problem.isEmpty()) {
+            mProblem->setText(QStringLiteral("%1: %2").arg(spec.Label, problem));
+            mFields.value(spec.Key)->setFocus();
+            return;
+        }
+    }
+    QDialog::accept();
+}
+
+bool TfrmRegisterEntry::Ask()
+{
+    if (gHook) {
+        if (!gHook(*this))
+            return false;
+        accept();
+        return result() == QDialog::Accepted;
+    }
+    return exec() == QDialog::Accepted;
+}
+
+void TfrmRegisterEntry::SetHook(std::function<bool(TfrmRegisterEntry &)> pHook)
+{
+    gHook = std::move(pHook);
+}
