@@ -8,7 +8,8 @@ class QSocketNotifier;
 // once, an open box's and dialog's too, and none starts any more; no window asks first), the windows, the instrument
 // links and ports close, the simulated instruments take their port links back and an export under way completes
 // (it runs to its end before the loop is reached again). The signal only wakes the main thread
-// (core/EndSignals.h), which picks it up at its next turn, which no wait delays by more than one command time-out.
+// (core/EndSignals.h), which picks it up at its next turn: the waits for an instrument look at the request in their
+// slices and end within one.
 // A second such signal ends the program at once, after giving back the ports' exclusive modes.
 class tSignalQuit : public QObject
 {

@@ -3,6 +3,7 @@
 #include "app/SignalQuit.h"
 #include "sim/Simulation.h"
 #include "app/FrmStart.h"
+#include "core/EndSignals.h"
 #include "core/Exception.h"
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/serial/COMPort.h"
@@ -14,6 +15,7 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Resources.h"
 #include "ui/common/WheelGuard.h"
+#include "ui/common/WindowKeepAlive.h"
 #include "services/ProgramVersion.h"
 
 #include <QApplication>
@@ -25,6 +27,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -107,12 +110,18 @@ int main(int argc, char *argv[])
         return *status;
     // A file over the size limit (ulimit -f) fails its write with a reason instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
-    // Ended by a signal while it holds a port, it gives the port's exclusive mode back first.
+    // Ended by a signal while it holds a port, it gives the port's exclusive mode back first; and so when Qt ends it
+    // by exit() from inside whatever wait it is in, because the display has gone away.
     tCOMPort::ReleaseExclusiveModesOnSignals();
+    std::atexit([] { tCOMPort::ReleaseExclusiveModes(); });
     QApplication app(argc, argv);
     // Interrupt and terminate end the program as Quit does (ports closed, port links taken back); from here on, so a
     // signal during the start is handled once the program is up rather than killing it half-way.
     tSignalQuit signalQuit;
+    // Every wait of the user-interface thread keeps the windows painting from the start, the wireless monitor's
+    // pairing and inquiry too (not only once a configuration window has been opened), and so notices a display that
+    // goes away.
+    InstallWindowKeepAlive();
     qCDebug(lcUi) << "application object after" << startTime.elapsed() << "ms";
     QApplication::setApplicationName(QStringLiteral("VELK-QVT"));
     QApplication::setOrganizationName(QStringLiteral("VELK"));
@@ -195,6 +204,9 @@ int main(int argc, char *argv[])
         qCDebug(lcUi) << "start window on screen after" << startTime.elapsed() << "ms";
     });
     const int status = app.exec();
+    // The program ends, whatever ended its loop (Quit, a signal): every wait for an instrument or the radio from here
+    // on ends at once, so nothing that is taken down waits out a time-out.
+    tEndSignals::Request();
     // A window still open when a signal ended the loop may still hold a port: its exclusive mode goes back now.
     tCOMPort::ReleaseExclusiveModes();
     return status;

@@ -29,7 +29,8 @@ QString CliPrintableCommand(const QByteArray &pBytes);
 // the device layer's exceptions into the one line tDerived::Explain makes of them. tDerived provides Device(), which
 // opens and identifies the instrument on first use, and Explain(message), which may be private with this class as a
 // friend, and cWaitsLeavable: whether its link's waits may be left by an exception when a signal asks the program to
-// end (CliInterrupt::tLeavableWaits); otherwise the command ends at its next call or progress step.
+// end (CliInterrupt::tLeavableWaits); otherwise the link's waits end by themselves within a slice of the signal
+// (core/EndSignals.h) and the command ends with the failure that follows.
 template <class tDerived, class tInstrumentDevice>
 class tCliInstrument
 {
@@ -48,6 +49,8 @@ public:
             // The value asked for, not the instrument (an alarm beyond the sensor's range it reported): wrong usage.
             throw;
         } catch (const eException &error) {
+            // A wait the signal ended (core/EndSignals.h) is the end the user asked for, not a failure.
+            CliInterrupt::Check();
             // A log transfer that stopped part-way says how far it got, not that nothing came.
             if (const iLogTransferCut *cut = AsLogTransferCut(error))
                 throw eException(Self().TransferCut(*cut));

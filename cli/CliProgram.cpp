@@ -182,9 +182,15 @@ int tCliProgram::Run(const QStringList &pArguments)
         tCliOutput::ErrorLine(QStringLiteral("%1: %2").arg(cProgram, error.Message()));
         return cExitUsage;
     } catch (const eException &error) {
+        // The waits for an instrument end at once when a signal asks the program to end (core/EndSignals.h): what
+        // fails after that is the end, not the instrument.
+        if (const int signal = tEndSignals::Received())
+            return EndedBySignal(signal);
         tCliOutput::ErrorLine(QStringLiteral("%1: %2").arg(cProgram, error.Message()));
         return cExitFailure;
     } catch (const std::exception &error) {
+        if (const int signal = tEndSignals::Received())
+            return EndedBySignal(signal);
         tCliOutput::ErrorLine(QStringLiteral("%1: %2").arg(cProgram, QString::fromUtf8(error.what())));
         return cExitFailure;
     }

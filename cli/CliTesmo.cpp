@@ -102,6 +102,7 @@ QString tCliTesmo::Explain(const QString &pMessage) const
                 .arg(command);
         case tExchangeResult::Busy:
         case tExchangeResult::Abandoned:
+        case tExchangeResult::Ended: // a signal asked the program to end: told as such (CliProgram)
         case tExchangeResult::Answered:
             break;
         }

@@ -23,8 +23,8 @@ public:
     static const auto &Units() { return VorlaUnits; }
 
     static constexpr std::uint32_t cConnectTimeoutMs = 20000;
-    // The Bluetooth link's waits hand a progress step's exception back only after the wait: a signal ends the
-    // command at its next call or delivery.
+    // The Bluetooth link's waits hand a progress step's exception back only after the wait; they end by themselves
+    // within a slice when a signal asks the program to end, and the command ends there.
     static constexpr bool cWaitsLeavable = false;
 
     // pAcceptPairing: the pairing number the user confirms ahead; none asks on the terminal.

@@ -14,6 +14,7 @@ bool gBrokenPipe = false;
 
 int gWake[2] = {-1, -1};
 std::atomic<int> gReceived{0};
+std::atomic<bool> gRequested{false};
 tEndSignals::tAtOnce gHooks[tEndSignals::cMaxHooks] = {};
 
 void Handle(int pSignal)
@@ -91,3 +92,7 @@ int tEndSignals::ExitStatus(int pStatus)
     const int signal = Received();
     return signal == 0 ? pStatus : 128 + signal;
 }
+
+void tEndSignals::Request() { gRequested.store(true); }
+
+bool tEndSignals::Requested() { return gRequested.load() || gReceived.load() != 0; }

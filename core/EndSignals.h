@@ -34,4 +34,14 @@ int WakeDescriptor();
 // while no signal came.
 int ExitStatus(int pStatus);
 
+// The program asks itself to end, as its Quit does: nothing is raised and the wake descriptor stays as it is,
+// Received() stays 0. Safe from any thread and from a signal handler.
+void Request();
+// Whether the program is to end: a signal came or Request was called. The waits for an instrument look at it in
+// their slices (every cLookMs at the latest) and end at once when it is set: no command is sent any more, a
+// pairing is given up, the port or link goes back with the object that holds it.
+bool Requested();
+// How often at least a wait that nothing else wakes (a condition variable, a call on the bus) looks at Requested.
+inline constexpr int cLookMs = 100;
+
 } // namespace tEndSignals

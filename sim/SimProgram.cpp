@@ -1,12 +1,14 @@
 // velk-qvt-sim: a simulated instrument as a process of its own, for trying the program without hardware.
 //
 //   velk-qvt-sim tesmo [--port N] [--logs 10,500,20000] [--min-max] [--no-logger] [--class 0.25]
-//                      [--firmware 02.04.001] [--silent-after SECONDS]
+//                      [--firmware 02.04.001] [--silent-after SECONDS] [--log-speed BYTES]
 //   velk-qvt-sim vorla | vorla-le | vorlasf6 [...]   a Vorla on standard input and output (sim/SimVorlaConsole.h)
 //
 // --logs gives the number of records of each stored log, --min-max adds minimum and maximum records to them.
 // --silent-after makes the instrument stop answering that many seconds after it is served (an instrument switched
-// off or out of reach while its port stays), for trying how the program copes.
+// off or out of reach while its port stays), for trying how the program copes. --log-speed sends stored logs at
+// most that many bytes a second, as the instrument's line does (115200 baud carry 11520 bytes a second); a
+// pseudo-terminal otherwise takes them as fast as they are written.
 //
 // Prints "COM<N> <slave device>" once the instrument is served and published, then runs until SIGINT, SIGTERM or
 // SIGHUP and unpublishes its port. Without --port it takes the first free number from 200 upwards.
@@ -25,6 +27,8 @@
 namespace {
 
 constexpr int cFirstSimulatedPort = 200;
+// A paced log transfer goes out in this many pieces a second.
+constexpr int cLogSpeedSlicesPerSecond = 50;
 constexpr int cLastPort = 255;
 
 int Usage(const char *pMessage = nullptr)
@@ -33,7 +37,8 @@ int Usage(const char *pMessage = nullptr)
         std::fprintf(stderr, "velk-qvt-sim: %s\n", pMessage);
     std::fprintf(stderr,
                  "usage: velk-qvt-sim tesmo [--port N] [--logs COUNT,COUNT,...] [--min-max] [--no-logger]\n"
-                 "                          [--class 0.25|0.1|0.5|1] [--firmware VERSION] [--silent-after SECONDS]\n");
+                 "                          [--class 0.25|0.1|0.5|1] [--firmware VERSION] [--silent-after SECONDS]\n"
+                 "                          [--log-speed BYTES_PER_SECOND]\n");
     tSimVorlaConsole::PrintUsage(stderr);
     return 2;
 }
@@ -44,6 +49,7 @@ int RunTesmo(const QStringList &pArgs)
     QList<std::uint32_t> logs {10, 500, 20000};
     int port = 0;
     int silentAfter = -1;
+    int logSpeed = 0;
     bool minMax = false;
     for (qsizetype i = 0; i < pArgs.size(); ++i) {
         const QString &arg = pArgs[i];
@@ -79,6 +85,11 @@ int RunTesmo(const QStringList &pArgs)
             silentAfter = value().toInt(&ok);
             if (!ok || silentAfter < 0 || silentAfter > cSecondsPerDay)
                 return Usage("--silent-after needs a number of seconds from 0 to 86400");
+        } else if (arg == QLatin1String("--log-speed")) {
+            bool ok = false;
+            logSpeed = value().toInt(&ok);
+            if (!ok || logSpeed < cLogSpeedSlicesPerSecond || logSpeed > 100000000)
+                return Usage("--log-speed needs a number of bytes a second from 50 to 100000000");
         } else if (arg == QLatin1String("--firmware")) {
             const QString version = value();
             if (version.size() != 9)
@@ -115,6 +126,10 @@ int RunTesmo(const QStringList &pArgs)
         std::fprintf(stderr, "velk-qvt-sim: cannot publish a port in %s\n", qPrintable(UserPortFolders().constFirst()));
         return 1;
     }
+    if (logSpeed > 0)
+        sim.InjectFault(tSimTesmoFaults::Split(logSpeed / cLogSpeedSlicesPerSecond, 1000 / cLogSpeedSlicesPerSecond)
+                            .For("LOG.READ;")
+                            .Always());
     std::printf("COM%d %s\n", port, qPrintable(sim.SlavePath()));
     std::fflush(stdout);
 
@@ -123,6 +138,8 @@ int RunTesmo(const QStringList &pArgs)
         // Waits for a stop signal at most that long, then the instrument goes silent.
         const timespec wait{silentAfter, 0};
         if (sigtimedwait(&stopSignals, nullptr, &wait) < 0) {
+            // Silent to every command, the log transfers too.
+            sim.ClearFaults();
             sim.InjectFault(tSimTesmoFaults::Silence().Always());
             std::printf("silent now\n");
             std::fflush(stdout);

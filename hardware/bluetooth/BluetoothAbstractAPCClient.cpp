@@ -1,5 +1,6 @@
 #include "hardware/bluetooth/BluetoothAbstractAPCClient.h"
 
+#include "core/EndSignals.h"
 #include "core/LoggingCategories.h"
 #include "core/WaitKeepAlive.h"
 
@@ -102,6 +103,13 @@ std::int32_t Remaining(tTickCount pDeadline)
 }
 } // namespace
 
+bool tBluetoothAbstractAPCClient::LeaveForEnd()
+{
+    if (!mEnded && tEndSignals::Requested())
+        mEnded = true;
+    return mEnded;
+}
+
 bool tBluetoothAbstractAPCClient::WaitForOperation(bool pProcessSynchronize, quint32 pTimeoutMilliseconds)
 {
     mWaitOperationTimeoutMilliseconds = pTimeoutMilliseconds > 0 ? DeadlineIn(pTimeoutMilliseconds) : 0;
@@ -113,6 +121,9 @@ bool tBluetoothAbstractAPCClient::WaitForOperation(bool pProcessSynchronize, qui
     // that an instrument that answers at once never gets there.
     tTickCount nextKeepAlive = DeadlineIn(tWaitKeepAlive::cKeepAliveFirstMs);
     while (!mOpCompleted) {
+        // A program that is to end leaves the wait within a slice (every turn is one of the keep-alive's at most).
+        if (LeaveForEnd())
+            return false;
         if (serveMainThreadCalls) {
             tMainThreadCallQueue::Instance().RunPending();
             if (mOpCompleted)
@@ -151,13 +162,13 @@ bool tBluetoothAbstractAPCClient::DropIncoming(quint32 pWaitForDataMs, quint32 p
         // command back for ever.
         const tTickCount deadline = DeadlineIn(pWaitForDataMs);
         const tTickCount limit = DeadlineIn(2 * pWaitForDataMs);
-        while (mDroppedBytes == 0 && !mDisconnectSeen) {
+        while (mDroppedBytes == 0 && !mDisconnectSeen && !LeaveForEnd()) {
             const std::int32_t remaining = Remaining(deadline);
             if (remaining < 0)
                 break;
-            queue->Wait(remaining + 1);
+            queue->Wait(std::min<int>(remaining + 1, tEndSignals::cLookMs));
         }
-        while (mDroppedBytes > 0 && !mDisconnectSeen && Remaining(limit) >= 0) {
+        while (mDroppedBytes > 0 && !mDisconnectSeen && Remaining(limit) >= 0 && !LeaveForEnd()) {
             const qsizetype before = mDroppedBytes;
             queue->Wait(int(pQuietMs));
             if (mDroppedBytes == before && queue->PendingCount() == 0)
@@ -183,7 +194,7 @@ bool tBluetoothAbstractAPCClient::DropTransferRest(quint32 pTimeoutMs)
     tTickCount quietUntil = DeadlineIn(quietMs);
     tTickCount keepAlive = DeadlineIn(tWaitKeepAlive::cKeepAliveSliceMs);
     bool quiet = false;
-    while (mDroppedBytes < mAbandonedBytes && !mDisconnectSeen && Remaining(limit) >= 0) {
+    while (mDroppedBytes < mAbandonedBytes && !mDisconnectSeen && Remaining(limit) >= 0 && !LeaveForEnd()) {
         const std::int32_t remaining = Remaining(quietUntil);
         if (remaining < 0) {
             quiet = true;
@@ -199,7 +210,7 @@ bool tBluetoothAbstractAPCClient::DropTransferRest(quint32 pTimeoutMs)
             quietUntil = DeadlineIn(quietMs);
     }
     mDropping = false;
-    if (quiet || mDisconnectSeen || mDroppedBytes >= mAbandonedBytes) {
+    if (!mEnded && (quiet || mDisconnectSeen || mDroppedBytes >= mAbandonedBytes)) {
         mAbandonedBytes = 0;
         return true;
     }
@@ -220,6 +231,9 @@ bool tBluetoothAbstractAPCClient::DropStaleInput(std::uint32_t pTimeoutMilliseco
     if (FThreadIdConnect == std::thread::id() || FThreadIdConnect != std::this_thread::get_id())
         return true;
     std::lock_guard<std::recursive_mutex> lock(mCriticalSection);
+    // A program that is to end sends nothing more: there is nothing to make room for.
+    if (LeaveForEnd())
+        return false;
     // The rest of an answer its caller left comes first; then nothing delivered before the command can belong to
     // its answer. After a time-out the late answer is given a little time to come and go first.
     const bool restGone =
@@ -384,6 +398,7 @@ QByteArray tBluetoothAbstractAPCClient::Exchange(const QByteArray &pCommand, std
         mMaxAnswerBytes = cMaxTextAnswerBytes;
     mOverallDeadline = pCompletion.OverallTimeoutMs > 0 ? DeadlineIn(pCompletion.OverallTimeoutMs) : 0;
     mTooLong = false;
+    mEnded = false;
     mInputBuffer.clear();
     QByteArray result;
     const tTickCount begin = GetTickCount32();
@@ -395,8 +410,9 @@ QByteArray tBluetoothAbstractAPCClient::Exchange(const QByteArray &pCommand, std
         const bool restGone = DropStaleInput(pTimeoutMilliseconds);
         const QByteArray bytes = pCommand + FMessageTerminatorWrite;
         mOpCompleted = mAnswerComplete = mAwaitingTerminator = mAbandoned = false;
-        if (!restGone) {
-            // The rest of a left transfer is still coming: an answer now would be buried in it.
+        if (!restGone || mEnded) {
+            // The rest of a left transfer is still coming: an answer now would be buried in it. Or the program is
+            // to end: nothing is sent any more.
             mOpCompleted = true;
         } else if (DoWrite(bytes)) {
             written = true;
@@ -426,9 +442,9 @@ QByteArray tBluetoothAbstractAPCClient::Exchange(const QByteArray &pCommand, std
                     DropIncoming(0, 0);
                 }
                 mAnswerOverdue = false;
-            } else if (timedOut) {
-                // Only a wait that ran out leaves an answer that may still come; an answer that ended with its
-                // terminator (one the completion test did not take) is over.
+            } else if (timedOut || mEnded) {
+                // Only a wait that ran out (or was left) leaves an answer that may still come; an answer that ended
+                // with its terminator (one the completion test did not take) is over.
                 mAnswerOverdue = FMessageTerminatorRead.isEmpty() || !mInputBuffer.endsWith(FMessageTerminatorRead);
             }
             mAwaitingTerminator = false;
@@ -440,6 +456,8 @@ QByteArray tBluetoothAbstractAPCClient::Exchange(const QByteArray &pCommand, std
     mLastLostLink = mDisconnectSeen && !disconnectSeenBefore;
     if (mAnswerComplete && !mAbandoned)
         mLastResult = tExchangeResult::Answered;
+    else if (mEnded)
+        mLastResult = tExchangeResult::Ended;
     else if (mTooLong)
         mLastResult = tExchangeResult::TooLong;
     else if (mAbandoned)
@@ -452,7 +470,7 @@ QByteArray tBluetoothAbstractAPCClient::Exchange(const QByteArray &pCommand, std
         mLastResult = mInputBuffer.isEmpty() ? tExchangeResult::NoAnswer : tExchangeResult::Incomplete;
     mAbandoned = false;
     qCDebug(lcBluetooth).noquote() << pCommand.left(40) << "->" << result.size() << "bytes in" << TicksSince(begin)
-                                   << "ms" << (mAnswerComplete ? "" : mOpCompleted ? "link lost or write failed" : "time-out");
+                                   << "ms" << ExchangeResultText(mLastResult);
     mTakeTrailingTerminator = false;
     mAnswerComplete = false;
     mOverallDeadline = 0;
@@ -468,6 +486,10 @@ bool tBluetoothAbstractAPCClient::Connect(std::uint32_t pTimeoutMilliseconds,
     if (mRadio == nullptr)
         return false;
     std::lock_guard<std::recursive_mutex> lock(mCriticalSection);
+    // A program that is to end connects nothing any more.
+    mEnded = false;
+    if (LeaveForEnd())
+        return false;
     tPairingCallbackRegistration registration(pPairingCallback);
     mOpCompleted = false;
     if (!DoConnect(pTimeoutMilliseconds)) {
@@ -480,6 +502,9 @@ bool tBluetoothAbstractAPCClient::Connect(std::uint32_t pTimeoutMilliseconds,
     mDisconnectSeen = false;
     WaitForOperation(true, 0);
     registration.Release();
+    // A connect left for the end counts as failed; the link stops connecting when its owner frees it.
+    if (mEnded)
+        return false;
     return DoIsConnected() && DoAfterConnect(pTimeoutMilliseconds) && DoInitializeConnection();
 }
 
@@ -492,7 +517,8 @@ void tBluetoothAbstractAPCClient::Disconnect()
         mOpCompleted = true;
         return;
     }
-    // The disconnect event goes to the connecting thread; another thread cannot wait for it.
+    // The disconnect event goes to the connecting thread; another thread cannot wait for it. A program that is to
+    // end does not wait for it either (WaitForOperation leaves at once): freeing the link closes it.
     if (otherThread)
         mOpCompleted = true;
     else

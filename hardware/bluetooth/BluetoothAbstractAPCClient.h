@@ -120,8 +120,12 @@ protected:
     tBluetoothAddress mDeviceAddress;
 
 private:
-    // True when the deadline passed before the operation completed.
+    // True when the deadline passed before the operation completed. Left at once (false, mEnded set) when the
+    // program is to end.
     bool WaitForOperation(bool pProcessSynchronize, quint32 pTimeoutMilliseconds);
+    // Whether the program is to end (core/EndSignals.h), noted in mEnded: every wait of the client then ends and no
+    // command is written.
+    bool LeaveForEnd();
     static tTickCount DeadlineIn(quint32 pMilliseconds);
     // Runs the deliveries waiting for this thread with the link's data dropped. With pWaitForDataMs > 0 it first
     // waits that long for data (a late answer) and then goes on dropping until the link has been quiet for
@@ -164,5 +168,7 @@ private:
     qsizetype mDroppedBytes = 0;
     // The link reported a disconnect since the last connect.
     bool mDisconnectSeen = false;
+    // The running exchange, connect or wait was left because the program is to end.
+    bool mEnded = false;
     std::thread::id FThreadIdConnect;
 };

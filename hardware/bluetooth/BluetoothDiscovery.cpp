@@ -1,5 +1,8 @@
 #include "hardware/bluetooth/BluetoothDiscovery.h"
 
+#include "core/EndSignals.h"
+#include "core/WaitKeepAlive.h"
+
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/bluetooth/stack/BluetoothRadio.h"
 #include "hardware/bluetooth/stack/DeliveryQueue.h"
@@ -19,9 +22,6 @@ public:
     }
     ~tDeviceFoundRegistration() { tBluetoothManagerThread::GetInstance()->SetDeviceFoundCallback({}); }
 };
-
-// Longest step of a wait for the end of a discovery; the radio wakes the waiter at the end anyway.
-constexpr int MaxWaitStepMs = 1000;
 
 } // namespace
 
@@ -77,12 +77,15 @@ tDiscoveredDeviceInfos tBluetoothDiscovery::DiscoverDevices(tBluetoothDiscoverKi
         if (pRadio->Discover(pTimeoutSeconds, pDiscoverKind) != tBluetoothResult::Ok)
             return {};
     }
-    // Block in the OS until the radio reports the end; the main thread meanwhile runs the found-device reports.
+    // Block in the OS until the radio reports the end; the main thread meanwhile runs the found-device reports. A
+    // program that is to end does not wait for the end (the radio wakes nobody for that: looked at in slices).
     const bool mainThread = tMainThreadCallQueue::IsMainThread();
-    while (pRadio->IsDiscovering()) {
-        if (mainThread)
+    while (pRadio->IsDiscovering() && !tEndSignals::Requested()) {
+        if (mainThread) {
             tMainThreadCallQueue::Instance().RunPending();
-        queue->WaitForWake(MaxWaitStepMs);
+            tWaitKeepAlive::Run();
+        }
+        queue->WaitForWake(mainThread ? tWaitKeepAlive::cKeepAliveSliceMs : tEndSignals::cLookMs);
     }
     if (mainThread)
         tMainThreadCallQueue::Instance().RunPending();

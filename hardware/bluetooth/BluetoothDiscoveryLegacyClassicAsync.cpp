@@ -1,5 +1,7 @@
 #include "hardware/bluetooth/BluetoothDiscoveryLegacyClassicAsync.h"
 
+#include "core/WaitKeepAlive.h"
+
 #include "hardware/bluetooth/BluetoothDiscovery.h"
 #include "hardware/bluetooth/stack/DeliveryQueue.h"
 #include "hardware/bluetooth/stack/MainThreadCallQueue.h"
@@ -54,12 +56,16 @@ void tBluetoothDiscoveryLegacyClassicAsync::WaitFor()
             return;
         mWaiter = queue;
     }
+    // The windows keep painting meanwhile (the inquiry takes its full length).
     const bool mainThread = tMainThreadCallQueue::IsMainThread();
     while (!mDone) {
-        if (mainThread)
+        if (mainThread) {
             tMainThreadCallQueue::Instance().RunPending();
-        // Woken by the result report (a main-thread call) or by the end of the thread.
-        queue->WaitForWake(1000);
+            tWaitKeepAlive::Run();
+        }
+        // Woken by the result report (a main-thread call) or by the end of the thread. The inquiry itself ends
+        // within a slice when the program is to end, and its report is run here.
+        queue->WaitForWake(mainThread ? tWaitKeepAlive::cKeepAliveSliceMs : 1000);
     }
     std::lock_guard<std::mutex> lock(WaiterMutex);
     mWaiter.reset();

@@ -5,16 +5,12 @@
 #include "hardware/bluetooth/stack/DeliveryQueue.h"
 #include "hardware/bluetooth/stack/MainThreadCallQueue.h"
 #include "hardware/bluetooth/stack/RfCommLink.h"
+#include "core/EndSignals.h"
 #include "core/WaitKeepAlive.h"
 
 #include <QElapsedTimer>
 
 const QUuid tBluetoothRfCommClient::SerialPortServiceUuid(QStringLiteral("{00001101-0000-1000-8000-00805F9B34FB}"));
-
-namespace {
-// Longest step of the pairing wait; the radio wakes the waiter when the pairing ends anyway.
-constexpr int MaxPairingWaitStepMs = 1000;
-}
 
 tBluetoothRfCommClient::tBluetoothRfCommClient(const tDiscoveredDeviceInfo &pDiscoveredDevice,
                                                const QByteArray &pMessageTerminatorRead,
@@ -106,6 +102,8 @@ bool tBluetoothRfCommClient::PairDevice(const tPairingNumberComparisonNotificati
     };
     const std::shared_ptr<tDeliveryQueue> queue = tDeliveryQueue::ForCurrentThread();
     tRadioWaiterGuard waiter(mRadio, queue);
+    if (tEndSignals::Requested())
+        return fail(tPairingFailure::Ended);
     const tBluetoothResult started = mRadio->Pair(mDeviceAddress);
     if (started == tBluetoothResult::AlreadyPaired)
         return true;
@@ -115,7 +113,8 @@ bool tBluetoothRfCommClient::PairDevice(const tPairingNumberComparisonNotificati
     // Blocks in the OS until the pairing ends; on the main thread the prompt handed over by the manager thread
     // is run from here.
     // The windows keep painting meanwhile, so an answered prompt leaves the screen at once and not when the
-    // pairing has ended.
+    // pairing has ended. A program that is to end gives the pairing up (BlueZ would wait for the instrument up to
+    // its own time-out, some 70 s, before it asks for the number).
     const bool mainThread = tMainThreadCallQueue::IsMainThread();
     while (mRadio->IsPairingInProgress()) {
         if (mainThread) {
@@ -124,7 +123,11 @@ bool tBluetoothRfCommClient::PairDevice(const tPairingNumberComparisonNotificati
         }
         if (!mRadio->IsPairingInProgress())
             break;
-        queue->WaitForWake(mainThread ? tWaitKeepAlive::cKeepAliveSliceMs : MaxPairingWaitStepMs);
+        if (tEndSignals::Requested()) {
+            mRadio->CancelPairing(mDeviceAddress);
+            return fail(tPairingFailure::Ended);
+        }
+        queue->WaitForWake(mainThread ? tWaitKeepAlive::cKeepAliveSliceMs : tEndSignals::cLookMs);
     }
     bool paired = false;
     if (mRadio->GetPaired(mDeviceAddress, paired) == tBluetoothResult::Ok && paired)

@@ -13,6 +13,7 @@ const char *ExchangeResultText(tExchangeResult pResult)
     case tExchangeResult::TooLong: return "answer too long";
     case tExchangeResult::Abandoned: return "abandoned";
     case tExchangeResult::StillSending: return "still sending an earlier transfer";
+    case tExchangeResult::Ended: return "left: the program ends";
     }
     return "";
 }

@@ -12,6 +12,7 @@ enum class tExchangeResult
     TooLong,     // a text answer grew beyond the link's bound without its terminator
     Abandoned,   // the caller left the exchange before the answer was complete (a cancel)
     StillSending, // the instrument kept sending an earlier transfer beyond its longest; nothing was sent
+    Ended,       // the program is to end (core/EndSignals.h): nothing was sent, or the wait for the answer was left
 };
 // "time-out", "hang-up" ... for logs; empty for Answered.
 const char *ExchangeResultText(tExchangeResult pResult);

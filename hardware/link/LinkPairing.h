@@ -12,7 +12,8 @@ struct tPairingFailure
         None,     // paired, or no pairing tried
         Declined, // the number was refused, here or on the instrument
         TimedOut, // the instrument did not answer the pairing in time
-        Failed    // anything else (radio off, device unknown, a refusal without a reason)
+        Failed,   // anything else (radio off, device unknown, a refusal without a reason)
+        Ended     // the program is to end: the pairing was given up before it ended
     };
     tKind Kind = None;
     // How long the pairing ran until it ended.

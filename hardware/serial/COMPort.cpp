@@ -1,5 +1,6 @@
 #include "hardware/serial/COMPort.h"
 
+#include "core/EndSignals.h"
 #include "core/TickCounter.h"
 #include "hardware/serial/LineSettings.h"
 #include "hardware/serial/SerialPortNames.h"
@@ -424,8 +425,16 @@ bool tCOMPort::Write(const QByteArray &pData)
                          .arg(mComPort));
             return false;
         }
+        // A program that is to end does not wait for a stalled port.
+        if (tEndSignals::Requested())
+        {
+            SetError(QCoreApplication::translate("tCOMPort", "Schreiben auf COM%1 abgebrochen: das Programm wird beendet")
+                         .arg(mComPort));
+            return false;
+        }
         pollfd wait{mHandle, POLLOUT, 0};
-        const int ready = ::poll(&wait, 1, mWriteStallTimeoutMs - static_cast<int>(waited));
+        const int ready =
+            ::poll(&wait, 1, std::min(mWriteStallTimeoutMs - static_cast<int>(waited), tEndSignals::cLookMs));
         if (ready > 0 && (wait.revents & (POLLERR | POLLHUP | POLLNVAL)) && !(wait.revents & POLLOUT))
         {
             SetError(QCoreApplication::translate(

@@ -1,5 +1,6 @@
 #include "hardware/serial/SerialCommandLink.h"
 
+#include "core/EndSignals.h"
 #include "core/LoggingCategories.h"
 #include "core/TickCounter.h"
 #include "core/WaitKeepAlive.h"
@@ -50,6 +51,7 @@ QByteArray tSerialCommandLink::Exchange(const QByteArray &pCommand, std::uint32_
                                         const tCompletion &pCompletion)
 {
     mRuleRefused = false;
+    mEnded = false;
     switch (pCompletion.Rule)
     {
     case tCompletion::tRule::Line:
@@ -125,6 +127,8 @@ QByteArray tSerialCommandLink::CountedExchange(const QByteArray &pCommand, std::
 
 tExchangeResult tSerialCommandLink::LastResult() const
 {
+    if (mEnded)
+        return tExchangeResult::Ended;
     if (mStillSending)
         return tExchangeResult::StillSending;
     return mRuleRefused ? tExchangeResult::WriteFailed : mSerialDevice->LastResult();
@@ -151,9 +155,10 @@ bool tSerialCommandLink::DropStaleInput(std::uint32_t pTimeout_ms)
     mLinkLost = false;
     mLastReceived = 0;
     mStillSending = false;
+    mEnded = false;
     if (!OpenQuiet(pTimeout_ms))
     {
-        mStillSending = true;
+        mStillSending = !mEnded;
         return false;
     }
     tCOMPort &port = mSerialDevice->COMPort();
@@ -164,17 +169,25 @@ bool tSerialCommandLink::DropStaleInput(std::uint32_t pTimeout_ms)
         // The rest of an abandoned transfer: read and dropped until it has all come, or until the line has been
         // quiet for this command's whole time-out (the instrument stopped on its own; a stalled transfer may go
         // on after a pause shorter than that). Bytes still coming at the end of the time-out keep the command
-        // back.
+        // back. A program that is to end leaves within a slice and sends nothing.
         const tTickCount start = GetTickCount32();
         tTickCount elapsed = 0;
         while (mAbandonedBytes > 0 && (elapsed = TicksSince(start)) < pTimeout_ms)
         {
-            const tCOMPortWait ready = port.WaitForInput(int(pTimeout_ms - elapsed));
+            if (tEndSignals::Requested())
+            {
+                mEnded = true;
+                return false;
+            }
+            const int left = int(pTimeout_ms - elapsed);
+            const tCOMPortWait ready = port.WaitForInput(std::min(left, tEndSignals::cLookMs));
             if (ready == tCOMPortWait::Gone)
             {
                 mAbandonedBytes = 0;
                 return true;
             }
+            if (ready == tCOMPortWait::Timeout && left > tEndSignals::cLookMs)
+                continue;
             if (ready == tCOMPortWait::Timeout)
             {
                 mAbandonedBytes = 0; // quiet for the whole time-out: nothing more is coming
@@ -256,6 +269,12 @@ bool tSerialCommandLink::DrainEarlierTransfer(std::uint32_t pQuietMs)
             // The window keeps painting, and a command line asked to end leaves here.
             tWaitKeepAlive::Run();
             nextKeepAlive = GetTickCount32() + tTickCount(tWaitKeepAlive::cKeepAliveSliceMs);
+        }
+        // A program that is to end does not wait for the instrument's end: nothing is sent after it anyway.
+        if (tEndSignals::Requested())
+        {
+            mEnded = true;
+            break;
         }
         const int slice = int(std::min<std::uint32_t>({pQuietMs - silence, transfer.BoundMs - transfer.ElapsedMs,
                                                        std::uint32_t(tWaitKeepAlive::cKeepAliveSliceMs)}));

@@ -75,6 +75,8 @@ private:
     bool mRuleRefused = false;
     // The last exchange sent nothing because the instrument still sent an earlier transfer.
     bool mStillSending = false;
+    // The last exchange sent nothing because the program is to end (core/EndSignals.h).
+    bool mEnded = false;
     // The port was opened by Connect and not yet looked at for an earlier transfer.
     bool mFreshPort = false;
     std::uint64_t mLongestAnswerBytes = 64ull * 1024 * 1024;

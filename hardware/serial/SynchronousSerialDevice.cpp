@@ -1,5 +1,6 @@
 #include "hardware/serial/SynchronousSerialDevice.h"
 
+#include "core/EndSignals.h"
 #include "core/LoggingCategories.h"
 #include "core/TickCounter.h"
 #include "core/WaitKeepAlive.h"
@@ -71,6 +72,13 @@ QByteArray tSynchronousSerialDevice::Exchange(const QByteArray &pCommand, std::u
         mLastResult = tExchangeResult::Busy;
         return answer;
     }
+    // A program that is to end sends nothing more: a command written now would only be waited for.
+    if (tEndSignals::Requested())
+    {
+        mLastResult = tExchangeResult::Ended;
+        qCDebug(lcSerial).noquote() << "COM" << mCOMPort->ComPort() << Printable(pCommand) << "not sent: the program ends";
+        return answer;
+    }
     mInExchange = true;
     struct tLeave
     {
@@ -80,7 +88,7 @@ QByteArray tSynchronousSerialDevice::Exchange(const QByteArray &pCommand, std::u
 
     if (!mCOMPort->Write(pCommand))
     {
-        mLastResult = tExchangeResult::WriteFailed;
+        mLastResult = tEndSignals::Requested() ? tExchangeResult::Ended : tExchangeResult::WriteFailed;
         qCDebug(lcSerial).noquote() << "COM" << mCOMPort->ComPort() << Printable(pCommand) << "write failed:"
                                     << mCOMPort->LastError();
         return answer;
@@ -106,6 +114,13 @@ QByteArray tSynchronousSerialDevice::Exchange(const QByteArray &pCommand, std::u
             elapsed = TicksSince(start);
             if (elapsed >= pTimeoutMs)
                 break;
+        }
+        // A program that is to end leaves the wait within a slice; a transfer left so is cut short like one that
+        // stalled, and its rest is no answer to anything.
+        if (tEndSignals::Requested())
+        {
+            failure = tExchangeResult::Ended;
+            break;
         }
         // Sleep in the system until bytes arrive or the time is up (in slices, for the keep-alive); bytes already
         // waiting (a late answer, the rest of a split one) return at once. Asking first saves a read that would

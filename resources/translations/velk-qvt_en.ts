@@ -2298,6 +2298,10 @@ Switch the tare on?</translation>
         <translation>Writing to COM%1 failed: %2</translation>
     </message>
     <message>
+        <source>Schreiben auf COM%1 abgebrochen: das Programm wird beendet</source>
+        <translation>Writing to COM%1 given up: the program is ending</translation>
+    </message>
+    <message>
         <source>Schreiben auf COM%1 fehlgeschlagen: der Anschluss nimmt keine Daten an</source>
         <translation>Writing to COM%1 failed: the port accepts no data</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "ui/common/MessageBoxes.h"
 
+#include "core/EndSignals.h"
 #include "core/WaitKeepAlive.h"
 #include "ui/common/WindowKeepAlive.h"
 
@@ -76,6 +77,10 @@ protected:
 // the main thread inside an instrument wait, or the keep-alive's event processing.
 int RunBox(QDialog &pBox)
 {
+    // A program that is to end asks and tells nothing any more (the box's loop would end at once as every other
+    // does): the answer is none, as of a box closed with Escape, and the flow that asked unwinds.
+    if (tEndSignals::Requested())
+        return QDialog::Rejected;
     // The box's own event loop gets input and timers even when it was opened inside a wait's keep-alive.
     const tKeepAliveHoldLift lift;
     tActivateOnShow activate;

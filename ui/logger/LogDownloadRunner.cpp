@@ -1,6 +1,7 @@
 #include "ui/logger/LogDownloadRunner.h"
 
 #include "core/Exception.h"
+#include "core/LoggingCategories.h"
 #include "hardware/protocol/LogTransferCut.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/logger/LogArchiving.h"
@@ -184,6 +185,7 @@ void tLogDownloadRunner::Run(int pNumber)
     mPage.ShowHeader(header);
 
     tLogValueLists lists;
+    qCInfo(lcUi) << "log" << pNumber << "download started";
     try {
         mStartTime = GetTickCount32();
         mLastRestTime = 0;
@@ -191,12 +193,14 @@ void tLogDownloadRunner::Run(int pNumber)
         device->GetLogValues(pNumber, lists,
                              [this](std::uint32_t pDone, std::uint32_t pTotal) { OnProgress(pDone, pTotal); });
     } catch (const eDownloadCancelled &) {
+        qCInfo(lcUi) << "log" << pNumber << "download cancelled";
         mPage.KeepShownLog();
         const int shown = mPage.ShownLogNumber();
         ShowOutcome(shown > 0 ? tr("Log %1 abgebrochen, Log %2 bleibt gezeigt.").arg(pNumber).arg(shown)
                               : tr("Log %1 abgebrochen.").arg(pNumber));
         return;
     } catch (const std::exception &e) {
+        qCInfo(lcUi).noquote() << "log" << pNumber << "not downloaded:" << ExceptionMessage(e);
         mPage.ClearShownLog();
         ShowOutcome(tr("Log %1 nicht geladen.").arg(pNumber));
         QString text = ExceptionMessage(e);
@@ -213,6 +217,7 @@ void tLogDownloadRunner::Run(int pNumber)
     // Shown at once, whatever the archive does; kept there on the archive's thread, and the line tells what became
     // of it: a log that could not be kept stays in the window all the same. Only the download that is still shown
     // counts as kept.
+    qCInfo(lcUi) << "log" << pNumber << "downloaded";
     const int download = ++mDownloads;
     const tArchiving archiving = ArchiveDownloadedLog(
         mPageWidget, *device, pNumber, header, lists,

@@ -48,6 +48,9 @@ public:
     // raised through the manager's OnNumericComparison.
     virtual tBluetoothResult Pair(tBluetoothAddress pAddress) = 0;
     virtual bool IsPairingInProgress() const = 0;
+    // Gives up the pairing under way with pAddress without waiting for its end (the program is to end). A radio
+    // whose pairing ends with the prompt's answer has nothing to give up.
+    virtual void CancelPairing(tBluetoothAddress) {}
     // How the last pairing that was started ended: Ok (paired), Refused (the number was declined on either side),
     // Timeout (the device did not answer in time) or Failed. Meaningful once IsPairingInProgress is false.
     tBluetoothResult LastPairingResult() const { return mLastPairingResult; }

@@ -1,5 +1,7 @@
 #include "hardware/bluetooth/stack/bluez/BluezBluetoothRadio.h"
 
+#include "core/EndSignals.h"
+
 #include "hardware/bluetooth/stack/bluez/BluezBluetoothManager.h"
 #include "hardware/bluetooth/stack/bluez/BluezDBus.h"
 #include "hardware/bluetooth/stack/bluez/BluezDiscoveryRun.h"
@@ -146,9 +148,13 @@ tBluetoothResult tBluezBluetoothRadio::Inquire(quint8 pLength, bool pLowEnergyTo
             run->Start();
         },
         Qt::QueuedConnection);
-    // The inquiry ends by its time; the margin only guards against a manager thread that no longer runs.
+    // The inquiry ends by its time; the margin only guards against a manager thread that no longer runs. A program
+    // that is to end does not wait for it (looked at in slices: nothing else wakes this wait).
     std::unique_lock<std::mutex> lock(inquiry->Mutex);
-    inquiry->Ended.wait_for(lock, std::chrono::milliseconds(durationMs + 15000), [&] { return inquiry->Done; });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(durationMs + 15000);
+    while (!inquiry->Done && !tEndSignals::Requested() && std::chrono::steady_clock::now() < deadline)
+        inquiry->Ended.wait_until(lock, std::min(deadline, std::chrono::steady_clock::now()
+                                                               + std::chrono::milliseconds(tEndSignals::cLookMs)));
     pAddresses = inquiry->Found;
     return inquiry->Done ? tBluetoothResult::Ok : tBluetoothResult::Timeout;
 }
@@ -273,6 +279,17 @@ tBluetoothResult tBluezBluetoothRadio::PairingResultFromError(const QString &pEr
 bool tBluezBluetoothRadio::IsPairingInProgress() const
 {
     return mPairing;
+}
+
+void tBluezBluetoothRadio::CancelPairing(tBluetoothAddress pAddress)
+{
+    if (!mPairing)
+        return;
+    // Sent without waiting for its answer: the Pair call's own answer (cancelled) ends the pairing here. BlueZ
+    // gives the pairing up as well when the program that asked for it leaves the bus.
+    BluezDBus::Bus().send(QDBusMessage::createMethodCall(BluezDBus::Service,
+                                                         BluezDBus::DevicePath(mAdapterPath, pAddress),
+                                                         BluezDBus::DeviceInterface, QStringLiteral("CancelPairing")));
 }
 
 tBluetoothResult tBluezBluetoothRadio::Unpair(tBluetoothAddress pAddress)

@@ -41,6 +41,7 @@ public:
     tBluetoothResult GetPaired(tBluetoothAddress pAddress, bool &pPaired) override;
     tBluetoothResult Pair(tBluetoothAddress pAddress) override;
     bool IsPairingInProgress() const override;
+    void CancelPairing(tBluetoothAddress pAddress) override;
     tBluetoothResult Unpair(tBluetoothAddress pAddress) override;
 
     std::unique_ptr<tRfCommLink> CreateRfCommLink() override;

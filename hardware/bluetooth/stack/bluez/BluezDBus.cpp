@@ -1,15 +1,21 @@
 #include "hardware/bluetooth/stack/bluez/BluezDBus.h"
 
-#include <QDBusArgument>
-#include <QDBusMessage>
-#include <QDBusMetaType>
-#include <QDBusReply>
+#include "core/EndSignals.h"
+#include "core/WaitKeepAlive.h"
 #include "hardware/bluetooth/stack/DeliveryQueue.h"
 #include "hardware/bluetooth/stack/MainThreadCallQueue.h"
 
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusPendingCall>
+#include <QDBusReply>
 #include <QObject>
 #include <QThread>
+
+#include <algorithm>
 #include <atomic>
+#include <thread>
 
 namespace BluezDBus {
 
@@ -28,13 +34,31 @@ void RegisterTypes()
     (void)registered;
 }
 
+QDBusMessage Await(const QDBusMessage &pCall, int pTimeoutMs)
+{
+    if (tEndSignals::Requested())
+        return pCall.createErrorReply(EndedError, QStringLiteral("not sent: the program ends"));
+    const QDBusPendingCall pending = Bus().asyncCall(pCall, pTimeoutMs);
+    // The bus's own thread takes the answer in; this one looks for it after slices that start short (BlueZ answers
+    // its queries within a millisecond or two) and grow to a keep-alive's slice. The call's time-out ends the wait
+    // on the bus's side too: then the answer is an error.
+    int sliceMs = 1;
+    while (!pending.isFinished()) {
+        if (tEndSignals::Requested())
+            return pCall.createErrorReply(EndedError, QStringLiteral("left: the program ends"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(sliceMs));
+        sliceMs = std::min(2 * sliceMs, tWaitKeepAlive::cKeepAliveSliceMs);
+    }
+    return pending.reply();
+}
+
 bool ManagedObjects(tManagedObjects &pObjects)
 {
     RegisterTypes();
     pObjects.clear();
     QDBusMessage call = QDBusMessage::createMethodCall(Service, QStringLiteral("/"), ObjectManagerInterface,
                                                        QStringLiteral("GetManagedObjects"));
-    const QDBusReply<tManagedObjects> reply = Bus().call(call, QDBus::Block, 5000);
+    const QDBusReply<tManagedObjects> reply = Await(call, 5000);
     if (!reply.isValid())
         return false;
     pObjects = reply.value();
@@ -80,7 +104,7 @@ tBluetoothResult GetAll(const QString &pPath, const QString &pInterface, QVarian
     pProperties.clear();
     QDBusMessage call = QDBusMessage::createMethodCall(Service, pPath, PropertiesInterface, QStringLiteral("GetAll"));
     call << pInterface;
-    const QDBusReply<QVariantMap> reply = Bus().call(call, QDBus::Block, 5000);
+    const QDBusReply<QVariantMap> reply = Await(call, 5000);
     if (!reply.isValid())
         return ResultFromError(reply.error().name());
     pProperties = reply.value();
@@ -92,7 +116,7 @@ tBluetoothResult Call(const QString &pPath, const QString &pInterface, const QSt
 {
     QDBusMessage call = QDBusMessage::createMethodCall(Service, pPath, pInterface, pMethod);
     call.setArguments(pArguments);
-    const QDBusMessage reply = Bus().call(call, QDBus::Block, pTimeoutMs);
+    const QDBusMessage reply = Await(call, pTimeoutMs);
     if (reply.type() == QDBusMessage::ErrorMessage)
         return ResultFromError(reply.errorName());
     return tBluetoothResult::Ok;

@@ -41,7 +41,14 @@ tBluetoothAddress AddressFromDevicePath(const QString &pPath);
 // All properties of one interface of an object; NotFound when BlueZ does not know the object.
 tBluetoothResult GetAll(const QString &pPath, const QString &pInterface, QVariantMap &pProperties);
 
-// A plain method call that waits for the answer. Ok, NotFound (unknown object), AlreadyPaired
+// Sends pCall and waits for BlueZ's answer, at most pTimeoutMs, as a blocking call does (nothing else runs on the
+// waiting thread meanwhile), but in short slices (the bus tells no thread without an event loop of the answer): a
+// program that is to end (core/EndSignals.h) stops waiting within one, with the error EndedError, and sends nothing
+// once it is to end. Every call of the backend that waits for its answer goes through here.
+QDBusMessage Await(const QDBusMessage &pCall, int pTimeoutMs);
+inline const QString EndedError = QStringLiteral("org.velkqvt.Error.Ended");
+
+// A plain method call that waits for the answer (Await). Ok, NotFound (unknown object), AlreadyPaired
 // (org.bluez.Error.AlreadyExists) or Failed.
 tBluetoothResult Call(const QString &pPath, const QString &pInterface, const QString &pMethod,
                       const QVariantList &pArguments = {}, int pTimeoutMs = 25000);

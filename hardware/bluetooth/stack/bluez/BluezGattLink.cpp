@@ -1,5 +1,7 @@
 #include "hardware/bluetooth/stack/bluez/BluezGattLink.h"
 
+#include "core/EndSignals.h"
+
 #include "hardware/bluetooth/stack/bluez/BluezBluetoothRadio.h"
 #include "hardware/bluetooth/stack/bluez/BluezDBus.h"
 #include "hardware/bluetooth/stack/bluez/BluezLinkSink.h"
@@ -272,8 +274,13 @@ tBluetoothResult tBluezGattLink::Await(const std::function<void()> &pStart, QByt
         mPending = pending;
     }
     QMetaObject::invokeMethod(mWorker, pStart, Qt::QueuedConnection);
+    // In slices: a program that is to end does not wait for the instrument (the operation's answer, should it come,
+    // finds nobody waiting).
     std::unique_lock<std::mutex> lock(pending->Mutex);
-    pending->Done.wait_for(lock, std::chrono::milliseconds(OperationTimeoutMs), [&] { return pending->Finished; });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(OperationTimeoutMs);
+    while (!pending->Finished && !tEndSignals::Requested() && std::chrono::steady_clock::now() < deadline)
+        pending->Done.wait_until(lock, std::min(deadline, std::chrono::steady_clock::now()
+                                                              + std::chrono::milliseconds(tEndSignals::cLookMs)));
     if (!pending->Finished) {
         std::lock_guard<std::mutex> pendingLock(mPendingMutex);
         if (mPending == pending)

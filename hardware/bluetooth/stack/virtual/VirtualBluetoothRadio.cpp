@@ -1,5 +1,7 @@
 #include "hardware/bluetooth/stack/virtual/VirtualBluetoothRadio.h"
 
+#include "core/EndSignals.h"
+
 #include "hardware/bluetooth/stack/virtual/air/VirtualAir.h"
 #include "hardware/bluetooth/stack/virtual/VirtualBluetoothManager.h"
 #include "hardware/bluetooth/stack/virtual/air/VirtualDevice.h"
@@ -86,11 +88,15 @@ tBluetoothResult tVirtualBluetoothRadio::Inquire(quint8 pLength, bool pLowEnergy
     pAddresses.clear();
     if (!Available())
         return tBluetoothResult::NoRadio;
-    // An inquiry always takes its full length; it blocks the inquiring thread in the OS meanwhile.
+    // An inquiry always takes its full length; it blocks the inquiring thread in the OS meanwhile, in slices: a
+    // program that is to end does not wait for it.
     std::mutex mutex;
     std::condition_variable never;
     std::unique_lock<std::mutex> lock(mutex);
-    never.wait_for(lock, std::chrono::milliseconds(ScaledMs(pLength * 1280.0)));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ScaledMs(pLength * 1280.0));
+    while (!tEndSignals::Requested() && std::chrono::steady_clock::now() < end)
+        never.wait_until(lock, std::min(end, std::chrono::steady_clock::now()
+                                                 + std::chrono::milliseconds(tEndSignals::cLookMs)));
     for (const auto &device : tVirtualAir::Instance().Devices()) {
         const tBluetoothDeviceType type = device->DeviceType();
         if (device->InquiryReports() > 0 && (pLowEnergyToo || type == dtClassic || type == dtMixed || type == dtUnknown)

@@ -4,7 +4,8 @@ Extends python-dbusmock's bluez5 template with what the program needs from BlueZ
 - one adapter hci0 (Prepare, which also takes the program's bus name);
 - instruments added with AddInstrument (classic with the serial port service, or Low Energy with a random
   address), which answer a discovery when they are in range;
-- Device1.Pair asking the program's pairing agent (RequestConfirmation) for the instrument's number;
+- Device1.Pair asking the program's pairing agent (RequestConfirmation) for the instrument's number, or held
+  unanswered while BlueZ waits for the instrument (SetPairingAnswer 'hold:S'), until Device1.CancelPairing;
 - Low Energy instruments with the UART service (send, notifying response, pairing confirm, pairing number) whose
   send characteristic answers "ECHO <command>" as two notifications of the response characteristic;
 - Device1.ConnectProfile handing one end of a socket pair to the program's registered profile
@@ -80,6 +81,36 @@ def _pair(device):
                                             name='org.bluez.Error.AuthenticationRejected')
     device.props[DEVICE_IFACE]['Paired'] = dbus.Boolean(True, variant_level=1)
     _properties_changed(device, DEVICE_IFACE, {'Paired': dbus.Boolean(True, variant_level=1)})
+
+
+def _pair_or_hold(device, reply, error):
+    '''Device1.Pair, answered later: a pairing held as BlueZ holds one while the instrument has not answered yet
+    (SetPairingAnswer 'hold:S') ends after S seconds as BlueZ's time-out, or at CancelPairing; the mock answers
+    every other call meanwhile.'''
+    answer = getattr(device, 'pairing_answer', '')
+    if answer.startswith('hold:') and not device.props[DEVICE_IFACE]['Paired']:
+        def end(name, text):
+            if device.held_pairing is not None:
+                device.held_pairing = None
+                error(dbus.exceptions.DBusException(text, name=name))
+            return False
+
+        device.held_pairing = end
+        GLib.timeout_add(int(float(answer[len('hold:'):]) * 1000), end,
+                         'org.bluez.Error.AuthenticationTimeout', 'Authentication Timeout')
+        return
+    try:
+        _pair(device)
+    except dbus.exceptions.DBusException as failure:
+        error(failure)
+        return
+    reply()
+
+
+def _cancel_pairing(device):
+    device.cancelled_pairings += 1
+    if device.held_pairing is not None:
+        device.held_pairing('org.bluez.Error.AuthenticationCanceled', 'Authentication Canceled')
 
 
 def _serve(fd, condition, link):
@@ -283,19 +314,34 @@ def AddInstrument(self, address, name, classic, in_range, pairing_number):
     device.sockets = []
     device.commands = []
     device.pending = b''
+    device.held_pairing = None
+    device.cancelled_pairings = 0
     device.AddMethods(DEVICE_IFACE, [
-        ('Pair', '', '', _pair),
+        ('CancelPairing', '', '', _cancel_pairing),
         ('ConnectProfile', 's', '', _connect_profile),
         ('DisconnectProfile', 's', '', _disconnect_profile),
     ])
+    # Pair answers through callbacks, so that a held pairing leaves the mock free for other calls.
+    pair = dbus.service.method(DEVICE_IFACE, in_signature='', out_signature='',
+                               async_callbacks=('reply', 'error'))(_pair_or_hold)
+    pair.__name__ = 'Pair'
+    device.methods.setdefault(DEVICE_IFACE, {})['Pair'] = ('', '', '', pair)
     return path
 
 
 @dbus.service.method(VELK_MOCK_IFACE, in_signature='ss', out_signature='')
 def SetPairingAnswer(self, path, answer):
     '''How an instrument's pairing ends: '' asks the agent, 'timeout' is BlueZ giving up on the device, 'silent:S'
-    answers nothing for S seconds.'''
+    answers nothing for S seconds (the mock answers nothing else meanwhile), 'hold:S' holds the pairing S seconds
+    before the number is asked, as BlueZ does while the instrument has not answered, and then times out.'''
     mockobject.objects[path].pairing_answer = str(answer)
+
+
+@dbus.service.method(VELK_MOCK_IFACE, in_signature='s', out_signature='bu')
+def PairingHeld(self, path):
+    '''Whether a pairing of the instrument is held now, and how many pairings were cancelled (CancelPairing).'''
+    device = mockobject.objects[path]
+    return device.held_pairing is not None, dbus.UInt32(device.cancelled_pairings)
 
 
 @dbus.service.method(VELK_MOCK_IFACE, in_signature='s', out_signature='as')
