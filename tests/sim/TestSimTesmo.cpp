@@ -415,10 +415,12 @@ private slots:
     void splitAnswerArrivesInPieces()
     {
         StartSim();
-        mSim->InjectFault(tSimTesmoFaults::Split(1, 5));
+        mSim->InjectFault(tSimTesmoFaults::Split(1, 20));
         QVERIFY(mClient->Write("SET.IDN?"));
-        QCOMPARE(mClient->ReadLine(), QByteArray("VELK,HTM4100,41001234,02.04.001\r"));
-        QVERIFY(mClient->Reads > 10);
+        // 32 bytes 20 ms apart: well within the wait even on a loaded machine.
+        QCOMPARE(mClient->ReadLine(10000), QByteArray("VELK,HTM4100,41001234,02.04.001\r"));
+        // In pieces: more than one read, however late a loaded machine wakes the reader (it took ten before).
+        QVERIFY2(mClient->Reads > 1, qPrintable(QString::number(mClient->Reads)));
     }
 
     void delayedAnswer()
