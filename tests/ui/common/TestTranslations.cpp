@@ -218,7 +218,7 @@ private slots:
         // Languages whose translation is still being written are named by the build (VELK_PENDING_LANGUAGES).
         const QStringList pending = QStringLiteral(VELK_PENDING_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
         if (pending.contains(code))
-            QSKIP("translation not finished yet: listed in VELK_PENDING_LANGUAGES (tests/ui/common/CMakeLists.txt)");
+            QSKIP("translation not finished yet: listed in VELK_PENDING_LANGUAGES (tests/CMakeLists.txt)");
 
         tFile committed;
         QString error;
