@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>In %1 kann keine Zwischendatei angelegt werden: %2</source>
-        <translation>Impossible de créer un fichier intermédiaire dans %1 : %2</translation>
+        <translation>Impossible de créer un fichier intermédiaire dans %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Kein Gerät ausgewählt!</source>
-        <translation>Aucun appareil sélectionné !</translation>
+        <translation>Aucun appareil sélectionné !</translation>
     </message>
     <message>
         <source>Das Pairing mit %1 konnte nicht aufgehoben werden.</source>
@@ -173,15 +173,15 @@
     </message>
     <message>
         <source>Das Gerät stimmt mit dem Profil überein; nichts zu schreiben.</source>
-        <translation>L&apos;appareil correspond au profil ; rien à écrire.</translation>
+        <translation>L&apos;appareil correspond au profil ; rien à écrire.</translation>
     </message>
     <message>
         <source>%1 von %2 Einstellungen des Profils gelten jetzt auf dem Gerät; %3 nicht.</source>
-        <translation>%1 des %2 réglages du profil sont maintenant en vigueur sur l&apos;appareil ; %3 non.</translation>
+        <translation>%1 des %2 réglages du profil sont maintenant en vigueur sur l&apos;appareil ; %3 non.</translation>
     </message>
     <message>
         <source>Abweichende Einstellungen: %1</source>
-        <translation>Réglages différents : %1</translation>
+        <translation>Réglages différents : %1</translation>
     </message>
 </context>
 <context>
@@ -243,7 +243,7 @@
     <name>TfrmArchive</name>
     <message>
         <source>Der Log kann nicht gezeigt werden: %1</source>
-        <translation>Impossible d&apos;afficher l&apos;enregistrement : %1</translation>
+        <translation>Impossible d&apos;afficher l&apos;enregistrement : %1</translation>
     </message>
     <message>
         <source>Archiv – %1 %2 – Log %3</source>
@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>Das Archiv ist nicht verfügbar: %1</source>
-        <translation>L&apos;archive n&apos;est pas disponible : %1</translation>
+        <translation>L&apos;archive n&apos;est pas disponible : %1</translation>
     </message>
     <message>
         <source>%1 von %2 gespeicherten Logs</source>
@@ -269,7 +269,7 @@
         <source>%1 existiert bereits.
 Soll die Datei ersetzt werden?</source>
         <translation>%1 existe déjà.
-Remplacer le fichier ?</translation>
+Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Archiv</source>
@@ -277,7 +277,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Suchen: Gerät, Seriennummer, Messstelle, Log-Name, Einheit</source>
-        <translation>Rechercher : appareil, numéro de série, point de mesure, nom d&apos;enregistrement, unité</translation>
+        <translation>Rechercher : appareil, numéro de série, point de mesure, nom d&apos;enregistrement, unité</translation>
     </message>
     <message>
         <source>Alle Geräte</source>
@@ -301,7 +301,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>CSV-Dateien geschrieben: %1, im Ordner %2</source>
-        <translation>Fichiers CSV écrits : %1, dans le dossier %2</translation>
+        <translation>Fichiers CSV écrits : %1, dans le dossier %2</translation>
     </message>
     <message>
         <source>Archiv – %1 %2 – Aufzeichnung vom %3</source>
@@ -321,7 +321,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Log %1: nicht mehr im Archiv (inzwischen gelöscht)</source>
-        <translation>Enregistrement %1 : n&apos;est plus dans l&apos;archive (supprimé entre-temps)</translation>
+        <translation>Enregistrement %1 : n&apos;est plus dans l&apos;archive (supprimé entre-temps)</translation>
     </message>
     <message>
         <source>CSV-Datei speichern</source>
@@ -333,15 +333,15 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Der Log ist beschädigt: %1. Er wird nicht als Messdaten gezeigt.</source>
-        <translation>L&apos;enregistrement est endommagé : %1. Il n&apos;est pas affiché comme données de mesure.</translation>
+        <translation>L&apos;enregistrement est endommagé : %1. Il n&apos;est pas affiché comme données de mesure.</translation>
     </message>
     <message>
         <source>%1: beschädigt (%2), nicht geschrieben</source>
-        <translation>%1 : endommagé (%2), non écrit</translation>
+        <translation>%1 : endommagé (%2), non écrit</translation>
     </message>
     <message>
         <source>%1 kann nicht gelesen werden: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
         <source>Import</source>
@@ -357,7 +357,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Importiert: %1 (ID %2)</source>
-        <translation>Importé : %1 (ID %2)</translation>
+        <translation>Importé : %1 (ID %2)</translation>
     </message>
     <message>
         <source>Datei importieren</source>
@@ -369,15 +369,15 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Die Datei nennt keine Einheit. In welcher Einheit sind ihre Werte?</source>
-        <translation>Le fichier n&apos;indique aucune unité. Dans quelle unité sont ses valeurs ?</translation>
+        <translation>Le fichier n&apos;indique aucune unité. Dans quelle unité sont ses valeurs ?</translation>
     </message>
     <message>
         <source>Seriennummer des Loggers, für das Prüfprotokoll (leer: nicht bekannt):</source>
-        <translation>Numéro de série de l&apos;enregistreur, pour le rapport d&apos;essai (vide : inconnu) :</translation>
+        <translation>Numéro de série de l&apos;enregistreur, pour le rapport d&apos;essai (vide : inconnu) :</translation>
     </message>
     <message>
         <source>Die Datei wurde nicht importiert: %1</source>
-        <translation>Le fichier n&apos;a pas été importé : %1</translation>
+        <translation>Le fichier n&apos;a pas été importé : %1</translation>
     </message>
     <message>
         <source>Importieren…</source>
@@ -389,11 +389,11 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Archiv – Import „%1“</source>
-        <translation>Archive – importation « %1 »</translation>
+        <translation>Archive – importation « %1 »</translation>
     </message>
     <message>
         <source>Archiv – %1 – Import „%2“</source>
-        <translation>Archive – %1 – importation « %2 »</translation>
+        <translation>Archive – %1 – importation « %2 »</translation>
     </message>
     <message>
         <source>Excel-Arbeitsmappen (*.xlsx)</source>
@@ -425,7 +425,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Arbeitsmappen geschrieben: %1, im Ordner %2</source>
-        <translation>Classeurs écrits : %1, dans le dossier %2</translation>
+        <translation>Classeurs écrits : %1, dans le dossier %2</translation>
     </message>
     <message>
         <source>Exportieren…</source>
@@ -437,7 +437,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Eintrag %1 des Journals fehlt: Einträge wurden entfernt</source>
-        <translation>L&apos;entrée %1 du journal manque : des entrées ont été retirées</translation>
+        <translation>L&apos;entrée %1 du journal manque : des entrées ont été retirées</translation>
     </message>
     <message>
         <source>Eintrag %1 des Journals wurde verändert</source>
@@ -445,7 +445,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Eintrag %1 des Journals folgt nicht auf den vorigen: die Kette wurde umgeordnet oder unterbrochen</source>
-        <translation>L&apos;entrée %1 du journal ne suit pas la précédente : la chaîne a été réordonnée ou interrompue</translation>
+        <translation>L&apos;entrée %1 du journal ne suit pas la précédente : la chaîne a été réordonnée ou interrompue</translation>
     </message>
     <message>
         <source>%1 Nr. %2 wurde verändert, seit Eintrag %3 des Journals sie festhielt</source>
@@ -457,19 +457,19 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>%1 Nr. %2 steht in keinem Eintrag des Journals: am Programm vorbei geschrieben</source>
-        <translation>%1 n° %2 ne figure dans aucune entrée du journal : écrit en contournant le programme</translation>
+        <translation>%1 n° %2 ne figure dans aucune entrée du journal : écrit en contournant le programme</translation>
     </message>
     <message>
         <source>%1 Nr. %2: die aufbewahrte Datei passt nicht mehr zu ihrer Prüfsumme</source>
-        <translation>%1 n° %2 : le fichier conservé ne correspond plus à sa somme de contrôle</translation>
+        <translation>%1 n° %2 : le fichier conservé ne correspond plus à sa somme de contrôle</translation>
     </message>
     <message>
         <source>Journal: %1 Einträge seit %2, lückenlos; letzter Eintrag %3, SHA-256 %4</source>
-        <translation>Journal : %1 entrées depuis le %2, sans lacune ; dernière entrée %3, SHA-256 %4</translation>
+        <translation>Journal : %1 entrées depuis le %2, sans lacune ; dernière entrée %3, SHA-256 %4</translation>
     </message>
     <message>
         <source>Journal unterbrochen: %1</source>
-        <translation>Journal interrompu : %1</translation>
+        <translation>Journal interrompu : %1</translation>
     </message>
     <message numerus="yes">
         <source>(und %n weitere Abweichung(en))</source>
@@ -480,15 +480,15 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>%1 aus dem Archiv löschen?</source>
-        <translation>Supprimer %1 de l&apos;archive ?</translation>
+        <translation>Supprimer %1 de l&apos;archive ?</translation>
     </message>
     <message>
         <source>Diese %1 Logs aus dem Archiv löschen?</source>
-        <translation>Supprimer ces %1 enregistrements de l&apos;archive ?</translation>
+        <translation>Supprimer ces %1 enregistrements de l&apos;archive ?</translation>
     </message>
     <message>
         <source>Gelöschte Logs verschwinden aus den Listen, bleiben aber gespeichert; das Journal hält fest, wer sie wann und warum gelöscht hat.</source>
-        <translation>Les enregistrements supprimés disparaissent des listes mais restent stockés ; le journal consigne qui les a supprimés, quand et pourquoi.</translation>
+        <translation>Les enregistrements supprimés disparaissent des listes mais restent stockés ; le journal consigne qui les a supprimés, quand et pourquoi.</translation>
     </message>
     <message>
         <source>Löschen</source>
@@ -496,13 +496,13 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Grund der Löschung (wird im Journal festgehalten):</source>
-        <translation>Motif de la suppression (consigné dans le journal) :</translation>
+        <translation>Motif de la suppression (consigné dans le journal) :</translation>
     </message>
     <message numerus="yes">
         <source>%n der Logs wurde(n) vor weniger als %1 Jahren archiviert und ist/sind für die Behörde aufzubewahren. Trotzdem löschen?</source>
         <translation>
-            <numerusform>%n des enregistrements a été archivé il y a moins de %1 ans et doit être conservé pour l&apos;autorité. Le supprimer quand même ?</numerusform>
-            <numerusform>%n des enregistrements ont été archivés il y a moins de %1 ans et doivent être conservés pour l&apos;autorité. Les supprimer quand même ?</numerusform>
+            <numerusform>%n des enregistrements a été archivé il y a moins de %1 ans et doit être conservé pour l&apos;autorité. Le supprimer quand même ?</numerusform>
+            <numerusform>%n des enregistrements ont été archivés il y a moins de %1 ans et doivent être conservés pour l&apos;autorité. Les supprimer quand même ?</numerusform>
         </translation>
     </message>
     <message>
@@ -541,11 +541,11 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Standarddatei: %1</source>
-        <translation>Fichier par défaut : %1</translation>
+        <translation>Fichier par défaut : %1</translation>
     </message>
     <message>
         <source>Andere Datei (SQLite):</source>
-        <translation>Autre fichier (SQLite) :</translation>
+        <translation>Autre fichier (SQLite) :</translation>
     </message>
     <message>
         <source>Durchsuchen…</source>
@@ -553,11 +553,11 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>PostgreSQL-Server:</source>
-        <translation>Serveur PostgreSQL :</translation>
+        <translation>Serveur PostgreSQL :</translation>
     </message>
     <message>
         <source>Das Passwort steht nicht hier: es kommt aus der PostgreSQL-Passwortdatei (~/.pgpass) oder aus PGPASSWORD.</source>
-        <translation>Le mot de passe ne se saisit pas ici : il provient du fichier de mots de passe PostgreSQL (~/.pgpass) ou de PGPASSWORD.</translation>
+        <translation>Le mot de passe ne se saisit pas ici : il provient du fichier de mots de passe PostgreSQL (~/.pgpass) ou de PGPASSWORD.</translation>
     </message>
     <message>
         <source>Kein Archiv (heruntergeladene Logs werden nicht gespeichert)</source>
@@ -589,7 +589,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Kein Archiv: heruntergeladene Logs werden nicht gespeichert.</source>
-        <translation>Pas d&apos;archive : les enregistrements téléchargés ne sont pas conservés.</translation>
+        <translation>Pas d&apos;archive : les enregistrements téléchargés ne sont pas conservés.</translation>
     </message>
     <message>
         <source>Bitte eine Datei angeben.</source>
@@ -601,7 +601,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>In Ordnung. Logs im Archiv: %1</source>
-        <translation>En ordre. Enregistrements dans l&apos;archive : %1</translation>
+        <translation>En ordre. Enregistrements dans l&apos;archive : %1</translation>
     </message>
     <message>
         <source>postgresql://benutzer@server:5432/datenbank</source>
@@ -637,12 +637,12 @@ Remplacer le fichier ?</translation>
     <message>
         <source>Soll das Gerät ausgeschaltet werden?
 Die Verbindung wird dabei beendet.</source>
-        <translation>Mettre l&apos;appareil hors tension ?
+        <translation>Mettre l&apos;appareil hors tension ?
 La connexion sera alors fermée.</translation>
     </message>
     <message>
         <source>Gespeicherte Logs im Gerät: %1.</source>
-        <translation>Enregistrements stockés dans l&apos;appareil : %1.</translation>
+        <translation>Enregistrements stockés dans l&apos;appareil : %1.</translation>
     </message>
     <message>
         <source>Im Gerät können Logs gespeichert sein.</source>
@@ -650,12 +650,12 @@ La connexion sera alors fermée.</translation>
     </message>
     <message>
         <source>Sie können beim Firmware-Update verloren gehen. Sollen sie vorher auf der Seite Logger heruntergeladen werden?</source>
-        <translation>Ils peuvent être perdus lors de la mise à jour du micrologiciel. Les télécharger d&apos;abord sur la page Enregistreur ?</translation>
+        <translation>Ils peuvent être perdus lors de la mise à jour du micrologiciel. Les télécharger d&apos;abord sur la page Enregistreur ?</translation>
     </message>
     <message>
         <source>Soll die Firmware des Geräts von Version %1 auf Version %2 aktualisiert werden?
 Die im Gerät gespeicherten Logs können dabei verloren gehen.</source>
-        <translation>Mettre à jour le micrologiciel de l&apos;appareil de la version %1 à la version %2 ?
+        <translation>Mettre à jour le micrologiciel de l&apos;appareil de la version %1 à la version %2 ?
 Les enregistrements stockés dans l&apos;appareil peuvent être perdus.</translation>
     </message>
     <message>
@@ -696,21 +696,21 @@ Dieser Wert wird als Null übernommen: alle folgenden Messwerte und Logs zeigen 
 
 Auf Null zurücksetzen?</source>
         <translation>L&apos;appareil mesure actuellement %1.
-Cette valeur devient le zéro : toutes les mesures et tous les enregistrements suivants indiqueront %1 de moins.
+Cette valeur devient le zéro : toutes les mesures et tous les enregistrements suivants indiqueront %1 de moins.
 
-Remettre à zéro ?</translation>
+Remettre à zéro ?</translation>
     </message>
     <message>
         <source>Mit der Tara gilt %1 als Null: alle folgenden Messwerte und Logs zeigen %1 weniger an.
 
 Tara einschalten?</source>
-        <translation>Avec la tare, %1 compte comme zéro : toutes les mesures et tous les enregistrements suivants indiqueront %1 de moins.
+        <translation>Avec la tare, %1 compte comme zéro : toutes les mesures et tous les enregistrements suivants indiqueront %1 de moins.
 
-Activer la tare ?</translation>
+Activer la tare ?</translation>
     </message>
     <message>
         <source>Die neue Tara wurde nicht bestätigt; nichts geschrieben.</source>
-        <translation>La nouvelle tare n&apos;a pas été confirmée ; rien n&apos;a été écrit.</translation>
+        <translation>La nouvelle tare n&apos;a pas été confirmée ; rien n&apos;a été écrit.</translation>
     </message>
 </context>
 <context>
@@ -1000,7 +1000,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Keine Verbindung: der Pairing Code wurde abgelehnt.</source>
-        <translation>Pas de connexion : le code d&apos;appairage a été refusé.</translation>
+        <translation>Pas de connexion : le code d&apos;appairage a été refusé.</translation>
     </message>
     <message>
         <source>Keine Verbindung.</source>
@@ -1208,11 +1208,11 @@ Activer la tare ?</translation>
     <name>TfrmDeviceConfig</name>
     <message>
         <source>Soll der laufende Transfer wirklich abgebrochen werden?</source>
-        <translation>Voulez-vous vraiment interrompre le transfert en cours ?</translation>
+        <translation>Voulez-vous vraiment interrompre le transfert en cours ?</translation>
     </message>
     <message>
         <source>Trotzdem schließen?</source>
-        <translation>Fermer quand même ?</translation>
+        <translation>Fermer quand même ?</translation>
     </message>
 </context>
 <context>
@@ -1299,7 +1299,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Datum und Uhrzeit wie 2026-03-03T08:00:00.000+01:00, mit dem Versatz, den dieser Computer zu der Zeit hatte; Zeiten ab Log-Beginn ohne Datum bleiben im Zeitformat</source>
-        <translation>Date et heure comme 2026-03-03T08:00:00.000+01:00, avec le décalage qu&apos;avait cet ordinateur à ce moment ; les temps depuis le début d&apos;un enregistrement sans date gardent le format de l&apos;heure</translation>
+        <translation>Date et heure comme 2026-03-03T08:00:00.000+01:00, avec le décalage qu&apos;avait cet ordinateur à ce moment ; les temps depuis le début d&apos;un enregistrement sans date gardent le format de l&apos;heure</translation>
     </message>
 </context>
 <context>
@@ -1357,7 +1357,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Achtung! Loggerdaten werden bei einem Firmware-Update gelöscht. Bitte bei Bedarf zunächst sichern.</source>
-        <translation>Attention ! Une mise à jour du micrologiciel efface les données de l&apos;enregistreur. Veuillez d&apos;abord les sauvegarder si nécessaire.</translation>
+        <translation>Attention ! Une mise à jour du micrologiciel efface les données de l&apos;enregistreur. Veuillez d&apos;abord les sauvegarder si nécessaire.</translation>
     </message>
 </context>
 <context>
@@ -1535,7 +1535,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Alle Datensätze des Logs: Messwerte, Temperaturen, Minima, Maxima, Nullpunkt und Marken. Die Liste zeigt davon die Messwerte, eine Zeile je Messwert.</source>
-        <translation>Toutes les données de l&apos;enregistrement : mesures, températures, minima, maxima, zéro et repères. La liste en montre les mesures, une ligne par mesure.</translation>
+        <translation>Toutes les données de l&apos;enregistrement : mesures, températures, minima, maxima, zéro et repères. La liste en montre les mesures, une ligne par mesure.</translation>
     </message>
     <message>
         <source>%1 Datensätze</source>
@@ -1638,7 +1638,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Die Werte des Logs als CSV-Datei neben dem PDF (gleicher Name, .csv); das Protokoll nennt ihre SHA-256, so kann der Empfänger die Daten prüfen.</source>
-        <translation>Les valeurs de l&apos;enregistrement dans un fichier CSV à côté du PDF (même nom, .csv) ; le rapport indique son SHA-256, le destinataire peut ainsi vérifier les données.</translation>
+        <translation>Les valeurs de l&apos;enregistrement dans un fichier CSV à côté du PDF (même nom, .csv) ; le rapport indique son SHA-256, le destinataire peut ainsi vérifier les données.</translation>
     </message>
 </context>
 <context>
@@ -1669,7 +1669,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>%1: %2 Messstellen; SF6 Füllung %3 kg, nachgefüllt %4 kg, zurückgewonnen %5 kg</source>
-        <translation>%1 : %2 points de mesure ; charge SF6 %3 kg, complément %4 kg, récupéré %5 kg</translation>
+        <translation>%1 : %2 points de mesure ; charge SF6 %3 kg, complément %4 kg, récupéré %5 kg</translation>
     </message>
     <message>
         <source>Eine Messstelle wählen, um ihre Einträge zu sehen.</source>
@@ -1677,7 +1677,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; (Nr. %2): Leitung, Volumen %3 l, %4</source>
-        <translation>&lt;b&gt;%1&lt;/b&gt; (n° %2) : conduite, volume %3 l, %4</translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; (n° %2) : conduite, volume %3 l, %4</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; (Nr. %2) · %3 · Nennfüllmenge %4 kg · Bemessungsfülldichte %5 kg/m³ · Alarm bei %6 kg/m³</source>
@@ -1689,7 +1689,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Leckrate je Jahr (%/Jahr): %1</source>
-        <translation>Taux de fuite annuel (%/an) : %1</translation>
+        <translation>Taux de fuite annuel (%/an) : %1</translation>
     </message>
     <message>
         <source>Alarmdichte voraussichtlich erreicht am &lt;b&gt;%1&lt;/b&gt;</source>
@@ -1705,7 +1705,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Zugeordnete Logs: %1</source>
-        <translation>Enregistrements attribués : %1</translation>
+        <translation>Enregistrements attribués : %1</translation>
     </message>
     <message>
         <source>korrigiert durch Nr. %1</source>
@@ -1713,7 +1713,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>korrigiert Nr. %1: %2</source>
-        <translation>corrige le n° %1 : %2</translation>
+        <translation>corrige le n° %1 : %2</translation>
     </message>
     <message>
         <source>nachgefüllt</source>
@@ -1849,7 +1849,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Eintrag %1 ist schon korrigiert; bitte die gültige Fassung korrigieren.</source>
-        <translation>L&apos;entrée %1 est déjà corrigée ; veuillez corriger la version valide.</translation>
+        <translation>L&apos;entrée %1 est déjà corrigée ; veuillez corriger la version valide.</translation>
     </message>
     <message>
         <source>Eintrag %1 korrigieren</source>
@@ -1857,7 +1857,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Eintrag %1 löschen? Er verschwindet aus dem Register, bleibt aber gespeichert; das Journal hält fest, wer ihn wann und warum gelöscht hat.</source>
-        <translation>Supprimer l&apos;entrée %1 ? Elle disparaît du registre mais reste stockée ; le journal consigne qui l&apos;a supprimée, quand et pourquoi.</translation>
+        <translation>Supprimer l&apos;entrée %1 ? Elle disparaît du registre mais reste stockée ; le journal consigne qui l&apos;a supprimée, quand et pourquoi.</translation>
     </message>
     <message>
         <source>Löschen</source>
@@ -1865,11 +1865,11 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Grund der Löschung (wird im Journal festgehalten):</source>
-        <translation>Motif de la suppression (consigné dans le journal) :</translation>
+        <translation>Motif de la suppression (consigné dans le journal) :</translation>
     </message>
     <message>
         <source>Der Eintrag vom %1 ist jünger als %2 Jahre und für die Behörde aufzubewahren. Trotzdem löschen?</source>
-        <translation>L&apos;entrée du %1 a moins de %2 ans et doit être conservée pour l&apos;autorité. La supprimer quand même ?</translation>
+        <translation>L&apos;entrée du %1 a moins de %2 ans et doit être conservée pour l&apos;autorité. La supprimer quand même ?</translation>
     </message>
     <message>
         <source>Anlagenregister</source>
@@ -1889,7 +1889,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Registerauszug geschrieben: %1 (Journal Eintrag %2)</source>
-        <translation>Extrait du registre écrit : %1 (entrée du journal %2)</translation>
+        <translation>Extrait du registre écrit : %1 (entrée du journal %2)</translation>
     </message>
     <message>
         <source>Standort / Objekt / Messstelle</source>
@@ -1995,7 +1995,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Bitte wählen Sie die Sprache der Programmoberfläche:</source>
-        <translation>Veuillez choisir la langue du programme :</translation>
+        <translation>Veuillez choisir la langue du programme :</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2062,11 +2062,11 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Gemeinsamer Ordner der Prüfprogramme (Abbrechen: keiner)</source>
-        <translation>Dossier commun des programmes d&apos;essai (Annuler : aucun)</translation>
+        <translation>Dossier commun des programmes d&apos;essai (Annuler : aucun)</translation>
     </message>
     <message>
         <source>Keinen gemeinsamen Ordner der Prüfprogramme mehr verwenden (bisher %1)?</source>
-        <translation>Ne plus utiliser de dossier commun des programmes d&apos;essai (jusqu&apos;ici %1) ?</translation>
+        <translation>Ne plus utiliser de dossier commun des programmes d&apos;essai (jusqu&apos;ici %1) ?</translation>
     </message>
 </context>
 <context>
@@ -2077,15 +2077,15 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Unzulässiger Pfad im Archiv: %1</source>
-        <translation>Chemin non autorisé dans l&apos;archive : %1</translation>
+        <translation>Chemin non autorisé dans l&apos;archive : %1</translation>
     </message>
     <message>
         <source>Symbolischer Verweis im Archiv: %1</source>
-        <translation>Lien symbolique dans l&apos;archive : %1</translation>
+        <translation>Lien symbolique dans l&apos;archive : %1</translation>
     </message>
     <message>
         <source>Eintrag ohne Größenangabe im Archiv: %1</source>
-        <translation>Entrée sans indication de taille dans l&apos;archive : %1</translation>
+        <translation>Entrée sans indication de taille dans l&apos;archive : %1</translation>
     </message>
     <message>
         <source>Das Archiv ist zu groß</source>
@@ -2101,11 +2101,11 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Symbolischer Verweis im Zielordner: %1</source>
-        <translation>Lien symbolique dans le dossier cible : %1</translation>
+        <translation>Lien symbolique dans le dossier cible : %1</translation>
     </message>
     <message>
         <source>Ein Eintrag im Archiv ist größer als angegeben: %1</source>
-        <translation>Une entrée de l&apos;archive est plus grande qu&apos;indiqué : %1</translation>
+        <translation>Une entrée de l&apos;archive est plus grande qu&apos;indiqué : %1</translation>
     </message>
 </context>
 <context>
@@ -2116,7 +2116,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Bitte einen neuen PIN-Code eingeben:</source>
-        <translation>Veuillez saisir un nouveau code PIN :</translation>
+        <translation>Veuillez saisir un nouveau code PIN :</translation>
     </message>
     <message>
         <source>Kein PIN-Code eingegeben.</source>
@@ -2150,7 +2150,7 @@ Activer la tare ?</translation>
     <name>tArchiveLocation</name>
     <message>
         <source>keine PostgreSQL-Adresse (postgresql://[Benutzer@]Rechner[:Port]/Datenbank): %1</source>
-        <translation>pas une adresse PostgreSQL (postgresql://[utilisateur@]hôte[:port]/base) : %1</translation>
+        <translation>pas une adresse PostgreSQL (postgresql://[utilisateur@]hôte[:port]/base) : %1</translation>
     </message>
     <message>
         <source>die Archivadresse darf kein Passwort enthalten (dafür PGPASSWORD oder ~/.pgpass)</source>
@@ -2158,11 +2158,11 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>unbekannte Archivadresse: %1</source>
-        <translation>adresse d&apos;archive inconnue : %1</translation>
+        <translation>adresse d&apos;archive inconnue : %1</translation>
     </message>
     <message>
         <source>keine Archivdatei: %1 (ein Archiv ist ein Dateipfad oder eine PostgreSQL-Adresse)</source>
-        <translation>pas un fichier d&apos;archive : %1 (une archive est un chemin de fichier ou une adresse PostgreSQL)</translation>
+        <translation>pas un fichier d&apos;archive : %1 (une archive est un chemin de fichier ou une adresse PostgreSQL)</translation>
     </message>
 </context>
 <context>
@@ -2245,11 +2245,11 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Beschädigt: %1</source>
-        <translation>Endommagé : %1</translation>
+        <translation>Endommagé : %1</translation>
     </message>
     <message>
         <source>Import „%1“</source>
-        <translation>Importation « %1 »</translation>
+        <translation>Importation « %1 »</translation>
     </message>
 </context>
 <context>
@@ -2267,7 +2267,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Keine Berechtigung für den Anschluss %1 (%2). Der Benutzer muss Mitglied der Gruppe &quot;dialout&quot; sein; nach dem Aufnehmen in die Gruppe neu anmelden.</source>
-        <translation>Pas d&apos;autorisation pour le port %1 (%2). L&apos;utilisateur doit être membre du groupe &quot;dialout&quot; ; se reconnecter après l&apos;ajout au groupe.</translation>
+        <translation>Pas d&apos;autorisation pour le port %1 (%2). L&apos;utilisateur doit être membre du groupe &quot;dialout&quot; ; se reconnecter après l&apos;ajout au groupe.</translation>
     </message>
     <message>
         <source>Der Anschluss %1 (%2) ist nicht vorhanden.</source>
@@ -2279,39 +2279,39 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Der Anschluss %1 (%2) kann nicht geöffnet werden: %3</source>
-        <translation>Impossible d&apos;ouvrir le port %1 (%2) : %3</translation>
+        <translation>Impossible d&apos;ouvrir le port %1 (%2) : %3</translation>
     </message>
     <message>
         <source>Der Anschluss %1 (%2) kann nicht reserviert werden: %3</source>
-        <translation>Impossible de réserver le port %1 (%2) : %3</translation>
+        <translation>Impossible de réserver le port %1 (%2) : %3</translation>
     </message>
     <message>
         <source>Der Anschluss %1 (%2) kann nicht eingestellt werden: %3</source>
-        <translation>Impossible de configurer le port %1 (%2) : %3</translation>
+        <translation>Impossible de configurer le port %1 (%2) : %3</translation>
     </message>
     <message>
         <source>RTS kann nicht gesetzt werden: %1</source>
-        <translation>Impossible d&apos;activer RTS : %1</translation>
+        <translation>Impossible d&apos;activer RTS : %1</translation>
     </message>
     <message>
         <source>Schreiben auf COM%1 fehlgeschlagen: %2</source>
-        <translation>Échec de l&apos;écriture sur COM%1 : %2</translation>
+        <translation>Échec de l&apos;écriture sur COM%1 : %2</translation>
     </message>
     <message>
         <source>Schreiben auf COM%1 abgebrochen: das Programm wird beendet</source>
-        <translation>Écriture sur COM%1 abandonnée : le programme se ferme</translation>
+        <translation>Écriture sur COM%1 abandonnée : le programme se ferme</translation>
     </message>
     <message>
         <source>Schreiben auf COM%1 fehlgeschlagen: der Anschluss nimmt keine Daten an</source>
-        <translation>Échec de l&apos;écriture sur COM%1 : le port n&apos;accepte aucune donnée</translation>
+        <translation>Échec de l&apos;écriture sur COM%1 : le port n&apos;accepte aucune donnée</translation>
     </message>
     <message>
         <source>Schreiben auf COM%1 fehlgeschlagen: die Verbindung zum Gerät ist unterbrochen</source>
-        <translation>Échec de l&apos;écriture sur COM%1 : la connexion à l&apos;appareil est interrompue</translation>
+        <translation>Échec de l&apos;écriture sur COM%1 : la connexion à l&apos;appareil est interrompue</translation>
     </message>
     <message>
         <source>Lesen von COM%1 fehlgeschlagen: %2</source>
-        <translation>Échec de la lecture sur COM%1 : %2</translation>
+        <translation>Échec de la lecture sur COM%1 : %2</translation>
     </message>
     <message>
         <source>Baudrate %1 wird nicht unterstützt</source>
@@ -2343,7 +2343,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Der Anschluss %1 (%2) ist noch für ein Programm reserviert, das nicht mehr läuft. Trennen Sie das Gerät kurz vom Rechner (einen simulierten Anschluss: Simulator neu starten).</source>
-        <translation>Le port %1 (%2) est encore réservé pour un programme qui ne tourne plus. Débranchez brièvement l&apos;appareil de l&apos;ordinateur (pour un port simulé : redémarrer le simulateur).</translation>
+        <translation>Le port %1 (%2) est encore réservé pour un programme qui ne tourne plus. Débranchez brièvement l&apos;appareil de l&apos;ordinateur (pour un port simulé : redémarrer le simulateur).</translation>
     </message>
 </context>
 <context>
@@ -2368,7 +2368,7 @@ Activer la tare ?</translation>
     <name>tDataDownload</name>
     <message>
         <source>Der Ordner %1 kann nicht für das Update verwendet werden: %2</source>
-        <translation>Le dossier %1 ne peut pas être utilisé pour la mise à jour : %2</translation>
+        <translation>Le dossier %1 ne peut pas être utilisé pour la mise à jour : %2</translation>
     </message>
     <message>
         <source>er ist ein symbolischer Verweis</source>
@@ -2399,19 +2399,19 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>%1: eine Korrektur braucht einen Grund</source>
-        <translation>%1 : une correction exige un motif</translation>
+        <translation>%1 : une correction exige un motif</translation>
     </message>
     <message>
         <source>%1: es gibt keinen Eintrag %2 dieser Art</source>
-        <translation>%1 : il n&apos;y a pas d&apos;entrée %2 de ce type</translation>
+        <translation>%1 : il n&apos;y a pas d&apos;entrée %2 de ce type</translation>
     </message>
     <message>
         <source>%1: Eintrag %2 ist nicht die gültige Fassung (schon korrigiert oder gelöscht)</source>
-        <translation>%1 : l&apos;entrée %2 n&apos;est pas la version valide (déjà corrigée ou supprimée)</translation>
+        <translation>%1 : l&apos;entrée %2 n&apos;est pas la version valide (déjà corrigée ou supprimée)</translation>
     </message>
     <message>
         <source>Der Eintrag wird nicht geschrieben: %1</source>
-        <translation>L&apos;entrée n&apos;est pas écrite : %1</translation>
+        <translation>L&apos;entrée n&apos;est pas écrite : %1</translation>
     </message>
     <message>
         <source>er braucht einen Namen</source>
@@ -2487,19 +2487,19 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>%1: eine Löschung braucht einen Grund</source>
-        <translation>%1 : une suppression exige un motif</translation>
+        <translation>%1 : une suppression exige un motif</translation>
     </message>
     <message>
         <source>%1: es gibt keinen solchen Eintrag</source>
-        <translation>%1 : cette entrée n&apos;existe pas</translation>
+        <translation>%1 : cette entrée n&apos;existe pas</translation>
     </message>
     <message>
         <source>%1: der Eintrag ist nicht die gültige Fassung (schon korrigiert oder gelöscht)</source>
-        <translation>%1 : l&apos;entrée n&apos;est pas la version valide (déjà corrigée ou supprimée)</translation>
+        <translation>%1 : l&apos;entrée n&apos;est pas la version valide (déjà corrigée ou supprimée)</translation>
     </message>
     <message>
         <source>%1: der Eintrag ist jünger als %2 Jahre; seine Löschung muss zweimal bestätigt werden</source>
-        <translation>%1 : l&apos;entrée a moins de %2 ans ; sa suppression doit être confirmée deux fois</translation>
+        <translation>%1 : l&apos;entrée a moins de %2 ans ; sa suppression doit être confirmée deux fois</translation>
     </message>
 </context>
 <context>
@@ -2529,66 +2529,66 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>aus der Pipe kam in %1 s nichts (kein Programm schreibt hinein)</source>
-        <translation type="unfinished"></translation>
+        <translation>rien n&apos;est sorti du tube en %1 s (aucun programme n&apos;y écrit)</translation>
     </message>
     <message>
         <source>die Pipe brachte ihren Inhalt nicht innerhalb von %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>le tube n&apos;a pas livré son contenu en %1 s</translation>
     </message>
 </context>
 <context>
     <name>tInstrumentStep</name>
     <message>
         <source>Eignung des Messgeräts</source>
-        <translation type="unfinished"></translation>
+        <translation>Aptitude de l&apos;instrument de mesure</translation>
     </message>
     <message>
         <source>höchstens %1</source>
-        <translation type="unfinished"></translation>
+        <translation>au plus %1</translation>
     </message>
     <message>
         <source>mindestens %1</source>
-        <translation type="unfinished"></translation>
+        <translation>au moins %1</translation>
     </message>
     <message>
         <source>%1 %2, verlangt höchstens %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, exigé au plus %3</translation>
     </message>
     <message>
         <source>%1 %2, verlangt mindestens %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, exigé au moins %3</translation>
     </message>
     <message>
         <source> (verlangt: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (exigé : %1)</translation>
     </message>
     <message>
         <source>nicht erfüllt</source>
-        <translation type="unfinished"></translation>
+        <translation>non satisfait</translation>
     </message>
     <message>
         <source>nicht geprüft</source>
-        <translation type="unfinished"></translation>
+        <translation>non vérifié</translation>
     </message>
     <message>
         <source>erfüllt</source>
-        <translation type="unfinished"></translation>
+        <translation>satisfait</translation>
     </message>
     <message>
         <source>Auflösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution</translation>
     </message>
     <message>
         <source>nicht bekannt (die Werte des Logs ändern sich nicht)</source>
-        <translation type="unfinished"></translation>
+        <translation>inconnue (les valeurs de l&apos;enregistrement ne varient pas)</translation>
     </message>
     <message>
         <source>Genauigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Exactitude</translation>
     </message>
     <message>
         <source>nicht angegeben</source>
-        <translation type="unfinished"></translation>
+        <translation>non indiqué</translation>
     </message>
     <message>
         <source>Messbereich</source>
@@ -2596,26 +2596,26 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Das Messgerät ist für diese Prüfung nicht geeignet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;instrument de mesure n&apos;est pas apte à cet essai : %1</translation>
     </message>
     <message>
         <source>Das Messgerät erfüllt die Anforderungen des Prüfprogramms.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;instrument de mesure satisfait aux exigences du programme d&apos;essai.</translation>
     </message>
     <message>
         <source>Das Messgerät erfüllt die geprüften Anforderungen; nicht geprüft: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;instrument de mesure satisfait aux exigences vérifiées ; non vérifié : %1.</translation>
     </message>
 </context>
 <context>
     <name>tInstrumentTexts</name>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Lograte</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadence d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Druck</source>
@@ -2635,258 +2635,258 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Benutzerdefinierte Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité définie par l&apos;utilisateur</translation>
     </message>
     <message>
         <source>SF6-Druck abs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression SF6 abs</translation>
     </message>
     <message>
         <source>SF6-Druck g</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression SF6 rel</translation>
     </message>
     <message>
         <source>Benutzereinheit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité utilisateur %1</translation>
     </message>
 </context>
 <context>
     <name>tJsonSource</name>
     <message>
         <source>Objekt nicht abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>objet non terminé</translation>
     </message>
     <message>
         <source>Doppelpunkt nach dem Namen fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>deux-points manquant après le nom</translation>
     </message>
     <message>
         <source>Liste nicht abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>liste non terminée</translation>
     </message>
     <message>
         <source>Komma zwischen den Werten fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>virgule manquante entre les valeurs</translation>
     </message>
     <message>
         <source>ungültiger Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>valeur non valide</translation>
     </message>
     <message>
         <source>Text endet mitten in einer Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte se termine au milieu d&apos;un nombre</translation>
     </message>
     <message>
         <source>ungültige Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre non valide</translation>
     </message>
     <message>
         <source>ungültige Escape-Sequenz</source>
-        <translation type="unfinished"></translation>
+        <translation>séquence d&apos;échappement non valide</translation>
     </message>
     <message>
         <source>ungültiger UTF-8-Text</source>
-        <translation type="unfinished"></translation>
+        <translation>texte UTF-8 non valide</translation>
     </message>
     <message>
         <source>Text nicht abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>texte non terminé</translation>
     </message>
     <message>
         <source>nach einem Komma fehlt ein Objekt</source>
-        <translation type="unfinished"></translation>
+        <translation>un objet manque après une virgule</translation>
     </message>
     <message>
         <source>zu tief verschachtelt</source>
-        <translation type="unfinished"></translation>
+        <translation>imbrication trop profonde</translation>
     </message>
     <message>
         <source>Dokument zu groß</source>
-        <translation type="unfinished"></translation>
+        <translation>document trop volumineux</translation>
     </message>
     <message>
         <source>überzählige Zeichen am Ende des Dokuments</source>
-        <translation type="unfinished"></translation>
+        <translation>caractères superflus à la fin du document</translation>
     </message>
     <message>
         <source>unbekannter Fehler %1</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur inconnue %1</translation>
     </message>
 </context>
 <context>
     <name>tKeptProtocols</name>
     <message>
         <source>das Protokoll konnte nicht im Archiv abgelegt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de conserver le rapport dans l&apos;archive</translation>
     </message>
 </context>
 <context>
     <name>tLeakRateStep</name>
     <message>
         <source>Der Grenzwert der SF6-Leckrate muss größer als null sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>La limite du taux de fuite SF6 doit être supérieure à zéro.</translation>
     </message>
     <message>
         <source>SF6-Dichtheitsprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Essai d&apos;étanchéité SF6</translation>
     </message>
     <message>
         <source>Zeitraum zu kurz: für eine Leckrate braucht es mindestens drei gültige Werte zu verschiedenen Zeiten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Période trop courte : un taux de fuite exige au moins trois valeurs valides à des instants différents.</translation>
     </message>
     <message>
         <source>Keine Leckrate: die Ausgleichsgerade beginnt nicht über null.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de taux de fuite : la droite de régression ne commence pas au-dessus de zéro.</translation>
     </message>
     <message>
         <source>SF6-Leckrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de fuite SF6</translation>
     </message>
     <message>
         <source>Leckrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de fuite</translation>
     </message>
     <message>
         <source>%1 %/Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %/an</translation>
     </message>
     <message>
         <source>± %1 %/Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>± %1 %/an</translation>
     </message>
     <message>
         <source>Grenzwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite</translation>
     </message>
     <message>
         <source>SF6-Druck absolut, wie das Gerät ihn gibt (vom Gerät auf 20 °C bezogen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression SF6 absolue, telle que l&apos;appareil la fournit (ramenée à 20 °C par l&apos;appareil)</translation>
     </message>
     <message>
         <source>SF6-Relativdruck plus Umgebungsdruck %1 hPa (= %2 %3), also absolut (vom Gerät auf 20 °C bezogen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression relative SF6 plus la pression ambiante %1 hPa (= %2 %3), donc absolue (ramenée à 20 °C par l&apos;appareil)</translation>
     </message>
     <message>
         <source>SF6-Dichte, wie das Gerät sie gibt (auf 20 °C bezogen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité SF6 telle que l&apos;appareil la fournit (ramenée à 20 °C)</translation>
     </message>
     <message>
         <source>Keine Leckrate: die Einheit %1 ist keine bekannte SF6-Druckeinheit, der Umgebungsdruck kann nicht zu den Relativdrücken addiert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de taux de fuite : l&apos;unité %1 n&apos;est pas une unité de pression SF6 connue, la pression ambiante ne peut pas être ajoutée aux pressions relatives.</translation>
     </message>
     <message>
         <source> (eine Zunahme von %1 %/Jahr, mehr als die erweiterte Unsicherheit ± %2 %/Jahr, k = %3): keine Aussage über die Dichtheit (eine Erwärmung, ein Nachfüllen oder ein Fehler).</source>
-        <translation type="unfinished"></translation>
+        <translation> (une augmentation de %1 %/an, plus que l&apos;incertitude élargie ± %2 %/an, k = %3) : aucune conclusion sur l&apos;étanchéité (un échauffement, un remplissage ou un défaut).</translation>
     </message>
     <message>
         <source>Leckrate %1 ± %2 %/Jahr (k = %3): höchstens %4 %/Jahr, nicht über dem Grenzwert %5 %/Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de fuite %1 ± %2 %/an (k = %3) : au plus %4 %/an, pas au-dessus de la limite %5 %/an</translation>
     </message>
     <message>
         <source>Leckrate %1 ± %2 %/Jahr (k = %3): mindestens %4 %/Jahr, über dem Grenzwert %5 %/Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de fuite %1 ± %2 %/an (k = %3) : au moins %4 %/an, au-dessus de la limite %5 %/an</translation>
     </message>
     <message>
         <source>Zeitraum zu kurz: die kleinste erkennbare Leckrate (± %1 %/Jahr, k = %2) liegt über dem Grenzwert %3 %/Jahr; bei dieser Auflösung, Genauigkeit und Streuung braucht es mindestens %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Période trop courte : le plus petit taux de fuite détectable (± %1 %/an, k = %2) dépasse la limite %3 %/an ; avec cette résolution, cette exactitude et cette dispersion, il faut au moins %4.</translation>
     </message>
     <message>
         <source>Leckrate %1 ± %2 %/Jahr (k = %3) schließt den Grenzwert %4 %/Jahr ein: nicht zu entscheiden; ein längerer Zeitraum verkleinert die Unsicherheit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de fuite %1 ± %2 %/an (k = %3) englobe la limite %4 %/an : indécidable ; une période plus longue réduit l&apos;incertitude.</translation>
     </message>
     <message>
         <source>Berechnet auf</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculé sur</translation>
     </message>
     <message>
         <source>Standardunsicherheit (k = 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Incertitude-type (k = 1)</translation>
     </message>
     <message>
         <source>Erweiterte Unsicherheit (k = %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Incertitude élargie (k = %1)</translation>
     </message>
     <message>
         <source>Anteile (k = 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Composantes (k = 1)</translation>
     </message>
     <message>
         <source>Streuung ± %1 %/Jahr, Auflösung ± %2 %/Jahr, Genauigkeit %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersion ± %1 %/an, résolution ± %2 %/an, exactitude %3</translation>
     </message>
     <message>
         <source>nicht angegeben</source>
-        <translation type="unfinished"></translation>
+        <translation>non indiqué</translation>
     </message>
     <message>
         <source>Kleinste erkennbare Leckrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus petit taux de fuite détectable</translation>
     </message>
     <message>
         <source>Nötige Dauer für den Grenzwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée nécessaire pour la limite</translation>
     </message>
 </context>
 <context>
     <name>tLiveRecorder</name>
     <message>
         <source>Die Aufzeichnung %1 ist beendet.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;acquisition %1 est terminée.</translation>
     </message>
 </context>
 <context>
     <name>tLiveTrend</name>
     <message>
         <source>1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 min</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 min</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 min</translation>
     </message>
     <message>
         <source>60 min</source>
-        <translation type="unfinished"></translation>
+        <translation>60 min</translation>
     </message>
     <message>
         <source>Alles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>Gezeigter Zeitraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Période affichée</translation>
     </message>
     <message>
         <source>Weiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Anhalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Der Verlauf folgt wieder den neuesten Werten</source>
-        <translation type="unfinished"></translation>
+        <translation>La courbe suit à nouveau les valeurs les plus récentes</translation>
     </message>
     <message>
         <source>Den Verlauf anhalten, um ältere Werte anzusehen (die Werte werden weiter gesammelt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre la courbe en pause pour consulter des valeurs plus anciennes (les valeurs continuent d&apos;être collectées)</translation>
     </message>
     <message>
         <source>Aufzeichnung beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l&apos;acquisition</translation>
     </message>
     <message>
         <source>Aufzeichnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquérir</translation>
     </message>
     <message>
         <source>Jeden Messwert in eine CSV-Datei schreiben</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire chaque mesure dans un fichier CSV</translation>
     </message>
     <message>
         <source>Temperatur</source>
@@ -2894,15 +2894,15 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Null</source>
-        <translation type="unfinished"></translation>
+        <translation>Zéro</translation>
     </message>
     <message>
         <source>Tara</source>
-        <translation type="unfinished"></translation>
+        <translation>Tare</translation>
     </message>
     <message>
         <source>Spitzen gelöscht</source>
-        <translation type="unfinished"></translation>
+        <translation>Crêtes effacées</translation>
     </message>
     <message>
         <source>Druck</source>
@@ -2910,46 +2910,49 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>%1: Min. %2 · Max. %3 · Mittel %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : min. %2 · max. %3 · moyenne %4 %5</translation>
     </message>
     <message>
         <source>Seit Beginn: noch keine Werte</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis le début : pas encore de valeurs</translation>
     </message>
     <message>
         <source>● Aufzeichnung läuft: %1 (%2 Zeilen)</source>
-        <translation type="unfinished"></translation>
+        <translation>● Acquisition en cours : %1 (%2 lignes)</translation>
     </message>
     <message>
         <source>Aufzeichnung abgebrochen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisition interrompue : %1</translation>
     </message>
     <message>
         <source>Aufzeichnung %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisition %1</translation>
     </message>
     <message>
         <source>Seit Beginn (%1 Werte): %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis le début (%1 valeurs) : %2
+%3</translation>
     </message>
     <message>
         <source>Die Aufzeichnung wurde nicht im Log-Archiv abgelegt; die Datei %1 ist vollständig.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;acquisition n&apos;a pas été déposée dans l&apos;archive des enregistrements ; le fichier %1 est complet.
+
+%2</translation>
     </message>
     <message>
         <source>nicht im Log-Archiv abgelegt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non déposé dans l&apos;archive des enregistrements : %1</translation>
     </message>
     <message>
         <source>Aufzeichnung im Log-Archiv abgelegt (ID %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisition déposée dans l&apos;archive des enregistrements (ID %1)</translation>
     </message>
     <message>
         <source>Die Aufzeichnung wird beim Beenden auch im Log-Archiv abgelegt.</source>
-        <translation type="unfinished"></translation>
+        <translation>À la fin, l&apos;acquisition est aussi déposée dans l&apos;archive des enregistrements.</translation>
     </message>
     <message>
         <source>Die Aufzeichnung wurde weder vollständig in die Datei %1 geschrieben noch im Log-Archiv abgelegt.
@@ -2957,178 +2960,184 @@ Activer la tare ?</translation>
 %2
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;acquisition n&apos;a été ni écrite entièrement dans le fichier %1, ni déposée dans l&apos;archive des enregistrements.
+
+%2
+
+%3</translation>
     </message>
     <message>
         <source>● Aufzeichnung läuft nur noch für das Log-Archiv; die Datei ist abgebrochen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>● Acquisition en cours pour l&apos;archive des enregistrements uniquement ; le fichier est interrompu : %1</translation>
     </message>
     <message>
         <source>nur bis zum Fehler im Log-Archiv abgelegt (ID %1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>déposé dans l&apos;archive des enregistrements seulement jusqu&apos;à l&apos;erreur (ID %1) : %2</translation>
     </message>
     <message>
         <source>Die letzte Aufzeichnung wird noch im Log-Archiv abgelegt.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière acquisition est encore en cours de dépôt dans l&apos;archive des enregistrements.</translation>
     </message>
     <message>
         <source>Aufzeichnung wird im Log-Archiv abgelegt …</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépôt de l&apos;acquisition dans l&apos;archive des enregistrements …</translation>
     </message>
     <message>
         <source>Die Arbeitsmappe wird geschrieben, wenn die Aufzeichnung endet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le classeur est écrit à la fin de l&apos;acquisition.</translation>
     </message>
 </context>
 <context>
     <name>tLogArchive</name>
     <message>
         <source>Log-Archiv %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive des enregistrements %1 : %2</translation>
     </message>
     <message>
         <source>der SQLite-Treiber von Qt ist nicht installiert</source>
-        <translation type="unfinished"></translation>
+        <translation>le pilote SQLite de Qt n&apos;est pas installé</translation>
     </message>
     <message>
         <source>der Ordner %1 kann nicht angelegt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de créer le dossier %1</translation>
     </message>
     <message>
         <source>ist keine Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas un fichier</translation>
     </message>
     <message>
         <source>der PostgreSQL-Treiber von Qt ist nicht installiert</source>
-        <translation type="unfinished"></translation>
+        <translation>le pilote PostgreSQL de Qt n&apos;est pas installé</translation>
     </message>
     <message>
         <source>es ist kein Archiv eingestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune archive n&apos;est configurée</translation>
     </message>
     <message>
         <source>kann nicht geöffnet werden</source>
-        <translation type="unfinished"></translation>
+        <translation>ne peut pas être ouvert</translation>
     </message>
     <message>
         <source>ist kein Archiv oder ist beschädigt</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas une archive ou est endommagé</translation>
     </message>
     <message>
         <source>ist eine Datenbank eines anderen Programms, kein Archiv</source>
-        <translation type="unfinished"></translation>
+        <translation>est une base de données d&apos;un autre programme, pas une archive</translation>
     </message>
     <message>
         <source>kann nicht vorbereitet werden</source>
-        <translation type="unfinished"></translation>
+        <translation>ne peut pas être préparé</translation>
     </message>
     <message>
         <source>wurde von einem neueren Programm geschrieben (Schema %1, dieses Programm kennt bis %2); es bleibt, wie es ist</source>
-        <translation type="unfinished"></translation>
+        <translation>a été écrit par un programme plus récent (schéma %1, ce programme connaît jusqu&apos;à %2) ; il reste tel quel</translation>
     </message>
     <message>
         <source>der Log konnte nicht gespeichert werden</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de stocker l&apos;enregistrement</translation>
     </message>
     <message>
         <source>die gespeicherten Logs konnten nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire les enregistrements stockés</translation>
     </message>
     <message>
         <source>der Log %1 konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire l&apos;enregistrement %1</translation>
     </message>
     <message>
         <source>der Log %1 konnte nicht gelöscht werden</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de supprimer l&apos;enregistrement %1</translation>
     </message>
     <message>
         <source>ein anderes Programm sperrt das Archiv länger als %1 s; bitte später erneut versuchen</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre programme verrouille l&apos;archive depuis plus de %1 s ; veuillez réessayer plus tard</translation>
     </message>
     <message>
         <source>das Archiv ist schreibgeschützt (nur Lesen erlaubt)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;archive est protégée en écriture (lecture seule autorisée)</translation>
     </message>
     <message>
         <source>kein Platz mehr auf dem Datenträger</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de place sur le support de données</translation>
     </message>
     <message>
         <source>der Server hat länger als %1 s nicht geantwortet</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur n&apos;a pas répondu pendant plus de %1 s</translation>
     </message>
     <message>
         <source>abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>interrompu</translation>
     </message>
     <message>
         <source>ist nur zum Lesen geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>est ouvert en lecture seule</translation>
     </message>
     <message>
         <source>ist eine Verknüpfung, die ein anderer Benutzer in einen gemeinsamen Ordner gelegt hat; ihr wird nicht gefolgt</source>
-        <translation type="unfinished"></translation>
+        <translation>est un lien qu&apos;un autre utilisateur a placé dans un dossier commun ; il n&apos;est pas suivi</translation>
     </message>
     <message>
         <source>kann nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>ne peut pas être lu</translation>
     </message>
     <message>
         <source>das Journal konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire le journal</translation>
     </message>
     <message>
         <source>eine Löschung braucht einen Grund</source>
-        <translation type="unfinished"></translation>
+        <translation>une suppression exige un motif</translation>
     </message>
     <message>
         <source>der Log ist jünger als %1 Jahre; seine Löschung muss zweimal bestätigt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;enregistrement a moins de %1 ans ; sa suppression doit être confirmée deux fois</translation>
     </message>
 </context>
 <context>
     <name>tLogArchiving</name>
     <message>
         <source>Log %1 nicht archiviert: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement %1 non archivé : %2</translation>
     </message>
     <message>
         <source>Log %1 wurde geladen, aber nicht im Archiv gespeichert. Er bleibt im Fenster; exportieren Sie ihn, um ihn zu behalten.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement %1 a été téléchargé mais pas stocké dans l&apos;archive. Il reste dans la fenêtre ; exportez-le pour le conserver.
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>tLogChart</name>
     <message>
         <source>Keine Werte</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune valeur</translation>
     </message>
     <message>
         <source>Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>Zeit seit Log-Beginn (h:mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps depuis le début de l&apos;enregistrement (h:mm:ss)</translation>
     </message>
     <message>
         <source> – Ausschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation> – détail</translation>
     </message>
     <message>
         <source>Mausrad/Ziehen: Zoom · Rechtsziehen: verschieben · Doppelklick: alles</source>
-        <translation type="unfinished"></translation>
+        <translation>Molette/glisser : zoom · glisser avec le bouton droit : déplacer · double-clic : tout</translation>
     </message>
     <message>
         <source>Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Zeit am %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure le %1</translation>
     </message>
 </context>
 <context>
@@ -3137,11 +3146,11 @@ Activer la tare ?</translation>
         <source>%1 existiert bereits.
 Soll die Datei ersetzt werden?</source>
         <translation>%1 existe déjà.
-Remplacer le fichier ?</translation>
+Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Gespeichert: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré : %1</translation>
     </message>
     <message>
         <source>CSV-Dateien (*.csv)</source>
@@ -3156,62 +3165,62 @@ Remplacer le fichier ?</translation>
     <name>tLogDownloadRunner</name>
     <message>
         <source>Verbleibend: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Restant : %1</translation>
     </message>
     <message>
         <source>Zeit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps : %1</translation>
     </message>
     <message>
         <source>Log %1 nicht geladen: Header nicht lesbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement %1 non chargé : en-tête illisible</translation>
     </message>
     <message>
         <source>Fehler beim Auslesen des Log-Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture de l&apos;en-tête de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Log %1 nicht geladen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement %1 non chargé.</translation>
     </message>
     <message>
         <source>Verbindung zum Gerät unterbrochen nach %1 von %2 Werten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion à l&apos;appareil interrompue après %1 valeurs sur %2.</translation>
     </message>
     <message>
         <source>Zeitüberschreitung: das Gerät hat nach %1 von %2 Werten nicht mehr geantwortet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé : l&apos;appareil ne répond plus après %1 valeurs sur %2.</translation>
     </message>
     <message>
         <source>Fehler beim Auslesen der Log-Werte</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture des valeurs de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Soll der laufende Transfer wirklich abgebrochen werden?</source>
-        <translation>Voulez-vous vraiment interrompre le transfert en cours ?</translation>
+        <translation>Voulez-vous vraiment interrompre le transfert en cours ?</translation>
     </message>
     <message>
         <source>Log %1 abgebrochen, Log %2 bleibt gezeigt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement %1 interrompu, l&apos;enregistrement %2 reste affiché.</translation>
     </message>
     <message>
         <source>Log %1 abgebrochen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement %1 interrompu.</translation>
     </message>
     <message>
         <source>Log %1 wird im Archiv gespeichert …</source>
-        <translation type="unfinished"></translation>
+        <translation>Stockage de l&apos;enregistrement %1 dans l&apos;archive …</translation>
     </message>
 </context>
 <context>
     <name>tLogFile</name>
     <message>
         <source>dd.mm.yyyy	hh:nn:ss.zzz	</source>
-        <translation type="unfinished"></translation>
+        <translation>dd.mm.yyyy	hh:nn:ss.zzz	</translation>
     </message>
     <message>
         <source>dd.mm.yyyy	hh:nn:ss	</source>
-        <translation type="unfinished"></translation>
+        <translation>dd.mm.yyyy	hh:nn:ss	</translation>
     </message>
 </context>
 <context>
@@ -3225,185 +3234,185 @@ Remplacer le fichier ?</translation>
     <name>tLogImport</name>
     <message>
         <source>%1, Zeile %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ligne %2 : %3</translation>
     </message>
     <message>
         <source>%1: größer als %2 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : plus de %2 Mio</translation>
     </message>
     <message>
         <source>%1: die Datei enthält keine Werte</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le fichier ne contient aucune valeur</translation>
     </message>
     <message>
         <source>%1: die Datei nennt keine Druckeinheit; bitte eine angeben</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le fichier n&apos;indique aucune unité de pression ; veuillez en indiquer une</translation>
     </message>
     <message>
         <source>%1: „%2“ ist keine bekannte Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : « %2 » n&apos;est pas une unité connue</translation>
     </message>
     <message>
         <source>%1: „%2“ ist keine Temperatureinheit (°C, °F, K)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : « %2 » n&apos;est pas une unité de température (°C, °F, K)</translation>
     </message>
     <message>
         <source>%1: %2 Werte, mehr als ein Log aufnimmt (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 valeurs, plus qu&apos;un enregistrement ne peut contenir (%3)</translation>
     </message>
     <message>
         <source>Zeit und Druck erwartet, durch „%1“ getrennt</source>
-        <translation type="unfinished"></translation>
+        <translation>temps et pression attendus, séparés par « %1 »</translation>
     </message>
     <message>
         <source>„%1“ ist keine Zeit (JJJJ-MM-TT hh:mm:ss, TT.MM.JJJJ hh:mm:ss, h:mm:ss oder Sekunden; ohne Zeitzone)</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas une heure (AAAA-MM-JJ hh:mm:ss, JJ.MM.AAAA hh:mm:ss, h:mm:ss ou secondes ; sans fuseau horaire)</translation>
     </message>
     <message>
         <source>die Zeit ist anders geschrieben als in der ersten Zeile</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;heure est écrite autrement que dans la première ligne</translation>
     </message>
     <message>
         <source>die Zeit läuft zurück</source>
-        <translation type="unfinished"></translation>
+        <translation>le temps recule</translation>
     </message>
     <message>
         <source>„%1“ ist kein Druck</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas une pression</translation>
     </message>
     <message>
         <source>„%1“ ist keine Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas une température</translation>
     </message>
 </context>
 <context>
     <name>tLogProgramFields</name>
     <message>
         <source>%1: „%2“ – %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : « %2 » – %3</translation>
     </message>
     <message>
         <source>größer als null</source>
-        <translation type="unfinished"></translation>
+        <translation>supérieur à zéro</translation>
     </message>
     <message>
         <source>Beginn der Phase %1: „%2“ ist keine Zeit des Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Début de la phase %1 : « %2 » n&apos;est pas un instant de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>entfällt</source>
-        <translation type="unfinished"></translation>
+        <translation>sans objet</translation>
     </message>
     <message>
         <source>nicht gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>introuvable</translation>
     </message>
     <message>
         <source>Freie Auswertung (ohne Prüfprogramm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation libre (sans programme d&apos;essai)</translation>
     </message>
     <message>
         <source>Prüfprogramme: mitgeliefert, aus dem gemeinsamen Ordner und aus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes d&apos;essai : fournis, du dossier commun et de %1</translation>
     </message>
     <message>
         <source>Eingaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisies</translation>
     </message>
     <message>
         <source>Messgerät</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument de mesure</translation>
     </message>
     <message>
         <source>Beginn der Phasen</source>
-        <translation type="unfinished"></translation>
+        <translation>Début des phases</translation>
     </message>
     <message>
         <source>Messbereich bis</source>
-        <translation type="unfinished"></translation>
+        <translation>Étendue de mesure jusqu&apos;à</translation>
     </message>
     <message>
         <source>Genauigkeit ±</source>
-        <translation type="unfinished"></translation>
+        <translation>Exactitude ±</translation>
     </message>
     <message>
         <source>Auflösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution</translation>
     </message>
     <message>
         <source>nicht bekannt</source>
-        <translation type="unfinished"></translation>
+        <translation>inconnu</translation>
     </message>
     <message>
         <source>aus dem Log</source>
-        <translation type="unfinished"></translation>
+        <translation>de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Leer: aus dem Druckverlauf. Eine Zeit des Logs verschiebt die Phase; ein Bereich, der im Diagramm gezogen wird, setzt den Beginn der zuletzt gewählten Phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vide : d&apos;après la courbe de pression. Un instant de l&apos;enregistrement décale la phase ; une plage tirée sur le graphique fixe le début de la dernière phase choisie.</translation>
     </message>
 </context>
 <context>
     <name>tLogTestPanel</name>
     <message>
         <source>Prüfzeitraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Période d&apos;essai</translation>
     </message>
     <message>
         <source>Beginn</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>h:mm:ss seit Log-Beginn</source>
-        <translation type="unfinished"></translation>
+        <translation>h:mm:ss depuis le début de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Ganzer Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement entier</translation>
     </message>
     <message>
         <source>Mit Grenzwert prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer à une limite</translation>
     </message>
     <message>
         <source>Mindestdauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée minimale</translation>
     </message>
     <message>
         <source>Temperaturkorrektur (ideales Gas)</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction de température (gaz parfait)</translation>
     </message>
     <message>
         <source>SF6-Leckrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de fuite SF6</translation>
     </message>
     <message>
         <source>Grenzwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite</translation>
     </message>
     <message>
         <source>Protokoll…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport…</translation>
     </message>
     <message>
         <source>Ziehen: Prüfzeitraum · Mausrad: Zoom · Rechtsziehen: verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Glisser : période d&apos;essai · molette : zoom · glisser avec le bouton droit : déplacer</translation>
     </message>
     <message>
         <source>Beginn und Ende des Prüfzeitraums müssen Zeiten sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le début et la fin de la période d&apos;essai doivent être des instants.</translation>
     </message>
     <message>
         <source>Das Protokoll wurde nicht gedruckt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n&apos;a pas été imprimé : %1</translation>
     </message>
     <message>
         <source>Prüfprotokoll speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le rapport d&apos;essai</translation>
     </message>
     <message>
         <source>PDF-Dateien (*.pdf)</source>
@@ -3411,77 +3420,77 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>%/Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>%/an</translation>
     </message>
     <message>
         <source>%1: „%2“ – %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : « %2 » – %3</translation>
     </message>
     <message>
         <source>Genauigkeit ±</source>
-        <translation type="unfinished"></translation>
+        <translation>Exactitude ±</translation>
     </message>
     <message>
         <source>nicht bekannt</source>
-        <translation type="unfinished"></translation>
+        <translation>inconnu</translation>
     </message>
     <message>
         <source>Umgebungsdruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression ambiante</translation>
     </message>
     <message>
         <source>Kein Ergebnis: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de résultat : %1</translation>
     </message>
     <message>
         <source>Ohne Grenzwert: nur die Kennwerte des Zeitraums, kein Urteil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans limite : seulement les grandeurs caractéristiques de la période, pas de verdict.</translation>
     </message>
     <message>
         <source>Prüfprotokoll</source>
         <comment>file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rapport-essai</translation>
     </message>
     <message>
         <source>Das Protokoll wurde nicht geschrieben: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n&apos;a pas été écrit : %1</translation>
     </message>
     <message>
         <source>%1 existiert bereits.
 Soll die Datei ersetzt werden?</source>
         <translation>%1 existe déjà.
-Remplacer le fichier ?</translation>
+Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Prüfprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme d&apos;essai</translation>
     </message>
     <message>
         <source>Ziehen: Beginn der zuletzt gewählten Phase · Mausrad: Zoom · Rechtsziehen: verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Glisser : début de la dernière phase choisie · molette : zoom · glisser avec le bouton droit : déplacer</translation>
     </message>
     <message>
         <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport du programme d&apos;essai exige encore : %1</translation>
     </message>
     <message>
         <source>Das Protokoll wurde nicht im Archiv abgelegt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n&apos;a pas été conservé dans l&apos;archive : %1</translation>
     </message>
 </context>
 <context>
     <name>tLogValueListModel</name>
     <message>
         <source>Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
@@ -3492,7 +3501,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Kein Gerät verbunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun appareil connecté.</translation>
     </message>
 </context>
 <context>
@@ -3503,124 +3512,124 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Letzten Log löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le dernier enregistrement ?</translation>
     </message>
     <message>
         <source>Alle Logs löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer tous les enregistrements ?</translation>
     </message>
 </context>
 <context>
     <name>tOutputFile</name>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht angelegt werden. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht geschrieben werden. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht angelegt werden. In den Ordner &quot;%2&quot; kann nicht geschrieben werden: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier &quot;%1&quot;. Impossible d&apos;écrire dans le dossier &quot;%2&quot; : %3</translation>
     </message>
     <message>
         <source>Das Ziel ist ein Ordner.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cible est un dossier.</translation>
     </message>
     <message>
         <source>Das Ziel ist ein Blockgerät, auf das ein Export nicht schreibt.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cible est un périphérique bloc, dans lequel une exportation n&apos;écrit pas.</translation>
     </message>
     <message>
         <source>Das Ziel ist ein Socket, in den ein Export nicht schreibt.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cible est un socket, dans lequel une exportation n&apos;écrit pas.</translation>
     </message>
     <message>
         <source>Das Ziel ist weder eine Datei noch eine Pipe noch ein Gerät, das einen Datenstrom annimmt.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cible n&apos;est ni un fichier, ni un tube, ni un périphérique acceptant un flux de données.</translation>
     </message>
     <message>
         <source>Es wurde kein Dateiname angegeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nom de fichier n&apos;a été indiqué.</translation>
     </message>
     <message>
         <source>Der Ordner &quot;%1&quot; existiert nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier &quot;%1&quot; n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Das Ziel ist eine Verknüpfung, die ein anderer Benutzer in einen gemeinsamen Ordner gelegt hat; ihr wird nicht gefolgt.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cible est un lien qu&apos;un autre utilisateur a placé dans un dossier commun ; il n&apos;est pas suivi.</translation>
     </message>
     <message>
         <source>Das Ziel ist eine Verknüpfung, die ins Leere zeigt.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cible est un lien qui ne pointe vers rien.</translation>
     </message>
     <message>
         <source>Die Datei gehört einem anderen Benutzer, dessen Datei sie danach nicht mehr wäre.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier appartient à un autre utilisateur, à qui il n&apos;appartiendrait plus ensuite.</translation>
     </message>
     <message>
         <source>Der Datenträger ist voll.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le support de données est plein.</translation>
     </message>
     <message>
         <source>Das Speicherkontingent ist ausgeschöpft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le quota de disque est épuisé.</translation>
     </message>
     <message>
         <source>Die Datei ist zu groß (sie überschreitet die Grenze für die Dateigröße).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est trop volumineux (il dépasse la taille de fichier maximale).</translation>
     </message>
     <message>
         <source>Das Dateisystem ist schreibgeschützt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système de fichiers est protégé en écriture.</translation>
     </message>
     <message>
         <source>Kein Programm liest aus der Pipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme ne lit le tube.</translation>
     </message>
     <message>
         <source>Das Programm, das aus der Pipe liest, hat %1 s lang nichts genommen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme qui lit le tube n&apos;a rien pris pendant %1 s.</translation>
     </message>
 </context>
 <context>
     <name>tPairingPrompt</name>
     <message>
         <source>Pairing Code &quot;%1&quot; korrekt?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code d&apos;appairage &quot;%1&quot; est-il correct ?</translation>
     </message>
     <message>
         <source>Das Pairing mit %1 wurde abgelehnt.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appairage avec %1 a été refusé.</translation>
     </message>
     <message>
         <source>Bitte prüfen, ob der Wireless-Betrieb am Gerät aktiviert und das Gerät in Reichweite ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vérifier que le mode sans fil est activé sur l&apos;appareil et que l&apos;appareil est à portée.</translation>
     </message>
     <message>
         <source>%1 hat auf das Pairing nicht geantwortet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas répondu à l&apos;appairage.</translation>
     </message>
     <message>
         <source>Das Pairing mit %1 wurde nach %2 s abgebrochen: das Gerät hat nicht geantwortet.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appairage avec %1 a été abandonné après %2 s : l&apos;appareil n&apos;a pas répondu.</translation>
     </message>
     <message>
         <source>Das Pairing mit %1 ist fehlgeschlagen.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appairage avec %1 a échoué.</translation>
     </message>
 </context>
 <context>
     <name>tPathes</name>
     <message>
         <source>Systemordner %1 nicht verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier système %1 non disponible</translation>
     </message>
     <message>
         <source>Leerer Verzeichnis-String</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de dossier vide</translation>
     </message>
     <message>
         <source>Kann %1 nicht anlegen</source>
@@ -3628,60 +3637,60 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>VELK Produktion</source>
-        <translation type="unfinished"></translation>
+        <translation>VELK Produktion</translation>
     </message>
     <message>
         <source>tKnownFolder wird nicht unterstützt</source>
-        <translation type="unfinished"></translation>
+        <translation>tKnownFolder n&apos;est pas pris en charge</translation>
     </message>
 </context>
 <context>
     <name>tPendingEdit</name>
     <message>
         <source>Nicht ins Gerät geschrieben: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non écrit dans l&apos;appareil : %1</translation>
     </message>
 </context>
 <context>
     <name>tPeriodStep</name>
     <message>
         <source>Der Log enthält keine Werte.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement ne contient aucune valeur.</translation>
     </message>
     <message>
         <source>Beginn und Ende des Prüfzeitraums müssen Zeiten sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le début et la fin de la période d&apos;essai doivent être des instants.</translation>
     </message>
     <message>
         <source>Das Ende des Prüfzeitraums liegt vor seinem Beginn.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fin de la période d&apos;essai est antérieure à son début.</translation>
     </message>
     <message>
         <source>Der Prüfzeitraum liegt außerhalb des Logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>La période d&apos;essai est en dehors de l&apos;enregistrement.</translation>
     </message>
     <message>
         <source>Im Prüfzeitraum liegt kein Wert.</source>
-        <translation type="unfinished"></translation>
+        <translation>La période d&apos;essai ne contient aucune valeur.</translation>
     </message>
     <message numerus="yes">
         <source>Im Prüfzeitraum liegt kein gültiger Wert (%n Fehlerwert(e)).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La période d&apos;essai ne contient aucune valeur valide (%n valeur en erreur).</numerusform>
+            <numerusform>La période d&apos;essai ne contient aucune valeur valide (%n valeurs en erreur).</numerusform>
         </translation>
     </message>
     <message>
         <source>Prüfzeitraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Période d&apos;essai</translation>
     </message>
     <message>
         <source>Beginn</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Dauer</source>
@@ -3693,165 +3702,165 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Fehlerwerte (ausgeschlossen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs en erreur (exclues)</translation>
     </message>
     <message>
         <source>Hinweis</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>Der Prüfzeitraum wurde auf den Log begrenzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>La période d&apos;essai a été limitée à l&apos;enregistrement.</translation>
     </message>
     <message>
         <source>Zeitbezug</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence temporelle</translation>
     </message>
     <message>
         <source>seit Log-Beginn (der Log hat kein Datum)</source>
-        <translation type="unfinished"></translation>
+        <translation>depuis le début de l&apos;enregistrement (l&apos;enregistrement n&apos;a pas de date)</translation>
     </message>
 </context>
 <context>
     <name>tPhaseCriterion</name>
     <message>
         <source>%1 vom Höchstwert</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 depuis la valeur maximale</translation>
     </message>
     <message>
         <source> % des Anfangswerts</source>
-        <translation type="unfinished"></translation>
+        <translation> % de la valeur initiale</translation>
     </message>
     <message>
         <source>Ein Grenzwert in Prozent braucht einen Anfangswert über null.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une limite en pourcentage exige une valeur initiale supérieure à zéro.</translation>
     </message>
     <message>
         <source>%1 %2 größer als erlaubt (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 supérieur à l&apos;admissible (%3)</translation>
     </message>
     <message>
         <source>, mehr als die erweiterte Unsicherheit ± %1 (k = %2): keine Aussage über die Dichtheit (eine Erwärmung, ein Nachfüllen oder ein Fehler).</source>
-        <translation type="unfinished"></translation>
+        <translation>, plus que l&apos;incertitude élargie ± %1 (k = %2) : aucune conclusion sur l&apos;étanchéité (un échauffement, un remplissage ou un défaut).</translation>
     </message>
     <message>
         <source>Die erweiterte Unsicherheit ± %1 (k = %2) ist größer als der erlaubte Abfall %3: Auflösung und Streuung reichen für diese Prüfung nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;incertitude élargie ± %1 (k = %2) est supérieure à la chute admissible %3 : la résolution et la dispersion ne suffisent pas pour cet essai.</translation>
     </message>
     <message>
         <source>%1 %2 nicht größer als erlaubt (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 pas supérieur à l&apos;admissible (%3)</translation>
     </message>
     <message>
         <source>keines (die Phase wird abgewartet)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun (on attend la fin de la phase)</translation>
     </message>
     <message>
         <source>kein Abfall über die Auflösung (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de chute au-delà de la résolution (%1)</translation>
     </message>
     <message>
         <source>%1 höchstens %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 au plus %2 (%3)</translation>
     </message>
     <message>
         <source>%1 höchstens %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 au plus %2</translation>
     </message>
     <message>
         <source>%1 von %2 bis %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 à %3</translation>
     </message>
     <message>
         <source>%1 %2 kleiner als verlangt (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 inférieur à l&apos;exigé (%3)</translation>
     </message>
     <message>
         <source>Die erweiterte Unsicherheit ± %1 ist größer als die halbe Breite des verlangten Bereichs: Auflösung und Streuung reichen für diese Prüfung nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;incertitude élargie ± %1 est supérieure à la demi-largeur de la plage exigée : la résolution et la dispersion ne suffisent pas pour cet essai.</translation>
     </message>
     <message>
         <source>%1 %2 im verlangten Bereich</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 dans la plage exigée</translation>
     </message>
     <message>
         <source>erfüllt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>satisfait : %1</translation>
     </message>
     <message>
         <source>nicht erfüllt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non satisfait : %1</translation>
     </message>
     <message>
         <source>Leckrate höchstens %1 %/Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>taux de fuite au plus %1 %/an</translation>
     </message>
     <message>
         <source>Eine Leckrate wird nur für einen Log der SF6-Dichte oder des SF6-Drucks berechnet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un taux de fuite n&apos;est calculé que pour un enregistrement de densité SF6 ou de pression SF6.</translation>
     </message>
 </context>
 <context>
     <name>tPhaseStep</name>
     <message>
         <source>Der Log enthält keine Werte.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement ne contient aucune valeur.</translation>
     </message>
     <message>
         <source>Der Druck erreicht %1 im Log nicht; der Beginn der Phase ist nicht zu finden.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pression n&apos;atteint pas %1 dans l&apos;enregistrement ; le début de la phase est introuvable.</translation>
     </message>
     <message>
         <source>Im Log ist kein Druckaufbau zu finden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune mise en pression ne se trouve dans l&apos;enregistrement.</translation>
     </message>
     <message>
         <source>Eine Druckabsenkung um %1 ist im Log nicht zu finden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune baisse de pression de %1 ne se trouve dans l&apos;enregistrement.</translation>
     </message>
     <message>
         <source>entfällt bei diesen Eingaben</source>
-        <translation type="unfinished"></translation>
+        <translation>sans objet avec ces saisies</translation>
     </message>
     <message>
         <source>folgt</source>
-        <translation type="unfinished"></translation>
+        <translation>à venir</translation>
     </message>
     <message>
         <source>nicht erreicht</source>
-        <translation type="unfinished"></translation>
+        <translation>non atteint</translation>
     </message>
     <message>
         <source> Der Beginn lässt sich von Hand setzen.</source>
-        <translation type="unfinished"></translation>
+        <translation> Le début peut être fixé à la main.</translation>
     </message>
     <message>
         <source>Der Beginn %1 liegt außerhalb des Logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le début %1 est en dehors de l&apos;enregistrement.</translation>
     </message>
     <message>
         <source>läuft (noch %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>en cours (encore %1)</translation>
     </message>
     <message>
         <source>Der Log endet %1 vor dem Ende der Phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement se termine %1 avant la fin de la phase.</translation>
     </message>
     <message>
         <source>verlängert: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>prolongée : %1</translation>
     </message>
     <message>
         <source>ungültig: der Druck am Beginn (%1) liegt unter den verlangten %2</source>
-        <translation type="unfinished"></translation>
+        <translation>non valide : la pression au début (%1) est inférieure aux %2 exigés</translation>
     </message>
     <message>
         <source>ungültig: %1 ohne gültigen Wert (erlaubt höchstens %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>non valide : %1 sans valeur valide (au plus %2 admis)</translation>
     </message>
     <message>
         <source>Phase %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase %1 : %2</translation>
     </message>
     <message>
         <source>Stand</source>
@@ -3859,23 +3868,23 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source> (aus dem Druckverlauf)</source>
-        <translation type="unfinished"></translation>
+        <translation> (d&apos;après la courbe de pression)</translation>
     </message>
     <message>
         <source> (von Hand gesetzt)</source>
-        <translation type="unfinished"></translation>
+        <translation> (fixé à la main)</translation>
     </message>
     <message>
         <source> (verlängert um %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (prolongée de %1)</translation>
     </message>
     <message>
         <source>Beginn</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Dauer</source>
@@ -3883,404 +3892,404 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Anfang / Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>Début / fin</translation>
     </message>
     <message>
         <source>Höchst- / Tiefstwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur max. / min.</translation>
     </message>
     <message>
         <source>Abfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Chute</translation>
     </message>
     <message>
         <source>Unsicherheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Incertitude</translation>
     </message>
     <message>
         <source>± %1 (k = %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>± %1 (k = %2)</translation>
     </message>
     <message>
         <source>Leckrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de fuite</translation>
     </message>
     <message>
         <source>%1 %/Jahr ± %2 (k = %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %/an ± %2 (k = %3)</translation>
     </message>
     <message>
         <source>Kriterium</source>
-        <translation type="unfinished"></translation>
+        <translation>Critère</translation>
     </message>
     <message>
         <source>Größte Lücke</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus grande lacune</translation>
     </message>
     <message>
         <source>%1 (erlaubt %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (admis %2)</translation>
     </message>
 </context>
 <context>
     <name>tPressureTestStep</name>
     <message>
         <source>Die Mindestprüfdauer darf nicht negativ sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>La durée d&apos;essai minimale ne doit pas être négative.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: der Log ist in Relativdruck; das Gasgesetz gilt für den Absolutdruck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de correction de température : l&apos;enregistrement est en pression relative ; la loi des gaz s&apos;applique à la pression absolue.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: der Log sagt nicht, ob der Druck absolut oder relativ gemessen wurde; das Gasgesetz gilt nur für den Absolutdruck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de correction de température : l&apos;enregistrement n&apos;indique pas si la pression a été mesurée en absolu ou en relatif ; la loi des gaz ne s&apos;applique qu&apos;à la pression absolue.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: der Log ist in einer benutzerdefinierten Einheit, deren Nullpunkt nicht bekannt ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de correction de température : l&apos;enregistrement est dans une unité définie par l&apos;utilisateur dont le zéro est inconnu.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: der Log enthält keinen Druck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de correction de température : l&apos;enregistrement ne contient pas de pression.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: der Log enthält keine Temperatur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de correction de température : l&apos;enregistrement ne contient pas de température.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: die Temperatur liegt nicht über dem absoluten Nullpunkt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de correction de température : la température n&apos;est pas au-dessus du zéro absolu.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: die Temperatureinheit des Logs ist unbekannt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de correction de température : l&apos;unité de température de l&apos;enregistrement est inconnue.</translation>
     </message>
     <message>
         <source>Der Prüfzeitraum enthält nur einen gültigen Wert.</source>
-        <translation type="unfinished"></translation>
+        <translation>La période d&apos;essai ne contient qu&apos;une seule valeur valide.</translation>
     </message>
     <message>
         <source>Prüfdauer %1 kürzer als verlangt (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>durée d&apos;essai %1 plus courte qu&apos;exigé (%2)</translation>
     </message>
     <message>
         <source>Mindestprüfdauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée d&apos;essai minimale</translation>
     </message>
     <message>
         <source>Endwert temperaturkorrigiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur finale corrigée en température</translation>
     </message>
     <message>
         <source>Differenz temperaturkorrigiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Différence corrigée en température</translation>
     </message>
     <message>
         <source>Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction</translation>
     </message>
     <message>
         <source>ideales Gas, Endwert auf die Anfangstemperatur bezogen; das Ergebnis beruht auf den gemessenen Werten</source>
-        <translation type="unfinished"></translation>
+        <translation>gaz parfait, valeur finale ramenée à la température initiale ; le résultat repose sur les valeurs mesurées</translation>
     </message>
     <message>
         <source>Der erlaubte Abfall muss größer als null sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>La chute admissible doit être supérieure à zéro.</translation>
     </message>
     <message>
         <source>Ein Abfall in Prozent braucht einen Anfangswert über null.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une chute en pourcentage exige une valeur initiale supérieure à zéro.</translation>
     </message>
     <message>
         <source>%1 %2 größer als erlaubt (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 supérieur à l&apos;admissible (%3)</translation>
     </message>
     <message>
         <source>, mehr als die erweiterte Unsicherheit ± %1 (k = %2): keine Aussage über die Dichtheit (eine Erwärmung, ein Nachfüllen oder ein Fehler).</source>
-        <translation type="unfinished"></translation>
+        <translation>, plus que l&apos;incertitude élargie ± %1 (k = %2) : aucune conclusion sur l&apos;étanchéité (un échauffement, un remplissage ou un défaut).</translation>
     </message>
     <message>
         <source>Die erweiterte Unsicherheit ± %1 (k = %2) ist größer als der erlaubte Abfall %3: Auflösung, Genauigkeit und Streuung reichen für diese Prüfung nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;incertitude élargie ± %1 (k = %2) est supérieure à la chute admissible %3 : la résolution, l&apos;exactitude et la dispersion ne suffisent pas pour cet essai.</translation>
     </message>
     <message>
         <source>%1 %2 nicht größer als erlaubt (%3), Prüfdauer %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 pas supérieur à l&apos;admissible (%3), durée d&apos;essai %4</translation>
     </message>
     <message>
         <source> % des Anfangswerts</source>
-        <translation type="unfinished"></translation>
+        <translation> % de la valeur initiale</translation>
     </message>
     <message>
         <source> (Anfang − Ende)</source>
-        <translation type="unfinished"></translation>
+        <translation> (début − fin)</translation>
     </message>
     <message>
         <source>Unsicherheit des Abfalls</source>
-        <translation type="unfinished"></translation>
+        <translation>Incertitude de la chute</translation>
     </message>
     <message>
         <source>± %1 (k = 1), ± %2 (k = %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>± %1 (k = 1), ± %2 (k = %3)</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur nötig: die Dichte eines geschlossenen Gasraums hängt nicht von der Temperatur ab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de correction de température nécessaire : la densité d&apos;un volume de gaz fermé ne dépend pas de la température.</translation>
     </message>
 </context>
 <context>
     <name>tProfile</name>
     <message>
         <source>%1: kein Profil: %2 in Zeile %3, Spalte %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : pas un profil : %2 à la ligne %3, colonne %4</translation>
     </message>
     <message>
         <source>%1: kein Profil dieses Programms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : pas un profil de ce programme</translation>
     </message>
     <message>
         <source>%1: das Profil hat keine gültige Formatversion</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le profil n&apos;a pas de version de format valide</translation>
     </message>
     <message>
         <source>%1: das Profil hat die Formatversion %2; dieses Programm liest bis %3 (ein neueres Programm hat es geschrieben)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le profil a la version de format %2 ; ce programme lit jusqu&apos;à %3 (un programme plus récent l&apos;a écrit)</translation>
     </message>
     <message>
         <source>%1: die Gerätefamilie &quot;%2&quot; des Profils ist keine von %3, %4, %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : la famille d&apos;appareils &quot;%2&quot; du profil n&apos;est pas l&apos;une de %3, %4, %5</translation>
     </message>
     <message>
         <source>%1: das Profil enthält keine Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le profil ne contient aucun réglage</translation>
     </message>
     <message>
         <source>%1: der Wert von %2 ist kein Text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : la valeur de %2 n&apos;est pas un texte</translation>
     </message>
     <message>
         <source>%1: kann nicht gelesen werden (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : illisible (%2)</translation>
     </message>
     <message>
         <source>%1: %2 Bytes, größer als ein Profil sein darf (1 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 octets, plus qu&apos;un profil ne peut en avoir (1 Mo)</translation>
     </message>
     <message>
         <source>%1: größer als ein Profil sein darf (1 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : plus grand qu&apos;un profil ne peut l&apos;être (1 Mo)</translation>
     </message>
     <message>
         <source>Das Profil hat die Formatversion %1; dieses Programm liest bis %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil a la version de format %1 ; ce programme lit jusqu&apos;à %2.</translation>
     </message>
     <message>
         <source>Das Profil ist für ein %1, dieses Gerät ist ein %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil est destiné à un %1, cet appareil est un %2.</translation>
     </message>
     <message>
         <source>%1 wird nie aus einem Profil übernommen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est jamais repris d&apos;un profil</translation>
     </message>
     <message>
         <source>%1 gibt es bei diesem Modell oder dieser Firmware nicht</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;existe pas sur ce modèle ou avec ce micrologiciel</translation>
     </message>
     <message>
         <source>%1 ist durch den Schreibschutz des Geräts gesperrt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est bloqué par la protection en écriture de l&apos;appareil</translation>
     </message>
     <message>
         <source>%1 ist keine Einstellung dieses Programms; übersprungen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un réglage de ce programme ; ignoré</translation>
     </message>
     <message>
         <source>%1: nicht gesendet, das Gerät antwortet nicht mehr</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : non envoyé, l&apos;appareil ne répond plus</translation>
     </message>
     <message>
         <source>%1: das Gerät hat danach den Wert %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : l&apos;appareil a ensuite la valeur %2</translation>
     </message>
     <message>
         <source>%1: der Schlüssel &quot;%2&quot; steht zweimal im Profil</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : la clé &quot;%2&quot; figure deux fois dans le profil</translation>
     </message>
     <message>
         <source>Das Profil nennt kein Modell; es passt nur auf Geräte des Modells, von dem es gespeichert wurde.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil n&apos;indique aucun modèle ; il ne convient qu&apos;aux appareils du modèle depuis lequel il a été enregistré.</translation>
     </message>
     <message>
         <source>Das Gerät nennt sein Modell nicht; ob das Profil passt, lässt sich nicht prüfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil n&apos;indique pas son modèle ; impossible de vérifier si le profil convient.</translation>
     </message>
 </context>
 <context>
     <name>tProgramExpression</name>
     <message>
         <source>länger als %1 Zeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1 caractères</translation>
     </message>
     <message>
         <source>unerwartetes Zeichen „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>caractère inattendu « %1 »</translation>
     </message>
     <message>
         <source>Ausdruck „%1“: %2 (Zeichen %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>expression « %1 » : %2 (caractère %3)</translation>
     </message>
     <message>
         <source>zu tief geschachtelt</source>
-        <translation type="unfinished"></translation>
+        <translation>imbrication trop profonde</translation>
     </message>
     <message>
         <source>Ausdruck endet zu früh</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;expression se termine trop tôt</translation>
     </message>
     <message>
         <source>„)“ fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>« ) » manque</translation>
     </message>
     <message>
         <source>keine Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un nombre</translation>
     </message>
     <message>
         <source>unbekannte Funktion „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>fonction inconnue « %1 »</translation>
     </message>
     <message>
         <source>„)“ oder „,“ fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>« ) » ou « , » manque</translation>
     </message>
     <message numerus="yes">
         <source>%1() mit %n Argument(en)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1() avec %n argument</numerusform>
+            <numerusform>%1() avec %n arguments</numerusform>
         </translation>
     </message>
     <message>
         <source>„%1“ ist nicht angegeben</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas indiqué</translation>
     </message>
     <message>
         <source>kein Ausdruck</source>
-        <translation type="unfinished"></translation>
+        <translation>pas d&apos;expression</translation>
     </message>
     <message>
         <source>„%1“ ergibt keine endliche Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » ne donne pas de nombre fini</translation>
     </message>
 </context>
 <context>
     <name>tProgramStep</name>
     <message>
         <source>Das Prüfprogramm „%1“ hat keine Zahl-Eingabe „%2“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme d&apos;essai « %1 » n&apos;a pas de saisie numérique « %2 ».</translation>
     </message>
     <message>
         <source>Das Prüfprogramm „%1“ hat keine Text-Eingabe „%2“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme d&apos;essai « %1 » n&apos;a pas de saisie de texte « %2 ».</translation>
     </message>
     <message>
         <source>Eingabe fehlt: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie manquante : %1 (%2)</translation>
     </message>
     <message>
         <source>%1: keine Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : pas un nombre</translation>
     </message>
     <message>
         <source>%1: %2 ist keiner der Werte %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 n&apos;est aucune des valeurs %3</translation>
     </message>
     <message>
         <source>%1: %2 ist kleiner als %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 est inférieur à %3 %4</translation>
     </message>
     <message>
         <source>%1: %2 ist größer als %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 est supérieur à %3 %4</translation>
     </message>
     <message>
         <source>Der Prüfdruck %1 %2 ist nicht größer als null.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pression d&apos;essai %1 %2 n&apos;est pas supérieure à zéro.</translation>
     </message>
     <message>
         <source>Kein Prüfprogramm gewählt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme d&apos;essai choisi.</translation>
     </message>
     <message numerus="yes">
         <source>Das Prüfprogramm hat nur %n Phase(n).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le programme d&apos;essai n&apos;a que %n phase.</numerusform>
+            <numerusform>Le programme d&apos;essai n&apos;a que %n phases.</numerusform>
         </translation>
     </message>
     <message>
         <source>Der Messbereich muss größer als null sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;étendue de mesure doit être supérieure à zéro.</translation>
     </message>
     <message>
         <source>Die Dauer der Phase „%1“ ist %2 min; sie muss zwischen 0 und %3 min liegen.</source>
-        <translation type="unfinished"></translation>
+        <translation>La durée de la phase « %1 » est de %2 min ; elle doit être comprise entre 0 et %3 min.</translation>
     </message>
     <message>
         <source>Die Druckabsenkung der Phase „%1“ muss größer als null sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>La baisse de pression de la phase « %1 » doit être supérieure à zéro.</translation>
     </message>
     <message>
         <source>Eine Verlängerung der Phase „%1“ ist %2 min; sie muss größer als null sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une prolongation de la phase « %1 » est de %2 min ; elle doit être supérieure à zéro.</translation>
     </message>
     <message>
         <source>Der Log ist in „%1“; das Prüfprogramm „%2“ rechnet mit Drücken in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement est en « %1 » ; le programme d&apos;essai « %2 » calcule avec des pressions en %3.</translation>
     </message>
     <message>
         <source>Prüfprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme d&apos;essai</translation>
     </message>
     <message>
         <source>Regelwerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Référentiel</translation>
     </message>
     <message>
         <source>Prüfart</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;essai</translation>
     </message>
     <message>
         <source>–</source>
-        <translation type="unfinished"></translation>
+        <translation>–</translation>
     </message>
     <message>
         <source>Prüfdruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression d&apos;essai</translation>
     </message>
 </context>
 <context>
     <name>tProgramVerdictStep</name>
     <message>
         <source>Keine gültige Prüfung. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;essai valide. %1</translation>
     </message>
     <message>
         <source>Die Prüfung läuft.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;essai est en cours.</translation>
     </message>
     <message>
         <source>Jede Phase ist bestanden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque phase est réussie.</translation>
     </message>
     <message>
         <source>Das Prüfprogramm entscheidet in keiner Phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme d&apos;essai ne décide dans aucune phase.</translation>
     </message>
     <message>
         <source>Ergebnis der Prüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat de l&apos;essai</translation>
     </message>
     <message>
         <source>Ergebnis</source>
@@ -4288,60 +4297,60 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>– (noch keines)</source>
-        <translation type="unfinished"></translation>
+        <translation>– (aucun pour l&apos;instant)</translation>
     </message>
     <message>
         <source>Begründung</source>
-        <translation type="unfinished"></translation>
+        <translation>Motif</translation>
     </message>
 </context>
 <context>
     <name>tQnNumberEdit</name>
     <message>
         <source>Erlaubt sind Werte von %1 bis %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs autorisées : de %1 à %2.</translation>
     </message>
     <message>
         <source>Bitte eine Zahl eingeben. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre. %1</translation>
     </message>
     <message>
         <source>Bitte eine Zahl eingeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre.</translation>
     </message>
 </context>
 <context>
     <name>tRecordedLog</name>
     <message>
         <source>Der Kopf ist nicht der einer Aufzeichnung.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;en-tête n&apos;est pas celui d&apos;une acquisition.</translation>
     </message>
     <message>
         <source>Die Aufzeichnung hat das Format %1; dieses Programm liest bis %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;acquisition a le format %1 ; ce programme lit jusqu&apos;à %2.</translation>
     </message>
     <message>
         <source>Die Werte der Aufzeichnung sind beschädigt (%1 Bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs de l&apos;acquisition sont endommagées (%1 octets).</translation>
     </message>
     <message>
         <source>Die Werte der Aufzeichnung sind beschädigt (Zeile %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les valeurs de l&apos;acquisition sont endommagées (ligne %1).</translation>
     </message>
     <message>
         <source>Die Aufzeichnung für das Archiv kann nicht weitergeschrieben werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de poursuivre l&apos;écriture de l&apos;acquisition pour l&apos;archive : %1</translation>
     </message>
     <message>
         <source>Die Aufzeichnung für das Archiv kann nicht gelesen werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;acquisition pour l&apos;archive : %1</translation>
     </message>
 </context>
 <context>
     <name>tRegisterSheet</name>
     <message>
         <source>Seite %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1</translation>
     </message>
     <message>
         <source>Schaltfeld</source>
@@ -4357,7 +4366,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>gelöscht</source>
-        <translation type="unfinished"></translation>
+        <translation>supprimé</translation>
     </message>
     <message>
         <source>korrigiert durch Nr. %1</source>
@@ -4365,31 +4374,31 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>korrigiert Nr. %1: %2</source>
-        <translation>corrige le n° %1 : %2</translation>
+        <translation>corrige le n° %1 : %2</translation>
     </message>
     <message>
         <source>Der Registerauszug braucht eine grafische Anwendung (auch ohne Bildschirm).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extrait du registre nécessite une application graphique (même sans écran).</translation>
     </message>
     <message>
         <source>Aufzeichnungen zu SF6-Anlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevés des équipements SF6</translation>
     </message>
     <message>
         <source>Aufzeichnungen zu SF6-Anlagen · erstellt %1 · VELK-QVT %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevés des équipements SF6 · établi le %1 · VELK-QVT %2</translation>
     </message>
     <message>
         <source>Aufzeichnungen zu SF6-Anlagen (Anlagenregister)</source>
-        <translation type="unfinished"></translation>
+        <translation>Relevés des équipements SF6 (registre des équipements)</translation>
     </message>
     <message>
         <source>Das Register enthält keine Anlage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le registre ne contient aucun équipement.</translation>
     </message>
     <message>
         <source>%1 %2 – Standort %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 – site %3</translation>
     </message>
     <message>
         <source>Anschrift</source>
@@ -4397,23 +4406,23 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Messstelle %1 (Nr. %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de mesure %1 (n° %2)</translation>
     </message>
     <message>
         <source>Leitung, Volumen %1 l, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Conduite, volume %1 l, %2</translation>
     </message>
     <message>
         <source>Gasraum %1 (Nr. %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartiment de gaz %1 (n° %2)</translation>
     </message>
     <message>
         <source>Gas %1, Nennfüllmenge %2 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz %1, charge nominale %2 kg</translation>
     </message>
     <message>
         <source>Bemessungsfülldichte %1 kg/m³, Alarm bei %2 kg/m³</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité de remplissage assignée %1 kg/m³, alarme à %2 kg/m³</translation>
     </message>
     <message>
         <source>Tag %1</source>
@@ -4421,7 +4430,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Gas nachgefüllt und zurückgewonnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz complété et récupéré</translation>
     </message>
     <message>
         <source>Nr.</source>
@@ -4469,11 +4478,11 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Summen (gültige Einträge): Füllung %1 kg, nachgefüllt %2 kg, zurückgewonnen %3 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaux (entrées valides) : charge %1 kg, complément %2 kg, récupéré %3 kg</translation>
     </message>
     <message>
         <source>Dichtheitsprüfungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Essais d&apos;étanchéité</translation>
     </message>
     <message>
         <source>Verfahren</source>
@@ -4505,15 +4514,15 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Nr. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>N° %1</translation>
     </message>
     <message>
         <source>Leckrate je Jahr (%/Jahr): %1</source>
-        <translation>Taux de fuite annuel (%/an) : %1</translation>
+        <translation>Taux de fuite annuel (%/an) : %1</translation>
     </message>
     <message>
         <source>Alarmdichte erreicht beim jetzigen Verlauf voraussichtlich am %1 (gerechnet ab %2, %3 kg/m³)</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec l&apos;évolution actuelle, la densité d&apos;alarme sera probablement atteinte le %1 (compté à partir du %2, %3 kg/m³)</translation>
     </message>
     <message>
         <source>Alarmdichte beim jetzigen Verlauf nicht absehbar</source>
@@ -4521,15 +4530,15 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Journal des Archivs bei Erstellung: Eintrag %1, SHA-256 %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal de l&apos;archive à l&apos;établissement : entrée %1, SHA-256 %2%3</translation>
     </message>
     <message>
         <source> – DIE PRÜFUNG DES JOURNALS MELDET ABWEICHUNGEN</source>
-        <translation type="unfinished"></translation>
+        <translation> – LA VÉRIFICATION DU JOURNAL SIGNALE DES ÉCARTS</translation>
     </message>
     <message>
         <source>Jede spätere Änderung des Archivs verändert diese Prüfsumme oder hängt neue Einträge an; &quot;velk-qvt-cli archive verify&quot; prüft die Kette.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute modification ultérieure de l&apos;archive change cette somme de contrôle ou ajoute de nouvelles entrées ; &quot;velk-qvt-cli archive verify&quot; vérifie la chaîne.</translation>
     </message>
 </context>
 <context>
@@ -4540,31 +4549,31 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Auto-Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt automatique</translation>
     </message>
     <message>
         <source>Displaybeleuchtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclairage de l&apos;afficheur</translation>
     </message>
     <message>
         <source>Bluetooth Low Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth Low Energy</translation>
     </message>
     <message>
         <source>Benutzereinheit 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité utilisateur 1</translation>
     </message>
     <message>
         <source>Benutzereinheit 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité utilisateur 2</translation>
     </message>
     <message>
         <source>Benutzereinheit 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité utilisateur 3</translation>
     </message>
     <message>
         <source>Haupteinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité principale</translation>
     </message>
     <message>
         <source>Dichteeinheit</source>
@@ -4576,19 +4585,19 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Alarm Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme min.</translation>
     </message>
     <message>
         <source>Alarm Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme max.</translation>
     </message>
     <message>
         <source>Tara</source>
-        <translation type="unfinished"></translation>
+        <translation>Tare</translation>
     </message>
     <message>
         <source>Dichte Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Densité du fluide</translation>
     </message>
     <message>
         <source>Abtastrate</source>
@@ -4596,31 +4605,31 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Einheit Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de cadence</translation>
     </message>
     <message>
         <source>Zeit für Mittelwert (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de moyennage (s)</translation>
     </message>
     <message>
         <source>Displayfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre d&apos;affichage</translation>
     </message>
     <message>
         <source>Zweite Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Second affichage</translation>
     </message>
     <message>
         <source>Stellen der Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffres affichés</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage</translation>
     </message>
     <message>
         <source>Spannefaktor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur d&apos;échelle</translation>
     </message>
     <message>
         <source>Datumsformat</source>
@@ -4632,7 +4641,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>Messstellen-Nr.</source>
@@ -4644,23 +4653,23 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Log-Dauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Log-Startzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de début de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>Faible</translation>
     </message>
     <message>
         <source>Mittel</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyen</translation>
     </message>
     <message>
         <source>Hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Élevé</translation>
     </message>
     <message>
         <source>Temperatur</source>
@@ -4668,7 +4677,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Spitzenwerte</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs de crête</translation>
     </message>
     <message>
         <source>Mittelwert</source>
@@ -4680,147 +4689,147 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme</translation>
     </message>
 </context>
 <context>
     <name>tSettingTexts</name>
     <message>
         <source>Ein</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>%1, Faktor %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, facteur %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>tSettingValues</name>
     <message>
         <source>%1: &quot;%2&quot; hat keine Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : &quot;%2&quot; n&apos;a pas d&apos;unité</translation>
     </message>
     <message>
         <source>%1 (auf diesem Gerät)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (sur cet appareil)</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist keine Zahl mit oder ohne Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : &quot;%2&quot; n&apos;est pas un nombre avec ou sans unité</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; hat nicht die Form NAME:FAKTOR</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : &quot;%2&quot; n&apos;a pas la forme NOM:FACTEUR</translation>
     </message>
     <message>
         <source>%1: der Name &quot;%2&quot; muss 1 bis %3 Zeichen haben (ASCII, ohne Leerzeichen)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le nom &quot;%2&quot; doit avoir de 1 à %3 caractères (ASCII, sans espaces)</translation>
     </message>
     <message>
         <source>%1: der Faktor muss größer als 0 sein</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le facteur doit être supérieur à 0</translation>
     </message>
     <message>
         <source>%1: die Spanne muss größer als 0 sein</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : l&apos;échelle doit être supérieure à 0</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist weder off noch H:MM:SS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : &quot;%2&quot; n&apos;est ni off ni H:MM:SS</translation>
     </message>
     <message>
         <source>tag: &quot;%1&quot; darf höchstens 16 Zeichen haben (ASCII)</source>
-        <translation type="unfinished"></translation>
+        <translation>tag : &quot;%1&quot; doit avoir au plus 16 caractères (ASCII)</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist keine Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : &quot;%2&quot; n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist kein Datum der Form yyyy-mm-dd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : &quot;%2&quot; n&apos;est pas une date de la forme yyyy-mm-dd</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist keine Uhrzeit der Form hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : &quot;%2&quot; n&apos;est pas une heure de la forme hh:mm:ss</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist keiner der Werte %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : &quot;%2&quot; n&apos;est aucune des valeurs %3</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist keine ganze Zahl von %3 bis %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : &quot;%2&quot; n&apos;est pas un nombre entier de %3 à %4</translation>
     </message>
     <message>
         <source>%1: der Name &quot;%2&quot; darf kein &quot;;&quot; enthalten (es trennt die Felder eines Befehls)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le nom &quot;%2&quot; ne doit pas contenir de &quot;;&quot; (il sépare les champs d&apos;une commande)</translation>
     </message>
     <message>
         <source>%1: %2 %3 liegt außerhalb des Messbereichs des Sensors (%4 bis %5 %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 %3 est en dehors de l&apos;étendue de mesure du capteur (%4 à %5 %3)</translation>
     </message>
     <message>
         <source>tare: &quot;%1&quot; ist weder off, on, WERT noch off oder on mit WERT</source>
-        <translation type="unfinished"></translation>
+        <translation>tare : &quot;%1&quot; n&apos;est ni off, ni on, ni VALEUR, ni off ou on avec VALEUR</translation>
     </message>
 </context>
 <context>
     <name>tSimulation</name>
     <message>
         <source>Das simulierte Gerät %1 kann nicht gestartet werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer l&apos;appareil simulé %1 : %2</translation>
     </message>
     <message>
         <source>Für das simulierte Gerät %1 ist keine COM-Port-Nummer zwischen %2 und %3 frei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun numéro de port COM entre %2 et %3 n&apos;est libre pour l&apos;appareil simulé %1.</translation>
     </message>
 </context>
 <context>
     <name>tStatisticsStep</name>
     <message>
         <source>Kennwerte</source>
-        <translation type="unfinished"></translation>
+        <translation>Grandeurs caractéristiques</translation>
     </message>
     <message>
         <source>Anfangswert</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur initiale</translation>
     </message>
     <message>
         <source>Endwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur finale</translation>
     </message>
     <message>
         <source>Differenz (Ende − Anfang)</source>
-        <translation type="unfinished"></translation>
+        <translation>Différence (fin − début)</translation>
     </message>
     <message>
         <source>Änderung pro Stunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Variation par heure</translation>
     </message>
     <message>
         <source>/h</source>
-        <translation type="unfinished"></translation>
+        <translation>/h</translation>
     </message>
     <message>
         <source>– (ein Zeitpunkt)</source>
-        <translation type="unfinished"></translation>
+        <translation>– (un seul instant)</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Mittelwert</source>
@@ -4828,339 +4837,339 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Standardabweichung</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart-type</translation>
     </message>
     <message>
         <source>Temperatur Anfang / Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>Température début / fin</translation>
     </message>
     <message>
         <source>Temperaturänderung</source>
-        <translation type="unfinished"></translation>
+        <translation>Variation de température</translation>
     </message>
 </context>
 <context>
     <name>tTemperaturEinheit</name>
     <message>
         <source>Umrechnung nicht implementiert!</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversion non implémentée !</translation>
     </message>
     <message>
         <source>Einheit %1 nicht unterstützt!</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité %1 non prise en charge !</translation>
     </message>
 </context>
 <context>
     <name>tTesmo</name>
     <message>
         <source>Firmware-Upload abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert du micrologiciel interrompu</translation>
     </message>
     <message>
         <source>Falsche Datenlänge (erwartet = %1, empfangen = %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur de données incorrecte (attendue = %1, reçue = %2)</translation>
     </message>
 </context>
 <context>
     <name>tTestEvaluator</name>
     <message>
         <source>Auswertung eines Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Évaluation d&apos;un enregistrement</translation>
     </message>
 </context>
 <context>
     <name>tTestFigures</name>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune</translation>
     </message>
     <message>
         <source>Nr. %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>n° %1 (%2)</translation>
     </message>
     <message numerus="yes">
         <source> und %n weitere</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> et %n autre</numerusform>
+            <numerusform> et %n autres</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1 Tage (%2 h)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jours (%2 h)</translation>
     </message>
     <message>
         <source>Druckprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Essai de pression</translation>
     </message>
     <message>
         <source>Druckabfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Chute de pression</translation>
     </message>
     <message>
         <source>Erlaubter Druckabfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Chute de pression admissible</translation>
     </message>
     <message>
         <source>Der Druck stieg um %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La pression a augmenté de %1</translation>
     </message>
     <message>
         <source>Dichteprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Essai de densité</translation>
     </message>
     <message>
         <source>Dichteabfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Chute de densité</translation>
     </message>
     <message>
         <source>Erlaubter Dichteabfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Chute de densité admissible</translation>
     </message>
     <message>
         <source>Die Dichte stieg um %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La densité a augmenté de %1</translation>
     </message>
     <message>
         <source>Prüfung auf Abfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Essai de chute</translation>
     </message>
     <message>
         <source>Abfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Chute</translation>
     </message>
     <message>
         <source>Erlaubter Abfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Chute admissible</translation>
     </message>
     <message>
         <source>Der Wert stieg um %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur a augmenté de %1</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
 </context>
 <context>
     <name>tTestProgram</name>
     <message>
         <source>%1, Zeile %2, Spalte %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ligne %2, colonne %3 : %4</translation>
     </message>
     <message>
         <source>unbekannter Schlüssel „%1“ (bekannt: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>clé inconnue « %1 » (connues : %2)</translation>
     </message>
     <message>
         <source>ein Objekt {…} erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>un objet {…} attendu</translation>
     </message>
     <message>
         <source>„%1“: eine Liste […] erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » : une liste […] attendue</translation>
     </message>
     <message>
         <source>„%1“: höchstens %2 Einträge</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » : au plus %2 entrées</translation>
     </message>
     <message>
         <source>„%1“: ein Text erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » : un texte attendu</translation>
     </message>
     <message>
         <source>„%1“: höchstens %2 Zeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » : au plus %2 caractères</translation>
     </message>
     <message>
         <source>„%1“: ein Text oder {&quot;de&quot;: …, &quot;en&quot;: …} erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » : un texte ou {&quot;de&quot;: …, &quot;en&quot;: …} attendu</translation>
     </message>
     <message>
         <source>„%1“ ist leer</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » est vide</translation>
     </message>
     <message>
         <source>„%1“: eine Zahl erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » : un nombre attendu</translation>
     </message>
     <message>
         <source>„%1“: true oder false erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » : true ou false attendu</translation>
     </message>
     <message>
         <source>„%1“ fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » manque</translation>
     </message>
     <message>
         <source>„%1“: eine Zahl oder ein Ausdruck erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » : un nombre ou une expression attendu</translation>
     </message>
     <message>
         <source>„%1“ kennt den Namen „%2“ nicht (bekannt: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » ne connaît pas le nom « %2 » (connus : %3)</translation>
     </message>
     <message>
         <source>„%1“ ist kein Name (Buchstaben, Ziffern, _; höchstens 40 Zeichen)</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un nom (lettres, chiffres, _ ; au plus 40 caractères)</translation>
     </message>
     <message>
         <source>der Name „%1“ ist schon vergeben</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom « %1 » est déjà pris</translation>
     </message>
     <message>
         <source>„kind“: number, pressure, choice oder text erwartet, nicht „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>« kind » : number, pressure, choice ou text attendu, pas « %1 »</translation>
     </message>
     <message>
         <source>„max“ ist kleiner als „min“</source>
-        <translation type="unfinished"></translation>
+        <translation>« max » est inférieur à « min »</translation>
     </message>
     <message>
         <source>„default“ liegt außerhalb von „min“ und „max“</source>
-        <translation type="unfinished"></translation>
+        <translation>« default » est en dehors de « min » et « max »</translation>
     </message>
     <message>
         <source>„choices“ nur bei „kind“: „choice“</source>
-        <translation type="unfinished"></translation>
+        <translation>« choices » seulement avec « kind » : « choice »</translation>
     </message>
     <message>
         <source>„value“ fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>« value » manque</translation>
     </message>
     <message>
         <source>eine Auswahl braucht „choices“</source>
-        <translation type="unfinished"></translation>
+        <translation>un choix exige « choices »</translation>
     </message>
     <message>
         <source>„default“ ist keiner der Werte von „choices“</source>
-        <translation type="unfinished"></translation>
+        <translation>« default » n&apos;est aucune des valeurs de « choices »</translation>
     </message>
     <message>
         <source>„kind“: eines von %1 erwartet, nicht „%2“</source>
-        <translation type="unfinished"></translation>
+        <translation>« kind » : l&apos;une de %1 attendue, pas « %2 »</translation>
     </message>
     <message>
         <source>„from“: start oder maximum erwartet, nicht „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>« from » : start ou maximum attendu, pas « %1 »</translation>
     </message>
     <message>
         <source>die Phase „%1“ gibt es schon</source>
-        <translation type="unfinished"></translation>
+        <translation>la phase « %1 » existe déjà</translation>
     </message>
     <message>
         <source>„start“: eines von %1 erwartet, nicht „%2“</source>
-        <translation type="unfinished"></translation>
+        <translation>« start » : l&apos;une de %1 attendue, pas « %2 »</translation>
     </message>
     <message>
         <source>eine Verlängerung braucht ein Kriterium der Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>une prolongation exige un critère de la phase</translation>
     </message>
     <message>
         <source>„criterion“ fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>« criterion » manque</translation>
     </message>
     <message>
         <source>eine Verlängerung braucht ein Kriterium</source>
-        <translation type="unfinished"></translation>
+        <translation>une prolongation exige un critère</translation>
     </message>
     <message>
         <source>%1: %2 Bytes, größer als ein Prüfprogramm sein darf (%3 KiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 octets, plus qu&apos;un programme d&apos;essai ne peut en avoir (%3 Kio)</translation>
     </message>
     <message>
         <source>%1, Zeile %2, Spalte %3: kein JSON: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ligne %2, colonne %3 : pas du JSON : %4</translation>
     </message>
     <message>
         <source>%1, Zeile %2, Spalte %3: der Schlüssel „%4“ steht zweimal in einem Objekt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ligne %2, colonne %3 : la clé « %4 » figure deux fois dans un objet</translation>
     </message>
     <message>
         <source>kein Prüfprogramm (&quot;format&quot;: &quot;%1&quot; fehlt)</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un programme d&apos;essai (&quot;format&quot;: &quot;%1&quot; manque)</translation>
     </message>
     <message>
         <source>„formatVersion“ muss eine ganze Zahl ab 1 sein</source>
-        <translation type="unfinished"></translation>
+        <translation>« formatVersion » doit être un nombre entier à partir de 1</translation>
     </message>
     <message>
         <source>Formatversion %1 ist unbekannt; dieses Programm liest bis %2 (ein neueres Programm hat die Datei geschrieben)</source>
-        <translation type="unfinished"></translation>
+        <translation>la version de format %1 est inconnue ; ce programme lit jusqu&apos;à %2 (un programme plus récent a écrit le fichier)</translation>
     </message>
     <message>
         <source>„id“: Kleinbuchstaben, Ziffern, . _ -; höchstens 64 Zeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>« id » : lettres minuscules, chiffres, . _ - ; au plus 64 caractères</translation>
     </message>
     <message>
         <source>„%1“ ist keine Druckeinheit des Programms (bar, mbar, Pa, kPa, psi …)</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas une unité de pression du programme (bar, mbar, Pa, kPa, psi …)</translation>
     </message>
     <message>
         <source>ein Druck als Eingabe braucht „pressureUnit“</source>
-        <translation type="unfinished"></translation>
+        <translation>une pression comme saisie exige « pressureUnit »</translation>
     </message>
     <message>
         <source>die Eingabe „testPressure“ muss ein Druck sein (&quot;kind&quot;: &quot;pressure&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>la saisie « testPressure » doit être une pression (&quot;kind&quot;: &quot;pressure&quot;)</translation>
     </message>
     <message>
         <source>„testPressure“ ist schon eine Eingabe</source>
-        <translation type="unfinished"></translation>
+        <translation>« testPressure » est déjà une saisie</translation>
     </message>
     <message>
         <source>ein Prüfdruck braucht „pressureUnit“</source>
-        <translation type="unfinished"></translation>
+        <translation>une pression d&apos;essai exige « pressureUnit »</translation>
     </message>
     <message>
         <source>Anforderungen an das Messgerät brauchen „pressureUnit“</source>
-        <translation type="unfinished"></translation>
+        <translation>les exigences envers l&apos;instrument de mesure exigent « pressureUnit »</translation>
     </message>
     <message>
         <source>„maxGapSeconds“ muss größer als null sein</source>
-        <translation type="unfinished"></translation>
+        <translation>« maxGapSeconds » doit être supérieur à zéro</translation>
     </message>
     <message>
         <source>ein Prüfprogramm braucht mindestens eine Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>un programme d&apos;essai exige au moins une phase</translation>
     </message>
     <message>
         <source>ein Zieldruck braucht „pressureUnit“</source>
-        <translation type="unfinished"></translation>
+        <translation>une pression cible exige « pressureUnit »</translation>
     </message>
     <message>
         <source>„%1“ ist kein Feld des Protokolls (%2 oder eine Text-Eingabe)</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un champ du rapport (%2 ou une saisie de texte)</translation>
     </message>
 </context>
 <context>
     <name>tTestProgramLibrary</name>
     <message>
         <source>%1: mehr als %2 Dateien; der Ordner wird nicht gelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : plus de %2 fichiers ; le dossier n&apos;est pas lu</translation>
     </message>
     <message>
         <source>%1: kann nicht gelesen werden (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : illisible (%2)</translation>
     </message>
 </context>
 <context>
     <name>tTestProtocol</name>
     <message>
         <source>VELK-QVT %1 · erstellt %2</source>
-        <translation type="unfinished"></translation>
+        <translation>VELK-QVT %1 · établi le %2</translation>
     </message>
     <message>
         <source>Werte des Prüfzeitraums (Schrittweite %1 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs de la période d&apos;essai (pas de %1 s)</translation>
     </message>
     <message>
         <source>Nr.</source>
@@ -5168,23 +5177,23 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>Die Tabelle endet nach %1 Zeilen; eine größere Schrittweite zeigt den ganzen Zeitraum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tableau s&apos;arrête après %1 lignes ; un pas plus grand montre toute la période.</translation>
     </message>
     <message>
         <source>Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Ort, Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu, date</translation>
     </message>
     <message>
         <source>Unterschrift %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Signature %1</translation>
     </message>
     <message>
         <source>Prüfprotokoll</source>
@@ -5192,35 +5201,35 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Auftrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande</translation>
     </message>
     <message>
         <source>Firma</source>
-        <translation type="unfinished"></translation>
+        <translation>Entreprise</translation>
     </message>
     <message>
         <source>Prüfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Technicien</translation>
     </message>
     <message>
         <source>Kunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <source>Anlage / Ort</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation / lieu</translation>
     </message>
     <message>
         <source>Prüfobjekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet de l&apos;essai</translation>
     </message>
     <message>
         <source>Messgerät und Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument de mesure et enregistrement</translation>
     </message>
     <message>
         <source>Modell</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle</translation>
     </message>
     <message>
         <source>Seriennummer</source>
@@ -5244,15 +5253,15 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Werte im Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Intervall</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Messgröße</source>
@@ -5268,19 +5277,19 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Verlauf des ganzen Logs (Prüfzeitraum hinterlegt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe de l&apos;enregistrement entier (période d&apos;essai en grisé)</translation>
     </message>
     <message>
         <source>Kein ausgewerteter Prüfzeitraum: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de période d&apos;essai évaluée : %1</translation>
     </message>
     <message>
         <source>Das Protokoll kann nicht gezeichnet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de dessiner le rapport.</translation>
     </message>
     <message>
         <source>Das Protokoll braucht eine grafische Anwendung (auch ohne Bildschirm).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport nécessite une application graphique (même sans écran).</translation>
     </message>
     <message>
         <source>Abtastrate</source>
@@ -5288,7 +5297,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Herkunft</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>Aufzeichnung der Live-Werte</source>
@@ -5296,39 +5305,39 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Kein Nachweis der Daten (siehe „Nachweis der Daten“)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de preuve des données (voir « Preuve des données »)</translation>
     </message>
     <message>
         <source>SHA-256 der Werte-Datei (CSV): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 du fichier de valeurs (CSV) : %1</translation>
     </message>
     <message>
         <source>Log-Archiv, Eintrag %1, SHA-256 des Logs: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive des enregistrements, entrée %1, SHA-256 de l&apos;enregistrement : %2</translation>
     </message>
     <message>
         <source>Nachweis der Daten</source>
-        <translation type="unfinished"></translation>
+        <translation>Preuve des données</translation>
     </message>
     <message>
         <source>Log-Archiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive des enregistrements</translation>
     </message>
     <message>
         <source>Eintrag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée %1</translation>
     </message>
     <message>
         <source>SHA-256 des Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Kopf und Werte des Logs, wie das Gerät sie lieferte; im Archiv geprüft mit „velk-qvt-cli archive verify %1“.</source>
-        <translation type="unfinished"></translation>
+        <translation>En-tête et valeurs de l&apos;enregistrement tels que l&apos;appareil les a fournis ; vérifiés dans l&apos;archive avec « velk-qvt-cli archive verify %1 ».</translation>
     </message>
     <message>
         <source>Hinweis</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>Prüfsumme bei der Übernahme ins neue Format neu berechnet</source>
@@ -5336,63 +5345,63 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Werte-Datei (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de valeurs (CSV)</translation>
     </message>
     <message>
         <source>SHA-256 der Werte-Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 du fichier de valeurs</translation>
     </message>
     <message>
         <source>Die Datei liegt dem Protokoll bei; ihre SHA-256 (etwa mit „sha256sum“) muss diesem Wert gleichen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est joint au rapport ; son SHA-256 (calculé p. ex. avec « sha256sum ») doit être égal à cette valeur.</translation>
     </message>
     <message>
         <source>Nachweis</source>
-        <translation type="unfinished"></translation>
+        <translation>Preuve</translation>
     </message>
     <message>
         <source>Keiner: der Log ist nicht im Archiv, und keine Datei der Werte wurde neben dem Protokoll geschrieben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune : l&apos;enregistrement n&apos;est pas dans l&apos;archive, et aucun fichier des valeurs n&apos;a été écrit à côté du rapport.</translation>
     </message>
     <message>
         <source>Unterschrift des Prüfers %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Signature du technicien %1</translation>
     </message>
     <message>
         <source>Unterschrift des Kunden %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Signature du client %1</translation>
     </message>
     <message>
         <source>importiert aus der Datei „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>importé du fichier « %1 »</translation>
     </message>
     <message>
         <source>SHA-256 der Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 du fichier</translation>
     </message>
     <message>
         <source>vom Messgerät nicht gemeldet</source>
-        <translation type="unfinished"></translation>
+        <translation>non signalé par l&apos;instrument de mesure</translation>
     </message>
     <message>
         <source>Verlauf des ganzen Logs (Phasen hinterlegt und nummeriert)</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe de l&apos;enregistrement entier (phases en grisé et numérotées)</translation>
     </message>
     <message>
         <source>Seriennummer des Messgeräts</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série de l&apos;instrument de mesure</translation>
     </message>
     <message>
         <source>Firmware des Messgeräts</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrologiciel de l&apos;instrument de mesure</translation>
     </message>
     <message>
         <source>Messbereich des Messgeräts</source>
-        <translation type="unfinished"></translation>
+        <translation>Étendue de mesure de l&apos;instrument de mesure</translation>
     </message>
     <message>
         <source>Auflösung des Messgeräts</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution de l&apos;instrument de mesure</translation>
     </message>
 </context>
 <context>
@@ -5403,101 +5412,101 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Begründung</source>
-        <translation type="unfinished"></translation>
+        <translation>Motif</translation>
     </message>
     <message>
         <source>BESTANDEN</source>
-        <translation type="unfinished"></translation>
+        <translation>RÉUSSI</translation>
     </message>
     <message>
         <source>NICHT BESTANDEN</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉCHOUÉ</translation>
     </message>
     <message>
         <source>NICHT ENTSCHIEDEN</source>
-        <translation type="unfinished"></translation>
+        <translation>NON DÉCIDÉ</translation>
     </message>
 </context>
 <context>
     <name>tUncertaintyStep</name>
     <message>
         <source>Die Genauigkeit darf nicht negativ sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exactitude ne doit pas être négative.</translation>
     </message>
     <message>
         <source>Der Umgebungsdruck muss größer als null sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pression ambiante doit être supérieure à zéro.</translation>
     </message>
     <message>
         <source>Messunsicherheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Incertitude de mesure</translation>
     </message>
     <message>
         <source>Auflösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution</translation>
     </message>
     <message>
         <source> (kleinster Schritt der Werte im Log)</source>
-        <translation type="unfinished"></translation>
+        <translation> (plus petit pas des valeurs de l&apos;enregistrement)</translation>
     </message>
     <message>
         <source> (aus den Stellen der Werte; sie ändern sich im Log nicht)</source>
-        <translation type="unfinished"></translation>
+        <translation> (d&apos;après les chiffres des valeurs ; elles ne varient pas dans l&apos;enregistrement)</translation>
     </message>
     <message>
         <source>Genauigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Exactitude</translation>
     </message>
     <message>
         <source>nicht angegeben</source>
-        <translation type="unfinished"></translation>
+        <translation>non indiqué</translation>
     </message>
     <message>
         <source>Streuung um die Ausgleichsgerade</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersion autour de la droite de régression</translation>
     </message>
     <message>
         <source>Unsicherheit der Differenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Incertitude de la différence</translation>
     </message>
     <message>
         <source>± %1 (k = 1), ± %2 (k = %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>± %1 (k = 1), ± %2 (k = %3)</translation>
     </message>
     <message>
         <source>Annahmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Hypothèses</translation>
     </message>
     <message>
         <source>Auflösung als Rechteckverteilung von einem Schritt Breite (u = Schritt/√12), Genauigkeit als Rechteckverteilung ± a (u = a/√3), je an Anfang und Ende unabhängig; Streuung als Standardabweichung der Werte um die Ausgleichsgerade; für eine Rate die Auflösung als Rechteckverteilung der größten Neigung, die halbe Schritte einer Ausgleichsgeraden geben können (± 1,5 Schritte / Dauer); erweiterte Unsicherheit U = k · u mit k = 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>résolution comme loi rectangulaire d&apos;un pas de largeur (u = pas/√12), exactitude comme loi rectangulaire ± a (u = a/√3), chacune au début et à la fin indépendamment ; dispersion comme écart-type des valeurs autour de la droite de régression ; pour une cadence, la résolution comme loi rectangulaire de la plus forte pente que des demi-pas peuvent donner à une droite de régression (± 1,5 pas / durée) ; incertitude élargie U = k · u avec k = 2.</translation>
     </message>
     <message>
         <source>Die Auflösung muss größer als null sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>La résolution doit être supérieure à zéro.</translation>
     </message>
     <message>
         <source> (angegeben)</source>
-        <translation type="unfinished"></translation>
+        <translation> (indiquée)</translation>
     </message>
 </context>
 <context>
     <name>tVerbindungsaufbau</name>
     <message>
         <source>Verbinden</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecter</translation>
     </message>
     <message>
         <source>Kommunikation</source>
-        <translation type="unfinished"></translation>
+        <translation>Communication</translation>
     </message>
     <message>
         <source>COM-Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port COM</translation>
     </message>
     <message>
         <source>Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit en bauds</translation>
     </message>
     <message>
         <source>OK</source>
@@ -5509,57 +5518,57 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Wireless</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans fil</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>Kein Gerät ausgewählt!</source>
-        <translation>Aucun appareil sélectionné !</translation>
+        <translation>Aucun appareil sélectionné !</translation>
     </message>
 </context>
 <context>
     <name>tVorla_KnowHow</name>
     <message>
         <source>Die Firmwaredatei enthält keine Daten</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du micrologiciel ne contient aucune donnée</translation>
     </message>
     <message>
         <source>Die Firmwaredatei ist unvollständig: Adresse %1 fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du micrologiciel est incomplet : l&apos;adresse %1 manque</translation>
     </message>
     <message>
         <source>Fehler beim Initialisieren des Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;initialisation de la mise à jour</translation>
     </message>
     <message>
         <source>Fehler beim Hochladen der Firmwaredatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du transfert du fichier du micrologiciel</translation>
     </message>
     <message>
         <source>Firmwareupdate abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour du micrologiciel interrompue</translation>
     </message>
 </context>
 <context>
     <name>tWorkbook</name>
     <message>
         <source>Die Arbeitsmappe &quot;%1&quot; kann nicht geschrieben werden. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le classeur &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Sie ist schon abgeschlossen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il est déjà clos.</translation>
     </message>
     <message>
         <source>Das Blatt &quot;%1&quot; kann nicht angelegt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer la feuille &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Sie ist beim Schreiben unvollständig geblieben (%1); ist der Datenträger voll?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il est resté incomplet lors de l&apos;écriture (%1) ; le support de données est-il plein ?</translation>
     </message>
 </context>
 </TS>

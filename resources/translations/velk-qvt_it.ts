@@ -2529,66 +2529,66 @@ Attivare la tara?</translation>
     </message>
     <message>
         <source>aus der Pipe kam in %1 s nichts (kein Programm schreibt hinein)</source>
-        <translation type="unfinished"></translation>
+        <translation>dalla pipe non è arrivato nulla in %1 s (nessun programma ci scrive)</translation>
     </message>
     <message>
         <source>die Pipe brachte ihren Inhalt nicht innerhalb von %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>la pipe non ha fornito il suo contenuto entro %1 s</translation>
     </message>
 </context>
 <context>
     <name>tInstrumentStep</name>
     <message>
         <source>Eignung des Messgeräts</source>
-        <translation type="unfinished"></translation>
+        <translation>Idoneità dello strumento di misura</translation>
     </message>
     <message>
         <source>höchstens %1</source>
-        <translation type="unfinished"></translation>
+        <translation>al massimo %1</translation>
     </message>
     <message>
         <source>mindestens %1</source>
-        <translation type="unfinished"></translation>
+        <translation>almeno %1</translation>
     </message>
     <message>
         <source>%1 %2, verlangt höchstens %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, richiesto al massimo %3</translation>
     </message>
     <message>
         <source>%1 %2, verlangt mindestens %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, richiesto almeno %3</translation>
     </message>
     <message>
         <source> (verlangt: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (richiesto: %1)</translation>
     </message>
     <message>
         <source>nicht erfüllt</source>
-        <translation type="unfinished"></translation>
+        <translation>non soddisfatto</translation>
     </message>
     <message>
         <source>nicht geprüft</source>
-        <translation type="unfinished"></translation>
+        <translation>non verificato</translation>
     </message>
     <message>
         <source>erfüllt</source>
-        <translation type="unfinished"></translation>
+        <translation>soddisfatto</translation>
     </message>
     <message>
         <source>Auflösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione</translation>
     </message>
     <message>
         <source>nicht bekannt (die Werte des Logs ändern sich nicht)</source>
-        <translation type="unfinished"></translation>
+        <translation>sconosciuta (i valori della registrazione non cambiano)</translation>
     </message>
     <message>
         <source>Genauigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Accuratezza</translation>
     </message>
     <message>
         <source>nicht angegeben</source>
-        <translation type="unfinished"></translation>
+        <translation>non indicato</translation>
     </message>
     <message>
         <source>Messbereich</source>
@@ -2596,26 +2596,26 @@ Attivare la tara?</translation>
     </message>
     <message>
         <source>Das Messgerät ist für diese Prüfung nicht geeignet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento di misura non è idoneo a questa prova: %1</translation>
     </message>
     <message>
         <source>Das Messgerät erfüllt die Anforderungen des Prüfprogramms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento di misura soddisfa i requisiti del programma di prova.</translation>
     </message>
     <message>
         <source>Das Messgerät erfüllt die geprüften Anforderungen; nicht geprüft: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento di misura soddisfa i requisiti verificati; non verificato: %1.</translation>
     </message>
 </context>
 <context>
     <name>tInstrumentTexts</name>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Spento</translation>
     </message>
     <message>
         <source>Lograte</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenza di registrazione</translation>
     </message>
     <message>
         <source>Druck</source>
@@ -2635,258 +2635,258 @@ Attivare la tara?</translation>
     </message>
     <message>
         <source>Benutzerdefinierte Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità definita dall&apos;utente</translation>
     </message>
     <message>
         <source>SF6-Druck abs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione SF6 ass</translation>
     </message>
     <message>
         <source>SF6-Druck g</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione SF6 rel</translation>
     </message>
     <message>
         <source>Benutzereinheit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità utente %1</translation>
     </message>
 </context>
 <context>
     <name>tJsonSource</name>
     <message>
         <source>Objekt nicht abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>oggetto non chiuso</translation>
     </message>
     <message>
         <source>Doppelpunkt nach dem Namen fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>due punti mancanti dopo il nome</translation>
     </message>
     <message>
         <source>Liste nicht abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>lista non chiusa</translation>
     </message>
     <message>
         <source>Komma zwischen den Werten fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>virgola mancante tra i valori</translation>
     </message>
     <message>
         <source>ungültiger Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>valore non valido</translation>
     </message>
     <message>
         <source>Text endet mitten in einer Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>il testo termina a metà di un numero</translation>
     </message>
     <message>
         <source>ungültige Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>numero non valido</translation>
     </message>
     <message>
         <source>ungültige Escape-Sequenz</source>
-        <translation type="unfinished"></translation>
+        <translation>sequenza di escape non valida</translation>
     </message>
     <message>
         <source>ungültiger UTF-8-Text</source>
-        <translation type="unfinished"></translation>
+        <translation>testo UTF-8 non valido</translation>
     </message>
     <message>
         <source>Text nicht abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>testo non chiuso</translation>
     </message>
     <message>
         <source>nach einem Komma fehlt ein Objekt</source>
-        <translation type="unfinished"></translation>
+        <translation>manca un oggetto dopo una virgola</translation>
     </message>
     <message>
         <source>zu tief verschachtelt</source>
-        <translation type="unfinished"></translation>
+        <translation>annidamento troppo profondo</translation>
     </message>
     <message>
         <source>Dokument zu groß</source>
-        <translation type="unfinished"></translation>
+        <translation>documento troppo grande</translation>
     </message>
     <message>
         <source>überzählige Zeichen am Ende des Dokuments</source>
-        <translation type="unfinished"></translation>
+        <translation>caratteri in eccesso alla fine del documento</translation>
     </message>
     <message>
         <source>unbekannter Fehler %1</source>
-        <translation type="unfinished"></translation>
+        <translation>errore sconosciuto %1</translation>
     </message>
 </context>
 <context>
     <name>tKeptProtocols</name>
     <message>
         <source>das Protokoll konnte nicht im Archiv abgelegt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile conservare il rapporto nell&apos;archivio</translation>
     </message>
 </context>
 <context>
     <name>tLeakRateStep</name>
     <message>
         <source>Der Grenzwert der SF6-Leckrate muss größer als null sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il limite del tasso di perdita SF6 deve essere maggiore di zero.</translation>
     </message>
     <message>
         <source>SF6-Dichtheitsprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova di tenuta SF6</translation>
     </message>
     <message>
         <source>Zeitraum zu kurz: für eine Leckrate braucht es mindestens drei gültige Werte zu verschiedenen Zeiten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo troppo breve: un tasso di perdita richiede almeno tre valori validi in momenti diversi.</translation>
     </message>
     <message>
         <source>Keine Leckrate: die Ausgleichsgerade beginnt nicht über null.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun tasso di perdita: la retta di regressione non parte sopra lo zero.</translation>
     </message>
     <message>
         <source>SF6-Leckrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasso di perdita SF6</translation>
     </message>
     <message>
         <source>Leckrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasso di perdita</translation>
     </message>
     <message>
         <source>%1 %/Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %/anno</translation>
     </message>
     <message>
         <source>± %1 %/Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>± %1 %/anno</translation>
     </message>
     <message>
         <source>Grenzwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite</translation>
     </message>
     <message>
         <source>SF6-Druck absolut, wie das Gerät ihn gibt (vom Gerät auf 20 °C bezogen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione SF6 assoluta, come la fornisce lo strumento (riferita a 20 °C dallo strumento)</translation>
     </message>
     <message>
         <source>SF6-Relativdruck plus Umgebungsdruck %1 hPa (= %2 %3), also absolut (vom Gerät auf 20 °C bezogen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione relativa SF6 più la pressione ambiente %1 hPa (= %2 %3), quindi assoluta (riferita a 20 °C dallo strumento)</translation>
     </message>
     <message>
         <source>SF6-Dichte, wie das Gerät sie gibt (auf 20 °C bezogen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità SF6 come la fornisce lo strumento (riferita a 20 °C)</translation>
     </message>
     <message>
         <source>Keine Leckrate: die Einheit %1 ist keine bekannte SF6-Druckeinheit, der Umgebungsdruck kann nicht zu den Relativdrücken addiert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun tasso di perdita: l&apos;unità %1 non è un&apos;unità di pressione SF6 nota, la pressione ambiente non può essere sommata alle pressioni relative.</translation>
     </message>
     <message>
         <source> (eine Zunahme von %1 %/Jahr, mehr als die erweiterte Unsicherheit ± %2 %/Jahr, k = %3): keine Aussage über die Dichtheit (eine Erwärmung, ein Nachfüllen oder ein Fehler).</source>
-        <translation type="unfinished"></translation>
+        <translation> (un aumento di %1 %/anno, più dell&apos;incertezza estesa ± %2 %/anno, k = %3): nessuna conclusione sulla tenuta (un riscaldamento, un rabbocco o un guasto).</translation>
     </message>
     <message>
         <source>Leckrate %1 ± %2 %/Jahr (k = %3): höchstens %4 %/Jahr, nicht über dem Grenzwert %5 %/Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasso di perdita %1 ± %2 %/anno (k = %3): al massimo %4 %/anno, non oltre il limite %5 %/anno</translation>
     </message>
     <message>
         <source>Leckrate %1 ± %2 %/Jahr (k = %3): mindestens %4 %/Jahr, über dem Grenzwert %5 %/Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasso di perdita %1 ± %2 %/anno (k = %3): almeno %4 %/anno, oltre il limite %5 %/anno</translation>
     </message>
     <message>
         <source>Zeitraum zu kurz: die kleinste erkennbare Leckrate (± %1 %/Jahr, k = %2) liegt über dem Grenzwert %3 %/Jahr; bei dieser Auflösung, Genauigkeit und Streuung braucht es mindestens %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo troppo breve: il minimo tasso di perdita rilevabile (± %1 %/anno, k = %2) supera il limite %3 %/anno; con questa risoluzione, accuratezza e dispersione servono almeno %4.</translation>
     </message>
     <message>
         <source>Leckrate %1 ± %2 %/Jahr (k = %3) schließt den Grenzwert %4 %/Jahr ein: nicht zu entscheiden; ein längerer Zeitraum verkleinert die Unsicherheit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasso di perdita %1 ± %2 %/anno (k = %3) comprende il limite %4 %/anno: non decidibile; un periodo più lungo riduce l&apos;incertezza.</translation>
     </message>
     <message>
         <source>Berechnet auf</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcolato su</translation>
     </message>
     <message>
         <source>Standardunsicherheit (k = 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Incertezza tipo (k = 1)</translation>
     </message>
     <message>
         <source>Erweiterte Unsicherheit (k = %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Incertezza estesa (k = %1)</translation>
     </message>
     <message>
         <source>Anteile (k = 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Componenti (k = 1)</translation>
     </message>
     <message>
         <source>Streuung ± %1 %/Jahr, Auflösung ± %2 %/Jahr, Genauigkeit %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersione ± %1 %/anno, risoluzione ± %2 %/anno, accuratezza %3</translation>
     </message>
     <message>
         <source>nicht angegeben</source>
-        <translation type="unfinished"></translation>
+        <translation>non indicato</translation>
     </message>
     <message>
         <source>Kleinste erkennbare Leckrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimo tasso di perdita rilevabile</translation>
     </message>
     <message>
         <source>Nötige Dauer für den Grenzwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata necessaria per il limite</translation>
     </message>
 </context>
 <context>
     <name>tLiveRecorder</name>
     <message>
         <source>Die Aufzeichnung %1 ist beendet.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;acquisizione %1 è terminata.</translation>
     </message>
 </context>
 <context>
     <name>tLiveTrend</name>
     <message>
         <source>1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 min</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 min</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 min</translation>
     </message>
     <message>
         <source>60 min</source>
-        <translation type="unfinished"></translation>
+        <translation>60 min</translation>
     </message>
     <message>
         <source>Alles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto</translation>
     </message>
     <message>
         <source>Gezeigter Zeitraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo mostrato</translation>
     </message>
     <message>
         <source>Weiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprendi</translation>
     </message>
     <message>
         <source>Anhalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Der Verlauf folgt wieder den neuesten Werten</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;andamento segue di nuovo i valori più recenti</translation>
     </message>
     <message>
         <source>Den Verlauf anhalten, um ältere Werte anzusehen (die Werte werden weiter gesammelt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettere in pausa l&apos;andamento per vedere valori più vecchi (i valori continuano a essere raccolti)</translation>
     </message>
     <message>
         <source>Aufzeichnung beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma acquisizione</translation>
     </message>
     <message>
         <source>Aufzeichnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisisci</translation>
     </message>
     <message>
         <source>Jeden Messwert in eine CSV-Datei schreiben</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi ogni valore misurato in un file CSV</translation>
     </message>
     <message>
         <source>Temperatur</source>
@@ -2894,15 +2894,15 @@ Attivare la tara?</translation>
     </message>
     <message>
         <source>Null</source>
-        <translation type="unfinished"></translation>
+        <translation>Zero</translation>
     </message>
     <message>
         <source>Tara</source>
-        <translation type="unfinished"></translation>
+        <translation>Tara</translation>
     </message>
     <message>
         <source>Spitzen gelöscht</source>
-        <translation type="unfinished"></translation>
+        <translation>Picchi azzerati</translation>
     </message>
     <message>
         <source>Druck</source>
@@ -2910,46 +2910,49 @@ Attivare la tara?</translation>
     </message>
     <message>
         <source>%1: Min. %2 · Max. %3 · Mittel %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: min. %2 · max. %3 · media %4 %5</translation>
     </message>
     <message>
         <source>Seit Beginn: noch keine Werte</source>
-        <translation type="unfinished"></translation>
+        <translation>Dall&apos;inizio: ancora nessun valore</translation>
     </message>
     <message>
         <source>● Aufzeichnung läuft: %1 (%2 Zeilen)</source>
-        <translation type="unfinished"></translation>
+        <translation>● Acquisizione in corso: %1 (%2 righe)</translation>
     </message>
     <message>
         <source>Aufzeichnung abgebrochen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisizione interrotta: %1</translation>
     </message>
     <message>
         <source>Aufzeichnung %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisizione %1</translation>
     </message>
     <message>
         <source>Seit Beginn (%1 Werte): %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dall&apos;inizio (%1 valori): %2
+%3</translation>
     </message>
     <message>
         <source>Die Aufzeichnung wurde nicht im Log-Archiv abgelegt; die Datei %1 ist vollständig.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;acquisizione non è stata depositata nell&apos;archivio delle registrazioni; il file %1 è completo.
+
+%2</translation>
     </message>
     <message>
         <source>nicht im Log-Archiv abgelegt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non depositata nell&apos;archivio delle registrazioni: %1</translation>
     </message>
     <message>
         <source>Aufzeichnung im Log-Archiv abgelegt (ID %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisizione depositata nell&apos;archivio delle registrazioni (ID %1)</translation>
     </message>
     <message>
         <source>Die Aufzeichnung wird beim Beenden auch im Log-Archiv abgelegt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al termine, l&apos;acquisizione viene depositata anche nell&apos;archivio delle registrazioni.</translation>
     </message>
     <message>
         <source>Die Aufzeichnung wurde weder vollständig in die Datei %1 geschrieben noch im Log-Archiv abgelegt.
@@ -2957,178 +2960,184 @@ Attivare la tara?</translation>
 %2
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;acquisizione non è stata né scritta completamente nel file %1, né depositata nell&apos;archivio delle registrazioni.
+
+%2
+
+%3</translation>
     </message>
     <message>
         <source>● Aufzeichnung läuft nur noch für das Log-Archiv; die Datei ist abgebrochen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>● Acquisizione in corso solo per l&apos;archivio delle registrazioni; il file è interrotto: %1</translation>
     </message>
     <message>
         <source>nur bis zum Fehler im Log-Archiv abgelegt (ID %1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>depositata nell&apos;archivio delle registrazioni solo fino all&apos;errore (ID %1): %2</translation>
     </message>
     <message>
         <source>Die letzte Aufzeichnung wird noch im Log-Archiv abgelegt.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ultima acquisizione è ancora in fase di deposito nell&apos;archivio delle registrazioni.</translation>
     </message>
     <message>
         <source>Aufzeichnung wird im Log-Archiv abgelegt …</source>
-        <translation type="unfinished"></translation>
+        <translation>Deposito dell&apos;acquisizione nell&apos;archivio delle registrazioni …</translation>
     </message>
     <message>
         <source>Die Arbeitsmappe wird geschrieben, wenn die Aufzeichnung endet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella di lavoro viene scritta al termine dell&apos;acquisizione.</translation>
     </message>
 </context>
 <context>
     <name>tLogArchive</name>
     <message>
         <source>Log-Archiv %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivio delle registrazioni %1: %2</translation>
     </message>
     <message>
         <source>der SQLite-Treiber von Qt ist nicht installiert</source>
-        <translation type="unfinished"></translation>
+        <translation>il driver SQLite di Qt non è installato</translation>
     </message>
     <message>
         <source>der Ordner %1 kann nicht angelegt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare la cartella %1</translation>
     </message>
     <message>
         <source>ist keine Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file</translation>
     </message>
     <message>
         <source>der PostgreSQL-Treiber von Qt ist nicht installiert</source>
-        <translation type="unfinished"></translation>
+        <translation>il driver PostgreSQL di Qt non è installato</translation>
     </message>
     <message>
         <source>es ist kein Archiv eingestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun archivio è configurato</translation>
     </message>
     <message>
         <source>kann nicht geöffnet werden</source>
-        <translation type="unfinished"></translation>
+        <translation>non può essere aperto</translation>
     </message>
     <message>
         <source>ist kein Archiv oder ist beschädigt</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un archivio o è danneggiato</translation>
     </message>
     <message>
         <source>ist eine Datenbank eines anderen Programms, kein Archiv</source>
-        <translation type="unfinished"></translation>
+        <translation>è un database di un altro programma, non un archivio</translation>
     </message>
     <message>
         <source>kann nicht vorbereitet werden</source>
-        <translation type="unfinished"></translation>
+        <translation>non può essere preparato</translation>
     </message>
     <message>
         <source>wurde von einem neueren Programm geschrieben (Schema %1, dieses Programm kennt bis %2); es bleibt, wie es ist</source>
-        <translation type="unfinished"></translation>
+        <translation>è stato scritto da un programma più recente (schema %1, questo programma conosce fino al %2); resta com&apos;è</translation>
     </message>
     <message>
         <source>der Log konnte nicht gespeichert werden</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile memorizzare la registrazione</translation>
     </message>
     <message>
         <source>die gespeicherten Logs konnten nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere le registrazioni memorizzate</translation>
     </message>
     <message>
         <source>der Log %1 konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere la registrazione %1</translation>
     </message>
     <message>
         <source>der Log %1 konnte nicht gelöscht werden</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile eliminare la registrazione %1</translation>
     </message>
     <message>
         <source>ein anderes Programm sperrt das Archiv länger als %1 s; bitte später erneut versuchen</source>
-        <translation type="unfinished"></translation>
+        <translation>un altro programma blocca l&apos;archivio da più di %1 s; riprovare più tardi</translation>
     </message>
     <message>
         <source>das Archiv ist schreibgeschützt (nur Lesen erlaubt)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;archivio è protetto da scrittura (consentita solo la lettura)</translation>
     </message>
     <message>
         <source>kein Platz mehr auf dem Datenträger</source>
-        <translation type="unfinished"></translation>
+        <translation>spazio esaurito sul supporto dati</translation>
     </message>
     <message>
         <source>der Server hat länger als %1 s nicht geantwortet</source>
-        <translation type="unfinished"></translation>
+        <translation>il server non ha risposto per più di %1 s</translation>
     </message>
     <message>
         <source>abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>interrotto</translation>
     </message>
     <message>
         <source>ist nur zum Lesen geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>è aperto in sola lettura</translation>
     </message>
     <message>
         <source>ist eine Verknüpfung, die ein anderer Benutzer in einen gemeinsamen Ordner gelegt hat; ihr wird nicht gefolgt</source>
-        <translation type="unfinished"></translation>
+        <translation>è un collegamento che un altro utente ha messo in una cartella comune; non viene seguito</translation>
     </message>
     <message>
         <source>kann nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>non può essere letto</translation>
     </message>
     <message>
         <source>das Journal konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere il giornale</translation>
     </message>
     <message>
         <source>eine Löschung braucht einen Grund</source>
-        <translation type="unfinished"></translation>
+        <translation>un&apos;eliminazione richiede un motivo</translation>
     </message>
     <message>
         <source>der Log ist jünger als %1 Jahre; seine Löschung muss zweimal bestätigt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>la registrazione ha meno di %1 anni; la sua eliminazione va confermata due volte</translation>
     </message>
 </context>
 <context>
     <name>tLogArchiving</name>
     <message>
         <source>Log %1 nicht archiviert: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione %1 non archiviata: %2</translation>
     </message>
     <message>
         <source>Log %1 wurde geladen, aber nicht im Archiv gespeichert. Er bleibt im Fenster; exportieren Sie ihn, um ihn zu behalten.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La registrazione %1 è stata scaricata ma non memorizzata nell&apos;archivio. Resta nella finestra; esportarla per conservarla.
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>tLogChart</name>
     <message>
         <source>Keine Werte</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun valore</translation>
     </message>
     <message>
         <source>Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Zeit seit Log-Beginn (h:mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo dall&apos;inizio della registrazione (h:mm:ss)</translation>
     </message>
     <message>
         <source> – Ausschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation> – dettaglio</translation>
     </message>
     <message>
         <source>Mausrad/Ziehen: Zoom · Rechtsziehen: verschieben · Doppelklick: alles</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotella/trascinare: zoom · trascinare col tasto destro: spostare · doppio clic: tutto</translation>
     </message>
     <message>
         <source>Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Zeit am %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora il %1</translation>
     </message>
 </context>
 <context>
@@ -3141,7 +3150,7 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Gespeichert: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvato: %1</translation>
     </message>
     <message>
         <source>CSV-Dateien (*.csv)</source>
@@ -3156,35 +3165,35 @@ Sostituire il file?</translation>
     <name>tLogDownloadRunner</name>
     <message>
         <source>Verbleibend: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimanente: %1</translation>
     </message>
     <message>
         <source>Zeit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo: %1</translation>
     </message>
     <message>
         <source>Log %1 nicht geladen: Header nicht lesbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione %1 non caricata: intestazione illeggibile</translation>
     </message>
     <message>
         <source>Fehler beim Auslesen des Log-Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nella lettura dell&apos;intestazione della registrazione</translation>
     </message>
     <message>
         <source>Log %1 nicht geladen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione %1 non caricata.</translation>
     </message>
     <message>
         <source>Verbindung zum Gerät unterbrochen nach %1 von %2 Werten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione allo strumento interrotta dopo %1 valori su %2.</translation>
     </message>
     <message>
         <source>Zeitüberschreitung: das Gerät hat nach %1 von %2 Werten nicht mehr geantwortet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout: lo strumento non ha più risposto dopo %1 valori su %2.</translation>
     </message>
     <message>
         <source>Fehler beim Auslesen der Log-Werte</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nella lettura dei valori della registrazione</translation>
     </message>
     <message>
         <source>Soll der laufende Transfer wirklich abgebrochen werden?</source>
@@ -3192,26 +3201,26 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Log %1 abgebrochen, Log %2 bleibt gezeigt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione %1 interrotta, la registrazione %2 resta visualizzata.</translation>
     </message>
     <message>
         <source>Log %1 abgebrochen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione %1 interrotta.</translation>
     </message>
     <message>
         <source>Log %1 wird im Archiv gespeichert …</source>
-        <translation type="unfinished"></translation>
+        <translation>Memorizzazione della registrazione %1 nell&apos;archivio …</translation>
     </message>
 </context>
 <context>
     <name>tLogFile</name>
     <message>
         <source>dd.mm.yyyy	hh:nn:ss.zzz	</source>
-        <translation type="unfinished"></translation>
+        <translation>dd.mm.yyyy	hh:nn:ss.zzz	</translation>
     </message>
     <message>
         <source>dd.mm.yyyy	hh:nn:ss	</source>
-        <translation type="unfinished"></translation>
+        <translation>dd.mm.yyyy	hh:nn:ss	</translation>
     </message>
 </context>
 <context>
@@ -3225,185 +3234,185 @@ Sostituire il file?</translation>
     <name>tLogImport</name>
     <message>
         <source>%1, Zeile %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, riga %2: %3</translation>
     </message>
     <message>
         <source>%1: größer als %2 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: più di %2 MiB</translation>
     </message>
     <message>
         <source>%1: die Datei enthält keine Werte</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: il file non contiene valori</translation>
     </message>
     <message>
         <source>%1: die Datei nennt keine Druckeinheit; bitte eine angeben</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: il file non indica alcuna unità di pressione; indicarne una</translation>
     </message>
     <message>
         <source>%1: „%2“ ist keine bekannte Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: “%2” non è un&apos;unità nota</translation>
     </message>
     <message>
         <source>%1: „%2“ ist keine Temperatureinheit (°C, °F, K)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: “%2” non è un&apos;unità di temperatura (°C, °F, K)</translation>
     </message>
     <message>
         <source>%1: %2 Werte, mehr als ein Log aufnimmt (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 valori, più di quanti una registrazione ne possa contenere (%3)</translation>
     </message>
     <message>
         <source>Zeit und Druck erwartet, durch „%1“ getrennt</source>
-        <translation type="unfinished"></translation>
+        <translation>attesi tempo e pressione, separati da “%1”</translation>
     </message>
     <message>
         <source>„%1“ ist keine Zeit (JJJJ-MM-TT hh:mm:ss, TT.MM.JJJJ hh:mm:ss, h:mm:ss oder Sekunden; ohne Zeitzone)</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” non è un&apos;ora (AAAA-MM-GG hh:mm:ss, GG.MM.AAAA hh:mm:ss, h:mm:ss o secondi; senza fuso orario)</translation>
     </message>
     <message>
         <source>die Zeit ist anders geschrieben als in der ersten Zeile</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;ora è scritta diversamente dalla prima riga</translation>
     </message>
     <message>
         <source>die Zeit läuft zurück</source>
-        <translation type="unfinished"></translation>
+        <translation>il tempo va all&apos;indietro</translation>
     </message>
     <message>
         <source>„%1“ ist kein Druck</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” non è una pressione</translation>
     </message>
     <message>
         <source>„%1“ ist keine Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” non è una temperatura</translation>
     </message>
 </context>
 <context>
     <name>tLogProgramFields</name>
     <message>
         <source>%1: „%2“ – %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: “%2” – %3</translation>
     </message>
     <message>
         <source>größer als null</source>
-        <translation type="unfinished"></translation>
+        <translation>maggiore di zero</translation>
     </message>
     <message>
         <source>Beginn der Phase %1: „%2“ ist keine Zeit des Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio della fase %1: “%2” non è un istante della registrazione</translation>
     </message>
     <message>
         <source>entfällt</source>
-        <translation type="unfinished"></translation>
+        <translation>non previsto</translation>
     </message>
     <message>
         <source>nicht gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>non trovato</translation>
     </message>
     <message>
         <source>Freie Auswertung (ohne Prüfprogramm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutazione libera (senza programma di prova)</translation>
     </message>
     <message>
         <source>Prüfprogramme: mitgeliefert, aus dem gemeinsamen Ordner und aus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmi di prova: forniti, dalla cartella comune e da %1</translation>
     </message>
     <message>
         <source>Eingaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati inseriti</translation>
     </message>
     <message>
         <source>Messgerät</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento di misura</translation>
     </message>
     <message>
         <source>Beginn der Phasen</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio delle fasi</translation>
     </message>
     <message>
         <source>Messbereich bis</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di misura fino a</translation>
     </message>
     <message>
         <source>Genauigkeit ±</source>
-        <translation type="unfinished"></translation>
+        <translation>Accuratezza ±</translation>
     </message>
     <message>
         <source>Auflösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione</translation>
     </message>
     <message>
         <source>nicht bekannt</source>
-        <translation type="unfinished"></translation>
+        <translation>sconosciuto</translation>
     </message>
     <message>
         <source>aus dem Log</source>
-        <translation type="unfinished"></translation>
+        <translation>dalla registrazione</translation>
     </message>
     <message>
         <source>Leer: aus dem Druckverlauf. Eine Zeit des Logs verschiebt die Phase; ein Bereich, der im Diagramm gezogen wird, setzt den Beginn der zuletzt gewählten Phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoto: dall&apos;andamento della pressione. Un istante della registrazione sposta la fase; un intervallo trascinato sul grafico fissa l&apos;inizio dell&apos;ultima fase scelta.</translation>
     </message>
 </context>
 <context>
     <name>tLogTestPanel</name>
     <message>
         <source>Prüfzeitraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo di prova</translation>
     </message>
     <message>
         <source>Beginn</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio</translation>
     </message>
     <message>
         <source>Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>h:mm:ss seit Log-Beginn</source>
-        <translation type="unfinished"></translation>
+        <translation>h:mm:ss dall&apos;inizio della registrazione</translation>
     </message>
     <message>
         <source>Ganzer Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione intera</translation>
     </message>
     <message>
         <source>Mit Grenzwert prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica con un limite</translation>
     </message>
     <message>
         <source>Mindestdauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata minima</translation>
     </message>
     <message>
         <source>Temperaturkorrektur (ideales Gas)</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione di temperatura (gas ideale)</translation>
     </message>
     <message>
         <source>SF6-Leckrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasso di perdita SF6</translation>
     </message>
     <message>
         <source>Grenzwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite</translation>
     </message>
     <message>
         <source>Protokoll…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto…</translation>
     </message>
     <message>
         <source>Ziehen: Prüfzeitraum · Mausrad: Zoom · Rechtsziehen: verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascinare: periodo di prova · rotella: zoom · trascinare col tasto destro: spostare</translation>
     </message>
     <message>
         <source>Beginn und Ende des Prüfzeitraums müssen Zeiten sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio e fine del periodo di prova devono essere istanti di tempo.</translation>
     </message>
     <message>
         <source>Das Protokoll wurde nicht gedruckt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rapporto non è stato stampato: %1</translation>
     </message>
     <message>
         <source>Prüfprotokoll speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva rapporto di prova</translation>
     </message>
     <message>
         <source>PDF-Dateien (*.pdf)</source>
@@ -3411,44 +3420,44 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>%/Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>%/anno</translation>
     </message>
     <message>
         <source>%1: „%2“ – %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: “%2” – %3</translation>
     </message>
     <message>
         <source>Genauigkeit ±</source>
-        <translation type="unfinished"></translation>
+        <translation>Accuratezza ±</translation>
     </message>
     <message>
         <source>nicht bekannt</source>
-        <translation type="unfinished"></translation>
+        <translation>sconosciuto</translation>
     </message>
     <message>
         <source>Umgebungsdruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione ambiente</translation>
     </message>
     <message>
         <source>Kein Ergebnis: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun risultato: %1</translation>
     </message>
     <message>
         <source>Ohne Grenzwert: nur die Kennwerte des Zeitraums, kein Urteil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza limite: solo i valori caratteristici del periodo, nessun esito.</translation>
     </message>
     <message>
         <source>Prüfprotokoll</source>
         <comment>file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto-prova</translation>
     </message>
     <message>
         <source>Das Protokoll wurde nicht geschrieben: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rapporto non è stato scritto: %1</translation>
     </message>
     <message>
         <source>%1 existiert bereits.
@@ -3458,30 +3467,30 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Prüfprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma di prova</translation>
     </message>
     <message>
         <source>Ziehen: Beginn der zuletzt gewählten Phase · Mausrad: Zoom · Rechtsziehen: verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascinare: inizio dell&apos;ultima fase scelta · rotella: zoom · trascinare col tasto destro: spostare</translation>
     </message>
     <message>
         <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rapporto del programma di prova richiede ancora: %1</translation>
     </message>
     <message>
         <source>Das Protokoll wurde nicht im Archiv abgelegt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rapporto non è stato conservato nell&apos;archivio: %1</translation>
     </message>
 </context>
 <context>
     <name>tLogValueListModel</name>
     <message>
         <source>Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
 </context>
 <context>
@@ -3492,7 +3501,7 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Kein Gerät verbunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno strumento collegato.</translation>
     </message>
 </context>
 <context>
@@ -3503,124 +3512,124 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Letzten Log löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare l&apos;ultima registrazione?</translation>
     </message>
     <message>
         <source>Alle Logs löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare tutte le registrazioni?</translation>
     </message>
 </context>
 <context>
     <name>tOutputFile</name>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht angelegt werden. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il file &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht geschrieben werden. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht angelegt werden. In den Ordner &quot;%2&quot; kann nicht geschrieben werden: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il file &quot;%1&quot;. Impossibile scrivere nella cartella &quot;%2&quot;: %3</translation>
     </message>
     <message>
         <source>Das Ziel ist ein Ordner.</source>
-        <translation type="unfinished"></translation>
+        <translation>La destinazione è una cartella.</translation>
     </message>
     <message>
         <source>Das Ziel ist ein Blockgerät, auf das ein Export nicht schreibt.</source>
-        <translation type="unfinished"></translation>
+        <translation>La destinazione è un dispositivo a blocchi, su cui un&apos;esportazione non scrive.</translation>
     </message>
     <message>
         <source>Das Ziel ist ein Socket, in den ein Export nicht schreibt.</source>
-        <translation type="unfinished"></translation>
+        <translation>La destinazione è un socket, in cui un&apos;esportazione non scrive.</translation>
     </message>
     <message>
         <source>Das Ziel ist weder eine Datei noch eine Pipe noch ein Gerät, das einen Datenstrom annimmt.</source>
-        <translation type="unfinished"></translation>
+        <translation>La destinazione non è né un file, né una pipe, né un dispositivo che accetti un flusso di dati.</translation>
     </message>
     <message>
         <source>Es wurde kein Dateiname angegeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato indicato alcun nome di file.</translation>
     </message>
     <message>
         <source>Der Ordner &quot;%1&quot; existiert nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella &quot;%1&quot; non esiste.</translation>
     </message>
     <message>
         <source>Das Ziel ist eine Verknüpfung, die ein anderer Benutzer in einen gemeinsamen Ordner gelegt hat; ihr wird nicht gefolgt.</source>
-        <translation type="unfinished"></translation>
+        <translation>La destinazione è un collegamento che un altro utente ha messo in una cartella comune; non viene seguito.</translation>
     </message>
     <message>
         <source>Das Ziel ist eine Verknüpfung, die ins Leere zeigt.</source>
-        <translation type="unfinished"></translation>
+        <translation>La destinazione è un collegamento che non punta a nulla.</translation>
     </message>
     <message>
         <source>Die Datei gehört einem anderen Benutzer, dessen Datei sie danach nicht mehr wäre.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file appartiene a un altro utente, al quale poi non apparterrebbe più.</translation>
     </message>
     <message>
         <source>Der Datenträger ist voll.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il supporto dati è pieno.</translation>
     </message>
     <message>
         <source>Das Speicherkontingent ist ausgeschöpft.</source>
-        <translation type="unfinished"></translation>
+        <translation>La quota del disco è esaurita.</translation>
     </message>
     <message>
         <source>Die Datei ist zu groß (sie überschreitet die Grenze für die Dateigröße).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è troppo grande (supera il limite di dimensione dei file).</translation>
     </message>
     <message>
         <source>Das Dateisystem ist schreibgeschützt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file system è protetto da scrittura.</translation>
     </message>
     <message>
         <source>Kein Programm liest aus der Pipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun programma legge dalla pipe.</translation>
     </message>
     <message>
         <source>Das Programm, das aus der Pipe liest, hat %1 s lang nichts genommen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma che legge dalla pipe non ha preso nulla per %1 s.</translation>
     </message>
 </context>
 <context>
     <name>tPairingPrompt</name>
     <message>
         <source>Pairing Code &quot;%1&quot; korrekt?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il codice di associazione &quot;%1&quot; è corretto?</translation>
     </message>
     <message>
         <source>Das Pairing mit %1 wurde abgelehnt.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;associazione con %1 è stata rifiutata.</translation>
     </message>
     <message>
         <source>Bitte prüfen, ob der Wireless-Betrieb am Gerät aktiviert und das Gerät in Reichweite ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificare che il funzionamento wireless sia attivato sullo strumento e che lo strumento sia nel raggio d&apos;azione.</translation>
     </message>
     <message>
         <source>%1 hat auf das Pairing nicht geantwortet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha risposto all&apos;associazione.</translation>
     </message>
     <message>
         <source>Das Pairing mit %1 wurde nach %2 s abgebrochen: das Gerät hat nicht geantwortet.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;associazione con %1 è stata interrotta dopo %2 s: lo strumento non ha risposto.</translation>
     </message>
     <message>
         <source>Das Pairing mit %1 ist fehlgeschlagen.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;associazione con %1 non è riuscita.</translation>
     </message>
 </context>
 <context>
     <name>tPathes</name>
     <message>
         <source>Systemordner %1 nicht verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di sistema %1 non disponibile</translation>
     </message>
     <message>
         <source>Leerer Verzeichnis-String</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome di cartella vuoto</translation>
     </message>
     <message>
         <source>Kann %1 nicht anlegen</source>
@@ -3628,60 +3637,60 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>VELK Produktion</source>
-        <translation type="unfinished"></translation>
+        <translation>VELK Produktion</translation>
     </message>
     <message>
         <source>tKnownFolder wird nicht unterstützt</source>
-        <translation type="unfinished"></translation>
+        <translation>tKnownFolder non è supportato</translation>
     </message>
 </context>
 <context>
     <name>tPendingEdit</name>
     <message>
         <source>Nicht ins Gerät geschrieben: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non scritto nello strumento: %1</translation>
     </message>
 </context>
 <context>
     <name>tPeriodStep</name>
     <message>
         <source>Der Log enthält keine Werte.</source>
-        <translation type="unfinished"></translation>
+        <translation>La registrazione non contiene valori.</translation>
     </message>
     <message>
         <source>Beginn und Ende des Prüfzeitraums müssen Zeiten sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio e fine del periodo di prova devono essere istanti di tempo.</translation>
     </message>
     <message>
         <source>Das Ende des Prüfzeitraums liegt vor seinem Beginn.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fine del periodo di prova precede il suo inizio.</translation>
     </message>
     <message>
         <source>Der Prüfzeitraum liegt außerhalb des Logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il periodo di prova è al di fuori della registrazione.</translation>
     </message>
     <message>
         <source>Im Prüfzeitraum liegt kein Wert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il periodo di prova non contiene valori.</translation>
     </message>
     <message numerus="yes">
         <source>Im Prüfzeitraum liegt kein gültiger Wert (%n Fehlerwert(e)).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il periodo di prova non contiene alcun valore valido (%n valore in errore).</numerusform>
+            <numerusform>Il periodo di prova non contiene alcun valore valido (%n valori in errore).</numerusform>
         </translation>
     </message>
     <message>
         <source>Prüfzeitraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo di prova</translation>
     </message>
     <message>
         <source>Beginn</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio</translation>
     </message>
     <message>
         <source>Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Dauer</source>
@@ -3693,165 +3702,165 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Fehlerwerte (ausgeschlossen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori in errore (esclusi)</translation>
     </message>
     <message>
         <source>Hinweis</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Der Prüfzeitraum wurde auf den Log begrenzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il periodo di prova è stato limitato alla registrazione.</translation>
     </message>
     <message>
         <source>Zeitbezug</source>
-        <translation type="unfinished"></translation>
+        <translation>Riferimento temporale</translation>
     </message>
     <message>
         <source>seit Log-Beginn (der Log hat kein Datum)</source>
-        <translation type="unfinished"></translation>
+        <translation>dall&apos;inizio della registrazione (la registrazione non ha data)</translation>
     </message>
 </context>
 <context>
     <name>tPhaseCriterion</name>
     <message>
         <source>%1 vom Höchstwert</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dal valore massimo</translation>
     </message>
     <message>
         <source> % des Anfangswerts</source>
-        <translation type="unfinished"></translation>
+        <translation> % del valore iniziale</translation>
     </message>
     <message>
         <source>Ein Grenzwert in Prozent braucht einen Anfangswert über null.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un limite in percentuale richiede un valore iniziale maggiore di zero.</translation>
     </message>
     <message>
         <source>%1 %2 größer als erlaubt (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 maggiore del consentito (%3)</translation>
     </message>
     <message>
         <source>, mehr als die erweiterte Unsicherheit ± %1 (k = %2): keine Aussage über die Dichtheit (eine Erwärmung, ein Nachfüllen oder ein Fehler).</source>
-        <translation type="unfinished"></translation>
+        <translation>, più dell&apos;incertezza estesa ± %1 (k = %2): nessuna conclusione sulla tenuta (un riscaldamento, un rabbocco o un guasto).</translation>
     </message>
     <message>
         <source>Die erweiterte Unsicherheit ± %1 (k = %2) ist größer als der erlaubte Abfall %3: Auflösung und Streuung reichen für diese Prüfung nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;incertezza estesa ± %1 (k = %2) è maggiore del calo consentito %3: risoluzione e dispersione non bastano per questa prova.</translation>
     </message>
     <message>
         <source>%1 %2 nicht größer als erlaubt (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 non maggiore del consentito (%3)</translation>
     </message>
     <message>
         <source>keines (die Phase wird abgewartet)</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno (si attende la fine della fase)</translation>
     </message>
     <message>
         <source>kein Abfall über die Auflösung (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun calo oltre la risoluzione (%1)</translation>
     </message>
     <message>
         <source>%1 höchstens %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 al massimo %2 (%3)</translation>
     </message>
     <message>
         <source>%1 höchstens %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 al massimo %2</translation>
     </message>
     <message>
         <source>%1 von %2 bis %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 da %2 a %3</translation>
     </message>
     <message>
         <source>%1 %2 kleiner als verlangt (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 minore del richiesto (%3)</translation>
     </message>
     <message>
         <source>Die erweiterte Unsicherheit ± %1 ist größer als die halbe Breite des verlangten Bereichs: Auflösung und Streuung reichen für diese Prüfung nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;incertezza estesa ± %1 è maggiore della semiampiezza dell&apos;intervallo richiesto: risoluzione e dispersione non bastano per questa prova.</translation>
     </message>
     <message>
         <source>%1 %2 im verlangten Bereich</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 nell&apos;intervallo richiesto</translation>
     </message>
     <message>
         <source>erfüllt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>soddisfatto: %1</translation>
     </message>
     <message>
         <source>nicht erfüllt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non soddisfatto: %1</translation>
     </message>
     <message>
         <source>Leckrate höchstens %1 %/Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>tasso di perdita al massimo %1 %/anno</translation>
     </message>
     <message>
         <source>Eine Leckrate wird nur für einen Log der SF6-Dichte oder des SF6-Drucks berechnet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tasso di perdita viene calcolato solo per una registrazione di densità SF6 o di pressione SF6.</translation>
     </message>
 </context>
 <context>
     <name>tPhaseStep</name>
     <message>
         <source>Der Log enthält keine Werte.</source>
-        <translation type="unfinished"></translation>
+        <translation>La registrazione non contiene valori.</translation>
     </message>
     <message>
         <source>Der Druck erreicht %1 im Log nicht; der Beginn der Phase ist nicht zu finden.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pressione non raggiunge %1 nella registrazione; l&apos;inizio della fase non si trova.</translation>
     </message>
     <message>
         <source>Im Log ist kein Druckaufbau zu finden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella registrazione non si trova alcuna messa in pressione.</translation>
     </message>
     <message>
         <source>Eine Druckabsenkung um %1 ist im Log nicht zu finden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nella registrazione non si trova alcuna riduzione di pressione di %1.</translation>
     </message>
     <message>
         <source>entfällt bei diesen Eingaben</source>
-        <translation type="unfinished"></translation>
+        <translation>non prevista con questi dati inseriti</translation>
     </message>
     <message>
         <source>folgt</source>
-        <translation type="unfinished"></translation>
+        <translation>segue</translation>
     </message>
     <message>
         <source>nicht erreicht</source>
-        <translation type="unfinished"></translation>
+        <translation>non raggiunto</translation>
     </message>
     <message>
         <source> Der Beginn lässt sich von Hand setzen.</source>
-        <translation type="unfinished"></translation>
+        <translation> L&apos;inizio si può impostare a mano.</translation>
     </message>
     <message>
         <source>Der Beginn %1 liegt außerhalb des Logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;inizio %1 è al di fuori della registrazione.</translation>
     </message>
     <message>
         <source>läuft (noch %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>in corso (ancora %1)</translation>
     </message>
     <message>
         <source>Der Log endet %1 vor dem Ende der Phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>La registrazione termina %1 prima della fine della fase.</translation>
     </message>
     <message>
         <source>verlängert: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>prolungata: %1</translation>
     </message>
     <message>
         <source>ungültig: der Druck am Beginn (%1) liegt unter den verlangten %2</source>
-        <translation type="unfinished"></translation>
+        <translation>non valida: la pressione all&apos;inizio (%1) è inferiore ai %2 richiesti</translation>
     </message>
     <message>
         <source>ungültig: %1 ohne gültigen Wert (erlaubt höchstens %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>non valida: %1 senza valore valido (al massimo %2 consentiti)</translation>
     </message>
     <message>
         <source>Phase %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fase %1: %2</translation>
     </message>
     <message>
         <source>Stand</source>
@@ -3859,23 +3868,23 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source> (aus dem Druckverlauf)</source>
-        <translation type="unfinished"></translation>
+        <translation> (dall&apos;andamento della pressione)</translation>
     </message>
     <message>
         <source> (von Hand gesetzt)</source>
-        <translation type="unfinished"></translation>
+        <translation> (impostato a mano)</translation>
     </message>
     <message>
         <source> (verlängert um %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (prolungata di %1)</translation>
     </message>
     <message>
         <source>Beginn</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio</translation>
     </message>
     <message>
         <source>Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Dauer</source>
@@ -3883,404 +3892,404 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Anfang / Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio / fine</translation>
     </message>
     <message>
         <source>Höchst- / Tiefstwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore max. / min.</translation>
     </message>
     <message>
         <source>Abfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Calo</translation>
     </message>
     <message>
         <source>Unsicherheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Incertezza</translation>
     </message>
     <message>
         <source>± %1 (k = %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>± %1 (k = %2)</translation>
     </message>
     <message>
         <source>Leckrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasso di perdita</translation>
     </message>
     <message>
         <source>%1 %/Jahr ± %2 (k = %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %/anno ± %2 (k = %3)</translation>
     </message>
     <message>
         <source>Kriterium</source>
-        <translation type="unfinished"></translation>
+        <translation>Criterio</translation>
     </message>
     <message>
         <source>Größte Lücke</source>
-        <translation type="unfinished"></translation>
+        <translation>Lacuna più lunga</translation>
     </message>
     <message>
         <source>%1 (erlaubt %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (consentito %2)</translation>
     </message>
 </context>
 <context>
     <name>tPressureTestStep</name>
     <message>
         <source>Die Mindestprüfdauer darf nicht negativ sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>La durata minima della prova non deve essere negativa.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: der Log ist in Relativdruck; das Gasgesetz gilt für den Absolutdruck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna correzione di temperatura: la registrazione è in pressione relativa; la legge dei gas vale per la pressione assoluta.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: der Log sagt nicht, ob der Druck absolut oder relativ gemessen wurde; das Gasgesetz gilt nur für den Absolutdruck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna correzione di temperatura: la registrazione non dice se la pressione è stata misurata in assoluto o in relativo; la legge dei gas vale solo per la pressione assoluta.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: der Log ist in einer benutzerdefinierten Einheit, deren Nullpunkt nicht bekannt ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna correzione di temperatura: la registrazione è in un&apos;unità definita dall&apos;utente il cui zero non è noto.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: der Log enthält keinen Druck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna correzione di temperatura: la registrazione non contiene pressioni.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: der Log enthält keine Temperatur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna correzione di temperatura: la registrazione non contiene temperature.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: die Temperatur liegt nicht über dem absoluten Nullpunkt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna correzione di temperatura: la temperatura non è sopra lo zero assoluto.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: die Temperatureinheit des Logs ist unbekannt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna correzione di temperatura: l&apos;unità di temperatura della registrazione è sconosciuta.</translation>
     </message>
     <message>
         <source>Der Prüfzeitraum enthält nur einen gültigen Wert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il periodo di prova contiene un solo valore valido.</translation>
     </message>
     <message>
         <source>Prüfdauer %1 kürzer als verlangt (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>durata della prova %1 inferiore al richiesto (%2)</translation>
     </message>
     <message>
         <source>Mindestprüfdauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata minima della prova</translation>
     </message>
     <message>
         <source>Endwert temperaturkorrigiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore finale corretto in temperatura</translation>
     </message>
     <message>
         <source>Differenz temperaturkorrigiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenza corretta in temperatura</translation>
     </message>
     <message>
         <source>Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione</translation>
     </message>
     <message>
         <source>ideales Gas, Endwert auf die Anfangstemperatur bezogen; das Ergebnis beruht auf den gemessenen Werten</source>
-        <translation type="unfinished"></translation>
+        <translation>gas ideale, valore finale riferito alla temperatura iniziale; il risultato si basa sui valori misurati</translation>
     </message>
     <message>
         <source>Der erlaubte Abfall muss größer als null sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il calo consentito deve essere maggiore di zero.</translation>
     </message>
     <message>
         <source>Ein Abfall in Prozent braucht einen Anfangswert über null.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un calo in percentuale richiede un valore iniziale maggiore di zero.</translation>
     </message>
     <message>
         <source>%1 %2 größer als erlaubt (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 maggiore del consentito (%3)</translation>
     </message>
     <message>
         <source>, mehr als die erweiterte Unsicherheit ± %1 (k = %2): keine Aussage über die Dichtheit (eine Erwärmung, ein Nachfüllen oder ein Fehler).</source>
-        <translation type="unfinished"></translation>
+        <translation>, più dell&apos;incertezza estesa ± %1 (k = %2): nessuna conclusione sulla tenuta (un riscaldamento, un rabbocco o un guasto).</translation>
     </message>
     <message>
         <source>Die erweiterte Unsicherheit ± %1 (k = %2) ist größer als der erlaubte Abfall %3: Auflösung, Genauigkeit und Streuung reichen für diese Prüfung nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;incertezza estesa ± %1 (k = %2) è maggiore del calo consentito %3: risoluzione, accuratezza e dispersione non bastano per questa prova.</translation>
     </message>
     <message>
         <source>%1 %2 nicht größer als erlaubt (%3), Prüfdauer %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 non maggiore del consentito (%3), durata della prova %4</translation>
     </message>
     <message>
         <source> % des Anfangswerts</source>
-        <translation type="unfinished"></translation>
+        <translation> % del valore iniziale</translation>
     </message>
     <message>
         <source> (Anfang − Ende)</source>
-        <translation type="unfinished"></translation>
+        <translation> (inizio − fine)</translation>
     </message>
     <message>
         <source>Unsicherheit des Abfalls</source>
-        <translation type="unfinished"></translation>
+        <translation>Incertezza del calo</translation>
     </message>
     <message>
         <source>± %1 (k = 1), ± %2 (k = %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>± %1 (k = 1), ± %2 (k = %3)</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur nötig: die Dichte eines geschlossenen Gasraums hängt nicht von der Temperatur ab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna correzione di temperatura necessaria: la densità di un volume di gas chiuso non dipende dalla temperatura.</translation>
     </message>
 </context>
 <context>
     <name>tProfile</name>
     <message>
         <source>%1: kein Profil: %2 in Zeile %3, Spalte %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: non è un profilo: %2 alla riga %3, colonna %4</translation>
     </message>
     <message>
         <source>%1: kein Profil dieses Programms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: non è un profilo di questo programma</translation>
     </message>
     <message>
         <source>%1: das Profil hat keine gültige Formatversion</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: il profilo non ha una versione di formato valida</translation>
     </message>
     <message>
         <source>%1: das Profil hat die Formatversion %2; dieses Programm liest bis %3 (ein neueres Programm hat es geschrieben)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: il profilo ha la versione di formato %2; questo programma legge fino alla %3 (l&apos;ha scritto un programma più recente)</translation>
     </message>
     <message>
         <source>%1: die Gerätefamilie &quot;%2&quot; des Profils ist keine von %3, %4, %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la famiglia di strumenti &quot;%2&quot; del profilo non è una tra %3, %4, %5</translation>
     </message>
     <message>
         <source>%1: das Profil enthält keine Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: il profilo non contiene impostazioni</translation>
     </message>
     <message>
         <source>%1: der Wert von %2 ist kein Text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: il valore di %2 non è un testo</translation>
     </message>
     <message>
         <source>%1: kann nicht gelesen werden (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: non leggibile (%2)</translation>
     </message>
     <message>
         <source>%1: %2 Bytes, größer als ein Profil sein darf (1 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 byte, più di quanto possa essere un profilo (1 MB)</translation>
     </message>
     <message>
         <source>%1: größer als ein Profil sein darf (1 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: più grande di quanto possa essere un profilo (1 MB)</translation>
     </message>
     <message>
         <source>Das Profil hat die Formatversion %1; dieses Programm liest bis %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo ha la versione di formato %1; questo programma legge fino alla %2.</translation>
     </message>
     <message>
         <source>Das Profil ist für ein %1, dieses Gerät ist ein %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo è per un %1, questo strumento è un %2.</translation>
     </message>
     <message>
         <source>%1 wird nie aus einem Profil übernommen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non viene mai acquisito da un profilo</translation>
     </message>
     <message>
         <source>%1 gibt es bei diesem Modell oder dieser Firmware nicht</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non esiste su questo modello o con questo firmware</translation>
     </message>
     <message>
         <source>%1 ist durch den Schreibschutz des Geräts gesperrt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è bloccato dalla protezione da scrittura dello strumento</translation>
     </message>
     <message>
         <source>%1 ist keine Einstellung dieses Programms; übersprungen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un&apos;impostazione di questo programma; saltato</translation>
     </message>
     <message>
         <source>%1: nicht gesendet, das Gerät antwortet nicht mehr</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: non inviato, lo strumento non risponde più</translation>
     </message>
     <message>
         <source>%1: das Gerät hat danach den Wert %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: lo strumento ha poi il valore %2</translation>
     </message>
     <message>
         <source>%1: der Schlüssel &quot;%2&quot; steht zweimal im Profil</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la chiave &quot;%2&quot; compare due volte nel profilo</translation>
     </message>
     <message>
         <source>Das Profil nennt kein Modell; es passt nur auf Geräte des Modells, von dem es gespeichert wurde.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo non indica alcun modello; è adatto solo agli strumenti del modello da cui è stato salvato.</translation>
     </message>
     <message>
         <source>Das Gerät nennt sein Modell nicht; ob das Profil passt, lässt sich nicht prüfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento non indica il suo modello; non si può verificare se il profilo è adatto.</translation>
     </message>
 </context>
 <context>
     <name>tProgramExpression</name>
     <message>
         <source>länger als %1 Zeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>più di %1 caratteri</translation>
     </message>
     <message>
         <source>unerwartetes Zeichen „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>carattere inatteso “%1”</translation>
     </message>
     <message>
         <source>Ausdruck „%1“: %2 (Zeichen %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>espressione “%1”: %2 (carattere %3)</translation>
     </message>
     <message>
         <source>zu tief geschachtelt</source>
-        <translation type="unfinished"></translation>
+        <translation>annidamento troppo profondo</translation>
     </message>
     <message>
         <source>Ausdruck endet zu früh</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;espressione termina troppo presto</translation>
     </message>
     <message>
         <source>„)“ fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>manca “)”</translation>
     </message>
     <message>
         <source>keine Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un numero</translation>
     </message>
     <message>
         <source>unbekannte Funktion „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>funzione sconosciuta “%1”</translation>
     </message>
     <message>
         <source>„)“ oder „,“ fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>manca “)” o “,”</translation>
     </message>
     <message numerus="yes">
         <source>%1() mit %n Argument(en)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1() con %n argomento</numerusform>
+            <numerusform>%1() con %n argomenti</numerusform>
         </translation>
     </message>
     <message>
         <source>„%1“ ist nicht angegeben</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” non è indicato</translation>
     </message>
     <message>
         <source>kein Ausdruck</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna espressione</translation>
     </message>
     <message>
         <source>„%1“ ergibt keine endliche Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” non dà un numero finito</translation>
     </message>
 </context>
 <context>
     <name>tProgramStep</name>
     <message>
         <source>Das Prüfprogramm „%1“ hat keine Zahl-Eingabe „%2“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma di prova “%1” non ha un dato numerico “%2”.</translation>
     </message>
     <message>
         <source>Das Prüfprogramm „%1“ hat keine Text-Eingabe „%2“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma di prova “%1” non ha un dato di testo “%2”.</translation>
     </message>
     <message>
         <source>Eingabe fehlt: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dato mancante: %1 (%2)</translation>
     </message>
     <message>
         <source>%1: keine Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: non è un numero</translation>
     </message>
     <message>
         <source>%1: %2 ist keiner der Werte %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 non è nessuno dei valori %3</translation>
     </message>
     <message>
         <source>%1: %2 ist kleiner als %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 è minore di %3 %4</translation>
     </message>
     <message>
         <source>%1: %2 ist größer als %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 è maggiore di %3 %4</translation>
     </message>
     <message>
         <source>Der Prüfdruck %1 %2 ist nicht größer als null.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pressione di prova %1 %2 non è maggiore di zero.</translation>
     </message>
     <message>
         <source>Kein Prüfprogramm gewählt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun programma di prova scelto.</translation>
     </message>
     <message numerus="yes">
         <source>Das Prüfprogramm hat nur %n Phase(n).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il programma di prova ha solo %n fase.</numerusform>
+            <numerusform>Il programma di prova ha solo %n fasi.</numerusform>
         </translation>
     </message>
     <message>
         <source>Der Messbereich muss größer als null sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il campo di misura deve essere maggiore di zero.</translation>
     </message>
     <message>
         <source>Die Dauer der Phase „%1“ ist %2 min; sie muss zwischen 0 und %3 min liegen.</source>
-        <translation type="unfinished"></translation>
+        <translation>La durata della fase “%1” è %2 min; deve essere compresa tra 0 e %3 min.</translation>
     </message>
     <message>
         <source>Die Druckabsenkung der Phase „%1“ muss größer als null sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>La riduzione di pressione della fase “%1” deve essere maggiore di zero.</translation>
     </message>
     <message>
         <source>Eine Verlängerung der Phase „%1“ ist %2 min; sie muss größer als null sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un prolungamento della fase “%1” è di %2 min; deve essere maggiore di zero.</translation>
     </message>
     <message>
         <source>Der Log ist in „%1“; das Prüfprogramm „%2“ rechnet mit Drücken in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La registrazione è in “%1”; il programma di prova “%2” calcola con pressioni in %3.</translation>
     </message>
     <message>
         <source>Prüfprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma di prova</translation>
     </message>
     <message>
         <source>Regelwerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Normativa</translation>
     </message>
     <message>
         <source>Prüfart</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di prova</translation>
     </message>
     <message>
         <source>–</source>
-        <translation type="unfinished"></translation>
+        <translation>–</translation>
     </message>
     <message>
         <source>Prüfdruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione di prova</translation>
     </message>
 </context>
 <context>
     <name>tProgramVerdictStep</name>
     <message>
         <source>Keine gültige Prüfung. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna prova valida. %1</translation>
     </message>
     <message>
         <source>Die Prüfung läuft.</source>
-        <translation type="unfinished"></translation>
+        <translation>La prova è in corso.</translation>
     </message>
     <message>
         <source>Jede Phase ist bestanden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni fase è superata.</translation>
     </message>
     <message>
         <source>Das Prüfprogramm entscheidet in keiner Phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il programma di prova non decide in nessuna fase.</translation>
     </message>
     <message>
         <source>Ergebnis der Prüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato della prova</translation>
     </message>
     <message>
         <source>Ergebnis</source>
@@ -4288,60 +4297,60 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>– (noch keines)</source>
-        <translation type="unfinished"></translation>
+        <translation>– (ancora nessuno)</translation>
     </message>
     <message>
         <source>Begründung</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivazione</translation>
     </message>
 </context>
 <context>
     <name>tQnNumberEdit</name>
     <message>
         <source>Erlaubt sind Werte von %1 bis %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori consentiti: da %1 a %2.</translation>
     </message>
     <message>
         <source>Bitte eine Zahl eingeben. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un numero. %1</translation>
     </message>
     <message>
         <source>Bitte eine Zahl eingeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un numero.</translation>
     </message>
 </context>
 <context>
     <name>tRecordedLog</name>
     <message>
         <source>Der Kopf ist nicht der einer Aufzeichnung.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intestazione non è quella di un&apos;acquisizione.</translation>
     </message>
     <message>
         <source>Die Aufzeichnung hat das Format %1; dieses Programm liest bis %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;acquisizione ha il formato %1; questo programma legge fino al %2.</translation>
     </message>
     <message>
         <source>Die Werte der Aufzeichnung sind beschädigt (%1 Bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>I valori dell&apos;acquisizione sono danneggiati (%1 byte).</translation>
     </message>
     <message>
         <source>Die Werte der Aufzeichnung sind beschädigt (Zeile %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>I valori dell&apos;acquisizione sono danneggiati (riga %1).</translation>
     </message>
     <message>
         <source>Die Aufzeichnung für das Archiv kann nicht weitergeschrieben werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile continuare a scrivere l&apos;acquisizione per l&apos;archivio: %1</translation>
     </message>
     <message>
         <source>Die Aufzeichnung für das Archiv kann nicht gelesen werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l&apos;acquisizione per l&apos;archivio: %1</translation>
     </message>
 </context>
 <context>
     <name>tRegisterSheet</name>
     <message>
         <source>Seite %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1</translation>
     </message>
     <message>
         <source>Schaltfeld</source>
@@ -4357,7 +4366,7 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>gelöscht</source>
-        <translation type="unfinished"></translation>
+        <translation>eliminato</translation>
     </message>
     <message>
         <source>korrigiert durch Nr. %1</source>
@@ -4369,27 +4378,27 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Der Registerauszug braucht eine grafische Anwendung (auch ohne Bildschirm).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;estratto del registro richiede un&apos;applicazione grafica (anche senza schermo).</translation>
     </message>
     <message>
         <source>Aufzeichnungen zu SF6-Anlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazioni sulle apparecchiature SF6</translation>
     </message>
     <message>
         <source>Aufzeichnungen zu SF6-Anlagen · erstellt %1 · VELK-QVT %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazioni sulle apparecchiature SF6 · creato il %1 · VELK-QVT %2</translation>
     </message>
     <message>
         <source>Aufzeichnungen zu SF6-Anlagen (Anlagenregister)</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazioni sulle apparecchiature SF6 (registro impianti)</translation>
     </message>
     <message>
         <source>Das Register enthält keine Anlage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il registro non contiene impianti.</translation>
     </message>
     <message>
         <source>%1 %2 – Standort %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 – sito %3</translation>
     </message>
     <message>
         <source>Anschrift</source>
@@ -4397,23 +4406,23 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Messstelle %1 (Nr. %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di misura %1 (n. %2)</translation>
     </message>
     <message>
         <source>Leitung, Volumen %1 l, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Condotta, volume %1 l, %2</translation>
     </message>
     <message>
         <source>Gasraum %1 (Nr. %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartimento gas %1 (n. %2)</translation>
     </message>
     <message>
         <source>Gas %1, Nennfüllmenge %2 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas %1, carica nominale %2 kg</translation>
     </message>
     <message>
         <source>Bemessungsfülldichte %1 kg/m³, Alarm bei %2 kg/m³</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità di riempimento nominale %1 kg/m³, allarme a %2 kg/m³</translation>
     </message>
     <message>
         <source>Tag %1</source>
@@ -4421,7 +4430,7 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Gas nachgefüllt und zurückgewonnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas rabboccato e recuperato</translation>
     </message>
     <message>
         <source>Nr.</source>
@@ -4469,11 +4478,11 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Summen (gültige Einträge): Füllung %1 kg, nachgefüllt %2 kg, zurückgewonnen %3 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Totali (voci valide): carica %1 kg, rabboccati %2 kg, recuperati %3 kg</translation>
     </message>
     <message>
         <source>Dichtheitsprüfungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Prove di tenuta</translation>
     </message>
     <message>
         <source>Verfahren</source>
@@ -4505,7 +4514,7 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Nr. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>N. %1</translation>
     </message>
     <message>
         <source>Leckrate je Jahr (%/Jahr): %1</source>
@@ -4513,7 +4522,7 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Alarmdichte erreicht beim jetzigen Verlauf voraussichtlich am %1 (gerechnet ab %2, %3 kg/m³)</source>
-        <translation type="unfinished"></translation>
+        <translation>Con l&apos;andamento attuale la densità di allarme sarà presumibilmente raggiunta il %1 (calcolato dal %2, %3 kg/m³)</translation>
     </message>
     <message>
         <source>Alarmdichte beim jetzigen Verlauf nicht absehbar</source>
@@ -4521,15 +4530,15 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Journal des Archivs bei Erstellung: Eintrag %1, SHA-256 %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Giornale dell&apos;archivio alla creazione: voce %1, SHA-256 %2%3</translation>
     </message>
     <message>
         <source> – DIE PRÜFUNG DES JOURNALS MELDET ABWEICHUNGEN</source>
-        <translation type="unfinished"></translation>
+        <translation> – LA VERIFICA DEL GIORNALE SEGNALA DIFFERENZE</translation>
     </message>
     <message>
         <source>Jede spätere Änderung des Archivs verändert diese Prüfsumme oder hängt neue Einträge an; &quot;velk-qvt-cli archive verify&quot; prüft die Kette.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni modifica successiva dell&apos;archivio cambia questa somma di controllo o aggiunge nuove voci; &quot;velk-qvt-cli archive verify&quot; verifica la catena.</translation>
     </message>
 </context>
 <context>
@@ -4540,31 +4549,31 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Auto-Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegnimento automatico</translation>
     </message>
     <message>
         <source>Displaybeleuchtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminazione del display</translation>
     </message>
     <message>
         <source>Bluetooth Low Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth Low Energy</translation>
     </message>
     <message>
         <source>Benutzereinheit 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità utente 1</translation>
     </message>
     <message>
         <source>Benutzereinheit 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità utente 2</translation>
     </message>
     <message>
         <source>Benutzereinheit 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità utente 3</translation>
     </message>
     <message>
         <source>Haupteinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità principale</translation>
     </message>
     <message>
         <source>Dichteeinheit</source>
@@ -4576,19 +4585,19 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Alarm Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme min.</translation>
     </message>
     <message>
         <source>Alarm Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme max.</translation>
     </message>
     <message>
         <source>Tara</source>
-        <translation type="unfinished"></translation>
+        <translation>Tara</translation>
     </message>
     <message>
         <source>Dichte Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità del fluido</translation>
     </message>
     <message>
         <source>Abtastrate</source>
@@ -4596,31 +4605,31 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Einheit Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità di frequenza</translation>
     </message>
     <message>
         <source>Zeit für Mittelwert (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di media (s)</translation>
     </message>
     <message>
         <source>Displayfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro del display</translation>
     </message>
     <message>
         <source>Zweite Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconda visualizzazione</translation>
     </message>
     <message>
         <source>Stellen der Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifre visualizzate</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>Spannefaktor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattore di span</translation>
     </message>
     <message>
         <source>Datumsformat</source>
@@ -4632,7 +4641,7 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Messstellen-Nr.</source>
@@ -4644,23 +4653,23 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Log-Dauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata della registrazione</translation>
     </message>
     <message>
         <source>Log-Startzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di inizio della registrazione</translation>
     </message>
     <message>
         <source>Niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>Basso</translation>
     </message>
     <message>
         <source>Mittel</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <source>Hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Temperatur</source>
@@ -4668,7 +4677,7 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Spitzenwerte</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori di picco</translation>
     </message>
     <message>
         <source>Mittelwert</source>
@@ -4680,147 +4689,147 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme</translation>
     </message>
 </context>
 <context>
     <name>tSettingTexts</name>
     <message>
         <source>Ein</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Spento</translation>
     </message>
     <message>
         <source>%1, Faktor %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, fattore %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>tSettingValues</name>
     <message>
         <source>%1: &quot;%2&quot; hat keine Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; non ha unità</translation>
     </message>
     <message>
         <source>%1 (auf diesem Gerät)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (su questo strumento)</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist keine Zahl mit oder ohne Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; non è un numero con o senza unità</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; hat nicht die Form NAME:FAKTOR</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; non ha la forma NOME:FATTORE</translation>
     </message>
     <message>
         <source>%1: der Name &quot;%2&quot; muss 1 bis %3 Zeichen haben (ASCII, ohne Leerzeichen)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: il nome &quot;%2&quot; deve avere da 1 a %3 caratteri (ASCII, senza spazi)</translation>
     </message>
     <message>
         <source>%1: der Faktor muss größer als 0 sein</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: il fattore deve essere maggiore di 0</translation>
     </message>
     <message>
         <source>%1: die Spanne muss größer als 0 sein</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: lo span deve essere maggiore di 0</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist weder off noch H:MM:SS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; non è né off né H:MM:SS</translation>
     </message>
     <message>
         <source>tag: &quot;%1&quot; darf höchstens 16 Zeichen haben (ASCII)</source>
-        <translation type="unfinished"></translation>
+        <translation>tag: &quot;%1&quot; deve avere al massimo 16 caratteri (ASCII)</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist keine Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; non è un numero</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist kein Datum der Form yyyy-mm-dd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; non è una data nella forma yyyy-mm-dd</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist keine Uhrzeit der Form hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; non è un&apos;ora nella forma hh:mm:ss</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist keiner der Werte %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; non è nessuno dei valori %3</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist keine ganze Zahl von %3 bis %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; non è un numero intero da %3 a %4</translation>
     </message>
     <message>
         <source>%1: der Name &quot;%2&quot; darf kein &quot;;&quot; enthalten (es trennt die Felder eines Befehls)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: il nome &quot;%2&quot; non deve contenere &quot;;&quot; (separa i campi di un comando)</translation>
     </message>
     <message>
         <source>%1: %2 %3 liegt außerhalb des Messbereichs des Sensors (%4 bis %5 %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 è fuori dal campo di misura del sensore (da %4 a %5 %3)</translation>
     </message>
     <message>
         <source>tare: &quot;%1&quot; ist weder off, on, WERT noch off oder on mit WERT</source>
-        <translation type="unfinished"></translation>
+        <translation>tare: &quot;%1&quot; non è né off, né on, né VALORE, né off oppure on con VALORE</translation>
     </message>
 </context>
 <context>
     <name>tSimulation</name>
     <message>
         <source>Das simulierte Gerät %1 kann nicht gestartet werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare lo strumento simulato %1: %2</translation>
     </message>
     <message>
         <source>Für das simulierte Gerät %1 ist keine COM-Port-Nummer zwischen %2 und %3 frei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun numero di porta COM tra %2 e %3 è libero per lo strumento simulato %1.</translation>
     </message>
 </context>
 <context>
     <name>tStatisticsStep</name>
     <message>
         <source>Kennwerte</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori caratteristici</translation>
     </message>
     <message>
         <source>Anfangswert</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore iniziale</translation>
     </message>
     <message>
         <source>Endwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore finale</translation>
     </message>
     <message>
         <source>Differenz (Ende − Anfang)</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenza (fine − inizio)</translation>
     </message>
     <message>
         <source>Änderung pro Stunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Variazione all&apos;ora</translation>
     </message>
     <message>
         <source>/h</source>
-        <translation type="unfinished"></translation>
+        <translation>/h</translation>
     </message>
     <message>
         <source>– (ein Zeitpunkt)</source>
-        <translation type="unfinished"></translation>
+        <translation>– (un solo istante)</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimo</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Massimo</translation>
     </message>
     <message>
         <source>Mittelwert</source>
@@ -4828,339 +4837,339 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Standardabweichung</source>
-        <translation type="unfinished"></translation>
+        <translation>Deviazione standard</translation>
     </message>
     <message>
         <source>Temperatur Anfang / Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura inizio / fine</translation>
     </message>
     <message>
         <source>Temperaturänderung</source>
-        <translation type="unfinished"></translation>
+        <translation>Variazione di temperatura</translation>
     </message>
 </context>
 <context>
     <name>tTemperaturEinheit</name>
     <message>
         <source>Umrechnung nicht implementiert!</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione non implementata!</translation>
     </message>
     <message>
         <source>Einheit %1 nicht unterstützt!</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità %1 non supportata!</translation>
     </message>
 </context>
 <context>
     <name>tTesmo</name>
     <message>
         <source>Firmware-Upload abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento del firmware interrotto</translation>
     </message>
     <message>
         <source>Falsche Datenlänge (erwartet = %1, empfangen = %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza dati errata (attesa = %1, ricevuta = %2)</translation>
     </message>
 </context>
 <context>
     <name>tTestEvaluator</name>
     <message>
         <source>Auswertung eines Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutazione di una registrazione</translation>
     </message>
 </context>
 <context>
     <name>tTestFigures</name>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna</translation>
     </message>
     <message>
         <source>Nr. %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>n. %1 (%2)</translation>
     </message>
     <message numerus="yes">
         <source> und %n weitere</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> e %n altro</numerusform>
+            <numerusform> e altri %n</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1 Tage (%2 h)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 giorni (%2 h)</translation>
     </message>
     <message>
         <source>Druckprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova di pressione</translation>
     </message>
     <message>
         <source>Druckabfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Calo di pressione</translation>
     </message>
     <message>
         <source>Erlaubter Druckabfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Calo di pressione consentito</translation>
     </message>
     <message>
         <source>Der Druck stieg um %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La pressione è aumentata di %1</translation>
     </message>
     <message>
         <source>Dichteprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova di densità</translation>
     </message>
     <message>
         <source>Dichteabfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Calo di densità</translation>
     </message>
     <message>
         <source>Erlaubter Dichteabfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Calo di densità consentito</translation>
     </message>
     <message>
         <source>Die Dichte stieg um %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La densità è aumentata di %1</translation>
     </message>
     <message>
         <source>Prüfung auf Abfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova di calo</translation>
     </message>
     <message>
         <source>Abfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Calo</translation>
     </message>
     <message>
         <source>Erlaubter Abfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Calo consentito</translation>
     </message>
     <message>
         <source>Der Wert stieg um %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il valore è aumentato di %1</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
 </context>
 <context>
     <name>tTestProgram</name>
     <message>
         <source>%1, Zeile %2, Spalte %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, riga %2, colonna %3: %4</translation>
     </message>
     <message>
         <source>unbekannter Schlüssel „%1“ (bekannt: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>chiave sconosciuta “%1” (note: %2)</translation>
     </message>
     <message>
         <source>ein Objekt {…} erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>atteso un oggetto {…}</translation>
     </message>
     <message>
         <source>„%1“: eine Liste […] erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”: attesa una lista […]</translation>
     </message>
     <message>
         <source>„%1“: höchstens %2 Einträge</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”: al massimo %2 voci</translation>
     </message>
     <message>
         <source>„%1“: ein Text erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”: atteso un testo</translation>
     </message>
     <message>
         <source>„%1“: höchstens %2 Zeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”: al massimo %2 caratteri</translation>
     </message>
     <message>
         <source>„%1“: ein Text oder {&quot;de&quot;: …, &quot;en&quot;: …} erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”: atteso un testo o {&quot;de&quot;: …, &quot;en&quot;: …}</translation>
     </message>
     <message>
         <source>„%1“ ist leer</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” è vuoto</translation>
     </message>
     <message>
         <source>„%1“: eine Zahl erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”: atteso un numero</translation>
     </message>
     <message>
         <source>„%1“: true oder false erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”: atteso true o false</translation>
     </message>
     <message>
         <source>„%1“ fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>manca “%1”</translation>
     </message>
     <message>
         <source>„%1“: eine Zahl oder ein Ausdruck erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”: atteso un numero o un&apos;espressione</translation>
     </message>
     <message>
         <source>„%1“ kennt den Namen „%2“ nicht (bekannt: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” non conosce il nome “%2” (noti: %3)</translation>
     </message>
     <message>
         <source>„%1“ ist kein Name (Buchstaben, Ziffern, _; höchstens 40 Zeichen)</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” non è un nome (lettere, cifre, _; al massimo 40 caratteri)</translation>
     </message>
     <message>
         <source>der Name „%1“ ist schon vergeben</source>
-        <translation type="unfinished"></translation>
+        <translation>il nome “%1” è già usato</translation>
     </message>
     <message>
         <source>„kind“: number, pressure, choice oder text erwartet, nicht „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>“kind”: atteso number, pressure, choice o text, non “%1”</translation>
     </message>
     <message>
         <source>„max“ ist kleiner als „min“</source>
-        <translation type="unfinished"></translation>
+        <translation>“max” è minore di “min”</translation>
     </message>
     <message>
         <source>„default“ liegt außerhalb von „min“ und „max“</source>
-        <translation type="unfinished"></translation>
+        <translation>“default” è fuori da “min” e “max”</translation>
     </message>
     <message>
         <source>„choices“ nur bei „kind“: „choice“</source>
-        <translation type="unfinished"></translation>
+        <translation>“choices” solo con “kind”: “choice”</translation>
     </message>
     <message>
         <source>„value“ fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>manca “value”</translation>
     </message>
     <message>
         <source>eine Auswahl braucht „choices“</source>
-        <translation type="unfinished"></translation>
+        <translation>una scelta richiede “choices”</translation>
     </message>
     <message>
         <source>„default“ ist keiner der Werte von „choices“</source>
-        <translation type="unfinished"></translation>
+        <translation>“default” non è nessuno dei valori di “choices”</translation>
     </message>
     <message>
         <source>„kind“: eines von %1 erwartet, nicht „%2“</source>
-        <translation type="unfinished"></translation>
+        <translation>“kind”: atteso uno tra %1, non “%2”</translation>
     </message>
     <message>
         <source>„from“: start oder maximum erwartet, nicht „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>“from”: atteso start o maximum, non “%1”</translation>
     </message>
     <message>
         <source>die Phase „%1“ gibt es schon</source>
-        <translation type="unfinished"></translation>
+        <translation>la fase “%1” esiste già</translation>
     </message>
     <message>
         <source>„start“: eines von %1 erwartet, nicht „%2“</source>
-        <translation type="unfinished"></translation>
+        <translation>“start”: atteso uno tra %1, non “%2”</translation>
     </message>
     <message>
         <source>eine Verlängerung braucht ein Kriterium der Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>un prolungamento richiede un criterio della fase</translation>
     </message>
     <message>
         <source>„criterion“ fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>manca “criterion”</translation>
     </message>
     <message>
         <source>eine Verlängerung braucht ein Kriterium</source>
-        <translation type="unfinished"></translation>
+        <translation>un prolungamento richiede un criterio</translation>
     </message>
     <message>
         <source>%1: %2 Bytes, größer als ein Prüfprogramm sein darf (%3 KiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 byte, più di quanto possa essere un programma di prova (%3 KiB)</translation>
     </message>
     <message>
         <source>%1, Zeile %2, Spalte %3: kein JSON: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, riga %2, colonna %3: non è JSON: %4</translation>
     </message>
     <message>
         <source>%1, Zeile %2, Spalte %3: der Schlüssel „%4“ steht zweimal in einem Objekt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, riga %2, colonna %3: la chiave “%4” compare due volte in un oggetto</translation>
     </message>
     <message>
         <source>kein Prüfprogramm (&quot;format&quot;: &quot;%1&quot; fehlt)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un programma di prova (manca &quot;format&quot;: &quot;%1&quot;)</translation>
     </message>
     <message>
         <source>„formatVersion“ muss eine ganze Zahl ab 1 sein</source>
-        <translation type="unfinished"></translation>
+        <translation>“formatVersion” deve essere un numero intero da 1 in su</translation>
     </message>
     <message>
         <source>Formatversion %1 ist unbekannt; dieses Programm liest bis %2 (ein neueres Programm hat die Datei geschrieben)</source>
-        <translation type="unfinished"></translation>
+        <translation>la versione di formato %1 è sconosciuta; questo programma legge fino alla %2 (il file è stato scritto da un programma più recente)</translation>
     </message>
     <message>
         <source>„id“: Kleinbuchstaben, Ziffern, . _ -; höchstens 64 Zeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>“id”: lettere minuscole, cifre, . _ -; al massimo 64 caratteri</translation>
     </message>
     <message>
         <source>„%1“ ist keine Druckeinheit des Programms (bar, mbar, Pa, kPa, psi …)</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” non è un&apos;unità di pressione del programma (bar, mbar, Pa, kPa, psi …)</translation>
     </message>
     <message>
         <source>ein Druck als Eingabe braucht „pressureUnit“</source>
-        <translation type="unfinished"></translation>
+        <translation>una pressione come dato inserito richiede “pressureUnit”</translation>
     </message>
     <message>
         <source>die Eingabe „testPressure“ muss ein Druck sein (&quot;kind&quot;: &quot;pressure&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>il dato “testPressure” deve essere una pressione (&quot;kind&quot;: &quot;pressure&quot;)</translation>
     </message>
     <message>
         <source>„testPressure“ ist schon eine Eingabe</source>
-        <translation type="unfinished"></translation>
+        <translation>“testPressure” è già un dato inserito</translation>
     </message>
     <message>
         <source>ein Prüfdruck braucht „pressureUnit“</source>
-        <translation type="unfinished"></translation>
+        <translation>una pressione di prova richiede “pressureUnit”</translation>
     </message>
     <message>
         <source>Anforderungen an das Messgerät brauchen „pressureUnit“</source>
-        <translation type="unfinished"></translation>
+        <translation>i requisiti dello strumento di misura richiedono “pressureUnit”</translation>
     </message>
     <message>
         <source>„maxGapSeconds“ muss größer als null sein</source>
-        <translation type="unfinished"></translation>
+        <translation>“maxGapSeconds” deve essere maggiore di zero</translation>
     </message>
     <message>
         <source>ein Prüfprogramm braucht mindestens eine Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>un programma di prova richiede almeno una fase</translation>
     </message>
     <message>
         <source>ein Zieldruck braucht „pressureUnit“</source>
-        <translation type="unfinished"></translation>
+        <translation>una pressione obiettivo richiede “pressureUnit”</translation>
     </message>
     <message>
         <source>„%1“ ist kein Feld des Protokolls (%2 oder eine Text-Eingabe)</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” non è un campo del rapporto (%2 o un dato di testo)</translation>
     </message>
 </context>
 <context>
     <name>tTestProgramLibrary</name>
     <message>
         <source>%1: mehr als %2 Dateien; der Ordner wird nicht gelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: più di %2 file; la cartella non viene letta</translation>
     </message>
     <message>
         <source>%1: kann nicht gelesen werden (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: non leggibile (%2)</translation>
     </message>
 </context>
 <context>
     <name>tTestProtocol</name>
     <message>
         <source>VELK-QVT %1 · erstellt %2</source>
-        <translation type="unfinished"></translation>
+        <translation>VELK-QVT %1 · creato il %2</translation>
     </message>
     <message>
         <source>Werte des Prüfzeitraums (Schrittweite %1 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori del periodo di prova (passo %1 s)</translation>
     </message>
     <message>
         <source>Nr.</source>
@@ -5168,23 +5177,23 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <source>Die Tabelle endet nach %1 Zeilen; eine größere Schrittweite zeigt den ganzen Zeitraum.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabella termina dopo %1 righe; un passo più grande mostra l&apos;intero periodo.</translation>
     </message>
     <message>
         <source>Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Ort, Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Luogo, data</translation>
     </message>
     <message>
         <source>Unterschrift %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma %1</translation>
     </message>
     <message>
         <source>Prüfprotokoll</source>
@@ -5192,35 +5201,35 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Auftrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Commessa</translation>
     </message>
     <message>
         <source>Firma</source>
-        <translation type="unfinished"></translation>
+        <translation>Azienda</translation>
     </message>
     <message>
         <source>Prüfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecnico</translation>
     </message>
     <message>
         <source>Kunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente</translation>
     </message>
     <message>
         <source>Anlage / Ort</source>
-        <translation type="unfinished"></translation>
+        <translation>Impianto / luogo</translation>
     </message>
     <message>
         <source>Prüfobjekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto della prova</translation>
     </message>
     <message>
         <source>Messgerät und Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento di misura e registrazione</translation>
     </message>
     <message>
         <source>Modell</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello</translation>
     </message>
     <message>
         <source>Seriennummer</source>
@@ -5244,15 +5253,15 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Werte im Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori nella registrazione</translation>
     </message>
     <message>
         <source>Intervall</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Messgröße</source>
@@ -5268,19 +5277,19 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Verlauf des ganzen Logs (Prüfzeitraum hinterlegt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Andamento dell&apos;intera registrazione (periodo di prova evidenziato)</translation>
     </message>
     <message>
         <source>Kein ausgewerteter Prüfzeitraum: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun periodo di prova valutato: %1</translation>
     </message>
     <message>
         <source>Das Protokoll kann nicht gezeichnet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile disegnare il rapporto.</translation>
     </message>
     <message>
         <source>Das Protokoll braucht eine grafische Anwendung (auch ohne Bildschirm).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rapporto richiede un&apos;applicazione grafica (anche senza schermo).</translation>
     </message>
     <message>
         <source>Abtastrate</source>
@@ -5288,7 +5297,7 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Herkunft</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>Aufzeichnung der Live-Werte</source>
@@ -5296,39 +5305,39 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Kein Nachweis der Daten (siehe „Nachweis der Daten“)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna prova dei dati (vedere “Prova dei dati”)</translation>
     </message>
     <message>
         <source>SHA-256 der Werte-Datei (CSV): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 del file dei valori (CSV): %1</translation>
     </message>
     <message>
         <source>Log-Archiv, Eintrag %1, SHA-256 des Logs: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivio delle registrazioni, voce %1, SHA-256 della registrazione: %2</translation>
     </message>
     <message>
         <source>Nachweis der Daten</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova dei dati</translation>
     </message>
     <message>
         <source>Log-Archiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivio delle registrazioni</translation>
     </message>
     <message>
         <source>Eintrag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voce %1</translation>
     </message>
     <message>
         <source>SHA-256 des Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 della registrazione</translation>
     </message>
     <message>
         <source>Kopf und Werte des Logs, wie das Gerät sie lieferte; im Archiv geprüft mit „velk-qvt-cli archive verify %1“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intestazione e valori della registrazione come li ha forniti lo strumento; verificati nell&apos;archivio con “velk-qvt-cli archive verify %1”.</translation>
     </message>
     <message>
         <source>Hinweis</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Prüfsumme bei der Übernahme ins neue Format neu berechnet</source>
@@ -5336,63 +5345,63 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Werte-Datei (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>File dei valori (CSV)</translation>
     </message>
     <message>
         <source>SHA-256 der Werte-Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 del file dei valori</translation>
     </message>
     <message>
         <source>Die Datei liegt dem Protokoll bei; ihre SHA-256 (etwa mit „sha256sum“) muss diesem Wert gleichen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è allegato al rapporto; il suo SHA-256 (calcolato ad es. con “sha256sum”) deve essere uguale a questo valore.</translation>
     </message>
     <message>
         <source>Nachweis</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova documentale</translation>
     </message>
     <message>
         <source>Keiner: der Log ist nicht im Archiv, und keine Datei der Werte wurde neben dem Protokoll geschrieben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna: la registrazione non è nell&apos;archivio e nessun file dei valori è stato scritto accanto al rapporto.</translation>
     </message>
     <message>
         <source>Unterschrift des Prüfers %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma del tecnico %1</translation>
     </message>
     <message>
         <source>Unterschrift des Kunden %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma del cliente %1</translation>
     </message>
     <message>
         <source>importiert aus der Datei „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>importata dal file “%1”</translation>
     </message>
     <message>
         <source>SHA-256 der Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 del file</translation>
     </message>
     <message>
         <source>vom Messgerät nicht gemeldet</source>
-        <translation type="unfinished"></translation>
+        <translation>non segnalato dallo strumento di misura</translation>
     </message>
     <message>
         <source>Verlauf des ganzen Logs (Phasen hinterlegt und nummeriert)</source>
-        <translation type="unfinished"></translation>
+        <translation>Andamento dell&apos;intera registrazione (fasi evidenziate e numerate)</translation>
     </message>
     <message>
         <source>Seriennummer des Messgeräts</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie dello strumento di misura</translation>
     </message>
     <message>
         <source>Firmware des Messgeräts</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware dello strumento di misura</translation>
     </message>
     <message>
         <source>Messbereich des Messgeräts</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di misura dello strumento di misura</translation>
     </message>
     <message>
         <source>Auflösung des Messgeräts</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione dello strumento di misura</translation>
     </message>
 </context>
 <context>
@@ -5403,101 +5412,101 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Begründung</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivazione</translation>
     </message>
     <message>
         <source>BESTANDEN</source>
-        <translation type="unfinished"></translation>
+        <translation>SUPERATA</translation>
     </message>
     <message>
         <source>NICHT BESTANDEN</source>
-        <translation type="unfinished"></translation>
+        <translation>NON SUPERATA</translation>
     </message>
     <message>
         <source>NICHT ENTSCHIEDEN</source>
-        <translation type="unfinished"></translation>
+        <translation>NON DECISA</translation>
     </message>
 </context>
 <context>
     <name>tUncertaintyStep</name>
     <message>
         <source>Die Genauigkeit darf nicht negativ sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accuratezza non deve essere negativa.</translation>
     </message>
     <message>
         <source>Der Umgebungsdruck muss größer als null sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pressione ambiente deve essere maggiore di zero.</translation>
     </message>
     <message>
         <source>Messunsicherheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Incertezza di misura</translation>
     </message>
     <message>
         <source>Auflösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione</translation>
     </message>
     <message>
         <source> (kleinster Schritt der Werte im Log)</source>
-        <translation type="unfinished"></translation>
+        <translation> (passo minimo dei valori nella registrazione)</translation>
     </message>
     <message>
         <source> (aus den Stellen der Werte; sie ändern sich im Log nicht)</source>
-        <translation type="unfinished"></translation>
+        <translation> (dalle cifre dei valori; nella registrazione non cambiano)</translation>
     </message>
     <message>
         <source>Genauigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Accuratezza</translation>
     </message>
     <message>
         <source>nicht angegeben</source>
-        <translation type="unfinished"></translation>
+        <translation>non indicato</translation>
     </message>
     <message>
         <source>Streuung um die Ausgleichsgerade</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersione attorno alla retta di regressione</translation>
     </message>
     <message>
         <source>Unsicherheit der Differenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Incertezza della differenza</translation>
     </message>
     <message>
         <source>± %1 (k = 1), ± %2 (k = %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>± %1 (k = 1), ± %2 (k = %3)</translation>
     </message>
     <message>
         <source>Annahmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ipotesi</translation>
     </message>
     <message>
         <source>Auflösung als Rechteckverteilung von einem Schritt Breite (u = Schritt/√12), Genauigkeit als Rechteckverteilung ± a (u = a/√3), je an Anfang und Ende unabhängig; Streuung als Standardabweichung der Werte um die Ausgleichsgerade; für eine Rate die Auflösung als Rechteckverteilung der größten Neigung, die halbe Schritte einer Ausgleichsgeraden geben können (± 1,5 Schritte / Dauer); erweiterte Unsicherheit U = k · u mit k = 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>risoluzione come distribuzione rettangolare larga un passo (u = passo/√12), accuratezza come distribuzione rettangolare ± a (u = a/√3), ciascuna all&apos;inizio e alla fine in modo indipendente; dispersione come deviazione standard dei valori attorno alla retta di regressione; per una velocità, la risoluzione come distribuzione rettangolare della massima pendenza che mezzi passi possono dare a una retta di regressione (± 1,5 passi / durata); incertezza estesa U = k · u con k = 2.</translation>
     </message>
     <message>
         <source>Die Auflösung muss größer als null sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>La risoluzione deve essere maggiore di zero.</translation>
     </message>
     <message>
         <source> (angegeben)</source>
-        <translation type="unfinished"></translation>
+        <translation> (indicata)</translation>
     </message>
 </context>
 <context>
     <name>tVerbindungsaufbau</name>
     <message>
         <source>Verbinden</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti</translation>
     </message>
     <message>
         <source>Kommunikation</source>
-        <translation type="unfinished"></translation>
+        <translation>Comunicazione</translation>
     </message>
     <message>
         <source>COM-Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta COM</translation>
     </message>
     <message>
         <source>Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità in baud</translation>
     </message>
     <message>
         <source>OK</source>
@@ -5509,11 +5518,11 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Wireless</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza fili</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>Kein Gerät ausgewählt!</source>
@@ -5524,42 +5533,42 @@ Sostituire il file?</translation>
     <name>tVorla_KnowHow</name>
     <message>
         <source>Die Firmwaredatei enthält keine Daten</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file del firmware non contiene dati</translation>
     </message>
     <message>
         <source>Die Firmwaredatei ist unvollständig: Adresse %1 fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file del firmware è incompleto: manca l&apos;indirizzo %1</translation>
     </message>
     <message>
         <source>Fehler beim Initialisieren des Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nell&apos;inizializzazione dell&apos;aggiornamento</translation>
     </message>
     <message>
         <source>Fehler beim Hochladen der Firmwaredatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nel caricamento del file del firmware</translation>
     </message>
     <message>
         <source>Firmwareupdate abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento del firmware interrotto</translation>
     </message>
 </context>
 <context>
     <name>tWorkbook</name>
     <message>
         <source>Die Arbeitsmappe &quot;%1&quot; kann nicht geschrieben werden. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere la cartella di lavoro &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Sie ist schon abgeschlossen.</source>
-        <translation type="unfinished"></translation>
+        <translation>È già chiusa.</translation>
     </message>
     <message>
         <source>Das Blatt &quot;%1&quot; kann nicht angelegt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il foglio &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Sie ist beim Schreiben unvollständig geblieben (%1); ist der Datenträger voll?</source>
-        <translation type="unfinished"></translation>
+        <translation>È rimasta incompleta durante la scrittura (%1); il supporto dati è pieno?</translation>
     </message>
 </context>
 </TS>
