@@ -660,7 +660,7 @@ Les enregistrements stockés dans l&apos;appareil peuvent être perdus.</transla
     </message>
     <message>
         <source>&amp;Profil</source>
-        <translation>&amp;Profil</translation>
+        <translation>Pro&amp;fil</translation>
     </message>
     <message>
         <source>Einstellungen als Profil speichern oder ein Profil auf das Gerät anwenden</source>
