@@ -1263,7 +1263,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>Format du fichier</translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>CSV-Datei (.csv)</source>
@@ -1291,7 +1291,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>UTF-8 mit Byte-Order-Mark</source>
-        <translation>UTF-8 avec indicateur d&apos;ordre des octets (BOM)</translation>
+        <translation>UTF-8 avec BOM</translation>
     </message>
     <message>
         <source>Zeitstempel nach ISO 8601 mit Zeitzone</source>
@@ -1610,7 +1610,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Anlage / &amp;Ort</source>
-        <translation>Installation / &amp;lieu</translation>
+        <translation>Installation / lie&amp;u</translation>
     </message>
     <message>
         <source>Prüf&amp;objekt</source>
@@ -3368,7 +3368,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>h:mm:ss seit Log-Beginn</source>
-        <translation>h:mm:ss depuis le début de l&apos;enregistrement</translation>
+        <translation>h:mm:ss depuis le début</translation>
     </message>
     <message>
         <source>Ganzer Log</source>
@@ -4549,7 +4549,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Auto-Aus</source>
-        <translation>Arrêt automatique</translation>
+        <translation>Arrêt auto</translation>
     </message>
     <message>
         <source>Displaybeleuchtung</source>
@@ -4657,7 +4657,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Log-Startzeit</source>
-        <translation>Heure de début de l&apos;enregistrement</translation>
+        <translation>Début de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Niedrig</source>

@@ -1263,7 +1263,7 @@ Attivare la tara?</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation>Formato file</translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>CSV-Datei (.csv)</source>
@@ -1291,7 +1291,7 @@ Attivare la tara?</translation>
     </message>
     <message>
         <source>UTF-8 mit Byte-Order-Mark</source>
-        <translation>UTF-8 con byte order mark (BOM)</translation>
+        <translation>UTF-8 con BOM</translation>
     </message>
     <message>
         <source>Zeitstempel nach ISO 8601 mit Zeitzone</source>
@@ -1626,11 +1626,11 @@ Attivare la tara?</translation>
     </message>
     <message>
         <source>&amp;PDF speichern…</source>
-        <translation>Salva &amp;PDF…</translation>
+        <translation>Salva P&amp;DF…</translation>
     </message>
     <message>
         <source>&amp;Drucken…</source>
-        <translation>Stamp&amp;a…</translation>
+        <translation>&amp;Stampa…</translation>
     </message>
     <message>
         <source>&amp;CSV-Datei der Werte daneben speichern</source>
@@ -3368,7 +3368,7 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>h:mm:ss seit Log-Beginn</source>
-        <translation>h:mm:ss dall&apos;inizio della registrazione</translation>
+        <translation>h:mm:ss dall&apos;inizio</translation>
     </message>
     <message>
         <source>Ganzer Log</source>
@@ -4549,7 +4549,7 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Auto-Aus</source>
-        <translation>Spegnimento automatico</translation>
+        <translation>Autospegnimento</translation>
     </message>
     <message>
         <source>Displaybeleuchtung</source>
@@ -4617,7 +4617,7 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Zweite Anzeige</source>
-        <translation>Seconda visualizzazione</translation>
+        <translation>Secondo display</translation>
     </message>
     <message>
         <source>Stellen der Anzeige</source>
@@ -4657,7 +4657,7 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Log-Startzeit</source>
-        <translation>Ora di inizio della registrazione</translation>
+        <translation>Inizio della registrazione</translation>
     </message>
     <message>
         <source>Niedrig</source>
