@@ -309,7 +309,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Archiviert vom</source>
-        <translation>Archivé depuis</translation>
+        <translation>Archivé du</translation>
     </message>
     <message>
         <source>Das Archiv ist ausgeschaltet.</source>
@@ -433,7 +433,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Die gewählten Logs als CSV-Dateien oder Excel-Arbeitsmappen speichern</source>
-        <translation>Enregistrer les enregistrements sélectionnés comme fichiers CSV ou classeurs Excel</translation>
+        <translation>Sauvegarder les enregistrements sélectionnés comme fichiers CSV ou classeurs Excel</translation>
     </message>
     <message>
         <source>Eintrag %1 des Journals fehlt: Einträge wurden entfernt</source>
@@ -601,7 +601,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>In Ordnung. Logs im Archiv: %1</source>
-        <translation>En ordre. Enregistrements dans l&apos;archive : %1</translation>
+        <translation>Tout est correct. Enregistrements dans l&apos;archive : %1</translation>
     </message>
     <message>
         <source>postgresql://benutzer@server:5432/datenbank</source>
@@ -1142,7 +1142,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation>Cadence</translation>
+        <translation>Taux de variation</translation>
     </message>
     <message>
         <source>Mittelwert</source>
@@ -1399,11 +1399,11 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>Début</translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Arrêt</translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Letzten Log löschen</source>
@@ -1575,7 +1575,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Den gezeigten Log als CSV-Datei oder Excel-Arbeitsmappe speichern</source>
-        <translation>Enregistrer l&apos;enregistrement affiché comme fichier CSV ou classeur Excel</translation>
+        <translation>Sauvegarder l&apos;enregistrement affiché comme fichier CSV ou classeur Excel</translation>
     </message>
     <message>
         <source>Export …</source>
@@ -4605,7 +4605,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Einheit Rate</source>
-        <translation>Unité de cadence</translation>
+        <translation>Unité du taux de variation</translation>
     </message>
     <message>
         <source>Zeit für Mittelwert (s)</source>
@@ -4685,7 +4685,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation>Cadence</translation>
+        <translation>Taux de variation</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -5424,7 +5424,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>NICHT ENTSCHIEDEN</source>
-        <translation>NON DÉCIDÉ</translation>
+        <translation>INDÉTERMINÉ</translation>
     </message>
 </context>
 <context>
@@ -5479,7 +5479,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Auflösung als Rechteckverteilung von einem Schritt Breite (u = Schritt/√12), Genauigkeit als Rechteckverteilung ± a (u = a/√3), je an Anfang und Ende unabhängig; Streuung als Standardabweichung der Werte um die Ausgleichsgerade; für eine Rate die Auflösung als Rechteckverteilung der größten Neigung, die halbe Schritte einer Ausgleichsgeraden geben können (± 1,5 Schritte / Dauer); erweiterte Unsicherheit U = k · u mit k = 2.</source>
-        <translation>résolution comme loi rectangulaire d&apos;un pas de largeur (u = pas/√12), exactitude comme loi rectangulaire ± a (u = a/√3), chacune au début et à la fin indépendamment ; dispersion comme écart-type des valeurs autour de la droite de régression ; pour une cadence, la résolution comme loi rectangulaire de la plus forte pente que des demi-pas peuvent donner à une droite de régression (± 1,5 pas / durée) ; incertitude élargie U = k · u avec k = 2.</translation>
+        <translation>résolution comme loi rectangulaire d&apos;un pas de largeur (u = pas/√12), exactitude comme loi rectangulaire ± a (u = a/√3), chacune au début et à la fin indépendamment ; dispersion comme écart-type des valeurs autour de la droite de régression ; pour un taux de variation, la résolution comme loi rectangulaire de la plus forte pente que des demi-pas peuvent donner à une droite de régression (± 1,5 pas / durée) ; incertitude élargie U = k · u avec k = 2.</translation>
     </message>
     <message>
         <source>Die Auflösung muss größer als null sein.</source>

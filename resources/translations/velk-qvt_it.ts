@@ -285,7 +285,7 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>bis</source>
-        <translation>a</translation>
+        <translation>al</translation>
     </message>
     <message>
         <source>Öffnen</source>
@@ -309,7 +309,7 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Archiviert vom</source>
-        <translation>Archiviato da</translation>
+        <translation>Archiviato dal</translation>
     </message>
     <message>
         <source>Das Archiv ist ausgeschaltet.</source>
@@ -1142,7 +1142,7 @@ Attivare la tara?</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation>Frequenza</translation>
+        <translation>Velocità di variazione</translation>
     </message>
     <message>
         <source>Mittelwert</source>
@@ -1399,11 +1399,11 @@ Attivare la tara?</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>Avvio</translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Arresto</translation>
+        <translation>Arresta</translation>
     </message>
     <message>
         <source>Letzten Log löschen</source>
@@ -2185,7 +2185,7 @@ Attivare la tara?</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>Avvio</translation>
+        <translation>Inizio</translation>
     </message>
     <message>
         <source>Dauer</source>
@@ -2611,7 +2611,7 @@ Attivare la tara?</translation>
     <name>tInstrumentTexts</name>
     <message>
         <source>Aus</source>
-        <translation>Spento</translation>
+        <translation>Disattivato</translation>
     </message>
     <message>
         <source>Lograte</source>
@@ -3824,7 +3824,7 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>folgt</source>
-        <translation>segue</translation>
+        <translation>a seguire</translation>
     </message>
     <message>
         <source>nicht erreicht</source>
@@ -4382,15 +4382,15 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Aufzeichnungen zu SF6-Anlagen</source>
-        <translation>Registrazioni sulle apparecchiature SF6</translation>
+        <translation>Documentazione delle apparecchiature SF6</translation>
     </message>
     <message>
         <source>Aufzeichnungen zu SF6-Anlagen · erstellt %1 · VELK-QVT %2</source>
-        <translation>Registrazioni sulle apparecchiature SF6 · creato il %1 · VELK-QVT %2</translation>
+        <translation>Documentazione delle apparecchiature SF6 · creata il %1 · VELK-QVT %2</translation>
     </message>
     <message>
         <source>Aufzeichnungen zu SF6-Anlagen (Anlagenregister)</source>
-        <translation>Registrazioni sulle apparecchiature SF6 (registro impianti)</translation>
+        <translation>Documentazione delle apparecchiature SF6 (registro impianti)</translation>
     </message>
     <message>
         <source>Das Register enthält keine Anlage.</source>
@@ -4605,7 +4605,7 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Einheit Rate</source>
-        <translation>Unità di frequenza</translation>
+        <translation>Unità velocità di variazione</translation>
     </message>
     <message>
         <source>Zeit für Mittelwert (s)</source>
@@ -4685,7 +4685,7 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation>Frequenza</translation>
+        <translation>Velocità di variazione</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -4696,11 +4696,11 @@ Sostituire il file?</translation>
     <name>tSettingTexts</name>
     <message>
         <source>Ein</source>
-        <translation>Acceso</translation>
+        <translation>Attivato</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation>Spento</translation>
+        <translation>Disattivato</translation>
     </message>
     <message>
         <source>%1, Faktor %2</source>
@@ -5305,7 +5305,7 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Kein Nachweis der Daten (siehe „Nachweis der Daten“)</source>
-        <translation>Nessuna prova dei dati (vedere “Prova dei dati”)</translation>
+        <translation>Nessuna evidenza dei dati (vedere “Evidenza dei dati”)</translation>
     </message>
     <message>
         <source>SHA-256 der Werte-Datei (CSV): %1</source>
@@ -5317,7 +5317,7 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Nachweis der Daten</source>
-        <translation>Prova dei dati</translation>
+        <translation>Evidenza dei dati</translation>
     </message>
     <message>
         <source>Log-Archiv</source>
@@ -5357,7 +5357,7 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Nachweis</source>
-        <translation>Prova documentale</translation>
+        <translation>Evidenza</translation>
     </message>
     <message>
         <source>Keiner: der Log ist nicht im Archiv, und keine Datei der Werte wurde neben dem Protokoll geschrieben.</source>
@@ -5424,7 +5424,7 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>NICHT ENTSCHIEDEN</source>
-        <translation>NON DECISA</translation>
+        <translation>INDETERMINATA</translation>
     </message>
 </context>
 <context>
@@ -5479,7 +5479,7 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Auflösung als Rechteckverteilung von einem Schritt Breite (u = Schritt/√12), Genauigkeit als Rechteckverteilung ± a (u = a/√3), je an Anfang und Ende unabhängig; Streuung als Standardabweichung der Werte um die Ausgleichsgerade; für eine Rate die Auflösung als Rechteckverteilung der größten Neigung, die halbe Schritte einer Ausgleichsgeraden geben können (± 1,5 Schritte / Dauer); erweiterte Unsicherheit U = k · u mit k = 2.</source>
-        <translation>risoluzione come distribuzione rettangolare larga un passo (u = passo/√12), accuratezza come distribuzione rettangolare ± a (u = a/√3), ciascuna all&apos;inizio e alla fine in modo indipendente; dispersione come deviazione standard dei valori attorno alla retta di regressione; per una velocità, la risoluzione come distribuzione rettangolare della massima pendenza che mezzi passi possono dare a una retta di regressione (± 1,5 passi / durata); incertezza estesa U = k · u con k = 2.</translation>
+        <translation>risoluzione come distribuzione rettangolare larga un passo (u = passo/√12), accuratezza come distribuzione rettangolare ± a (u = a/√3), ciascuna all&apos;inizio e alla fine in modo indipendente; dispersione come deviazione standard dei valori attorno alla retta di regressione; per una velocità di variazione, la risoluzione come distribuzione rettangolare della massima pendenza che mezzi passi possono dare a una retta di regressione (± 1,5 passi / durata); incertezza estesa U = k · u con k = 2.</translation>
     </message>
     <message>
         <source>Die Auflösung muss größer als null sein.</source>
