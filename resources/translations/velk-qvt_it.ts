@@ -650,7 +650,7 @@ La connessione verrà chiusa.</translation>
     </message>
     <message>
         <source>Sie können beim Firmware-Update verloren gehen. Sollen sie vorher auf der Seite Logger heruntergeladen werden?</source>
-        <translation>Possono andare persi con l&apos;aggiornamento del firmware. Scaricarle prima nella pagina Datalogger?</translation>
+        <translation>Possono andare perse con l&apos;aggiornamento del firmware. Scaricarle prima nella pagina Datalogger?</translation>
     </message>
     <message>
         <source>Soll die Firmware des Geräts von Version %1 auf Version %2 aktualisiert werden?
