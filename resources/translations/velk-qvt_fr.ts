@@ -3137,7 +3137,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Zeit am %1</source>
-        <translation>Heure le %1</translation>
+        <translation>Heure du %1</translation>
     </message>
 </context>
 <context>
@@ -3725,7 +3725,7 @@ Remplacer le fichier ?</translation>
     <name>tPhaseCriterion</name>
     <message>
         <source>%1 vom Höchstwert</source>
-        <translation>%1 depuis la valeur maximale</translation>
+        <translation>%1 par rapport à la valeur maximale</translation>
     </message>
     <message>
         <source> % des Anfangswerts</source>
@@ -3737,7 +3737,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>%1 %2 größer als erlaubt (%3)</source>
-        <translation>%1 %2 supérieur à l&apos;admissible (%3)</translation>
+        <translation>%1 %2, au-delà de l&apos;admissible (%3)</translation>
     </message>
     <message>
         <source>, mehr als die erweiterte Unsicherheit ± %1 (k = %2): keine Aussage über die Dichtheit (eine Erwärmung, ein Nachfüllen oder ein Fehler).</source>
@@ -3749,7 +3749,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>%1 %2 nicht größer als erlaubt (%3)</source>
-        <translation>%1 %2 pas supérieur à l&apos;admissible (%3)</translation>
+        <translation>%1 %2, pas au-delà de l&apos;admissible (%3)</translation>
     </message>
     <message>
         <source>keines (die Phase wird abgewartet)</source>
@@ -3773,7 +3773,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>%1 %2 kleiner als verlangt (%3)</source>
-        <translation>%1 %2 inférieur à l&apos;exigé (%3)</translation>
+        <translation>%1 %2, en deçà de l&apos;exigé (%3)</translation>
     </message>
     <message>
         <source>Die erweiterte Unsicherheit ± %1 ist größer als die halbe Breite des verlangten Bereichs: Auflösung und Streuung reichen für diese Prüfung nicht.</source>
@@ -4003,7 +4003,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>%1 %2 größer als erlaubt (%3)</source>
-        <translation>%1 %2 supérieur à l&apos;admissible (%3)</translation>
+        <translation>%1 %2, au-delà de l&apos;admissible (%3)</translation>
     </message>
     <message>
         <source>, mehr als die erweiterte Unsicherheit ± %1 (k = %2): keine Aussage über die Dichtheit (eine Erwärmung, ein Nachfüllen oder ein Fehler).</source>
@@ -4015,7 +4015,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>%1 %2 nicht größer als erlaubt (%3), Prüfdauer %4</source>
-        <translation>%1 %2 pas supérieur à l&apos;admissible (%3), durée d&apos;essai %4</translation>
+        <translation>%1 %2, pas au-delà de l&apos;admissible (%3), durée d&apos;essai %4</translation>
     </message>
     <message>
         <source> % des Anfangswerts</source>

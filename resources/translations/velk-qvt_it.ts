@@ -3137,7 +3137,7 @@ Attivare la tara?</translation>
     </message>
     <message>
         <source>Zeit am %1</source>
-        <translation>Ora il %1</translation>
+        <translation>Ora del %1</translation>
     </message>
 </context>
 <context>
@@ -3725,7 +3725,7 @@ Sostituire il file?</translation>
     <name>tPhaseCriterion</name>
     <message>
         <source>%1 vom Höchstwert</source>
-        <translation>%1 dal valore massimo</translation>
+        <translation>%1 rispetto al valore massimo</translation>
     </message>
     <message>
         <source> % des Anfangswerts</source>
@@ -3737,7 +3737,7 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>%1 %2 größer als erlaubt (%3)</source>
-        <translation>%1 %2 maggiore del consentito (%3)</translation>
+        <translation>%1 %2 oltre il consentito (%3)</translation>
     </message>
     <message>
         <source>, mehr als die erweiterte Unsicherheit ± %1 (k = %2): keine Aussage über die Dichtheit (eine Erwärmung, ein Nachfüllen oder ein Fehler).</source>
@@ -3749,7 +3749,7 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>%1 %2 nicht größer als erlaubt (%3)</source>
-        <translation>%1 %2 non maggiore del consentito (%3)</translation>
+        <translation>%1 %2 non oltre il consentito (%3)</translation>
     </message>
     <message>
         <source>keines (die Phase wird abgewartet)</source>
@@ -3773,7 +3773,7 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>%1 %2 kleiner als verlangt (%3)</source>
-        <translation>%1 %2 minore del richiesto (%3)</translation>
+        <translation>%1 %2 sotto il richiesto (%3)</translation>
     </message>
     <message>
         <source>Die erweiterte Unsicherheit ± %1 ist größer als die halbe Breite des verlangten Bereichs: Auflösung und Streuung reichen für diese Prüfung nicht.</source>
@@ -4003,7 +4003,7 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>%1 %2 größer als erlaubt (%3)</source>
-        <translation>%1 %2 maggiore del consentito (%3)</translation>
+        <translation>%1 %2 oltre il consentito (%3)</translation>
     </message>
     <message>
         <source>, mehr als die erweiterte Unsicherheit ± %1 (k = %2): keine Aussage über die Dichtheit (eine Erwärmung, ein Nachfüllen oder ein Fehler).</source>
@@ -4015,7 +4015,7 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>%1 %2 nicht größer als erlaubt (%3), Prüfdauer %4</source>
-        <translation>%1 %2 non maggiore del consentito (%3), durata della prova %4</translation>
+        <translation>%1 %2 non oltre il consentito (%3), durata della prova %4</translation>
     </message>
     <message>
         <source> % des Anfangswerts</source>
