@@ -1589,1295 +1589,1295 @@ Włączyć tarę?</translation>
     <name>TfrmProtocol</name>
     <message>
         <source>Prüfprotokoll</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokół z próby</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>&amp;Firma</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Firma</translation>
     </message>
     <message>
         <source>P&amp;rüfer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wykonujący próbę</translation>
     </message>
     <message>
         <source>&amp;Kunde</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klient</translation>
     </message>
     <message>
         <source>Anlage / &amp;Ort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instalacja / miejsce</translation>
     </message>
     <message>
         <source>Prüf&amp;objekt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Obiekt próby</translation>
     </message>
     <message>
         <source>&amp;Wertetabelle des Prüfzeitraums</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabela wartości okresu próby</translation>
     </message>
     <message>
         <source>Sc&amp;hrittweite der Tabelle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Krok tabeli</translation>
     </message>
     <message>
         <source>&amp;PDF speichern…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz &amp;PDF…</translation>
     </message>
     <message>
         <source>&amp;Drucken…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drukuj…</translation>
     </message>
     <message>
         <source>&amp;CSV-Datei der Werte daneben speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz obok plik &amp;CSV z wartościami</translation>
     </message>
     <message>
         <source>Die Werte des Logs als CSV-Datei neben dem PDF (gleicher Name, .csv); das Protokoll nennt ihre SHA-256, so kann der Empfänger die Daten prüfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartości logu jako plik CSV obok pliku PDF (ta sama nazwa, .csv); protokół podaje jego SHA-256, dzięki czemu odbiorca może sprawdzić dane.</translation>
     </message>
 </context>
 <context>
     <name>TfrmRegister</name>
     <message>
         <source>Schaltfeld</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole rozdzielni</translation>
     </message>
     <message>
         <source>Gasleitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Gazociąg</translation>
     </message>
     <message>
         <source>Wasserleitungsabschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Odcinek wodociągu</translation>
     </message>
     <message>
         <source>Das Archiv ist ausgeschaltet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwum jest wyłączone.</translation>
     </message>
     <message>
         <source>SF6-Gasraum, %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Przedział gazowy SF6, %1 kg</translation>
     </message>
     <message>
         <source>Leitung, %1 l</source>
-        <translation type="unfinished"></translation>
+        <translation>Rurociąg, %1 l</translation>
     </message>
     <message>
         <source>%1: %2 Messstellen; SF6 Füllung %3 kg, nachgefüllt %4 kg, zurückgewonnen %5 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: punkty pomiarowe: %2; napełnienie SF6 %3 kg, uzupełniono %4 kg, odzyskano %5 kg</translation>
     </message>
     <message>
         <source>Eine Messstelle wählen, um ihre Einträge zu sehen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz punkt pomiarowy, aby zobaczyć jego wpisy.</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; (Nr. %2): Leitung, Volumen %3 l, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; (nr %2): rurociąg, objętość %3 l, %4</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; (Nr. %2) · %3 · Nennfüllmenge %4 kg · Bemessungsfülldichte %5 kg/m³ · Alarm bei %6 kg/m³</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; (nr %2) · %3 · nominalna ilość napełnienia %4 kg · znamionowa gęstość napełnienia %5 kg/m³ · alarm przy %6 kg/m³</translation>
     </message>
     <message>
         <source>Nachgefüllt %1 kg · zurückgewonnen %2 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzupełniono %1 kg · odzyskano %2 kg</translation>
     </message>
     <message>
         <source>Leckrate je Jahr (%/Jahr): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźnik nieszczelności na rok (%/rok): %1</translation>
     </message>
     <message>
         <source>Alarmdichte voraussichtlich erreicht am &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość alarmowa zostanie osiągnięta prawdopodobnie &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Alarmdichte beim jetzigen Verlauf nicht absehbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy obecnym przebiegu gęstości alarmowej nie da się przewidzieć</translation>
     </message>
     <message>
         <source>Tag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykieta %1</translation>
     </message>
     <message>
         <source>Zugeordnete Logs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypisane logi: %1</translation>
     </message>
     <message>
         <source>korrigiert durch Nr. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>skorygowano wpisem nr %1</translation>
     </message>
     <message>
         <source>korrigiert Nr. %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>koryguje nr %1: %2</translation>
     </message>
     <message>
         <source>nachgefüllt</source>
-        <translation type="unfinished"></translation>
+        <translation>uzupełniono</translation>
     </message>
     <message>
         <source>zurückgewonnen</source>
-        <translation type="unfinished"></translation>
+        <translation>odzyskano</translation>
     </message>
     <message>
         <source>dicht</source>
-        <translation type="unfinished"></translation>
+        <translation>szczelny</translation>
     </message>
     <message>
         <source>undicht</source>
-        <translation type="unfinished"></translation>
+        <translation>nieszczelny</translation>
     </message>
     <message>
         <source>Standort</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalizacja</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Anschrift</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres</translation>
     </message>
     <message>
         <source>Bemerkung</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwagi</translation>
     </message>
     <message>
         <source>Objekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiekt</translation>
     </message>
     <message>
         <source>Art</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaj</translation>
     </message>
     <message>
         <source>Messstelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt pomiarowy</translation>
     </message>
     <message>
         <source>SF6-Gasraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Przedział gazowy SF6</translation>
     </message>
     <message>
         <source>Leitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rurociąg</translation>
     </message>
     <message>
         <source>Tag des Geräts</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykieta przyrządu</translation>
     </message>
     <message>
         <source>Nennfüllmenge (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nominalna ilość napełnienia (kg)</translation>
     </message>
     <message>
         <source>Bemessungsfülldichte (kg/m³)</source>
-        <translation type="unfinished"></translation>
+        <translation>Znamionowa gęstość napełnienia (kg/m³)</translation>
     </message>
     <message>
         <source>Alarmdichte (kg/m³)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość alarmowa (kg/m³)</translation>
     </message>
     <message>
         <source>Volumen (l)</source>
-        <translation type="unfinished"></translation>
+        <translation>Objętość (l)</translation>
     </message>
     <message>
         <source>Werkstoff</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiał</translation>
     </message>
     <message>
         <source>Menge (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilość (kg)</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Flasche</source>
-        <translation type="unfinished"></translation>
+        <translation>Butla</translation>
     </message>
     <message>
         <source>Unternehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma wykonująca</translation>
     </message>
     <message>
         <source>Zertifikat</source>
-        <translation type="unfinished"></translation>
+        <translation>Certyfikat</translation>
     </message>
     <message>
         <source>Grund der Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Powód korekty</translation>
     </message>
     <message>
         <source>Gas nachgefüllt</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzupełniono gaz</translation>
     </message>
     <message>
         <source>Gas zurückgewonnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Odzyskano gaz</translation>
     </message>
     <message>
         <source>Dichtheitsprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Próba szczelności</translation>
     </message>
     <message>
         <source>Verfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoda</translation>
     </message>
     <message>
         <source>Undicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieszczelny</translation>
     </message>
     <message>
         <source>Leckrate (%/Jahr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźnik nieszczelności (%/rok)</translation>
     </message>
     <message>
         <source>Dichte bei 20 °C (kg/m³)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość w 20 °C (kg/m³)</translation>
     </message>
     <message>
         <source>Protokoll im Archiv (Nr.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokół w archiwum (nr)</translation>
     </message>
     <message>
         <source>Eintrag %1 ist schon korrigiert; bitte die gültige Fassung korrigieren.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpis %1 jest już skorygowany; skoryguj obowiązującą wersję.</translation>
     </message>
     <message>
         <source>Eintrag %1 korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Skoryguj wpis %1</translation>
     </message>
     <message>
         <source>Eintrag %1 löschen? Er verschwindet aus dem Register, bleibt aber gespeichert; das Journal hält fest, wer ihn wann und warum gelöscht hat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć wpis %1? Zniknie z rejestru, ale pozostanie zapisany; dziennik odnotowuje, kto, kiedy i dlaczego go usunął.</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Grund der Löschung (wird im Journal festgehalten):</source>
-        <translation type="unfinished"></translation>
+        <translation>Powód usunięcia (odnotowywany w dzienniku):</translation>
     </message>
     <message>
         <source>Der Eintrag vom %1 ist jünger als %2 Jahre und für die Behörde aufzubewahren. Trotzdem löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpis z %1 jest młodszy niż %2 lat i musi być przechowywany dla urzędu. Usunąć mimo to?</translation>
     </message>
     <message>
         <source>Anlagenregister</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestr urządzeń</translation>
     </message>
     <message>
         <source>Registerauszug speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz wyciąg z rejestru</translation>
     </message>
     <message>
         <source>PDF-Dateien (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Das Archiv konnte nicht gelesen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać archiwum.</translation>
     </message>
     <message>
         <source>Registerauszug geschrieben: %1 (Journal Eintrag %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano wyciąg z rejestru: %1 (wpis dziennika %2)</translation>
     </message>
     <message>
         <source>Standort / Objekt / Messstelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalizacja / obiekt / punkt pomiarowy</translation>
     </message>
     <message>
         <source>Nr.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr</translation>
     </message>
     <message>
         <source>Vorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Czynność</translation>
     </message>
     <message>
         <source>Menge kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilość kg</translation>
     </message>
     <message>
         <source>Eingetragen von</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisał(a)</translation>
     </message>
     <message>
         <source>Stand</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan</translation>
     </message>
     <message>
         <source>Ergebnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>Leckrate %/Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźnik nieszczelności %/rok</translation>
     </message>
     <message>
         <source>Dichte kg/m³</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość kg/m³</translation>
     </message>
     <message>
         <source>Protokoll</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokół</translation>
     </message>
     <message>
         <source>Standort…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalizacja…</translation>
     </message>
     <message>
         <source>Objekt…</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiekt…</translation>
     </message>
     <message>
         <source>Messstelle…</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt pomiarowy…</translation>
     </message>
     <message>
         <source>Gas nachgefüllt…</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzupełniono gaz…</translation>
     </message>
     <message>
         <source>Gas zurückgewonnen…</source>
-        <translation type="unfinished"></translation>
+        <translation>Odzyskano gaz…</translation>
     </message>
     <message>
         <source>Dichtheitsprüfung…</source>
-        <translation type="unfinished"></translation>
+        <translation>Próba szczelności…</translation>
     </message>
     <message>
         <source>Korrigieren…</source>
-        <translation type="unfinished"></translation>
+        <translation>Skoryguj…</translation>
     </message>
     <message>
         <source>Löschen…</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń…</translation>
     </message>
     <message>
         <source>Registerauszug…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyciąg z rejestru…</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
     <name>TfrmRegisterEntry</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>brak</translation>
     </message>
 </context>
 <context>
     <name>TfrmSprache</name>
     <message>
         <source>Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message>
         <source>Bitte wählen Sie die Sprache der Programmoberfläche:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz język interfejsu programu:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>TfrmStart</name>
     <message>
         <source>&amp;Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zakończ</translation>
     </message>
     <message>
         <source>Quvatra</source>
-        <translation type="unfinished"></translation>
+        <translation>Quvatra</translation>
     </message>
     <message>
         <source>Hier klicken, um das Update herunterzuladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij tutaj, aby pobrać aktualizację</translation>
     </message>
     <message>
         <source>Neue Version %1 verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna nowa wersja %1</translation>
     </message>
     <message>
         <source>Unbekannter Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd</translation>
     </message>
     <message>
         <source>DE</source>
-        <translation type="unfinished"></translation>
+        <translation>PL</translation>
     </message>
     <message>
         <source>&amp;Archiv…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archiwum…</translation>
     </message>
     <message>
         <source>&amp;Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>&amp;Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ustawienia</translation>
     </message>
     <message>
         <source>&amp;Sprache…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Język…</translation>
     </message>
     <message>
         <source>Archiv-Speicher&amp;ort…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lokalizacja archiwum…</translation>
     </message>
     <message>
         <source>&amp;Info</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informacje</translation>
     </message>
     <message>
         <source>Gemeinsamer Ordner der &amp;Prüfprogramme…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wspólny folder &amp;programów prób…</translation>
     </message>
     <message>
         <source>Gemeinsamer Ordner der Prüfprogramme (Abbrechen: keiner)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wspólny folder programów prób (Anuluj: brak)</translation>
     </message>
     <message>
         <source>Keinen gemeinsamen Ordner der Prüfprogramme mehr verwenden (bisher %1)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie używać już wspólnego folderu programów prób (dotąd %1)?</translation>
     </message>
 </context>
 <context>
     <name>UnpackZip</name>
     <message>
         <source>Zu viele Einträge im Archiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbyt wiele pozycji w archiwum</translation>
     </message>
     <message>
         <source>Unzulässiger Pfad im Archiv: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedozwolona ścieżka w archiwum: %1</translation>
     </message>
     <message>
         <source>Symbolischer Verweis im Archiv: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowiązanie symboliczne w archiwum: %1</translation>
     </message>
     <message>
         <source>Eintrag ohne Größenangabe im Archiv: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja bez podanego rozmiaru w archiwum: %1</translation>
     </message>
     <message>
         <source>Das Archiv ist zu groß</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwum jest zbyt duże</translation>
     </message>
     <message>
         <source>Kann %1 nicht anlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć %1</translation>
     </message>
     <message>
         <source>Nicht genug freier Speicherplatz zum Entpacken (%1 MiB nötig, %2 MiB frei)</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało wolnego miejsca do rozpakowania (potrzeba %1 MiB, wolne %2 MiB)</translation>
     </message>
     <message>
         <source>Symbolischer Verweis im Zielordner: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowiązanie symboliczne w folderze docelowym: %1</translation>
     </message>
     <message>
         <source>Ein Eintrag im Archiv ist größer als angegeben: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja archiwum jest większa, niż deklaruje: %1</translation>
     </message>
 </context>
 <context>
     <name>WriteProtection</name>
     <message>
         <source>PIN-Änderung</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana kodu PIN</translation>
     </message>
     <message>
         <source>Bitte einen neuen PIN-Code eingeben:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź nowy kod PIN:</translation>
     </message>
     <message>
         <source>Kein PIN-Code eingegeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wprowadzono kodu PIN.</translation>
     </message>
     <message>
         <source>Änderung des PIN-Codes fehlgeschlagen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana kodu PIN nie powiodła się.</translation>
     </message>
     <message>
         <source>PIN-Code wurde geändert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod PIN został zmieniony.</translation>
     </message>
 </context>
 <context>
     <name>tAppUtils</name>
     <message>
         <source>(Keine Versionsinfo)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Brak informacji o wersji)</translation>
     </message>
     <message>
         <source>Der Bezeichner &quot;%1&quot; verstößt gegen die Namensregeln für Bezeichner. Das Programm wird beendet. Bitte wenden Sie sich an den Entwickler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identyfikator &quot;%1&quot; narusza zasady nazewnictwa identyfikatorów. Program zostanie zamknięty. Skontaktuj się z twórcą programu.</translation>
     </message>
     <message>
         <source>VELK-QVT läuft bereits, antwortet aber nicht. Beenden Sie das laufende Programm (oder warten Sie, bis es wieder antwortet) und starten Sie VELK-QVT dann erneut.</source>
-        <translation type="unfinished"></translation>
+        <translation>VELK-QVT już działa, ale nie odpowiada. Zamknij działający program (lub poczekaj, aż znów odpowie), a następnie uruchom VELK-QVT ponownie.</translation>
     </message>
 </context>
 <context>
     <name>tArchiveLocation</name>
     <message>
         <source>keine PostgreSQL-Adresse (postgresql://[Benutzer@]Rechner[:Port]/Datenbank): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest adres PostgreSQL (postgresql://[użytkownik@]host[:port]/baza): %1</translation>
     </message>
     <message>
         <source>die Archivadresse darf kein Passwort enthalten (dafür PGPASSWORD oder ~/.pgpass)</source>
-        <translation type="unfinished"></translation>
+        <translation>adres archiwum nie może zawierać hasła (do tego służy PGPASSWORD lub ~/.pgpass)</translation>
     </message>
     <message>
         <source>unbekannte Archivadresse: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany adres archiwum: %1</translation>
     </message>
     <message>
         <source>keine Archivdatei: %1 (ein Archiv ist ein Dateipfad oder eine PostgreSQL-Adresse)</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest plik archiwum: %1 (archiwum to ścieżka pliku lub adres PostgreSQL)</translation>
     </message>
 </context>
 <context>
     <name>tArchiveTableModel</name>
     <message>
         <source>Gerät</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyrząd</translation>
     </message>
     <message>
         <source>Seriennummer</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer seryjny</translation>
     </message>
     <message>
         <source>Messstelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt pomiarowy</translation>
     </message>
     <message>
         <source>Log-Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa logu</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek</translation>
     </message>
     <message>
         <source>Dauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania</translation>
     </message>
     <message>
         <source>Anzahl Werte</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba wartości</translation>
     </message>
     <message>
         <source>Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka</translation>
     </message>
     <message>
         <source>Aufzeichnung der Live-Werte</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis wartości bieżących</translation>
     </message>
     <message>
         <source>Archiviert am</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarchiwizowano</translation>
     </message>
     <message>
         <source>Aufzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis</translation>
     </message>
     <message>
         <source>Log %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Log %1</translation>
     </message>
     <message>
         <source>%1 vom %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log</translation>
     </message>
     <message>
         <source>Prüfsumme bei der Übernahme ins neue Format neu berechnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma kontrolna przeliczona przy przejęciu archiwum do nowego formatu</translation>
     </message>
     <message>
         <source>ein Feld seines Eintrags ist länger, als das Programm es schreibt</source>
-        <translation type="unfinished"></translation>
+        <translation>pole jego wpisu jest dłuższe, niż zapisuje je program</translation>
     </message>
     <message>
         <source>sein Kopf stimmt nicht mehr mit seiner Prüfsumme überein</source>
-        <translation type="unfinished"></translation>
+        <translation>jego nagłówek nie zgadza się już z sumą kontrolną</translation>
     </message>
     <message>
         <source>seine Werte stimmen nicht mehr mit ihrer Prüfsumme überein</source>
-        <translation type="unfinished"></translation>
+        <translation>jego wartości nie zgadzają się już ze swoją sumą kontrolną</translation>
     </message>
     <message>
         <source>die gespeicherte Prüfsumme des ganzen Logs stimmt nicht mehr</source>
-        <translation type="unfinished"></translation>
+        <translation>zapisana suma kontrolna całego logu już się nie zgadza</translation>
     </message>
     <message>
         <source>Beschädigt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uszkodzony: %1</translation>
     </message>
     <message>
         <source>Import „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>Import „%1”</translation>
     </message>
 </context>
 <context>
     <name>tArchiveWorker</name>
     <message>
         <source>Das Archiv ist ausgeschaltet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwum jest wyłączone.</translation>
     </message>
 </context>
 <context>
     <name>tCOMPort</name>
     <message>
         <source>Der Anschluss %1 ist keinem Gerät zugeordnet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port %1 nie jest przypisany do żadnego urządzenia.</translation>
     </message>
     <message>
         <source>Keine Berechtigung für den Anschluss %1 (%2). Der Benutzer muss Mitglied der Gruppe &quot;dialout&quot; sein; nach dem Aufnehmen in die Gruppe neu anmelden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak uprawnień do portu %1 (%2). Użytkownik musi należeć do grupy &quot;dialout&quot;; po dodaniu do grupy zaloguj się ponownie.</translation>
     </message>
     <message>
         <source>Der Anschluss %1 (%2) ist nicht vorhanden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port %1 (%2) nie istnieje.</translation>
     </message>
     <message>
         <source>Der Anschluss %1 (%2) wird bereits von einem anderen Programm verwendet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port %1 (%2) jest już używany przez inny program.</translation>
     </message>
     <message>
         <source>Der Anschluss %1 (%2) kann nicht geöffnet werden: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć portu %1 (%2): %3</translation>
     </message>
     <message>
         <source>Der Anschluss %1 (%2) kann nicht reserviert werden: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zarezerwować portu %1 (%2): %3</translation>
     </message>
     <message>
         <source>Der Anschluss %1 (%2) kann nicht eingestellt werden: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można skonfigurować portu %1 (%2): %3</translation>
     </message>
     <message>
         <source>RTS kann nicht gesetzt werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można ustawić RTS: %1</translation>
     </message>
     <message>
         <source>Schreiben auf COM%1 fehlgeschlagen: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis do COM%1 nie powiódł się: %2</translation>
     </message>
     <message>
         <source>Schreiben auf COM%1 abgebrochen: das Programm wird beendet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis do COM%1 przerwany: program kończy działanie</translation>
     </message>
     <message>
         <source>Schreiben auf COM%1 fehlgeschlagen: der Anschluss nimmt keine Daten an</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis do COM%1 nie powiódł się: port nie przyjmuje danych</translation>
     </message>
     <message>
         <source>Schreiben auf COM%1 fehlgeschlagen: die Verbindung zum Gerät ist unterbrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis do COM%1 nie powiódł się: połączenie z urządzeniem zostało przerwane</translation>
     </message>
     <message>
         <source>Lesen von COM%1 fehlgeschlagen: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt z COM%1 nie powiódł się: %2</translation>
     </message>
     <message>
         <source>Baudrate %1 wird nicht unterstützt</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość transmisji %1 nie jest obsługiwana</translation>
     </message>
     <message>
         <source>%1 Datenbits werden nicht unterstützt</source>
-        <translation type="unfinished"></translation>
+        <translation>Bity danych w liczbie %1 nie są obsługiwane</translation>
     </message>
     <message>
         <source>Unbekannte Parität</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznana parzystość</translation>
     </message>
     <message>
         <source>1,5 Stoppbits nur mit 5 Datenbits möglich</source>
-        <translation type="unfinished"></translation>
+        <translation>1,5 bitu stopu jest możliwe tylko przy 5 bitach danych</translation>
     </message>
     <message>
         <source>Unbekannte Stoppbits</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznane bity stopu</translation>
     </message>
     <message>
         <source>Der Anschluss %1 (%2) ist keine serielle Schnittstelle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port %1 (%2) nie jest portem szeregowym.</translation>
     </message>
     <message>
         <source>Der Anschluss %1 (%2) ist das Terminal einer laufenden Sitzung, kein Gerät.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port %1 (%2) jest terminalem działającej sesji, a nie urządzeniem.</translation>
     </message>
     <message>
         <source>Der Anschluss %1 (%2) ist noch für ein Programm reserviert, das nicht mehr läuft. Trennen Sie das Gerät kurz vom Rechner (einen simulierten Anschluss: Simulator neu starten).</source>
-        <translation type="unfinished"></translation>
+        <translation>Port %1 (%2) jest nadal zarezerwowany dla programu, który już nie działa. Odłącz na chwilę urządzenie od komputera (port symulowany: uruchom ponownie symulator).</translation>
     </message>
 </context>
 <context>
     <name>tChoiceList</name>
     <message>
         <source>Fehler beim Ausführen des Befehls</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wykonania polecenia</translation>
     </message>
 </context>
 <context>
     <name>tComProperties</name>
     <message>
         <source>Pseudoterminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Pseudoterminal</translation>
     </message>
     <message>
         <source>Serielle Schnittstelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Port szeregowy</translation>
     </message>
 </context>
 <context>
     <name>tDataDownload</name>
     <message>
         <source>Der Ordner %1 kann nicht für das Update verwendet werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Folderu %1 nie można użyć do aktualizacji: %2</translation>
     </message>
     <message>
         <source>er ist ein symbolischer Verweis</source>
-        <translation type="unfinished"></translation>
+        <translation>jest dowiązaniem symbolicznym</translation>
     </message>
     <message>
         <source>er ist kein Ordner</source>
-        <translation type="unfinished"></translation>
+        <translation>nie jest folderem</translation>
     </message>
     <message>
         <source>er gehört einem anderen Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>należy do innego użytkownika</translation>
     </message>
     <message>
         <source>andere Benutzer dürfen darin schreiben</source>
-        <translation type="unfinished"></translation>
+        <translation>inni użytkownicy mogą w nim zapisywać</translation>
     </message>
 </context>
 <context>
     <name>tEquipmentRegister</name>
     <message>
         <source>das Anlagenregister konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się odczytać rejestru urządzeń</translation>
     </message>
     <message>
         <source>der Eintrag konnte nicht ins Anlagenregister geschrieben werden</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się zapisać wpisu w rejestrze urządzeń</translation>
     </message>
     <message>
         <source>%1: eine Korrektur braucht einen Grund</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: korekta wymaga podania powodu</translation>
     </message>
     <message>
         <source>%1: es gibt keinen Eintrag %2 dieser Art</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie ma wpisu %2 tego rodzaju</translation>
     </message>
     <message>
         <source>%1: Eintrag %2 ist nicht die gültige Fassung (schon korrigiert oder gelöscht)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: wpis %2 nie jest obowiązującą wersją (już skorygowany lub usunięty)</translation>
     </message>
     <message>
         <source>Der Eintrag wird nicht geschrieben: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpis nie zostanie zapisany: %1</translation>
     </message>
     <message>
         <source>er braucht einen Namen</source>
-        <translation type="unfinished"></translation>
+        <translation>wymagana jest nazwa</translation>
     </message>
     <message>
         <source>der Name ist länger als 200 Zeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa jest dłuższa niż 200 znaków</translation>
     </message>
     <message>
         <source>das Datum fehlt oder liegt in der Zukunft</source>
-        <translation type="unfinished"></translation>
+        <translation>brak daty lub data jest w przyszłości</translation>
     </message>
     <message>
         <source>ein Text ist länger als %1 Zeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>tekst jest dłuższy niż %1 znaków</translation>
     </message>
     <message>
         <source>es gibt keine Messstelle %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma punktu pomiarowego %1</translation>
     </message>
     <message>
         <source>die Messstelle %1 ist kein SF6-Gasraum</source>
-        <translation type="unfinished"></translation>
+        <translation>punkt pomiarowy %1 nie jest przedziałem gazowym SF6</translation>
     </message>
     <message>
         <source>es gibt keinen Standort %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma lokalizacji %1</translation>
     </message>
     <message>
         <source>eine Messstelle ist ein SF6-Gasraum (sf6) oder eine Leitung (line)</source>
-        <translation type="unfinished"></translation>
+        <translation>punkt pomiarowy to przedział gazowy SF6 (sf6) lub rurociąg (line)</translation>
     </message>
     <message>
         <source>Füllmenge, Dichte und Volumen sind Zahlen von 0 an</source>
-        <translation type="unfinished"></translation>
+        <translation>ilość napełnienia, gęstość i objętość to liczby od 0</translation>
     </message>
     <message>
         <source>ein SF6-Gasraum braucht seine Nennfüllmenge (kg) und seine Bemessungsfülldichte (kg/m³)</source>
-        <translation type="unfinished"></translation>
+        <translation>przedział gazowy SF6 wymaga nominalnej ilości napełnienia (kg) i znamionowej gęstości napełnienia (kg/m³)</translation>
     </message>
     <message>
         <source>die Alarmdichte liegt nicht unter der Bemessungsfülldichte</source>
-        <translation type="unfinished"></translation>
+        <translation>gęstość alarmowa nie jest niższa od znamionowej gęstości napełnienia</translation>
     </message>
     <message>
         <source>es gibt kein Objekt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma obiektu %1</translation>
     </message>
     <message>
         <source>die Gasmenge ist eine Zahl über 0 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>ilość gazu to liczba większa od 0 kg</translation>
     </message>
     <message>
         <source>das ausführende Unternehmen fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>brak firmy, która wykonała pracę</translation>
     </message>
     <message>
         <source>das Prüfverfahren fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>brak metody próby</translation>
     </message>
     <message>
         <source>Leckrate und Dichte sind Zahlen von 0 an</source>
-        <translation type="unfinished"></translation>
+        <translation>wskaźnik nieszczelności i gęstość to liczby od 0</translation>
     </message>
     <message>
         <source>das Archiv hat keinen Log %1</source>
-        <translation type="unfinished"></translation>
+        <translation>w archiwum nie ma logu %1</translation>
     </message>
     <message>
         <source>der Eintrag %1 konnte nicht gelöscht werden</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się usunąć wpisu %1</translation>
     </message>
     <message>
         <source>%1: eine Löschung braucht einen Grund</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: usunięcie wymaga podania powodu</translation>
     </message>
     <message>
         <source>%1: es gibt keinen solchen Eintrag</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie ma takiego wpisu</translation>
     </message>
     <message>
         <source>%1: der Eintrag ist nicht die gültige Fassung (schon korrigiert oder gelöscht)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: wpis nie jest obowiązującą wersją (już skorygowany lub usunięty)</translation>
     </message>
     <message>
         <source>%1: der Eintrag ist jünger als %2 Jahre; seine Löschung muss zweimal bestätigt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: wpis jest młodszy niż %2 lat; jego usunięcie trzeba potwierdzić dwukrotnie</translation>
     </message>
 </context>
 <context>
     <name>tFileDownload</name>
     <message>
         <source>Der Server antwortet nicht (Zeitüberschreitung)</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer nie odpowiada (przekroczony limit czasu)</translation>
     </message>
     <message>
         <source>Die Datei ist zu groß</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest zbyt duży</translation>
     </message>
     <message>
         <source>Unbekannt (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany (%1)</translation>
     </message>
 </context>
 <context>
     <name>tInputFile</name>
     <message>
         <source>es ist ein Ordner</source>
-        <translation type="unfinished"></translation>
+        <translation>to jest folder</translation>
     </message>
     <message>
         <source>es ist weder eine Datei noch eine Pipe noch ein Gerät</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest plik, potok ani urządzenie</translation>
     </message>
     <message>
         <source>aus der Pipe kam in %1 s nichts (kein Programm schreibt hinein)</source>
-        <translation type="unfinished"></translation>
+        <translation>z potoku nic nie nadeszło w ciągu %1 s (żaden program do niego nie pisze)</translation>
     </message>
     <message>
         <source>die Pipe brachte ihren Inhalt nicht innerhalb von %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>potok nie przekazał swojej zawartości w ciągu %1 s</translation>
     </message>
 </context>
 <context>
     <name>tInstrumentStep</name>
     <message>
         <source>Eignung des Messgeräts</source>
-        <translation type="unfinished"></translation>
+        <translation>Przydatność przyrządu pomiarowego</translation>
     </message>
     <message>
         <source>höchstens %1</source>
-        <translation type="unfinished"></translation>
+        <translation>najwyżej %1</translation>
     </message>
     <message>
         <source>mindestens %1</source>
-        <translation type="unfinished"></translation>
+        <translation>co najmniej %1</translation>
     </message>
     <message>
         <source>%1 %2, verlangt höchstens %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, wymagane najwyżej %3</translation>
     </message>
     <message>
         <source>%1 %2, verlangt mindestens %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, wymagane co najmniej %3</translation>
     </message>
     <message>
         <source> (verlangt: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (wymagane: %1)</translation>
     </message>
     <message>
         <source>nicht erfüllt</source>
-        <translation type="unfinished"></translation>
+        <translation>niespełnione</translation>
     </message>
     <message>
         <source>nicht geprüft</source>
-        <translation type="unfinished"></translation>
+        <translation>niesprawdzone</translation>
     </message>
     <message>
         <source>erfüllt</source>
-        <translation type="unfinished"></translation>
+        <translation>spełnione</translation>
     </message>
     <message>
         <source>Auflösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielczość</translation>
     </message>
     <message>
         <source>nicht bekannt (die Werte des Logs ändern sich nicht)</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznana (wartości logu się nie zmieniają)</translation>
     </message>
     <message>
         <source>Genauigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokładność</translation>
     </message>
     <message>
         <source>nicht angegeben</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podano</translation>
     </message>
     <message>
         <source>Messbereich</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres pomiarowy</translation>
     </message>
     <message>
         <source>Das Messgerät ist für diese Prüfung nicht geeignet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyrząd pomiarowy nie nadaje się do tej próby: %1</translation>
     </message>
     <message>
         <source>Das Messgerät erfüllt die Anforderungen des Prüfprogramms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyrząd pomiarowy spełnia wymagania programu próby.</translation>
     </message>
     <message>
         <source>Das Messgerät erfüllt die geprüften Anforderungen; nicht geprüft: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyrząd pomiarowy spełnia sprawdzone wymagania; niesprawdzone: %1.</translation>
     </message>
 </context>
 <context>
     <name>tInstrumentTexts</name>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Wył.</translation>
     </message>
     <message>
         <source>Lograte</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość zapisu</translation>
     </message>
     <message>
         <source>Druck</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie</translation>
     </message>
     <message>
         <source>Höhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość</translation>
     </message>
     <message>
         <source>Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość</translation>
     </message>
     <message>
         <source>SF6-Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość SF6</translation>
     </message>
     <message>
         <source>Benutzerdefinierte Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka użytkownika</translation>
     </message>
     <message>
         <source>SF6-Druck abs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie SF6 abs.</translation>
     </message>
     <message>
         <source>SF6-Druck g</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie SF6 wzgl.</translation>
     </message>
     <message>
         <source>Benutzereinheit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka użytkownika %1</translation>
     </message>
 </context>
 <context>
     <name>tJsonSource</name>
     <message>
         <source>Objekt nicht abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>niezakończony obiekt</translation>
     </message>
     <message>
         <source>Doppelpunkt nach dem Namen fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>brak dwukropka po nazwie</translation>
     </message>
     <message>
         <source>Liste nicht abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>niezakończona lista</translation>
     </message>
     <message>
         <source>Komma zwischen den Werten fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>brak przecinka między wartościami</translation>
     </message>
     <message>
         <source>ungültiger Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>nieprawidłowa wartość</translation>
     </message>
     <message>
         <source>Text endet mitten in einer Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>tekst kończy się w środku liczby</translation>
     </message>
     <message>
         <source>ungültige Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>nieprawidłowa liczba</translation>
     </message>
     <message>
         <source>ungültige Escape-Sequenz</source>
-        <translation type="unfinished"></translation>
+        <translation>nieprawidłowa sekwencja ucieczki</translation>
     </message>
     <message>
         <source>ungültiger UTF-8-Text</source>
-        <translation type="unfinished"></translation>
+        <translation>nieprawidłowy tekst UTF-8</translation>
     </message>
     <message>
         <source>Text nicht abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>niezakończony tekst</translation>
     </message>
     <message>
         <source>nach einem Komma fehlt ein Objekt</source>
-        <translation type="unfinished"></translation>
+        <translation>brak obiektu po przecinku</translation>
     </message>
     <message>
         <source>zu tief verschachtelt</source>
-        <translation type="unfinished"></translation>
+        <translation>zbyt głębokie zagnieżdżenie</translation>
     </message>
     <message>
         <source>Dokument zu groß</source>
-        <translation type="unfinished"></translation>
+        <translation>dokument jest zbyt duży</translation>
     </message>
     <message>
         <source>überzählige Zeichen am Ende des Dokuments</source>
-        <translation type="unfinished"></translation>
+        <translation>nadmiarowe znaki na końcu dokumentu</translation>
     </message>
     <message>
         <source>unbekannter Fehler %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany błąd %1</translation>
     </message>
 </context>
 <context>
     <name>tKeptProtocols</name>
     <message>
         <source>das Protokoll konnte nicht im Archiv abgelegt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się umieścić protokołu w archiwum</translation>
     </message>
 </context>
 <context>
     <name>tLeakRateStep</name>
     <message>
         <source>Der Grenzwert der SF6-Leckrate muss größer als null sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość graniczna wskaźnika nieszczelności SF6 musi być większa od zera.</translation>
     </message>
     <message>
         <source>SF6-Dichtheitsprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Próba szczelności SF6</translation>
     </message>
     <message>
         <source>Zeitraum zu kurz: für eine Leckrate braucht es mindestens drei gültige Werte zu verschiedenen Zeiten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okres zbyt krótki: wskaźnik nieszczelności wymaga co najmniej trzech ważnych wartości w różnych chwilach.</translation>
     </message>
     <message>
         <source>Keine Leckrate: die Ausgleichsgerade beginnt nicht über null.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak wskaźnika nieszczelności: prosta dopasowania nie zaczyna się powyżej zera.</translation>
     </message>
     <message>
         <source>SF6-Leckrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźnik nieszczelności SF6</translation>
     </message>
     <message>
         <source>Leckrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźnik nieszczelności</translation>
     </message>
     <message>
         <source>%1 %/Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %/rok</translation>
     </message>
     <message>
         <source>± %1 %/Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>± %1 %/rok</translation>
     </message>
     <message>
         <source>Grenzwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość graniczna</translation>
     </message>
     <message>
         <source>SF6-Druck absolut, wie das Gerät ihn gibt (vom Gerät auf 20 °C bezogen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie bezwzględne SF6, jak podaje je przyrząd (sprowadzone przez przyrząd do 20 °C)</translation>
     </message>
     <message>
         <source>SF6-Relativdruck plus Umgebungsdruck %1 hPa (= %2 %3), also absolut (vom Gerät auf 20 °C bezogen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie względne SF6 plus ciśnienie otoczenia %1 hPa (= %2 %3), czyli bezwzględne (sprowadzone przez przyrząd do 20 °C)</translation>
     </message>
     <message>
         <source>SF6-Dichte, wie das Gerät sie gibt (auf 20 °C bezogen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość SF6, jak podaje ją przyrząd (sprowadzona do 20 °C)</translation>
     </message>
     <message>
         <source>Keine Leckrate: die Einheit %1 ist keine bekannte SF6-Druckeinheit, der Umgebungsdruck kann nicht zu den Relativdrücken addiert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak wskaźnika nieszczelności: jednostka %1 nie jest znaną jednostką ciśnienia SF6, nie można dodać ciśnienia otoczenia do ciśnień względnych.</translation>
     </message>
     <message>
         <source> (eine Zunahme von %1 %/Jahr, mehr als die erweiterte Unsicherheit ± %2 %/Jahr, k = %3): keine Aussage über die Dichtheit (eine Erwärmung, ein Nachfüllen oder ein Fehler).</source>
-        <translation type="unfinished"></translation>
+        <translation> (przyrost %1 %/rok, większy niż niepewność rozszerzona ± %2 %/rok, k = %3): nie można nic stwierdzić o szczelności (nagrzanie, uzupełnienie lub usterka).</translation>
     </message>
     <message>
         <source>Leckrate %1 ± %2 %/Jahr (k = %3): höchstens %4 %/Jahr, nicht über dem Grenzwert %5 %/Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>wskaźnik nieszczelności %1 ± %2 %/rok (k = %3): najwyżej %4 %/rok, nie powyżej wartości granicznej %5 %/rok</translation>
     </message>
     <message>
         <source>Leckrate %1 ± %2 %/Jahr (k = %3): mindestens %4 %/Jahr, über dem Grenzwert %5 %/Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>wskaźnik nieszczelności %1 ± %2 %/rok (k = %3): co najmniej %4 %/rok, powyżej wartości granicznej %5 %/rok</translation>
     </message>
     <message>
         <source>Zeitraum zu kurz: die kleinste erkennbare Leckrate (± %1 %/Jahr, k = %2) liegt über dem Grenzwert %3 %/Jahr; bei dieser Auflösung, Genauigkeit und Streuung braucht es mindestens %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okres zbyt krótki: najmniejszy rozróżnialny wskaźnik nieszczelności (± %1 %/rok, k = %2) przekracza wartość graniczną %3 %/rok; przy tej rozdzielczości, dokładności i rozrzucie potrzeba co najmniej %4.</translation>
     </message>
     <message>
         <source>Leckrate %1 ± %2 %/Jahr (k = %3) schließt den Grenzwert %4 %/Jahr ein: nicht zu entscheiden; ein längerer Zeitraum verkleinert die Unsicherheit.</source>
-        <translation type="unfinished"></translation>
+        <translation>wskaźnik nieszczelności %1 ± %2 %/rok (k = %3) obejmuje wartość graniczną %4 %/rok: nie da się rozstrzygnąć; dłuższy okres zmniejsza niepewność.</translation>
     </message>
     <message>
         <source>Berechnet auf</source>
-        <translation type="unfinished"></translation>
+        <translation>Obliczono na podstawie</translation>
     </message>
     <message>
         <source>Standardunsicherheit (k = 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Niepewność standardowa (k = 1)</translation>
     </message>
     <message>
         <source>Erweiterte Unsicherheit (k = %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Niepewność rozszerzona (k = %1)</translation>
     </message>
     <message>
         <source>Anteile (k = 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Składowe (k = 1)</translation>
     </message>
     <message>
         <source>Streuung ± %1 %/Jahr, Auflösung ± %2 %/Jahr, Genauigkeit %3</source>
-        <translation type="unfinished"></translation>
+        <translation>rozrzut ± %1 %/rok, rozdzielczość ± %2 %/rok, dokładność %3</translation>
     </message>
     <message>
         <source>nicht angegeben</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podano</translation>
     </message>
     <message>
         <source>Kleinste erkennbare Leckrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Najmniejszy rozróżnialny wskaźnik nieszczelności</translation>
     </message>
     <message>
         <source>Nötige Dauer für den Grenzwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas potrzebny dla wartości granicznej</translation>
     </message>
 </context>
 <context>
     <name>tLiveRecorder</name>
     <message>
         <source>Die Aufzeichnung %1 ist beendet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis %1 został zakończony.</translation>
     </message>
 </context>
 <context>
     <name>tLiveTrend</name>
     <message>
         <source>1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 min</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 min</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 min</translation>
     </message>
     <message>
         <source>60 min</source>
-        <translation type="unfinished"></translation>
+        <translation>60 min</translation>
     </message>
     <message>
         <source>Alles</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystko</translation>
     </message>
     <message>
         <source>Gezeigter Zeitraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazany okres</translation>
     </message>
     <message>
         <source>Weiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wznów</translation>
     </message>
     <message>
         <source>Anhalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj</translation>
     </message>
     <message>
         <source>Der Verlauf folgt wieder den neuesten Werten</source>
-        <translation type="unfinished"></translation>
+        <translation>Przebieg znów podąża za najnowszymi wartościami</translation>
     </message>
     <message>
         <source>Den Verlauf anhalten, um ältere Werte anzusehen (die Werte werden weiter gesammelt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymaj przebieg, aby obejrzeć starsze wartości (wartości są nadal zbierane)</translation>
     </message>
     <message>
         <source>Aufzeichnung beenden</source>

@@ -1589,1295 +1589,1295 @@ Tara einschalten?</source>
     <name>TfrmProtocol</name>
     <message>
         <source>Prüfprotokoll</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол испытания</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>s</source>
-        <translation type="unfinished"></translation>
+        <translation>с</translation>
     </message>
     <message>
         <source>&amp;Firma</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Организация</translation>
     </message>
     <message>
         <source>P&amp;rüfer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Испытатель</translation>
     </message>
     <message>
         <source>&amp;Kunde</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Заказчик</translation>
     </message>
     <message>
         <source>Anlage / &amp;Ort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Установка / место</translation>
     </message>
     <message>
         <source>Prüf&amp;objekt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Объект испытания</translation>
     </message>
     <message>
         <source>&amp;Wertetabelle des Prüfzeitraums</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Таблица значений периода испытания</translation>
     </message>
     <message>
         <source>Sc&amp;hrittweite der Tabelle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Шаг таблицы</translation>
     </message>
     <message>
         <source>&amp;PDF speichern…</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить &amp;PDF…</translation>
     </message>
     <message>
         <source>&amp;Drucken…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Печать…</translation>
     </message>
     <message>
         <source>&amp;CSV-Datei der Werte daneben speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить рядом CSV-&amp;файл значений</translation>
     </message>
     <message>
         <source>Die Werte des Logs als CSV-Datei neben dem PDF (gleicher Name, .csv); das Protokoll nennt ihre SHA-256, so kann der Empfänger die Daten prüfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значения лога как CSV-файл рядом с PDF (то же имя, .csv); протокол указывает его SHA-256, так получатель может проверить данные.</translation>
     </message>
 </context>
 <context>
     <name>TfrmRegister</name>
     <message>
         <source>Schaltfeld</source>
-        <translation type="unfinished"></translation>
+        <translation>Ячейка распредустройства</translation>
     </message>
     <message>
         <source>Gasleitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Газопровод</translation>
     </message>
     <message>
         <source>Wasserleitungsabschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Участок водопровода</translation>
     </message>
     <message>
         <source>Das Archiv ist ausgeschaltet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Архив выключен.</translation>
     </message>
     <message>
         <source>SF6-Gasraum, %1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Газовый отсек SF6, %1 kg</translation>
     </message>
     <message>
         <source>Leitung, %1 l</source>
-        <translation type="unfinished"></translation>
+        <translation>Трубопровод, %1 l</translation>
     </message>
     <message>
         <source>%1: %2 Messstellen; SF6 Füllung %3 kg, nachgefüllt %4 kg, zurückgewonnen %5 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: точек измерения: %2; заправка SF6 %3 kg, дозаправлено %4 kg, рекуперировано %5 kg</translation>
     </message>
     <message>
         <source>Eine Messstelle wählen, um ihre Einträge zu sehen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите точку измерения, чтобы увидеть её записи.</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; (Nr. %2): Leitung, Volumen %3 l, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; (№ %2): трубопровод, объём %3 l, %4</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; (Nr. %2) · %3 · Nennfüllmenge %4 kg · Bemessungsfülldichte %5 kg/m³ · Alarm bei %6 kg/m³</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; (№ %2) · %3 · номинальная масса заправки %4 kg · номинальная плотность заполнения %5 kg/m³ · аварийный сигнал при %6 kg/m³</translation>
     </message>
     <message>
         <source>Nachgefüllt %1 kg · zurückgewonnen %2 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозаправлено %1 kg · рекуперировано %2 kg</translation>
     </message>
     <message>
         <source>Leckrate je Jahr (%/Jahr): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость утечки в год (%/год): %1</translation>
     </message>
     <message>
         <source>Alarmdichte voraussichtlich erreicht am &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность аварийного сигнала будет достигнута предположительно &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Alarmdichte beim jetzigen Verlauf nicht absehbar</source>
-        <translation type="unfinished"></translation>
+        <translation>При текущем ходе плотность аварийного сигнала не прогнозируется</translation>
     </message>
     <message>
         <source>Tag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Тег %1</translation>
     </message>
     <message>
         <source>Zugeordnete Logs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначенные логи: %1</translation>
     </message>
     <message>
         <source>korrigiert durch Nr. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>исправлено записью № %1</translation>
     </message>
     <message>
         <source>korrigiert Nr. %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>исправляет № %1: %2</translation>
     </message>
     <message>
         <source>nachgefüllt</source>
-        <translation type="unfinished"></translation>
+        <translation>дозаправлено</translation>
     </message>
     <message>
         <source>zurückgewonnen</source>
-        <translation type="unfinished"></translation>
+        <translation>рекуперировано</translation>
     </message>
     <message>
         <source>dicht</source>
-        <translation type="unfinished"></translation>
+        <translation>герметично</translation>
     </message>
     <message>
         <source>undicht</source>
-        <translation type="unfinished"></translation>
+        <translation>негерметично</translation>
     </message>
     <message>
         <source>Standort</source>
-        <translation type="unfinished"></translation>
+        <translation>Площадка</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Anschrift</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес</translation>
     </message>
     <message>
         <source>Bemerkung</source>
-        <translation type="unfinished"></translation>
+        <translation>Примечание</translation>
     </message>
     <message>
         <source>Objekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Объект</translation>
     </message>
     <message>
         <source>Art</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид</translation>
     </message>
     <message>
         <source>Messstelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка измерения</translation>
     </message>
     <message>
         <source>SF6-Gasraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Газовый отсек SF6</translation>
     </message>
     <message>
         <source>Leitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Трубопровод</translation>
     </message>
     <message>
         <source>Tag des Geräts</source>
-        <translation type="unfinished"></translation>
+        <translation>Тег прибора</translation>
     </message>
     <message>
         <source>Nennfüllmenge (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Номинальная масса заправки (kg)</translation>
     </message>
     <message>
         <source>Bemessungsfülldichte (kg/m³)</source>
-        <translation type="unfinished"></translation>
+        <translation>Номинальная плотность заполнения (kg/m³)</translation>
     </message>
     <message>
         <source>Alarmdichte (kg/m³)</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность аварийного сигнала (kg/m³)</translation>
     </message>
     <message>
         <source>Volumen (l)</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём (l)</translation>
     </message>
     <message>
         <source>Werkstoff</source>
-        <translation type="unfinished"></translation>
+        <translation>Материал</translation>
     </message>
     <message>
         <source>Menge (kg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество (kg)</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Flasche</source>
-        <translation type="unfinished"></translation>
+        <translation>Баллон</translation>
     </message>
     <message>
         <source>Unternehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Организация</translation>
     </message>
     <message>
         <source>Zertifikat</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертификат</translation>
     </message>
     <message>
         <source>Grund der Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Причина исправления</translation>
     </message>
     <message>
         <source>Gas nachgefüllt</source>
-        <translation type="unfinished"></translation>
+        <translation>Газ дозаправлен</translation>
     </message>
     <message>
         <source>Gas zurückgewonnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Газ рекуперирован</translation>
     </message>
     <message>
         <source>Dichtheitsprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Испытание на герметичность</translation>
     </message>
     <message>
         <source>Verfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод</translation>
     </message>
     <message>
         <source>Undicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Негерметично</translation>
     </message>
     <message>
         <source>Leckrate (%/Jahr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость утечки (%/год)</translation>
     </message>
     <message>
         <source>Dichte bei 20 °C (kg/m³)</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность при 20 °C (kg/m³)</translation>
     </message>
     <message>
         <source>Protokoll im Archiv (Nr.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол в архиве (№)</translation>
     </message>
     <message>
         <source>Eintrag %1 ist schon korrigiert; bitte die gültige Fassung korrigieren.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись %1 уже исправлена; исправьте действующую редакцию.</translation>
     </message>
     <message>
         <source>Eintrag %1 korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Исправить запись %1</translation>
     </message>
     <message>
         <source>Eintrag %1 löschen? Er verschwindet aus dem Register, bleibt aber gespeichert; das Journal hält fest, wer ihn wann und warum gelöscht hat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить запись %1? Она исчезнет из реестра, но останется сохранённой; журнал фиксирует, кто, когда и почему её удалил.</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Grund der Löschung (wird im Journal festgehalten):</source>
-        <translation type="unfinished"></translation>
+        <translation>Причина удаления (фиксируется в журнале):</translation>
     </message>
     <message>
         <source>Der Eintrag vom %1 ist jünger als %2 Jahre und für die Behörde aufzubewahren. Trotzdem löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись от %1 моложе %2 лет и должна храниться для надзорного органа. Всё равно удалить?</translation>
     </message>
     <message>
         <source>Anlagenregister</source>
-        <translation type="unfinished"></translation>
+        <translation>Реестр оборудования</translation>
     </message>
     <message>
         <source>Registerauszug speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить выписку из реестра</translation>
     </message>
     <message>
         <source>PDF-Dateien (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-файлы (*.pdf)</translation>
     </message>
     <message>
         <source>Das Archiv konnte nicht gelesen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать архив.</translation>
     </message>
     <message>
         <source>Registerauszug geschrieben: %1 (Journal Eintrag %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выписка из реестра записана: %1 (запись журнала %2)</translation>
     </message>
     <message>
         <source>Standort / Objekt / Messstelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Площадка / объект / точка измерения</translation>
     </message>
     <message>
         <source>Nr.</source>
-        <translation type="unfinished"></translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>Vorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция</translation>
     </message>
     <message>
         <source>Menge kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество kg</translation>
     </message>
     <message>
         <source>Eingetragen von</source>
-        <translation type="unfinished"></translation>
+        <translation>Внёс</translation>
     </message>
     <message>
         <source>Stand</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Ergebnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>Leckrate %/Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость утечки %/год</translation>
     </message>
     <message>
         <source>Dichte kg/m³</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность kg/m³</translation>
     </message>
     <message>
         <source>Protokoll</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол</translation>
     </message>
     <message>
         <source>Standort…</source>
-        <translation type="unfinished"></translation>
+        <translation>Площадка…</translation>
     </message>
     <message>
         <source>Objekt…</source>
-        <translation type="unfinished"></translation>
+        <translation>Объект…</translation>
     </message>
     <message>
         <source>Messstelle…</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка измерения…</translation>
     </message>
     <message>
         <source>Gas nachgefüllt…</source>
-        <translation type="unfinished"></translation>
+        <translation>Газ дозаправлен…</translation>
     </message>
     <message>
         <source>Gas zurückgewonnen…</source>
-        <translation type="unfinished"></translation>
+        <translation>Газ рекуперирован…</translation>
     </message>
     <message>
         <source>Dichtheitsprüfung…</source>
-        <translation type="unfinished"></translation>
+        <translation>Испытание на герметичность…</translation>
     </message>
     <message>
         <source>Korrigieren…</source>
-        <translation type="unfinished"></translation>
+        <translation>Исправить…</translation>
     </message>
     <message>
         <source>Löschen…</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить…</translation>
     </message>
     <message>
         <source>Registerauszug…</source>
-        <translation type="unfinished"></translation>
+        <translation>Выписка из реестра…</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>TfrmRegisterEntry</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>отсутствует</translation>
     </message>
 </context>
 <context>
     <name>TfrmSprache</name>
     <message>
         <source>Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Bitte wählen Sie die Sprache der Programmoberfläche:</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите язык интерфейса программы:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>TfrmStart</name>
     <message>
         <source>&amp;Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
         <source>Quvatra</source>
-        <translation type="unfinished"></translation>
+        <translation>Quvatra</translation>
     </message>
     <message>
         <source>Hier klicken, um das Update herunterzuladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните здесь, чтобы скачать обновление</translation>
     </message>
     <message>
         <source>Neue Version %1 verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна новая версия %1</translation>
     </message>
     <message>
         <source>Unbekannter Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка</translation>
     </message>
     <message>
         <source>DE</source>
-        <translation type="unfinished"></translation>
+        <translation>RU</translation>
     </message>
     <message>
         <source>&amp;Archiv…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Архив…</translation>
     </message>
     <message>
         <source>&amp;Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>&amp;Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Настройки</translation>
     </message>
     <message>
         <source>&amp;Sprache…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Язык…</translation>
     </message>
     <message>
         <source>Archiv-Speicher&amp;ort…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Расположение архива…</translation>
     </message>
     <message>
         <source>&amp;Info</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Информация</translation>
     </message>
     <message>
         <source>Gemeinsamer Ordner der &amp;Prüfprogramme…</source>
-        <translation type="unfinished"></translation>
+        <translation>Общая папка &amp;программ испытания…</translation>
     </message>
     <message>
         <source>Gemeinsamer Ordner der Prüfprogramme (Abbrechen: keiner)</source>
-        <translation type="unfinished"></translation>
+        <translation>Общая папка программ испытания («Отмена»: нет)</translation>
     </message>
     <message>
         <source>Keinen gemeinsamen Ordner der Prüfprogramme mehr verwenden (bisher %1)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше не использовать общую папку программ испытания (до сих пор %1)?</translation>
     </message>
 </context>
 <context>
     <name>UnpackZip</name>
     <message>
         <source>Zu viele Einträge im Archiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком много элементов в архиве</translation>
     </message>
     <message>
         <source>Unzulässiger Pfad im Archiv: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый путь в архиве: %1</translation>
     </message>
     <message>
         <source>Symbolischer Verweis im Archiv: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Символическая ссылка в архиве: %1</translation>
     </message>
     <message>
         <source>Eintrag ohne Größenangabe im Archiv: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Элемент без указания размера в архиве: %1</translation>
     </message>
     <message>
         <source>Das Archiv ist zu groß</source>
-        <translation type="unfinished"></translation>
+        <translation>Архив слишком велик</translation>
     </message>
     <message>
         <source>Kann %1 nicht anlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать %1</translation>
     </message>
     <message>
         <source>Nicht genug freier Speicherplatz zum Entpacken (%1 MiB nötig, %2 MiB frei)</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно свободного места для распаковки (нужно %1 MiB, свободно %2 MiB)</translation>
     </message>
     <message>
         <source>Symbolischer Verweis im Zielordner: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Символическая ссылка в целевой папке: %1</translation>
     </message>
     <message>
         <source>Ein Eintrag im Archiv ist größer als angegeben: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Элемент архива больше заявленного размера: %1</translation>
     </message>
 </context>
 <context>
     <name>WriteProtection</name>
     <message>
         <source>PIN-Änderung</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение PIN-кода</translation>
     </message>
     <message>
         <source>Bitte einen neuen PIN-Code eingeben:</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите новый PIN-код:</translation>
     </message>
     <message>
         <source>Kein PIN-Code eingegeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-код не введён.</translation>
     </message>
     <message>
         <source>Änderung des PIN-Codes fehlgeschlagen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось изменить PIN-код.</translation>
     </message>
     <message>
         <source>PIN-Code wurde geändert.</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-код изменён.</translation>
     </message>
 </context>
 <context>
     <name>tAppUtils</name>
     <message>
         <source>(Keine Versionsinfo)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Нет сведений о версии)</translation>
     </message>
     <message>
         <source>Der Bezeichner &quot;%1&quot; verstößt gegen die Namensregeln für Bezeichner. Das Programm wird beendet. Bitte wenden Sie sich an den Entwickler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Идентификатор &quot;%1&quot; нарушает правила именования идентификаторов. Программа будет закрыта. Обратитесь к разработчику.</translation>
     </message>
     <message>
         <source>VELK-QVT läuft bereits, antwortet aber nicht. Beenden Sie das laufende Programm (oder warten Sie, bis es wieder antwortet) und starten Sie VELK-QVT dann erneut.</source>
-        <translation type="unfinished"></translation>
+        <translation>VELK-QVT уже запущена, но не отвечает. Закройте работающую программу (или подождите, пока она снова ответит) и затем запустите VELK-QVT снова.</translation>
     </message>
 </context>
 <context>
     <name>tArchiveLocation</name>
     <message>
         <source>keine PostgreSQL-Adresse (postgresql://[Benutzer@]Rechner[:Port]/Datenbank): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не адрес PostgreSQL (postgresql://[пользователь@]хост[:порт]/база): %1</translation>
     </message>
     <message>
         <source>die Archivadresse darf kein Passwort enthalten (dafür PGPASSWORD oder ~/.pgpass)</source>
-        <translation type="unfinished"></translation>
+        <translation>адрес архива не должен содержать пароль (для этого PGPASSWORD или ~/.pgpass)</translation>
     </message>
     <message>
         <source>unbekannte Archivadresse: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестный адрес архива: %1</translation>
     </message>
     <message>
         <source>keine Archivdatei: %1 (ein Archiv ist ein Dateipfad oder eine PostgreSQL-Adresse)</source>
-        <translation type="unfinished"></translation>
+        <translation>не файл архива: %1 (архив — это путь к файлу или адрес PostgreSQL)</translation>
     </message>
 </context>
 <context>
     <name>tArchiveTableModel</name>
     <message>
         <source>Gerät</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор</translation>
     </message>
     <message>
         <source>Seriennummer</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <source>Messstelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка измерения</translation>
     </message>
     <message>
         <source>Log-Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя лога</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало</translation>
     </message>
     <message>
         <source>Dauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность</translation>
     </message>
     <message>
         <source>Anzahl Werte</source>
-        <translation type="unfinished"></translation>
+        <translation>Число значений</translation>
     </message>
     <message>
         <source>Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Единица</translation>
     </message>
     <message>
         <source>Aufzeichnung der Live-Werte</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись текущих значений</translation>
     </message>
     <message>
         <source>Archiviert am</source>
-        <translation type="unfinished"></translation>
+        <translation>Архивировано</translation>
     </message>
     <message>
         <source>Aufzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись</translation>
     </message>
     <message>
         <source>Log %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Лог %1</translation>
     </message>
     <message>
         <source>%1 vom %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 от %2</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Лог</translation>
     </message>
     <message>
         <source>Prüfsumme bei der Übernahme ins neue Format neu berechnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрольная сумма пересчитана при переводе архива в новый формат</translation>
     </message>
     <message>
         <source>ein Feld seines Eintrags ist länger, als das Programm es schreibt</source>
-        <translation type="unfinished"></translation>
+        <translation>поле его записи длиннее, чем его записывает программа</translation>
     </message>
     <message>
         <source>sein Kopf stimmt nicht mehr mit seiner Prüfsumme überein</source>
-        <translation type="unfinished"></translation>
+        <translation>его заголовок больше не соответствует контрольной сумме</translation>
     </message>
     <message>
         <source>seine Werte stimmen nicht mehr mit ihrer Prüfsumme überein</source>
-        <translation type="unfinished"></translation>
+        <translation>его значения больше не соответствуют своей контрольной сумме</translation>
     </message>
     <message>
         <source>die gespeicherte Prüfsumme des ganzen Logs stimmt nicht mehr</source>
-        <translation type="unfinished"></translation>
+        <translation>сохранённая контрольная сумма всего лога больше не совпадает</translation>
     </message>
     <message>
         <source>Beschädigt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Повреждён: %1</translation>
     </message>
     <message>
         <source>Import „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт «%1»</translation>
     </message>
 </context>
 <context>
     <name>tArchiveWorker</name>
     <message>
         <source>Das Archiv ist ausgeschaltet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Архив выключен.</translation>
     </message>
 </context>
 <context>
     <name>tCOMPort</name>
     <message>
         <source>Der Anschluss %1 ist keinem Gerät zugeordnet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт %1 не назначен ни одному устройству.</translation>
     </message>
     <message>
         <source>Keine Berechtigung für den Anschluss %1 (%2). Der Benutzer muss Mitglied der Gruppe &quot;dialout&quot; sein; nach dem Aufnehmen in die Gruppe neu anmelden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет прав доступа к порту %1 (%2). Пользователь должен быть членом группы &quot;dialout&quot;; после добавления в группу войдите в систему заново.</translation>
     </message>
     <message>
         <source>Der Anschluss %1 (%2) ist nicht vorhanden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт %1 (%2) не существует.</translation>
     </message>
     <message>
         <source>Der Anschluss %1 (%2) wird bereits von einem anderen Programm verwendet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт %1 (%2) уже используется другой программой.</translation>
     </message>
     <message>
         <source>Der Anschluss %1 (%2) kann nicht geöffnet werden: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть порт %1 (%2): %3</translation>
     </message>
     <message>
         <source>Der Anschluss %1 (%2) kann nicht reserviert werden: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся зарезервировать порт %1 (%2): %3</translation>
     </message>
     <message>
         <source>Der Anschluss %1 (%2) kann nicht eingestellt werden: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся настроить порт %1 (%2): %3</translation>
     </message>
     <message>
         <source>RTS kann nicht gesetzt werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся установить RTS: %1</translation>
     </message>
     <message>
         <source>Schreiben auf COM%1 fehlgeschlagen: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись в COM%1 не удалась: %2</translation>
     </message>
     <message>
         <source>Schreiben auf COM%1 abgebrochen: das Programm wird beendet</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись в COM%1 прекращена: программа завершается</translation>
     </message>
     <message>
         <source>Schreiben auf COM%1 fehlgeschlagen: der Anschluss nimmt keine Daten an</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись в COM%1 не удалась: порт не принимает данные</translation>
     </message>
     <message>
         <source>Schreiben auf COM%1 fehlgeschlagen: die Verbindung zum Gerät ist unterbrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись в COM%1 не удалась: связь с устройством прервана</translation>
     </message>
     <message>
         <source>Lesen von COM%1 fehlgeschlagen: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение из COM%1 не удалось: %2</translation>
     </message>
     <message>
         <source>Baudrate %1 wird nicht unterstützt</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость %1 бод не поддерживается</translation>
     </message>
     <message>
         <source>%1 Datenbits werden nicht unterstützt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 бит данных не поддерживается</translation>
     </message>
     <message>
         <source>Unbekannte Parität</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная чётность</translation>
     </message>
     <message>
         <source>1,5 Stoppbits nur mit 5 Datenbits möglich</source>
-        <translation type="unfinished"></translation>
+        <translation>1,5 стоп-бита возможны только при 5 битах данных</translation>
     </message>
     <message>
         <source>Unbekannte Stoppbits</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестные стоп-биты</translation>
     </message>
     <message>
         <source>Der Anschluss %1 (%2) ist keine serielle Schnittstelle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт %1 (%2) не является последовательным портом.</translation>
     </message>
     <message>
         <source>Der Anschluss %1 (%2) ist das Terminal einer laufenden Sitzung, kein Gerät.</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт %1 (%2) — терминал работающего сеанса, а не устройство.</translation>
     </message>
     <message>
         <source>Der Anschluss %1 (%2) ist noch für ein Programm reserviert, das nicht mehr läuft. Trennen Sie das Gerät kurz vom Rechner (einen simulierten Anschluss: Simulator neu starten).</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт %1 (%2) всё ещё зарезервирован программой, которая больше не работает. Ненадолго отключите устройство от компьютера (для эмулированного порта: перезапустите симулятор).</translation>
     </message>
 </context>
 <context>
     <name>tChoiceList</name>
     <message>
         <source>Fehler beim Ausführen des Befehls</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка выполнения команды</translation>
     </message>
 </context>
 <context>
     <name>tComProperties</name>
     <message>
         <source>Pseudoterminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Псевдотерминал</translation>
     </message>
     <message>
         <source>Serielle Schnittstelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Последовательный порт</translation>
     </message>
 </context>
 <context>
     <name>tDataDownload</name>
     <message>
         <source>Der Ordner %1 kann nicht für das Update verwendet werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Папку %1 нельзя использовать для обновления: %2</translation>
     </message>
     <message>
         <source>er ist ein symbolischer Verweis</source>
-        <translation type="unfinished"></translation>
+        <translation>это символическая ссылка</translation>
     </message>
     <message>
         <source>er ist kein Ordner</source>
-        <translation type="unfinished"></translation>
+        <translation>это не папка</translation>
     </message>
     <message>
         <source>er gehört einem anderen Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>она принадлежит другому пользователю</translation>
     </message>
     <message>
         <source>andere Benutzer dürfen darin schreiben</source>
-        <translation type="unfinished"></translation>
+        <translation>другие пользователи могут в неё записывать</translation>
     </message>
 </context>
 <context>
     <name>tEquipmentRegister</name>
     <message>
         <source>das Anlagenregister konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось прочитать реестр оборудования</translation>
     </message>
     <message>
         <source>der Eintrag konnte nicht ins Anlagenregister geschrieben werden</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось записать запись в реестр оборудования</translation>
     </message>
     <message>
         <source>%1: eine Korrektur braucht einen Grund</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: для исправления нужна причина</translation>
     </message>
     <message>
         <source>%1: es gibt keinen Eintrag %2 dieser Art</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: записи %2 такого вида нет</translation>
     </message>
     <message>
         <source>%1: Eintrag %2 ist nicht die gültige Fassung (schon korrigiert oder gelöscht)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: запись %2 не является действующей редакцией (уже исправлена или удалена)</translation>
     </message>
     <message>
         <source>Der Eintrag wird nicht geschrieben: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись не сохраняется: %1</translation>
     </message>
     <message>
         <source>er braucht einen Namen</source>
-        <translation type="unfinished"></translation>
+        <translation>нужно имя</translation>
     </message>
     <message>
         <source>der Name ist länger als 200 Zeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>имя длиннее 200 символов</translation>
     </message>
     <message>
         <source>das Datum fehlt oder liegt in der Zukunft</source>
-        <translation type="unfinished"></translation>
+        <translation>дата отсутствует или находится в будущем</translation>
     </message>
     <message>
         <source>ein Text ist länger als %1 Zeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>текст длиннее %1 символов</translation>
     </message>
     <message>
         <source>es gibt keine Messstelle %1</source>
-        <translation type="unfinished"></translation>
+        <translation>точки измерения %1 нет</translation>
     </message>
     <message>
         <source>die Messstelle %1 ist kein SF6-Gasraum</source>
-        <translation type="unfinished"></translation>
+        <translation>точка измерения %1 не является газовым отсеком SF6</translation>
     </message>
     <message>
         <source>es gibt keinen Standort %1</source>
-        <translation type="unfinished"></translation>
+        <translation>площадки %1 нет</translation>
     </message>
     <message>
         <source>eine Messstelle ist ein SF6-Gasraum (sf6) oder eine Leitung (line)</source>
-        <translation type="unfinished"></translation>
+        <translation>точка измерения — это газовый отсек SF6 (sf6) или трубопровод (line)</translation>
     </message>
     <message>
         <source>Füllmenge, Dichte und Volumen sind Zahlen von 0 an</source>
-        <translation type="unfinished"></translation>
+        <translation>масса заправки, плотность и объём — числа от 0</translation>
     </message>
     <message>
         <source>ein SF6-Gasraum braucht seine Nennfüllmenge (kg) und seine Bemessungsfülldichte (kg/m³)</source>
-        <translation type="unfinished"></translation>
+        <translation>газовому отсеку SF6 нужны номинальная масса заправки (kg) и номинальная плотность заполнения (kg/m³)</translation>
     </message>
     <message>
         <source>die Alarmdichte liegt nicht unter der Bemessungsfülldichte</source>
-        <translation type="unfinished"></translation>
+        <translation>плотность аварийного сигнала не ниже номинальной плотности заполнения</translation>
     </message>
     <message>
         <source>es gibt kein Objekt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>объекта %1 нет</translation>
     </message>
     <message>
         <source>die Gasmenge ist eine Zahl über 0 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>количество газа — число больше 0 kg</translation>
     </message>
     <message>
         <source>das ausführende Unternehmen fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>не указана организация, выполнившая работу</translation>
     </message>
     <message>
         <source>das Prüfverfahren fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>не указан метод испытания</translation>
     </message>
     <message>
         <source>Leckrate und Dichte sind Zahlen von 0 an</source>
-        <translation type="unfinished"></translation>
+        <translation>скорость утечки и плотность — числа от 0</translation>
     </message>
     <message>
         <source>das Archiv hat keinen Log %1</source>
-        <translation type="unfinished"></translation>
+        <translation>в архиве нет лога %1</translation>
     </message>
     <message>
         <source>der Eintrag %1 konnte nicht gelöscht werden</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось удалить запись %1</translation>
     </message>
     <message>
         <source>%1: eine Löschung braucht einen Grund</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: для удаления нужна причина</translation>
     </message>
     <message>
         <source>%1: es gibt keinen solchen Eintrag</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: такой записи нет</translation>
     </message>
     <message>
         <source>%1: der Eintrag ist nicht die gültige Fassung (schon korrigiert oder gelöscht)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: запись не является действующей редакцией (уже исправлена или удалена)</translation>
     </message>
     <message>
         <source>%1: der Eintrag ist jünger als %2 Jahre; seine Löschung muss zweimal bestätigt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: запись моложе %2 лет; её удаление нужно подтвердить дважды</translation>
     </message>
 </context>
 <context>
     <name>tFileDownload</name>
     <message>
         <source>Der Server antwortet nicht (Zeitüberschreitung)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер не отвечает (превышено время ожидания)</translation>
     </message>
     <message>
         <source>Die Datei ist zu groß</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл слишком велик</translation>
     </message>
     <message>
         <source>Unbekannt (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестно (%1)</translation>
     </message>
 </context>
 <context>
     <name>tInputFile</name>
     <message>
         <source>es ist ein Ordner</source>
-        <translation type="unfinished"></translation>
+        <translation>это папка</translation>
     </message>
     <message>
         <source>es ist weder eine Datei noch eine Pipe noch ein Gerät</source>
-        <translation type="unfinished"></translation>
+        <translation>это не файл, не канал и не устройство</translation>
     </message>
     <message>
         <source>aus der Pipe kam in %1 s nichts (kein Programm schreibt hinein)</source>
-        <translation type="unfinished"></translation>
+        <translation>из канала за %1 с ничего не пришло (в него не пишет ни одна программа)</translation>
     </message>
     <message>
         <source>die Pipe brachte ihren Inhalt nicht innerhalb von %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>канал не передал своё содержимое за %1 с</translation>
     </message>
 </context>
 <context>
     <name>tInstrumentStep</name>
     <message>
         <source>Eignung des Messgeräts</source>
-        <translation type="unfinished"></translation>
+        <translation>Пригодность средства измерений</translation>
     </message>
     <message>
         <source>höchstens %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не более %1</translation>
     </message>
     <message>
         <source>mindestens %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не менее %1</translation>
     </message>
     <message>
         <source>%1 %2, verlangt höchstens %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, требуется не более %3</translation>
     </message>
     <message>
         <source>%1 %2, verlangt mindestens %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, требуется не менее %3</translation>
     </message>
     <message>
         <source> (verlangt: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (требуется: %1)</translation>
     </message>
     <message>
         <source>nicht erfüllt</source>
-        <translation type="unfinished"></translation>
+        <translation>не выполнено</translation>
     </message>
     <message>
         <source>nicht geprüft</source>
-        <translation type="unfinished"></translation>
+        <translation>не проверено</translation>
     </message>
     <message>
         <source>erfüllt</source>
-        <translation type="unfinished"></translation>
+        <translation>выполнено</translation>
     </message>
     <message>
         <source>Auflösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешение</translation>
     </message>
     <message>
         <source>nicht bekannt (die Werte des Logs ändern sich nicht)</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестно (значения лога не меняются)</translation>
     </message>
     <message>
         <source>Genauigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Точность</translation>
     </message>
     <message>
         <source>nicht angegeben</source>
-        <translation type="unfinished"></translation>
+        <translation>не указано</translation>
     </message>
     <message>
         <source>Messbereich</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон измерений</translation>
     </message>
     <message>
         <source>Das Messgerät ist für diese Prüfung nicht geeignet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Средство измерений не пригодно для этого испытания: %1</translation>
     </message>
     <message>
         <source>Das Messgerät erfüllt die Anforderungen des Prüfprogramms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Средство измерений отвечает требованиям программы испытания.</translation>
     </message>
     <message>
         <source>Das Messgerät erfüllt die geprüften Anforderungen; nicht geprüft: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Средство измерений отвечает проверенным требованиям; не проверено: %1.</translation>
     </message>
 </context>
 <context>
     <name>tInstrumentTexts</name>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>Lograte</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота записи</translation>
     </message>
     <message>
         <source>Druck</source>
-        <translation type="unfinished"></translation>
+        <translation>Давление</translation>
     </message>
     <message>
         <source>Höhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота</translation>
     </message>
     <message>
         <source>Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность</translation>
     </message>
     <message>
         <source>SF6-Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность SF6</translation>
     </message>
     <message>
         <source>Benutzerdefinierte Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательская единица</translation>
     </message>
     <message>
         <source>SF6-Druck abs</source>
-        <translation type="unfinished"></translation>
+        <translation>Давление SF6 абс.</translation>
     </message>
     <message>
         <source>SF6-Druck g</source>
-        <translation type="unfinished"></translation>
+        <translation>Давление SF6 изб.</translation>
     </message>
     <message>
         <source>Benutzereinheit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательская единица %1</translation>
     </message>
 </context>
 <context>
     <name>tJsonSource</name>
     <message>
         <source>Objekt nicht abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>объект не завершён</translation>
     </message>
     <message>
         <source>Doppelpunkt nach dem Namen fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>нет двоеточия после имени</translation>
     </message>
     <message>
         <source>Liste nicht abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>список не завершён</translation>
     </message>
     <message>
         <source>Komma zwischen den Werten fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>нет запятой между значениями</translation>
     </message>
     <message>
         <source>ungültiger Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>недопустимое значение</translation>
     </message>
     <message>
         <source>Text endet mitten in einer Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>текст обрывается посреди числа</translation>
     </message>
     <message>
         <source>ungültige Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>недопустимое число</translation>
     </message>
     <message>
         <source>ungültige Escape-Sequenz</source>
-        <translation type="unfinished"></translation>
+        <translation>недопустимая escape-последовательность</translation>
     </message>
     <message>
         <source>ungültiger UTF-8-Text</source>
-        <translation type="unfinished"></translation>
+        <translation>недопустимый текст UTF-8</translation>
     </message>
     <message>
         <source>Text nicht abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>текст не завершён</translation>
     </message>
     <message>
         <source>nach einem Komma fehlt ein Objekt</source>
-        <translation type="unfinished"></translation>
+        <translation>после запятой отсутствует объект</translation>
     </message>
     <message>
         <source>zu tief verschachtelt</source>
-        <translation type="unfinished"></translation>
+        <translation>слишком глубокая вложенность</translation>
     </message>
     <message>
         <source>Dokument zu groß</source>
-        <translation type="unfinished"></translation>
+        <translation>документ слишком велик</translation>
     </message>
     <message>
         <source>überzählige Zeichen am Ende des Dokuments</source>
-        <translation type="unfinished"></translation>
+        <translation>лишние символы в конце документа</translation>
     </message>
     <message>
         <source>unbekannter Fehler %1</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестная ошибка %1</translation>
     </message>
 </context>
 <context>
     <name>tKeptProtocols</name>
     <message>
         <source>das Protokoll konnte nicht im Archiv abgelegt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось сохранить протокол в архиве</translation>
     </message>
 </context>
 <context>
     <name>tLeakRateStep</name>
     <message>
         <source>Der Grenzwert der SF6-Leckrate muss größer als null sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Предельное значение скорости утечки SF6 должно быть больше нуля.</translation>
     </message>
     <message>
         <source>SF6-Dichtheitsprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Испытание на герметичность SF6</translation>
     </message>
     <message>
         <source>Zeitraum zu kurz: für eine Leckrate braucht es mindestens drei gültige Werte zu verschiedenen Zeiten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Период слишком короткий: для скорости утечки нужны не менее трёх действительных значений в разные моменты времени.</translation>
     </message>
     <message>
         <source>Keine Leckrate: die Ausgleichsgerade beginnt nicht über null.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет скорости утечки: аппроксимирующая прямая начинается не выше нуля.</translation>
     </message>
     <message>
         <source>SF6-Leckrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость утечки SF6</translation>
     </message>
     <message>
         <source>Leckrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость утечки</translation>
     </message>
     <message>
         <source>%1 %/Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %/год</translation>
     </message>
     <message>
         <source>± %1 %/Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>± %1 %/год</translation>
     </message>
     <message>
         <source>Grenzwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Предельное значение</translation>
     </message>
     <message>
         <source>SF6-Druck absolut, wie das Gerät ihn gibt (vom Gerät auf 20 °C bezogen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Абсолютное давление SF6, как его выдаёт прибор (приведено прибором к 20 °C)</translation>
     </message>
     <message>
         <source>SF6-Relativdruck plus Umgebungsdruck %1 hPa (= %2 %3), also absolut (vom Gerät auf 20 °C bezogen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Избыточное давление SF6 плюс давление окружающей среды %1 hPa (= %2 %3), т. е. абсолютное (приведено прибором к 20 °C)</translation>
     </message>
     <message>
         <source>SF6-Dichte, wie das Gerät sie gibt (auf 20 °C bezogen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность SF6, как её выдаёт прибор (приведена к 20 °C)</translation>
     </message>
     <message>
         <source>Keine Leckrate: die Einheit %1 ist keine bekannte SF6-Druckeinheit, der Umgebungsdruck kann nicht zu den Relativdrücken addiert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет скорости утечки: единица %1 не является известной единицей давления SF6, давление окружающей среды нельзя прибавить к избыточным давлениям.</translation>
     </message>
     <message>
         <source> (eine Zunahme von %1 %/Jahr, mehr als die erweiterte Unsicherheit ± %2 %/Jahr, k = %3): keine Aussage über die Dichtheit (eine Erwärmung, ein Nachfüllen oder ein Fehler).</source>
-        <translation type="unfinished"></translation>
+        <translation> (прирост %1 %/год, больше расширенной неопределённости ± %2 %/год, k = %3): о герметичности ничего сказать нельзя (нагрев, дозаправка или неисправность).</translation>
     </message>
     <message>
         <source>Leckrate %1 ± %2 %/Jahr (k = %3): höchstens %4 %/Jahr, nicht über dem Grenzwert %5 %/Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>скорость утечки %1 ± %2 %/год (k = %3): не более %4 %/год, не выше предельного значения %5 %/год</translation>
     </message>
     <message>
         <source>Leckrate %1 ± %2 %/Jahr (k = %3): mindestens %4 %/Jahr, über dem Grenzwert %5 %/Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>скорость утечки %1 ± %2 %/год (k = %3): не менее %4 %/год, выше предельного значения %5 %/год</translation>
     </message>
     <message>
         <source>Zeitraum zu kurz: die kleinste erkennbare Leckrate (± %1 %/Jahr, k = %2) liegt über dem Grenzwert %3 %/Jahr; bei dieser Auflösung, Genauigkeit und Streuung braucht es mindestens %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Период слишком короткий: наименьшая различимая скорость утечки (± %1 %/год, k = %2) выше предельного значения %3 %/год; при таких разрешении, точности и разбросе нужно не менее %4.</translation>
     </message>
     <message>
         <source>Leckrate %1 ± %2 %/Jahr (k = %3) schließt den Grenzwert %4 %/Jahr ein: nicht zu entscheiden; ein längerer Zeitraum verkleinert die Unsicherheit.</source>
-        <translation type="unfinished"></translation>
+        <translation>скорость утечки %1 ± %2 %/год (k = %3) включает предельное значение %4 %/год: решение невозможно; более длинный период уменьшает неопределённость.</translation>
     </message>
     <message>
         <source>Berechnet auf</source>
-        <translation type="unfinished"></translation>
+        <translation>Рассчитано по</translation>
     </message>
     <message>
         <source>Standardunsicherheit (k = 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартная неопределённость (k = 1)</translation>
     </message>
     <message>
         <source>Erweiterte Unsicherheit (k = %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенная неопределённость (k = %1)</translation>
     </message>
     <message>
         <source>Anteile (k = 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Составляющие (k = 1)</translation>
     </message>
     <message>
         <source>Streuung ± %1 %/Jahr, Auflösung ± %2 %/Jahr, Genauigkeit %3</source>
-        <translation type="unfinished"></translation>
+        <translation>разброс ± %1 %/год, разрешение ± %2 %/год, точность %3</translation>
     </message>
     <message>
         <source>nicht angegeben</source>
-        <translation type="unfinished"></translation>
+        <translation>не указано</translation>
     </message>
     <message>
         <source>Kleinste erkennbare Leckrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Наименьшая различимая скорость утечки</translation>
     </message>
     <message>
         <source>Nötige Dauer für den Grenzwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Необходимая длительность для предельного значения</translation>
     </message>
 </context>
 <context>
     <name>tLiveRecorder</name>
     <message>
         <source>Die Aufzeichnung %1 ist beendet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись %1 завершена.</translation>
     </message>
 </context>
 <context>
     <name>tLiveTrend</name>
     <message>
         <source>1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>1 мин</translation>
     </message>
     <message>
         <source>5 min</source>
-        <translation type="unfinished"></translation>
+        <translation>5 мин</translation>
     </message>
     <message>
         <source>15 min</source>
-        <translation type="unfinished"></translation>
+        <translation>15 мин</translation>
     </message>
     <message>
         <source>60 min</source>
-        <translation type="unfinished"></translation>
+        <translation>60 мин</translation>
     </message>
     <message>
         <source>Alles</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё</translation>
     </message>
     <message>
         <source>Gezeigter Zeitraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Показанный период</translation>
     </message>
     <message>
         <source>Weiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить</translation>
     </message>
     <message>
         <source>Anhalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Der Verlauf folgt wieder den neuesten Werten</source>
-        <translation type="unfinished"></translation>
+        <translation>График снова следует за новейшими значениями</translation>
     </message>
     <message>
         <source>Den Verlauf anhalten, um ältere Werte anzusehen (die Werte werden weiter gesammelt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Приостановить график, чтобы посмотреть более старые значения (значения продолжают собираться)</translation>
     </message>
     <message>
         <source>Aufzeichnung beenden</source>
