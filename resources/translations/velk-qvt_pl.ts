@@ -2881,78 +2881,81 @@ Włączyć tarę?</translation>
     </message>
     <message>
         <source>Aufzeichnung beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ zapis</translation>
     </message>
     <message>
         <source>Aufzeichnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuj</translation>
     </message>
     <message>
         <source>Jeden Messwert in eine CSV-Datei schreiben</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuj każdą wartość zmierzoną do pliku CSV</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Null</source>
-        <translation type="unfinished"></translation>
+        <translation>Zero</translation>
     </message>
     <message>
         <source>Tara</source>
-        <translation type="unfinished"></translation>
+        <translation>Tara</translation>
     </message>
     <message>
         <source>Spitzen gelöscht</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartości szczytowe wyzerowane</translation>
     </message>
     <message>
         <source>Druck</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie</translation>
     </message>
     <message>
         <source>%1: Min. %2 · Max. %3 · Mittel %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: min. %2 · maks. %3 · średnio %4 %5</translation>
     </message>
     <message>
         <source>Seit Beginn: noch keine Werte</source>
-        <translation type="unfinished"></translation>
+        <translation>Od początku: brak jeszcze wartości</translation>
     </message>
     <message>
         <source>● Aufzeichnung läuft: %1 (%2 Zeilen)</source>
-        <translation type="unfinished"></translation>
+        <translation>● Trwa zapis: %1 (wiersze: %2)</translation>
     </message>
     <message>
         <source>Aufzeichnung abgebrochen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis przerwany: %1</translation>
     </message>
     <message>
         <source>Aufzeichnung %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis %1</translation>
     </message>
     <message>
         <source>Seit Beginn (%1 Werte): %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Od początku (wartości: %1): %2
+%3</translation>
     </message>
     <message>
         <source>Die Aufzeichnung wurde nicht im Log-Archiv abgelegt; die Datei %1 ist vollständig.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis nie został umieszczony w archiwum logów; plik %1 jest kompletny.
+
+%2</translation>
     </message>
     <message>
         <source>nicht im Log-Archiv abgelegt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie umieszczono w archiwum logów: %1</translation>
     </message>
     <message>
         <source>Aufzeichnung im Log-Archiv abgelegt (ID %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis umieszczono w archiwum logów (ID %1)</translation>
     </message>
     <message>
         <source>Die Aufzeichnung wird beim Beenden auch im Log-Archiv abgelegt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po zakończeniu zapis zostanie też umieszczony w archiwum logów.</translation>
     </message>
     <message>
         <source>Die Aufzeichnung wurde weder vollständig in die Datei %1 geschrieben noch im Log-Archiv abgelegt.
@@ -2960,178 +2963,184 @@ Włączyć tarę?</translation>
 %2
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis nie został ani w całości zapisany do pliku %1, ani umieszczony w archiwum logów.
+
+%2
+
+%3</translation>
     </message>
     <message>
         <source>● Aufzeichnung läuft nur noch für das Log-Archiv; die Datei ist abgebrochen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>● Zapis trwa już tylko do archiwum logów; plik przerwany: %1</translation>
     </message>
     <message>
         <source>nur bis zum Fehler im Log-Archiv abgelegt (ID %1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>umieszczono w archiwum logów tylko do chwili błędu (ID %1): %2</translation>
     </message>
     <message>
         <source>Die letzte Aufzeichnung wird noch im Log-Archiv abgelegt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatni zapis jest jeszcze umieszczany w archiwum logów.</translation>
     </message>
     <message>
         <source>Aufzeichnung wird im Log-Archiv abgelegt …</source>
-        <translation type="unfinished"></translation>
+        <translation>Umieszczanie zapisu w archiwum logów …</translation>
     </message>
     <message>
         <source>Die Arbeitsmappe wird geschrieben, wenn die Aufzeichnung endet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skoroszyt zostanie zapisany po zakończeniu zapisu.</translation>
     </message>
 </context>
 <context>
     <name>tLogArchive</name>
     <message>
         <source>Log-Archiv %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>archiwum logów %1: %2</translation>
     </message>
     <message>
         <source>der SQLite-Treiber von Qt ist nicht installiert</source>
-        <translation type="unfinished"></translation>
+        <translation>sterownik SQLite dla Qt nie jest zainstalowany</translation>
     </message>
     <message>
         <source>der Ordner %1 kann nicht angelegt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć folderu %1</translation>
     </message>
     <message>
         <source>ist keine Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>nie jest plikiem</translation>
     </message>
     <message>
         <source>der PostgreSQL-Treiber von Qt ist nicht installiert</source>
-        <translation type="unfinished"></translation>
+        <translation>sterownik PostgreSQL dla Qt nie jest zainstalowany</translation>
     </message>
     <message>
         <source>es ist kein Archiv eingestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ustawiono archiwum</translation>
     </message>
     <message>
         <source>kann nicht geöffnet werden</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć</translation>
     </message>
     <message>
         <source>ist kein Archiv oder ist beschädigt</source>
-        <translation type="unfinished"></translation>
+        <translation>nie jest archiwum lub jest uszkodzone</translation>
     </message>
     <message>
         <source>ist eine Datenbank eines anderen Programms, kein Archiv</source>
-        <translation type="unfinished"></translation>
+        <translation>jest bazą danych innego programu, nie archiwum</translation>
     </message>
     <message>
         <source>kann nicht vorbereitet werden</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można przygotować</translation>
     </message>
     <message>
         <source>wurde von einem neueren Programm geschrieben (Schema %1, dieses Programm kennt bis %2); es bleibt, wie es ist</source>
-        <translation type="unfinished"></translation>
+        <translation>został zapisany przez nowszy program (schemat %1, ten program zna do %2); pozostaje bez zmian</translation>
     </message>
     <message>
         <source>der Log konnte nicht gespeichert werden</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się zapisać logu</translation>
     </message>
     <message>
         <source>die gespeicherten Logs konnten nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się odczytać zapisanych logów</translation>
     </message>
     <message>
         <source>der Log %1 konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się odczytać logu %1</translation>
     </message>
     <message>
         <source>der Log %1 konnte nicht gelöscht werden</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się usunąć logu %1</translation>
     </message>
     <message>
         <source>ein anderes Programm sperrt das Archiv länger als %1 s; bitte später erneut versuchen</source>
-        <translation type="unfinished"></translation>
+        <translation>inny program blokuje archiwum dłużej niż %1 s; spróbuj ponownie później</translation>
     </message>
     <message>
         <source>das Archiv ist schreibgeschützt (nur Lesen erlaubt)</source>
-        <translation type="unfinished"></translation>
+        <translation>archiwum jest chronione przed zapisem (dozwolony tylko odczyt)</translation>
     </message>
     <message>
         <source>kein Platz mehr auf dem Datenträger</source>
-        <translation type="unfinished"></translation>
+        <translation>brak miejsca na dysku</translation>
     </message>
     <message>
         <source>der Server hat länger als %1 s nicht geantwortet</source>
-        <translation type="unfinished"></translation>
+        <translation>serwer nie odpowiadał dłużej niż %1 s</translation>
     </message>
     <message>
         <source>abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>przerwano</translation>
     </message>
     <message>
         <source>ist nur zum Lesen geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>jest otwarte tylko do odczytu</translation>
     </message>
     <message>
         <source>ist eine Verknüpfung, die ein anderer Benutzer in einen gemeinsamen Ordner gelegt hat; ihr wird nicht gefolgt</source>
-        <translation type="unfinished"></translation>
+        <translation>jest skrótem, który inny użytkownik umieścił we wspólnym folderze; nie jest on śledzony</translation>
     </message>
     <message>
         <source>kann nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać</translation>
     </message>
     <message>
         <source>das Journal konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się odczytać dziennika</translation>
     </message>
     <message>
         <source>eine Löschung braucht einen Grund</source>
-        <translation type="unfinished"></translation>
+        <translation>usunięcie wymaga podania powodu</translation>
     </message>
     <message>
         <source>der Log ist jünger als %1 Jahre; seine Löschung muss zweimal bestätigt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>log jest młodszy niż %1 lat; jego usunięcie trzeba potwierdzić dwukrotnie</translation>
     </message>
 </context>
 <context>
     <name>tLogArchiving</name>
     <message>
         <source>Log %1 nicht archiviert: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Log %1 nie został zarchiwizowany: %2</translation>
     </message>
     <message>
         <source>Log %1 wurde geladen, aber nicht im Archiv gespeichert. Er bleibt im Fenster; exportieren Sie ihn, um ihn zu behalten.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Log %1 został pobrany, ale nie zapisany w archiwum. Pozostaje w oknie; wyeksportuj go, aby go zachować.
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>tLogChart</name>
     <message>
         <source>Keine Werte</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak wartości</translation>
     </message>
     <message>
         <source>Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source>Zeit seit Log-Beginn (h:mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas od początku logu (h:mm:ss)</translation>
     </message>
     <message>
         <source> – Ausschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation> – fragment</translation>
     </message>
     <message>
         <source>Mausrad/Ziehen: Zoom · Rechtsziehen: verschieben · Doppelklick: alles</source>
-        <translation type="unfinished"></translation>
+        <translation>Kółko myszy/przeciąganie: powiększenie · prawym przyciskiem: przesuwanie · dwuklik: całość</translation>
     </message>
     <message>
         <source>Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Zeit am %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas w dniu %1</translation>
     </message>
 </context>
 <context>
@@ -3139,1101 +3148,1103 @@ Włączyć tarę?</translation>
     <message>
         <source>%1 existiert bereits.
 Soll die Datei ersetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 już istnieje.
+Zastąpić plik?</translation>
     </message>
     <message>
         <source>Gespeichert: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano: %1</translation>
     </message>
     <message>
         <source>CSV-Dateien (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki CSV (*.csv)</translation>
     </message>
     <message>
         <source>Excel-Arbeitsmappen (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skoroszyty Excel (*.xlsx)</translation>
     </message>
 </context>
 <context>
     <name>tLogDownloadRunner</name>
     <message>
         <source>Verbleibend: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostało: %1</translation>
     </message>
     <message>
         <source>Zeit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas: %1</translation>
     </message>
     <message>
         <source>Log %1 nicht geladen: Header nicht lesbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Log %1 nie został pobrany: nieczytelny nagłówek</translation>
     </message>
     <message>
         <source>Fehler beim Auslesen des Log-Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd odczytu nagłówka logu</translation>
     </message>
     <message>
         <source>Log %1 nicht geladen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Log %1 nie został pobrany.</translation>
     </message>
     <message>
         <source>Verbindung zum Gerät unterbrochen nach %1 von %2 Werten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie z przyrządem przerwane po %1 z %2 wartości.</translation>
     </message>
     <message>
         <source>Zeitüberschreitung: das Gerät hat nach %1 von %2 Werten nicht mehr geantwortet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekroczony limit czasu: przyrząd przestał odpowiadać po %1 z %2 wartości.</translation>
     </message>
     <message>
         <source>Fehler beim Auslesen der Log-Werte</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd odczytu wartości logu</translation>
     </message>
     <message>
         <source>Soll der laufende Transfer wirklich abgebrochen werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno przerwać bieżącą transmisję?</translation>
     </message>
     <message>
         <source>Log %1 abgebrochen, Log %2 bleibt gezeigt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Log %1 przerwany, log %2 pozostaje wyświetlony.</translation>
     </message>
     <message>
         <source>Log %1 abgebrochen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Log %1 przerwany.</translation>
     </message>
     <message>
         <source>Log %1 wird im Archiv gespeichert …</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie logu %1 w archiwum …</translation>
     </message>
 </context>
 <context>
     <name>tLogFile</name>
     <message>
         <source>dd.mm.yyyy	hh:nn:ss.zzz	</source>
-        <translation type="unfinished"></translation>
+        <translation>dd.mm.yyyy	hh:nn:ss.zzz	</translation>
     </message>
     <message>
         <source>dd.mm.yyyy	hh:nn:ss	</source>
-        <translation type="unfinished"></translation>
+        <translation>dd.mm.yyyy	hh:nn:ss	</translation>
     </message>
 </context>
 <context>
     <name>tLogFileName</name>
     <message>
         <source>Aufzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis</translation>
     </message>
 </context>
 <context>
     <name>tLogImport</name>
     <message>
         <source>%1, Zeile %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, wiersz %2: %3</translation>
     </message>
     <message>
         <source>%1: größer als %2 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: większy niż %2 MiB</translation>
     </message>
     <message>
         <source>%1: die Datei enthält keine Werte</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: plik nie zawiera wartości</translation>
     </message>
     <message>
         <source>%1: die Datei nennt keine Druckeinheit; bitte eine angeben</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: plik nie podaje jednostki ciśnienia; podaj ją</translation>
     </message>
     <message>
         <source>%1: „%2“ ist keine bekannte Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2” nie jest znaną jednostką</translation>
     </message>
     <message>
         <source>%1: „%2“ ist keine Temperatureinheit (°C, °F, K)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2” nie jest jednostką temperatury (°C, °F, K)</translation>
     </message>
     <message>
         <source>%1: %2 Werte, mehr als ein Log aufnimmt (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: wartości %2 – więcej, niż mieści log (%3)</translation>
     </message>
     <message>
         <source>Zeit und Druck erwartet, durch „%1“ getrennt</source>
-        <translation type="unfinished"></translation>
+        <translation>oczekiwano czasu i ciśnienia rozdzielonych znakiem „%1”</translation>
     </message>
     <message>
         <source>„%1“ ist keine Zeit (JJJJ-MM-TT hh:mm:ss, TT.MM.JJJJ hh:mm:ss, h:mm:ss oder Sekunden; ohne Zeitzone)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest czasem (RRRR-MM-DD hh:mm:ss, DD.MM.RRRR hh:mm:ss, h:mm:ss lub sekundy; bez strefy czasowej)</translation>
     </message>
     <message>
         <source>die Zeit ist anders geschrieben als in der ersten Zeile</source>
-        <translation type="unfinished"></translation>
+        <translation>czas jest zapisany inaczej niż w pierwszym wierszu</translation>
     </message>
     <message>
         <source>die Zeit läuft zurück</source>
-        <translation type="unfinished"></translation>
+        <translation>czas cofa się</translation>
     </message>
     <message>
         <source>„%1“ ist kein Druck</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest ciśnieniem</translation>
     </message>
     <message>
         <source>„%1“ ist keine Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest temperaturą</translation>
     </message>
 </context>
 <context>
     <name>tLogProgramFields</name>
     <message>
         <source>%1: „%2“ – %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2” – %3</translation>
     </message>
     <message>
         <source>größer als null</source>
-        <translation type="unfinished"></translation>
+        <translation>większe od zera</translation>
     </message>
     <message>
         <source>Beginn der Phase %1: „%2“ ist keine Zeit des Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek fazy %1: „%2” nie jest czasem logu</translation>
     </message>
     <message>
         <source>entfällt</source>
-        <translation type="unfinished"></translation>
+        <translation>nie dotyczy</translation>
     </message>
     <message>
         <source>nicht gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>nie znaleziono</translation>
     </message>
     <message>
         <source>Freie Auswertung (ohne Prüfprogramm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena swobodna (bez programu próby)</translation>
     </message>
     <message>
         <source>Prüfprogramme: mitgeliefert, aus dem gemeinsamen Ordner und aus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Programy prób: dostarczone, ze wspólnego folderu i z %1</translation>
     </message>
     <message>
         <source>Eingaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane wejściowe</translation>
     </message>
     <message>
         <source>Messgerät</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyrząd pomiarowy</translation>
     </message>
     <message>
         <source>Beginn der Phasen</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek faz</translation>
     </message>
     <message>
         <source>Messbereich bis</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres pomiarowy do</translation>
     </message>
     <message>
         <source>Genauigkeit ±</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokładność ±</translation>
     </message>
     <message>
         <source>Auflösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielczość</translation>
     </message>
     <message>
         <source>nicht bekannt</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznana</translation>
     </message>
     <message>
         <source>aus dem Log</source>
-        <translation type="unfinished"></translation>
+        <translation>z logu</translation>
     </message>
     <message>
         <source>Leer: aus dem Druckverlauf. Eine Zeit des Logs verschiebt die Phase; ein Bereich, der im Diagramm gezogen wird, setzt den Beginn der zuletzt gewählten Phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puste: z przebiegu ciśnienia. Czas logu przesuwa fazę; zakres przeciągnięty na wykresie ustawia początek ostatnio wybranej fazy.</translation>
     </message>
 </context>
 <context>
     <name>tLogTestPanel</name>
     <message>
         <source>Prüfzeitraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Okres próby</translation>
     </message>
     <message>
         <source>Beginn</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek</translation>
     </message>
     <message>
         <source>Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec</translation>
     </message>
     <message>
         <source>h:mm:ss seit Log-Beginn</source>
-        <translation type="unfinished"></translation>
+        <translation>h:mm:ss od początku logu</translation>
     </message>
     <message>
         <source>Ganzer Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Cały log</translation>
     </message>
     <message>
         <source>Mit Grenzwert prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź względem wartości granicznej</translation>
     </message>
     <message>
         <source>Mindestdauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalny czas trwania</translation>
     </message>
     <message>
         <source>Temperaturkorrektur (ideales Gas)</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcja temperaturowa (gaz doskonały)</translation>
     </message>
     <message>
         <source>SF6-Leckrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźnik nieszczelności SF6</translation>
     </message>
     <message>
         <source>Grenzwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość graniczna</translation>
     </message>
     <message>
         <source>Protokoll…</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokół…</translation>
     </message>
     <message>
         <source>Ziehen: Prüfzeitraum · Mausrad: Zoom · Rechtsziehen: verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeciąganie: okres próby · kółko myszy: powiększenie · prawym przyciskiem: przesuwanie</translation>
     </message>
     <message>
         <source>Beginn und Ende des Prüfzeitraums müssen Zeiten sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek i koniec okresu próby muszą być czasami.</translation>
     </message>
     <message>
         <source>Das Protokoll wurde nicht gedruckt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokół nie został wydrukowany: %1</translation>
     </message>
     <message>
         <source>Prüfprotokoll speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz protokół z próby</translation>
     </message>
     <message>
         <source>PDF-Dateien (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki PDF (*.pdf)</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>%/Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>%/rok</translation>
     </message>
     <message>
         <source>%1: „%2“ – %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: „%2” – %3</translation>
     </message>
     <message>
         <source>Genauigkeit ±</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokładność ±</translation>
     </message>
     <message>
         <source>nicht bekannt</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznana</translation>
     </message>
     <message>
         <source>Umgebungsdruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie otoczenia</translation>
     </message>
     <message>
         <source>Kein Ergebnis: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak wyniku: %1</translation>
     </message>
     <message>
         <source>Ohne Grenzwert: nur die Kennwerte des Zeitraums, kein Urteil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez wartości granicznej: tylko parametry okresu, bez orzeczenia.</translation>
     </message>
     <message>
         <source>Prüfprotokoll</source>
         <comment>file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Protokół-z-próby</translation>
     </message>
     <message>
         <source>Das Protokoll wurde nicht geschrieben: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokół nie został zapisany: %1</translation>
     </message>
     <message>
         <source>%1 existiert bereits.
 Soll die Datei ersetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 już istnieje.
+Zastąpić plik?</translation>
     </message>
     <message>
         <source>Prüfprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Program próby</translation>
     </message>
     <message>
         <source>Ziehen: Beginn der zuletzt gewählten Phase · Mausrad: Zoom · Rechtsziehen: verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeciąganie: początek ostatnio wybranej fazy · kółko myszy: powiększenie · prawym przyciskiem: przesuwanie</translation>
     </message>
     <message>
         <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokół programu próby wymaga jeszcze: %1</translation>
     </message>
     <message>
         <source>Das Protokoll wurde nicht im Archiv abgelegt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokół nie został umieszczony w archiwum: %1</translation>
     </message>
 </context>
 <context>
     <name>tLogValueListModel</name>
     <message>
         <source>Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source>Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
 </context>
 <context>
     <name>tLoggerHost</name>
     <message>
         <source>Das Gerät antwortet nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyrząd nie odpowiada.</translation>
     </message>
     <message>
         <source>Kein Gerät verbunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak podłączonego przyrządu.</translation>
     </message>
 </context>
 <context>
     <name>tLoggerSettingsPanel</name>
     <message>
         <source>Fehler beim Ausführen des Befehls</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wykonania polecenia</translation>
     </message>
     <message>
         <source>Letzten Log löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć ostatni log?</translation>
     </message>
     <message>
         <source>Alle Logs löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć wszystkie logi?</translation>
     </message>
 </context>
 <context>
     <name>tOutputFile</name>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht angelegt werden. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht geschrieben werden. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht angelegt werden. In den Ordner &quot;%2&quot; kann nicht geschrieben werden: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku &quot;%1&quot;. Nie można zapisywać w folderze &quot;%2&quot;: %3</translation>
     </message>
     <message>
         <source>Das Ziel ist ein Ordner.</source>
-        <translation type="unfinished"></translation>
+        <translation>To jest folder.</translation>
     </message>
     <message>
         <source>Das Ziel ist ein Blockgerät, auf das ein Export nicht schreibt.</source>
-        <translation type="unfinished"></translation>
+        <translation>To jest urządzenie blokowe, do którego eksport nie zapisuje.</translation>
     </message>
     <message>
         <source>Das Ziel ist ein Socket, in den ein Export nicht schreibt.</source>
-        <translation type="unfinished"></translation>
+        <translation>To jest gniazdo, do którego eksport nie zapisuje.</translation>
     </message>
     <message>
         <source>Das Ziel ist weder eine Datei noch eine Pipe noch ein Gerät, das einen Datenstrom annimmt.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest plik, potok ani urządzenie przyjmujące strumień danych.</translation>
     </message>
     <message>
         <source>Es wurde kein Dateiname angegeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie podano nazwy pliku.</translation>
     </message>
     <message>
         <source>Der Ordner &quot;%1&quot; existiert nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder &quot;%1&quot; nie istnieje.</translation>
     </message>
     <message>
         <source>Das Ziel ist eine Verknüpfung, die ein anderer Benutzer in einen gemeinsamen Ordner gelegt hat; ihr wird nicht gefolgt.</source>
-        <translation type="unfinished"></translation>
+        <translation>To skrót, który inny użytkownik umieścił we wspólnym folderze; nie jest on śledzony.</translation>
     </message>
     <message>
         <source>Das Ziel ist eine Verknüpfung, die ins Leere zeigt.</source>
-        <translation type="unfinished"></translation>
+        <translation>To skrót, który wskazuje donikąd.</translation>
     </message>
     <message>
         <source>Die Datei gehört einem anderen Benutzer, dessen Datei sie danach nicht mehr wäre.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik należy do innego użytkownika, do którego potem już by nie należał.</translation>
     </message>
     <message>
         <source>Der Datenträger ist voll.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dysk jest pełny.</translation>
     </message>
     <message>
         <source>Das Speicherkontingent ist ausgeschöpft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit miejsca na dysku jest wyczerpany.</translation>
     </message>
     <message>
         <source>Die Datei ist zu groß (sie überschreitet die Grenze für die Dateigröße).</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest zbyt duży (przekracza limit rozmiaru pliku).</translation>
     </message>
     <message>
         <source>Das Dateisystem ist schreibgeschützt.</source>
-        <translation type="unfinished"></translation>
+        <translation>System plików jest tylko do odczytu.</translation>
     </message>
     <message>
         <source>Kein Programm liest aus der Pipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden program nie czyta z potoku.</translation>
     </message>
     <message>
         <source>Das Programm, das aus der Pipe liest, hat %1 s lang nichts genommen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program czytający z potoku nic nie pobrał przez %1 s.</translation>
     </message>
 </context>
 <context>
     <name>tPairingPrompt</name>
     <message>
         <source>Pairing Code &quot;%1&quot; korrekt?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy kod parowania &quot;%1&quot; jest poprawny?</translation>
     </message>
     <message>
         <source>Das Pairing mit %1 wurde abgelehnt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parowanie z %1 zostało odrzucone.</translation>
     </message>
     <message>
         <source>Bitte prüfen, ob der Wireless-Betrieb am Gerät aktiviert und das Gerät in Reichweite ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź, czy tryb bezprzewodowy jest włączony w przyrządzie i czy przyrząd jest w zasięgu.</translation>
     </message>
     <message>
         <source>%1 hat auf das Pairing nicht geantwortet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie odpowiedział na parowanie.</translation>
     </message>
     <message>
         <source>Das Pairing mit %1 wurde nach %2 s abgebrochen: das Gerät hat nicht geantwortet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parowanie z %1 przerwano po %2 s: przyrząd nie odpowiedział.</translation>
     </message>
     <message>
         <source>Das Pairing mit %1 ist fehlgeschlagen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parowanie z %1 nie powiodło się.</translation>
     </message>
 </context>
 <context>
     <name>tPathes</name>
     <message>
         <source>Systemordner %1 nicht verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder systemowy %1 jest niedostępny</translation>
     </message>
     <message>
         <source>Leerer Verzeichnis-String</source>
-        <translation type="unfinished"></translation>
+        <translation>Pusta nazwa folderu</translation>
     </message>
     <message>
         <source>Kann %1 nicht anlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć %1</translation>
     </message>
     <message>
         <source>VELK Produktion</source>
-        <translation type="unfinished"></translation>
+        <translation>VELK Produktion</translation>
     </message>
     <message>
         <source>tKnownFolder wird nicht unterstützt</source>
-        <translation type="unfinished"></translation>
+        <translation>tKnownFolder nie jest obsługiwany</translation>
     </message>
 </context>
 <context>
     <name>tPendingEdit</name>
     <message>
         <source>Nicht ins Gerät geschrieben: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano w przyrządzie: %1</translation>
     </message>
 </context>
 <context>
     <name>tPeriodStep</name>
     <message>
         <source>Der Log enthält keine Werte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Log nie zawiera wartości.</translation>
     </message>
     <message>
         <source>Beginn und Ende des Prüfzeitraums müssen Zeiten sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek i koniec okresu próby muszą być czasami.</translation>
     </message>
     <message>
         <source>Das Ende des Prüfzeitraums liegt vor seinem Beginn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec okresu próby wypada przed jego początkiem.</translation>
     </message>
     <message>
         <source>Der Prüfzeitraum liegt außerhalb des Logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okres próby leży poza logiem.</translation>
     </message>
     <message>
         <source>Im Prüfzeitraum liegt kein Wert.</source>
-        <translation type="unfinished"></translation>
+        <translation>W okresie próby nie ma żadnej wartości.</translation>
     </message>
     <message numerus="yes">
         <source>Im Prüfzeitraum liegt kein gültiger Wert (%n Fehlerwert(e)).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>W okresie próby nie ma ważnej wartości (%n wartość błędna).</numerusform>
+            <numerusform>W okresie próby nie ma ważnej wartości (%n wartości błędne).</numerusform>
+            <numerusform>W okresie próby nie ma ważnej wartości (%n wartości błędnych).</numerusform>
         </translation>
     </message>
     <message>
         <source>Prüfzeitraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Okres próby</translation>
     </message>
     <message>
         <source>Beginn</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek</translation>
     </message>
     <message>
         <source>Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec</translation>
     </message>
     <message>
         <source>Dauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania</translation>
     </message>
     <message>
         <source>Anzahl Werte</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba wartości</translation>
     </message>
     <message>
         <source>Fehlerwerte (ausgeschlossen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartości błędne (wykluczone)</translation>
     </message>
     <message>
         <source>Hinweis</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga</translation>
     </message>
     <message>
         <source>Der Prüfzeitraum wurde auf den Log begrenzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okres próby został przycięty do logu.</translation>
     </message>
     <message>
         <source>Zeitbezug</source>
-        <translation type="unfinished"></translation>
+        <translation>Odniesienie czasu</translation>
     </message>
     <message>
         <source>seit Log-Beginn (der Log hat kein Datum)</source>
-        <translation type="unfinished"></translation>
+        <translation>od początku logu (log nie ma daty)</translation>
     </message>
 </context>
 <context>
     <name>tPhaseCriterion</name>
     <message>
         <source>%1 vom Höchstwert</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 od wartości najwyższej</translation>
     </message>
     <message>
         <source> % des Anfangswerts</source>
-        <translation type="unfinished"></translation>
+        <translation> % wartości początkowej</translation>
     </message>
     <message>
         <source>Ein Grenzwert in Prozent braucht einen Anfangswert über null.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość graniczna w procentach wymaga wartości początkowej większej od zera.</translation>
     </message>
     <message>
         <source>%1 %2 größer als erlaubt (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 większy niż dopuszczalny (%3)</translation>
     </message>
     <message>
         <source>, mehr als die erweiterte Unsicherheit ± %1 (k = %2): keine Aussage über die Dichtheit (eine Erwärmung, ein Nachfüllen oder ein Fehler).</source>
-        <translation type="unfinished"></translation>
+        <translation>, więcej niż niepewność rozszerzona ± %1 (k = %2): nie można nic stwierdzić o szczelności (nagrzanie, uzupełnienie lub usterka).</translation>
     </message>
     <message>
         <source>Die erweiterte Unsicherheit ± %1 (k = %2) ist größer als der erlaubte Abfall %3: Auflösung und Streuung reichen für diese Prüfung nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niepewność rozszerzona ± %1 (k = %2) jest większa niż dopuszczalny spadek %3: rozdzielczość i rozrzut nie wystarczają do tej próby.</translation>
     </message>
     <message>
         <source>%1 %2 nicht größer als erlaubt (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 nie większy niż dopuszczalny (%3)</translation>
     </message>
     <message>
         <source>keines (die Phase wird abgewartet)</source>
-        <translation type="unfinished"></translation>
+        <translation>brak (faza jest odczekiwana)</translation>
     </message>
     <message>
         <source>kein Abfall über die Auflösung (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>brak spadku powyżej rozdzielczości (%1)</translation>
     </message>
     <message>
         <source>%1 höchstens %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 najwyżej %2 (%3)</translation>
     </message>
     <message>
         <source>%1 höchstens %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 najwyżej %2</translation>
     </message>
     <message>
         <source>%1 von %2 bis %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 od %2 do %3</translation>
     </message>
     <message>
         <source>%1 %2 kleiner als verlangt (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 mniejszy niż wymagany (%3)</translation>
     </message>
     <message>
         <source>Die erweiterte Unsicherheit ± %1 ist größer als die halbe Breite des verlangten Bereichs: Auflösung und Streuung reichen für diese Prüfung nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niepewność rozszerzona ± %1 jest większa niż połowa szerokości wymaganego zakresu: rozdzielczość i rozrzut nie wystarczają do tej próby.</translation>
     </message>
     <message>
         <source>%1 %2 im verlangten Bereich</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 w wymaganym zakresie</translation>
     </message>
     <message>
         <source>erfüllt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>spełnione: %1</translation>
     </message>
     <message>
         <source>nicht erfüllt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>niespełnione: %1</translation>
     </message>
     <message>
         <source>Leckrate höchstens %1 %/Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>wskaźnik nieszczelności najwyżej %1 %/rok</translation>
     </message>
     <message>
         <source>Eine Leckrate wird nur für einen Log der SF6-Dichte oder des SF6-Drucks berechnet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźnik nieszczelności jest obliczany tylko dla logu gęstości SF6 lub ciśnienia SF6.</translation>
     </message>
 </context>
 <context>
     <name>tPhaseStep</name>
     <message>
         <source>Der Log enthält keine Werte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Log nie zawiera wartości.</translation>
     </message>
     <message>
         <source>Der Druck erreicht %1 im Log nicht; der Beginn der Phase ist nicht zu finden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie w logu nie osiąga %1; nie można znaleźć początku fazy.</translation>
     </message>
     <message>
         <source>Im Log ist kein Druckaufbau zu finden.</source>
-        <translation type="unfinished"></translation>
+        <translation>W logu nie znaleziono wzrostu ciśnienia.</translation>
     </message>
     <message>
         <source>Eine Druckabsenkung um %1 ist im Log nicht zu finden.</source>
-        <translation type="unfinished"></translation>
+        <translation>W logu nie znaleziono obniżenia ciśnienia o %1.</translation>
     </message>
     <message>
         <source>entfällt bei diesen Eingaben</source>
-        <translation type="unfinished"></translation>
+        <translation>nie dotyczy przy tych danych wejściowych</translation>
     </message>
     <message>
         <source>folgt</source>
-        <translation type="unfinished"></translation>
+        <translation>nastąpi</translation>
     </message>
     <message>
         <source>nicht erreicht</source>
-        <translation type="unfinished"></translation>
+        <translation>nie osiągnięto</translation>
     </message>
     <message>
         <source> Der Beginn lässt sich von Hand setzen.</source>
-        <translation type="unfinished"></translation>
+        <translation> Początek można ustawić ręcznie.</translation>
     </message>
     <message>
         <source>Der Beginn %1 liegt außerhalb des Logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek %1 leży poza logiem.</translation>
     </message>
     <message>
         <source>läuft (noch %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>trwa (pozostało %1)</translation>
     </message>
     <message>
         <source>Der Log endet %1 vor dem Ende der Phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Log kończy się %1 przed końcem fazy.</translation>
     </message>
     <message>
         <source>verlängert: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>przedłużono: %1</translation>
     </message>
     <message>
         <source>ungültig: der Druck am Beginn (%1) liegt unter den verlangten %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nieważne: ciśnienie na początku (%1) jest niższe od wymaganych %2</translation>
     </message>
     <message>
         <source>ungültig: %1 ohne gültigen Wert (erlaubt höchstens %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>nieważne: %1 bez ważnej wartości (dopuszczalne najwyżej %2)</translation>
     </message>
     <message>
         <source>Phase %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Faza %1: %2</translation>
     </message>
     <message>
         <source>Stand</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan</translation>
     </message>
     <message>
         <source> (aus dem Druckverlauf)</source>
-        <translation type="unfinished"></translation>
+        <translation> (z przebiegu ciśnienia)</translation>
     </message>
     <message>
         <source> (von Hand gesetzt)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ustawiony ręcznie)</translation>
     </message>
     <message>
         <source> (verlängert um %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (przedłużono o %1)</translation>
     </message>
     <message>
         <source>Beginn</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek</translation>
     </message>
     <message>
         <source>Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec</translation>
     </message>
     <message>
         <source>Dauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania</translation>
     </message>
     <message>
         <source>Anfang / Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek / koniec</translation>
     </message>
     <message>
         <source>Höchst- / Tiefstwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość najwyższa / najniższa</translation>
     </message>
     <message>
         <source>Abfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Spadek</translation>
     </message>
     <message>
         <source>Unsicherheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Niepewność</translation>
     </message>
     <message>
         <source>± %1 (k = %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>± %1 (k = %2)</translation>
     </message>
     <message>
         <source>Leckrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźnik nieszczelności</translation>
     </message>
     <message>
         <source>%1 %/Jahr ± %2 (k = %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %/rok ± %2 (k = %3)</translation>
     </message>
     <message>
         <source>Kriterium</source>
-        <translation type="unfinished"></translation>
+        <translation>Kryterium</translation>
     </message>
     <message>
         <source>Größte Lücke</source>
-        <translation type="unfinished"></translation>
+        <translation>Najdłuższa luka</translation>
     </message>
     <message>
         <source>%1 (erlaubt %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (dopuszczalne %2)</translation>
     </message>
 </context>
 <context>
     <name>tPressureTestStep</name>
     <message>
         <source>Die Mindestprüfdauer darf nicht negativ sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalny czas trwania próby nie może być ujemny.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: der Log ist in Relativdruck; das Gasgesetz gilt für den Absolutdruck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez korekcji temperaturowej: log jest w ciśnieniu względnym; prawo gazowe obowiązuje dla ciśnienia bezwzględnego.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: der Log sagt nicht, ob der Druck absolut oder relativ gemessen wurde; das Gasgesetz gilt nur für den Absolutdruck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez korekcji temperaturowej: log nie mówi, czy ciśnienie mierzono bezwzględnie, czy względnie; prawo gazowe obowiązuje tylko dla ciśnienia bezwzględnego.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: der Log ist in einer benutzerdefinierten Einheit, deren Nullpunkt nicht bekannt ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez korekcji temperaturowej: log jest w jednostce użytkownika, której punkt zerowy nie jest znany.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: der Log enthält keinen Druck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez korekcji temperaturowej: log nie zawiera ciśnienia.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: der Log enthält keine Temperatur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez korekcji temperaturowej: log nie zawiera temperatury.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: die Temperatur liegt nicht über dem absoluten Nullpunkt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez korekcji temperaturowej: temperatura nie jest wyższa od zera bezwzględnego.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: die Temperatureinheit des Logs ist unbekannt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez korekcji temperaturowej: jednostka temperatury logu jest nieznana.</translation>
     </message>
     <message>
         <source>Der Prüfzeitraum enthält nur einen gültigen Wert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okres próby zawiera tylko jedną ważną wartość.</translation>
     </message>
     <message>
         <source>Prüfdauer %1 kürzer als verlangt (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>czas trwania próby %1 krótszy niż wymagany (%2)</translation>
     </message>
     <message>
         <source>Mindestprüfdauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalny czas trwania próby</translation>
     </message>
     <message>
         <source>Endwert temperaturkorrigiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość końcowa z korekcją temperaturową</translation>
     </message>
     <message>
         <source>Differenz temperaturkorrigiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Różnica z korekcją temperaturową</translation>
     </message>
     <message>
         <source>Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcja</translation>
     </message>
     <message>
         <source>ideales Gas, Endwert auf die Anfangstemperatur bezogen; das Ergebnis beruht auf den gemessenen Werten</source>
-        <translation type="unfinished"></translation>
+        <translation>gaz doskonały, wartość końcowa sprowadzona do temperatury początkowej; wynik opiera się na wartościach zmierzonych</translation>
     </message>
     <message>
         <source>Der erlaubte Abfall muss größer als null sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopuszczalny spadek musi być większy od zera.</translation>
     </message>
     <message>
         <source>Ein Abfall in Prozent braucht einen Anfangswert über null.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spadek w procentach wymaga wartości początkowej większej od zera.</translation>
     </message>
     <message>
         <source>%1 %2 größer als erlaubt (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 większy niż dopuszczalny (%3)</translation>
     </message>
     <message>
         <source>, mehr als die erweiterte Unsicherheit ± %1 (k = %2): keine Aussage über die Dichtheit (eine Erwärmung, ein Nachfüllen oder ein Fehler).</source>
-        <translation type="unfinished"></translation>
+        <translation>, więcej niż niepewność rozszerzona ± %1 (k = %2): nie można nic stwierdzić o szczelności (nagrzanie, uzupełnienie lub usterka).</translation>
     </message>
     <message>
         <source>Die erweiterte Unsicherheit ± %1 (k = %2) ist größer als der erlaubte Abfall %3: Auflösung, Genauigkeit und Streuung reichen für diese Prüfung nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niepewność rozszerzona ± %1 (k = %2) jest większa niż dopuszczalny spadek %3: rozdzielczość, dokładność i rozrzut nie wystarczają do tej próby.</translation>
     </message>
     <message>
         <source>%1 %2 nicht größer als erlaubt (%3), Prüfdauer %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 nie większy niż dopuszczalny (%3), czas trwania próby %4</translation>
     </message>
     <message>
         <source> % des Anfangswerts</source>
-        <translation type="unfinished"></translation>
+        <translation> % wartości początkowej</translation>
     </message>
     <message>
         <source> (Anfang − Ende)</source>
-        <translation type="unfinished"></translation>
+        <translation> (początek − koniec)</translation>
     </message>
     <message>
         <source>Unsicherheit des Abfalls</source>
-        <translation type="unfinished"></translation>
+        <translation>Niepewność spadku</translation>
     </message>
     <message>
         <source>± %1 (k = 1), ± %2 (k = %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>± %1 (k = 1), ± %2 (k = %3)</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur nötig: die Dichte eines geschlossenen Gasraums hängt nicht von der Temperatur ab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekcja temperaturowa nie jest potrzebna: gęstość gazu w zamkniętej przestrzeni nie zależy od temperatury.</translation>
     </message>
 </context>
 <context>
     <name>tProfile</name>
     <message>
         <source>%1: kein Profil: %2 in Zeile %3, Spalte %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: to nie jest profil: %2 w wierszu %3, kolumnie %4</translation>
     </message>
     <message>
         <source>%1: kein Profil dieses Programms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: to nie jest profil tego programu</translation>
     </message>
     <message>
         <source>%1: das Profil hat keine gültige Formatversion</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: profil nie ma ważnej wersji formatu</translation>
     </message>
     <message>
         <source>%1: das Profil hat die Formatversion %2; dieses Programm liest bis %3 (ein neueres Programm hat es geschrieben)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: profil ma wersję formatu %2; ten program odczytuje do %3 (zapisał go nowszy program)</translation>
     </message>
     <message>
         <source>%1: die Gerätefamilie &quot;%2&quot; des Profils ist keine von %3, %4, %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: rodzina przyrządów &quot;%2&quot; profilu nie jest żadną z %3, %4, %5</translation>
     </message>
     <message>
         <source>%1: das Profil enthält keine Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: profil nie zawiera ustawień</translation>
     </message>
     <message>
         <source>%1: der Wert von %2 ist kein Text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: wartość %2 nie jest tekstem</translation>
     </message>
     <message>
         <source>%1: kann nicht gelesen werden (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie można odczytać (%2)</translation>
     </message>
     <message>
         <source>%1: %2 Bytes, größer als ein Profil sein darf (1 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 bajtów, więcej, niż może mieć profil (1 MB)</translation>
     </message>
     <message>
         <source>%1: größer als ein Profil sein darf (1 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: więcej, niż może mieć profil (1 MB)</translation>
     </message>
     <message>
         <source>Das Profil hat die Formatversion %1; dieses Programm liest bis %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>profil ma wersję formatu %1; ten program odczytuje do %2</translation>
     </message>
     <message>
         <source>Das Profil ist für ein %1, dieses Gerät ist ein %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>profil jest dla przyrządu %1, a ten przyrząd to %2</translation>
     </message>
     <message>
         <source>%1 wird nie aus einem Profil übernommen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nigdy nie jest przejmowane z profilu</translation>
     </message>
     <message>
         <source>%1 gibt es bei diesem Modell oder dieser Firmware nicht</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest obsługiwane przez ten model lub firmware</translation>
     </message>
     <message>
         <source>%1 ist durch den Schreibschutz des Geräts gesperrt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest zablokowane przez ochronę przyrządu przed zapisem</translation>
     </message>
     <message>
         <source>%1 ist keine Einstellung dieses Programms; übersprungen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest ustawieniem tego programu; pominięto</translation>
     </message>
     <message>
         <source>%1: nicht gesendet, das Gerät antwortet nicht mehr</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie wysłano, przyrząd przestał odpowiadać</translation>
     </message>
     <message>
         <source>%1: das Gerät hat danach den Wert %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: przyrząd ma potem wartość %2</translation>
     </message>
     <message>
         <source>%1: der Schlüssel &quot;%2&quot; steht zweimal im Profil</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: klucz &quot;%2&quot; występuje w profilu dwukrotnie</translation>
     </message>
     <message>
         <source>Das Profil nennt kein Modell; es passt nur auf Geräte des Modells, von dem es gespeichert wurde.</source>
-        <translation type="unfinished"></translation>
+        <translation>profil nie podaje modelu; pasuje tylko do przyrządów modelu, z którego został zapisany</translation>
     </message>
     <message>
         <source>Das Gerät nennt sein Modell nicht; ob das Profil passt, lässt sich nicht prüfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>przyrząd nie podaje swojego modelu; nie można sprawdzić, czy profil pasuje</translation>
     </message>
 </context>
 <context>
     <name>tProgramExpression</name>
     <message>
         <source>länger als %1 Zeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>dłuższe niż %1 znaków</translation>
     </message>
     <message>
         <source>unerwartetes Zeichen „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>nieoczekiwany znak „%1”</translation>
     </message>
     <message>
         <source>Ausdruck „%1“: %2 (Zeichen %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>wyrażenie „%1”: %2 (znak %3)</translation>
     </message>
     <message>
         <source>zu tief geschachtelt</source>
-        <translation type="unfinished"></translation>
+        <translation>zbyt głębokie zagnieżdżenie</translation>
     </message>
     <message>
         <source>Ausdruck endet zu früh</source>
-        <translation type="unfinished"></translation>
+        <translation>wyrażenie kończy się zbyt wcześnie</translation>
     </message>
     <message>
         <source>„)“ fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>brak „)”</translation>
     </message>
     <message>
         <source>keine Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest liczba</translation>
     </message>
     <message>
         <source>unbekannte Funktion „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznana funkcja „%1”</translation>
     </message>
     <message>
         <source>„)“ oder „,“ fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>brak „)” lub „,”</translation>
     </message>
     <message numerus="yes">
         <source>%1() mit %n Argument(en)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1() z %n argumentem</numerusform>
+            <numerusform>%1() z %n argumentami</numerusform>
+            <numerusform>%1() z %n argumentami</numerusform>
         </translation>
     </message>
     <message>
         <source>„%1“ ist nicht angegeben</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podano „%1”</translation>
     </message>
     <message>
         <source>kein Ausdruck</source>
-        <translation type="unfinished"></translation>
+        <translation>brak wyrażenia</translation>
     </message>
     <message>
         <source>„%1“ ergibt keine endliche Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie daje liczby skończonej</translation>
     </message>
 </context>
 <context>
     <name>tProgramStep</name>
     <message>
         <source>Das Prüfprogramm „%1“ hat keine Zahl-Eingabe „%2“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program próby „%1” nie ma pola liczbowego „%2”.</translation>
     </message>
     <message>
         <source>Das Prüfprogramm „%1“ hat keine Text-Eingabe „%2“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program próby „%1” nie ma pola tekstowego „%2”.</translation>
     </message>
     <message>
         <source>Eingabe fehlt: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak danych wejściowych: %1 (%2)</translation>
     </message>
     <message>
         <source>%1: keine Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: to nie jest liczba</translation>
     </message>
     <message>
         <source>%1: %2 ist keiner der Werte %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 nie jest żadną z wartości %3</translation>
     </message>
     <message>
         <source>%1: %2 ist kleiner als %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 jest mniejsze niż %3 %4</translation>
     </message>
     <message>
         <source>%1: %2 ist größer als %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 jest większe niż %3 %4</translation>
     </message>
     <message>
         <source>Der Prüfdruck %1 %2 ist nicht größer als null.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie próbne %1 %2 nie jest większe od zera.</translation>
     </message>
     <message>
         <source>Kein Prüfprogramm gewählt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano programu próby.</translation>
     </message>
     <message numerus="yes">
         <source>Das Prüfprogramm hat nur %n Phase(n).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Program próby ma tylko %n fazę.</numerusform>
+            <numerusform>Program próby ma tylko %n fazy.</numerusform>
+            <numerusform>Program próby ma tylko %n faz.</numerusform>
         </translation>
     </message>
     <message>
         <source>Der Messbereich muss größer als null sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres pomiarowy musi być większy od zera.</translation>
     </message>
     <message>
         <source>Die Dauer der Phase „%1“ ist %2 min; sie muss zwischen 0 und %3 min liegen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania fazy „%1” wynosi %2 min; musi mieścić się w przedziale od 0 do %3 min.</translation>
     </message>
     <message>
         <source>Die Druckabsenkung der Phase „%1“ muss größer als null sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obniżenie ciśnienia w fazie „%1” musi być większe od zera.</translation>
     </message>
     <message>
         <source>Eine Verlängerung der Phase „%1“ ist %2 min; sie muss größer als null sein.</source>

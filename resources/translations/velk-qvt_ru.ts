@@ -2881,78 +2881,81 @@ Tara einschalten?</source>
     </message>
     <message>
         <source>Aufzeichnung beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить запись</translation>
     </message>
     <message>
         <source>Aufzeichnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Записывать</translation>
     </message>
     <message>
         <source>Jeden Messwert in eine CSV-Datei schreiben</source>
-        <translation type="unfinished"></translation>
+        <translation>Записывать каждое измеренное значение в CSV-файл</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура</translation>
     </message>
     <message>
         <source>Null</source>
-        <translation type="unfinished"></translation>
+        <translation>Ноль</translation>
     </message>
     <message>
         <source>Tara</source>
-        <translation type="unfinished"></translation>
+        <translation>Тара</translation>
     </message>
     <message>
         <source>Spitzen gelöscht</source>
-        <translation type="unfinished"></translation>
+        <translation>Пиковые значения сброшены</translation>
     </message>
     <message>
         <source>Druck</source>
-        <translation type="unfinished"></translation>
+        <translation>Давление</translation>
     </message>
     <message>
         <source>%1: Min. %2 · Max. %3 · Mittel %4 %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: мин. %2 · макс. %3 · среднее %4 %5</translation>
     </message>
     <message>
         <source>Seit Beginn: noch keine Werte</source>
-        <translation type="unfinished"></translation>
+        <translation>С начала: значений ещё нет</translation>
     </message>
     <message>
         <source>● Aufzeichnung läuft: %1 (%2 Zeilen)</source>
-        <translation type="unfinished"></translation>
+        <translation>● Идёт запись: %1 (строк: %2)</translation>
     </message>
     <message>
         <source>Aufzeichnung abgebrochen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись прервана: %1</translation>
     </message>
     <message>
         <source>Aufzeichnung %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись %1</translation>
     </message>
     <message>
         <source>Seit Beginn (%1 Werte): %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>С начала (%1 значений): %2
+%3</translation>
     </message>
     <message>
         <source>Die Aufzeichnung wurde nicht im Log-Archiv abgelegt; die Datei %1 ist vollständig.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись не сохранена в архиве логов; файл %1 полный.
+
+%2</translation>
     </message>
     <message>
         <source>nicht im Log-Archiv abgelegt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не сохранено в архиве логов: %1</translation>
     </message>
     <message>
         <source>Aufzeichnung im Log-Archiv abgelegt (ID %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись сохранена в архиве логов (ID %1)</translation>
     </message>
     <message>
         <source>Die Aufzeichnung wird beim Beenden auch im Log-Archiv abgelegt.</source>
-        <translation type="unfinished"></translation>
+        <translation>По окончании запись также сохраняется в архиве логов.</translation>
     </message>
     <message>
         <source>Die Aufzeichnung wurde weder vollständig in die Datei %1 geschrieben noch im Log-Archiv abgelegt.
@@ -2960,178 +2963,184 @@ Tara einschalten?</source>
 %2
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись не была ни полностью записана в файл %1, ни сохранена в архиве логов.
+
+%2
+
+%3</translation>
     </message>
     <message>
         <source>● Aufzeichnung läuft nur noch für das Log-Archiv; die Datei ist abgebrochen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>● Запись идёт только для архива логов; файл прерван: %1</translation>
     </message>
     <message>
         <source>nur bis zum Fehler im Log-Archiv abgelegt (ID %1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>сохранено в архиве логов только до сбоя (ID %1): %2</translation>
     </message>
     <message>
         <source>Die letzte Aufzeichnung wird noch im Log-Archiv abgelegt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Последняя запись ещё сохраняется в архиве логов.</translation>
     </message>
     <message>
         <source>Aufzeichnung wird im Log-Archiv abgelegt …</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись сохраняется в архиве логов …</translation>
     </message>
     <message>
         <source>Die Arbeitsmappe wird geschrieben, wenn die Aufzeichnung endet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Книга будет записана по окончании записи.</translation>
     </message>
 </context>
 <context>
     <name>tLogArchive</name>
     <message>
         <source>Log-Archiv %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>архив логов %1: %2</translation>
     </message>
     <message>
         <source>der SQLite-Treiber von Qt ist nicht installiert</source>
-        <translation type="unfinished"></translation>
+        <translation>драйвер SQLite для Qt не установлен</translation>
     </message>
     <message>
         <source>der Ordner %1 kann nicht angelegt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся создать папку %1</translation>
     </message>
     <message>
         <source>ist keine Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>не является файлом</translation>
     </message>
     <message>
         <source>der PostgreSQL-Treiber von Qt ist nicht installiert</source>
-        <translation type="unfinished"></translation>
+        <translation>драйвер PostgreSQL для Qt не установлен</translation>
     </message>
     <message>
         <source>es ist kein Archiv eingestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>архив не задан</translation>
     </message>
     <message>
         <source>kann nicht geöffnet werden</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся открыть</translation>
     </message>
     <message>
         <source>ist kein Archiv oder ist beschädigt</source>
-        <translation type="unfinished"></translation>
+        <translation>не является архивом или повреждён</translation>
     </message>
     <message>
         <source>ist eine Datenbank eines anderen Programms, kein Archiv</source>
-        <translation type="unfinished"></translation>
+        <translation>это база данных другой программы, а не архив</translation>
     </message>
     <message>
         <source>kann nicht vorbereitet werden</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся подготовить</translation>
     </message>
     <message>
         <source>wurde von einem neueren Programm geschrieben (Schema %1, dieses Programm kennt bis %2); es bleibt, wie es ist</source>
-        <translation type="unfinished"></translation>
+        <translation>записан более новой программой (схема %1, эта программа знает до %2); остаётся без изменений</translation>
     </message>
     <message>
         <source>der Log konnte nicht gespeichert werden</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось сохранить лог</translation>
     </message>
     <message>
         <source>die gespeicherten Logs konnten nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось прочитать сохранённые логи</translation>
     </message>
     <message>
         <source>der Log %1 konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось прочитать лог %1</translation>
     </message>
     <message>
         <source>der Log %1 konnte nicht gelöscht werden</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось удалить лог %1</translation>
     </message>
     <message>
         <source>ein anderes Programm sperrt das Archiv länger als %1 s; bitte später erneut versuchen</source>
-        <translation type="unfinished"></translation>
+        <translation>другая программа блокирует архив дольше %1 с; повторите попытку позже</translation>
     </message>
     <message>
         <source>das Archiv ist schreibgeschützt (nur Lesen erlaubt)</source>
-        <translation type="unfinished"></translation>
+        <translation>архив защищён от записи (разрешено только чтение)</translation>
     </message>
     <message>
         <source>kein Platz mehr auf dem Datenträger</source>
-        <translation type="unfinished"></translation>
+        <translation>на диске не осталось места</translation>
     </message>
     <message>
         <source>der Server hat länger als %1 s nicht geantwortet</source>
-        <translation type="unfinished"></translation>
+        <translation>сервер не отвечал дольше %1 с</translation>
     </message>
     <message>
         <source>abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>прервано</translation>
     </message>
     <message>
         <source>ist nur zum Lesen geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>открыт только для чтения</translation>
     </message>
     <message>
         <source>ist eine Verknüpfung, die ein anderer Benutzer in einen gemeinsamen Ordner gelegt hat; ihr wird nicht gefolgt</source>
-        <translation type="unfinished"></translation>
+        <translation>это ссылка, которую другой пользователь поместил в общую папку; по ней не выполняется переход</translation>
     </message>
     <message>
         <source>kann nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать</translation>
     </message>
     <message>
         <source>das Journal konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось прочитать журнал</translation>
     </message>
     <message>
         <source>eine Löschung braucht einen Grund</source>
-        <translation type="unfinished"></translation>
+        <translation>для удаления нужна причина</translation>
     </message>
     <message>
         <source>der Log ist jünger als %1 Jahre; seine Löschung muss zweimal bestätigt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>лог моложе %1 лет; его удаление нужно подтвердить дважды</translation>
     </message>
 </context>
 <context>
     <name>tLogArchiving</name>
     <message>
         <source>Log %1 nicht archiviert: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Лог %1 не архивирован: %2</translation>
     </message>
     <message>
         <source>Log %1 wurde geladen, aber nicht im Archiv gespeichert. Er bleibt im Fenster; exportieren Sie ihn, um ihn zu behalten.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Лог %1 скачан, но не сохранён в архиве. Он остаётся в окне; экспортируйте его, чтобы сохранить.
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>tLogChart</name>
     <message>
         <source>Keine Werte</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет значений</translation>
     </message>
     <message>
         <source>Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Zeit seit Log-Beginn (h:mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Время от начала лога (ч:мм:сс)</translation>
     </message>
     <message>
         <source> – Ausschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation> – фрагмент</translation>
     </message>
     <message>
         <source>Mausrad/Ziehen: Zoom · Rechtsziehen: verschieben · Doppelklick: alles</source>
-        <translation type="unfinished"></translation>
+        <translation>Колесо мыши/перетаскивание: масштаб · правой кнопкой: сдвиг · двойной щелчок: всё</translation>
     </message>
     <message>
         <source>Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Zeit am %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Время %1</translation>
     </message>
 </context>
 <context>
@@ -3139,1101 +3148,1103 @@ Tara einschalten?</source>
     <message>
         <source>%1 existiert bereits.
 Soll die Datei ersetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 уже существует.
+Заменить файл?</translation>
     </message>
     <message>
         <source>Gespeichert: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено: %1</translation>
     </message>
     <message>
         <source>CSV-Dateien (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-файлы (*.csv)</translation>
     </message>
     <message>
         <source>Excel-Arbeitsmappen (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Книги Excel (*.xlsx)</translation>
     </message>
 </context>
 <context>
     <name>tLogDownloadRunner</name>
     <message>
         <source>Verbleibend: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Осталось: %1</translation>
     </message>
     <message>
         <source>Zeit: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Время: %1</translation>
     </message>
     <message>
         <source>Log %1 nicht geladen: Header nicht lesbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Лог %1 не загружен: заголовок не читается</translation>
     </message>
     <message>
         <source>Fehler beim Auslesen des Log-Headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка чтения заголовка лога</translation>
     </message>
     <message>
         <source>Log %1 nicht geladen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лог %1 не загружен.</translation>
     </message>
     <message>
         <source>Verbindung zum Gerät unterbrochen nach %1 von %2 Werten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Связь с прибором прервана после %1 из %2 значений.</translation>
     </message>
     <message>
         <source>Zeitüberschreitung: das Gerät hat nach %1 von %2 Werten nicht mehr geantwortet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Превышено время ожидания: прибор перестал отвечать после %1 из %2 значений.</translation>
     </message>
     <message>
         <source>Fehler beim Auslesen der Log-Werte</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка чтения значений лога</translation>
     </message>
     <message>
         <source>Soll der laufende Transfer wirklich abgebrochen werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Действительно прервать текущую передачу?</translation>
     </message>
     <message>
         <source>Log %1 abgebrochen, Log %2 bleibt gezeigt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лог %1 прерван, лог %2 остаётся на экране.</translation>
     </message>
     <message>
         <source>Log %1 abgebrochen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лог %1 прерван.</translation>
     </message>
     <message>
         <source>Log %1 wird im Archiv gespeichert …</source>
-        <translation type="unfinished"></translation>
+        <translation>Лог %1 сохраняется в архиве …</translation>
     </message>
 </context>
 <context>
     <name>tLogFile</name>
     <message>
         <source>dd.mm.yyyy	hh:nn:ss.zzz	</source>
-        <translation type="unfinished"></translation>
+        <translation>dd.mm.yyyy	hh:nn:ss.zzz	</translation>
     </message>
     <message>
         <source>dd.mm.yyyy	hh:nn:ss	</source>
-        <translation type="unfinished"></translation>
+        <translation>dd.mm.yyyy	hh:nn:ss	</translation>
     </message>
 </context>
 <context>
     <name>tLogFileName</name>
     <message>
         <source>Aufzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись</translation>
     </message>
 </context>
 <context>
     <name>tLogImport</name>
     <message>
         <source>%1, Zeile %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, строка %2: %3</translation>
     </message>
     <message>
         <source>%1: größer als %2 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: больше %2 MiB</translation>
     </message>
     <message>
         <source>%1: die Datei enthält keine Werte</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: файл не содержит значений</translation>
     </message>
     <message>
         <source>%1: die Datei nennt keine Druckeinheit; bitte eine angeben</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: в файле не указана единица давления; укажите её</translation>
     </message>
     <message>
         <source>%1: „%2“ ist keine bekannte Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: «%2» — неизвестная единица</translation>
     </message>
     <message>
         <source>%1: „%2“ ist keine Temperatureinheit (°C, °F, K)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: «%2» — не единица температуры (°C, °F, K)</translation>
     </message>
     <message>
         <source>%1: %2 Werte, mehr als ein Log aufnimmt (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 значений — больше, чем вмещает лог (%3)</translation>
     </message>
     <message>
         <source>Zeit und Druck erwartet, durch „%1“ getrennt</source>
-        <translation type="unfinished"></translation>
+        <translation>ожидаются время и давление, разделённые «%1»</translation>
     </message>
     <message>
         <source>„%1“ ist keine Zeit (JJJJ-MM-TT hh:mm:ss, TT.MM.JJJJ hh:mm:ss, h:mm:ss oder Sekunden; ohne Zeitzone)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не время (ГГГГ-ММ-ДД чч:мм:сс, ДД.ММ.ГГГГ чч:мм:сс, ч:мм:сс или секунды; без часового пояса)</translation>
     </message>
     <message>
         <source>die Zeit ist anders geschrieben als in der ersten Zeile</source>
-        <translation type="unfinished"></translation>
+        <translation>время записано иначе, чем в первой строке</translation>
     </message>
     <message>
         <source>die Zeit läuft zurück</source>
-        <translation type="unfinished"></translation>
+        <translation>время идёт назад</translation>
     </message>
     <message>
         <source>„%1“ ist kein Druck</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не давление</translation>
     </message>
     <message>
         <source>„%1“ ist keine Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не температура</translation>
     </message>
 </context>
 <context>
     <name>tLogProgramFields</name>
     <message>
         <source>%1: „%2“ – %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: «%2» – %3</translation>
     </message>
     <message>
         <source>größer als null</source>
-        <translation type="unfinished"></translation>
+        <translation>больше нуля</translation>
     </message>
     <message>
         <source>Beginn der Phase %1: „%2“ ist keine Zeit des Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало фазы %1: «%2» — не время лога</translation>
     </message>
     <message>
         <source>entfällt</source>
-        <translation type="unfinished"></translation>
+        <translation>не применяется</translation>
     </message>
     <message>
         <source>nicht gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>не найдено</translation>
     </message>
     <message>
         <source>Freie Auswertung (ohne Prüfprogramm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободная оценка (без программы испытания)</translation>
     </message>
     <message>
         <source>Prüfprogramme: mitgeliefert, aus dem gemeinsamen Ordner und aus %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Программы испытания: поставляемые, из общей папки и из %1</translation>
     </message>
     <message>
         <source>Eingaben</source>
-        <translation type="unfinished"></translation>
+        <translation>Входные данные</translation>
     </message>
     <message>
         <source>Messgerät</source>
-        <translation type="unfinished"></translation>
+        <translation>Средство измерений</translation>
     </message>
     <message>
         <source>Beginn der Phasen</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало фаз</translation>
     </message>
     <message>
         <source>Messbereich bis</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон измерений до</translation>
     </message>
     <message>
         <source>Genauigkeit ±</source>
-        <translation type="unfinished"></translation>
+        <translation>Точность ±</translation>
     </message>
     <message>
         <source>Auflösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешение</translation>
     </message>
     <message>
         <source>nicht bekannt</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестно</translation>
     </message>
     <message>
         <source>aus dem Log</source>
-        <translation type="unfinished"></translation>
+        <translation>из лога</translation>
     </message>
     <message>
         <source>Leer: aus dem Druckverlauf. Eine Zeit des Logs verschiebt die Phase; ein Bereich, der im Diagramm gezogen wird, setzt den Beginn der zuletzt gewählten Phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пусто: по кривой давления. Время лога сдвигает фазу; диапазон, выделенный на диаграмме, задаёт начало последней выбранной фазы.</translation>
     </message>
 </context>
 <context>
     <name>tLogTestPanel</name>
     <message>
         <source>Prüfzeitraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Период испытания</translation>
     </message>
     <message>
         <source>Beginn</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало</translation>
     </message>
     <message>
         <source>Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец</translation>
     </message>
     <message>
         <source>h:mm:ss seit Log-Beginn</source>
-        <translation type="unfinished"></translation>
+        <translation>ч:мм:сс от начала лога</translation>
     </message>
     <message>
         <source>Ganzer Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Весь лог</translation>
     </message>
     <message>
         <source>Mit Grenzwert prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверять по предельному значению</translation>
     </message>
     <message>
         <source>Mindestdauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальная длительность</translation>
     </message>
     <message>
         <source>Temperaturkorrektur (ideales Gas)</source>
-        <translation type="unfinished"></translation>
+        <translation>Температурная поправка (идеальный газ)</translation>
     </message>
     <message>
         <source>SF6-Leckrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость утечки SF6</translation>
     </message>
     <message>
         <source>Grenzwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Предельное значение</translation>
     </message>
     <message>
         <source>Protokoll…</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол…</translation>
     </message>
     <message>
         <source>Ziehen: Prüfzeitraum · Mausrad: Zoom · Rechtsziehen: verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетаскивание: период испытания · колесо мыши: масштаб · правой кнопкой: сдвиг</translation>
     </message>
     <message>
         <source>Beginn und Ende des Prüfzeitraums müssen Zeiten sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало и конец периода испытания должны быть значениями времени.</translation>
     </message>
     <message>
         <source>Das Protokoll wurde nicht gedruckt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол не напечатан: %1</translation>
     </message>
     <message>
         <source>Prüfprotokoll speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить протокол испытания</translation>
     </message>
     <message>
         <source>PDF-Dateien (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-файлы (*.pdf)</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>мин</translation>
     </message>
     <message>
         <source>%/Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>%/год</translation>
     </message>
     <message>
         <source>%1: „%2“ – %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: «%2» – %3</translation>
     </message>
     <message>
         <source>Genauigkeit ±</source>
-        <translation type="unfinished"></translation>
+        <translation>Точность ±</translation>
     </message>
     <message>
         <source>nicht bekannt</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестно</translation>
     </message>
     <message>
         <source>Umgebungsdruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Давление окружающей среды</translation>
     </message>
     <message>
         <source>Kein Ergebnis: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет результата: %1</translation>
     </message>
     <message>
         <source>Ohne Grenzwert: nur die Kennwerte des Zeitraums, kein Urteil.</source>
-        <translation type="unfinished"></translation>
+        <translation>Без предельного значения: только характеристики периода, без заключения.</translation>
     </message>
     <message>
         <source>Prüfprotokoll</source>
         <comment>file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Протокол-испытания</translation>
     </message>
     <message>
         <source>Das Protokoll wurde nicht geschrieben: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол не записан: %1</translation>
     </message>
     <message>
         <source>%1 existiert bereits.
 Soll die Datei ersetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 уже существует.
+Заменить файл?</translation>
     </message>
     <message>
         <source>Prüfprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа испытания</translation>
     </message>
     <message>
         <source>Ziehen: Beginn der zuletzt gewählten Phase · Mausrad: Zoom · Rechtsziehen: verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетаскивание: начало последней выбранной фазы · колесо мыши: масштаб · правой кнопкой: сдвиг</translation>
     </message>
     <message>
         <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол программы испытания ещё требует: %1</translation>
     </message>
     <message>
         <source>Das Protokoll wurde nicht im Archiv abgelegt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол не сохранён в архиве: %1</translation>
     </message>
 </context>
 <context>
     <name>tLogValueListModel</name>
     <message>
         <source>Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
 </context>
 <context>
     <name>tLoggerHost</name>
     <message>
         <source>Das Gerät antwortet nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор не отвечает.</translation>
     </message>
     <message>
         <source>Kein Gerät verbunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор не подключён.</translation>
     </message>
 </context>
 <context>
     <name>tLoggerSettingsPanel</name>
     <message>
         <source>Fehler beim Ausführen des Befehls</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка выполнения команды</translation>
     </message>
     <message>
         <source>Letzten Log löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить последний лог?</translation>
     </message>
     <message>
         <source>Alle Logs löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все логи?</translation>
     </message>
 </context>
 <context>
     <name>tOutputFile</name>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht angelegt werden. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать файл &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht geschrieben werden. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать файл &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht angelegt werden. In den Ordner &quot;%2&quot; kann nicht geschrieben werden: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать файл &quot;%1&quot;. Запись в папку &quot;%2&quot; невозможна: %3</translation>
     </message>
     <message>
         <source>Das Ziel ist ein Ordner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это папка.</translation>
     </message>
     <message>
         <source>Das Ziel ist ein Blockgerät, auf das ein Export nicht schreibt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это блочное устройство, в которое экспорт не записывает.</translation>
     </message>
     <message>
         <source>Das Ziel ist ein Socket, in den ein Export nicht schreibt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это сокет, в который экспорт не записывает.</translation>
     </message>
     <message>
         <source>Das Ziel ist weder eine Datei noch eine Pipe noch ein Gerät, das einen Datenstrom annimmt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не файл, не канал и не устройство, принимающее поток данных.</translation>
     </message>
     <message>
         <source>Es wurde kein Dateiname angegeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла не указано.</translation>
     </message>
     <message>
         <source>Der Ordner &quot;%1&quot; existiert nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка &quot;%1&quot; не существует.</translation>
     </message>
     <message>
         <source>Das Ziel ist eine Verknüpfung, die ein anderer Benutzer in einen gemeinsamen Ordner gelegt hat; ihr wird nicht gefolgt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это ссылка, которую другой пользователь поместил в общую папку; по ней не выполняется переход.</translation>
     </message>
     <message>
         <source>Das Ziel ist eine Verknüpfung, die ins Leere zeigt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это ссылка, указывающая в никуда.</translation>
     </message>
     <message>
         <source>Die Datei gehört einem anderen Benutzer, dessen Datei sie danach nicht mehr wäre.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл принадлежит другому пользователю, которому он после этого больше не принадлежал бы.</translation>
     </message>
     <message>
         <source>Der Datenträger ist voll.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск заполнен.</translation>
     </message>
     <message>
         <source>Das Speicherkontingent ist ausgeschöpft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дисковая квота исчерпана.</translation>
     </message>
     <message>
         <source>Die Datei ist zu groß (sie überschreitet die Grenze für die Dateigröße).</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл слишком велик (превышает ограничение размера файла).</translation>
     </message>
     <message>
         <source>Das Dateisystem ist schreibgeschützt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файловая система защищена от записи.</translation>
     </message>
     <message>
         <source>Kein Programm liest aus der Pipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни одна программа не читает из канала.</translation>
     </message>
     <message>
         <source>Das Programm, das aus der Pipe liest, hat %1 s lang nichts genommen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа, читающая из канала, ничего не забирала %1 с.</translation>
     </message>
 </context>
 <context>
     <name>tPairingPrompt</name>
     <message>
         <source>Pairing Code &quot;%1&quot; korrekt?</source>
-        <translation type="unfinished"></translation>
+        <translation>Код сопряжения &quot;%1&quot; верен?</translation>
     </message>
     <message>
         <source>Das Pairing mit %1 wurde abgelehnt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сопряжение с %1 отклонено.</translation>
     </message>
     <message>
         <source>Bitte prüfen, ob der Wireless-Betrieb am Gerät aktiviert und das Gerät in Reichweite ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте, что беспроводной режим на приборе включён и прибор находится в зоне действия.</translation>
     </message>
     <message>
         <source>%1 hat auf das Pairing nicht geantwortet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не ответил на запрос сопряжения.</translation>
     </message>
     <message>
         <source>Das Pairing mit %1 wurde nach %2 s abgebrochen: das Gerät hat nicht geantwortet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сопряжение с %1 прекращено через %2 с: прибор не ответил.</translation>
     </message>
     <message>
         <source>Das Pairing mit %1 ist fehlgeschlagen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сопряжение с %1 не удалось.</translation>
     </message>
 </context>
 <context>
     <name>tPathes</name>
     <message>
         <source>Systemordner %1 nicht verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Системная папка %1 недоступна</translation>
     </message>
     <message>
         <source>Leerer Verzeichnis-String</source>
-        <translation type="unfinished"></translation>
+        <translation>Пустое имя папки</translation>
     </message>
     <message>
         <source>Kann %1 nicht anlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать %1</translation>
     </message>
     <message>
         <source>VELK Produktion</source>
-        <translation type="unfinished"></translation>
+        <translation>VELK Produktion</translation>
     </message>
     <message>
         <source>tKnownFolder wird nicht unterstützt</source>
-        <translation type="unfinished"></translation>
+        <translation>tKnownFolder не поддерживается</translation>
     </message>
 </context>
 <context>
     <name>tPendingEdit</name>
     <message>
         <source>Nicht ins Gerät geschrieben: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не записано в прибор: %1</translation>
     </message>
 </context>
 <context>
     <name>tPeriodStep</name>
     <message>
         <source>Der Log enthält keine Werte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лог не содержит значений.</translation>
     </message>
     <message>
         <source>Beginn und Ende des Prüfzeitraums müssen Zeiten sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало и конец периода испытания должны быть значениями времени.</translation>
     </message>
     <message>
         <source>Das Ende des Prüfzeitraums liegt vor seinem Beginn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец периода испытания раньше его начала.</translation>
     </message>
     <message>
         <source>Der Prüfzeitraum liegt außerhalb des Logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Период испытания лежит вне лога.</translation>
     </message>
     <message>
         <source>Im Prüfzeitraum liegt kein Wert.</source>
-        <translation type="unfinished"></translation>
+        <translation>В периоде испытания нет значений.</translation>
     </message>
     <message numerus="yes">
         <source>Im Prüfzeitraum liegt kein gültiger Wert (%n Fehlerwert(e)).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>В периоде испытания нет действительных значений (%n ошибочное значение).</numerusform>
+            <numerusform>В периоде испытания нет действительных значений (%n ошибочных значения).</numerusform>
+            <numerusform>В периоде испытания нет действительных значений (%n ошибочных значений).</numerusform>
         </translation>
     </message>
     <message>
         <source>Prüfzeitraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Период испытания</translation>
     </message>
     <message>
         <source>Beginn</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало</translation>
     </message>
     <message>
         <source>Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец</translation>
     </message>
     <message>
         <source>Dauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность</translation>
     </message>
     <message>
         <source>Anzahl Werte</source>
-        <translation type="unfinished"></translation>
+        <translation>Число значений</translation>
     </message>
     <message>
         <source>Fehlerwerte (ausgeschlossen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибочные значения (исключены)</translation>
     </message>
     <message>
         <source>Hinweis</source>
-        <translation type="unfinished"></translation>
+        <translation>Примечание</translation>
     </message>
     <message>
         <source>Der Prüfzeitraum wurde auf den Log begrenzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Период испытания ограничен логом.</translation>
     </message>
     <message>
         <source>Zeitbezug</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсчёт времени</translation>
     </message>
     <message>
         <source>seit Log-Beginn (der Log hat kein Datum)</source>
-        <translation type="unfinished"></translation>
+        <translation>от начала лога (у лога нет даты)</translation>
     </message>
 </context>
 <context>
     <name>tPhaseCriterion</name>
     <message>
         <source>%1 vom Höchstwert</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 от максимального значения</translation>
     </message>
     <message>
         <source> % des Anfangswerts</source>
-        <translation type="unfinished"></translation>
+        <translation> % от начального значения</translation>
     </message>
     <message>
         <source>Ein Grenzwert in Prozent braucht einen Anfangswert über null.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для предельного значения в процентах нужно начальное значение больше нуля.</translation>
     </message>
     <message>
         <source>%1 %2 größer als erlaubt (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 больше допустимого (%3)</translation>
     </message>
     <message>
         <source>, mehr als die erweiterte Unsicherheit ± %1 (k = %2): keine Aussage über die Dichtheit (eine Erwärmung, ein Nachfüllen oder ein Fehler).</source>
-        <translation type="unfinished"></translation>
+        <translation>, больше расширенной неопределённости ± %1 (k = %2): о герметичности ничего сказать нельзя (нагрев, дозаправка или неисправность).</translation>
     </message>
     <message>
         <source>Die erweiterte Unsicherheit ± %1 (k = %2) ist größer als der erlaubte Abfall %3: Auflösung und Streuung reichen für diese Prüfung nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенная неопределённость ± %1 (k = %2) больше допустимого падения %3: разрешения и разброса недостаточно для этого испытания.</translation>
     </message>
     <message>
         <source>%1 %2 nicht größer als erlaubt (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 не больше допустимого (%3)</translation>
     </message>
     <message>
         <source>keines (die Phase wird abgewartet)</source>
-        <translation type="unfinished"></translation>
+        <translation>нет (фаза выдерживается до конца)</translation>
     </message>
     <message>
         <source>kein Abfall über die Auflösung (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>нет падения сверх разрешения (%1)</translation>
     </message>
     <message>
         <source>%1 höchstens %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не более %2 (%3)</translation>
     </message>
     <message>
         <source>%1 höchstens %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не более %2</translation>
     </message>
     <message>
         <source>%1 von %2 bis %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 от %2 до %3</translation>
     </message>
     <message>
         <source>%1 %2 kleiner als verlangt (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 меньше требуемого (%3)</translation>
     </message>
     <message>
         <source>Die erweiterte Unsicherheit ± %1 ist größer als die halbe Breite des verlangten Bereichs: Auflösung und Streuung reichen für diese Prüfung nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенная неопределённость ± %1 больше половины ширины требуемого диапазона: разрешения и разброса недостаточно для этого испытания.</translation>
     </message>
     <message>
         <source>%1 %2 im verlangten Bereich</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 в требуемом диапазоне</translation>
     </message>
     <message>
         <source>erfüllt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>выполнено: %1</translation>
     </message>
     <message>
         <source>nicht erfüllt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не выполнено: %1</translation>
     </message>
     <message>
         <source>Leckrate höchstens %1 %/Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>скорость утечки не более %1 %/год</translation>
     </message>
     <message>
         <source>Eine Leckrate wird nur für einen Log der SF6-Dichte oder des SF6-Drucks berechnet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость утечки рассчитывается только для лога плотности SF6 или давления SF6.</translation>
     </message>
 </context>
 <context>
     <name>tPhaseStep</name>
     <message>
         <source>Der Log enthält keine Werte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лог не содержит значений.</translation>
     </message>
     <message>
         <source>Der Druck erreicht %1 im Log nicht; der Beginn der Phase ist nicht zu finden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Давление в логе не достигает %1; начало фазы не найти.</translation>
     </message>
     <message>
         <source>Im Log ist kein Druckaufbau zu finden.</source>
-        <translation type="unfinished"></translation>
+        <translation>В логе не найдено повышение давления.</translation>
     </message>
     <message>
         <source>Eine Druckabsenkung um %1 ist im Log nicht zu finden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс давления на %1 в логе не найден.</translation>
     </message>
     <message>
         <source>entfällt bei diesen Eingaben</source>
-        <translation type="unfinished"></translation>
+        <translation>не применяется при этих входных данных</translation>
     </message>
     <message>
         <source>folgt</source>
-        <translation type="unfinished"></translation>
+        <translation>следует</translation>
     </message>
     <message>
         <source>nicht erreicht</source>
-        <translation type="unfinished"></translation>
+        <translation>не достигнуто</translation>
     </message>
     <message>
         <source> Der Beginn lässt sich von Hand setzen.</source>
-        <translation type="unfinished"></translation>
+        <translation> Начало можно задать вручную.</translation>
     </message>
     <message>
         <source>Der Beginn %1 liegt außerhalb des Logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало %1 лежит вне лога.</translation>
     </message>
     <message>
         <source>läuft (noch %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>идёт (осталось %1)</translation>
     </message>
     <message>
         <source>Der Log endet %1 vor dem Ende der Phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лог заканчивается за %1 до конца фазы.</translation>
     </message>
     <message>
         <source>verlängert: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>продлено: %1</translation>
     </message>
     <message>
         <source>ungültig: der Druck am Beginn (%1) liegt unter den verlangten %2</source>
-        <translation type="unfinished"></translation>
+        <translation>недействительно: давление в начале (%1) ниже требуемых %2</translation>
     </message>
     <message>
         <source>ungültig: %1 ohne gültigen Wert (erlaubt höchstens %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>недействительно: %1 без действительного значения (допускается не более %2)</translation>
     </message>
     <message>
         <source>Phase %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Фаза %1: %2</translation>
     </message>
     <message>
         <source>Stand</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source> (aus dem Druckverlauf)</source>
-        <translation type="unfinished"></translation>
+        <translation> (по кривой давления)</translation>
     </message>
     <message>
         <source> (von Hand gesetzt)</source>
-        <translation type="unfinished"></translation>
+        <translation> (задано вручную)</translation>
     </message>
     <message>
         <source> (verlängert um %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (продлено на %1)</translation>
     </message>
     <message>
         <source>Beginn</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало</translation>
     </message>
     <message>
         <source>Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец</translation>
     </message>
     <message>
         <source>Dauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность</translation>
     </message>
     <message>
         <source>Anfang / Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало / конец</translation>
     </message>
     <message>
         <source>Höchst- / Tiefstwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимум / минимум</translation>
     </message>
     <message>
         <source>Abfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Падение</translation>
     </message>
     <message>
         <source>Unsicherheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Неопределённость</translation>
     </message>
     <message>
         <source>± %1 (k = %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>± %1 (k = %2)</translation>
     </message>
     <message>
         <source>Leckrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость утечки</translation>
     </message>
     <message>
         <source>%1 %/Jahr ± %2 (k = %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %/год ± %2 (k = %3)</translation>
     </message>
     <message>
         <source>Kriterium</source>
-        <translation type="unfinished"></translation>
+        <translation>Критерий</translation>
     </message>
     <message>
         <source>Größte Lücke</source>
-        <translation type="unfinished"></translation>
+        <translation>Наибольший пропуск</translation>
     </message>
     <message>
         <source>%1 (erlaubt %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (допускается %2)</translation>
     </message>
 </context>
 <context>
     <name>tPressureTestStep</name>
     <message>
         <source>Die Mindestprüfdauer darf nicht negativ sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальная длительность испытания не может быть отрицательной.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: der Log ist in Relativdruck; das Gasgesetz gilt für den Absolutdruck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Без температурной поправки: лог в избыточном давлении; газовый закон действует для абсолютного давления.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: der Log sagt nicht, ob der Druck absolut oder relativ gemessen wurde; das Gasgesetz gilt nur für den Absolutdruck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Без температурной поправки: из лога неясно, измерялось ли давление абсолютное или избыточное; газовый закон действует только для абсолютного давления.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: der Log ist in einer benutzerdefinierten Einheit, deren Nullpunkt nicht bekannt ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Без температурной поправки: лог в пользовательской единице, нулевая точка которой неизвестна.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: der Log enthält keinen Druck.</source>
-        <translation type="unfinished"></translation>
+        <translation>Без температурной поправки: лог не содержит давления.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: der Log enthält keine Temperatur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Без температурной поправки: лог не содержит температуры.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: die Temperatur liegt nicht über dem absoluten Nullpunkt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Без температурной поправки: температура не выше абсолютного нуля.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: die Temperatureinheit des Logs ist unbekannt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Без температурной поправки: единица температуры лога неизвестна.</translation>
     </message>
     <message>
         <source>Der Prüfzeitraum enthält nur einen gültigen Wert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Период испытания содержит только одно действительное значение.</translation>
     </message>
     <message>
         <source>Prüfdauer %1 kürzer als verlangt (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>длительность испытания %1 меньше требуемой (%2)</translation>
     </message>
     <message>
         <source>Mindestprüfdauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальная длительность испытания</translation>
     </message>
     <message>
         <source>Endwert temperaturkorrigiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Конечное значение с температурной поправкой</translation>
     </message>
     <message>
         <source>Differenz temperaturkorrigiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Разность с температурной поправкой</translation>
     </message>
     <message>
         <source>Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Поправка</translation>
     </message>
     <message>
         <source>ideales Gas, Endwert auf die Anfangstemperatur bezogen; das Ergebnis beruht auf den gemessenen Werten</source>
-        <translation type="unfinished"></translation>
+        <translation>идеальный газ, конечное значение приведено к начальной температуре; результат основан на измеренных значениях</translation>
     </message>
     <message>
         <source>Der erlaubte Abfall muss größer als null sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Допустимое падение должно быть больше нуля.</translation>
     </message>
     <message>
         <source>Ein Abfall in Prozent braucht einen Anfangswert über null.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для падения в процентах нужно начальное значение больше нуля.</translation>
     </message>
     <message>
         <source>%1 %2 größer als erlaubt (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 больше допустимого (%3)</translation>
     </message>
     <message>
         <source>, mehr als die erweiterte Unsicherheit ± %1 (k = %2): keine Aussage über die Dichtheit (eine Erwärmung, ein Nachfüllen oder ein Fehler).</source>
-        <translation type="unfinished"></translation>
+        <translation>, больше расширенной неопределённости ± %1 (k = %2): о герметичности ничего сказать нельзя (нагрев, дозаправка или неисправность).</translation>
     </message>
     <message>
         <source>Die erweiterte Unsicherheit ± %1 (k = %2) ist größer als der erlaubte Abfall %3: Auflösung, Genauigkeit und Streuung reichen für diese Prüfung nicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенная неопределённость ± %1 (k = %2) больше допустимого падения %3: разрешения, точности и разброса недостаточно для этого испытания.</translation>
     </message>
     <message>
         <source>%1 %2 nicht größer als erlaubt (%3), Prüfdauer %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 не больше допустимого (%3), длительность испытания %4</translation>
     </message>
     <message>
         <source> % des Anfangswerts</source>
-        <translation type="unfinished"></translation>
+        <translation> % от начального значения</translation>
     </message>
     <message>
         <source> (Anfang − Ende)</source>
-        <translation type="unfinished"></translation>
+        <translation> (начало − конец)</translation>
     </message>
     <message>
         <source>Unsicherheit des Abfalls</source>
-        <translation type="unfinished"></translation>
+        <translation>Неопределённость падения</translation>
     </message>
     <message>
         <source>± %1 (k = 1), ± %2 (k = %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>± %1 (k = 1), ± %2 (k = %3)</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur nötig: die Dichte eines geschlossenen Gasraums hängt nicht von der Temperatur ab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Температурная поправка не нужна: плотность газа в замкнутом объёме не зависит от температуры.</translation>
     </message>
 </context>
 <context>
     <name>tProfile</name>
     <message>
         <source>%1: kein Profil: %2 in Zeile %3, Spalte %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не профиль: %2 в строке %3, столбце %4</translation>
     </message>
     <message>
         <source>%1: kein Profil dieses Programms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не профиль этой программы</translation>
     </message>
     <message>
         <source>%1: das Profil hat keine gültige Formatversion</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: у профиля нет действительной версии формата</translation>
     </message>
     <message>
         <source>%1: das Profil hat die Formatversion %2; dieses Programm liest bis %3 (ein neueres Programm hat es geschrieben)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: у профиля версия формата %2; эта программа читает до %3 (его записала более новая программа)</translation>
     </message>
     <message>
         <source>%1: die Gerätefamilie &quot;%2&quot; des Profils ist keine von %3, %4, %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: семейство приборов &quot;%2&quot; профиля не является одним из %3, %4, %5</translation>
     </message>
     <message>
         <source>%1: das Profil enthält keine Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: профиль не содержит настроек</translation>
     </message>
     <message>
         <source>%1: der Wert von %2 ist kein Text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: значение %2 не является текстом</translation>
     </message>
     <message>
         <source>%1: kann nicht gelesen werden (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не удаётся прочитать (%2)</translation>
     </message>
     <message>
         <source>%1: %2 Bytes, größer als ein Profil sein darf (1 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 байт, больше допустимого для профиля (1 MB)</translation>
     </message>
     <message>
         <source>%1: größer als ein Profil sein darf (1 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: больше допустимого для профиля (1 MB)</translation>
     </message>
     <message>
         <source>Das Profil hat die Formatversion %1; dieses Programm liest bis %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>у профиля версия формата %1; эта программа читает до %2</translation>
     </message>
     <message>
         <source>Das Profil ist für ein %1, dieses Gerät ist ein %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>профиль предназначен для %1, а этот прибор — %2</translation>
     </message>
     <message>
         <source>%1 wird nie aus einem Profil übernommen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 никогда не берётся из профиля</translation>
     </message>
     <message>
         <source>%1 gibt es bei diesem Modell oder dieser Firmware nicht</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не поддерживается этой моделью или прошивкой</translation>
     </message>
     <message>
         <source>%1 ist durch den Schreibschutz des Geräts gesperrt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 заблокировано защитой прибора от записи</translation>
     </message>
     <message>
         <source>%1 ist keine Einstellung dieses Programms; übersprungen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не является настройкой этой программы; пропущено</translation>
     </message>
     <message>
         <source>%1: nicht gesendet, das Gerät antwortet nicht mehr</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не отправлено, прибор перестал отвечать</translation>
     </message>
     <message>
         <source>%1: das Gerät hat danach den Wert %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: после этого в приборе значение %2</translation>
     </message>
     <message>
         <source>%1: der Schlüssel &quot;%2&quot; steht zweimal im Profil</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ключ &quot;%2&quot; встречается в профиле дважды</translation>
     </message>
     <message>
         <source>Das Profil nennt kein Modell; es passt nur auf Geräte des Modells, von dem es gespeichert wurde.</source>
-        <translation type="unfinished"></translation>
+        <translation>в профиле не указана модель; он подходит только к приборам той модели, с которой был сохранён</translation>
     </message>
     <message>
         <source>Das Gerät nennt sein Modell nicht; ob das Profil passt, lässt sich nicht prüfen.</source>
-        <translation type="unfinished"></translation>
+        <translation>прибор не сообщает свою модель; подходит ли профиль, проверить нельзя</translation>
     </message>
 </context>
 <context>
     <name>tProgramExpression</name>
     <message>
         <source>länger als %1 Zeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>длиннее %1 символов</translation>
     </message>
     <message>
         <source>unerwartetes Zeichen „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>неожиданный символ «%1»</translation>
     </message>
     <message>
         <source>Ausdruck „%1“: %2 (Zeichen %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>выражение «%1»: %2 (символ %3)</translation>
     </message>
     <message>
         <source>zu tief geschachtelt</source>
-        <translation type="unfinished"></translation>
+        <translation>слишком глубокая вложенность</translation>
     </message>
     <message>
         <source>Ausdruck endet zu früh</source>
-        <translation type="unfinished"></translation>
+        <translation>выражение обрывается слишком рано</translation>
     </message>
     <message>
         <source>„)“ fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>отсутствует «)»</translation>
     </message>
     <message>
         <source>keine Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>не число</translation>
     </message>
     <message>
         <source>unbekannte Funktion „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестная функция «%1»</translation>
     </message>
     <message>
         <source>„)“ oder „,“ fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>отсутствует «)» или «,»</translation>
     </message>
     <message numerus="yes">
         <source>%1() mit %n Argument(en)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1() с %n аргументом</numerusform>
+            <numerusform>%1() с %n аргументами</numerusform>
+            <numerusform>%1() с %n аргументами</numerusform>
         </translation>
     </message>
     <message>
         <source>„%1“ ist nicht angegeben</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не указано</translation>
     </message>
     <message>
         <source>kein Ausdruck</source>
-        <translation type="unfinished"></translation>
+        <translation>нет выражения</translation>
     </message>
     <message>
         <source>„%1“ ergibt keine endliche Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не даёт конечного числа</translation>
     </message>
 </context>
 <context>
     <name>tProgramStep</name>
     <message>
         <source>Das Prüfprogramm „%1“ hat keine Zahl-Eingabe „%2“.</source>
-        <translation type="unfinished"></translation>
+        <translation>В программе испытания «%1» нет числового ввода «%2».</translation>
     </message>
     <message>
         <source>Das Prüfprogramm „%1“ hat keine Text-Eingabe „%2“.</source>
-        <translation type="unfinished"></translation>
+        <translation>В программе испытания «%1» нет текстового ввода «%2».</translation>
     </message>
     <message>
         <source>Eingabe fehlt: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсутствует ввод: %1 (%2)</translation>
     </message>
     <message>
         <source>%1: keine Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не число</translation>
     </message>
     <message>
         <source>%1: %2 ist keiner der Werte %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 не входит в значения %3</translation>
     </message>
     <message>
         <source>%1: %2 ist kleiner als %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 меньше %3 %4</translation>
     </message>
     <message>
         <source>%1: %2 ist größer als %3 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 больше %3 %4</translation>
     </message>
     <message>
         <source>Der Prüfdruck %1 %2 ist nicht größer als null.</source>
-        <translation type="unfinished"></translation>
+        <translation>Испытательное давление %1 %2 не больше нуля.</translation>
     </message>
     <message>
         <source>Kein Prüfprogramm gewählt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа испытания не выбрана.</translation>
     </message>
     <message numerus="yes">
         <source>Das Prüfprogramm hat nur %n Phase(n).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>В программе испытания только %n фаза.</numerusform>
+            <numerusform>В программе испытания только %n фазы.</numerusform>
+            <numerusform>В программе испытания только %n фаз.</numerusform>
         </translation>
     </message>
     <message>
         <source>Der Messbereich muss größer als null sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон измерений должен быть больше нуля.</translation>
     </message>
     <message>
         <source>Die Dauer der Phase „%1“ ist %2 min; sie muss zwischen 0 und %3 min liegen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность фазы «%1» составляет %2 мин; она должна быть от 0 до %3 мин.</translation>
     </message>
     <message>
         <source>Die Druckabsenkung der Phase „%1“ muss größer als null sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс давления в фазе «%1» должен быть больше нуля.</translation>
     </message>
     <message>
         <source>Eine Verlängerung der Phase „%1“ ist %2 min; sie muss größer als null sein.</source>
