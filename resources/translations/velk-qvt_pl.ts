@@ -1625,7 +1625,7 @@ Włączyć tarę?</translation>
     </message>
     <message>
         <source>Sc&amp;hrittweite der Tabelle</source>
-        <translation>&amp;Krok tabeli</translation>
+        <translation>K&amp;rok tabeli</translation>
     </message>
     <message>
         <source>&amp;PDF speichern…</source>
@@ -4248,1334 +4248,1334 @@ Zastąpić plik?</translation>
     </message>
     <message>
         <source>Eine Verlängerung der Phase „%1“ ist %2 min; sie muss größer als null sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przedłużenie fazy „%1” wynosi %2 min; musi być większe od zera.</translation>
     </message>
     <message>
         <source>Der Log ist in „%1“; das Prüfprogramm „%2“ rechnet mit Drücken in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Log jest w „%1”; program próby „%2” operuje ciśnieniami w %3.</translation>
     </message>
     <message>
         <source>Prüfprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Program próby</translation>
     </message>
     <message>
         <source>Regelwerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Podstawa normatywna</translation>
     </message>
     <message>
         <source>Prüfart</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaj próby</translation>
     </message>
     <message>
         <source>–</source>
-        <translation type="unfinished"></translation>
+        <translation>–</translation>
     </message>
     <message>
         <source>Prüfdruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie próbne</translation>
     </message>
 </context>
 <context>
     <name>tProgramVerdictStep</name>
     <message>
         <source>Keine gültige Prüfung. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Próba nieważna. %1</translation>
     </message>
     <message>
         <source>Die Prüfung läuft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Próba trwa.</translation>
     </message>
     <message>
         <source>Jede Phase ist bestanden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie fazy z wynikiem pozytywnym.</translation>
     </message>
     <message>
         <source>Das Prüfprogramm entscheidet in keiner Phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program próby nie rozstrzyga w żadnej fazie.</translation>
     </message>
     <message>
         <source>Ergebnis der Prüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik próby</translation>
     </message>
     <message>
         <source>Ergebnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>– (noch keines)</source>
-        <translation type="unfinished"></translation>
+        <translation>– (jeszcze brak)</translation>
     </message>
     <message>
         <source>Begründung</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzasadnienie</translation>
     </message>
 </context>
 <context>
     <name>tQnNumberEdit</name>
     <message>
         <source>Erlaubt sind Werte von %1 bis %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dozwolone wartości: od %1 do %2.</translation>
     </message>
     <message>
         <source>Bitte eine Zahl eingeben. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź liczbę. %1</translation>
     </message>
     <message>
         <source>Bitte eine Zahl eingeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź liczbę.</translation>
     </message>
 </context>
 <context>
     <name>tRecordedLog</name>
     <message>
         <source>Der Kopf ist nicht der einer Aufzeichnung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagłówek nie jest nagłówkiem zapisu.</translation>
     </message>
     <message>
         <source>Die Aufzeichnung hat das Format %1; dieses Programm liest bis %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis ma format %1; ten program odczytuje do %2.</translation>
     </message>
     <message>
         <source>Die Werte der Aufzeichnung sind beschädigt (%1 Bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartości zapisu są uszkodzone (%1 bajtów).</translation>
     </message>
     <message>
         <source>Die Werte der Aufzeichnung sind beschädigt (Zeile %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartości zapisu są uszkodzone (wiersz %1).</translation>
     </message>
     <message>
         <source>Die Aufzeichnung für das Archiv kann nicht weitergeschrieben werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można kontynuować zapisu do archiwum: %1</translation>
     </message>
     <message>
         <source>Die Aufzeichnung für das Archiv kann nicht gelesen werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać zapisu do archiwum: %1</translation>
     </message>
 </context>
 <context>
     <name>tRegisterSheet</name>
     <message>
         <source>Seite %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona %1</translation>
     </message>
     <message>
         <source>Schaltfeld</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole rozdzielni</translation>
     </message>
     <message>
         <source>Gasleitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Gazociąg</translation>
     </message>
     <message>
         <source>Wasserleitungsabschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Odcinek wodociągu</translation>
     </message>
     <message>
         <source>gelöscht</source>
-        <translation type="unfinished"></translation>
+        <translation>usunięto</translation>
     </message>
     <message>
         <source>korrigiert durch Nr. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>skorygowano wpisem nr %1</translation>
     </message>
     <message>
         <source>korrigiert Nr. %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>koryguje nr %1: %2</translation>
     </message>
     <message>
         <source>Der Registerauszug braucht eine grafische Anwendung (auch ohne Bildschirm).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyciąg z rejestru wymaga aplikacji graficznej (także bez ekranu).</translation>
     </message>
     <message>
         <source>Aufzeichnungen zu SF6-Anlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisy dotyczące urządzeń z SF6</translation>
     </message>
     <message>
         <source>Aufzeichnungen zu SF6-Anlagen · erstellt %1 · VELK-QVT %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisy dotyczące urządzeń z SF6 · utworzono %1 · VELK-QVT %2</translation>
     </message>
     <message>
         <source>Aufzeichnungen zu SF6-Anlagen (Anlagenregister)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisy dotyczące urządzeń z SF6 (rejestr urządzeń)</translation>
     </message>
     <message>
         <source>Das Register enthält keine Anlage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejestr nie zawiera żadnej instalacji.</translation>
     </message>
     <message>
         <source>%1 %2 – Standort %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 – lokalizacja %3</translation>
     </message>
     <message>
         <source>Anschrift</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres</translation>
     </message>
     <message>
         <source>Messstelle %1 (Nr. %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt pomiarowy %1 (nr %2)</translation>
     </message>
     <message>
         <source>Leitung, Volumen %1 l, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rurociąg, objętość %1 l, %2</translation>
     </message>
     <message>
         <source>Gasraum %1 (Nr. %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Przedział gazowy %1 (nr %2)</translation>
     </message>
     <message>
         <source>Gas %1, Nennfüllmenge %2 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz %1, nominalna ilość napełnienia %2 kg</translation>
     </message>
     <message>
         <source>Bemessungsfülldichte %1 kg/m³, Alarm bei %2 kg/m³</source>
-        <translation type="unfinished"></translation>
+        <translation>Znamionowa gęstość napełnienia %1 kg/m³, alarm przy %2 kg/m³</translation>
     </message>
     <message>
         <source>Tag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykieta %1</translation>
     </message>
     <message>
         <source>Gas nachgefüllt und zurückgewonnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz uzupełniony i odzyskany</translation>
     </message>
     <message>
         <source>Nr.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Vorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Czynność</translation>
     </message>
     <message>
         <source>Menge kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilość kg</translation>
     </message>
     <message>
         <source>Flasche</source>
-        <translation type="unfinished"></translation>
+        <translation>Butla</translation>
     </message>
     <message>
         <source>Unternehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma wykonująca</translation>
     </message>
     <message>
         <source>Zertifikat</source>
-        <translation type="unfinished"></translation>
+        <translation>Certyfikat</translation>
     </message>
     <message>
         <source>Eingetragen von</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisał(a)</translation>
     </message>
     <message>
         <source>Stand</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan</translation>
     </message>
     <message>
         <source>nachgefüllt</source>
-        <translation type="unfinished"></translation>
+        <translation>uzupełniono</translation>
     </message>
     <message>
         <source>zurückgewonnen</source>
-        <translation type="unfinished"></translation>
+        <translation>odzyskano</translation>
     </message>
     <message>
         <source>Summen (gültige Einträge): Füllung %1 kg, nachgefüllt %2 kg, zurückgewonnen %3 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Sumy (obowiązujące wpisy): napełnienie %1 kg, uzupełniono %2 kg, odzyskano %3 kg</translation>
     </message>
     <message>
         <source>Dichtheitsprüfungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Próby szczelności</translation>
     </message>
     <message>
         <source>Verfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoda</translation>
     </message>
     <message>
         <source>Ergebnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>Leckrate %/Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźnik nieszczelności %/rok</translation>
     </message>
     <message>
         <source>Dichte kg/m³</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość kg/m³</translation>
     </message>
     <message>
         <source>Protokoll</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokół</translation>
     </message>
     <message>
         <source>dicht</source>
-        <translation type="unfinished"></translation>
+        <translation>szczelny</translation>
     </message>
     <message>
         <source>undicht</source>
-        <translation type="unfinished"></translation>
+        <translation>nieszczelny</translation>
     </message>
     <message>
         <source>Nr. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr %1</translation>
     </message>
     <message>
         <source>Leckrate je Jahr (%/Jahr): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wskaźnik nieszczelności na rok (%/rok): %1</translation>
     </message>
     <message>
         <source>Alarmdichte erreicht beim jetzigen Verlauf voraussichtlich am %1 (gerechnet ab %2, %3 kg/m³)</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy obecnym przebiegu gęstość alarmowa zostanie osiągnięta prawdopodobnie %1 (licząc od %2, %3 kg/m³)</translation>
     </message>
     <message>
         <source>Alarmdichte beim jetzigen Verlauf nicht absehbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy obecnym przebiegu gęstości alarmowej nie da się przewidzieć</translation>
     </message>
     <message>
         <source>Journal des Archivs bei Erstellung: Eintrag %1, SHA-256 %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziennik archiwum w chwili utworzenia: wpis %1, SHA-256 %2%3</translation>
     </message>
     <message>
         <source> – DIE PRÜFUNG DES JOURNALS MELDET ABWEICHUNGEN</source>
-        <translation type="unfinished"></translation>
+        <translation> – SPRAWDZENIE DZIENNIKA ZGŁASZA ROZBIEŻNOŚCI</translation>
     </message>
     <message>
         <source>Jede spätere Änderung des Archivs verändert diese Prüfsumme oder hängt neue Einträge an; &quot;velk-qvt-cli archive verify&quot; prüft die Kette.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każda późniejsza zmiana archiwum zmienia tę sumę kontrolną lub dopisuje nowe wpisy; &quot;velk-qvt-cli archive verify&quot; sprawdza łańcuch.</translation>
     </message>
 </context>
 <context>
     <name>tSetting</name>
     <message>
         <source>Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message>
         <source>Auto-Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Autowyłączanie</translation>
     </message>
     <message>
         <source>Displaybeleuchtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Podświetlenie wyświetlacza</translation>
     </message>
     <message>
         <source>Bluetooth Low Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth Low Energy</translation>
     </message>
     <message>
         <source>Benutzereinheit 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka użytk. 1</translation>
     </message>
     <message>
         <source>Benutzereinheit 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka użytk. 2</translation>
     </message>
     <message>
         <source>Benutzereinheit 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka użytk. 3</translation>
     </message>
     <message>
         <source>Haupteinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka główna</translation>
     </message>
     <message>
         <source>Dichteeinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka gęstości</translation>
     </message>
     <message>
         <source>Temperatureinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka temperatury</translation>
     </message>
     <message>
         <source>Alarm Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm min.</translation>
     </message>
     <message>
         <source>Alarm Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm maks.</translation>
     </message>
     <message>
         <source>Tara</source>
-        <translation type="unfinished"></translation>
+        <translation>Tara</translation>
     </message>
     <message>
         <source>Dichte Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość medium</translation>
     </message>
     <message>
         <source>Abtastrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość próbkowania</translation>
     </message>
     <message>
         <source>Einheit Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka szybkości zmian</translation>
     </message>
     <message>
         <source>Zeit für Mittelwert (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas uśredniania (s)</translation>
     </message>
     <message>
         <source>Displayfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr wyświetlacza</translation>
     </message>
     <message>
         <source>Zweite Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugie wskazanie</translation>
     </message>
     <message>
         <source>Stellen der Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyfry wskazania</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie</translation>
     </message>
     <message>
         <source>Spannefaktor</source>
-        <translation type="unfinished"></translation>
+        <translation>Współczynnik zakresu</translation>
     </message>
     <message>
         <source>Datumsformat</source>
-        <translation type="unfinished"></translation>
+        <translation>Format daty</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source>Messstellen-Nr.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr punktu pomiarowego</translation>
     </message>
     <message>
         <source>Log-Intervall (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Interwał zapisu (s)</translation>
     </message>
     <message>
         <source>Log-Dauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas trwania logu</translation>
     </message>
     <message>
         <source>Log-Startzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas rozpoczęcia logu</translation>
     </message>
     <message>
         <source>Niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>Niski</translation>
     </message>
     <message>
         <source>Mittel</source>
-        <translation type="unfinished"></translation>
+        <translation>Średni</translation>
     </message>
     <message>
         <source>Hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoki</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Spitzenwerte</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartości szczytowe</translation>
     </message>
     <message>
         <source>Mittelwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość średnia</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość zmian</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
 </context>
 <context>
     <name>tSettingTexts</name>
     <message>
         <source>Ein</source>
-        <translation type="unfinished"></translation>
+        <translation>Wł.</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Wył.</translation>
     </message>
     <message>
         <source>%1, Faktor %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, współczynnik %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>tSettingValues</name>
     <message>
         <source>%1: &quot;%2&quot; hat keine Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; nie ma jednostki</translation>
     </message>
     <message>
         <source>%1 (auf diesem Gerät)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (w tym przyrządzie)</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist keine Zahl mit oder ohne Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; nie jest liczbą z jednostką ani bez niej</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; hat nicht die Form NAME:FAKTOR</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; nie ma postaci NAZWA:WSPÓŁCZYNNIK</translation>
     </message>
     <message>
         <source>%1: der Name &quot;%2&quot; muss 1 bis %3 Zeichen haben (ASCII, ohne Leerzeichen)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nazwa &quot;%2&quot; musi mieć od 1 do %3 znaków (ASCII, bez spacji)</translation>
     </message>
     <message>
         <source>%1: der Faktor muss größer als 0 sein</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: współczynnik musi być większy od 0</translation>
     </message>
     <message>
         <source>%1: die Spanne muss größer als 0 sein</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: zakres musi być większy od 0</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist weder off noch H:MM:SS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; nie jest ani off, ani H:MM:SS</translation>
     </message>
     <message>
         <source>tag: &quot;%1&quot; darf höchstens 16 Zeichen haben (ASCII)</source>
-        <translation type="unfinished"></translation>
+        <translation>tag: &quot;%1&quot; może mieć najwyżej 16 znaków (ASCII)</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist keine Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; nie jest liczbą</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist kein Datum der Form yyyy-mm-dd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; nie jest datą w postaci yyyy-mm-dd</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist keine Uhrzeit der Form hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; nie jest godziną w postaci hh:mm:ss</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist keiner der Werte %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; nie jest żadną z wartości %3</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist keine ganze Zahl von %3 bis %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; nie jest liczbą całkowitą od %3 do %4</translation>
     </message>
     <message>
         <source>%1: der Name &quot;%2&quot; darf kein &quot;;&quot; enthalten (es trennt die Felder eines Befehls)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nazwa &quot;%2&quot; nie może zawierać &quot;;&quot; (oddziela on pola polecenia)</translation>
     </message>
     <message>
         <source>%1: %2 %3 liegt außerhalb des Messbereichs des Sensors (%4 bis %5 %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 leży poza zakresem pomiarowym czujnika (od %4 do %5 %3)</translation>
     </message>
     <message>
         <source>tare: &quot;%1&quot; ist weder off, on, WERT noch off oder on mit WERT</source>
-        <translation type="unfinished"></translation>
+        <translation>tare: &quot;%1&quot; nie jest ani off, ani on, ani WARTOŚCIĄ, ani off lub on z WARTOŚCIĄ</translation>
     </message>
 </context>
 <context>
     <name>tSimulation</name>
     <message>
         <source>Das simulierte Gerät %1 kann nicht gestartet werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można uruchomić symulowanego przyrządu %1: %2</translation>
     </message>
     <message>
         <source>Für das simulierte Gerät %1 ist keine COM-Port-Nummer zwischen %2 und %3 frei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla symulowanego przyrządu %1 nie ma wolnego numeru portu COM od %2 do %3.</translation>
     </message>
 </context>
 <context>
     <name>tStatisticsStep</name>
     <message>
         <source>Kennwerte</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry</translation>
     </message>
     <message>
         <source>Anfangswert</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość początkowa</translation>
     </message>
     <message>
         <source>Endwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość końcowa</translation>
     </message>
     <message>
         <source>Differenz (Ende − Anfang)</source>
-        <translation type="unfinished"></translation>
+        <translation>Różnica (koniec − początek)</translation>
     </message>
     <message>
         <source>Änderung pro Stunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana na godzinę</translation>
     </message>
     <message>
         <source>/h</source>
-        <translation type="unfinished"></translation>
+        <translation>/h</translation>
     </message>
     <message>
         <source>– (ein Zeitpunkt)</source>
-        <translation type="unfinished"></translation>
+        <translation>– (jedna chwila)</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimum</translation>
     </message>
     <message>
         <source>Mittelwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość średnia</translation>
     </message>
     <message>
         <source>Standardabweichung</source>
-        <translation type="unfinished"></translation>
+        <translation>Odchylenie standardowe</translation>
     </message>
     <message>
         <source>Temperatur Anfang / Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura na początku / na końcu</translation>
     </message>
     <message>
         <source>Temperaturänderung</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana temperatury</translation>
     </message>
 </context>
 <context>
     <name>tTemperaturEinheit</name>
     <message>
         <source>Umrechnung nicht implementiert!</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeliczenie nie jest zaimplementowane!</translation>
     </message>
     <message>
         <source>Einheit %1 nicht unterstützt!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostka %1 nie jest obsługiwana!</translation>
     </message>
 </context>
 <context>
     <name>tTesmo</name>
     <message>
         <source>Firmware-Upload abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesyłanie firmware przerwane</translation>
     </message>
     <message>
         <source>Falsche Datenlänge (erwartet = %1, empfangen = %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa długość danych (oczekiwano = %1, odebrano = %2)</translation>
     </message>
 </context>
 <context>
     <name>tTestEvaluator</name>
     <message>
         <source>Auswertung eines Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocena logu</translation>
     </message>
 </context>
 <context>
     <name>tTestFigures</name>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>brak</translation>
     </message>
     <message>
         <source>Nr. %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>nr %1 (%2)</translation>
     </message>
     <message numerus="yes">
         <source> und %n weitere</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>i jeszcze %n</numerusform>
+            <numerusform>i jeszcze %n</numerusform>
+            <numerusform>i jeszcze %n</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1 Tage (%2 h)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dni (%2 h)</translation>
     </message>
     <message>
         <source>Druckprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Próba ciśnieniowa</translation>
     </message>
     <message>
         <source>Druckabfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Spadek ciśnienia</translation>
     </message>
     <message>
         <source>Erlaubter Druckabfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopuszczalny spadek ciśnienia</translation>
     </message>
     <message>
         <source>Der Druck stieg um %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie wzrosło o %1</translation>
     </message>
     <message>
         <source>Dichteprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Próba gęstości</translation>
     </message>
     <message>
         <source>Dichteabfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Spadek gęstości</translation>
     </message>
     <message>
         <source>Erlaubter Dichteabfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopuszczalny spadek gęstości</translation>
     </message>
     <message>
         <source>Die Dichte stieg um %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość wzrosła o %1</translation>
     </message>
     <message>
         <source>Prüfung auf Abfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Próba spadku</translation>
     </message>
     <message>
         <source>Abfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Spadek</translation>
     </message>
     <message>
         <source>Erlaubter Abfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopuszczalny spadek</translation>
     </message>
     <message>
         <source>Der Wert stieg um %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość wzrosła o %1</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
 </context>
 <context>
     <name>tTestProgram</name>
     <message>
         <source>%1, Zeile %2, Spalte %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, wiersz %2, kolumna %3: %4</translation>
     </message>
     <message>
         <source>unbekannter Schlüssel „%1“ (bekannt: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany klucz „%1” (znane: %2)</translation>
     </message>
     <message>
         <source>ein Objekt {…} erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>oczekiwano obiektu {…}</translation>
     </message>
     <message>
         <source>„%1“: eine Liste […] erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1”: oczekiwano listy […]</translation>
     </message>
     <message>
         <source>„%1“: höchstens %2 Einträge</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1”: najwyżej %2 pozycji</translation>
     </message>
     <message>
         <source>„%1“: ein Text erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1”: oczekiwano tekstu</translation>
     </message>
     <message>
         <source>„%1“: höchstens %2 Zeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1”: najwyżej %2 znaków</translation>
     </message>
     <message>
         <source>„%1“: ein Text oder {&quot;de&quot;: …, &quot;en&quot;: …} erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1”: oczekiwano tekstu lub {&quot;de&quot;: …, &quot;en&quot;: …}</translation>
     </message>
     <message>
         <source>„%1“ ist leer</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” jest puste</translation>
     </message>
     <message>
         <source>„%1“: eine Zahl erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1”: oczekiwano liczby</translation>
     </message>
     <message>
         <source>„%1“: true oder false erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1”: oczekiwano true lub false</translation>
     </message>
     <message>
         <source>„%1“ fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>brak „%1”</translation>
     </message>
     <message>
         <source>„%1“: eine Zahl oder ein Ausdruck erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1”: oczekiwano liczby lub wyrażenia</translation>
     </message>
     <message>
         <source>„%1“ kennt den Namen „%2“ nicht (bekannt: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie zna nazwy „%2” (znane: %3)</translation>
     </message>
     <message>
         <source>„%1“ ist kein Name (Buchstaben, Ziffern, _; höchstens 40 Zeichen)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest nazwą (litery, cyfry, _; najwyżej 40 znaków)</translation>
     </message>
     <message>
         <source>der Name „%1“ ist schon vergeben</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa „%1” jest już zajęta</translation>
     </message>
     <message>
         <source>„kind“: number, pressure, choice oder text erwartet, nicht „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>„kind”: oczekiwano number, pressure, choice lub text, a nie „%1”</translation>
     </message>
     <message>
         <source>„max“ ist kleiner als „min“</source>
-        <translation type="unfinished"></translation>
+        <translation>„max” jest mniejsze niż „min”</translation>
     </message>
     <message>
         <source>„default“ liegt außerhalb von „min“ und „max“</source>
-        <translation type="unfinished"></translation>
+        <translation>„default” leży poza „min” i „max”</translation>
     </message>
     <message>
         <source>„choices“ nur bei „kind“: „choice“</source>
-        <translation type="unfinished"></translation>
+        <translation>„choices” tylko przy „kind”: „choice”</translation>
     </message>
     <message>
         <source>„value“ fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>brak „value”</translation>
     </message>
     <message>
         <source>eine Auswahl braucht „choices“</source>
-        <translation type="unfinished"></translation>
+        <translation>wybór wymaga „choices”</translation>
     </message>
     <message>
         <source>„default“ ist keiner der Werte von „choices“</source>
-        <translation type="unfinished"></translation>
+        <translation>„default” nie jest żadną z wartości „choices”</translation>
     </message>
     <message>
         <source>„kind“: eines von %1 erwartet, nicht „%2“</source>
-        <translation type="unfinished"></translation>
+        <translation>„kind”: oczekiwano jednego z %1, a nie „%2”</translation>
     </message>
     <message>
         <source>„from“: start oder maximum erwartet, nicht „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>„from”: oczekiwano start lub maximum, a nie „%1”</translation>
     </message>
     <message>
         <source>die Phase „%1“ gibt es schon</source>
-        <translation type="unfinished"></translation>
+        <translation>faza „%1” już istnieje</translation>
     </message>
     <message>
         <source>„start“: eines von %1 erwartet, nicht „%2“</source>
-        <translation type="unfinished"></translation>
+        <translation>„start”: oczekiwano jednego z %1, a nie „%2”</translation>
     </message>
     <message>
         <source>eine Verlängerung braucht ein Kriterium der Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>przedłużenie wymaga kryterium fazy</translation>
     </message>
     <message>
         <source>„criterion“ fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>brak „criterion”</translation>
     </message>
     <message>
         <source>eine Verlängerung braucht ein Kriterium</source>
-        <translation type="unfinished"></translation>
+        <translation>przedłużenie wymaga kryterium</translation>
     </message>
     <message>
         <source>%1: %2 Bytes, größer als ein Prüfprogramm sein darf (%3 KiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 bajtów, więcej, niż może mieć program próby (%3 KiB)</translation>
     </message>
     <message>
         <source>%1, Zeile %2, Spalte %3: kein JSON: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, wiersz %2, kolumna %3: to nie jest JSON: %4</translation>
     </message>
     <message>
         <source>%1, Zeile %2, Spalte %3: der Schlüssel „%4“ steht zweimal in einem Objekt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, wiersz %2, kolumna %3: klucz „%4” występuje w obiekcie dwukrotnie</translation>
     </message>
     <message>
         <source>kein Prüfprogramm (&quot;format&quot;: &quot;%1&quot; fehlt)</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest program próby (brak &quot;format&quot;: &quot;%1&quot;)</translation>
     </message>
     <message>
         <source>„formatVersion“ muss eine ganze Zahl ab 1 sein</source>
-        <translation type="unfinished"></translation>
+        <translation>„formatVersion” musi być liczbą całkowitą od 1</translation>
     </message>
     <message>
         <source>Formatversion %1 ist unbekannt; dieses Programm liest bis %2 (ein neueres Programm hat die Datei geschrieben)</source>
-        <translation type="unfinished"></translation>
+        <translation>wersja formatu %1 jest nieznana; ten program odczytuje do %2 (plik zapisał nowszy program)</translation>
     </message>
     <message>
         <source>„id“: Kleinbuchstaben, Ziffern, . _ -; höchstens 64 Zeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>„id”: małe litery, cyfry, . _ -; najwyżej 64 znaki</translation>
     </message>
     <message>
         <source>„%1“ ist keine Druckeinheit des Programms (bar, mbar, Pa, kPa, psi …)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest jednostką ciśnienia programu (bar, mbar, Pa, kPa, psi …)</translation>
     </message>
     <message>
         <source>ein Druck als Eingabe braucht „pressureUnit“</source>
-        <translation type="unfinished"></translation>
+        <translation>ciśnienie jako dana wejściowa wymaga „pressureUnit”</translation>
     </message>
     <message>
         <source>die Eingabe „testPressure“ muss ein Druck sein (&quot;kind&quot;: &quot;pressure&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>dana wejściowa „testPressure” musi być ciśnieniem (&quot;kind&quot;: &quot;pressure&quot;)</translation>
     </message>
     <message>
         <source>„testPressure“ ist schon eine Eingabe</source>
-        <translation type="unfinished"></translation>
+        <translation>„testPressure” jest już daną wejściową</translation>
     </message>
     <message>
         <source>ein Prüfdruck braucht „pressureUnit“</source>
-        <translation type="unfinished"></translation>
+        <translation>ciśnienie próbne wymaga „pressureUnit”</translation>
     </message>
     <message>
         <source>Anforderungen an das Messgerät brauchen „pressureUnit“</source>
-        <translation type="unfinished"></translation>
+        <translation>wymagania dotyczące przyrządu pomiarowego wymagają „pressureUnit”</translation>
     </message>
     <message>
         <source>„maxGapSeconds“ muss größer als null sein</source>
-        <translation type="unfinished"></translation>
+        <translation>„maxGapSeconds” musi być większe od zera</translation>
     </message>
     <message>
         <source>ein Prüfprogramm braucht mindestens eine Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>program próby wymaga co najmniej jednej fazy</translation>
     </message>
     <message>
         <source>ein Zieldruck braucht „pressureUnit“</source>
-        <translation type="unfinished"></translation>
+        <translation>ciśnienie docelowe wymaga „pressureUnit”</translation>
     </message>
     <message>
         <source>„%1“ ist kein Feld des Protokolls (%2 oder eine Text-Eingabe)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest polem protokołu (%2 lub tekstowa dana wejściowa)</translation>
     </message>
 </context>
 <context>
     <name>tTestProgramLibrary</name>
     <message>
         <source>%1: mehr als %2 Dateien; der Ordner wird nicht gelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: więcej niż %2 plików; folder nie jest odczytywany</translation>
     </message>
     <message>
         <source>%1: kann nicht gelesen werden (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie można odczytać (%2)</translation>
     </message>
 </context>
 <context>
     <name>tTestProtocol</name>
     <message>
         <source>VELK-QVT %1 · erstellt %2</source>
-        <translation type="unfinished"></translation>
+        <translation>VELK-QVT %1 · utworzono %2</translation>
     </message>
     <message>
         <source>Werte des Prüfzeitraums (Schrittweite %1 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartości okresu próby (krok %1 s)</translation>
     </message>
     <message>
         <source>Nr.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr</translation>
     </message>
     <message>
         <source>Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source>Die Tabelle endet nach %1 Zeilen; eine größere Schrittweite zeigt den ganzen Zeitraum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela kończy się po %1 wierszach; większy krok pokazuje cały okres.</translation>
     </message>
     <message>
         <source>Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Ort, Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejscowość, data</translation>
     </message>
     <message>
         <source>Unterschrift %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpis %1</translation>
     </message>
     <message>
         <source>Prüfprotokoll</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokół z próby</translation>
     </message>
     <message>
         <source>Auftrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Zlecenie</translation>
     </message>
     <message>
         <source>Firma</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>Prüfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykonujący próbę</translation>
     </message>
     <message>
         <source>Kunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Klient</translation>
     </message>
     <message>
         <source>Anlage / Ort</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalacja / miejsce</translation>
     </message>
     <message>
         <source>Prüfobjekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiekt próby</translation>
     </message>
     <message>
         <source>Messgerät und Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyrząd pomiarowy i log</translation>
     </message>
     <message>
         <source>Modell</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Seriennummer</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer seryjny</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>Messstelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt pomiarowy</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Log</translation>
     </message>
     <message>
         <source>Aufzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis</translation>
     </message>
     <message>
         <source>Werte im Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartości w logu</translation>
     </message>
     <message>
         <source>Intervall</source>
-        <translation type="unfinished"></translation>
+        <translation>Interwał</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Messgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielkość mierzona</translation>
     </message>
     <message>
         <source>Einheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednostki</translation>
     </message>
     <message>
         <source>Kalibrierdatum</source>
-        <translation type="unfinished"></translation>
+        <translation>Data wzorcowania</translation>
     </message>
     <message>
         <source>Verlauf des ganzen Logs (Prüfzeitraum hinterlegt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Przebieg całego logu (okres próby zaznaczony)</translation>
     </message>
     <message>
         <source>Kein ausgewerteter Prüfzeitraum: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak ocenionego okresu próby: %1</translation>
     </message>
     <message>
         <source>Das Protokoll kann nicht gezeichnet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można narysować protokołu.</translation>
     </message>
     <message>
         <source>Das Protokoll braucht eine grafische Anwendung (auch ohne Bildschirm).</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokół wymaga aplikacji graficznej (ekran nie jest potrzebny).</translation>
     </message>
     <message>
         <source>Abtastrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość próbkowania</translation>
     </message>
     <message>
         <source>Herkunft</source>
-        <translation type="unfinished"></translation>
+        <translation>Pochodzenie</translation>
     </message>
     <message>
         <source>Aufzeichnung der Live-Werte</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis wartości bieżących</translation>
     </message>
     <message>
         <source>Kein Nachweis der Daten (siehe „Nachweis der Daten“)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak potwierdzenia danych (zob. „Potwierdzenie danych”)</translation>
     </message>
     <message>
         <source>SHA-256 der Werte-Datei (CSV): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 pliku wartości (CSV): %1</translation>
     </message>
     <message>
         <source>Log-Archiv, Eintrag %1, SHA-256 des Logs: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwum logów, wpis %1, SHA-256 logu: %2</translation>
     </message>
     <message>
         <source>Nachweis der Daten</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdzenie danych</translation>
     </message>
     <message>
         <source>Log-Archiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwum logów</translation>
     </message>
     <message>
         <source>Eintrag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpis %1</translation>
     </message>
     <message>
         <source>SHA-256 des Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 logu</translation>
     </message>
     <message>
         <source>Kopf und Werte des Logs, wie das Gerät sie lieferte; im Archiv geprüft mit „velk-qvt-cli archive verify %1“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagłówek i wartości logu w postaci dostarczonej przez przyrząd; sprawdzone w archiwum poleceniem „velk-qvt-cli archive verify %1”.</translation>
     </message>
     <message>
         <source>Hinweis</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga</translation>
     </message>
     <message>
         <source>Prüfsumme bei der Übernahme ins neue Format neu berechnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma kontrolna przeliczona przy przejęciu archiwum do nowego formatu</translation>
     </message>
     <message>
         <source>Werte-Datei (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik wartości (CSV)</translation>
     </message>
     <message>
         <source>SHA-256 der Werte-Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 pliku wartości</translation>
     </message>
     <message>
         <source>Die Datei liegt dem Protokoll bei; ihre SHA-256 (etwa mit „sha256sum“) muss diesem Wert gleichen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest dołączony do protokołu; jego SHA-256 (obliczona np. przez „sha256sum”) musi być równa tej wartości.</translation>
     </message>
     <message>
         <source>Nachweis</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdzenie</translation>
     </message>
     <message>
         <source>Keiner: der Log ist nicht im Archiv, und keine Datei der Werte wurde neben dem Protokoll geschrieben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak: logu nie ma w archiwum i obok protokołu nie zapisano pliku wartości.</translation>
     </message>
     <message>
         <source>Unterschrift des Prüfers %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpis wykonującego próbę %1</translation>
     </message>
     <message>
         <source>Unterschrift des Kunden %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpis klienta %1</translation>
     </message>
     <message>
         <source>importiert aus der Datei „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>zaimportowano z pliku „%1”</translation>
     </message>
     <message>
         <source>SHA-256 der Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 pliku</translation>
     </message>
     <message>
         <source>vom Messgerät nicht gemeldet</source>
-        <translation type="unfinished"></translation>
+        <translation>nie zgłoszono przez przyrząd pomiarowy</translation>
     </message>
     <message>
         <source>Verlauf des ganzen Logs (Phasen hinterlegt und nummeriert)</source>
-        <translation type="unfinished"></translation>
+        <translation>Przebieg całego logu (fazy zaznaczone i ponumerowane)</translation>
     </message>
     <message>
         <source>Seriennummer des Messgeräts</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer seryjny przyrządu pomiarowego</translation>
     </message>
     <message>
         <source>Firmware des Messgeräts</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware przyrządu pomiarowego</translation>
     </message>
     <message>
         <source>Messbereich des Messgeräts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres pomiarowy przyrządu pomiarowego</translation>
     </message>
     <message>
         <source>Auflösung des Messgeräts</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielczość przyrządu pomiarowego</translation>
     </message>
 </context>
 <context>
     <name>tTestSection</name>
     <message>
         <source>Ergebnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>Begründung</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzasadnienie</translation>
     </message>
     <message>
         <source>BESTANDEN</source>
-        <translation type="unfinished"></translation>
+        <translation>POZYTYWNY</translation>
     </message>
     <message>
         <source>NICHT BESTANDEN</source>
-        <translation type="unfinished"></translation>
+        <translation>NEGATYWNY</translation>
     </message>
     <message>
         <source>NICHT ENTSCHIEDEN</source>
-        <translation type="unfinished"></translation>
+        <translation>NIEROZSTRZYGNIĘTY</translation>
     </message>
 </context>
 <context>
     <name>tUncertaintyStep</name>
     <message>
         <source>Die Genauigkeit darf nicht negativ sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokładność nie może być ujemna.</translation>
     </message>
     <message>
         <source>Der Umgebungsdruck muss größer als null sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciśnienie otoczenia musi być większe od zera.</translation>
     </message>
     <message>
         <source>Messunsicherheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Niepewność pomiaru</translation>
     </message>
     <message>
         <source>Auflösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielczość</translation>
     </message>
     <message>
         <source> (kleinster Schritt der Werte im Log)</source>
-        <translation type="unfinished"></translation>
+        <translation> (najmniejszy krok wartości w logu)</translation>
     </message>
     <message>
         <source> (aus den Stellen der Werte; sie ändern sich im Log nicht)</source>
-        <translation type="unfinished"></translation>
+        <translation> (z cyfr wartości; w logu się nie zmieniają)</translation>
     </message>
     <message>
         <source>Genauigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokładność</translation>
     </message>
     <message>
         <source>nicht angegeben</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podano</translation>
     </message>
     <message>
         <source>Streuung um die Ausgleichsgerade</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozrzut wokół prostej dopasowania</translation>
     </message>
     <message>
         <source>Unsicherheit der Differenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Niepewność różnicy</translation>
     </message>
     <message>
         <source>± %1 (k = 1), ± %2 (k = %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>± %1 (k = 1), ± %2 (k = %3)</translation>
     </message>
     <message>
         <source>Annahmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Założenia</translation>
     </message>
     <message>
         <source>Auflösung als Rechteckverteilung von einem Schritt Breite (u = Schritt/√12), Genauigkeit als Rechteckverteilung ± a (u = a/√3), je an Anfang und Ende unabhängig; Streuung als Standardabweichung der Werte um die Ausgleichsgerade; für eine Rate die Auflösung als Rechteckverteilung der größten Neigung, die halbe Schritte einer Ausgleichsgeraden geben können (± 1,5 Schritte / Dauer); erweiterte Unsicherheit U = k · u mit k = 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>rozdzielczość jako rozkład prostokątny o szerokości jednego kroku (u = krok/√12), dokładność jako rozkład prostokątny ± a (u = a/√3), każda niezależnie na początku i na końcu; rozrzut jako odchylenie standardowe wartości wokół prostej dopasowania; dla szybkości zmian rozdzielczość jako rozkład prostokątny największego nachylenia, jakie połowy kroków mogą nadać prostej dopasowania (± 1,5 kroku / czas trwania); niepewność rozszerzona U = k · u przy k = 2.</translation>
     </message>
     <message>
         <source>Die Auflösung muss größer als null sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielczość musi być większa od zera.</translation>
     </message>
     <message>
         <source> (angegeben)</source>
-        <translation type="unfinished"></translation>
+        <translation> (podana)</translation>
     </message>
 </context>
 <context>
     <name>tVerbindungsaufbau</name>
     <message>
         <source>Verbinden</source>
-        <translation type="unfinished"></translation>
+        <translation>Połącz</translation>
     </message>
     <message>
         <source>Kommunikation</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikacja</translation>
     </message>
     <message>
         <source>COM-Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port COM</translation>
     </message>
     <message>
         <source>Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Prędkość transmisji</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Wireless</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezprzewodowo</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>Kein Gerät ausgewählt!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wybrano urządzenia!</translation>
     </message>
 </context>
 <context>
     <name>tVorla_KnowHow</name>
     <message>
         <source>Die Firmwaredatei enthält keine Daten</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik firmware nie zawiera danych</translation>
     </message>
     <message>
         <source>Die Firmwaredatei ist unvollständig: Adresse %1 fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik firmware jest niekompletny: brak adresu %1</translation>
     </message>
     <message>
         <source>Fehler beim Initialisieren des Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd inicjalizacji aktualizacji</translation>
     </message>
     <message>
         <source>Fehler beim Hochladen der Firmwaredatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd przesyłania pliku firmware</translation>
     </message>
     <message>
         <source>Firmwareupdate abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja firmware przerwana</translation>
     </message>
 </context>
 <context>
     <name>tWorkbook</name>
     <message>
         <source>Die Arbeitsmappe &quot;%1&quot; kann nicht geschrieben werden. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać skoroszytu &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Sie ist schon abgeschlossen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jest już zamknięty.</translation>
     </message>
     <message>
         <source>Das Blatt &quot;%1&quot; kann nicht angelegt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć arkusza &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Sie ist beim Schreiben unvollständig geblieben (%1); ist der Datenträger voll?</source>
-        <translation type="unfinished"></translation>
+        <translation>Podczas zapisu pozostał niekompletny (%1); czy dysk jest pełny?</translation>
     </message>
 </context>
 </TS>

@@ -1617,7 +1617,7 @@ Tara einschalten?</source>
     </message>
     <message>
         <source>Prüf&amp;objekt</source>
-        <translation>&amp;Объект испытания</translation>
+        <translation>О&amp;бъект испытания</translation>
     </message>
     <message>
         <source>&amp;Wertetabelle des Prüfzeitraums</source>
@@ -4248,1334 +4248,1334 @@ Soll die Datei ersetzt werden?</source>
     </message>
     <message>
         <source>Eine Verlängerung der Phase „%1“ ist %2 min; sie muss größer als null sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Продление фазы «%1» составляет %2 мин; оно должно быть больше нуля.</translation>
     </message>
     <message>
         <source>Der Log ist in „%1“; das Prüfprogramm „%2“ rechnet mit Drücken in %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лог в «%1»; программа испытания «%2» работает с давлениями в %3.</translation>
     </message>
     <message>
         <source>Prüfprogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа испытания</translation>
     </message>
     <message>
         <source>Regelwerk</source>
-        <translation type="unfinished"></translation>
+        <translation>Нормативный документ</translation>
     </message>
     <message>
         <source>Prüfart</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид испытания</translation>
     </message>
     <message>
         <source>–</source>
-        <translation type="unfinished"></translation>
+        <translation>–</translation>
     </message>
     <message>
         <source>Prüfdruck</source>
-        <translation type="unfinished"></translation>
+        <translation>Испытательное давление</translation>
     </message>
 </context>
 <context>
     <name>tProgramVerdictStep</name>
     <message>
         <source>Keine gültige Prüfung. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Испытание недействительно. %1</translation>
     </message>
     <message>
         <source>Die Prüfung läuft.</source>
-        <translation type="unfinished"></translation>
+        <translation>Испытание идёт.</translation>
     </message>
     <message>
         <source>Jede Phase ist bestanden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все фазы выдержаны.</translation>
     </message>
     <message>
         <source>Das Prüfprogramm entscheidet in keiner Phase.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа испытания не выносит решения ни в одной фазе.</translation>
     </message>
     <message>
         <source>Ergebnis der Prüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат испытания</translation>
     </message>
     <message>
         <source>Ergebnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>– (noch keines)</source>
-        <translation type="unfinished"></translation>
+        <translation>– (пока нет)</translation>
     </message>
     <message>
         <source>Begründung</source>
-        <translation type="unfinished"></translation>
+        <translation>Обоснование</translation>
     </message>
 </context>
 <context>
     <name>tQnNumberEdit</name>
     <message>
         <source>Erlaubt sind Werte von %1 bis %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Допустимы значения от %1 до %2.</translation>
     </message>
     <message>
         <source>Bitte eine Zahl eingeben. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите число. %1</translation>
     </message>
     <message>
         <source>Bitte eine Zahl eingeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите число.</translation>
     </message>
 </context>
 <context>
     <name>tRecordedLog</name>
     <message>
         <source>Der Kopf ist nicht der einer Aufzeichnung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок не является заголовком записи.</translation>
     </message>
     <message>
         <source>Die Aufzeichnung hat das Format %1; dieses Programm liest bis %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись имеет формат %1; эта программа читает до %2.</translation>
     </message>
     <message>
         <source>Die Werte der Aufzeichnung sind beschädigt (%1 Bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Значения записи повреждены (%1 байт).</translation>
     </message>
     <message>
         <source>Die Werte der Aufzeichnung sind beschädigt (Zeile %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Значения записи повреждены (строка %1).</translation>
     </message>
     <message>
         <source>Die Aufzeichnung für das Archiv kann nicht weitergeschrieben werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся продолжить запись для архива: %1</translation>
     </message>
     <message>
         <source>Die Aufzeichnung für das Archiv kann nicht gelesen werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать запись для архива: %1</translation>
     </message>
 </context>
 <context>
     <name>tRegisterSheet</name>
     <message>
         <source>Seite %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница %1</translation>
     </message>
     <message>
         <source>Schaltfeld</source>
-        <translation type="unfinished"></translation>
+        <translation>Ячейка распредустройства</translation>
     </message>
     <message>
         <source>Gasleitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Газопровод</translation>
     </message>
     <message>
         <source>Wasserleitungsabschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Участок водопровода</translation>
     </message>
     <message>
         <source>gelöscht</source>
-        <translation type="unfinished"></translation>
+        <translation>удалено</translation>
     </message>
     <message>
         <source>korrigiert durch Nr. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>исправлено записью № %1</translation>
     </message>
     <message>
         <source>korrigiert Nr. %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>исправляет № %1: %2</translation>
     </message>
     <message>
         <source>Der Registerauszug braucht eine grafische Anwendung (auch ohne Bildschirm).</source>
-        <translation type="unfinished"></translation>
+        <translation>Для выписки из реестра нужно графическое приложение (можно без экрана).</translation>
     </message>
     <message>
         <source>Aufzeichnungen zu SF6-Anlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Записи по установкам с SF6</translation>
     </message>
     <message>
         <source>Aufzeichnungen zu SF6-Anlagen · erstellt %1 · VELK-QVT %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Записи по установкам с SF6 · создано %1 · VELK-QVT %2</translation>
     </message>
     <message>
         <source>Aufzeichnungen zu SF6-Anlagen (Anlagenregister)</source>
-        <translation type="unfinished"></translation>
+        <translation>Записи по установкам с SF6 (реестр оборудования)</translation>
     </message>
     <message>
         <source>Das Register enthält keine Anlage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Реестр не содержит установок.</translation>
     </message>
     <message>
         <source>%1 %2 – Standort %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 – площадка %3</translation>
     </message>
     <message>
         <source>Anschrift</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес</translation>
     </message>
     <message>
         <source>Messstelle %1 (Nr. %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка измерения %1 (№ %2)</translation>
     </message>
     <message>
         <source>Leitung, Volumen %1 l, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Трубопровод, объём %1 l, %2</translation>
     </message>
     <message>
         <source>Gasraum %1 (Nr. %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Газовый отсек %1 (№ %2)</translation>
     </message>
     <message>
         <source>Gas %1, Nennfüllmenge %2 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Газ %1, номинальная масса заправки %2 kg</translation>
     </message>
     <message>
         <source>Bemessungsfülldichte %1 kg/m³, Alarm bei %2 kg/m³</source>
-        <translation type="unfinished"></translation>
+        <translation>Номинальная плотность заполнения %1 kg/m³, аварийный сигнал при %2 kg/m³</translation>
     </message>
     <message>
         <source>Tag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Тег %1</translation>
     </message>
     <message>
         <source>Gas nachgefüllt und zurückgewonnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Газ дозаправлен и рекуперирован</translation>
     </message>
     <message>
         <source>Nr.</source>
-        <translation type="unfinished"></translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Vorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция</translation>
     </message>
     <message>
         <source>Menge kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество kg</translation>
     </message>
     <message>
         <source>Flasche</source>
-        <translation type="unfinished"></translation>
+        <translation>Баллон</translation>
     </message>
     <message>
         <source>Unternehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Организация</translation>
     </message>
     <message>
         <source>Zertifikat</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертификат</translation>
     </message>
     <message>
         <source>Eingetragen von</source>
-        <translation type="unfinished"></translation>
+        <translation>Внёс</translation>
     </message>
     <message>
         <source>Stand</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>nachgefüllt</source>
-        <translation type="unfinished"></translation>
+        <translation>дозаправлено</translation>
     </message>
     <message>
         <source>zurückgewonnen</source>
-        <translation type="unfinished"></translation>
+        <translation>рекуперировано</translation>
     </message>
     <message>
         <source>Summen (gültige Einträge): Füllung %1 kg, nachgefüllt %2 kg, zurückgewonnen %3 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Итоги (действующие записи): заправка %1 kg, дозаправлено %2 kg, рекуперировано %3 kg</translation>
     </message>
     <message>
         <source>Dichtheitsprüfungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Испытания на герметичность</translation>
     </message>
     <message>
         <source>Verfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод</translation>
     </message>
     <message>
         <source>Ergebnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>Leckrate %/Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость утечки %/год</translation>
     </message>
     <message>
         <source>Dichte kg/m³</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность kg/m³</translation>
     </message>
     <message>
         <source>Protokoll</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол</translation>
     </message>
     <message>
         <source>dicht</source>
-        <translation type="unfinished"></translation>
+        <translation>герметично</translation>
     </message>
     <message>
         <source>undicht</source>
-        <translation type="unfinished"></translation>
+        <translation>негерметично</translation>
     </message>
     <message>
         <source>Nr. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>№ %1</translation>
     </message>
     <message>
         <source>Leckrate je Jahr (%/Jahr): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость утечки в год (%/год): %1</translation>
     </message>
     <message>
         <source>Alarmdichte erreicht beim jetzigen Verlauf voraussichtlich am %1 (gerechnet ab %2, %3 kg/m³)</source>
-        <translation type="unfinished"></translation>
+        <translation>При текущем ходе плотность аварийного сигнала будет достигнута предположительно %1 (считая от %2, %3 kg/m³)</translation>
     </message>
     <message>
         <source>Alarmdichte beim jetzigen Verlauf nicht absehbar</source>
-        <translation type="unfinished"></translation>
+        <translation>При текущем ходе плотность аварийного сигнала не прогнозируется</translation>
     </message>
     <message>
         <source>Journal des Archivs bei Erstellung: Eintrag %1, SHA-256 %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал архива на момент создания: запись %1, SHA-256 %2%3</translation>
     </message>
     <message>
         <source> – DIE PRÜFUNG DES JOURNALS MELDET ABWEICHUNGEN</source>
-        <translation type="unfinished"></translation>
+        <translation> – ПРОВЕРКА ЖУРНАЛА СООБЩАЕТ О РАСХОЖДЕНИЯХ</translation>
     </message>
     <message>
         <source>Jede spätere Änderung des Archivs verändert diese Prüfsumme oder hängt neue Einträge an; &quot;velk-qvt-cli archive verify&quot; prüft die Kette.</source>
-        <translation type="unfinished"></translation>
+        <translation>Любое последующее изменение архива меняет эту контрольную сумму или добавляет новые записи; &quot;velk-qvt-cli archive verify&quot; проверяет цепочку.</translation>
     </message>
 </context>
 <context>
     <name>tSetting</name>
     <message>
         <source>Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Auto-Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Автовыключение</translation>
     </message>
     <message>
         <source>Displaybeleuchtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсветка дисплея</translation>
     </message>
     <message>
         <source>Bluetooth Low Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth Low Energy</translation>
     </message>
     <message>
         <source>Benutzereinheit 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Польз. единица 1</translation>
     </message>
     <message>
         <source>Benutzereinheit 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Польз. единица 2</translation>
     </message>
     <message>
         <source>Benutzereinheit 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Польз. единица 3</translation>
     </message>
     <message>
         <source>Haupteinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Основная единица</translation>
     </message>
     <message>
         <source>Dichteeinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Единица плотности</translation>
     </message>
     <message>
         <source>Temperatureinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Единица температуры</translation>
     </message>
     <message>
         <source>Alarm Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Аварийный сигнал мин.</translation>
     </message>
     <message>
         <source>Alarm Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Аварийный сигнал макс.</translation>
     </message>
     <message>
         <source>Tara</source>
-        <translation type="unfinished"></translation>
+        <translation>Тара</translation>
     </message>
     <message>
         <source>Dichte Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность среды</translation>
     </message>
     <message>
         <source>Abtastrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота опроса</translation>
     </message>
     <message>
         <source>Einheit Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Единица скорости изменения</translation>
     </message>
     <message>
         <source>Zeit für Mittelwert (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Время усреднения (с)</translation>
     </message>
     <message>
         <source>Displayfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр дисплея</translation>
     </message>
     <message>
         <source>Zweite Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Второй индикатор</translation>
     </message>
     <message>
         <source>Stellen der Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Разряды индикации</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение</translation>
     </message>
     <message>
         <source>Spannefaktor</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент диапазона</translation>
     </message>
     <message>
         <source>Datumsformat</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат даты</translation>
     </message>
     <message>
         <source>Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Messstellen-Nr.</source>
-        <translation type="unfinished"></translation>
+        <translation>№ точки измерения</translation>
     </message>
     <message>
         <source>Log-Intervall (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал записи (с)</translation>
     </message>
     <message>
         <source>Log-Dauer</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность лога</translation>
     </message>
     <message>
         <source>Log-Startzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Время начала лога</translation>
     </message>
     <message>
         <source>Niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкий</translation>
     </message>
     <message>
         <source>Mittel</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний</translation>
     </message>
     <message>
         <source>Hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокий</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура</translation>
     </message>
     <message>
         <source>Spitzenwerte</source>
-        <translation type="unfinished"></translation>
+        <translation>Пиковые значения</translation>
     </message>
     <message>
         <source>Mittelwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Среднее значение</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость изменения</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Аварийный сигнал</translation>
     </message>
 </context>
 <context>
     <name>tSettingTexts</name>
     <message>
         <source>Ein</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>Aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>%1, Faktor %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, коэффициент %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>tSettingValues</name>
     <message>
         <source>%1: &quot;%2&quot; hat keine Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: у &quot;%2&quot; нет единицы</translation>
     </message>
     <message>
         <source>%1 (auf diesem Gerät)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (на этом приборе)</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist keine Zahl mit oder ohne Einheit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; не является числом с единицей или без неё</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; hat nicht die Form NAME:FAKTOR</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; не имеет вида ИМЯ:КОЭФФИЦИЕНТ</translation>
     </message>
     <message>
         <source>%1: der Name &quot;%2&quot; muss 1 bis %3 Zeichen haben (ASCII, ohne Leerzeichen)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: имя &quot;%2&quot; должно содержать от 1 до %3 символов (ASCII, без пробелов)</translation>
     </message>
     <message>
         <source>%1: der Faktor muss größer als 0 sein</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: коэффициент должен быть больше 0</translation>
     </message>
     <message>
         <source>%1: die Spanne muss größer als 0 sein</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: диапазон должен быть больше 0</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist weder off noch H:MM:SS</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; не является ни off, ни Ч:ММ:СС</translation>
     </message>
     <message>
         <source>tag: &quot;%1&quot; darf höchstens 16 Zeichen haben (ASCII)</source>
-        <translation type="unfinished"></translation>
+        <translation>tag: &quot;%1&quot; может содержать не более 16 символов (ASCII)</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist keine Zahl</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; не является числом</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist kein Datum der Form yyyy-mm-dd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; не является датой вида yyyy-mm-dd</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist keine Uhrzeit der Form hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; не является временем вида hh:mm:ss</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist keiner der Werte %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; не входит в значения %3</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist keine ganze Zahl von %3 bis %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; не является целым числом от %3 до %4</translation>
     </message>
     <message>
         <source>%1: der Name &quot;%2&quot; darf kein &quot;;&quot; enthalten (es trennt die Felder eines Befehls)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: имя &quot;%2&quot; не должно содержать &quot;;&quot; (он разделяет поля команды)</translation>
     </message>
     <message>
         <source>%1: %2 %3 liegt außerhalb des Messbereichs des Sensors (%4 bis %5 %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 лежит вне диапазона измерений датчика (от %4 до %5 %3)</translation>
     </message>
     <message>
         <source>tare: &quot;%1&quot; ist weder off, on, WERT noch off oder on mit WERT</source>
-        <translation type="unfinished"></translation>
+        <translation>tare: &quot;%1&quot; не является ни off, ни on, ни ЗНАЧЕНИЕМ, ни off или on со ЗНАЧЕНИЕМ</translation>
     </message>
 </context>
 <context>
     <name>tSimulation</name>
     <message>
         <source>Das simulierte Gerät %1 kann nicht gestartet werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся запустить эмулированный прибор %1: %2</translation>
     </message>
     <message>
         <source>Für das simulierte Gerät %1 ist keine COM-Port-Nummer zwischen %2 und %3 frei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для эмулированного прибора %1 нет свободного номера COM-порта от %2 до %3.</translation>
     </message>
 </context>
 <context>
     <name>tStatisticsStep</name>
     <message>
         <source>Kennwerte</source>
-        <translation type="unfinished"></translation>
+        <translation>Характеристики</translation>
     </message>
     <message>
         <source>Anfangswert</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальное значение</translation>
     </message>
     <message>
         <source>Endwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Конечное значение</translation>
     </message>
     <message>
         <source>Differenz (Ende − Anfang)</source>
-        <translation type="unfinished"></translation>
+        <translation>Разность (конец − начало)</translation>
     </message>
     <message>
         <source>Änderung pro Stunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение в час</translation>
     </message>
     <message>
         <source>/h</source>
-        <translation type="unfinished"></translation>
+        <translation>/ч</translation>
     </message>
     <message>
         <source>– (ein Zeitpunkt)</source>
-        <translation type="unfinished"></translation>
+        <translation>– (один момент времени)</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимум</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимум</translation>
     </message>
     <message>
         <source>Mittelwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Среднее значение</translation>
     </message>
     <message>
         <source>Standardabweichung</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартное отклонение</translation>
     </message>
     <message>
         <source>Temperatur Anfang / Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура в начале / в конце</translation>
     </message>
     <message>
         <source>Temperaturänderung</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменение температуры</translation>
     </message>
 </context>
 <context>
     <name>tTemperaturEinheit</name>
     <message>
         <source>Umrechnung nicht implementiert!</source>
-        <translation type="unfinished"></translation>
+        <translation>Пересчёт не реализован!</translation>
     </message>
     <message>
         <source>Einheit %1 nicht unterstützt!</source>
-        <translation type="unfinished"></translation>
+        <translation>Единица %1 не поддерживается!</translation>
     </message>
 </context>
 <context>
     <name>tTesmo</name>
     <message>
         <source>Firmware-Upload abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка прошивки прервана</translation>
     </message>
     <message>
         <source>Falsche Datenlänge (erwartet = %1, empfangen = %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверная длина данных (ожидалось = %1, получено = %2)</translation>
     </message>
 </context>
 <context>
     <name>tTestEvaluator</name>
     <message>
         <source>Auswertung eines Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Оценка лога</translation>
     </message>
 </context>
 <context>
     <name>tTestFigures</name>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>нет</translation>
     </message>
     <message>
         <source>Nr. %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>№ %1 (%2)</translation>
     </message>
     <message numerus="yes">
         <source> und %n weitere</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 с</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ч</translation>
     </message>
     <message>
         <source>%1 Tage (%2 h)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 сут (%2 ч)</translation>
     </message>
     <message>
         <source>Druckprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Испытание давлением</translation>
     </message>
     <message>
         <source>Druckabfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Падение давления</translation>
     </message>
     <message>
         <source>Erlaubter Druckabfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Допустимое падение давления</translation>
     </message>
     <message>
         <source>Der Druck stieg um %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Давление выросло на %1</translation>
     </message>
     <message>
         <source>Dichteprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Испытание по плотности</translation>
     </message>
     <message>
         <source>Dichteabfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Падение плотности</translation>
     </message>
     <message>
         <source>Erlaubter Dichteabfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Допустимое падение плотности</translation>
     </message>
     <message>
         <source>Die Dichte stieg um %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность выросла на %1</translation>
     </message>
     <message>
         <source>Prüfung auf Abfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Испытание на падение</translation>
     </message>
     <message>
         <source>Abfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Падение</translation>
     </message>
     <message>
         <source>Erlaubter Abfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Допустимое падение</translation>
     </message>
     <message>
         <source>Der Wert stieg um %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение выросло на %1</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 мин</translation>
     </message>
 </context>
 <context>
     <name>tTestProgram</name>
     <message>
         <source>%1, Zeile %2, Spalte %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, строка %2, столбец %3: %4</translation>
     </message>
     <message>
         <source>unbekannter Schlüssel „%1“ (bekannt: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестный ключ «%1» (известные: %2)</translation>
     </message>
     <message>
         <source>ein Objekt {…} erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>ожидается объект {…}</translation>
     </message>
     <message>
         <source>„%1“: eine Liste […] erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»: ожидается список […]</translation>
     </message>
     <message>
         <source>„%1“: höchstens %2 Einträge</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»: не более %2 элементов</translation>
     </message>
     <message>
         <source>„%1“: ein Text erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»: ожидается текст</translation>
     </message>
     <message>
         <source>„%1“: höchstens %2 Zeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»: не более %2 символов</translation>
     </message>
     <message>
         <source>„%1“: ein Text oder {&quot;de&quot;: …, &quot;en&quot;: …} erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»: ожидается текст или {&quot;de&quot;: …, &quot;en&quot;: …}</translation>
     </message>
     <message>
         <source>„%1“ ist leer</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» пусто</translation>
     </message>
     <message>
         <source>„%1“: eine Zahl erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»: ожидается число</translation>
     </message>
     <message>
         <source>„%1“: true oder false erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»: ожидается true или false</translation>
     </message>
     <message>
         <source>„%1“ fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» отсутствует</translation>
     </message>
     <message>
         <source>„%1“: eine Zahl oder ein Ausdruck erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»: ожидается число или выражение</translation>
     </message>
     <message>
         <source>„%1“ kennt den Namen „%2“ nicht (bekannt: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не знает имени «%2» (известные: %3)</translation>
     </message>
     <message>
         <source>„%1“ ist kein Name (Buchstaben, Ziffern, _; höchstens 40 Zeichen)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не является именем (буквы, цифры, _; не более 40 символов)</translation>
     </message>
     <message>
         <source>der Name „%1“ ist schon vergeben</source>
-        <translation type="unfinished"></translation>
+        <translation>имя «%1» уже занято</translation>
     </message>
     <message>
         <source>„kind“: number, pressure, choice oder text erwartet, nicht „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>«kind»: ожидается number, pressure, choice или text, а не «%1»</translation>
     </message>
     <message>
         <source>„max“ ist kleiner als „min“</source>
-        <translation type="unfinished"></translation>
+        <translation>«max» меньше «min»</translation>
     </message>
     <message>
         <source>„default“ liegt außerhalb von „min“ und „max“</source>
-        <translation type="unfinished"></translation>
+        <translation>«default» лежит вне «min» и «max»</translation>
     </message>
     <message>
         <source>„choices“ nur bei „kind“: „choice“</source>
-        <translation type="unfinished"></translation>
+        <translation>«choices» только при «kind»: «choice»</translation>
     </message>
     <message>
         <source>„value“ fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>«value» отсутствует</translation>
     </message>
     <message>
         <source>eine Auswahl braucht „choices“</source>
-        <translation type="unfinished"></translation>
+        <translation>для выбора нужны «choices»</translation>
     </message>
     <message>
         <source>„default“ ist keiner der Werte von „choices“</source>
-        <translation type="unfinished"></translation>
+        <translation>«default» не входит в значения «choices»</translation>
     </message>
     <message>
         <source>„kind“: eines von %1 erwartet, nicht „%2“</source>
-        <translation type="unfinished"></translation>
+        <translation>«kind»: ожидается одно из %1, а не «%2»</translation>
     </message>
     <message>
         <source>„from“: start oder maximum erwartet, nicht „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>«from»: ожидается start или maximum, а не «%1»</translation>
     </message>
     <message>
         <source>die Phase „%1“ gibt es schon</source>
-        <translation type="unfinished"></translation>
+        <translation>фаза «%1» уже есть</translation>
     </message>
     <message>
         <source>„start“: eines von %1 erwartet, nicht „%2“</source>
-        <translation type="unfinished"></translation>
+        <translation>«start»: ожидается одно из %1, а не «%2»</translation>
     </message>
     <message>
         <source>eine Verlängerung braucht ein Kriterium der Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>для продления нужен критерий фазы</translation>
     </message>
     <message>
         <source>„criterion“ fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>«criterion» отсутствует</translation>
     </message>
     <message>
         <source>eine Verlängerung braucht ein Kriterium</source>
-        <translation type="unfinished"></translation>
+        <translation>для продления нужен критерий</translation>
     </message>
     <message>
         <source>%1: %2 Bytes, größer als ein Prüfprogramm sein darf (%3 KiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 байт, больше допустимого для программы испытания (%3 KiB)</translation>
     </message>
     <message>
         <source>%1, Zeile %2, Spalte %3: kein JSON: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, строка %2, столбец %3: не JSON: %4</translation>
     </message>
     <message>
         <source>%1, Zeile %2, Spalte %3: der Schlüssel „%4“ steht zweimal in einem Objekt</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, строка %2, столбец %3: ключ «%4» встречается в объекте дважды</translation>
     </message>
     <message>
         <source>kein Prüfprogramm (&quot;format&quot;: &quot;%1&quot; fehlt)</source>
-        <translation type="unfinished"></translation>
+        <translation>не программа испытания (отсутствует &quot;format&quot;: &quot;%1&quot;)</translation>
     </message>
     <message>
         <source>„formatVersion“ muss eine ganze Zahl ab 1 sein</source>
-        <translation type="unfinished"></translation>
+        <translation>«formatVersion» должно быть целым числом от 1</translation>
     </message>
     <message>
         <source>Formatversion %1 ist unbekannt; dieses Programm liest bis %2 (ein neueres Programm hat die Datei geschrieben)</source>
-        <translation type="unfinished"></translation>
+        <translation>версия формата %1 неизвестна; эта программа читает до %2 (файл записан более новой программой)</translation>
     </message>
     <message>
         <source>„id“: Kleinbuchstaben, Ziffern, . _ -; höchstens 64 Zeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>«id»: строчные буквы, цифры, . _ -; не более 64 символов</translation>
     </message>
     <message>
         <source>„%1“ ist keine Druckeinheit des Programms (bar, mbar, Pa, kPa, psi …)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не является единицей давления программы (bar, mbar, Pa, kPa, psi …)</translation>
     </message>
     <message>
         <source>ein Druck als Eingabe braucht „pressureUnit“</source>
-        <translation type="unfinished"></translation>
+        <translation>для давления как входных данных нужен «pressureUnit»</translation>
     </message>
     <message>
         <source>die Eingabe „testPressure“ muss ein Druck sein (&quot;kind&quot;: &quot;pressure&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>ввод «testPressure» должен быть давлением (&quot;kind&quot;: &quot;pressure&quot;)</translation>
     </message>
     <message>
         <source>„testPressure“ ist schon eine Eingabe</source>
-        <translation type="unfinished"></translation>
+        <translation>«testPressure» уже является вводом</translation>
     </message>
     <message>
         <source>ein Prüfdruck braucht „pressureUnit“</source>
-        <translation type="unfinished"></translation>
+        <translation>для испытательного давления нужен «pressureUnit»</translation>
     </message>
     <message>
         <source>Anforderungen an das Messgerät brauchen „pressureUnit“</source>
-        <translation type="unfinished"></translation>
+        <translation>для требований к средству измерений нужен «pressureUnit»</translation>
     </message>
     <message>
         <source>„maxGapSeconds“ muss größer als null sein</source>
-        <translation type="unfinished"></translation>
+        <translation>«maxGapSeconds» должно быть больше нуля</translation>
     </message>
     <message>
         <source>ein Prüfprogramm braucht mindestens eine Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>программе испытания нужна хотя бы одна фаза</translation>
     </message>
     <message>
         <source>ein Zieldruck braucht „pressureUnit“</source>
-        <translation type="unfinished"></translation>
+        <translation>для целевого давления нужен «pressureUnit»</translation>
     </message>
     <message>
         <source>„%1“ ist kein Feld des Protokolls (%2 oder eine Text-Eingabe)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не является полем протокола (%2 или текстовый ввод)</translation>
     </message>
 </context>
 <context>
     <name>tTestProgramLibrary</name>
     <message>
         <source>%1: mehr als %2 Dateien; der Ordner wird nicht gelesen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: больше %2 файлов; папка не читается</translation>
     </message>
     <message>
         <source>%1: kann nicht gelesen werden (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не удаётся прочитать (%2)</translation>
     </message>
 </context>
 <context>
     <name>tTestProtocol</name>
     <message>
         <source>VELK-QVT %1 · erstellt %2</source>
-        <translation type="unfinished"></translation>
+        <translation>VELK-QVT %1 · создано %2</translation>
     </message>
     <message>
         <source>Werte des Prüfzeitraums (Schrittweite %1 s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Значения периода испытания (шаг %1 с)</translation>
     </message>
     <message>
         <source>Nr.</source>
-        <translation type="unfinished"></translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>Zeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <source>Die Tabelle endet nach %1 Zeilen; eine größere Schrittweite zeigt den ganzen Zeitraum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица заканчивается после %1 строк; больший шаг показывает весь период.</translation>
     </message>
     <message>
         <source>Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Ort, Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Место, дата</translation>
     </message>
     <message>
         <source>Unterschrift %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Подпись %1</translation>
     </message>
     <message>
         <source>Prüfprotokoll</source>
-        <translation type="unfinished"></translation>
+        <translation>Протокол испытания</translation>
     </message>
     <message>
         <source>Auftrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Заказ</translation>
     </message>
     <message>
         <source>Firma</source>
-        <translation type="unfinished"></translation>
+        <translation>Организация</translation>
     </message>
     <message>
         <source>Prüfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Испытатель</translation>
     </message>
     <message>
         <source>Kunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Заказчик</translation>
     </message>
     <message>
         <source>Anlage / Ort</source>
-        <translation type="unfinished"></translation>
+        <translation>Установка / место</translation>
     </message>
     <message>
         <source>Prüfobjekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Объект испытания</translation>
     </message>
     <message>
         <source>Messgerät und Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Средство измерений и лог</translation>
     </message>
     <message>
         <source>Modell</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>Seriennummer</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Прошивка</translation>
     </message>
     <message>
         <source>Messstelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка измерения</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Лог</translation>
     </message>
     <message>
         <source>Aufzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись</translation>
     </message>
     <message>
         <source>Werte im Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Значений в логе</translation>
     </message>
     <message>
         <source>Intervall</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 с</translation>
     </message>
     <message>
         <source>Messgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Измеряемая величина</translation>
     </message>
     <message>
         <source>Einheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Единицы</translation>
     </message>
     <message>
         <source>Kalibrierdatum</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата калибровки</translation>
     </message>
     <message>
         <source>Verlauf des ganzen Logs (Prüfzeitraum hinterlegt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход всего лога (период испытания выделен)</translation>
     </message>
     <message>
         <source>Kein ausgewerteter Prüfzeitraum: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет оценённого периода испытания: %1</translation>
     </message>
     <message>
         <source>Das Protokoll kann nicht gezeichnet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся построить протокол.</translation>
     </message>
     <message>
         <source>Das Protokoll braucht eine grafische Anwendung (auch ohne Bildschirm).</source>
-        <translation type="unfinished"></translation>
+        <translation>Для протокола нужно графическое приложение (экран не нужен).</translation>
     </message>
     <message>
         <source>Abtastrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота опроса</translation>
     </message>
     <message>
         <source>Herkunft</source>
-        <translation type="unfinished"></translation>
+        <translation>Происхождение</translation>
     </message>
     <message>
         <source>Aufzeichnung der Live-Werte</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись текущих значений</translation>
     </message>
     <message>
         <source>Kein Nachweis der Daten (siehe „Nachweis der Daten“)</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет подтверждения данных (см. «Подтверждение данных»)</translation>
     </message>
     <message>
         <source>SHA-256 der Werte-Datei (CSV): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 файла значений (CSV): %1</translation>
     </message>
     <message>
         <source>Log-Archiv, Eintrag %1, SHA-256 des Logs: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Архив логов, запись %1, SHA-256 лога: %2</translation>
     </message>
     <message>
         <source>Nachweis der Daten</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение данных</translation>
     </message>
     <message>
         <source>Log-Archiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Архив логов</translation>
     </message>
     <message>
         <source>Eintrag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись %1</translation>
     </message>
     <message>
         <source>SHA-256 des Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 лога</translation>
     </message>
     <message>
         <source>Kopf und Werte des Logs, wie das Gerät sie lieferte; im Archiv geprüft mit „velk-qvt-cli archive verify %1“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок и значения лога в том виде, в каком их выдал прибор; проверено в архиве командой «velk-qvt-cli archive verify %1».</translation>
     </message>
     <message>
         <source>Hinweis</source>
-        <translation type="unfinished"></translation>
+        <translation>Примечание</translation>
     </message>
     <message>
         <source>Prüfsumme bei der Übernahme ins neue Format neu berechnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрольная сумма пересчитана при переводе архива в новый формат</translation>
     </message>
     <message>
         <source>Werte-Datei (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл значений (CSV)</translation>
     </message>
     <message>
         <source>SHA-256 der Werte-Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 файла значений</translation>
     </message>
     <message>
         <source>Die Datei liegt dem Protokoll bei; ihre SHA-256 (etwa mit „sha256sum“) muss diesem Wert gleichen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл прилагается к протоколу; его SHA-256 (например, по «sha256sum») должна совпадать с этим значением.</translation>
     </message>
     <message>
         <source>Nachweis</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение</translation>
     </message>
     <message>
         <source>Keiner: der Log ist nicht im Archiv, und keine Datei der Werte wurde neben dem Protokoll geschrieben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет: лога нет в архиве, и файл значений рядом с протоколом не записан.</translation>
     </message>
     <message>
         <source>Unterschrift des Prüfers %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Подпись испытателя %1</translation>
     </message>
     <message>
         <source>Unterschrift des Kunden %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Подпись заказчика %1</translation>
     </message>
     <message>
         <source>importiert aus der Datei „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>импортировано из файла «%1»</translation>
     </message>
     <message>
         <source>SHA-256 der Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 файла</translation>
     </message>
     <message>
         <source>vom Messgerät nicht gemeldet</source>
-        <translation type="unfinished"></translation>
+        <translation>не сообщено средством измерений</translation>
     </message>
     <message>
         <source>Verlauf des ganzen Logs (Phasen hinterlegt und nummeriert)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход всего лога (фазы выделены и пронумерованы)</translation>
     </message>
     <message>
         <source>Seriennummer des Messgeräts</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер средства измерений</translation>
     </message>
     <message>
         <source>Firmware des Messgeräts</source>
-        <translation type="unfinished"></translation>
+        <translation>Прошивка средства измерений</translation>
     </message>
     <message>
         <source>Messbereich des Messgeräts</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон измерений средства измерений</translation>
     </message>
     <message>
         <source>Auflösung des Messgeräts</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешение средства измерений</translation>
     </message>
 </context>
 <context>
     <name>tTestSection</name>
     <message>
         <source>Ergebnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>Begründung</source>
-        <translation type="unfinished"></translation>
+        <translation>Обоснование</translation>
     </message>
     <message>
         <source>BESTANDEN</source>
-        <translation type="unfinished"></translation>
+        <translation>ВЫДЕРЖАНО</translation>
     </message>
     <message>
         <source>NICHT BESTANDEN</source>
-        <translation type="unfinished"></translation>
+        <translation>НЕ ВЫДЕРЖАНО</translation>
     </message>
     <message>
         <source>NICHT ENTSCHIEDEN</source>
-        <translation type="unfinished"></translation>
+        <translation>НЕ ОПРЕДЕЛЕНО</translation>
     </message>
 </context>
 <context>
     <name>tUncertaintyStep</name>
     <message>
         <source>Die Genauigkeit darf nicht negativ sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Точность не может быть отрицательной.</translation>
     </message>
     <message>
         <source>Der Umgebungsdruck muss größer als null sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Давление окружающей среды должно быть больше нуля.</translation>
     </message>
     <message>
         <source>Messunsicherheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Неопределённость измерений</translation>
     </message>
     <message>
         <source>Auflösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешение</translation>
     </message>
     <message>
         <source> (kleinster Schritt der Werte im Log)</source>
-        <translation type="unfinished"></translation>
+        <translation> (наименьший шаг значений в логе)</translation>
     </message>
     <message>
         <source> (aus den Stellen der Werte; sie ändern sich im Log nicht)</source>
-        <translation type="unfinished"></translation>
+        <translation> (по разрядам значений; в логе они не меняются)</translation>
     </message>
     <message>
         <source>Genauigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Точность</translation>
     </message>
     <message>
         <source>nicht angegeben</source>
-        <translation type="unfinished"></translation>
+        <translation>не указано</translation>
     </message>
     <message>
         <source>Streuung um die Ausgleichsgerade</source>
-        <translation type="unfinished"></translation>
+        <translation>Разброс относительно аппроксимирующей прямой</translation>
     </message>
     <message>
         <source>Unsicherheit der Differenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Неопределённость разности</translation>
     </message>
     <message>
         <source>± %1 (k = 1), ± %2 (k = %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>± %1 (k = 1), ± %2 (k = %3)</translation>
     </message>
     <message>
         <source>Annahmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Допущения</translation>
     </message>
     <message>
         <source>Auflösung als Rechteckverteilung von einem Schritt Breite (u = Schritt/√12), Genauigkeit als Rechteckverteilung ± a (u = a/√3), je an Anfang und Ende unabhängig; Streuung als Standardabweichung der Werte um die Ausgleichsgerade; für eine Rate die Auflösung als Rechteckverteilung der größten Neigung, die halbe Schritte einer Ausgleichsgeraden geben können (± 1,5 Schritte / Dauer); erweiterte Unsicherheit U = k · u mit k = 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>разрешение — как прямоугольное распределение шириной в один шаг (u = шаг/√12), точность — как прямоугольное распределение ± a (u = a/√3), в начале и в конце независимо; разброс — как стандартное отклонение значений относительно аппроксимирующей прямой; для скорости изменения разрешение — как прямоугольное распределение наибольшего наклона, который полшага могут придать аппроксимирующей прямой (± 1,5 шага / длительность); расширенная неопределённость U = k · u при k = 2.</translation>
     </message>
     <message>
         <source>Die Auflösung muss größer als null sein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешение должно быть больше нуля.</translation>
     </message>
     <message>
         <source> (angegeben)</source>
-        <translation type="unfinished"></translation>
+        <translation> (указано)</translation>
     </message>
 </context>
 <context>
     <name>tVerbindungsaufbau</name>
     <message>
         <source>Verbinden</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключение</translation>
     </message>
     <message>
         <source>Kommunikation</source>
-        <translation type="unfinished"></translation>
+        <translation>Связь</translation>
     </message>
     <message>
         <source>COM-Port</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-порт</translation>
     </message>
     <message>
         <source>Baudrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость передачи</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Wireless</source>
-        <translation type="unfinished"></translation>
+        <translation>Беспроводная связь</translation>
     </message>
     <message>
         <source>USB</source>
-        <translation type="unfinished"></translation>
+        <translation>USB</translation>
     </message>
     <message>
         <source>Kein Gerät ausgewählt!</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство не выбрано!</translation>
     </message>
 </context>
 <context>
     <name>tVorla_KnowHow</name>
     <message>
         <source>Die Firmwaredatei enthält keine Daten</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл прошивки не содержит данных</translation>
     </message>
     <message>
         <source>Die Firmwaredatei ist unvollständig: Adresse %1 fehlt</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл прошивки неполный: отсутствует адрес %1</translation>
     </message>
     <message>
         <source>Fehler beim Initialisieren des Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка инициализации обновления</translation>
     </message>
     <message>
         <source>Fehler beim Hochladen der Firmwaredatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки файла прошивки</translation>
     </message>
     <message>
         <source>Firmwareupdate abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление прошивки прервано</translation>
     </message>
 </context>
 <context>
     <name>tWorkbook</name>
     <message>
         <source>Die Arbeitsmappe &quot;%1&quot; kann nicht geschrieben werden. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать книгу &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Sie ist schon abgeschlossen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Она уже завершена.</translation>
     </message>
     <message>
         <source>Das Blatt &quot;%1&quot; kann nicht angelegt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать лист &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Sie ist beim Schreiben unvollständig geblieben (%1); ist der Datenträger voll?</source>
-        <translation type="unfinished"></translation>
+        <translation>При записи она осталась неполной (%1); диск заполнен?</translation>
     </message>
 </context>
 </TS>
