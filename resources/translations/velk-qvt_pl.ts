@@ -329,7 +329,7 @@ Zastąpić plik?</translation>
     </message>
     <message>
         <source>… und %1 weitere</source>
-        <translation>… i %1 innych</translation>
+        <translation>… i jeszcze %1</translation>
     </message>
     <message>
         <source>Der Log ist beschädigt: %1. Er wird nicht als Messdaten gezeigt.</source>
@@ -345,7 +345,7 @@ Zastąpić plik?</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation>Import danych</translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Das Archiv ist gerade beschäftigt.</source>
@@ -869,7 +869,7 @@ Włączyć tarę?</translation>
     </message>
     <message>
         <source>Spitzenwert Min.</source>
-        <translation>Wartość szczyt. min.</translation>
+        <translation>Szczyt min.</translation>
     </message>
     <message>
         <source>Spitzenwerte zurücksetzen</source>
@@ -877,7 +877,7 @@ Włączyć tarę?</translation>
     </message>
     <message>
         <source>Spitzenwert Max.</source>
-        <translation>Wartość szczyt. maks.</translation>
+        <translation>Szczyt maks.</translation>
     </message>
     <message>
         <source>Temperatur</source>
@@ -1133,7 +1133,7 @@ Włączyć tarę?</translation>
     </message>
     <message>
         <source>Spitzenwert Min.</source>
-        <translation>Wartość szczyt. min.</translation>
+        <translation>Szczyt min.</translation>
     </message>
     <message>
         <source>Spitzenwerte zurücksetzen</source>
@@ -1141,7 +1141,7 @@ Włączyć tarę?</translation>
     </message>
     <message>
         <source>Spitzenwert Max.</source>
-        <translation>Wartość szczyt. maks.</translation>
+        <translation>Szczyt maks.</translation>
     </message>
     <message>
         <source>Rate</source>
@@ -3344,7 +3344,7 @@ Zastąpić plik?</translation>
     </message>
     <message>
         <source>nicht bekannt</source>
-        <translation>nieznana</translation>
+        <translation>brak danych</translation>
     </message>
     <message>
         <source>aus dem Log</source>
@@ -5404,7 +5404,7 @@ Zastąpić plik?</translation>
     </message>
     <message>
         <source>Messbereich des Messgeräts</source>
-        <translation>Zakres pomiarowy przyrządu pomiarowego</translation>
+        <translation>Zakres pomiarowy przyrządu</translation>
     </message>
     <message>
         <source>Auflösung des Messgeräts</source>

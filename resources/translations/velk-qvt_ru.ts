@@ -810,7 +810,7 @@ Tara einschalten?</source>
     </message>
     <message>
         <source>FW-Version</source>
-        <translation>Версия ПО</translation>
+        <translation>Версия прошивки</translation>
     </message>
     <message>
         <source>HW-Version</source>
@@ -1054,7 +1054,7 @@ Tara einschalten?</source>
     </message>
     <message>
         <source>FW-Version</source>
-        <translation>Версия ПО</translation>
+        <translation>Версия прошивки</translation>
     </message>
     <message>
         <source>HW-Version</source>
@@ -5404,7 +5404,7 @@ Soll die Datei ersetzt werden?</source>
     </message>
     <message>
         <source>Messbereich des Messgeräts</source>
-        <translation>Диапазон измерений средства измерений</translation>
+        <translation>Диапазон средства измерений</translation>
     </message>
     <message>
         <source>Auflösung des Messgeräts</source>
