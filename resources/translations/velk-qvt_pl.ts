@@ -4400,7 +4400,7 @@ Zastąpić plik?</translation>
     </message>
     <message>
         <source>Das Register enthält keine Anlage.</source>
-        <translation>Rejestr nie zawiera żadnej instalacji.</translation>
+        <translation>Rejestr nie zawiera żadnych urządzeń.</translation>
     </message>
     <message>
         <source>%1 %2 – Standort %3</source>
