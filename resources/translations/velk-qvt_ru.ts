@@ -3812,7 +3812,7 @@ Soll die Datei ersetzt werden?</source>
     </message>
     <message>
         <source>Der Druck erreicht %1 im Log nicht; der Beginn der Phase ist nicht zu finden.</source>
-        <translation>Давление в логе не достигает %1; начало фазы не найти.</translation>
+        <translation>Давление в логе не достигает %1; начало фазы найти не удаётся.</translation>
     </message>
     <message>
         <source>Im Log ist kein Druckaufbau zu finden.</source>
