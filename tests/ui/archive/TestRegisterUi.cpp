@@ -245,6 +245,29 @@ private slots:
         QVERIFY(archive.CheckJournal().Sound());
     }
 
+    // A leak check entered with its method alone has no leak rate and no density: the dialog's number fields start
+    // empty, not at 0, which would read as a density measured.
+    void figuresNotTypedAreNone()
+    {
+        const tBay bay = MakeBay();
+        TfrmRegister window(Location());
+        window.show();
+        window.SelectPoint(bay.Q8);
+        TfrmRegisterEntry::SetHook([](TfrmRegisterEntry &pDialog) {
+            for (const char *key : {"rate", "density", "protocol"})
+                if (!qobject_cast<QLineEdit *>(pDialog.Field(QLatin1String(key)))->text().isEmpty())
+                    return false;
+            qobject_cast<QLineEdit *>(pDialog.Field(QStringLiteral("method")))->setText(QStringLiteral("Lecksuchgerät"));
+            return true;
+        });
+        window.AddLeakCheck();
+        const QList<const tLeakCheck *> checks = window.Register().ChecksOf(bay.Q8);
+        QCOMPARE(checks.size(), 1);
+        QVERIFY(!checks.first()->RatePercentPerYear);
+        QVERIFY(!checks.first()->Density);
+        QCOMPARE(checks.first()->ProtocolId, 0);
+    }
+
     // The archive window assigns a log to the measuring point its tag names, proposed in the dialog.
     void logAssignedFromTheArchiveWindow()
     {
