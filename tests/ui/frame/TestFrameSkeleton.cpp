@@ -311,6 +311,10 @@ private slots:
             QVERIFY(tLanguage::SetLanguage(language, false));
             const QString general = QCoreApplication::translate(
                 family == tFamily::Tesmo ? "TfrmConfigTesmo" : "TfrmConfigVorla", "Allgemein");
+            // The profile button over the tab row, which the frame makes itself, follows too ("General" reads the
+            // same in English and Spanish: the button tells when the language has arrived).
+            QTRY_COMPARE(f->Get<QToolButton>("btnProfile")->text(),
+                         QCoreApplication::translate("TfrmConfigInstrument", "&Profil"));
             QTRY_COMPARE(f->Get<QTabWidget>("pcTabs")->tabText(0), general);
             for (const char *name : {"tbshtGeneral", "tbshtUnits", "tbshtSensor", "tbshtLogger", "tbshtFirmware"}) {
                 f->ShowPage(name);
