@@ -1,6 +1,7 @@
 #include "analysis/CalibrationCheck.h"
 
 #include <QJsonArray>
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -155,15 +156,12 @@ tCalibrationResult tCalibrationCheck::Evaluate(const QList<double> &pNominal, co
         if (point.Verdict == tCalibrationVerdict::Fail && failed.isEmpty())
             failed = point.Hysteresis > tolerance
                          ? tr("Hysterese %1 bei %2 %3 größer als die Toleranz %4")
-                               .arg(point.Hysteresis, 0, 'g', 4)
-                               .arg(point.Nominal, 0, 'g', 6)
-                               .arg(pFigures.Unit)
-                               .arg(tolerance, 0, 'g', 4)
+                               .arg(QLocale().toString(point.Hysteresis, 'g', 4), QLocale().toString(point.Nominal, 'g', 6),
+                                    pFigures.Unit, QLocale().toString(tolerance, 'g', 4))
                          : tr("Abweichung %1 bei %2 %3 außerhalb der Toleranz ±%4")
-                               .arg(point.LargestError, 0, 'g', 4)
-                               .arg(point.Nominal, 0, 'g', 6)
-                               .arg(pFigures.Unit)
-                               .arg(tolerance, 0, 'g', 4);
+                               .arg(QLocale().toString(point.LargestError, 'g', 4),
+                                    QLocale().toString(point.Nominal, 'g', 6), pFigures.Unit,
+                                    QLocale().toString(tolerance, 'g', 4));
         undetermined = undetermined || point.Verdict == tCalibrationVerdict::Undetermined;
         if (std::abs(point.LargestError) > std::abs(result.LargestError))
             result.LargestError = point.LargestError;

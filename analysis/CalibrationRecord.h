@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/CalibrationCheck.h"
+#include "analysis/CalibrationRun.h"
 #include "hardware/devices/Customization.h"
 
 #include <QByteArray>
@@ -82,7 +83,7 @@ struct tCalibrationRecord
     bool ManualReference = false;
     tCalibrationSequence Sequence;
     tCalibrationFigures Figures;
-    QString StabilityRule;
+    tStabilityRule Stability;
     QString Technician;
     QString Customer;
     QString Company;

@@ -7,6 +7,7 @@
 #include "cli/CliCommand.h"
 #include "cli/CliContext.h"
 #include "cli/CliInterrupt.h"
+#include "cli/CliLanguage.h"
 #include "cli/CliOutput.h"
 #include "cli/CliProgram.h"
 #include "cli/CliSettings.h"
@@ -284,6 +285,8 @@ void tCalibrateCommand::ReadReference()
 void tCalibrateCommand::Prepare()
 {
     ReadSequence();
+    // A wrong language is told before the instrument is asked anything.
+    CliLanguage::ReportLanguage(mArguments.Value(QStringLiteral("language")));
     mJson = mArguments.IsSet(QStringLiteral("json"));
     const QString interval = mArguments.Value(QStringLiteral("interval"), QStringLiteral("0.5"));
     mIntervalMs = double(tCliValues::ParseNumber(interval, QStringLiteral("--interval"))) * 1000;
@@ -350,7 +353,7 @@ void tCalibrateCommand::Prepare()
     mRecord.Sequence = *mSequence;
     mNominal = mSequence->Pressures(figures.RangeLow, figures.RangeHigh);
     mRule = tStabilityRule::For(figures, mReference.Manual(), window);
-    mRecord.StabilityRule = mRule.Text(figures.Unit);
+    mRecord.Stability = mRule;
     mRecord.Technician = ProgramSettings::RememberedTechnician();
     mRecord.Customer = mArguments.Value(QStringLiteral("customer")).left(200);
     mRecord.Company = mArguments.Value(QStringLiteral("company")).left(200);
@@ -377,7 +380,7 @@ tCalibrationRunRecord tCalibrateCommand::Measure(const QString &pName)
     tCalibrationRunRecord record;
     record.Name = pName;
     record.Started = QDateTime::currentDateTimeUtc();
-    tCliOutput::ErrorLine(QStringLiteral("%1: %2, %3").arg(pName, mSequence->Name.Shown(), mRecord.StabilityRule));
+    tCliOutput::ErrorLine(QStringLiteral("%1: %2, %3").arg(pName, mSequence->Name.Shown(), mRule.Text(mRecord.Figures.Unit)));
     int revision = -1;
     const std::int64_t start = MonotonicMs();
     std::int64_t due = start;
@@ -584,6 +587,7 @@ QList<tCliCommand> CalibrateCommands()
         {QStringLiteral("company"), QStringLiteral("TEXT"), QStringLiteral("the company that does the check")},
         {QStringLiteral("certificate"), QStringLiteral("FILE"), QStringLiteral("write the certificate (PDF)")},
         {QStringLiteral("interval-days"), QStringLiteral("N"), QStringLiteral("days until the next check is due (default 365)")},
+        {QStringLiteral("language"), QStringLiteral("de|en"), QStringLiteral("the certificate's language (default: the program's)")},
         {QStringLiteral("json"), {}, QStringLiteral("the result as JSON")},
     };
     calibrate.UsesDevice = true;

@@ -2,6 +2,7 @@
 
 #include "archive/ProgramArchive.h"
 #include "cli/CliContext.h"
+#include "cli/CliLanguage.h"
 #include "cli/CliOutput.h"
 #include "core/OutputFile.h"
 #include "report/KeptCalibrations.h"
@@ -10,6 +11,8 @@
 QString CliCalibration::Keep(tCliContext &pContext, const tCalibrationRecord &pRecord)
 {
     const QString file = pContext.Arguments().Value(QStringLiteral("certificate"));
+    // The certificate in the language asked for, with its numbers; the command line's own lines stay English.
+    const CliLanguage::tReportLanguage language(CliLanguage::ReportLanguage(pContext.Arguments().Value(QStringLiteral("language"))));
     tCertificateData data;
     data.Record = pRecord;
     data.ProgramVersion = ProgramVersion::Display(ProgramVersion::Text());

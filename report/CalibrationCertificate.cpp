@@ -14,6 +14,7 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 // A named namespace: the unity build puts the test protocol's layout beside this one.
@@ -29,9 +30,29 @@ QString Figure(double pValue, int pDigits = 6)
     return std::isfinite(pValue) ? QLocale().toString(pValue, 'g', pDigits) : QStringLiteral("–");
 }
 
+// A figure with the decimals of the instrument's display step.
+QString Fixed(double pValue, double pStep)
+{
+    if (!std::isfinite(pValue))
+        return QStringLiteral("–");
+    const int decimals = pStep > 0 ? std::clamp(int(std::ceil(-std::log10(pStep) - 1e-9)), 0, 9) : 4;
+    return QLocale().toString(pValue, 'f', decimals);
+}
+
+// A day in the language's short form, with the year's four digits.
+QString DayShown(const QDate &pDay)
+{
+    if (!pDay.isValid())
+        return QStringLiteral("–");
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return QLocale().toString(pDay, format);
+}
+
 QString DateShown(const QDateTime &pTime)
 {
-    return pTime.isValid() ? QLocale().toString(pTime.toLocalTime().date(), QLocale::ShortFormat) : QStringLiteral("–");
+    return pTime.isValid() ? DayShown(pTime.toLocalTime().date()) : QStringLiteral("–");
 }
 
 // Lays the certificate out page by page: run once without a painter to count the pages, then with one.
@@ -167,7 +188,7 @@ void tLayout::Heading(const QString &pText)
 
 void tLayout::Rows(const tRows &pRows)
 {
-    const double labelWidth = Mm(58);
+    const double labelWidth = Mm(64);
     const double valueWidth = mWidth - labelWidth;
     for (const auto &[label, value] : pRows) {
         const double height = std::max(TextHeight(mBody, labelWidth - Mm(2), label), TextHeight(mBody, valueWidth, value));
@@ -201,12 +222,15 @@ void tLayout::Table(const tCalibrationRunRecord &pRun)
                              tCalibrationCertificate::tr("Wiederh.\n%1").arg(unit),
                              tCalibrationCertificate::tr("U (k = 2)\n%1").arg(unit),
                              tCalibrationCertificate::tr("Urteil")};
-    const double column = mWidth / titles.size();
+    // The verdict's column wider: its words are longer than the figures.
+    const double column = mWidth / (titles.size() + 0.8);
+    auto left = [&](qsizetype pIndex) { return pIndex * column; };
+    auto width = [&](qsizetype pIndex) { return (pIndex + 1 == titles.size() ? 1.8 * column : column) - Mm(1); };
     const double titleHeight = 2 * Metrics(mTable).height() + Mm(1);
     const double row = Metrics(mTable).height() + Mm(0.8);
     auto head = [&] {
         for (qsizetype i = 0; i < titles.size(); ++i)
-            Text(QRectF(i * column, mY, column - Mm(1), titleHeight), mTable, titles[i], Qt::AlignRight | Qt::AlignTop);
+            Text(QRectF(left(i), mY, width(i), titleHeight), mTable, titles[i], Qt::AlignRight | Qt::AlignTop);
         mY += titleHeight;
         if (mPainter) {
             mPainter->setPen(QPen(cRule, Mm(0.15)));
@@ -221,16 +245,19 @@ void tLayout::Table(const tCalibrationRunRecord &pRun)
             NewPage();
             head();
         }
-        const QStringList cells{Figure(point.Nominal),        Figure(point.Reference),     Figure(point.Instrument),
-                                Figure(point.ErrorUp, 4),     Figure(point.ErrorDown, 4),  Figure(point.ErrorPercentSpan, 3),
-                                Figure(point.Hysteresis, 3),  Figure(point.Repeatability, 3), Figure(point.Expanded, 3),
+        const double step = mRecord.Figures.Resolution;
+        const QStringList cells{Fixed(point.Nominal, step),       Fixed(point.Reference, step),
+                                Fixed(point.Instrument, step),    Fixed(point.ErrorUp, step),
+                                Fixed(point.ErrorDown, step),     Fixed(point.ErrorPercentSpan, 0.001),
+                                Fixed(point.Hysteresis, step),    Fixed(point.Repeatability, step),
+                                Fixed(point.Expanded, step),
                                 tCalibrationCheck::VerdictText(point.Verdict)};
         for (qsizetype i = 0; i < cells.size(); ++i) {
             const QColor colour = i + 1 < cells.size() ? cInk
                                   : point.Verdict == tCalibrationVerdict::Pass ? cPass
                                   : point.Verdict == tCalibrationVerdict::Fail ? cFail
                                                                                : cInk;
-            Text(QRectF(i * column, mY, column - Mm(1), row), mTable, cells[i], Qt::AlignRight | Qt::AlignTop, colour);
+            Text(QRectF(left(i), mY, width(i), row), mTable, cells[i], Qt::AlignRight | Qt::AlignTop, colour);
         }
         mY += row;
     }
@@ -239,20 +266,28 @@ void tLayout::Table(const tCalibrationRunRecord &pRun)
     tRows rows{{tCalibrationCertificate::tr("Ablesungen"), QString::number(pRun.Readings.size())},
                {tCalibrationCertificate::tr("Größte Abweichung"),
                 tCalibrationCertificate::tr("%1 %2 (Toleranz ±%3 %2)")
-                    .arg(Figure(pRun.Result.LargestError, 4), unit, Figure(mRecord.Figures.Tolerance, 4))},
+                    .arg(Fixed(pRun.Result.LargestError, mRecord.Figures.Resolution), unit,
+                         Figure(mRecord.Figures.Tolerance, 4))},
                {tCalibrationCertificate::tr("Zeitraum"),
                 QStringLiteral("%1 – %2").arg(LocalTimeShown(pRun.Started), LocalTimeShown(pRun.Ended))}};
     if (fit.Valid)
         rows.append({tCalibrationCertificate::tr("Ausgleichsgerade"),
                      tCalibrationCertificate::tr("Steigung %1, Achsabschnitt %2 %3; verbliebe höchstens %4 %3")
-                         .arg(Figure(fit.Gain, 7), Figure(fit.Offset, 4), unit, Figure(fit.LargestResidual, 3))});
+                         .arg(Figure(fit.Gain, 7), Fixed(fit.Offset, mRecord.Figures.Resolution), unit,
+                              Fixed(fit.LargestResidual, mRecord.Figures.Resolution))});
     if (pRun.Cancelled)
         rows.append({tCalibrationCertificate::tr("Abgebrochen"), tCalibrationCertificate::tr("ja")});
     Rows(rows);
     Verdict(pRun.Name == u"as left" ? tCalibrationCertificate::tr("Urteil nach Justage")
                                     : tCalibrationCertificate::tr("Urteil bei Eingang"),
             pRun.Result.Verdict);
-    Paragraph(pRun.Result.Reason, mSmall);
+    // The reason in the certificate's language: the evaluation again from the readings.
+    QList<double> nominal;
+    for (const tCalibrationPoint &point : pRun.Result.Points)
+        nominal << point.Nominal;
+    Paragraph(pRun.Cancelled ? tCalibrationCertificate::tr("abgebrochen")
+                             : tCalibrationCheck::Evaluate(nominal, pRun.Readings, mRecord.Figures).Reason,
+              mSmall);
 }
 
 void tLayout::Verdict(const QString &pWhat, tCalibrationVerdict pVerdict)
@@ -348,7 +383,7 @@ void tLayout::Run()
                .arg(sequence.Series.size())
                .arg(Figure(sequence.HoldSeconds))
                .arg(Figure(sequence.TopHoldSeconds))},
-          {tCalibrationCertificate::tr("Stabilität"), mRecord.StabilityRule},
+          {tCalibrationCertificate::tr("Stabilität"), mRecord.Stability.Text(unit)},
           {tCalibrationCertificate::tr("Temperatur des Prüflings"),
            std::isfinite(coldest) ? QStringLiteral("%1 … %2 °C").arg(Figure(coldest, 3), Figure(warmest, 3))
                                   : QStringLiteral("–")},
@@ -385,7 +420,7 @@ void tLayout::Run()
     Heading(tCalibrationCertificate::tr("Urteil"));
     Verdict(tCalibrationCertificate::tr("Gesamturteil"), mRecord.Verdict());
     Rows({{tCalibrationCertificate::tr("Nächste Kalibrierung fällig"),
-           QLocale().toString(mRecord.NextDue(), QLocale::ShortFormat)},
+           DayShown(mRecord.NextDue())},
           {tCalibrationCertificate::tr("Ablesungen (SHA-256)"), QString::fromLatin1(mRecord.ReadingsSha256())}});
     Paragraph(tCalibrationCertificate::tr("Die Ergebnisse beziehen sich nur auf den Kalibriergegenstand zum Zeitpunkt "
                                           "der Kalibrierung. Die Ablesungen sind mit diesem Schein im Log-Archiv "

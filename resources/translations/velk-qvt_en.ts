@@ -2658,6 +2658,10 @@ Switch the tare on?</translation>
         <source>Der Kalibrierschein kann nicht gezeichnet werden.</source>
         <translation>The calibration certificate cannot be drawn.</translation>
     </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation>cancelled</translation>
+    </message>
 </context>
 <context>
     <name>tCalibrationCheck</name>
@@ -5299,6 +5303,10 @@ Replace the file?</translation>
     <message>
         <source>Für das simulierte Gerät %1 ist keine COM-Port-Nummer zwischen %2 und %3 frei.</source>
         <translation>No COM port number between %2 and %3 is free for the simulated instrument %1.</translation>
+    </message>
+    <message>
+        <source>Die Druckkurve kann nicht gelesen werden: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,231 @@
+// calibrate end to end: two simulated Tesmos on one pressure line, the one checked with a sensor error of its own,
+// the other the reference. The test is the person at the pressure source: it sets each pressure the program asks
+// for on standard error. The errors as found are the simulated ones, the adjustment the program computes and writes
+// after its question leaves them within a tenth of the tolerance, as left confirms it; a hysteresis larger than the
+// tolerance fails. The check is kept in the archive, its certificate written and read back with pdftotext.
+
+#include "CliRunner.h"
+#include "sim/SimPressureSource.h"
+#include "sim/SimTesmo.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/SimTesmoOnPort.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+namespace
+{
+constexpr int cInstrumentPort = 161;
+constexpr int cReferencePort = 162;
+// 0.25 % of 0 … 16 bar.
+constexpr double cTolerance = 0.04;
+
+// Three points up and down with one preload, held briefly: the order of a real sequence at a test's pace.
+const QByteArray cSequence = R"({
+  "format": "velk-qvt-calibration-sequence", "formatVersion": 1, "id": "quick",
+  "name": "Quick", "method": "Test",
+  "preloads": 1, "preloadHoldSeconds": 0.2,
+  "points": [0, 50, 100], "series": ["up", "down"],
+  "holdSeconds": 0.3, "topHoldSeconds": 0.6
+})";
+
+tSimSensorError SensorError(double pOffsetBar, double pGain, double pHysteresisBar)
+{
+    tSimSensorError error;
+    error.OffsetBar = pOffsetBar;
+    error.Gain = pGain;
+    error.HysteresisBar = pHysteresisBar;
+    return error;
+}
+
+struct tOutcome
+{
+    int ExitCode = -1;
+    QJsonObject Result;
+    QByteArray Err;
+    int Instructions = 0;
+};
+} // namespace
+
+class TestCliCalibrate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(mRuntime.isValid() && mFiles.isValid());
+        qputenv("XDG_RUNTIME_DIR", mRuntime.path().toUtf8());
+        mRunner = std::make_unique<tCliRunner>(mRuntime.path());
+        QFile sequence(mFiles.filePath(QStringLiteral("quick.json")));
+        QVERIFY(sequence.open(QIODevice::WriteOnly));
+        sequence.write(cSequence);
+    }
+
+    void asFoundAdjustAsLeft()
+    {
+        const tSimSensorError error = SensorError(0.03, 1.002, 0.002);
+        Start(error);
+        const QString certificate = mFiles.filePath(QStringLiteral("certificate.pdf"));
+        const tOutcome outcome = Calibrate({"--adjust", "--certificate", certificate, "--customer", "Stadtwerke Nord",
+                                            "--language", "de"},
+                                           "y\n");
+        QVERIFY2(outcome.ExitCode == 0, outcome.Err.right(1500).constData());
+
+        const QJsonObject asFound = outcome.Result.value("asFound").toObject();
+        QCOMPARE(asFound.value("verdict").toString(), QStringLiteral("fail"));
+        // As found: the simulated errors, read low by half the play where the pressure rose to the point and high
+        // where it fell to it. Zero is approached from the preload's top, and the top's down reading follows its up
+        // reading unmoved: only the point between shows the play.
+        const QJsonArray points = asFound.value("points").toArray();
+        QCOMPARE(points.size(), 3);
+        const double half = error.Gain * error.HysteresisBar / 2;
+        const QList<std::pair<double, double>> sides{{half, half}, {-half, half}, {-half, -half}};
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            const QJsonObject point = points.at(i).toObject();
+            const double pressure = point.value("nominal").toDouble();
+            const double expected = (error.Gain - 1) * pressure + error.OffsetBar;
+            QVERIFY2(std::abs(point.value("errorUp").toDouble() - (expected + sides[i].first)) < 2e-5,
+                     qPrintable(QString::number(point.value("errorUp").toDouble())));
+            QVERIFY2(std::abs(point.value("errorDown").toDouble() - (expected + sides[i].second)) < 2e-5,
+                     qPrintable(QString::number(point.value("errorDown").toDouble())));
+            QVERIFY(point.value("uncertainty").toDouble() > 0);
+        }
+        QVERIFY(std::abs(points.at(1).toObject().value("hysteresis").toDouble() - 2 * half) < 2e-5);
+        // The adjustment: asked, written, and what it leaves within a tenth of the tolerance.
+        QVERIFY(outcome.Err.contains("Write the adjustment to HTM4100"));
+        const QJsonObject adjustment = outcome.Result.value("adjustment").toObject();
+        QVERIFY(adjustment.value("written").toBool());
+        QCOMPARE(adjustment.value("oldOffset").toDouble(), 0.0);
+        QCOMPARE(adjustment.value("oldSpan").toDouble(), 1.0);
+        // (The play read high at zero and low at the top tilts the line by about play / range.)
+        QVERIFY(std::abs(adjustment.value("newSpan").toDouble() - 1 / error.Gain) < 2 * error.HysteresisBar / 16);
+        QVERIFY(std::abs(asFound.value("fit").toObject().value("largestResidual").toDouble()) <= cTolerance / 10);
+        // What the instrument holds now is what was written.
+        mInstrument->UpdateState([&](tSimTesmoState &pState) {
+            QVERIFY(std::abs(pState.Span - adjustment.value("newSpan").toDouble()) < 1e-6);
+            QVERIFY(std::abs(pState.OffsetBar - adjustment.value("newOffset").toDouble()) < 1e-6);
+        });
+        // As left confirms it.
+        const QJsonObject asLeft = outcome.Result.value("asLeft").toObject();
+        QCOMPARE(asLeft.value("verdict").toString(), QStringLiteral("pass"));
+        QVERIFY2(std::abs(asLeft.value("largestError").toDouble()) <= cTolerance / 10,
+                 qPrintable(QString::number(asLeft.value("largestError").toDouble())));
+        QCOMPARE(outcome.Result.value("verdict").toString(), QStringLiteral("pass"));
+        QCOMPARE(outcome.Result.value("readingsSha256").toString().size(), 64);
+
+        // The certificate: its number on every page, the parties, both tables, the rule and the digest.
+        QProcess text;
+        TestChildren::EndWithTest(text);
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), certificate, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(60000));
+        const QString pdf = QString::fromUtf8(text.readAllStandardOutput());
+        const QRegularExpressionMatch number =
+            QRegularExpression(QStringLiteral("Kalibrierschein Nr\\. (\\S+)")).match(pdf);
+        QVERIFY2(number.hasMatch(), qPrintable(pdf));
+        const int pages = int(pdf.count(QLatin1Char('\f')));
+        QVERIFY(pages >= 1);
+        QCOMPARE(int(pdf.count(QStringLiteral("Kalibrierschein Nr. ") + number.captured(1))), pages);
+        for (const char *expected : {"Stadtwerke Nord", "Ergebnis bei Eingang", "Ergebnis nach Justage",
+                                     "Einfache Annahme", "nicht bestanden", "Nächste Kalibrierung fällig"})
+            QVERIFY2(pdf.contains(QString::fromUtf8(expected), Qt::CaseInsensitive), expected);
+        QVERIFY(pdf.contains(outcome.Result.value("readingsSha256").toString()));
+        QVERIFY2(outcome.Err.contains("kept in the log archive as calibration"), outcome.Err.constData());
+    }
+
+    // A play larger than the tolerance: each reading within it, but no adjustment takes the hysteresis out.
+    void hysteresisBeyondTheTolerance()
+    {
+        Start(SensorError(0.0, 1.0, 0.05));
+        const tOutcome outcome = Calibrate({}, {});
+        QVERIFY2(outcome.ExitCode == 3, outcome.Err.right(1500).constData());
+        const QJsonObject asFound = outcome.Result.value("asFound").toObject();
+        QCOMPARE(asFound.value("verdict").toString(), QStringLiteral("fail"));
+        QVERIFY2(asFound.value("reason").toString().contains(QStringLiteral("hysteresis")),
+                 qPrintable(asFound.value("reason").toString()));
+        QVERIFY(std::abs(asFound.value("largestHysteresis").toDouble() - 0.05) < 1e-4);
+        QVERIFY(!outcome.Result.contains("asLeft"));
+    }
+
+private:
+    void Start(const tSimSensorError &pError)
+    {
+        mInstrument.reset();
+        mReference.reset();
+        mLine = tSimPressureSource::Create(0.0);
+        tSimTesmoState instrument;
+        instrument.PressureSource = mLine;
+        instrument.SensorError = pError;
+        tSimTesmoState reference;
+        reference.PressureSource = mLine;
+        reference.SerialNumber = 44009999;
+        mInstrument = std::make_unique<tSimTesmo>(instrument);
+        mReference = std::make_unique<tSimTesmo>(reference);
+        StartSimOnPort(*mInstrument, cInstrumentPort);
+        StartSimOnPort(*mReference, cReferencePort);
+    }
+
+    // Runs calibrate and sets each pressure it asks for, as the person at the pressure source does.
+    tOutcome Calibrate(const QStringList &pMore, const QByteArray &pAnswers)
+    {
+        const QStringList arguments = QStringList{"calibrate", "--port", QString::number(cInstrumentPort), "--reference",
+                                                  QString::number(cReferencePort), "--sequence",
+                                                  mFiles.filePath(QStringLiteral("quick.json")), "--stable-seconds", "0.3",
+                                                  "--interval", "0.1", "--json"} +
+                                      pMore;
+        const auto process = mRunner->Begin(
+            arguments, {QStringLiteral("VELKQVT_ARCHIVE=") + mFiles.filePath(QStringLiteral("archive.sqlite"))});
+        tOutcome outcome;
+        if (!process->waitForStarted(30000))
+            return outcome;
+        process->write(pAnswers);
+        static const QRegularExpression set(QStringLiteral("\\b[Ss]et (-?[0-9][0-9.,]*) bar"));
+        QByteArray pending;
+        // However loaded the machine, a run of a few dozen readings ends well within this.
+        const QDeadlineTimer deadline(300000);
+        while (process->state() != QProcess::NotRunning && !deadline.hasExpired()) {
+            process->waitForReadyRead(200);
+            const QByteArray err = process->readAllStandardError();
+            outcome.Err += err;
+            pending += err;
+            for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+                const QString line = QString::fromUtf8(pending.left(end));
+                pending.remove(0, end + 1);
+                const QRegularExpressionMatch match = set.match(line);
+                if (match.hasMatch()) {
+                    mLine->SetPressure(QString(match.captured(1)).replace(u',', u'.').toDouble());
+                    ++outcome.Instructions;
+                }
+            }
+        }
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished();
+            outcome.Err += "\n(did not end within 300 s)";
+            return outcome;
+        }
+        outcome.Err += process->readAllStandardError();
+        outcome.ExitCode = process->exitCode();
+        outcome.Result = QJsonDocument::fromJson(process->readAllStandardOutput()).object();
+        return outcome;
+    }
+
+    QTemporaryDir mRuntime;
+    QTemporaryDir mFiles;
+    std::unique_ptr<tCliRunner> mRunner;
+    std::shared_ptr<tSimPressureSource> mLine;
+    std::unique_ptr<tSimTesmo> mInstrument;
+    std::unique_ptr<tSimTesmo> mReference;
+};
+
+QTEST_GUILESS_MAIN(TestCliCalibrate)
+#include "TestCliCalibrate.moc"
