@@ -5306,7 +5306,7 @@ Replace the file?</translation>
     </message>
     <message>
         <source>Die Druckkurve kann nicht gelesen werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The pressure curve cannot be read: %1</translation>
     </message>
 </context>
 <context>
