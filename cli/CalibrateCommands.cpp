@@ -3,6 +3,8 @@
 
 #include "analysis/CalibrationRun.h"
 #include "analysis/ProgramStep.h"
+#include "archive/ProgramArchive.h"
+#include "cli/CliArchive.h"
 #include "cli/CliCalibration.h"
 #include "cli/CliCommand.h"
 #include "cli/CliContext.h"
@@ -17,8 +19,10 @@
 #include "cli/CliVorla.h"
 #include "core/EndSignals.h"
 #include "core/InputFile.h"
+#include "core/OutputFile.h"
 #include "core/TickCounter.h"
 #include "hardware/bluetooth/stack/BluetoothTypes.h"
+#include "report/KeptCalibrations.h"
 #include "services/ProgramSettings.h"
 
 #include <QFileInfo>
@@ -27,6 +31,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -187,6 +192,75 @@ std::pair<double, double> Live(tInstrument &pInstrument, const QString &pUnit)
     });
 }
 
+// Writes offset (in pUnit) and span to the instrument, through its write protection with --pin where it has one on;
+// what it holds afterwards.
+tCalibrationFacts WriteAdjustment(tCliContext &pContext, const QString &pUnit, double pOffset, double pSpan)
+{
+    const QString pin = pContext.Arguments().Value(QStringLiteral("pin"));
+    tCalibrationFacts now;
+    pContext.WithDevice([&](auto &pInstrument) {
+        using tInstrument = std::decay_t<decltype(pInstrument)>;
+        const tSettingTarget target = CliSettings::Target(pInstrument);
+        const tSetting &offset = CliSettings::Find(QStringLiteral("offset"));
+        const tSetting &span = CliSettings::Find(QStringLiteral("span"));
+        bool unlocked = false;
+        if constexpr (std::is_same_v<tInstrument, tCliVorla>) {
+            if (offset.LockedOn(target)) {
+                if (pin.isEmpty())
+                    throw eCliUsageError(QStringLiteral("the adjustment is write-protected: give its PIN with --pin"));
+                pInstrument.Call([&](tVorla &pDevice) {
+                    if (target.DeviceLocked)
+                        pDevice.SetDeviceLock(false, pin);
+                    if (target.AdjustmentLocked)
+                        pDevice.SetAdjustmentLock(false, pin);
+                });
+                unlocked = true;
+            }
+        }
+        CliSettings::Set(span, pInstrument, tCliValues::Number(pSpan));
+        CliSettings::Set(offset, pInstrument, tCliValues::Number(pOffset) + QLatin1Char(' ') + pUnit);
+        if constexpr (std::is_same_v<tInstrument, tCliVorla>) {
+            // The protection as it was.
+            if (unlocked)
+                pInstrument.Call([&](tVorla &pDevice) {
+                    if (target.AdjustmentLocked)
+                        pDevice.SetAdjustmentLock(true, pin);
+                    if (target.DeviceLocked)
+                        pDevice.SetDeviceLock(true, pin);
+                });
+        }
+        tDevice family = tDevice::Tesmo;
+        if constexpr (std::is_same_v<tInstrument, tCliVorla>)
+            family = pInstrument.Family();
+        Identify(pInstrument, family, &now);
+    });
+    return now;
+}
+
+// The interval of the instrument's last check in the archive: each instrument keeps its own.
+std::optional<int> PreviousInterval(const tCalibrationParty &pInstrument)
+{
+    try {
+        const std::unique_ptr<tLogArchive> archive = ProgramArchive::Open(tArchiveAccess::Read);
+        if (!archive)
+            return std::nullopt;
+        const QList<tKeptCalibration> history = tKeptCalibrations::History(*archive, pInstrument.Family, pInstrument.Serial);
+        if (history.isEmpty())
+            return std::nullopt;
+        const int days = history.last().Record.value(QStringLiteral("intervalDays")).toInt();
+        return days >= 1 && days <= 3650 ? std::optional<int>(days) : std::nullopt;
+    } catch (const eException &) {
+        // An archive that cannot be read is told when the check is kept.
+        return std::nullopt;
+    }
+}
+
+bool Confirmed(const QString &pQuestion)
+{
+    const QString said = AskLine(pQuestion).value_or(QString()).toLower();
+    return said == u"y" || said == u"yes" || said == u"j" || said == u"ja";
+}
+
 class tCalibrateCommand
 {
 public:
@@ -201,7 +275,6 @@ private:
     tCalibrationRunRecord Measure(const QString &pName);
     tCalibrationSample Sample();
     void Adjust();
-    void WriteAdjustment(double pOffset, double pSpan);
     void Print(const tCalibrationRunRecord &pRun);
 
     tCliContext &mContext;
@@ -359,6 +432,8 @@ void tCalibrateCommand::Prepare()
     mRecord.Company = mArguments.Value(QStringLiteral("company")).left(200);
     if (mArguments.IsSet(QStringLiteral("interval-days")))
         mRecord.IntervalDays = *mArguments.IntValue(QStringLiteral("interval-days"), 1, 3650);
+    else
+        mRecord.IntervalDays = PreviousInterval(mRecord.Instrument).value_or(mRecord.IntervalDays);
 }
 
 tCalibrationSample tCalibrateCommand::Sample()
@@ -423,50 +498,6 @@ tCalibrationRunRecord tCalibrateCommand::Measure(const QString &pName)
     return record;
 }
 
-void tCalibrateCommand::WriteAdjustment(double pOffset, double pSpan)
-{
-    const QString pin = mArguments.Value(QStringLiteral("pin"));
-    mContext.WithDevice([&](auto &pInstrument) {
-        const tSettingTarget target = CliSettings::Target(pInstrument);
-        const tSetting &offset = CliSettings::Find(QStringLiteral("offset"));
-        const tSetting &span = CliSettings::Find(QStringLiteral("span"));
-        bool unlocked = false;
-        if (offset.LockedOn(target)) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(pInstrument)>, tCliVorla>) {
-                if (pin.isEmpty())
-                    throw eCliUsageError(QStringLiteral("the adjustment of %1 is write-protected: give its PIN with --pin")
-                                             .arg(mRecord.Instrument.Serial));
-                pInstrument.Call([&](tVorla &pDevice) {
-                    if (target.DeviceLocked)
-                        pDevice.SetDeviceLock(false, pin);
-                    if (target.AdjustmentLocked)
-                        pDevice.SetAdjustmentLock(false, pin);
-                });
-                unlocked = true;
-            }
-        }
-        CliSettings::Set(span, pInstrument, tCliValues::Number(pSpan));
-        CliSettings::Set(offset, pInstrument, tCliValues::Number(pOffset) + QLatin1Char(' ') + mRecord.Figures.Unit);
-        if (unlocked) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(pInstrument)>, tCliVorla>) {
-                pInstrument.Call([&](tVorla &pDevice) {
-                    if (target.AdjustmentLocked)
-                        pDevice.SetAdjustmentLock(true, pin);
-                    if (target.DeviceLocked)
-                        pDevice.SetDeviceLock(true, pin);
-                });
-            }
-        }
-    });
-    // What the instrument holds now.
-    mContext.WithDevice([&](auto &pInstrument) {
-        tCalibrationFacts now;
-        Identify(pInstrument, mRecord.Instrument.Family, &now);
-        mRecord.Adjustment.WrittenOffset = now.Offset;
-        mRecord.Adjustment.WrittenSpan = now.Span;
-    });
-}
-
 void tCalibrateCommand::Adjust()
 {
     const tCalibrationAdjustment &fit = mRecord.AsFound.Result.Adjustment;
@@ -484,14 +515,14 @@ void tCalibrateCommand::Adjust()
                                  .arg(mRecord.Instrument.Model, mRecord.Instrument.Serial)
                                  .arg(tCliValues::Number(adjustment.OldOffset), tCliValues::Number(adjustment.NewOffset), unit)
                                  .arg(tCliValues::Number(adjustment.OldSpan), tCliValues::Number(adjustment.NewSpan));
-    const std::optional<QString> answer = AskLine(question);
-    const QString said = answer.value_or(QString()).toLower();
-    if (said != u"y" && said != u"yes" && said != u"j" && said != u"ja") {
+    if (!Confirmed(question)) {
         adjustment.Refused = QStringLiteral("not confirmed");
         tCliOutput::ErrorLine(QStringLiteral("the adjustment was not written"));
         return;
     }
-    WriteAdjustment(adjustment.NewOffset, adjustment.NewSpan);
+    const tCalibrationFacts written = WriteAdjustment(mContext, unit, adjustment.NewOffset, adjustment.NewSpan);
+    adjustment.WrittenOffset = written.Offset;
+    adjustment.WrittenSpan = written.Span;
     adjustment.Written = true;
     adjustment.WrittenAt = QDateTime::currentDateTimeUtc();
     tCliOutput::ErrorLine(QStringLiteral("written: offset %1 %2, span %3")
@@ -547,6 +578,141 @@ void tCalibrateCommand::Run()
                                                                   : tCliProgram::cExitTestUndetermined);
 }
 
+QString Figure(double pValue)
+{
+    return std::isfinite(pValue) ? tCliValues::Number(pValue) : QStringLiteral("-");
+}
+
+QJsonObject KeptJson(const tKeptCalibration &pKept)
+{
+    return QJsonObject{{QStringLiteral("id"), pKept.Id},
+                       {QStringLiteral("family"), DeviceCodeNames[pKept.Family]},
+                       {QStringLiteral("model"), pKept.Model},
+                       {QStringLiteral("serial"), pKept.Serial},
+                       {QStringLiteral("number"), pKept.Number},
+                       {QStringLiteral("madeAt"), pKept.MadeAt.toString(Qt::ISODateWithMs)},
+                       {QStringLiteral("verdict"), pKept.Verdict},
+                       {QStringLiteral("adjusted"), pKept.Adjusted},
+                       {QStringLiteral("nextDue"), pKept.NextDue.toString(Qt::ISODate)},
+                       {QStringLiteral("overdue"), pKept.NextDue < QDate::currentDate()},
+                       {QStringLiteral("asFoundLargestError"),
+                        std::isfinite(pKept.AsFoundLargestError()) ? QJsonValue(pKept.AsFoundLargestError()) : QJsonValue()},
+                       {QStringLiteral("damaged"), pKept.Damaged}};
+}
+
+// calibrations: the latest check of every instrument and when its next is due; "history SERIAL" the checks of one
+// instrument with the drift of its errors from check to check; "certificate ID FILE" a kept certificate; "undo ID"
+// the instrument's adjustment as it was before the check ID wrote it, after a question.
+void CalibrationsCommand(tCliContext &pContext)
+{
+    const QStringList &words = pContext.Positional();
+    const bool json = pContext.Arguments().IsSet(QStringLiteral("json"));
+    const QString action = words.value(0, QStringLiteral("list"));
+    const std::unique_ptr<tLogArchive> archive =
+        tCliArchive::OpenForCommand(action == u"undo" ? tArchiveAccess::Write : tArchiveAccess::Read);
+    if (!archive)
+        throw eException(QStringLiteral("the log archive is switched off"));
+    auto load = [&](const QString &pId) {
+        const qint64 id = tCliArguments::ToInt(pId, 1, INT_MAX, QStringLiteral("ID"));
+        std::optional<tKeptCalibration> kept = tKeptCalibrations::Load(*archive, id);
+        if (!kept)
+            throw eException(QStringLiteral("the archive keeps no calibration %1").arg(id));
+        if (kept->Damaged)
+            throw eException(QStringLiteral("calibration %1 no longer is what was kept (its record or certificate "
+                                            "changed)").arg(id));
+        return *kept;
+    };
+    if (action == u"list" || action == u"history") {
+        QList<tKeptCalibration> rows;
+        if (action == u"list") {
+            if (words.size() > 1)
+                throw eCliUsageError(QStringLiteral("calibrations list takes no further word"));
+            rows = tKeptCalibrations::Latest(*archive);
+        } else {
+            if (words.size() != 2)
+                throw eCliUsageError(QStringLiteral("calibrations history SERIAL"));
+            for (const tDevice family : AllDevices)
+                rows += tKeptCalibrations::History(*archive, family, words.at(1));
+            std::stable_sort(rows.begin(), rows.end(),
+                             [](const tKeptCalibration &a, const tKeptCalibration &b) { return a.MadeAt < b.MadeAt; });
+        }
+        if (json) {
+            QJsonArray array;
+            for (const tKeptCalibration &kept : rows)
+                array.append(KeptJson(kept));
+            tCliOutput::Raw(tCliOutput::TerminalSafeJson(QJsonDocument(array).toJson(QJsonDocument::Indented)));
+            return;
+        }
+        double previous = std::nan("");
+        for (const tKeptCalibration &kept : rows) {
+            const double error = kept.AsFoundLargestError();
+            // The drift: how the error as found moved since the check before.
+            const QString drift = action == u"history" && std::isfinite(previous) && std::isfinite(error)
+                                      ? QStringLiteral("\tdrift %1").arg(Figure(error - previous))
+                                      : QString();
+            tCliOutput::Line(QStringLiteral("%1\t%2 %3\t%4\t%5\t%6\tas found %7%8\tnext due %9%10")
+                                 .arg(kept.Id)
+                                 .arg(kept.Model, kept.Serial, kept.Number, kept.MadeAt.toString(Qt::ISODate), kept.Verdict,
+                                      Figure(error), kept.Adjusted ? QStringLiteral(", adjusted") : QString())
+                                 .arg(kept.NextDue.toString(Qt::ISODate),
+                                      kept.NextDue < QDate::currentDate() ? QStringLiteral(" (overdue)") : QString()) +
+                             drift);
+            previous = error;
+        }
+        return;
+    }
+    if (action == u"certificate") {
+        if (words.size() != 3)
+            throw eCliUsageError(QStringLiteral("calibrations certificate ID FILE"));
+        const tKeptCalibration kept = load(words.at(1));
+        tOutputFile::WriteWhole(words.at(2), kept.Pdf);
+        tCliOutput::Line(QStringLiteral("%1\t%2").arg(kept.Number, QString::fromLatin1(kept.Sha256)));
+        return;
+    }
+    if (action == u"undo") {
+        if (words.size() != 2)
+            throw eCliUsageError(QStringLiteral("calibrations undo ID (with DEVICE)"));
+        const tKeptCalibration kept = load(words.at(1));
+        const std::optional<std::pair<double, double>> before = kept.AdjustmentBefore();
+        if (!before)
+            throw eCliUsageError(QStringLiteral("calibration %1 wrote no adjustment").arg(kept.Id));
+        tCalibrationFacts facts;
+        tCalibrationParty instrument;
+        pContext.WithDevice([&](auto &pInstrument) {
+            tDevice family = tDevice::Tesmo;
+            if constexpr (std::is_same_v<std::decay_t<decltype(pInstrument)>, tCliVorla>)
+                family = pInstrument.Family();
+            instrument = Identify(pInstrument, family, &facts);
+        });
+        if (instrument.Family != kept.Family || instrument.Serial != kept.Serial)
+            throw eCliUsageError(QStringLiteral("calibration %1 is of %2 %3, not of %4 %5")
+                                     .arg(QString::number(kept.Id), kept.Model, kept.Serial, instrument.Model, instrument.Serial));
+        // The old offset in the unit the check kept it in, as the instrument shows now.
+        const QString unit = kept.Record.value(QStringLiteral("unit")).toString();
+        const auto factor = tProgramStep::UnitFactor(unit, facts.Unit);
+        if (!factor)
+            throw eException(QStringLiteral("the check kept its offset in %1, which is no pressure unit").arg(unit));
+        const double offset = before->first * *factor;
+        const QString question = QStringLiteral("Write back the adjustment of %1 %2 before calibration %3: offset %4 -> %5 %6, "
+                                                "span %7 -> %8? [y/N] ")
+                                     .arg(instrument.Model, instrument.Serial, kept.Number)
+                                     .arg(Figure(facts.Offset), Figure(offset), facts.Unit)
+                                     .arg(Figure(facts.Span), Figure(before->second));
+        if (!Confirmed(question)) {
+            tCliOutput::ErrorLine(QStringLiteral("nothing was written"));
+            pContext.SetExitStatus(tCliProgram::cExitTestUndetermined);
+            return;
+        }
+        const tCalibrationFacts now = WriteAdjustment(pContext, facts.Unit, offset, before->second);
+        tKeptCalibrations::JournalUndo(*archive, kept, QStringLiteral("offset %1 -> %2 %3, span %4 -> %5")
+                                                           .arg(Figure(facts.Offset), Figure(now.Offset), facts.Unit)
+                                                           .arg(Figure(facts.Span), Figure(now.Span)));
+        tCliOutput::Line(QStringLiteral("offset %1 %2, span %3").arg(Figure(now.Offset), facts.Unit, Figure(now.Span)));
+        return;
+    }
+    throw eCliUsageError(QStringLiteral("calibrations: list, history SERIAL, certificate ID FILE or undo ID"));
+}
+
 } // namespace
 
 QList<tCliCommand> CalibrateCommands()
@@ -592,5 +758,23 @@ QList<tCliCommand> CalibrateCommands()
     };
     calibrate.UsesDevice = true;
     calibrate.Run = [](tCliContext &pContext) { tCalibrateCommand(pContext).Run(); };
-    return {calibrate};
+
+    tCliCommand calibrations;
+    calibrations.Name = QStringLiteral("calibrations");
+    calibrations.Arguments = QStringLiteral("[list | history SERIAL | certificate ID FILE | undo ID]");
+    calibrations.Summary = QStringLiteral("the calibration checks the archive keeps, and when the next are due");
+    calibrations.Details = QStringLiteral(
+        "list: every instrument's latest check, the next due first (\"overdue\" past its day). history SERIAL: the\n"
+        "checks of one instrument, oldest first, with the drift of the largest error as found from check to check.\n"
+        "certificate ID FILE: the certificate as it was kept. undo ID (with DEVICE): writes back the offset and\n"
+        "span the instrument had before the check ID adjusted it, after a question (--pin for a write-protected\n"
+        "adjustment); the journal records it.");
+    calibrations.Options = {
+        {QStringLiteral("pin"), QStringLiteral("PIN"), QStringLiteral("undo: the PIN of a write-protected adjustment")},
+        {QStringLiteral("json"), {}, QStringLiteral("list, history: as JSON")},
+    };
+    calibrations.MaxArguments = 3;
+    calibrations.UsesDevice = true; // undo
+    calibrations.Run = CalibrationsCommand;
+    return {calibrate, calibrations};
 }

@@ -190,3 +190,17 @@ std::optional<tKeptCalibration> tKeptCalibrations::Load(tLogArchive &pArchive, q
     });
     return kept;
 }
+
+void tKeptCalibrations::JournalUndo(tLogArchive &pArchive, const tKeptCalibration &pKept, const QString &pWhat)
+{
+    pArchive.WriteTransaction(tr("die Rücknahme der Justage konnte nicht im Archiv vermerkt werden"),
+                              [&](tArchiveTransaction &pTransaction) {
+        tJournalEntry entry;
+        entry.Act = QStringLiteral("undo-adjustment");
+        entry.Subject = tArchiveSchema::Calibrations().Name();
+        entry.SubjectId = pKept.Id;
+        entry.What = QStringLiteral("adjustment of calibration %1 (%2 %3) written back: %4")
+                         .arg(pKept.Number, pKept.Model, pKept.Serial, pWhat.left(300));
+        pTransaction.Journal(entry);
+    });
+}

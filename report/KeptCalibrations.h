@@ -60,6 +60,8 @@ public:
     static QList<tKeptCalibration> History(tLogArchive &pArchive, tDevice pFamily, const QString &pSerial);
     // Every instrument's latest check, the next due first.
     static QList<tKeptCalibration> Latest(tLogArchive &pArchive);
+    // Journals that the adjustment pKept wrote was written back (pWhat: the values).
+    static void JournalUndo(tLogArchive &pArchive, const tKeptCalibration &pKept, const QString &pWhat);
     // The check with its PDF, or none.
     static std::optional<tKeptCalibration> Load(tLogArchive &pArchive, qint64 pId);
 };

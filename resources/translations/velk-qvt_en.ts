@@ -3224,6 +3224,10 @@ Switch the tare on?</translation>
         <source>die Kalibrierung konnte nicht gelesen werden</source>
         <translation>the calibration could not be read</translation>
     </message>
+    <message>
+        <source>die Rücknahme der Justage konnte nicht im Archiv vermerkt werden</source>
+        <translation>the undoing of the adjustment could not be recorded in the archive</translation>
+    </message>
 </context>
 <context>
     <name>tKeptProtocols</name>

@@ -10,6 +10,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/SimTesmoOnPort.h"
 
+#include <QDate>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -140,6 +141,41 @@ private slots:
             QVERIFY2(pdf.contains(QString::fromUtf8(expected), Qt::CaseInsensitive), expected);
         QVERIFY(pdf.contains(outcome.Result.value("readingsSha256").toString()));
         QVERIFY2(outcome.Err.contains("kept in the log archive as calibration"), outcome.Err.constData());
+
+        // The history: the check with its largest error as found, adjusted, the next due in a year.
+        const QStringList archive{QStringLiteral("VELKQVT_ARCHIVE=") + mFiles.filePath(QStringLiteral("archive.sqlite"))};
+        const tCliRun history = mRunner->Run({"calibrations", "history", "41001234", "--json"}, archive);
+        QVERIFY2(history.ExitCode == 0, history.Err.constData());
+        const QJsonArray checks = QJsonDocument::fromJson(history.Out).array();
+        QCOMPARE(checks.size(), 1);
+        const QJsonObject check = checks.at(0).toObject();
+        QCOMPARE(check.value("number").toString(), number.captured(1));
+        QVERIFY(check.value("adjusted").toBool());
+        QCOMPARE(check.value("verdict").toString(), QStringLiteral("pass"));
+        QCOMPARE(check.value("nextDue").toString(), QDate::currentDate().addDays(365).toString(Qt::ISODate));
+        QVERIFY(std::abs(check.value("asFoundLargestError").toDouble() - asFound.value("largestError").toDouble()) < 1e-12);
+        // The kept certificate is the file written.
+        const QString kept = mFiles.filePath(QStringLiteral("kept.pdf"));
+        QCOMPARE(mRunner->Run({"calibrations", "certificate", QString::number(check.value("id").toInteger()), kept}, archive)
+                     .ExitCode,
+                 0);
+        QFile written(certificate), fromArchive(kept);
+        QVERIFY(written.open(QIODevice::ReadOnly) && fromArchive.open(QIODevice::ReadOnly));
+        QCOMPARE(fromArchive.readAll(), written.readAll());
+
+        // Undone after its question: the instrument has its old adjustment again.
+        const auto undo = mRunner->Begin({"calibrations", "undo", QString::number(check.value("id").toInteger()), "--port",
+                                          QString::number(cInstrumentPort)},
+                                         archive);
+        QVERIFY(undo->waitForStarted(30000));
+        undo->write("y\n");
+        const tCliRun undone = tCliRunner::Finish(*undo);
+        QVERIFY2(undone.ExitCode == 0, undone.Err.constData());
+        QVERIFY(undone.Err.contains("Write back the adjustment of HTM4100 41001234"));
+        mInstrument->UpdateState([&](tSimTesmoState &pState) {
+            QVERIFY(std::abs(pState.Span - 1.0) < 1e-9);
+            QVERIFY(std::abs(pState.OffsetBar) < 1e-9);
+        });
     }
 
     // A play larger than the tolerance: each reading within it, but no adjustment takes the hysteresis out.
