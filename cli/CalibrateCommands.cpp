@@ -1,6 +1,7 @@
 // calibrate: the calibration check of the instrument against a reference (a second instrument, or values typed in):
 // as found, the adjustment that would take the errors out (written only when asked and confirmed), as left.
 
+#include "analysis/CalibrationInstrument.h"
 #include "analysis/CalibrationRun.h"
 #include "analysis/ProgramStep.h"
 #include "archive/ProgramArchive.h"
@@ -133,63 +134,15 @@ tReference OpenReference(const QString &pText)
 template <class tInstrument>
 tCalibrationParty Identify(tInstrument &pInstrument, tDevice pFamily, tCalibrationFacts *pFacts)
 {
-    using tUnit = typename tInstrument::tUnit;
-    const auto names = tInstrument::Units().Names();
-    tCalibrationParty party;
-    party.Family = pFamily;
-    pInstrument.Call([&](auto &pDevice) {
-        party.Model = DeviceModelNames[pFamily];
-        party.Serial = pDevice.GetSerialnumber().trimmed();
-        party.Firmware = pDevice.GetFWVersionAWE().trimmed();
-        if constexpr (requires { pDevice.GetDateOfCalibration(); }) {
-            party.CalibrationDate = tCliValues::Date(pDevice.GetDateOfCalibration());
-        } else {
-            tVorlaDateFormat format{};
-            party.CalibrationDate = tCliValues::Date(pDevice.GetDateOfCalibration(format));
-        }
-        tUnit unit{};
-        pDevice.GetPressure(unit);
-        const QString main = EnumName(names, unit);
-        tUnit lowUnit{}, highUnit{};
-        const double low = double(pDevice.GetRangeLow(lowUnit)), high = double(pDevice.GetRangeHigh(highUnit));
-        const auto lowFactor = tProgramStep::UnitFactor(EnumName(names, lowUnit), main);
-        const auto highFactor = tProgramStep::UnitFactor(EnumName(names, highUnit), main);
-        party.Unit = main;
-        party.RangeLow = low * lowFactor.value_or(1);
-        party.RangeHigh = high * highFactor.value_or(1);
-        party.Accuracy = double(pDevice.GetAccuracy());
-        if (pFacts) {
-            pFacts->Unit = main;
-            tUnit offsetUnit{};
-            const double offset = double(pDevice.GetOffset(offsetUnit));
-            const auto factor = tProgramStep::UnitFactor(EnumName(names, offsetUnit), main);
-            if (!factor)
-                throw eException(QStringLiteral("the offset is in %1, which is no pressure unit").arg(EnumName(names, offsetUnit)));
-            pFacts->Offset = offset * *factor;
-            pFacts->Span = double(pDevice.GetSpan());
-        }
-    });
-    if (!tProgramStep::UnitFactor(party.Unit, party.Unit))
-        throw eException(QStringLiteral("%1 %2 shows %3, which is no pressure unit").arg(party.Model, party.Serial, party.Unit));
-    return party;
+    return pInstrument.Call(
+        [&](auto &pDevice) { return CalibrationInstrument::Identify(pDevice, pFamily, pFacts); });
 }
 
 // The pressure (in pUnit) and the temperature of an instrument at this moment.
 template <class tInstrument>
 std::pair<double, double> Live(tInstrument &pInstrument, const QString &pUnit)
 {
-    using tUnit = typename tInstrument::tUnit;
-    const auto names = tInstrument::Units().Names();
-    return pInstrument.Call([&](auto &pDevice) {
-        tUnit pressureUnit{}, temperatureUnit{};
-        const double pressure = double(pDevice.GetPressure(pressureUnit));
-        const double temperature = double(pDevice.GetTemperature(temperatureUnit));
-        const auto factor = tProgramStep::UnitFactor(EnumName(names, pressureUnit), pUnit);
-        if (!factor)
-            throw eException(QStringLiteral("the instrument shows %1, not a pressure comparable with %2")
-                                 .arg(EnumName(names, pressureUnit), pUnit));
-        return std::pair<double, double>(pressure * *factor, temperature);
-    });
+    return pInstrument.Call([&](auto &pDevice) { return CalibrationInstrument::Live(pDevice, pUnit); });
 }
 
 // Writes offset (in pUnit) and span to the instrument, through its write protection with --pin where it has one on;

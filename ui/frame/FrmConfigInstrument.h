@@ -84,6 +84,8 @@ public:
     // "Profil anwenden…": a profile file beside the instrument, the ticked differences written; the active page
     // shows the instrument's state afterwards.
     void ApplyProfile();
+    // "Kalibrierung prüfen…": the calibration check of the instrument, the live values paused meanwhile.
+    void CheckCalibration();
 
 protected:
     // The controls of a family's form that the skeleton drives.
@@ -159,6 +161,8 @@ protected:
     virtual QString FirmwareVersion() = 0;
     // The instrument for the profile dialogs.
     virtual std::unique_ptr<iProfileDevice> ProfileDevice() = 0;
+    // The instrument for the calibration window.
+    virtual std::unique_ptr<class iCalibrationDevice> CalibrationDevice() = 0;
     // The measuring point's tag as the General page shows it (a Vorla's; none for a Tesmo).
     virtual QString MeasuringPointTag() const { return QString(); }
     // Takes the instrument's version anew (after an update); false when it could not be read.
@@ -381,6 +385,7 @@ private:
     QTimer *mResumeLiveValues = nullptr;
     QMenu *pmActions = nullptr;
     QToolButton *mProfileButton = nullptr;
+    QToolButton *mCalibrationButton = nullptr;
     QLabel *lblBatterylevel = nullptr;
     tLiveTrend *mTrend = nullptr;
     bool mLiveValuesPaused = false;
