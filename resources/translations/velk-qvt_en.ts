@@ -134,6 +134,227 @@
     </message>
 </context>
 <context>
+    <name>TdlgCalibration</name>
+    <message>
+        <source>Kalibrierung prüfen</source>
+        <translation>Check calibration</translation>
+    </message>
+    <message>
+        <source>Ablauf und Referenz</source>
+        <translation>Sequence and reference</translation>
+    </message>
+    <message>
+        <source>Ablauf</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>Referenz (Typ)</source>
+        <translation>Reference (type)</translation>
+    </message>
+    <message>
+        <source>Seriennummer der Referenz</source>
+        <translation>Reference&apos;s serial number</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein der Referenz</source>
+        <translation>Reference&apos;s calibration certificate</translation>
+    </message>
+    <message>
+        <source>Messunsicherheit der Referenz (k = 2)</source>
+        <translation>Reference&apos;s uncertainty (k = 2)</translation>
+    </message>
+    <message>
+        <source>Toleranz (±)</source>
+        <translation>Tolerance (±)</translation>
+    </message>
+    <message>
+        <source>Schutzband der Messunsicherheit</source>
+        <translation>Guard band of the uncertainty</translation>
+    </message>
+    <message>
+        <source>Auftraggeber</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Durchführung</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Ablauf wählen und starten.</source>
+        <translation>Choose a sequence and start.</translation>
+    </message>
+    <message>
+        <source>Wert der Referenz</source>
+        <translation>Reference&apos;s value</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>&amp;Take</translation>
+    </message>
+    <message>
+        <source>Prüfpunkt</source>
+        <translation>Test point</translation>
+    </message>
+    <message>
+        <source>Referenz</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Prüfling</source>
+        <translation>Instrument</translation>
+    </message>
+    <message>
+        <source>Abw. auf</source>
+        <translation>Error up</translation>
+    </message>
+    <message>
+        <source>Abw. ab</source>
+        <translation>Error down</translation>
+    </message>
+    <message>
+        <source>Hysterese</source>
+        <translation>Hysteresis</translation>
+    </message>
+    <message>
+        <source>U (k = 2)</source>
+        <translation>U (k = 2)</translation>
+    </message>
+    <message>
+        <source>Urteil</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>&amp;Starten</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Justieren…</source>
+        <translation>&amp;Adjust…</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein &amp;speichern…</source>
+        <translation>&amp;Save calibration certificate…</translation>
+    </message>
+    <message>
+        <source>Schl&amp;ießen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>%1 %2, Messbereich %3 … %4 %5, Genauigkeit %6 % der Spanne</source>
+        <translation>%1 %2, measuring range %3 … %4 %5, accuracy %6 % of span</translation>
+    </message>
+    <message>
+        <source>Das Gerät antwortet nicht: %1</source>
+        <translation>The instrument does not answer: %1</translation>
+    </message>
+    <message>
+        <source>Die Ablesungen dieser Prüfung sind nicht gespeichert. Trotzdem schließen?</source>
+        <translation>The readings of this check are not saved. Close anyway?</translation>
+    </message>
+    <message>
+        <source>Bitte Ablauf, Toleranz und die Referenz (Typ, Seriennummer, Kalibrierschein, Messunsicherheit) angeben.</source>
+        <translation>Please give the sequence, the tolerance and the reference (type, serial number, calibration certificate, uncertainty).</translation>
+    </message>
+    <message>
+        <source>Eine neue Prüfung beginnen?</source>
+        <translation>Begin a new check?</translation>
+    </message>
+    <message>
+        <source>Die laufende Prüfung abbrechen?</source>
+        <translation>Cancel the running check?</translation>
+    </message>
+    <message>
+        <source>Keine Antwort: %1</source>
+        <translation>No answer: %1</translation>
+    </message>
+    <message>
+        <source>Prüfling: %1 %2 · %3 °C</source>
+        <translation>Instrument: %1 %2 · %3 °C</translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>Abgebrochen.</source>
+        <translation>Cancelled.</translation>
+    </message>
+    <message>
+        <source>Ablauf beendet.</source>
+        <translation>Sequence finished.</translation>
+    </message>
+    <message>
+        <source>%1: %2 – %3</source>
+        <translation>%1: %2 – %3</translation>
+    </message>
+    <message>
+        <source>Nach Justage</source>
+        <translation>As left</translation>
+    </message>
+    <message>
+        <source>Bei Eingang</source>
+        <translation>As found</translation>
+    </message>
+    <message>
+        <source>Eine Justage (Offset %1 %2, Spanne %3) ließe höchstens %4 %2 Abweichung.</source>
+        <translation>An adjustment (offset %1 %2, span %3) would leave at most %4 %2 error.</translation>
+    </message>
+    <message>
+        <source>Die Justage von %1 %2 schreiben?
+
+Offset: %3 → %4 %5
+Spanne: %6 → %7
+
+Die bisherigen Werte bleiben im Log-Archiv, die Justage kann zurückgenommen werden.</source>
+        <translation>Write the adjustment of %1 %2?
+
+Offset: %3 → %4 %5
+Span: %6 → %7
+
+The values until now stay in the log archive; the adjustment can be undone.</translation>
+    </message>
+    <message>
+        <source>nicht bestätigt</source>
+        <translation>not confirmed</translation>
+    </message>
+    <message>
+        <source>Die Justage ist schreibgeschützt. Bitte den Schreibschutz auf der Seite „Allgemein“ mit der PIN aufheben.</source>
+        <translation>The adjustment is write-protected. Please lift the write protection with the PIN on the page &quot;General&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Justage konnte nicht geschrieben werden: %1</source>
+        <translation>The adjustment could not be written: %1</translation>
+    </message>
+    <message>
+        <source>Justage geschrieben. Jetzt die Prüfung nach Justage (as left) starten.</source>
+        <translation>Adjustment written. Now start the check as left.</translation>
+    </message>
+    <message>
+        <source>„As left“ &amp;starten</source>
+        <translation>&amp;Start &quot;as left&quot;</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein speichern</source>
+        <translation>Save calibration certificate</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Der Kalibrierschein konnte nicht gespeichert werden: %1</source>
+        <translation>The calibration certificate could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein %1 gespeichert.</source>
+        <translation>Calibration certificate %1 saved.</translation>
+    </message>
+</context>
+<context>
     <name>TdlgProfileApply</name>
     <message>
         <source>Profil anwenden</source>
@@ -711,6 +932,14 @@ Switch the tare on?</translation>
     <message>
         <source>Die neue Tara wurde nicht bestätigt; nichts geschrieben.</source>
         <translation>The new tare was not confirmed; nothing was written.</translation>
+    </message>
+    <message>
+        <source>&amp;Kalibrierung prüfen…</source>
+        <translation>&amp;Check calibration…</translation>
+    </message>
+    <message>
+        <source>Das Gerät gegen eine Referenz prüfen, justieren und einen Kalibrierschein ausstellen</source>
+        <translation>Check the instrument against a reference, adjust it and issue a calibration certificate</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,222 @@
     </message>
 </context>
 <context>
+    <name>TdlgCalibration</name>
+    <message>
+        <source>Kalibrierung prüfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ablauf und Referenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ablauf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referenz (Typ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seriennummer der Referenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalibrierschein der Referenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messunsicherheit der Referenz (k = 2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toleranz (±)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schutzband der Messunsicherheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auftraggeber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Durchführung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ablauf wählen und starten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wert der Referenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prüfpunkt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prüfling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abw. auf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abw. ab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hysterese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U (k = 2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Justieren…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalibrierschein &amp;speichern…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schl&amp;ießen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, Messbereich %3 … %4 %5, Genauigkeit %6 % der Spanne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Gerät antwortet nicht: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Ablesungen dieser Prüfung sind nicht gespeichert. Trotzdem schließen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte Ablauf, Toleranz und die Referenz (Typ, Seriennummer, Kalibrierschein, Messunsicherheit) angeben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine neue Prüfung beginnen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die laufende Prüfung abbrechen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Antwort: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prüfling: %1 %2 · %3 °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation type="unfinished">interrotto</translation>
+    </message>
+    <message>
+        <source>Abgebrochen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ablauf beendet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 – %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nach Justage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bei Eingang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Justage (Offset %1 %2, Spanne %3) ließe höchstens %4 %2 Abweichung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Justage von %1 %2 schreiben?
+
+Offset: %3 → %4 %5
+Spanne: %6 → %7
+
+Die bisherigen Werte bleiben im Log-Archiv, die Justage kann zurückgenommen werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht bestätigt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Justage ist schreibgeschützt. Bitte den Schreibschutz auf der Seite „Allgemein“ mit der PIN aufheben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Justage konnte nicht geschrieben werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Justage geschrieben. Jetzt die Prüfung nach Justage (as left) starten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„As left“ &amp;starten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalibrierschein speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation type="unfinished">File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Der Kalibrierschein konnte nicht gespeichert werden: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalibrierschein %1 gespeichert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TdlgProfileApply</name>
     <message>
         <source>Profil anwenden</source>
@@ -711,6 +927,14 @@ Attivare la tara?</translation>
     <message>
         <source>Die neue Tara wurde nicht bestätigt; nichts geschrieben.</source>
         <translation>La nuova tara non è stata confermata; non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>&amp;Kalibrierung prüfen…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Gerät gegen eine Referenz prüfen, justieren und einen Kalibrierschein ausstellen</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2347,6 +2571,494 @@ Attivare la tara?</translation>
     </message>
 </context>
 <context>
+    <name>tCalibrationCertificate</name>
+    <message>
+        <source>Kalibrierschein Nr. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seite %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SHA-256 der Ablesungen: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VELK-QVT %1 · erstellt %2</source>
+        <translation type="unfinished">VELK-QVT %1 · creato il %2</translation>
+    </message>
+    <message>
+        <source>Prüfpunkt
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referenz
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prüfling
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abw. auf
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abw. ab
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abw.
+% Spanne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hysterese
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wiederh.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U (k = 2)
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ablesungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größte Abweichung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 (Toleranz ±%3 %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ausgleichsgerade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steigung %1, Achsabschnitt %2 %3; verbliebe höchstens %4 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urteil nach Justage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urteil bei Eingang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation type="unfinished">interrotto</translation>
+    </message>
+    <message>
+        <source>Ort, Datum</source>
+        <translation type="unfinished">Luogo, data</translation>
+    </message>
+    <message>
+        <source>Unterschrift %1</source>
+        <translation type="unfinished">Firma %1</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prüfung eines Druckmessgeräts gegen eine Referenz · Nr. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auftrag</source>
+        <translation type="unfinished">Commessa</translation>
+    </message>
+    <message>
+        <source>Kalibrierstelle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auftraggeber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Durchgeführt von</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalibriergegenstand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation type="unfinished">Strumento</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation type="unfinished">Numero di serie</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation type="unfinished">Firmware</translation>
+    </message>
+    <message>
+        <source>Messbereich</source>
+        <translation type="unfinished">Campo di misura</translation>
+    </message>
+    <message>
+        <source>Genauigkeit laut Gerät</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 % der Spanne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letzte Kalibrierung laut Gerät</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zustand bei Eingang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>betriebsbereit, Justage Offset %1 %2, Spanne %3; Urteil bei Eingang: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referenz und Rückführung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Referenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (Werte von Hand eingegeben)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kalibrierschein der Referenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erweiterte Messunsicherheit (k = 2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 (aus der Genauigkeit der Referenz, %3 % der Spanne, rechteckverteilt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letzte Kalibrierung der Referenz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Rückführung auf nationale Normale ist durch den Kalibrierschein der Referenz belegt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verfahren und Bedingungen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verfahren</source>
+        <translation type="unfinished">Metodo</translation>
+    </message>
+    <message>
+        <source>Ablauf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 Vorbelastungen, %3 Prüfpunkte, %4 Messreihen, Haltezeit %5 s, am Messbereichsende %6 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stabilität</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperatur des Prüflings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Datum der Kalibrierung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation type="unfinished">Risoluzione</translation>
+    </message>
+    <message>
+        <source>Entscheidungsregel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnis bei Eingang (as found)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Justage</source>
+        <translation type="unfinished">Regolazione</translation>
+    </message>
+    <message>
+        <source>Offset vorher / berechnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spanne vorher / berechnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Geschrieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: Offset %2 %3, Spanne %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nein (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergebnis nach Justage (as left)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gesamturteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung fällig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ablesungen (SHA-256)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Ergebnisse beziehen sich nur auf den Kalibriergegenstand zum Zeitpunkt der Kalibrierung. Die Ablesungen sind mit diesem Schein im Log-Archiv abgelegt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Kalibrierschein kann nicht gezeichnet werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tCalibrationCheck</name>
+    <message>
+        <source>Hysterese %1 bei %2 %3 größer als die Toleranz %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abweichung %1 bei %2 %3 außerhalb der Toleranz ±%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht an jedem Prüfpunkt gemessen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abweichung innerhalb der Toleranz, aber im Schutzband der Messunsicherheit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>jede Abweichung und Hysterese innerhalb der Toleranz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schutzband: bestanden bis Toleranz − U, nicht bestanden über der Toleranz, dazwischen keine Aussage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>einfache Annahme: bestanden, wo die Abweichung innerhalb der Toleranz liegt (U angegeben, nicht angerechnet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bestanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nicht bestanden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keine Aussage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erweiterte Messunsicherheit U (k = 2) je Punkt aus: Unsicherheit der Referenz (ihr U / 2), Auflösung, Wiederholbarkeit und Hysterese des Prüflings (je rechteckverteilt, Breite / (2·√3)), quadratisch addiert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tCalibrationRun</name>
+    <message>
+        <source>stabil: in den letzten %1 s ändert sich jeder Wert um höchstens %2 %4, und der Wert liegt höchstens %3 %4 vom Sollwert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorbelastung %1 von %2: %3 halten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vorbelastung %1 von %2: %3 einstellen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druck vom Prüfpunkt %1 wegnehmen, um ihn erneut anzufahren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aufwärts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>abwärts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, Ablesung %2 von %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 halten (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 einstellen (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wert der Referenz bei %1 eingeben (Ablesung %2 von %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ablauf beendet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tCalibrationSequence</name>
+    <message>
+        <source>„%1“: 0 bis %2 Sekunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“: eine ganze Zahl von 0 bis %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 Bytes, größer als ein Prüfablauf sein darf (%3 KiB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kein Prüfablauf (&quot;format&quot;: &quot;%1&quot; fehlt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„formatVersion“ muss eine ganze Zahl ab 1 sein</source>
+        <translation type="unfinished">“formatVersion” deve essere un numero intero da 1 in su</translation>
+    </message>
+    <message>
+        <source>Formatversion %1 ist unbekannt; dieses Programm liest bis %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„id“: Kleinbuchstaben, Ziffern, . _ -; höchstens 64 Zeichen</source>
+        <translation type="unfinished">“id”: lettere minuscole, cifre, . _ -; al massimo 64 caratteri</translation>
+    </message>
+    <message>
+        <source>ein Prüfpunkt in Prozent des Messbereichs erwartet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ein Prüfpunkt liegt zwischen 0 und 100 % des Messbereichs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Prüfpunkte steigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 bis %1 Prüfpunkte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Prüfpunkte reichen von 0 bis 100 % des Messbereichs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„up“ oder „down“ erwartet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>auf eine Reihe aufwärts folgt eine abwärts und umgekehrt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 bis %1 Messreihen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die erste Messreihe geht aufwärts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ein Prüfpunkt über 0 aus „points“ erwartet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„repeatPoints“ und „repeatCount“ nur zusammen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tCalibrationSequences</name>
+    <message>
+        <source>%1: mehr als %2 Dateien; der Ordner wird nicht gelesen</source>
+        <translation type="unfinished">%1: più di %2 file; la cartella non viene letta</translation>
+    </message>
+    <message>
+        <source>%1: kann nicht gelesen werden (%2)</source>
+        <translation type="unfinished">%1: non leggibile (%2)</translation>
+    </message>
+</context>
+<context>
     <name>tChoiceList</name>
     <message>
         <source>Fehler beim Ausführen des Befehls</source>
@@ -2711,6 +3423,25 @@ Attivare la tara?</translation>
     <message>
         <source>unbekannter Fehler %1</source>
         <translation>errore sconosciuto %1</translation>
+    </message>
+</context>
+<context>
+    <name>tKeptCalibrations</name>
+    <message>
+        <source>die Kalibrierung konnte nicht im Archiv abgelegt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Kalibrierungen konnten nicht gelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Kalibrierung konnte nicht gelesen werden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>die Rücknahme der Justage konnte nicht im Archiv vermerkt werden</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4791,6 +5522,10 @@ Sostituire il file?</translation>
     <message>
         <source>Für das simulierte Gerät %1 ist keine COM-Port-Nummer zwischen %2 und %3 frei.</source>
         <translation>Nessun numero di porta COM tra %2 e %3 è libero per lo strumento simulato %1.</translation>
+    </message>
+    <message>
+        <source>Die Druckkurve kann nicht gelesen werden: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
