@@ -324,7 +324,8 @@ void tCalibrateCommand::Prepare()
         throw eCliUsageError(QStringLiteral("--stable-seconds: 0 to 600"));
     const bool guard = mArguments.IsSet(QStringLiteral("guard-band"));
 
-    // The instrument first: a reference without an instrument to check is no use.
+    // The reference first: what is missing of it is wrong usage, told before the instrument is asked anything.
+    ReadReference();
     mContext.WithDevice([&](auto &pInstrument) {
         const tDevice family = [&] {
             if constexpr (std::is_same_v<std::decay_t<decltype(pInstrument)>, tCliVorla>)
@@ -334,7 +335,6 @@ void tCalibrateCommand::Prepare()
         }();
         mRecord.Instrument = Identify(pInstrument, family, &mFacts);
     });
-    ReadReference();
 
     tCalibrationFigures &figures = mRecord.Figures;
     figures.Unit = mRecord.Instrument.Unit;
@@ -486,7 +486,7 @@ void tCalibrateCommand::Print(const tCalibrationRunRecord &pRun)
 {
     const QString unit = mRecord.Figures.Unit;
     tCliOutput::Line(QStringLiteral("%1: %2").arg(pRun.Name, tCalibrationCheck::VerdictText(pRun.Result.Verdict)));
-    tCliOutput::Line(QStringLiteral("point [%1]\treference\tinstrument\terror up\terror down\t%% span\thysteresis\t"
+    tCliOutput::Line(QStringLiteral("point [%1]\treference\tinstrument\terror up\terror down\t% span\thysteresis\t"
                                     "repeatability\tU (k=2)\tverdict")
                          .arg(unit));
     auto number = [](double pValue) { return std::isfinite(pValue) ? tCliValues::Number(pValue) : QStringLiteral("-"); };
@@ -522,9 +522,10 @@ void tCalibrateCommand::Run()
         }
     }
     mRecord.Finished = QDateTime::currentDateTimeUtc();
-    CliCalibration::Keep(mContext, mRecord);
+    // The result first: a certificate that cannot be written loses none of it.
     if (mJson)
         tCliOutput::Raw(tCliOutput::TerminalSafeJson(QJsonDocument(mRecord.Json()).toJson(QJsonDocument::Indented)));
+    CliCalibration::Keep(mContext, mRecord);
     const tCalibrationVerdict verdict = mRecord.Verdict();
     mContext.SetExitStatus(verdict == tCalibrationVerdict::Pass   ? 0
                            : verdict == tCalibrationVerdict::Fail ? tCliProgram::cExitTestFailed
@@ -681,7 +682,7 @@ QList<tCliCommand> CalibrateCommands()
         "a Tesmo's port number, vorla:ADDRESS or vorlasf6:ADDRESS), or its values are typed in at each point\n"
         "(--manual; its type, serial number, certificate and uncertainty given once are remembered). Per point:\n"
         "error, error in % of the span, hysteresis, repeatability and the expanded uncertainty (k = 2), judged\n"
-        "against the tolerance (the instrument's accuracy, or --tolerance: a value in its unit or N%% of the span)\n"
+        "against the tolerance (the instrument's accuracy, or --tolerance: a value in its unit or N% of the span)\n"
         "by simple acceptance or --guard-band. --adjust computes the offset and span that minimise the errors\n"
         "(least squares), asks before it writes them (--pin for a write-protected adjustment), then runs the check\n"
         "again as left. The result is kept in the log archive with its readings, the old adjustment among them.\n"

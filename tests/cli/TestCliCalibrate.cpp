@@ -125,11 +125,7 @@ private slots:
         QCOMPARE(outcome.Result.value("readingsSha256").toString().size(), 64);
 
         // The certificate: its number on every page, the parties, both tables, the rule and the digest.
-        QProcess text;
-        TestChildren::EndWithTest(text);
-        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), certificate, QStringLiteral("-")});
-        QVERIFY(text.waitForFinished(60000));
-        const QString pdf = QString::fromUtf8(text.readAllStandardOutput());
+        const QString pdf = PdfText(certificate);
         const QRegularExpressionMatch number =
             QRegularExpression(QStringLiteral("Kalibrierschein Nr\\. (\\S+)")).match(pdf);
         QVERIFY2(number.hasMatch(), qPrintable(pdf));
@@ -182,7 +178,8 @@ private slots:
     void hysteresisBeyondTheTolerance()
     {
         Start(SensorError(0.0, 1.0, 0.05));
-        const tOutcome outcome = Calibrate({}, {});
+        const QString certificate = mFiles.filePath(QStringLiteral("failed.pdf"));
+        const tOutcome outcome = Calibrate({"--certificate", certificate, "--language", "en"}, {});
         QVERIFY2(outcome.ExitCode == 3, outcome.Err.right(1500).constData());
         const QJsonObject asFound = outcome.Result.value("asFound").toObject();
         QCOMPARE(asFound.value("verdict").toString(), QStringLiteral("fail"));
@@ -190,9 +187,58 @@ private slots:
                  qPrintable(asFound.value("reason").toString()));
         QVERIFY(std::abs(asFound.value("largestHysteresis").toDouble() - 0.05) < 1e-4);
         QVERIFY(!outcome.Result.contains("asLeft"));
+        // The certificate in English.
+        const QString pdf = PdfText(certificate);
+        for (const char *expected : {"Calibration certificate no. 41001234-", "Result as found", "Overall verdict: failed",
+                                     "hysteresis 0.05"})
+            QVERIFY2(pdf.contains(QString::fromUtf8(expected)), qPrintable(pdf));
+    }
+
+    // Wrong usage is told before anything is sent (exit status 2): the reference missing or given twice, a
+    // sequence file that is none (with its line and column), a typed-in reference not described.
+    void wrongUsage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected");
+        const QString port = QString::number(cInstrumentPort);
+        QTest::newRow("no reference") << QStringList{"calibrate", "--port", port, "--sequence", "C"} << "--reference DEVICE or --manual";
+        QTest::newRow("two references") << QStringList{"calibrate", "--port", port, "--sequence", "C", "--manual", "--reference", "5"}
+                                        << "--reference DEVICE or --manual";
+        QTest::newRow("no sequence") << QStringList{"calibrate", "--port", port, "--manual"} << "--sequence";
+        QTest::newRow("unknown sequence") << QStringList{"calibrate", "--port", port, "--manual", "--sequence", "D"}
+                                          << "neither a sequence";
+        QTest::newRow("broken sequence file") << QStringList{"calibrate", "--port", port, "--manual", "--sequence", "BROKEN"}
+                                              << "broken.json, line 1, column 12";
+        QTest::newRow("reference not described") << QStringList{"calibrate", "--port", port, "--manual", "--sequence", "C"}
+                                                 << "--reference-type";
+    }
+
+    void wrongUsage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        Start(tSimSensorError());
+        const QString broken = mFiles.filePath(QStringLiteral("broken.json"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"format\": ");
+        file.close();
+        arguments.replaceInStrings(QStringLiteral("BROKEN"), broken);
+        const tCliRun run = mRunner->Run(arguments);
+        QCOMPARE(run.ExitCode, 2);
+        QVERIFY2(run.ErrorLine().contains(expected), run.Err.constData());
+        QVERIFY(mInstrument->ReceivedCommands().isEmpty());
     }
 
 private:
+    static QString PdfText(const QString &pFile)
+    {
+        QProcess text;
+        TestChildren::EndWithTest(text);
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pFile, QStringLiteral("-")});
+        return text.waitForFinished(60000) ? QString::fromUtf8(text.readAllStandardOutput()) : QString();
+    }
+
     void Start(const tSimSensorError &pError)
     {
         mInstrument.reset();
