@@ -35,7 +35,11 @@ constexpr int cIntervalMs = 500;
 
 QString Shown(double pValue, int pDecimals)
 {
-    return std::isfinite(pValue) ? tLocaleNumber::Fixed(pValue, pDecimals) : QStringLiteral("–");
+    if (!std::isfinite(pValue))
+        return QStringLiteral("–");
+    // No "-0,0000" for a value that rounds to nothing.
+    const double rounded = std::round(pValue * std::pow(10.0, pDecimals)) / std::pow(10.0, pDecimals);
+    return tLocaleNumber::Fixed(rounded == 0 ? 0.0 : rounded, pDecimals);
 }
 } // namespace
 
@@ -121,6 +125,7 @@ TdlgCalibration::TdlgCalibration(std::unique_ptr<iCalibrationDevice> pDevice, QW
     mTable->setHorizontalHeaderLabels({tr("Prüfpunkt"), tr("Referenz"), tr("Prüfling"), tr("Abw. auf"), tr("Abw. ab"),
                                        tr("Hysterese"), tr("U (k = 2)"), tr("Urteil")});
     mTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    mTable->horizontalHeader()->setSectionResizeMode(7, QHeaderView::ResizeToContents);
     mTable->verticalHeader()->hide();
     mTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mTable->setMinimumHeight(140);
@@ -172,6 +177,8 @@ TdlgCalibration::TdlgCalibration(std::unique_ptr<iCalibrationDevice> pDevice, QW
         mInstrument->setText(tr("Das Gerät antwortet nicht: %1").arg(QString::fromUtf8(error.what())));
         mStart->setEnabled(false);
     }
+    // Never narrower than its buttons, whose words would be cut.
+    setMinimumWidth(buttons->sizeHint().width() + layout->contentsMargins().left() + layout->contentsMargins().right());
     resize(760, 680);
 }
 
@@ -345,9 +352,8 @@ void TdlgCalibration::ShowResult(const tCalibrationRunRecord &pRun)
     const tCalibrationAdjustment &fit = pRun.Result.Adjustment;
     if (fit.Valid && pRun.Name != u"as left")
         text += u'\n' + tr("Eine Justage (Offset %1 %2, Spanne %3) ließe höchstens %4 %2 Abweichung.")
-                            .arg(tLocaleNumber::Shortest(fit.NewOffset(mFacts.Offset)), mRecord.Figures.Unit,
-                                 tLocaleNumber::Shortest(fit.NewSpan(mFacts.Span)),
-                                 Shown(fit.LargestResidual, decimals));
+                            .arg(Shown(fit.NewOffset(mFacts.Offset), decimals + 1), mRecord.Figures.Unit,
+                                 Shown(fit.NewSpan(mFacts.Span), 7), Shown(std::abs(fit.LargestResidual), decimals));
     mVerdict->setText(text);
 }
 
@@ -366,8 +372,10 @@ void TdlgCalibration::Adjust()
                   tr("Die Justage von %1 %2 schreiben?\n\nOffset: %3 → %4 %5\nSpanne: %6 → %7\n\nDie bisherigen Werte "
                      "bleiben im Log-Archiv, die Justage kann zurückgenommen werden.")
                       .arg(mRecord.Instrument.Model, mRecord.Instrument.Serial,
-                           tLocaleNumber::Shortest(adjustment.OldOffset), tLocaleNumber::Shortest(adjustment.NewOffset),
-                           unit, tLocaleNumber::Shortest(adjustment.OldSpan), tLocaleNumber::Shortest(adjustment.NewSpan)),
+                           tLocaleNumber::Shortest(adjustment.OldOffset),
+                           Shown(adjustment.NewOffset,
+                                 tLocaleNumber::DecimalsForRange(mRecord.Figures.RangeLow, mRecord.Figures.RangeHigh) + 1),
+                           unit, tLocaleNumber::Shortest(adjustment.OldSpan), Shown(adjustment.NewSpan, 7)),
                   false)) {
         adjustment.Refused = tr("nicht bestätigt");
         return;
