@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(check.value("number").toString(), number.captured(1));
         QVERIFY(check.value("adjusted").toBool());
         QCOMPARE(check.value("verdict").toString(), QStringLiteral("pass"));
-        QCOMPARE(check.value("nextDue").toString(), QDate::currentDate().addDays(365).toString(Qt::ISODate));
+        QCOMPARE(check.value("nextDue").toString(), QDateTime::currentDateTimeUtc().date().addDays(365).toString(Qt::ISODate));
         QVERIFY(std::abs(check.value("asFoundLargestError").toDouble() - asFound.value("largestError").toDouble()) < 1e-12);
         // The kept certificate is the file written.
         const QString kept = mFiles.filePath(QStringLiteral("kept.pdf"));
