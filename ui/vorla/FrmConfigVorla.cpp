@@ -525,7 +525,7 @@ void TfrmConfigVorla::changeEvent(QEvent *pEvent)
         ShowSettingLabels();
         ShowDateFormats();
     }
-    TfrmConfigBase::changeEvent(pEvent);
+    TfrmConfigInstrument::changeEvent(pEvent);
 }
 
 void TfrmConfigVorla::ShowSettingLabels()
