@@ -137,171 +137,171 @@
     <name>TdlgCalibration</name>
     <message>
         <source>Kalibrierung prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier l&apos;étalonnage</translation>
     </message>
     <message>
         <source>Ablauf und Referenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Séquence et référence</translation>
     </message>
     <message>
         <source>Ablauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Séquence</translation>
     </message>
     <message>
         <source>Referenz (Typ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence (type)</translation>
     </message>
     <message>
         <source>Seriennummer der Referenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série de la référence</translation>
     </message>
     <message>
         <source>Kalibrierschein der Referenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificat d&apos;étalonnage de la référence</translation>
     </message>
     <message>
         <source>Messunsicherheit der Referenz (k = 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Incertitude de la référence (k = 2)</translation>
     </message>
     <message>
         <source>Toleranz (±)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolérance (±)</translation>
     </message>
     <message>
         <source>Schutzband der Messunsicherheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande de garde de l&apos;incertitude</translation>
     </message>
     <message>
         <source>Auftraggeber</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <source>Durchführung</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécution</translation>
     </message>
     <message>
         <source>Ablauf wählen und starten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une séquence et démarrer.</translation>
     </message>
     <message>
         <source>Wert der Referenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de la référence</translation>
     </message>
     <message>
         <source>Ü&amp;bernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prendre</translation>
     </message>
     <message>
         <source>Prüfpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Point d&apos;essai</translation>
     </message>
     <message>
         <source>Referenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence</translation>
     </message>
     <message>
         <source>Prüfling</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument</translation>
     </message>
     <message>
         <source>Abw. auf</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart mont.</translation>
     </message>
     <message>
         <source>Abw. ab</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart desc.</translation>
     </message>
     <message>
         <source>Hysterese</source>
-        <translation type="unfinished"></translation>
+        <translation>Hystérésis</translation>
     </message>
     <message>
         <source>U (k = 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>U (k = 2)</translation>
     </message>
     <message>
         <source>Urteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdict</translation>
     </message>
     <message>
         <source>&amp;Starten</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Démarrer</translation>
     </message>
     <message>
         <source>&amp;Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Interrompre</translation>
     </message>
     <message>
         <source>&amp;Justieren…</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;juster…</translation>
     </message>
     <message>
         <source>Kalibrierschein &amp;speichern…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer le certificat d&apos;étalonnage…</translation>
     </message>
     <message>
         <source>Schl&amp;ießen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>%1 %2, Messbereich %3 … %4 %5, Genauigkeit %6 % der Spanne</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, étendue de mesure %3 … %4 %5, exactitude %6 % de l&apos;étendue</translation>
     </message>
     <message>
         <source>Das Gerät antwortet nicht: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;instrument ne répond pas : %1</translation>
     </message>
     <message>
         <source>Die Ablesungen dieser Prüfung sind nicht gespeichert. Trotzdem schließen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lectures de cette vérification ne sont pas enregistrées. Fermer quand même ?</translation>
     </message>
     <message>
         <source>Bitte Ablauf, Toleranz und die Referenz (Typ, Seriennummer, Kalibrierschein, Messunsicherheit) angeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez indiquer la séquence, la tolérance et la référence (type, numéro de série, certificat d&apos;étalonnage, incertitude).</translation>
     </message>
     <message>
         <source>Eine neue Prüfung beginnen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer une nouvelle vérification ?</translation>
     </message>
     <message>
         <source>Die laufende Prüfung abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompre la vérification en cours ?</translation>
     </message>
     <message>
         <source>Keine Antwort: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de réponse : %1</translation>
     </message>
     <message>
         <source>Prüfling: %1 %2 · %3 °C</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument : %1 %2 · %3 °C</translation>
     </message>
     <message>
         <source>abgebrochen</source>
-        <translation type="unfinished">interrompu</translation>
+        <translation>interrompu</translation>
     </message>
     <message>
         <source>Abgebrochen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompu.</translation>
     </message>
     <message>
         <source>Ablauf beendet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Séquence terminée.</translation>
     </message>
     <message>
         <source>%1: %2 – %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 – %3</translation>
     </message>
     <message>
         <source>Nach Justage</source>
-        <translation type="unfinished"></translation>
+        <translation>Après ajustage</translation>
     </message>
     <message>
         <source>Bei Eingang</source>
-        <translation type="unfinished"></translation>
+        <translation>À réception</translation>
     </message>
     <message>
         <source>Eine Justage (Offset %1 %2, Spanne %3) ließe höchstens %4 %2 Abweichung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ajustage (offset %1 %2, étendue %3) laisserait au plus %4 %2 d&apos;écart.</translation>
     </message>
     <message>
         <source>Die Justage von %1 %2 schreiben?
@@ -310,43 +310,48 @@ Offset: %3 → %4 %5
 Spanne: %6 → %7
 
 Die bisherigen Werte bleiben im Log-Archiv, die Justage kann zurückgenommen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire l&apos;ajustage de %1 %2 ?
+
+Offset : %3 → %4 %5
+Étendue : %6 → %7
+
+Les valeurs actuelles restent dans l&apos;archive des enregistrements ; l&apos;ajustage peut être annulé.</translation>
     </message>
     <message>
         <source>nicht bestätigt</source>
-        <translation type="unfinished"></translation>
+        <translation>non confirmé</translation>
     </message>
     <message>
         <source>Die Justage ist schreibgeschützt. Bitte den Schreibschutz auf der Seite „Allgemein“ mit der PIN aufheben.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ajustage est protégé en écriture. Levez la protection avec le PIN sur la page « Général ».</translation>
     </message>
     <message>
         <source>Die Justage konnte nicht geschrieben werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ajustage n&apos;a pas pu être écrit : %1</translation>
     </message>
     <message>
         <source>Justage geschrieben. Jetzt die Prüfung nach Justage (as left) starten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustage écrit. Démarrez maintenant la vérification après ajustage (as left).</translation>
     </message>
     <message>
         <source>„As left“ &amp;starten</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Démarrer « as left »</translation>
     </message>
     <message>
         <source>Kalibrierschein speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le certificat d&apos;étalonnage</translation>
     </message>
     <message>
         <source>PDF-Dateien (*.pdf)</source>
-        <translation type="unfinished">Fichiers PDF (*.pdf)</translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Der Kalibrierschein konnte nicht gespeichert werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le certificat d&apos;étalonnage n&apos;a pas pu être enregistré : %1</translation>
     </message>
     <message>
         <source>Kalibrierschein %1 gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificat d&apos;étalonnage %1 enregistré.</translation>
     </message>
 </context>
 <context>
@@ -930,11 +935,11 @@ Activer la tare&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Kalibrierung prüfen…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vérifier l&apos;étalonnage…</translation>
     </message>
     <message>
         <source>Das Gerät gegen eine Referenz prüfen, justieren und einen Kalibrierschein ausstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier l&apos;instrument par rapport à une référence, l&apos;ajuster et établir un certificat d&apos;étalonnage</translation>
     </message>
 </context>
 <context>
@@ -2574,488 +2579,497 @@ Activer la tare&#xa0;?</translation>
     <name>tCalibrationCertificate</name>
     <message>
         <source>Kalibrierschein Nr. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificat d&apos;étalonnage n° %1</translation>
     </message>
     <message>
         <source>Seite %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 / %2</translation>
     </message>
     <message>
         <source>SHA-256 der Ablesungen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 des lectures : %1</translation>
     </message>
     <message>
         <source>VELK-QVT %1 · erstellt %2</source>
-        <translation type="unfinished">VELK-QVT %1 · établi le %2</translation>
+        <translation>VELK-QVT %1 · créé le %2</translation>
     </message>
     <message>
         <source>Prüfpunkt
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Point d&apos;essai
+%1</translation>
     </message>
     <message>
         <source>Referenz
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence
+%1</translation>
     </message>
     <message>
         <source>Prüfling
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument
+%1</translation>
     </message>
     <message>
         <source>Abw. auf
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart mont.
+%1</translation>
     </message>
     <message>
         <source>Abw. ab
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart desc.
+%1</translation>
     </message>
     <message>
         <source>Abw.
 % Spanne</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart
+% étendue</translation>
     </message>
     <message>
         <source>Hysterese
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hystérésis
+%1</translation>
     </message>
     <message>
         <source>Wiederh.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Répétab.
+%1</translation>
     </message>
     <message>
         <source>U (k = 2)
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>U (k = 2)
+%1</translation>
     </message>
     <message>
         <source>Urteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdict</translation>
     </message>
     <message>
         <source>Ablesungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectures</translation>
     </message>
     <message>
         <source>Größte Abweichung</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart maximal</translation>
     </message>
     <message>
         <source>%1 %2 (Toleranz ±%3 %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (tolérance ±%3 %2)</translation>
     </message>
     <message>
         <source>Zeitraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Période</translation>
     </message>
     <message>
         <source>Ausgleichsgerade</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite des moindres carrés</translation>
     </message>
     <message>
         <source>Steigung %1, Achsabschnitt %2 %3; verbliebe höchstens %4 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Pente %1, ordonnée %2 %3 ; resterait au plus %4 %3</translation>
     </message>
     <message>
         <source>Abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompu</translation>
     </message>
     <message>
         <source>ja</source>
-        <translation type="unfinished"></translation>
+        <translation>oui</translation>
     </message>
     <message>
         <source>Urteil nach Justage</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdict après ajustage</translation>
     </message>
     <message>
         <source>Urteil bei Eingang</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdict à réception</translation>
     </message>
     <message>
         <source>abgebrochen</source>
-        <translation type="unfinished">interrompu</translation>
+        <translation>interrompu</translation>
     </message>
     <message>
         <source>Ort, Datum</source>
-        <translation type="unfinished">Lieu, date</translation>
+        <translation>Lieu, date</translation>
     </message>
     <message>
         <source>Unterschrift %1</source>
-        <translation type="unfinished">Signature %1</translation>
+        <translation>Signature %1</translation>
     </message>
     <message>
         <source>Kalibrierschein</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificat d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Prüfung eines Druckmessgeräts gegen eine Referenz · Nr. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification d&apos;un manomètre numérique par rapport à une référence · n° %1</translation>
     </message>
     <message>
         <source>Auftrag</source>
-        <translation type="unfinished">Commande</translation>
+        <translation>Commande</translation>
     </message>
     <message>
         <source>Kalibrierstelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratoire d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Auftraggeber</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <source>Durchgeführt von</source>
-        <translation type="unfinished"></translation>
+        <translation>Réalisé par</translation>
     </message>
     <message>
         <source>Kalibriergegenstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Objet étalonné</translation>
     </message>
     <message>
         <source>Gerät</source>
-        <translation type="unfinished">Appareil</translation>
+        <translation>Instrument</translation>
     </message>
     <message>
         <source>Seriennummer</source>
-        <translation type="unfinished">Numéro de série</translation>
+        <translation>Numéro de série</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished">Micrologiciel</translation>
+        <translation>Micrologiciel</translation>
     </message>
     <message>
         <source>Messbereich</source>
-        <translation type="unfinished">Étendue de mesure</translation>
+        <translation>Étendue de mesure</translation>
     </message>
     <message>
         <source>Genauigkeit laut Gerät</source>
-        <translation type="unfinished"></translation>
+        <translation>Exactitude indiquée par l&apos;instrument</translation>
     </message>
     <message>
         <source>%1 % der Spanne</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % de l&apos;étendue</translation>
     </message>
     <message>
         <source>Letzte Kalibrierung laut Gerät</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier étalonnage indiqué par l&apos;instrument</translation>
     </message>
     <message>
         <source>Zustand bei Eingang</source>
-        <translation type="unfinished"></translation>
+        <translation>État à réception</translation>
     </message>
     <message>
         <source>betriebsbereit, Justage Offset %1 %2, Spanne %3; Urteil bei Eingang: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>en état de marche, ajustage offset %1 %2, étendue %3 ; verdict à réception : %4</translation>
     </message>
     <message>
         <source>Referenz und Rückführung</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence et traçabilité</translation>
     </message>
     <message>
         <source>Referenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence</translation>
     </message>
     <message>
         <source>%1 (Werte von Hand eingegeben)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (valeurs saisies à la main)</translation>
     </message>
     <message>
         <source>Kalibrierschein der Referenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificat d&apos;étalonnage de la référence</translation>
     </message>
     <message>
         <source>Erweiterte Messunsicherheit (k = 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Incertitude élargie (k = 2)</translation>
     </message>
     <message>
         <source>%1 %2 (aus der Genauigkeit der Referenz, %3 % der Spanne, rechteckverteilt)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (d&apos;après l&apos;exactitude de la référence, %3 % de l&apos;étendue, loi rectangulaire)</translation>
     </message>
     <message>
         <source>Letzte Kalibrierung der Referenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier étalonnage de la référence</translation>
     </message>
     <message>
         <source>Die Rückführung auf nationale Normale ist durch den Kalibrierschein der Referenz belegt.</source>
-        <translation type="unfinished"></translation>
+        <translation>La traçabilité aux étalons nationaux est attestée par le certificat d&apos;étalonnage de la référence.</translation>
     </message>
     <message>
         <source>Verfahren und Bedingungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthode et conditions</translation>
     </message>
     <message>
         <source>Verfahren</source>
-        <translation type="unfinished">Méthode</translation>
+        <translation>Méthode</translation>
     </message>
     <message>
         <source>Ablauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Séquence</translation>
     </message>
     <message>
         <source>%1: %2 Vorbelastungen, %3 Prüfpunkte, %4 Messreihen, Haltezeit %5 s, am Messbereichsende %6 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 précharges, %3 points d&apos;essai, %4 séries, maintien %5 s, en fin d&apos;étendue %6 s</translation>
     </message>
     <message>
         <source>Stabilität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilité</translation>
     </message>
     <message>
         <source>Temperatur des Prüflings</source>
-        <translation type="unfinished"></translation>
+        <translation>Température de l&apos;instrument</translation>
     </message>
     <message>
         <source>Datum der Kalibrierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolérance</translation>
     </message>
     <message>
         <source>Auflösung</source>
-        <translation type="unfinished">Résolution</translation>
+        <translation>Résolution</translation>
     </message>
     <message>
         <source>Entscheidungsregel</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle de décision</translation>
     </message>
     <message>
         <source>Ergebnis bei Eingang (as found)</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat à réception (as found)</translation>
     </message>
     <message>
         <source>Justage</source>
-        <translation type="unfinished">Ajustage</translation>
+        <translation>Ajustage</translation>
     </message>
     <message>
         <source>Offset vorher / berechnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset avant / calculé</translation>
     </message>
     <message>
         <source>Spanne vorher / berechnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Étendue avant / calculée</translation>
     </message>
     <message>
         <source>Geschrieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit</translation>
     </message>
     <message>
         <source>%1: Offset %2 %3, Spanne %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : offset %2 %3, étendue %4</translation>
     </message>
     <message>
         <source>nein (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>non (%1)</translation>
     </message>
     <message>
         <source>Ergebnis nach Justage (as left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat après ajustage (as left)</translation>
     </message>
     <message>
         <source>Gesamturteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdict global</translation>
     </message>
     <message>
         <source>Nächste Kalibrierung fällig</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochain étalonnage</translation>
     </message>
     <message>
         <source>Ablesungen (SHA-256)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectures (SHA-256)</translation>
     </message>
     <message>
         <source>Die Ergebnisse beziehen sich nur auf den Kalibriergegenstand zum Zeitpunkt der Kalibrierung. Die Ablesungen sind mit diesem Schein im Log-Archiv abgelegt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats ne concernent que l&apos;objet étalonné au moment de l&apos;étalonnage. Les lectures sont conservées avec ce certificat dans l&apos;archive des enregistrements.</translation>
     </message>
     <message>
         <source>Der Kalibrierschein kann nicht gezeichnet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le certificat d&apos;étalonnage ne peut pas être dessiné.</translation>
     </message>
 </context>
 <context>
     <name>tCalibrationCheck</name>
     <message>
         <source>Hysterese %1 bei %2 %3 größer als die Toleranz %4</source>
-        <translation type="unfinished"></translation>
+        <translation>hystérésis %1 à %2 %3 supérieure à la tolérance %4</translation>
     </message>
     <message>
         <source>Abweichung %1 bei %2 %3 außerhalb der Toleranz ±%4</source>
-        <translation type="unfinished"></translation>
+        <translation>écart %1 à %2 %3 hors de la tolérance ±%4</translation>
     </message>
     <message>
         <source>nicht an jedem Prüfpunkt gemessen</source>
-        <translation type="unfinished"></translation>
+        <translation>pas mesuré à chaque point d&apos;essai</translation>
     </message>
     <message>
         <source>Abweichung innerhalb der Toleranz, aber im Schutzband der Messunsicherheit</source>
-        <translation type="unfinished"></translation>
+        <translation>écart dans la tolérance, mais dans la bande de garde de l&apos;incertitude</translation>
     </message>
     <message>
         <source>jede Abweichung und Hysterese innerhalb der Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>tout écart et toute hystérésis dans la tolérance</translation>
     </message>
     <message>
         <source>Schutzband: bestanden bis Toleranz − U, nicht bestanden über der Toleranz, dazwischen keine Aussage</source>
-        <translation type="unfinished"></translation>
+        <translation>bande de garde : conforme jusqu&apos;à tolérance − U, non conforme au-delà de la tolérance, sans conclusion entre les deux</translation>
     </message>
     <message>
         <source>einfache Annahme: bestanden, wo die Abweichung innerhalb der Toleranz liegt (U angegeben, nicht angerechnet)</source>
-        <translation type="unfinished"></translation>
+        <translation>acceptation simple : conforme là où l&apos;écart est dans la tolérance (U indiquée, non prise en compte)</translation>
     </message>
     <message>
         <source>bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation>conforme</translation>
     </message>
     <message>
         <source>nicht bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation>non conforme</translation>
     </message>
     <message>
         <source>keine Aussage</source>
-        <translation type="unfinished"></translation>
+        <translation>sans conclusion</translation>
     </message>
     <message>
         <source>Erweiterte Messunsicherheit U (k = 2) je Punkt aus: Unsicherheit der Referenz (ihr U / 2), Auflösung, Wiederholbarkeit und Hysterese des Prüflings (je rechteckverteilt, Breite / (2·√3)), quadratisch addiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incertitude élargie U (k = 2) par point à partir de : incertitude de la référence (son U / 2), résolution, répétabilité et hystérésis de l&apos;instrument (chacune rectangulaire, largeur / (2·√3)), sommées quadratiquement.</translation>
     </message>
 </context>
 <context>
     <name>tCalibrationRun</name>
     <message>
         <source>stabil: in den letzten %1 s ändert sich jeder Wert um höchstens %2 %4, und der Wert liegt höchstens %3 %4 vom Sollwert</source>
-        <translation type="unfinished"></translation>
+        <translation>stable : sur les dernières %1 s chaque valeur varie d&apos;au plus %2 %4 et la valeur est à au plus %3 %4 de la consigne</translation>
     </message>
     <message>
         <source>Vorbelastung %1 von %2: %3 halten</source>
-        <translation type="unfinished"></translation>
+        <translation>Précharge %1 sur %2 : maintenir %3</translation>
     </message>
     <message>
         <source>Vorbelastung %1 von %2: %3 einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Précharge %1 sur %2 : régler %3</translation>
     </message>
     <message>
         <source>Druck vom Prüfpunkt %1 wegnehmen, um ihn erneut anzufahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Éloigner la pression du point d&apos;essai %1 pour l&apos;approcher de nouveau</translation>
     </message>
     <message>
         <source>aufwärts</source>
-        <translation type="unfinished"></translation>
+        <translation>montant</translation>
     </message>
     <message>
         <source>abwärts</source>
-        <translation type="unfinished"></translation>
+        <translation>descendant</translation>
     </message>
     <message>
         <source>%1, Ablesung %2 von %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, lecture %2 sur %3</translation>
     </message>
     <message>
         <source>%1 halten (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenir %1 (%2)</translation>
     </message>
     <message>
         <source>%1 einstellen (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler %1 (%2)</translation>
     </message>
     <message>
         <source>Wert der Referenz bei %1 eingeben (Ablesung %2 von %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir la valeur de la référence à %1 (lecture %2 sur %3)</translation>
     </message>
     <message>
         <source>Ablauf beendet</source>
-        <translation type="unfinished"></translation>
+        <translation>Séquence terminée</translation>
     </message>
 </context>
 <context>
     <name>tCalibrationSequence</name>
     <message>
         <source>„%1“: 0 bis %2 Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » : de 0 à %2 secondes</translation>
     </message>
     <message>
         <source>„%1“: eine ganze Zahl von 0 bis %2</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » : un nombre entier de 0 à %2</translation>
     </message>
     <message>
         <source>%1: %2 Bytes, größer als ein Prüfablauf sein darf (%3 KiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 octets, plus qu&apos;une séquence ne peut en contenir (%3 Kio)</translation>
     </message>
     <message>
         <source>kein Prüfablauf (&quot;format&quot;: &quot;%1&quot; fehlt)</source>
-        <translation type="unfinished"></translation>
+        <translation>pas une séquence (&quot;format&quot;: &quot;%1&quot; manque)</translation>
     </message>
     <message>
         <source>„formatVersion“ muss eine ganze Zahl ab 1 sein</source>
-        <translation type="unfinished">«&#xa0;formatVersion&#xa0;» doit être un nombre entier à partir de 1</translation>
+        <translation>« formatVersion » doit être un nombre entier à partir de 1</translation>
     </message>
     <message>
         <source>Formatversion %1 ist unbekannt; dieses Programm liest bis %2</source>
-        <translation type="unfinished"></translation>
+        <translation>version de format %1 inconnue ; ce programme lit jusqu&apos;à la %2</translation>
     </message>
     <message>
         <source>„id“: Kleinbuchstaben, Ziffern, . _ -; höchstens 64 Zeichen</source>
-        <translation type="unfinished">«&#xa0;id&#xa0;»&#xa0;: lettres minuscules, chiffres, . _ -&#xa0;; au plus 64 caractères</translation>
+        <translation>« id » : minuscules, chiffres, . _ - ; 64 caractères au plus</translation>
     </message>
     <message>
         <source>ein Prüfpunkt in Prozent des Messbereichs erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>un point d&apos;essai en pourcentage de l&apos;étendue de mesure est attendu</translation>
     </message>
     <message>
         <source>ein Prüfpunkt liegt zwischen 0 und 100 % des Messbereichs</source>
-        <translation type="unfinished"></translation>
+        <translation>un point d&apos;essai se situe entre 0 et 100 % de l&apos;étendue de mesure</translation>
     </message>
     <message>
         <source>die Prüfpunkte steigen</source>
-        <translation type="unfinished"></translation>
+        <translation>les points d&apos;essai sont croissants</translation>
     </message>
     <message>
         <source>2 bis %1 Prüfpunkte</source>
-        <translation type="unfinished"></translation>
+        <translation>2 à %1 points d&apos;essai</translation>
     </message>
     <message>
         <source>die Prüfpunkte reichen von 0 bis 100 % des Messbereichs</source>
-        <translation type="unfinished"></translation>
+        <translation>les points d&apos;essai vont de 0 à 100 % de l&apos;étendue de mesure</translation>
     </message>
     <message>
         <source>„up“ oder „down“ erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>« up » ou « down » attendu</translation>
     </message>
     <message>
         <source>auf eine Reihe aufwärts folgt eine abwärts und umgekehrt</source>
-        <translation type="unfinished"></translation>
+        <translation>une série montante est suivie d&apos;une descendante et inversement</translation>
     </message>
     <message>
         <source>1 bis %1 Messreihen</source>
-        <translation type="unfinished"></translation>
+        <translation>1 à %1 séries</translation>
     </message>
     <message>
         <source>die erste Messreihe geht aufwärts</source>
-        <translation type="unfinished"></translation>
+        <translation>la première série est montante</translation>
     </message>
     <message>
         <source>ein Prüfpunkt über 0 aus „points“ erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>un point d&apos;essai supérieur à 0 de « points » est attendu</translation>
     </message>
     <message>
         <source>„repeatPoints“ und „repeatCount“ nur zusammen</source>
-        <translation type="unfinished"></translation>
+        <translation>« repeatPoints » et « repeatCount » seulement ensemble</translation>
     </message>
 </context>
 <context>
     <name>tCalibrationSequences</name>
     <message>
         <source>%1: mehr als %2 Dateien; der Ordner wird nicht gelesen</source>
-        <translation type="unfinished">%1&#xa0;: plus de %2 fichiers&#xa0;; le dossier n&apos;est pas lu</translation>
+        <translation>%1 : plus de %2 fichiers ; le dossier n&apos;est pas lu</translation>
     </message>
     <message>
         <source>%1: kann nicht gelesen werden (%2)</source>
-        <translation type="unfinished">%1&#xa0;: illisible (%2)</translation>
+        <translation>%1 : lecture impossible (%2)</translation>
     </message>
 </context>
 <context>
@@ -3429,19 +3443,19 @@ Activer la tare&#xa0;?</translation>
     <name>tKeptCalibrations</name>
     <message>
         <source>die Kalibrierung konnte nicht im Archiv abgelegt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;étalonnage n&apos;a pas pu être conservé dans l&apos;archive</translation>
     </message>
     <message>
         <source>die Kalibrierungen konnten nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>les étalonnages n&apos;ont pas pu être lus</translation>
     </message>
     <message>
         <source>die Kalibrierung konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;étalonnage n&apos;a pas pu être lu</translation>
     </message>
     <message>
         <source>die Rücknahme der Justage konnte nicht im Archiv vermerkt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;annulation de l&apos;ajustage n&apos;a pas pu être notée dans l&apos;archive</translation>
     </message>
 </context>
 <context>
@@ -5525,7 +5539,7 @@ Remplacer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>Die Druckkurve kann nicht gelesen werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La courbe de pression ne peut pas être lue : %1</translation>
     </message>
 </context>
 <context>

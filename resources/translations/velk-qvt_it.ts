@@ -137,171 +137,171 @@
     <name>TdlgCalibration</name>
     <message>
         <source>Kalibrierung prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica taratura</translation>
     </message>
     <message>
         <source>Ablauf und Referenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenza e riferimento</translation>
     </message>
     <message>
         <source>Ablauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenza</translation>
     </message>
     <message>
         <source>Referenz (Typ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Riferimento (tipo)</translation>
     </message>
     <message>
         <source>Seriennummer der Referenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie del riferimento</translation>
     </message>
     <message>
         <source>Kalibrierschein der Referenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificato di taratura del riferimento</translation>
     </message>
     <message>
         <source>Messunsicherheit der Referenz (k = 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Incertezza del riferimento (k = 2)</translation>
     </message>
     <message>
         <source>Toleranz (±)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolleranza (±)</translation>
     </message>
     <message>
         <source>Schutzband der Messunsicherheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Banda di guardia dell&apos;incertezza</translation>
     </message>
     <message>
         <source>Auftraggeber</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente</translation>
     </message>
     <message>
         <source>Durchführung</source>
-        <translation type="unfinished"></translation>
+        <translation>Esecuzione</translation>
     </message>
     <message>
         <source>Ablauf wählen und starten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere una sequenza e avviare.</translation>
     </message>
     <message>
         <source>Wert der Referenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore del riferimento</translation>
     </message>
     <message>
         <source>Ü&amp;bernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acquisisci</translation>
     </message>
     <message>
         <source>Prüfpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di prova</translation>
     </message>
     <message>
         <source>Referenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Riferimento</translation>
     </message>
     <message>
         <source>Prüfling</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento</translation>
     </message>
     <message>
         <source>Abw. auf</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore salita</translation>
     </message>
     <message>
         <source>Abw. ab</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore discesa</translation>
     </message>
     <message>
         <source>Hysterese</source>
-        <translation type="unfinished"></translation>
+        <translation>Isteresi</translation>
     </message>
     <message>
         <source>U (k = 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>U (k = 2)</translation>
     </message>
     <message>
         <source>Urteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Esito</translation>
     </message>
     <message>
         <source>&amp;Starten</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avvia</translation>
     </message>
     <message>
         <source>&amp;Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Interrompi</translation>
     </message>
     <message>
         <source>&amp;Justieren…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Regola…</translation>
     </message>
     <message>
         <source>Kalibrierschein &amp;speichern…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva certificato di taratura…</translation>
     </message>
     <message>
         <source>Schl&amp;ießen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
     <message>
         <source>%1 %2, Messbereich %3 … %4 %5, Genauigkeit %6 % der Spanne</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, campo di misura %3 … %4 %5, accuratezza %6 % del campo</translation>
     </message>
     <message>
         <source>Das Gerät antwortet nicht: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo strumento non risponde: %1</translation>
     </message>
     <message>
         <source>Die Ablesungen dieser Prüfung sind nicht gespeichert. Trotzdem schließen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le letture di questa verifica non sono salvate. Chiudere comunque?</translation>
     </message>
     <message>
         <source>Bitte Ablauf, Toleranz und die Referenz (Typ, Seriennummer, Kalibrierschein, Messunsicherheit) angeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicare sequenza, tolleranza e riferimento (tipo, numero di serie, certificato di taratura, incertezza).</translation>
     </message>
     <message>
         <source>Eine neue Prüfung beginnen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniziare una nuova verifica?</translation>
     </message>
     <message>
         <source>Die laufende Prüfung abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompere la verifica in corso?</translation>
     </message>
     <message>
         <source>Keine Antwort: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna risposta: %1</translation>
     </message>
     <message>
         <source>Prüfling: %1 %2 · %3 °C</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento: %1 %2 · %3 °C</translation>
     </message>
     <message>
         <source>abgebrochen</source>
-        <translation type="unfinished">interrotto</translation>
+        <translation>interrotta</translation>
     </message>
     <message>
         <source>Abgebrochen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrotta.</translation>
     </message>
     <message>
         <source>Ablauf beendet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenza terminata.</translation>
     </message>
     <message>
         <source>%1: %2 – %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2: %3</translation>
     </message>
     <message>
         <source>Nach Justage</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo la regolazione</translation>
     </message>
     <message>
         <source>Bei Eingang</source>
-        <translation type="unfinished"></translation>
+        <translation>Al ricevimento</translation>
     </message>
     <message>
         <source>Eine Justage (Offset %1 %2, Spanne %3) ließe höchstens %4 %2 Abweichung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una regolazione (offset %1 %2, span %3) lascerebbe al massimo %4 %2 di errore.</translation>
     </message>
     <message>
         <source>Die Justage von %1 %2 schreiben?
@@ -310,43 +310,48 @@ Offset: %3 → %4 %5
 Spanne: %6 → %7
 
 Die bisherigen Werte bleiben im Log-Archiv, die Justage kann zurückgenommen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivere la regolazione di %1 %2?
+
+Offset: %3 → %4 %5
+Span: %6 → %7
+
+I valori attuali restano nell&apos;archivio delle registrazioni; la regolazione può essere annullata.</translation>
     </message>
     <message>
         <source>nicht bestätigt</source>
-        <translation type="unfinished"></translation>
+        <translation>non confermato</translation>
     </message>
     <message>
         <source>Die Justage ist schreibgeschützt. Bitte den Schreibschutz auf der Seite „Allgemein“ mit der PIN aufheben.</source>
-        <translation type="unfinished"></translation>
+        <translation>La regolazione è protetta da scrittura. Togliere la protezione con il PIN nella pagina «Generale».</translation>
     </message>
     <message>
         <source>Die Justage konnte nicht geschrieben werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere la regolazione: %1</translation>
     </message>
     <message>
         <source>Justage geschrieben. Jetzt die Prüfung nach Justage (as left) starten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione scritta. Avviare ora la verifica dopo la regolazione (as left).</translation>
     </message>
     <message>
         <source>„As left“ &amp;starten</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avvia «as left»</translation>
     </message>
     <message>
         <source>Kalibrierschein speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva certificato di taratura</translation>
     </message>
     <message>
         <source>PDF-Dateien (*.pdf)</source>
-        <translation type="unfinished">File PDF (*.pdf)</translation>
+        <translation>File PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Der Kalibrierschein konnte nicht gespeichert werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il certificato di taratura: %1</translation>
     </message>
     <message>
         <source>Kalibrierschein %1 gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificato di taratura %1 salvato.</translation>
     </message>
 </context>
 <context>
@@ -930,11 +935,11 @@ Attivare la tara?</translation>
     </message>
     <message>
         <source>&amp;Kalibrierung prüfen…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verifica taratura…</translation>
     </message>
     <message>
         <source>Das Gerät gegen eine Referenz prüfen, justieren und einen Kalibrierschein ausstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificare lo strumento rispetto a un riferimento, regolarlo ed emettere un certificato di taratura</translation>
     </message>
 </context>
 <context>
@@ -2574,488 +2579,497 @@ Attivare la tara?</translation>
     <name>tCalibrationCertificate</name>
     <message>
         <source>Kalibrierschein Nr. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificato di taratura n. %1</translation>
     </message>
     <message>
         <source>Seite %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1 / %2</translation>
     </message>
     <message>
         <source>SHA-256 der Ablesungen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 delle letture: %1</translation>
     </message>
     <message>
         <source>VELK-QVT %1 · erstellt %2</source>
-        <translation type="unfinished">VELK-QVT %1 · creato il %2</translation>
+        <translation>VELK-QVT %1 · creato il %2</translation>
     </message>
     <message>
         <source>Prüfpunkt
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di prova
+%1</translation>
     </message>
     <message>
         <source>Referenz
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Riferimento
+%1</translation>
     </message>
     <message>
         <source>Prüfling
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Strumento
+%1</translation>
     </message>
     <message>
         <source>Abw. auf
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore salita
+%1</translation>
     </message>
     <message>
         <source>Abw. ab
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore discesa
+%1</translation>
     </message>
     <message>
         <source>Abw.
 % Spanne</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore
+% del campo</translation>
     </message>
     <message>
         <source>Hysterese
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Isteresi
+%1</translation>
     </message>
     <message>
         <source>Wiederh.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripetib.
+%1</translation>
     </message>
     <message>
         <source>U (k = 2)
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>U (k = 2)
+%1</translation>
     </message>
     <message>
         <source>Urteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Esito</translation>
     </message>
     <message>
         <source>Ablesungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Letture</translation>
     </message>
     <message>
         <source>Größte Abweichung</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore massimo</translation>
     </message>
     <message>
         <source>%1 %2 (Toleranz ±%3 %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (tolleranza ±%3 %2)</translation>
     </message>
     <message>
         <source>Zeitraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Periodo</translation>
     </message>
     <message>
         <source>Ausgleichsgerade</source>
-        <translation type="unfinished"></translation>
+        <translation>Retta dei minimi quadrati</translation>
     </message>
     <message>
         <source>Steigung %1, Achsabschnitt %2 %3; verbliebe höchstens %4 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendenza %1, intercetta %2 %3; resterebbe al massimo %4 %3</translation>
     </message>
     <message>
         <source>Abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrotta</translation>
     </message>
     <message>
         <source>ja</source>
-        <translation type="unfinished"></translation>
+        <translation>sì</translation>
     </message>
     <message>
         <source>Urteil nach Justage</source>
-        <translation type="unfinished"></translation>
+        <translation>Esito dopo la regolazione</translation>
     </message>
     <message>
         <source>Urteil bei Eingang</source>
-        <translation type="unfinished"></translation>
+        <translation>Esito al ricevimento</translation>
     </message>
     <message>
         <source>abgebrochen</source>
-        <translation type="unfinished">interrotto</translation>
+        <translation>interrotta</translation>
     </message>
     <message>
         <source>Ort, Datum</source>
-        <translation type="unfinished">Luogo, data</translation>
+        <translation>Luogo, data</translation>
     </message>
     <message>
         <source>Unterschrift %1</source>
-        <translation type="unfinished">Firma %1</translation>
+        <translation>Firma %1</translation>
     </message>
     <message>
         <source>Kalibrierschein</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificato di taratura</translation>
     </message>
     <message>
         <source>Prüfung eines Druckmessgeräts gegen eine Referenz · Nr. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica di un manometro digitale rispetto a un riferimento · n. %1</translation>
     </message>
     <message>
         <source>Auftrag</source>
-        <translation type="unfinished">Commessa</translation>
+        <translation>Incarico</translation>
     </message>
     <message>
         <source>Kalibrierstelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratorio di taratura</translation>
     </message>
     <message>
         <source>Auftraggeber</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente</translation>
     </message>
     <message>
         <source>Durchgeführt von</source>
-        <translation type="unfinished"></translation>
+        <translation>Eseguito da</translation>
     </message>
     <message>
         <source>Kalibriergegenstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggetto tarato</translation>
     </message>
     <message>
         <source>Gerät</source>
-        <translation type="unfinished">Strumento</translation>
+        <translation>Strumento</translation>
     </message>
     <message>
         <source>Seriennummer</source>
-        <translation type="unfinished">Numero di serie</translation>
+        <translation>Numero di serie</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished">Firmware</translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>Messbereich</source>
-        <translation type="unfinished">Campo di misura</translation>
+        <translation>Campo di misura</translation>
     </message>
     <message>
         <source>Genauigkeit laut Gerät</source>
-        <translation type="unfinished"></translation>
+        <translation>Accuratezza indicata dallo strumento</translation>
     </message>
     <message>
         <source>%1 % der Spanne</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % del campo</translation>
     </message>
     <message>
         <source>Letzte Kalibrierung laut Gerät</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima taratura indicata dallo strumento</translation>
     </message>
     <message>
         <source>Zustand bei Eingang</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato al ricevimento</translation>
     </message>
     <message>
         <source>betriebsbereit, Justage Offset %1 %2, Spanne %3; Urteil bei Eingang: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>funzionante, regolazione offset %1 %2, span %3; esito al ricevimento: %4</translation>
     </message>
     <message>
         <source>Referenz und Rückführung</source>
-        <translation type="unfinished"></translation>
+        <translation>Riferimento e riferibilità</translation>
     </message>
     <message>
         <source>Referenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Riferimento</translation>
     </message>
     <message>
         <source>%1 (Werte von Hand eingegeben)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (valori inseriti a mano)</translation>
     </message>
     <message>
         <source>Kalibrierschein der Referenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificato di taratura del riferimento</translation>
     </message>
     <message>
         <source>Erweiterte Messunsicherheit (k = 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Incertezza estesa (k = 2)</translation>
     </message>
     <message>
         <source>%1 %2 (aus der Genauigkeit der Referenz, %3 % der Spanne, rechteckverteilt)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (dall&apos;accuratezza del riferimento, %3 % del campo, distribuzione rettangolare)</translation>
     </message>
     <message>
         <source>Letzte Kalibrierung der Referenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima taratura del riferimento</translation>
     </message>
     <message>
         <source>Die Rückführung auf nationale Normale ist durch den Kalibrierschein der Referenz belegt.</source>
-        <translation type="unfinished"></translation>
+        <translation>La riferibilità ai campioni nazionali è attestata dal certificato di taratura del riferimento.</translation>
     </message>
     <message>
         <source>Verfahren und Bedingungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Metodo e condizioni</translation>
     </message>
     <message>
         <source>Verfahren</source>
-        <translation type="unfinished">Metodo</translation>
+        <translation>Metodo</translation>
     </message>
     <message>
         <source>Ablauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenza</translation>
     </message>
     <message>
         <source>%1: %2 Vorbelastungen, %3 Prüfpunkte, %4 Messreihen, Haltezeit %5 s, am Messbereichsende %6 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 precarichi, %3 punti di prova, %4 serie, attesa %5 s, a fondo scala %6 s</translation>
     </message>
     <message>
         <source>Stabilität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilità</translation>
     </message>
     <message>
         <source>Temperatur des Prüflings</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura dello strumento</translation>
     </message>
     <message>
         <source>Datum der Kalibrierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di taratura</translation>
     </message>
     <message>
         <source>Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolleranza</translation>
     </message>
     <message>
         <source>Auflösung</source>
-        <translation type="unfinished">Risoluzione</translation>
+        <translation>Risoluzione</translation>
     </message>
     <message>
         <source>Entscheidungsregel</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola decisionale</translation>
     </message>
     <message>
         <source>Ergebnis bei Eingang (as found)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato al ricevimento (as found)</translation>
     </message>
     <message>
         <source>Justage</source>
-        <translation type="unfinished">Regolazione</translation>
+        <translation>Regolazione</translation>
     </message>
     <message>
         <source>Offset vorher / berechnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset prima / calcolato</translation>
     </message>
     <message>
         <source>Spanne vorher / berechnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Span prima / calcolato</translation>
     </message>
     <message>
         <source>Geschrieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Scritto</translation>
     </message>
     <message>
         <source>%1: Offset %2 %3, Spanne %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: offset %2 %3, span %4</translation>
     </message>
     <message>
         <source>nein (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no (%1)</translation>
     </message>
     <message>
         <source>Ergebnis nach Justage (as left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultato dopo la regolazione (as left)</translation>
     </message>
     <message>
         <source>Gesamturteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Esito complessivo</translation>
     </message>
     <message>
         <source>Nächste Kalibrierung fällig</source>
-        <translation type="unfinished"></translation>
+        <translation>Prossima taratura</translation>
     </message>
     <message>
         <source>Ablesungen (SHA-256)</source>
-        <translation type="unfinished"></translation>
+        <translation>Letture (SHA-256)</translation>
     </message>
     <message>
         <source>Die Ergebnisse beziehen sich nur auf den Kalibriergegenstand zum Zeitpunkt der Kalibrierung. Die Ablesungen sind mit diesem Schein im Log-Archiv abgelegt.</source>
-        <translation type="unfinished"></translation>
+        <translation>I risultati si riferiscono solo all&apos;oggetto tarato al momento della taratura. Le letture sono conservate con questo certificato nell&apos;archivio delle registrazioni.</translation>
     </message>
     <message>
         <source>Der Kalibrierschein kann nicht gezeichnet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile disegnare il certificato di taratura.</translation>
     </message>
 </context>
 <context>
     <name>tCalibrationCheck</name>
     <message>
         <source>Hysterese %1 bei %2 %3 größer als die Toleranz %4</source>
-        <translation type="unfinished"></translation>
+        <translation>isteresi %1 a %2 %3 maggiore della tolleranza %4</translation>
     </message>
     <message>
         <source>Abweichung %1 bei %2 %3 außerhalb der Toleranz ±%4</source>
-        <translation type="unfinished"></translation>
+        <translation>errore %1 a %2 %3 fuori tolleranza ±%4</translation>
     </message>
     <message>
         <source>nicht an jedem Prüfpunkt gemessen</source>
-        <translation type="unfinished"></translation>
+        <translation>non misurato in ogni punto di prova</translation>
     </message>
     <message>
         <source>Abweichung innerhalb der Toleranz, aber im Schutzband der Messunsicherheit</source>
-        <translation type="unfinished"></translation>
+        <translation>errore entro la tolleranza, ma nella banda di guardia dell&apos;incertezza</translation>
     </message>
     <message>
         <source>jede Abweichung und Hysterese innerhalb der Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>ogni errore e isteresi entro la tolleranza</translation>
     </message>
     <message>
         <source>Schutzband: bestanden bis Toleranz − U, nicht bestanden über der Toleranz, dazwischen keine Aussage</source>
-        <translation type="unfinished"></translation>
+        <translation>banda di guardia: superata fino a tolleranza − U, non superata oltre la tolleranza, nessuna dichiarazione nel mezzo</translation>
     </message>
     <message>
         <source>einfache Annahme: bestanden, wo die Abweichung innerhalb der Toleranz liegt (U angegeben, nicht angerechnet)</source>
-        <translation type="unfinished"></translation>
+        <translation>accettazione semplice: superata dove l&apos;errore è entro la tolleranza (U indicata, non considerata)</translation>
     </message>
     <message>
         <source>bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation>superata</translation>
     </message>
     <message>
         <source>nicht bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation>non superata</translation>
     </message>
     <message>
         <source>keine Aussage</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna dichiarazione</translation>
     </message>
     <message>
         <source>Erweiterte Messunsicherheit U (k = 2) je Punkt aus: Unsicherheit der Referenz (ihr U / 2), Auflösung, Wiederholbarkeit und Hysterese des Prüflings (je rechteckverteilt, Breite / (2·√3)), quadratisch addiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incertezza estesa U (k = 2) per punto da: incertezza del riferimento (il suo U / 2), risoluzione, ripetibilità e isteresi dello strumento (ciascuna rettangolare, ampiezza / (2·√3)), sommate in quadratura.</translation>
     </message>
 </context>
 <context>
     <name>tCalibrationRun</name>
     <message>
         <source>stabil: in den letzten %1 s ändert sich jeder Wert um höchstens %2 %4, und der Wert liegt höchstens %3 %4 vom Sollwert</source>
-        <translation type="unfinished"></translation>
+        <translation>stabile: negli ultimi %1 s ogni valore varia al massimo di %2 %4 e il valore dista al massimo %3 %4 dal valore nominale</translation>
     </message>
     <message>
         <source>Vorbelastung %1 von %2: %3 halten</source>
-        <translation type="unfinished"></translation>
+        <translation>Precarico %1 di %2: mantenere %3</translation>
     </message>
     <message>
         <source>Vorbelastung %1 von %2: %3 einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Precarico %1 di %2: impostare %3</translation>
     </message>
     <message>
         <source>Druck vom Prüfpunkt %1 wegnehmen, um ihn erneut anzufahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Allontanare la pressione dal punto di prova %1 per raggiungerlo di nuovo</translation>
     </message>
     <message>
         <source>aufwärts</source>
-        <translation type="unfinished"></translation>
+        <translation>in salita</translation>
     </message>
     <message>
         <source>abwärts</source>
-        <translation type="unfinished"></translation>
+        <translation>in discesa</translation>
     </message>
     <message>
         <source>%1, Ablesung %2 von %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, lettura %2 di %3</translation>
     </message>
     <message>
         <source>%1 halten (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenere %1 (%2)</translation>
     </message>
     <message>
         <source>%1 einstellen (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostare %1 (%2)</translation>
     </message>
     <message>
         <source>Wert der Referenz bei %1 eingeben (Ablesung %2 von %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire il valore del riferimento a %1 (lettura %2 di %3)</translation>
     </message>
     <message>
         <source>Ablauf beendet</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenza terminata</translation>
     </message>
 </context>
 <context>
     <name>tCalibrationSequence</name>
     <message>
         <source>„%1“: 0 bis %2 Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»: da 0 a %2 secondi</translation>
     </message>
     <message>
         <source>„%1“: eine ganze Zahl von 0 bis %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»: un numero intero da 0 a %2</translation>
     </message>
     <message>
         <source>%1: %2 Bytes, größer als ein Prüfablauf sein darf (%3 KiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 byte, più di quanto possa essere una sequenza (%3 KiB)</translation>
     </message>
     <message>
         <source>kein Prüfablauf (&quot;format&quot;: &quot;%1&quot; fehlt)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è una sequenza (manca &quot;format&quot;: &quot;%1&quot;)</translation>
     </message>
     <message>
         <source>„formatVersion“ muss eine ganze Zahl ab 1 sein</source>
-        <translation type="unfinished">“formatVersion” deve essere un numero intero da 1 in su</translation>
+        <translation>«formatVersion» deve essere un numero intero da 1 in su</translation>
     </message>
     <message>
         <source>Formatversion %1 ist unbekannt; dieses Programm liest bis %2</source>
-        <translation type="unfinished"></translation>
+        <translation>versione di formato %1 sconosciuta; questo programma legge fino alla %2</translation>
     </message>
     <message>
         <source>„id“: Kleinbuchstaben, Ziffern, . _ -; höchstens 64 Zeichen</source>
-        <translation type="unfinished">“id”: lettere minuscole, cifre, . _ -; al massimo 64 caratteri</translation>
+        <translation>«id»: minuscole, cifre, . _ -; al massimo 64 caratteri</translation>
     </message>
     <message>
         <source>ein Prüfpunkt in Prozent des Messbereichs erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>atteso un punto di prova in percentuale del campo di misura</translation>
     </message>
     <message>
         <source>ein Prüfpunkt liegt zwischen 0 und 100 % des Messbereichs</source>
-        <translation type="unfinished"></translation>
+        <translation>un punto di prova è compreso tra 0 e 100 % del campo di misura</translation>
     </message>
     <message>
         <source>die Prüfpunkte steigen</source>
-        <translation type="unfinished"></translation>
+        <translation>i punti di prova sono crescenti</translation>
     </message>
     <message>
         <source>2 bis %1 Prüfpunkte</source>
-        <translation type="unfinished"></translation>
+        <translation>da 2 a %1 punti di prova</translation>
     </message>
     <message>
         <source>die Prüfpunkte reichen von 0 bis 100 % des Messbereichs</source>
-        <translation type="unfinished"></translation>
+        <translation>i punti di prova vanno da 0 a 100 % del campo di misura</translation>
     </message>
     <message>
         <source>„up“ oder „down“ erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>atteso «up» o «down»</translation>
     </message>
     <message>
         <source>auf eine Reihe aufwärts folgt eine abwärts und umgekehrt</source>
-        <translation type="unfinished"></translation>
+        <translation>a una serie in salita segue una in discesa e viceversa</translation>
     </message>
     <message>
         <source>1 bis %1 Messreihen</source>
-        <translation type="unfinished"></translation>
+        <translation>da 1 a %1 serie</translation>
     </message>
     <message>
         <source>die erste Messreihe geht aufwärts</source>
-        <translation type="unfinished"></translation>
+        <translation>la prima serie è in salita</translation>
     </message>
     <message>
         <source>ein Prüfpunkt über 0 aus „points“ erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>atteso un punto di prova maggiore di 0 di «points»</translation>
     </message>
     <message>
         <source>„repeatPoints“ und „repeatCount“ nur zusammen</source>
-        <translation type="unfinished"></translation>
+        <translation>«repeatPoints» e «repeatCount» solo insieme</translation>
     </message>
 </context>
 <context>
     <name>tCalibrationSequences</name>
     <message>
         <source>%1: mehr als %2 Dateien; der Ordner wird nicht gelesen</source>
-        <translation type="unfinished">%1: più di %2 file; la cartella non viene letta</translation>
+        <translation>%1: più di %2 file; la cartella non viene letta</translation>
     </message>
     <message>
         <source>%1: kann nicht gelesen werden (%2)</source>
-        <translation type="unfinished">%1: non leggibile (%2)</translation>
+        <translation>%1: impossibile leggere (%2)</translation>
     </message>
 </context>
 <context>
@@ -3429,19 +3443,19 @@ Attivare la tara?</translation>
     <name>tKeptCalibrations</name>
     <message>
         <source>die Kalibrierung konnte nicht im Archiv abgelegt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile conservare la taratura nell&apos;archivio</translation>
     </message>
     <message>
         <source>die Kalibrierungen konnten nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere le tarature</translation>
     </message>
     <message>
         <source>die Kalibrierung konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere la taratura</translation>
     </message>
     <message>
         <source>die Rücknahme der Justage konnte nicht im Archiv vermerkt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile annotare nell&apos;archivio l&apos;annullamento della regolazione</translation>
     </message>
 </context>
 <context>
@@ -5525,7 +5539,7 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Die Druckkurve kann nicht gelesen werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la curva di pressione: %1</translation>
     </message>
 </context>
 <context>

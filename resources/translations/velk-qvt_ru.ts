@@ -137,171 +137,171 @@
     <name>TdlgCalibration</name>
     <message>
         <source>Kalibrierung prüfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка калибровки</translation>
     </message>
     <message>
         <source>Ablauf und Referenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Последовательность и эталон</translation>
     </message>
     <message>
         <source>Ablauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Последовательность</translation>
     </message>
     <message>
         <source>Referenz (Typ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Эталон (тип)</translation>
     </message>
     <message>
         <source>Seriennummer der Referenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер эталона</translation>
     </message>
     <message>
         <source>Kalibrierschein der Referenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертификат калибровки эталона</translation>
     </message>
     <message>
         <source>Messunsicherheit der Referenz (k = 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Неопределённость эталона (k = 2)</translation>
     </message>
     <message>
         <source>Toleranz (±)</source>
-        <translation type="unfinished"></translation>
+        <translation>Допуск (±)</translation>
     </message>
     <message>
         <source>Schutzband der Messunsicherheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Защитная полоса неопределённости</translation>
     </message>
     <message>
         <source>Auftraggeber</source>
-        <translation type="unfinished"></translation>
+        <translation>Заказчик</translation>
     </message>
     <message>
         <source>Durchführung</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнение</translation>
     </message>
     <message>
         <source>Ablauf wählen und starten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите последовательность и начните.</translation>
     </message>
     <message>
         <source>Wert der Referenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение эталона</translation>
     </message>
     <message>
         <source>Ü&amp;bernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Принять</translation>
     </message>
     <message>
         <source>Prüfpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка</translation>
     </message>
     <message>
         <source>Referenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Эталон</translation>
     </message>
     <message>
         <source>Prüfling</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор</translation>
     </message>
     <message>
         <source>Abw. auf</source>
-        <translation type="unfinished"></translation>
+        <translation>Погр. вверх</translation>
     </message>
     <message>
         <source>Abw. ab</source>
-        <translation type="unfinished"></translation>
+        <translation>Погр. вниз</translation>
     </message>
     <message>
         <source>Hysterese</source>
-        <translation type="unfinished"></translation>
+        <translation>Гистерезис</translation>
     </message>
     <message>
         <source>U (k = 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>U (k = 2)</translation>
     </message>
     <message>
         <source>Urteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>&amp;Starten</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Начать</translation>
     </message>
     <message>
         <source>&amp;Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Прервать</translation>
     </message>
     <message>
         <source>&amp;Justieren…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Юстировать…</translation>
     </message>
     <message>
         <source>Kalibrierschein &amp;speichern…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сохранить сертификат калибровки…</translation>
     </message>
     <message>
         <source>Schl&amp;ießen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закрыть</translation>
     </message>
     <message>
         <source>%1 %2, Messbereich %3 … %4 %5, Genauigkeit %6 % der Spanne</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, диапазон измерений %3 … %4 %5, точность %6 % диапазона</translation>
     </message>
     <message>
         <source>Das Gerät antwortet nicht: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор не отвечает: %1</translation>
     </message>
     <message>
         <source>Die Ablesungen dieser Prüfung sind nicht gespeichert. Trotzdem schließen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Показания этой проверки не сохранены. Всё равно закрыть?</translation>
     </message>
     <message>
         <source>Bitte Ablauf, Toleranz und die Referenz (Typ, Seriennummer, Kalibrierschein, Messunsicherheit) angeben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажите последовательность, допуск и эталон (тип, серийный номер, сертификат калибровки, неопределённость).</translation>
     </message>
     <message>
         <source>Eine neue Prüfung beginnen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать новую проверку?</translation>
     </message>
     <message>
         <source>Die laufende Prüfung abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Прервать текущую проверку?</translation>
     </message>
     <message>
         <source>Keine Antwort: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет ответа: %1</translation>
     </message>
     <message>
         <source>Prüfling: %1 %2 · %3 °C</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор: %1 %2 · %3 °C</translation>
     </message>
     <message>
         <source>abgebrochen</source>
-        <translation type="unfinished">прервано</translation>
+        <translation>прервано</translation>
     </message>
     <message>
         <source>Abgebrochen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прервано.</translation>
     </message>
     <message>
         <source>Ablauf beendet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Последовательность завершена.</translation>
     </message>
     <message>
         <source>%1: %2 – %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 — %3</translation>
     </message>
     <message>
         <source>Nach Justage</source>
-        <translation type="unfinished"></translation>
+        <translation>После юстировки</translation>
     </message>
     <message>
         <source>Bei Eingang</source>
-        <translation type="unfinished"></translation>
+        <translation>При поступлении</translation>
     </message>
     <message>
         <source>Eine Justage (Offset %1 %2, Spanne %3) ließe höchstens %4 %2 Abweichung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Юстировка (смещение %1 %2, коэффициент диапазона %3) оставила бы не более %4 %2 погрешности.</translation>
     </message>
     <message>
         <source>Die Justage von %1 %2 schreiben?
@@ -310,43 +310,48 @@ Offset: %3 → %4 %5
 Spanne: %6 → %7
 
 Die bisherigen Werte bleiben im Log-Archiv, die Justage kann zurückgenommen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать юстировку %1 %2?
+
+Смещение: %3 → %4 %5
+Коэффициент диапазона: %6 → %7
+
+Прежние значения остаются в архиве журналов; юстировку можно отменить.</translation>
     </message>
     <message>
         <source>nicht bestätigt</source>
-        <translation type="unfinished"></translation>
+        <translation>не подтверждено</translation>
     </message>
     <message>
         <source>Die Justage ist schreibgeschützt. Bitte den Schreibschutz auf der Seite „Allgemein“ mit der PIN aufheben.</source>
-        <translation type="unfinished"></translation>
+        <translation>Юстировка защищена от записи. Снимите защиту PIN-кодом на странице «Общие».</translation>
     </message>
     <message>
         <source>Die Justage konnte nicht geschrieben werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать юстировку: %1</translation>
     </message>
     <message>
         <source>Justage geschrieben. Jetzt die Prüfung nach Justage (as left) starten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Юстировка записана. Теперь начните проверку после юстировки (as left).</translation>
     </message>
     <message>
         <source>„As left“ &amp;starten</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Начать «as left»</translation>
     </message>
     <message>
         <source>Kalibrierschein speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить сертификат калибровки</translation>
     </message>
     <message>
         <source>PDF-Dateien (*.pdf)</source>
-        <translation type="unfinished">PDF-файлы (*.pdf)</translation>
+        <translation>Файлы PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Der Kalibrierschein konnte nicht gespeichert werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить сертификат калибровки: %1</translation>
     </message>
     <message>
         <source>Kalibrierschein %1 gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертификат калибровки %1 сохранён.</translation>
     </message>
 </context>
 <context>
@@ -933,11 +938,11 @@ Tara einschalten?</source>
     </message>
     <message>
         <source>&amp;Kalibrierung prüfen…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Проверка калибровки…</translation>
     </message>
     <message>
         <source>Das Gerät gegen eine Referenz prüfen, justieren und einen Kalibrierschein ausstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить прибор по эталону, отъюстировать и выдать сертификат калибровки</translation>
     </message>
 </context>
 <context>
@@ -2577,488 +2582,497 @@ Tara einschalten?</source>
     <name>tCalibrationCertificate</name>
     <message>
         <source>Kalibrierschein Nr. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертификат калибровки № %1</translation>
     </message>
     <message>
         <source>Seite %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница %1 / %2</translation>
     </message>
     <message>
         <source>SHA-256 der Ablesungen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 показаний: %1</translation>
     </message>
     <message>
         <source>VELK-QVT %1 · erstellt %2</source>
-        <translation type="unfinished">VELK-QVT %1 · создано %2</translation>
+        <translation>VELK-QVT %1 · создано %2</translation>
     </message>
     <message>
         <source>Prüfpunkt
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка
+%1</translation>
     </message>
     <message>
         <source>Referenz
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Эталон
+%1</translation>
     </message>
     <message>
         <source>Prüfling
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибор
+%1</translation>
     </message>
     <message>
         <source>Abw. auf
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Погр. вверх
+%1</translation>
     </message>
     <message>
         <source>Abw. ab
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Погр. вниз
+%1</translation>
     </message>
     <message>
         <source>Abw.
 % Spanne</source>
-        <translation type="unfinished"></translation>
+        <translation>Погр.
+% диапазона</translation>
     </message>
     <message>
         <source>Hysterese
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Гистерезис
+%1</translation>
     </message>
     <message>
         <source>Wiederh.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Повтор.
+%1</translation>
     </message>
     <message>
         <source>U (k = 2)
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>U (k = 2)
+%1</translation>
     </message>
     <message>
         <source>Urteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат</translation>
     </message>
     <message>
         <source>Ablesungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Показания</translation>
     </message>
     <message>
         <source>Größte Abweichung</source>
-        <translation type="unfinished"></translation>
+        <translation>Наибольшая погрешность</translation>
     </message>
     <message>
         <source>%1 %2 (Toleranz ±%3 %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (допуск ±%3 %2)</translation>
     </message>
     <message>
         <source>Zeitraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Период</translation>
     </message>
     <message>
         <source>Ausgleichsgerade</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямая наименьших квадратов</translation>
     </message>
     <message>
         <source>Steigung %1, Achsabschnitt %2 %3; verbliebe höchstens %4 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Наклон %1, смещение %2 %3; осталось бы не более %4 %3</translation>
     </message>
     <message>
         <source>Abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Прервано</translation>
     </message>
     <message>
         <source>ja</source>
-        <translation type="unfinished"></translation>
+        <translation>да</translation>
     </message>
     <message>
         <source>Urteil nach Justage</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат после юстировки</translation>
     </message>
     <message>
         <source>Urteil bei Eingang</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат при поступлении</translation>
     </message>
     <message>
         <source>abgebrochen</source>
-        <translation type="unfinished">прервано</translation>
+        <translation>прервано</translation>
     </message>
     <message>
         <source>Ort, Datum</source>
-        <translation type="unfinished">Место, дата</translation>
+        <translation>Место, дата</translation>
     </message>
     <message>
         <source>Unterschrift %1</source>
-        <translation type="unfinished">Подпись %1</translation>
+        <translation>Подпись %1</translation>
     </message>
     <message>
         <source>Kalibrierschein</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертификат калибровки</translation>
     </message>
     <message>
         <source>Prüfung eines Druckmessgeräts gegen eine Referenz · Nr. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка манометра по эталону · № %1</translation>
     </message>
     <message>
         <source>Auftrag</source>
-        <translation type="unfinished">Заказ</translation>
+        <translation>Заказ</translation>
     </message>
     <message>
         <source>Kalibrierstelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровочная лаборатория</translation>
     </message>
     <message>
         <source>Auftraggeber</source>
-        <translation type="unfinished"></translation>
+        <translation>Заказчик</translation>
     </message>
     <message>
         <source>Durchgeführt von</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнил</translation>
     </message>
     <message>
         <source>Kalibriergegenstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Объект калибровки</translation>
     </message>
     <message>
         <source>Gerät</source>
-        <translation type="unfinished">Прибор</translation>
+        <translation>Прибор</translation>
     </message>
     <message>
         <source>Seriennummer</source>
-        <translation type="unfinished">Серийный номер</translation>
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished">Прошивка</translation>
+        <translation>Прошивка</translation>
     </message>
     <message>
         <source>Messbereich</source>
-        <translation type="unfinished">Диапазон измерений</translation>
+        <translation>Диапазон измерений</translation>
     </message>
     <message>
         <source>Genauigkeit laut Gerät</source>
-        <translation type="unfinished"></translation>
+        <translation>Точность по данным прибора</translation>
     </message>
     <message>
         <source>%1 % der Spanne</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % диапазона</translation>
     </message>
     <message>
         <source>Letzte Kalibrierung laut Gerät</source>
-        <translation type="unfinished"></translation>
+        <translation>Последняя калибровка по данным прибора</translation>
     </message>
     <message>
         <source>Zustand bei Eingang</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние при поступлении</translation>
     </message>
     <message>
         <source>betriebsbereit, Justage Offset %1 %2, Spanne %3; Urteil bei Eingang: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>исправен, юстировка: смещение %1 %2, коэффициент диапазона %3; результат при поступлении: %4</translation>
     </message>
     <message>
         <source>Referenz und Rückführung</source>
-        <translation type="unfinished"></translation>
+        <translation>Эталон и прослеживаемость</translation>
     </message>
     <message>
         <source>Referenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Эталон</translation>
     </message>
     <message>
         <source>%1 (Werte von Hand eingegeben)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (значения введены вручную)</translation>
     </message>
     <message>
         <source>Kalibrierschein der Referenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Сертификат калибровки эталона</translation>
     </message>
     <message>
         <source>Erweiterte Messunsicherheit (k = 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенная неопределённость (k = 2)</translation>
     </message>
     <message>
         <source>%1 %2 (aus der Genauigkeit der Referenz, %3 % der Spanne, rechteckverteilt)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (из точности эталона, %3 % диапазона, равномерное распределение)</translation>
     </message>
     <message>
         <source>Letzte Kalibrierung der Referenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Последняя калибровка эталона</translation>
     </message>
     <message>
         <source>Die Rückführung auf nationale Normale ist durch den Kalibrierschein der Referenz belegt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прослеживаемость к национальным эталонам подтверждена сертификатом калибровки эталона.</translation>
     </message>
     <message>
         <source>Verfahren und Bedingungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Методика и условия</translation>
     </message>
     <message>
         <source>Verfahren</source>
-        <translation type="unfinished">Метод</translation>
+        <translation>Методика</translation>
     </message>
     <message>
         <source>Ablauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Последовательность</translation>
     </message>
     <message>
         <source>%1: %2 Vorbelastungen, %3 Prüfpunkte, %4 Messreihen, Haltezeit %5 s, am Messbereichsende %6 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: предварительных нагружений %2, точек %3, серий %4, выдержка %5 с, на верхнем пределе %6 с</translation>
     </message>
     <message>
         <source>Stabilität</source>
-        <translation type="unfinished"></translation>
+        <translation>Стабильность</translation>
     </message>
     <message>
         <source>Temperatur des Prüflings</source>
-        <translation type="unfinished"></translation>
+        <translation>Температура прибора</translation>
     </message>
     <message>
         <source>Datum der Kalibrierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата калибровки</translation>
     </message>
     <message>
         <source>Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Допуск</translation>
     </message>
     <message>
         <source>Auflösung</source>
-        <translation type="unfinished">Разрешение</translation>
+        <translation>Разрешение</translation>
     </message>
     <message>
         <source>Entscheidungsregel</source>
-        <translation type="unfinished"></translation>
+        <translation>Правило принятия решения</translation>
     </message>
     <message>
         <source>Ergebnis bei Eingang (as found)</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат при поступлении (as found)</translation>
     </message>
     <message>
         <source>Justage</source>
-        <translation type="unfinished">Юстировка</translation>
+        <translation>Юстировка</translation>
     </message>
     <message>
         <source>Offset vorher / berechnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение до / расчётное</translation>
     </message>
     <message>
         <source>Spanne vorher / berechnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент диапазона до / расчётный</translation>
     </message>
     <message>
         <source>Geschrieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Записано</translation>
     </message>
     <message>
         <source>%1: Offset %2 %3, Spanne %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: смещение %2 %3, коэффициент диапазона %4</translation>
     </message>
     <message>
         <source>nein (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>нет (%1)</translation>
     </message>
     <message>
         <source>Ergebnis nach Justage (as left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат после юстировки (as left)</translation>
     </message>
     <message>
         <source>Gesamturteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Общий результат</translation>
     </message>
     <message>
         <source>Nächste Kalibrierung fällig</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующая калибровка</translation>
     </message>
     <message>
         <source>Ablesungen (SHA-256)</source>
-        <translation type="unfinished"></translation>
+        <translation>Показания (SHA-256)</translation>
     </message>
     <message>
         <source>Die Ergebnisse beziehen sich nur auf den Kalibriergegenstand zum Zeitpunkt der Kalibrierung. Die Ablesungen sind mit diesem Schein im Log-Archiv abgelegt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты относятся только к объекту калибровки на момент калибровки. Показания хранятся вместе с этим сертификатом в архиве журналов.</translation>
     </message>
     <message>
         <source>Der Kalibrierschein kann nicht gezeichnet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся построить сертификат калибровки.</translation>
     </message>
 </context>
 <context>
     <name>tCalibrationCheck</name>
     <message>
         <source>Hysterese %1 bei %2 %3 größer als die Toleranz %4</source>
-        <translation type="unfinished"></translation>
+        <translation>гистерезис %1 при %2 %3 больше допуска %4</translation>
     </message>
     <message>
         <source>Abweichung %1 bei %2 %3 außerhalb der Toleranz ±%4</source>
-        <translation type="unfinished"></translation>
+        <translation>погрешность %1 при %2 %3 вне допуска ±%4</translation>
     </message>
     <message>
         <source>nicht an jedem Prüfpunkt gemessen</source>
-        <translation type="unfinished"></translation>
+        <translation>измерено не во всех точках</translation>
     </message>
     <message>
         <source>Abweichung innerhalb der Toleranz, aber im Schutzband der Messunsicherheit</source>
-        <translation type="unfinished"></translation>
+        <translation>погрешность в пределах допуска, но в защитной полосе неопределённости</translation>
     </message>
     <message>
         <source>jede Abweichung und Hysterese innerhalb der Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>все погрешности и гистерезис в пределах допуска</translation>
     </message>
     <message>
         <source>Schutzband: bestanden bis Toleranz − U, nicht bestanden über der Toleranz, dazwischen keine Aussage</source>
-        <translation type="unfinished"></translation>
+        <translation>защитная полоса: соответствует до допуска − U, не соответствует сверх допуска, между ними без заключения</translation>
     </message>
     <message>
         <source>einfache Annahme: bestanden, wo die Abweichung innerhalb der Toleranz liegt (U angegeben, nicht angerechnet)</source>
-        <translation type="unfinished"></translation>
+        <translation>простое принятие: соответствует, если погрешность в пределах допуска (U указана, не учитывается)</translation>
     </message>
     <message>
         <source>bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation>соответствует</translation>
     </message>
     <message>
         <source>nicht bestanden</source>
-        <translation type="unfinished"></translation>
+        <translation>не соответствует</translation>
     </message>
     <message>
         <source>keine Aussage</source>
-        <translation type="unfinished"></translation>
+        <translation>без заключения</translation>
     </message>
     <message>
         <source>Erweiterte Messunsicherheit U (k = 2) je Punkt aus: Unsicherheit der Referenz (ihr U / 2), Auflösung, Wiederholbarkeit und Hysterese des Prüflings (je rechteckverteilt, Breite / (2·√3)), quadratisch addiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенная неопределённость U (k = 2) в каждой точке из: неопределённости эталона (его U / 2), разрешения, повторяемости и гистерезиса прибора (каждая — равномерное распределение, ширина / (2·√3)), сложенных квадратично.</translation>
     </message>
 </context>
 <context>
     <name>tCalibrationRun</name>
     <message>
         <source>stabil: in den letzten %1 s ändert sich jeder Wert um höchstens %2 %4, und der Wert liegt höchstens %3 %4 vom Sollwert</source>
-        <translation type="unfinished"></translation>
+        <translation>стабильно: за последние %1 с каждое значение изменилось не более чем на %2 %4, и значение отличается от заданного не более чем на %3 %4</translation>
     </message>
     <message>
         <source>Vorbelastung %1 von %2: %3 halten</source>
-        <translation type="unfinished"></translation>
+        <translation>Предварительное нагружение %1 из %2: держать %3</translation>
     </message>
     <message>
         <source>Vorbelastung %1 von %2: %3 einstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Предварительное нагружение %1 из %2: установить %3</translation>
     </message>
     <message>
         <source>Druck vom Prüfpunkt %1 wegnehmen, um ihn erneut anzufahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Уйти от точки %1, чтобы подойти к ней снова</translation>
     </message>
     <message>
         <source>aufwärts</source>
-        <translation type="unfinished"></translation>
+        <translation>вверх</translation>
     </message>
     <message>
         <source>abwärts</source>
-        <translation type="unfinished"></translation>
+        <translation>вниз</translation>
     </message>
     <message>
         <source>%1, Ablesung %2 von %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, показание %2 из %3</translation>
     </message>
     <message>
         <source>%1 halten (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Держать %1 (%2)</translation>
     </message>
     <message>
         <source>%1 einstellen (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Установить %1 (%2)</translation>
     </message>
     <message>
         <source>Wert der Referenz bei %1 eingeben (Ablesung %2 von %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите значение эталона при %1 (показание %2 из %3)</translation>
     </message>
     <message>
         <source>Ablauf beendet</source>
-        <translation type="unfinished"></translation>
+        <translation>Последовательность завершена</translation>
     </message>
 </context>
 <context>
     <name>tCalibrationSequence</name>
     <message>
         <source>„%1“: 0 bis %2 Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»: от 0 до %2 секунд</translation>
     </message>
     <message>
         <source>„%1“: eine ganze Zahl von 0 bis %2</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»: целое число от 0 до %2</translation>
     </message>
     <message>
         <source>%1: %2 Bytes, größer als ein Prüfablauf sein darf (%3 KiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 байт, больше допустимого для последовательности (%3 КиБ)</translation>
     </message>
     <message>
         <source>kein Prüfablauf (&quot;format&quot;: &quot;%1&quot; fehlt)</source>
-        <translation type="unfinished"></translation>
+        <translation>не последовательность (нет &quot;format&quot;: &quot;%1&quot;)</translation>
     </message>
     <message>
         <source>„formatVersion“ muss eine ganze Zahl ab 1 sein</source>
-        <translation type="unfinished">«formatVersion» должно быть целым числом от 1</translation>
+        <translation>«formatVersion» должно быть целым числом от 1</translation>
     </message>
     <message>
         <source>Formatversion %1 ist unbekannt; dieses Programm liest bis %2</source>
-        <translation type="unfinished"></translation>
+        <translation>версия формата %1 неизвестна; программа читает до %2</translation>
     </message>
     <message>
         <source>„id“: Kleinbuchstaben, Ziffern, . _ -; höchstens 64 Zeichen</source>
-        <translation type="unfinished">«id»: строчные буквы, цифры, . _ -; не более 64 символов</translation>
+        <translation>«id»: строчные буквы, цифры, . _ -; не более 64 символов</translation>
     </message>
     <message>
         <source>ein Prüfpunkt in Prozent des Messbereichs erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>ожидается точка в процентах диапазона измерений</translation>
     </message>
     <message>
         <source>ein Prüfpunkt liegt zwischen 0 und 100 % des Messbereichs</source>
-        <translation type="unfinished"></translation>
+        <translation>точка лежит между 0 и 100 % диапазона измерений</translation>
     </message>
     <message>
         <source>die Prüfpunkte steigen</source>
-        <translation type="unfinished"></translation>
+        <translation>точки должны возрастать</translation>
     </message>
     <message>
         <source>2 bis %1 Prüfpunkte</source>
-        <translation type="unfinished"></translation>
+        <translation>от 2 до %1 точек</translation>
     </message>
     <message>
         <source>die Prüfpunkte reichen von 0 bis 100 % des Messbereichs</source>
-        <translation type="unfinished"></translation>
+        <translation>точки охватывают от 0 до 100 % диапазона измерений</translation>
     </message>
     <message>
         <source>„up“ oder „down“ erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>ожидается «up» или «down»</translation>
     </message>
     <message>
         <source>auf eine Reihe aufwärts folgt eine abwärts und umgekehrt</source>
-        <translation type="unfinished"></translation>
+        <translation>за серией вверх следует серия вниз и наоборот</translation>
     </message>
     <message>
         <source>1 bis %1 Messreihen</source>
-        <translation type="unfinished"></translation>
+        <translation>от 1 до %1 серий</translation>
     </message>
     <message>
         <source>die erste Messreihe geht aufwärts</source>
-        <translation type="unfinished"></translation>
+        <translation>первая серия идёт вверх</translation>
     </message>
     <message>
         <source>ein Prüfpunkt über 0 aus „points“ erwartet</source>
-        <translation type="unfinished"></translation>
+        <translation>ожидается точка больше 0 из «points»</translation>
     </message>
     <message>
         <source>„repeatPoints“ und „repeatCount“ nur zusammen</source>
-        <translation type="unfinished"></translation>
+        <translation>«repeatPoints» и «repeatCount» только вместе</translation>
     </message>
 </context>
 <context>
     <name>tCalibrationSequences</name>
     <message>
         <source>%1: mehr als %2 Dateien; der Ordner wird nicht gelesen</source>
-        <translation type="unfinished">%1: больше %2 файлов; папка не читается</translation>
+        <translation>%1: больше %2 файлов; папка не читается</translation>
     </message>
     <message>
         <source>%1: kann nicht gelesen werden (%2)</source>
-        <translation type="unfinished">%1: не удаётся прочитать (%2)</translation>
+        <translation>%1: не удаётся прочитать (%2)</translation>
     </message>
 </context>
 <context>
@@ -3432,19 +3446,19 @@ Tara einschalten?</source>
     <name>tKeptCalibrations</name>
     <message>
         <source>die Kalibrierung konnte nicht im Archiv abgelegt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось сохранить калибровку в архиве</translation>
     </message>
     <message>
         <source>die Kalibrierungen konnten nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось прочитать калибровки</translation>
     </message>
     <message>
         <source>die Kalibrierung konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось прочитать калибровку</translation>
     </message>
     <message>
         <source>die Rücknahme der Justage konnte nicht im Archiv vermerkt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось отметить в архиве отмену юстировки</translation>
     </message>
 </context>
 <context>
@@ -5531,7 +5545,7 @@ Soll die Datei ersetzt werden?</source>
     </message>
     <message>
         <source>Die Druckkurve kann nicht gelesen werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать кривую давления: %1</translation>
     </message>
 </context>
 <context>
