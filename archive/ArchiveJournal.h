@@ -97,6 +97,8 @@ struct tJournalCheck
 //   register  an entry of the equipment register written
 //   correct   a register entry corrected: a new row that names the one it corrects (Corrects)
 //   assign    a log assigned to a measuring point
+//   calibration  a calibration check of an instrument kept with its record and certificate
+//   undo-adjustment  the adjustment a calibration check wrote was written back to the instrument (no row)
 //   delete    a row hidden, with the reason; it stays stored and journalled
 class tArchiveJournal
 {

@@ -72,6 +72,12 @@ const QList<tArchiveMigration::tStep> cSteps{
      }},
     // 4: the journal of every act on the archive, the kept protocols, the equipment register.
     {4, BeginJournal},
+    // 5: the calibration checks (made with the journal's tables where an older archive takes those on now).
+    {5,
+     [](tArchiveMigration &pMigration) {
+         for (const QString &statement : pMigration.Schema().CreateCalibrations())
+             pMigration.Run(statement);
+     }},
 };
 } // namespace
 

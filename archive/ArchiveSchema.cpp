@@ -166,6 +166,20 @@ const tTable cLeakChecks("leak_checks", {{"point_id", tTable::Integer},
                                          {"log_id", tTable::Integer},
                                          {"note", tTable::Text, cNote},
                                          {"corrects", tTable::Integer}});
+// A calibration check of an instrument: who (family, model, serial) and when, the certificate's number, the verdict
+// and the day the next check is due, for the history's list; the check's whole record (JSON: the readings, the
+// evaluation, the adjustment offered and written, the old values among them) and its certificate (PDF) beside it.
+const tTable cCalibrations("calibrations", {{"family", tTable::Text, 20},
+                                            {"model", tTable::Text, cName},
+                                            {"serial", tTable::Text, cName},
+                                            {"made_at", tTable::Text, 40},
+                                            {"number", tTable::Text, 64},
+                                            {"verdict", tTable::Text, 20},
+                                            {"next_due", tTable::Text, 10},
+                                            {"adjusted", tTable::Integer},
+                                            {"record", tTable::Bytes, 8 * 1024 * 1024},
+                                            {"sha256", tTable::Text, 64},
+                                            {"pdf", tTable::Bytes, 64 * 1024 * 1024, false}});
 const tTable cAssignments("assignments", {{"log_id", tTable::Integer},
                                           {"point_id", tTable::Integer},
                                           {"note", tTable::Text, cNote}});
@@ -185,10 +199,11 @@ const tArchiveTable &tArchiveSchema::Points() { return cPoints; }
 const tArchiveTable &tArchiveSchema::GasEntries() { return cGas; }
 const tArchiveTable &tArchiveSchema::LeakChecks() { return cLeakChecks; }
 const tArchiveTable &tArchiveSchema::Assignments() { return cAssignments; }
+const tArchiveTable &tArchiveSchema::Calibrations() { return cCalibrations; }
 
 QList<const tArchiveTable *> tArchiveSchema::JournaledTables()
 {
-    return {&LogsTable(), &cProtocols, &cSites, &cObjects, &cPoints, &cGas, &cLeakChecks, &cAssignments};
+    return {&LogsTable(), &cProtocols, &cSites, &cObjects, &cPoints, &cGas, &cLeakChecks, &cAssignments, &cCalibrations};
 }
 
 QStringList tArchiveSchema::TableNames()
@@ -207,7 +222,15 @@ QStringList tArchiveSchema::CreateKeptTables() const
         if (table != &LogsTable())
             statements << table->Create(mPostgres);
     statements << QStringLiteral("CREATE INDEX protocols_log ON protocols (log_id, key_sha256)");
+    statements << CreateCalibrations().last();
     return statements;
+}
+
+QStringList tArchiveSchema::CreateCalibrations() const
+{
+    QString table = cCalibrations.Create(mPostgres);
+    table.replace(QStringLiteral("CREATE TABLE "), QStringLiteral("CREATE TABLE IF NOT EXISTS "));
+    return {table, QStringLiteral("CREATE INDEX IF NOT EXISTS calibrations_serial ON calibrations (serial, family)")};
 }
 
 QStringList tArchiveSchema::Grants(const QString &pRole)

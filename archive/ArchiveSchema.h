@@ -68,12 +68,16 @@ public:
     static const tArchiveTable &GasEntries();
     static const tArchiveTable &LeakChecks();
     static const tArchiveTable &Assignments();
+    // The calibration checks of instruments with their records and certificates.
+    static const tArchiveTable &Calibrations();
     // Every table whose rows the journal records, the logs first.
     static QList<const tArchiveTable *> JournaledTables();
     // The names of every table of an archive (the schema's version too).
     static QStringList TableNames();
     // The statements that make the tables and indexes beside the logs (the journal, the protocols, the register).
     QStringList CreateKeptTables() const;
+    // The statements that make the table of calibration checks and its index where they are not there yet.
+    QStringList CreateCalibrations() const;
     // What a PostgreSQL administrator grants the program's role pRole on an archive the administrator made: reading
     // and adding rows, nothing else, so that nothing stored can be changed or removed through the program.
     static QStringList Grants(const QString &pRole);

@@ -36,6 +36,7 @@ QList<tCliCommand> ProfileCommands();  // profile
 QList<tCliCommand> ReportCommands();   // report
 QList<tCliCommand> RegisterCommands(); // register
 QList<tCliCommand> TestCommands();     // test
+QList<tCliCommand> CalibrateCommands(); // calibrate
 
 // Every command in the order of the help.
 QList<tCliCommand> CliCommands();

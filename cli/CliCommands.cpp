@@ -3,6 +3,6 @@
 QList<tCliCommand> CliCommands()
 {
     return PortCommands() + InfoCommands() + SettingCommands() + ProfileCommands() + LoggerCommands() +
-           DownloadCommands() + WatchCommands() + ArchiveCommands() + ReportCommands() + TestCommands() +
+           DownloadCommands() + WatchCommands() + ArchiveCommands() + ReportCommands() + TestCommands() + CalibrateCommands() +
            RegisterCommands();
 }

@@ -18,10 +18,10 @@ int main(int argc, char *argv[])
     // Started with standard output closed, the first file opened (the archive, a port) would get its number and
     // the results written into it.
     tCliOutput::ReserveStandardDescriptors();
-    // The PDF protocol of "report" and the record sheet of "register export" need fonts and a painter: a
-    // QGuiApplication without a display, for those commands only, so every other command runs where no graphics
-    // libraries can be loaded.
-    const bool report = argc > 1 && (std::strcmp(argv[1], "report") == 0 ||
+    // The PDF protocol of "report", the record sheet of "register export" and the certificate of "calibrate" need
+    // fonts and a painter: a QGuiApplication without a display, for those commands only, so every other command runs
+    // where no graphics libraries can be loaded.
+    const bool report = argc > 1 && (std::strcmp(argv[1], "report") == 0 || std::strcmp(argv[1], "calibrate") == 0 ||
                                      (std::strcmp(argv[1], "register") == 0 && argc > 2 && std::strcmp(argv[2], "export") == 0));
     if (report)
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -27,6 +27,31 @@ void ProgramSettings::RememberTechnician(const QString &pName)
         Open().setValue(cTechnicianKey, pName.left(cTechnicianLength));
 }
 
+ProgramSettings::tRememberedReference ProgramSettings::RememberedReference()
+{
+    tRememberedReference reference;
+    if (!Usable())
+        return reference;
+    QSettings settings = Open();
+    auto text = [&](const char *pKey) { return settings.value(QLatin1String(pKey)).toString().left(200); };
+    reference.Type = text("calibration/referenceType");
+    reference.Serial = text("calibration/referenceSerial");
+    reference.Certificate = text("calibration/referenceCertificate");
+    reference.Uncertainty = text("calibration/referenceUncertainty");
+    return reference;
+}
+
+void ProgramSettings::RememberReference(const tRememberedReference &pReference)
+{
+    if (!Usable())
+        return;
+    QSettings settings = Open();
+    settings.setValue(QStringLiteral("calibration/referenceType"), pReference.Type.left(200));
+    settings.setValue(QStringLiteral("calibration/referenceSerial"), pReference.Serial.left(200));
+    settings.setValue(QStringLiteral("calibration/referenceCertificate"), pReference.Certificate.left(200));
+    settings.setValue(QStringLiteral("calibration/referenceUncertainty"), pReference.Uncertainty.left(200));
+}
+
 QString ProgramSettings::SharedTestProgramFolder()
 {
     return Usable() ? Open().value(cSharedTestProgramsKey).toString() : QString();

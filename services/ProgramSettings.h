@@ -27,6 +27,16 @@ void RememberTechnician(const QString &pName);
 QString SharedTestProgramFolder();
 void RememberSharedTestProgramFolder(const QString &pFolder);
 
+// The reference of the last calibration check whose values were typed in: what the next one offers again.
+struct tRememberedReference
+{
+    QString Type;
+    QString Serial;
+    QString Certificate;
+    QString Uncertainty; // its expanded uncertainty as typed: a value in the check's unit, or N% of the span
+};
+tRememberedReference RememberedReference();
+void RememberReference(const tRememberedReference &pReference);
 // The locale numbers and dates of a language are written in: the system's own where it speaks that language (it
 // keeps its country's formats), otherwise the language's main locale.
 QLocale LanguageLocale(const QString &pCode);

@@ -17,11 +17,32 @@ double Phase(const tState &pState, qint64 pElapsedMs)
     return 2.0 * std::numbers::pi * double(pElapsedMs) / 1000.0 / period;
 }
 
+// The pressure in the line at pNowMs (the monotonic clock): the pressure source's, or the sine about the base.
 template <class tState>
-double MeasuredBar(const tState &pState, double pPhase)
+double LineBar(const tState &pState, double pPhase, qint64 pNowMs)
 {
-    const double raw = pState.PressureBaseBar + pState.PressureSwingBar * std::sin(pPhase);
+    if (pState.PressureSource)
+        return pState.PressureSource->PressureBar(pNowMs);
+    return pState.PressureBaseBar + pState.PressureSwingBar * std::sin(pPhase);
+}
+
+// The pressure the sensor measures, its error and the instrument's adjustment applied.
+template <class tState>
+double MeasuredBar(const tState &pState, double pPhase, qint64 pNowMs)
+{
+    const double raw = pState.SensorError.Read(LineBar(pState, pPhase, pNowMs));
     return raw * pState.Span + pState.OffsetBar - pState.ZeroBar;
+}
+
+// The slope of the measured pressure in bar a second.
+template <class tState>
+double MeasuredSlopeBarPerSecond(const tState &pState, double pPhase, qint64 pNowMs)
+{
+    const double gain = pState.SensorError.Gain * pState.Span;
+    if (pState.PressureSource)
+        return pState.PressureSource->SlopeBarPerSecond(pNowMs) * gain;
+    const double period = pState.LivePeriodSeconds > 0 ? pState.LivePeriodSeconds : 60.0;
+    return pState.PressureSwingBar * gain * std::cos(pPhase) * 2.0 * std::numbers::pi / period;
 }
 
 // The pressure shown (tare taken off); it also moves the peaks the instrument keeps.

@@ -1,12 +1,15 @@
 // velk-qvt-sim: a simulated instrument as a process of its own, for trying the program without hardware.
 //
 //   velk-qvt-sim tesmo [--port N] [--logs 10,500,20000] [--min-max] [--no-logger] [--class 0.25]
-//                      [--firmware 02.04.001] [--silent-after SECONDS] [--log-speed BYTES]
+//                      [--firmware 02.04.001] [--silent-after SECONDS [--silent-for SECONDS]] [--log-speed BYTES]
+//                      [--range BAR]
+//                      [--curve FILE] [--pressure BAR] [--sensor-offset BAR] [--sensor-gain G] [--sensor-hysteresis BAR]
 //   velk-qvt-sim vorla | vorla-le | vorlasf6 [...]   a Vorla on standard input and output (sim/SimVorlaConsole.h)
 //
 // --logs gives the number of records of each stored log, --min-max adds minimum and maximum records to them.
 // --silent-after makes the instrument stop answering that many seconds after it is served (an instrument switched
-// off or out of reach while its port stays), for trying how the program copes. --log-speed sends stored logs at
+// off or out of reach while its port stays), for trying how the program copes; with --silent-for it answers again
+// after that many seconds (a link lost for a while). --range sets the sensor's upper limit (16 bar by default). The line options (--curve ...) are sim/SimPressureSource.h's. --log-speed sends stored logs at
 // most that many bytes a second, as the instrument's line does (115200 baud carry 11520 bytes a second); a
 // pseudo-terminal otherwise takes them as fast as they are written.
 //
@@ -38,7 +41,8 @@ int Usage(const char *pMessage = nullptr)
     std::fprintf(stderr,
                  "usage: velk-qvt-sim tesmo [--port N] [--logs COUNT,COUNT,...] [--min-max] [--no-logger]\n"
                  "                          [--class 0.25|0.1|0.5|1] [--firmware VERSION] [--silent-after SECONDS]\n"
-                 "                          [--log-speed BYTES_PER_SECOND]\n");
+                 "                          [--silent-for SECONDS] [--log-speed BYTES_PER_SECOND] [--range BAR]\n");
+    std::fprintf(stderr, "%s", tSimLineOptions::Usage());
     tSimVorlaConsole::PrintUsage(stderr);
     return 2;
 }
@@ -49,11 +53,19 @@ int RunTesmo(const QStringList &pArgs)
     QList<std::uint32_t> logs {10, 500, 20000};
     int port = 0;
     int silentAfter = -1;
+    int silentFor = -1;
+    tSimLineOptions line;
     int logSpeed = 0;
     bool minMax = false;
     for (qsizetype i = 0; i < pArgs.size(); ++i) {
         const QString &arg = pArgs[i];
         auto value = [&]() -> QString { return i + 1 < pArgs.size() ? pArgs[++i] : QString(); };
+        QString lineError;
+        const auto taken = line.Take(arg, value, lineError);
+        if (taken == tSimLineOptions::Bad)
+            return Usage(qPrintable(lineError));
+        if (taken == tSimLineOptions::Taken)
+            continue;
         if (arg == QLatin1String("--port")) {
             bool ok = false;
             port = value().toInt(&ok);
@@ -85,6 +97,16 @@ int RunTesmo(const QStringList &pArgs)
             silentAfter = value().toInt(&ok);
             if (!ok || silentAfter < 0 || silentAfter > cSecondsPerDay)
                 return Usage("--silent-after needs a number of seconds from 0 to 86400");
+        } else if (arg == QLatin1String("--range")) {
+            bool ok = false;
+            state.RangeHighBar = value().toDouble(&ok);
+            if (!ok || !(state.RangeHighBar > 0) || state.RangeHighBar > 10000)
+                return Usage("--range needs the sensor's upper limit in bar, above 0 and at most 10000");
+        } else if (arg == QLatin1String("--silent-for")) {
+            bool ok = false;
+            silentFor = value().toInt(&ok);
+            if (!ok || silentFor < 1 || silentFor > cSecondsPerDay)
+                return Usage("--silent-for needs a number of seconds from 1 to 86400");
         } else if (arg == QLatin1String("--log-speed")) {
             bool ok = false;
             logSpeed = value().toInt(&ok);
@@ -99,8 +121,11 @@ int RunTesmo(const QStringList &pArgs)
             return Usage(qPrintable(QStringLiteral("unknown argument %1").arg(arg)));
         }
     }
+    if (silentFor > 0 && silentAfter < 0)
+        return Usage("--silent-for needs --silent-after");
     if (state.HasLogger)
         state.Logs = tSimTesmoState::SampleLogs(logs);
+    state.SensorError = line.SensorError;
     for (tSimTesmoLog &log : state.Logs)
         log.MinMax = minMax;
 
@@ -130,6 +155,9 @@ int RunTesmo(const QStringList &pArgs)
         sim.InjectFault(tSimTesmoFaults::Split(logSpeed / cLogSpeedSlicesPerSecond, 1000 / cLogSpeedSlicesPerSecond)
                             .For("LOG.READ;")
                             .Always());
+    // The curve starts when the instrument is served.
+    if (const auto source = line.StartSource())
+        sim.UpdateState([&](tSimTesmoState &pState) { pState.PressureSource = source; });
     std::printf("COM%d %s\n", port, qPrintable(sim.SlavePath()));
     std::fflush(stdout);
 
@@ -143,7 +171,19 @@ int RunTesmo(const QStringList &pArgs)
             sim.InjectFault(tSimTesmoFaults::Silence().Always());
             std::printf("silent now\n");
             std::fflush(stdout);
-            sigwait(&stopSignals, &signal);
+            // With --silent-for it answers again after that long, unless a stop signal comes first.
+            const timespec silence{silentFor, 0};
+            bool stopped = false;
+            if (silentFor > 0) {
+                stopped = sigtimedwait(&stopSignals, nullptr, &silence) >= 0;
+                if (!stopped) {
+                    sim.ClearFaults();
+                    std::printf("answering again\n");
+                    std::fflush(stdout);
+                }
+            }
+            if (!stopped)
+                sigwait(&stopSignals, &signal);
         }
     } else {
         sigwait(&stopSignals, &signal);

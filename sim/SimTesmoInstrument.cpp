@@ -154,7 +154,7 @@ double tSimTesmoInstrument::Phase() const
 
 double tSimTesmoInstrument::MeasuredBar() const
 {
-    return SimLiveValues::MeasuredBar(mState, Phase());
+    return SimLiveValues::MeasuredBar(mState, Phase(), mNowMs);
 }
 
 double tSimTesmoInstrument::ShownBar()

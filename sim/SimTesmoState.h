@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/SimPressureSource.h"
 #include "sim/SimTesmoLog.h"
 
 #include <QByteArray>
@@ -76,6 +77,11 @@ struct tSimTesmoState
     double TemperatureBaseC = 22.0;
     double TemperatureSwingC = 0.3;
     double LivePeriodSeconds = 60.0;
+    // With a pressure source (sim/SimPressureSource.h) the sensor measures the source's pressure instead of the
+    // sine: the pressure in a line that several simulated instruments can share. The sensor error applies to either,
+    // before the instrument's own adjustment (offset, span, zero).
+    std::shared_ptr<tSimPressureSource> PressureSource;
+    tSimSensorError SensorError;
     // Peaks of the shown pressure since they were last cleared (bar); kept while the pressure is asked for.
     bool PeaksValid = false;
     double PeakLowBar = 0.0;

@@ -23,6 +23,7 @@ void tSimVorlaConsole::PrintUsage(std::FILE *pTo)
                  "           command a line, \\xHH for binary bytes; answers are printed with the same escapes.\n"
                  "           Over Bluetooth the simulated Vorla instruments run inside 'velk-qvt --simulate', since\n"
                  "           the program's virtual Bluetooth backend lives in its own process.\n");
+    std::fprintf(pTo, "%s", tSimLineOptions::Usage());
 }
 
 QByteArray tSimVorlaConsole::Decode(const QByteArray &pLine)
@@ -80,9 +81,16 @@ int tSimVorlaConsole::Run(const QString &pFamily, const QStringList &pArgs, std:
     tSimVorlaState state = tSimVorlaState::Factory(sf6 ? tSimVorlaState::VorlaSF6 : tSimVorlaState::Vorla);
     QList<std::uint32_t> logs {100};
     QByteArray accessCode = tSimVorlaService::BuildAccessCode();
+    tSimLineOptions line;
     for (qsizetype i = 0; i < pArgs.size(); ++i) {
         const QString &arg = pArgs[i];
         auto value = [&]() -> QString { return i + 1 < pArgs.size() ? pArgs[++i] : QString(); };
+        QString lineError;
+        const auto taken = line.Take(arg, value, lineError);
+        if (taken == tSimLineOptions::Bad)
+            return Fail(qPrintable(lineError));
+        if (taken == tSimLineOptions::Taken)
+            continue;
         if (arg == QLatin1String("--firmware")) {
             const QString version = value();
             if (version.size() != 9 || version.count(QLatin1Char('.')) != 2)
@@ -110,6 +118,8 @@ int tSimVorlaConsole::Run(const QString &pFamily, const QStringList &pArgs, std:
     }
     state.Logs = state.HasLogger ? tSimVorlaState::SampleLogs(state.Family, logs) : QList<tSimVorlaLog>();
 
+    state.SensorError = line.SensorError;
+    state.PressureSource = line.StartSource();
     tSimVorlaInstrument instrument(state, accessCode);
     std::fprintf(stderr, "velk-qvt-sim: simulated %s %s, firmware %s%s; one command a line, Ctrl-D ends\n",
                  state.ModelName().constData(), QByteArray::number(state.SerialNumber).constData(),

@@ -120,7 +120,7 @@ double tSimVorlaInstrument::Phase() const
 
 double tSimVorlaInstrument::MeasuredBar() const
 {
-    return SimLiveValues::MeasuredBar(mState, Phase());
+    return SimLiveValues::MeasuredBar(mState, Phase(), mNowMs);
 }
 
 double tSimVorlaInstrument::ShownBar()
@@ -611,10 +611,12 @@ void tSimVorlaInstrument::BuildMeasuringRows()
         mState.TareBar = bar;
         return true;
     });
-    // The average over the averaging time: the sine's middle.
+    // The average over the averaging time: the sine's middle, or the measured pressure of a source.
     query("MEAS.AVR?", [this] {
-        const double bar = mState.PressureBaseBar * mState.Span + mState.OffsetBar - mState.ZeroBar
-                           - (mState.TareActive ? mState.TareBar : 0.0);
+        const double measured = mState.PressureSource
+                                    ? MeasuredBar()
+                                    : mState.PressureBaseBar * mState.Span + mState.OffsetBar - mState.ZeroBar;
+        const double bar = measured - (mState.TareActive ? mState.TareBar : 0.0);
         return PressureAnswer(bar);
     });
     query("MEAS.AVRT?", [&s] { return QByteArray::number(s.AverageTime); });
@@ -626,9 +628,7 @@ void tSimVorlaInstrument::BuildMeasuringRows()
     });
     query("MEAS.RATE?", [this] {
         // The slope of the live pressure, per second or per minute.
-        const double period = mState.LivePeriodSeconds > 0 ? mState.LivePeriodSeconds : 60.0;
-        const double perSecond =
-            mState.PressureSwingBar * mState.Span * std::cos(Phase()) * 2.0 * std::numbers::pi / period;
+        const double perSecond = SimLiveValues::MeasuredSlopeBarPerSecond(mState, Phase(), mNowMs);
         const double bar = perSecond * (mState.RateUnit == 1 ? 60.0 : 1.0);
         // A rate has no zero point of its own: only the unit's scale applies.
         const double rate = FromBar(bar, mState.MainUnitCode) - FromBar(0.0, mState.MainUnitCode);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/SimPressureSource.h"
 #include "sim/SimVorlaLog.h"
 
 #include <QByteArray>
@@ -99,6 +100,11 @@ struct tSimVorlaState
     double TemperatureSwingC = 0.3;
     double Sf6DensityBase = 6.5;  // the SF6 gas density the VorlaSF6 shows in g/l
     double LivePeriodSeconds = 60.0;
+    // With a pressure source (sim/SimPressureSource.h) the sensor measures the source's pressure instead of the
+    // sine: the pressure in a line that several simulated instruments can share. The sensor error applies to either,
+    // before the instrument's own adjustment (offset, span, zero).
+    std::shared_ptr<tSimPressureSource> PressureSource;
+    tSimSensorError SensorError;
     bool PeaksValid = false;
     double PeakLowBar = 0.0;
     double PeakHighBar = 0.0;

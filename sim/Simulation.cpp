@@ -29,9 +29,21 @@ tSimulation::~tSimulation()
         StopSimulatedBluetoothInstruments(d->Bluetooth);
 }
 
-bool tSimulation::Start(QString &pError)
+bool tSimulation::Start(QString &pError, const QString &pCurveFile)
 {
+    std::shared_ptr<tSimPressureSource> line;
+    if (!pCurveFile.isEmpty()) {
+        QString error;
+        const auto curve = tSimPressureSource::LoadCurve(pCurveFile, error);
+        if (!curve) {
+            pError = QCoreApplication::translate("tSimulation", "Die Druckkurve kann nicht gelesen werden: %1").arg(error);
+            return false;
+        }
+        line = tSimPressureSource::Create();
+        line->SetCurve(*curve);
+    }
     tSimTesmoState state;
+    state.PressureSource = line;
     // A few stored logs, so the logger pages have something to show.
     state.Logs = tSimTesmoState::SampleLogs({10, 500, 5000});
     d->Tesmo = std::make_unique<tSimTesmo>(state);
@@ -56,6 +68,10 @@ bool tSimulation::Start(QString &pError)
     // VorlaSF6 in range. This must happen before anything starts the Bluetooth manager thread.
     tBluetoothStack::SetBackend(tBluetoothBackend::Virtual);
     d->Bluetooth = StartSimulatedBluetoothInstruments();
+    if (line) {
+        for (const auto &instrument : {d->Bluetooth.VorlaClassic, d->Bluetooth.VorlaLowEnergy, d->Bluetooth.VorlaSF6})
+            instrument->UpdateState([&](tSimVorlaState &pState) { pState.PressureSource = line; });
+    }
     return true;
 }
 

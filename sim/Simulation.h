@@ -14,8 +14,10 @@ public:
     tSimulation();
     ~tSimulation();
 
-    // Starts the simulated instruments; false with pError set when they cannot be started.
-    bool Start(QString &pError);
+    // Starts the simulated instruments; false with pError set when they cannot be started. With pCurveFile (see
+    // sim/SimPressureSource.h) every simulated instrument measures one shared line whose pressure follows the
+    // curve from now on, as gauges on one manifold do.
+    bool Start(QString &pError, const QString &pCurveFile = {});
 
     // The port the simulated Tesmo is published on, 0 while none runs.
     int TesmoPort() const;

@@ -134,6 +134,227 @@
     </message>
 </context>
 <context>
+    <name>TdlgCalibration</name>
+    <message>
+        <source>Kalibrierung prüfen</source>
+        <translation>Check calibration</translation>
+    </message>
+    <message>
+        <source>Ablauf und Referenz</source>
+        <translation>Sequence and reference</translation>
+    </message>
+    <message>
+        <source>Ablauf</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>Referenz (Typ)</source>
+        <translation>Reference (type)</translation>
+    </message>
+    <message>
+        <source>Seriennummer der Referenz</source>
+        <translation>Reference&apos;s serial number</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein der Referenz</source>
+        <translation>Reference&apos;s calibration certificate</translation>
+    </message>
+    <message>
+        <source>Messunsicherheit der Referenz (k = 2)</source>
+        <translation>Reference&apos;s uncertainty (k = 2)</translation>
+    </message>
+    <message>
+        <source>Toleranz (±)</source>
+        <translation>Tolerance (±)</translation>
+    </message>
+    <message>
+        <source>Schutzband der Messunsicherheit</source>
+        <translation>Guard band of the uncertainty</translation>
+    </message>
+    <message>
+        <source>Auftraggeber</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Durchführung</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Ablauf wählen und starten.</source>
+        <translation>Choose a sequence and start.</translation>
+    </message>
+    <message>
+        <source>Wert der Referenz</source>
+        <translation>Reference&apos;s value</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>&amp;Take</translation>
+    </message>
+    <message>
+        <source>Prüfpunkt</source>
+        <translation>Test point</translation>
+    </message>
+    <message>
+        <source>Referenz</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Prüfling</source>
+        <translation>Instrument</translation>
+    </message>
+    <message>
+        <source>Abw. auf</source>
+        <translation>Error up</translation>
+    </message>
+    <message>
+        <source>Abw. ab</source>
+        <translation>Error down</translation>
+    </message>
+    <message>
+        <source>Hysterese</source>
+        <translation>Hysteresis</translation>
+    </message>
+    <message>
+        <source>U (k = 2)</source>
+        <translation>U (k = 2)</translation>
+    </message>
+    <message>
+        <source>Urteil</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>&amp;Starten</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Justieren…</source>
+        <translation>&amp;Adjust…</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein &amp;speichern…</source>
+        <translation>&amp;Save calibration certificate…</translation>
+    </message>
+    <message>
+        <source>Schl&amp;ießen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>%1 %2, Messbereich %3 … %4 %5, Genauigkeit %6 % der Spanne</source>
+        <translation>%1 %2, measuring range %3 … %4 %5, accuracy %6 % of span</translation>
+    </message>
+    <message>
+        <source>Das Gerät antwortet nicht: %1</source>
+        <translation>The instrument does not answer: %1</translation>
+    </message>
+    <message>
+        <source>Die Ablesungen dieser Prüfung sind nicht gespeichert. Trotzdem schließen?</source>
+        <translation>The readings of this check are not saved. Close anyway?</translation>
+    </message>
+    <message>
+        <source>Bitte Ablauf, Toleranz und die Referenz (Typ, Seriennummer, Kalibrierschein, Messunsicherheit) angeben.</source>
+        <translation>Please give the sequence, the tolerance and the reference (type, serial number, calibration certificate, uncertainty).</translation>
+    </message>
+    <message>
+        <source>Eine neue Prüfung beginnen?</source>
+        <translation>Begin a new check?</translation>
+    </message>
+    <message>
+        <source>Die laufende Prüfung abbrechen?</source>
+        <translation>Cancel the running check?</translation>
+    </message>
+    <message>
+        <source>Keine Antwort: %1</source>
+        <translation>No answer: %1</translation>
+    </message>
+    <message>
+        <source>Prüfling: %1 %2 · %3 °C</source>
+        <translation>Instrument: %1 %2 · %3 °C</translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>Abgebrochen.</source>
+        <translation>Cancelled.</translation>
+    </message>
+    <message>
+        <source>Ablauf beendet.</source>
+        <translation>Sequence finished.</translation>
+    </message>
+    <message>
+        <source>%1: %2 – %3</source>
+        <translation>%1: %2 – %3</translation>
+    </message>
+    <message>
+        <source>Nach Justage</source>
+        <translation>As left</translation>
+    </message>
+    <message>
+        <source>Bei Eingang</source>
+        <translation>As found</translation>
+    </message>
+    <message>
+        <source>Eine Justage (Offset %1 %2, Spanne %3) ließe höchstens %4 %2 Abweichung.</source>
+        <translation>An adjustment (offset %1 %2, span %3) would leave at most %4 %2 error.</translation>
+    </message>
+    <message>
+        <source>Die Justage von %1 %2 schreiben?
+
+Offset: %3 → %4 %5
+Spanne: %6 → %7
+
+Die bisherigen Werte bleiben im Log-Archiv, die Justage kann zurückgenommen werden.</source>
+        <translation>Write the adjustment of %1 %2?
+
+Offset: %3 → %4 %5
+Span: %6 → %7
+
+The values until now stay in the log archive; the adjustment can be undone.</translation>
+    </message>
+    <message>
+        <source>nicht bestätigt</source>
+        <translation>not confirmed</translation>
+    </message>
+    <message>
+        <source>Die Justage ist schreibgeschützt. Bitte den Schreibschutz auf der Seite „Allgemein“ mit der PIN aufheben.</source>
+        <translation>The adjustment is write-protected. Please lift the write protection with the PIN on the page &quot;General&quot;.</translation>
+    </message>
+    <message>
+        <source>Die Justage konnte nicht geschrieben werden: %1</source>
+        <translation>The adjustment could not be written: %1</translation>
+    </message>
+    <message>
+        <source>Justage geschrieben. Jetzt die Prüfung nach Justage (as left) starten.</source>
+        <translation>Adjustment written. Now start the check as left.</translation>
+    </message>
+    <message>
+        <source>„As left“ &amp;starten</source>
+        <translation>&amp;Start &quot;as left&quot;</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein speichern</source>
+        <translation>Save calibration certificate</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Der Kalibrierschein konnte nicht gespeichert werden: %1</source>
+        <translation>The calibration certificate could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein %1 gespeichert.</source>
+        <translation>Calibration certificate %1 saved.</translation>
+    </message>
+</context>
+<context>
     <name>TdlgProfileApply</name>
     <message>
         <source>Profil anwenden</source>
@@ -711,6 +932,14 @@ Switch the tare on?</translation>
     <message>
         <source>Die neue Tara wurde nicht bestätigt; nichts geschrieben.</source>
         <translation>The new tare was not confirmed; nothing was written.</translation>
+    </message>
+    <message>
+        <source>&amp;Kalibrierung prüfen…</source>
+        <translation>&amp;Check calibration…</translation>
+    </message>
+    <message>
+        <source>Das Gerät gegen eine Referenz prüfen, justieren und einen Kalibrierschein ausstellen</source>
+        <translation>Check the instrument against a reference, adjust it and issue a calibration certificate</translation>
     </message>
 </context>
 <context>
@@ -2347,6 +2576,503 @@ Switch the tare on?</translation>
     </message>
 </context>
 <context>
+    <name>tCalibrationCertificate</name>
+    <message>
+        <source>Kalibrierschein Nr. %1</source>
+        <translation>Calibration certificate no. %1</translation>
+    </message>
+    <message>
+        <source>Seite %1 / %2</source>
+        <translation>Page %1 / %2</translation>
+    </message>
+    <message>
+        <source>SHA-256 der Ablesungen: %1</source>
+        <translation>SHA-256 of the readings: %1</translation>
+    </message>
+    <message>
+        <source>VELK-QVT %1 · erstellt %2</source>
+        <translation>VELK-QVT %1 · created %2</translation>
+    </message>
+    <message>
+        <source>Prüfpunkt
+%1</source>
+        <translation>Test point
+%1</translation>
+    </message>
+    <message>
+        <source>Referenz
+%1</source>
+        <translation>Reference
+%1</translation>
+    </message>
+    <message>
+        <source>Prüfling
+%1</source>
+        <translation>Instrument
+%1</translation>
+    </message>
+    <message>
+        <source>Abw. auf
+%1</source>
+        <translation>Error up
+%1</translation>
+    </message>
+    <message>
+        <source>Abw. ab
+%1</source>
+        <translation>Error down
+%1</translation>
+    </message>
+    <message>
+        <source>Abw.
+% Spanne</source>
+        <translation>Error
+% of span</translation>
+    </message>
+    <message>
+        <source>Hysterese
+%1</source>
+        <translation>Hysteresis
+%1</translation>
+    </message>
+    <message>
+        <source>Wiederh.
+%1</source>
+        <translation>Repeatab.
+%1</translation>
+    </message>
+    <message>
+        <source>U (k = 2)
+%1</source>
+        <translation>U (k = 2)
+%1</translation>
+    </message>
+    <message>
+        <source>Urteil</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Ablesungen</source>
+        <translation>Readings</translation>
+    </message>
+    <message>
+        <source>Größte Abweichung</source>
+        <translation>Largest error</translation>
+    </message>
+    <message>
+        <source>%1 %2 (Toleranz ±%3 %2)</source>
+        <translation>%1 %2 (tolerance ±%3 %2)</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Ausgleichsgerade</source>
+        <translation>Least-squares line</translation>
+    </message>
+    <message>
+        <source>Steigung %1, Achsabschnitt %2 %3; verbliebe höchstens %4 %3</source>
+        <translation>Gain %1, offset %2 %3; would leave at most %4 %3</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>Urteil nach Justage</source>
+        <translation>Verdict as left</translation>
+    </message>
+    <message>
+        <source>Urteil bei Eingang</source>
+        <translation>Verdict as found</translation>
+    </message>
+    <message>
+        <source>Ort, Datum</source>
+        <translation>Place, date</translation>
+    </message>
+    <message>
+        <source>Unterschrift %1</source>
+        <translation>Signature %1</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein</source>
+        <translation>Calibration certificate</translation>
+    </message>
+    <message>
+        <source>Prüfung eines Druckmessgeräts gegen eine Referenz · Nr. %1</source>
+        <translation>Check of a pressure gauge against a reference · No. %1</translation>
+    </message>
+    <message>
+        <source>Auftrag</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Kalibrierstelle</source>
+        <translation>Calibration laboratory</translation>
+    </message>
+    <message>
+        <source>Auftraggeber</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Durchgeführt von</source>
+        <translation>Performed by</translation>
+    </message>
+    <message>
+        <source>Kalibriergegenstand</source>
+        <translation>Item calibrated</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Instrument</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Messbereich</source>
+        <translation>Measuring range</translation>
+    </message>
+    <message>
+        <source>Genauigkeit laut Gerät</source>
+        <translation>Accuracy as the instrument tells it</translation>
+    </message>
+    <message>
+        <source>%1 % der Spanne</source>
+        <translation>%1 % of span</translation>
+    </message>
+    <message>
+        <source>Letzte Kalibrierung laut Gerät</source>
+        <translation>Last calibration as the instrument tells it</translation>
+    </message>
+    <message>
+        <source>Zustand bei Eingang</source>
+        <translation>Condition as received</translation>
+    </message>
+    <message>
+        <source>betriebsbereit, Justage Offset %1 %2, Spanne %3; Urteil bei Eingang: %4</source>
+        <translation>in working order, adjustment offset %1 %2, span %3; verdict as found: %4</translation>
+    </message>
+    <message>
+        <source>Referenz und Rückführung</source>
+        <translation>Reference and traceability</translation>
+    </message>
+    <message>
+        <source>Referenz</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>%1 (Werte von Hand eingegeben)</source>
+        <translation>%1 (values typed in)</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein der Referenz</source>
+        <translation>Reference&apos;s calibration certificate</translation>
+    </message>
+    <message>
+        <source>Erweiterte Messunsicherheit (k = 2)</source>
+        <translation>Expanded uncertainty (k = 2)</translation>
+    </message>
+    <message>
+        <source>%1 %2 (aus der Genauigkeit der Referenz, %3 % der Spanne, rechteckverteilt)</source>
+        <translation>%1 %2 (from the reference&apos;s accuracy, %3 % of span, rectangular distribution)</translation>
+    </message>
+    <message>
+        <source>Letzte Kalibrierung der Referenz</source>
+        <translation>Reference&apos;s last calibration</translation>
+    </message>
+    <message>
+        <source>Die Rückführung auf nationale Normale ist durch den Kalibrierschein der Referenz belegt.</source>
+        <translation>Traceability to national standards is shown by the reference&apos;s calibration certificate.</translation>
+    </message>
+    <message>
+        <source>Verfahren und Bedingungen</source>
+        <translation>Method and conditions</translation>
+    </message>
+    <message>
+        <source>Verfahren</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Ablauf</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>%1: %2 Vorbelastungen, %3 Prüfpunkte, %4 Messreihen, Haltezeit %5 s, am Messbereichsende %6 s</source>
+        <translation>%1: %2 preloads, %3 test points, %4 series, hold %5 s, at the top of the range %6 s</translation>
+    </message>
+    <message>
+        <source>Stabilität</source>
+        <translation>Stability</translation>
+    </message>
+    <message>
+        <source>Temperatur des Prüflings</source>
+        <translation>Instrument&apos;s temperature</translation>
+    </message>
+    <message>
+        <source>Datum der Kalibrierung</source>
+        <translation>Date of calibration</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>Entscheidungsregel</source>
+        <translation>Decision rule</translation>
+    </message>
+    <message>
+        <source>Ergebnis bei Eingang (as found)</source>
+        <translation>Result as found</translation>
+    </message>
+    <message>
+        <source>Justage</source>
+        <translation>Adjustment</translation>
+    </message>
+    <message>
+        <source>Offset vorher / berechnet</source>
+        <translation>Offset before / computed</translation>
+    </message>
+    <message>
+        <source>Spanne vorher / berechnet</source>
+        <translation>Span before / computed</translation>
+    </message>
+    <message>
+        <source>Geschrieben</source>
+        <translation>Written</translation>
+    </message>
+    <message>
+        <source>%1: Offset %2 %3, Spanne %4</source>
+        <translation>%1: offset %2 %3, span %4</translation>
+    </message>
+    <message>
+        <source>nein (%1)</source>
+        <translation>no (%1)</translation>
+    </message>
+    <message>
+        <source>Ergebnis nach Justage (as left)</source>
+        <translation>Result as left</translation>
+    </message>
+    <message>
+        <source>Gesamturteil</source>
+        <translation>Overall verdict</translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung fällig</source>
+        <translation>Next calibration due</translation>
+    </message>
+    <message>
+        <source>Ablesungen (SHA-256)</source>
+        <translation>Readings (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Die Ergebnisse beziehen sich nur auf den Kalibriergegenstand zum Zeitpunkt der Kalibrierung. Die Ablesungen sind mit diesem Schein im Log-Archiv abgelegt.</source>
+        <translation>The results refer only to the item calibrated at the time of calibration. The readings are kept with this certificate in the log archive.</translation>
+    </message>
+    <message>
+        <source>Der Kalibrierschein kann nicht gezeichnet werden.</source>
+        <translation>The calibration certificate cannot be drawn.</translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation>cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>tCalibrationCheck</name>
+    <message>
+        <source>Hysterese %1 bei %2 %3 größer als die Toleranz %4</source>
+        <translation>hysteresis %1 at %2 %3 larger than the tolerance %4</translation>
+    </message>
+    <message>
+        <source>Abweichung %1 bei %2 %3 außerhalb der Toleranz ±%4</source>
+        <translation>error %1 at %2 %3 outside the tolerance ±%4</translation>
+    </message>
+    <message>
+        <source>nicht an jedem Prüfpunkt gemessen</source>
+        <translation>not measured at every test point</translation>
+    </message>
+    <message>
+        <source>Abweichung innerhalb der Toleranz, aber im Schutzband der Messunsicherheit</source>
+        <translation>error within the tolerance, but in the guard band of the uncertainty</translation>
+    </message>
+    <message>
+        <source>jede Abweichung und Hysterese innerhalb der Toleranz</source>
+        <translation>every error and hysteresis within the tolerance</translation>
+    </message>
+    <message>
+        <source>Schutzband: bestanden bis Toleranz − U, nicht bestanden über der Toleranz, dazwischen keine Aussage</source>
+        <translation>guard band: passed up to tolerance − U, failed beyond the tolerance, no statement between</translation>
+    </message>
+    <message>
+        <source>einfache Annahme: bestanden, wo die Abweichung innerhalb der Toleranz liegt (U angegeben, nicht angerechnet)</source>
+        <translation>simple acceptance: passed where the error lies within the tolerance (U stated, not taken into account)</translation>
+    </message>
+    <message>
+        <source>bestanden</source>
+        <translation>passed</translation>
+    </message>
+    <message>
+        <source>nicht bestanden</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>keine Aussage</source>
+        <translation>no statement</translation>
+    </message>
+    <message>
+        <source>Erweiterte Messunsicherheit U (k = 2) je Punkt aus: Unsicherheit der Referenz (ihr U / 2), Auflösung, Wiederholbarkeit und Hysterese des Prüflings (je rechteckverteilt, Breite / (2·√3)), quadratisch addiert.</source>
+        <translation>Expanded uncertainty U (k = 2) per point from: the reference&apos;s uncertainty (its U / 2), the instrument&apos;s resolution, repeatability and hysteresis (each rectangular, width / (2·√3)), added in quadrature.</translation>
+    </message>
+</context>
+<context>
+    <name>tCalibrationRun</name>
+    <message>
+        <source>stabil: in den letzten %1 s ändert sich jeder Wert um höchstens %2 %4, und der Wert liegt höchstens %3 %4 vom Sollwert</source>
+        <translation>stable: over the last %1 s each value changes by at most %2 %4, and the value lies at most %3 %4 from the set point</translation>
+    </message>
+    <message>
+        <source>Vorbelastung %1 von %2: %3 halten</source>
+        <translation>Preload %1 of %2: hold %3</translation>
+    </message>
+    <message>
+        <source>Vorbelastung %1 von %2: %3 einstellen</source>
+        <translation>Preload %1 of %2: set %3</translation>
+    </message>
+    <message>
+        <source>Druck vom Prüfpunkt %1 wegnehmen, um ihn erneut anzufahren</source>
+        <translation>Move the pressure away from the test point %1 to approach it again</translation>
+    </message>
+    <message>
+        <source>aufwärts</source>
+        <translation>up</translation>
+    </message>
+    <message>
+        <source>abwärts</source>
+        <translation>down</translation>
+    </message>
+    <message>
+        <source>%1, Ablesung %2 von %3</source>
+        <translation>%1, reading %2 of %3</translation>
+    </message>
+    <message>
+        <source>%1 halten (%2)</source>
+        <translation>Hold %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 einstellen (%2)</source>
+        <translation>Set %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Wert der Referenz bei %1 eingeben (Ablesung %2 von %3)</source>
+        <translation>Enter the reference&apos;s value at %1 (reading %2 of %3)</translation>
+    </message>
+    <message>
+        <source>Ablauf beendet</source>
+        <translation>Sequence finished</translation>
+    </message>
+</context>
+<context>
+    <name>tCalibrationSequence</name>
+    <message>
+        <source>„%1“: 0 bis %2 Sekunden</source>
+        <translation>&quot;%1&quot;: 0 to %2 seconds</translation>
+    </message>
+    <message>
+        <source>„%1“: eine ganze Zahl von 0 bis %2</source>
+        <translation>&quot;%1&quot;: a whole number from 0 to %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 Bytes, größer als ein Prüfablauf sein darf (%3 KiB)</source>
+        <translation>%1: %2 bytes, larger than a calibration sequence may be (%3 KiB)</translation>
+    </message>
+    <message>
+        <source>kein Prüfablauf (&quot;format&quot;: &quot;%1&quot; fehlt)</source>
+        <translation>no calibration sequence (&quot;format&quot;: &quot;%1&quot; missing)</translation>
+    </message>
+    <message>
+        <source>„formatVersion“ muss eine ganze Zahl ab 1 sein</source>
+        <translation>&quot;formatVersion&quot; must be a whole number from 1</translation>
+    </message>
+    <message>
+        <source>Formatversion %1 ist unbekannt; dieses Programm liest bis %2</source>
+        <translation>format version %1 is unknown; this program reads up to %2</translation>
+    </message>
+    <message>
+        <source>„id“: Kleinbuchstaben, Ziffern, . _ -; höchstens 64 Zeichen</source>
+        <translation>&quot;id&quot;: lower-case letters, digits, . _ -; at most 64 characters</translation>
+    </message>
+    <message>
+        <source>ein Prüfpunkt in Prozent des Messbereichs erwartet</source>
+        <translation>a test point in percent of the range expected</translation>
+    </message>
+    <message>
+        <source>ein Prüfpunkt liegt zwischen 0 und 100 % des Messbereichs</source>
+        <translation>a test point lies between 0 and 100 % of the range</translation>
+    </message>
+    <message>
+        <source>die Prüfpunkte steigen</source>
+        <translation>the test points rise</translation>
+    </message>
+    <message>
+        <source>2 bis %1 Prüfpunkte</source>
+        <translation>2 to %1 test points</translation>
+    </message>
+    <message>
+        <source>die Prüfpunkte reichen von 0 bis 100 % des Messbereichs</source>
+        <translation>the test points reach from 0 to 100 % of the range</translation>
+    </message>
+    <message>
+        <source>„up“ oder „down“ erwartet</source>
+        <translation>&quot;up&quot; or &quot;down&quot; expected</translation>
+    </message>
+    <message>
+        <source>auf eine Reihe aufwärts folgt eine abwärts und umgekehrt</source>
+        <translation>a series up is followed by one down and the other way round</translation>
+    </message>
+    <message>
+        <source>1 bis %1 Messreihen</source>
+        <translation>1 to %1 series</translation>
+    </message>
+    <message>
+        <source>die erste Messreihe geht aufwärts</source>
+        <translation>the first series goes up</translation>
+    </message>
+    <message>
+        <source>ein Prüfpunkt über 0 aus „points“ erwartet</source>
+        <translation>a test point above 0 of &quot;points&quot; expected</translation>
+    </message>
+    <message>
+        <source>„repeatPoints“ und „repeatCount“ nur zusammen</source>
+        <translation>&quot;repeatPoints&quot; and &quot;repeatCount&quot; only together</translation>
+    </message>
+</context>
+<context>
+    <name>tCalibrationSequences</name>
+    <message>
+        <source>%1: mehr als %2 Dateien; der Ordner wird nicht gelesen</source>
+        <translation>%1: more than %2 files; the folder is not read</translation>
+    </message>
+    <message>
+        <source>%1: kann nicht gelesen werden (%2)</source>
+        <translation>%1: cannot be read (%2)</translation>
+    </message>
+</context>
+<context>
     <name>tChoiceList</name>
     <message>
         <source>Fehler beim Ausführen des Befehls</source>
@@ -2711,6 +3437,25 @@ Switch the tare on?</translation>
     <message>
         <source>unbekannter Fehler %1</source>
         <translation>unknown error %1</translation>
+    </message>
+</context>
+<context>
+    <name>tKeptCalibrations</name>
+    <message>
+        <source>die Kalibrierung konnte nicht im Archiv abgelegt werden</source>
+        <translation>the calibration could not be kept in the archive</translation>
+    </message>
+    <message>
+        <source>die Kalibrierungen konnten nicht gelesen werden</source>
+        <translation>the calibrations could not be read</translation>
+    </message>
+    <message>
+        <source>die Kalibrierung konnte nicht gelesen werden</source>
+        <translation>the calibration could not be read</translation>
+    </message>
+    <message>
+        <source>die Rücknahme der Justage konnte nicht im Archiv vermerkt werden</source>
+        <translation>the undoing of the adjustment could not be recorded in the archive</translation>
     </message>
 </context>
 <context>
@@ -4791,6 +5536,10 @@ Replace the file?</translation>
     <message>
         <source>Für das simulierte Gerät %1 ist keine COM-Port-Nummer zwischen %2 und %3 frei.</source>
         <translation>No COM port number between %2 and %3 is free for the simulated instrument %1.</translation>
+    </message>
+    <message>
+        <source>Die Druckkurve kann nicht gelesen werden: %1</source>
+        <translation>The pressure curve cannot be read: %1</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,227 @@
     </message>
 </context>
 <context>
+    <name>TdlgCalibration</name>
+    <message>
+        <source>Kalibrierung prüfen</source>
+        <translation>Comprobar calibración</translation>
+    </message>
+    <message>
+        <source>Ablauf und Referenz</source>
+        <translation>Secuencia y referencia</translation>
+    </message>
+    <message>
+        <source>Ablauf</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <source>Referenz (Typ)</source>
+        <translation>Referencia (tipo)</translation>
+    </message>
+    <message>
+        <source>Seriennummer der Referenz</source>
+        <translation>Número de serie de la referencia</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein der Referenz</source>
+        <translation>Certificado de calibración de la referencia</translation>
+    </message>
+    <message>
+        <source>Messunsicherheit der Referenz (k = 2)</source>
+        <translation>Incertidumbre de la referencia (k = 2)</translation>
+    </message>
+    <message>
+        <source>Toleranz (±)</source>
+        <translation>Tolerancia (±)</translation>
+    </message>
+    <message>
+        <source>Schutzband der Messunsicherheit</source>
+        <translation>Banda de guarda de la incertidumbre</translation>
+    </message>
+    <message>
+        <source>Auftraggeber</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Durchführung</source>
+        <translation>Ejecución</translation>
+    </message>
+    <message>
+        <source>Ablauf wählen und starten.</source>
+        <translation>Elija una secuencia e inicie.</translation>
+    </message>
+    <message>
+        <source>Wert der Referenz</source>
+        <translation>Valor de la referencia</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>&amp;Tomar</translation>
+    </message>
+    <message>
+        <source>Prüfpunkt</source>
+        <translation>Punto de prueba</translation>
+    </message>
+    <message>
+        <source>Referenz</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <source>Prüfling</source>
+        <translation>Instrumento</translation>
+    </message>
+    <message>
+        <source>Abw. auf</source>
+        <translation>Error asc.</translation>
+    </message>
+    <message>
+        <source>Abw. ab</source>
+        <translation>Error desc.</translation>
+    </message>
+    <message>
+        <source>Hysterese</source>
+        <translation>Histéresis</translation>
+    </message>
+    <message>
+        <source>U (k = 2)</source>
+        <translation>U (k = 2)</translation>
+    </message>
+    <message>
+        <source>Urteil</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>&amp;Starten</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Justieren…</source>
+        <translation>A&amp;justar…</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein &amp;speichern…</source>
+        <translation>&amp;Guardar certificado de calibración…</translation>
+    </message>
+    <message>
+        <source>Schl&amp;ießen</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>%1 %2, Messbereich %3 … %4 %5, Genauigkeit %6 % der Spanne</source>
+        <translation>%1 %2, rango de medida %3 … %4 %5, exactitud %6 % del span</translation>
+    </message>
+    <message>
+        <source>Das Gerät antwortet nicht: %1</source>
+        <translation>El instrumento no responde: %1</translation>
+    </message>
+    <message>
+        <source>Die Ablesungen dieser Prüfung sind nicht gespeichert. Trotzdem schließen?</source>
+        <translation>Las lecturas de esta comprobación no están guardadas. ¿Cerrar de todos modos?</translation>
+    </message>
+    <message>
+        <source>Bitte Ablauf, Toleranz und die Referenz (Typ, Seriennummer, Kalibrierschein, Messunsicherheit) angeben.</source>
+        <translation>Indique la secuencia, la tolerancia y la referencia (tipo, número de serie, certificado de calibración, incertidumbre).</translation>
+    </message>
+    <message>
+        <source>Eine neue Prüfung beginnen?</source>
+        <translation>¿Empezar una nueva comprobación?</translation>
+    </message>
+    <message>
+        <source>Die laufende Prüfung abbrechen?</source>
+        <translation>¿Cancelar la comprobación en curso?</translation>
+    </message>
+    <message>
+        <source>Keine Antwort: %1</source>
+        <translation>Sin respuesta: %1</translation>
+    </message>
+    <message>
+        <source>Prüfling: %1 %2 · %3 °C</source>
+        <translation>Instrumento: %1 %2 · %3 °C</translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation>cancelada</translation>
+    </message>
+    <message>
+        <source>Abgebrochen.</source>
+        <translation>Cancelada.</translation>
+    </message>
+    <message>
+        <source>Ablauf beendet.</source>
+        <translation>Secuencia terminada.</translation>
+    </message>
+    <message>
+        <source>%1: %2 – %3</source>
+        <translation>%1: %2 – %3</translation>
+    </message>
+    <message>
+        <source>Nach Justage</source>
+        <translation>Tras el ajuste</translation>
+    </message>
+    <message>
+        <source>Bei Eingang</source>
+        <translation>A la recepción</translation>
+    </message>
+    <message>
+        <source>Eine Justage (Offset %1 %2, Spanne %3) ließe höchstens %4 %2 Abweichung.</source>
+        <translation>Un ajuste (offset %1 %2, span %3) dejaría como máximo %4 %2 de error.</translation>
+    </message>
+    <message>
+        <source>Die Justage von %1 %2 schreiben?
+
+Offset: %3 → %4 %5
+Spanne: %6 → %7
+
+Die bisherigen Werte bleiben im Log-Archiv, die Justage kann zurückgenommen werden.</source>
+        <translation>¿Escribir el ajuste de %1 %2?
+
+Offset: %3 → %4 %5
+Span: %6 → %7
+
+Los valores anteriores quedan en el archivo de registros; el ajuste se puede anular.</translation>
+    </message>
+    <message>
+        <source>nicht bestätigt</source>
+        <translation>no confirmado</translation>
+    </message>
+    <message>
+        <source>Die Justage ist schreibgeschützt. Bitte den Schreibschutz auf der Seite „Allgemein“ mit der PIN aufheben.</source>
+        <translation>El ajuste está protegido contra escritura. Quite la protección con el PIN en la página «General».</translation>
+    </message>
+    <message>
+        <source>Die Justage konnte nicht geschrieben werden: %1</source>
+        <translation>No se pudo escribir el ajuste: %1</translation>
+    </message>
+    <message>
+        <source>Justage geschrieben. Jetzt die Prüfung nach Justage (as left) starten.</source>
+        <translation>Ajuste escrito. Inicie ahora la comprobación tras el ajuste (as left).</translation>
+    </message>
+    <message>
+        <source>„As left“ &amp;starten</source>
+        <translation>&amp;Iniciar «as left»</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein speichern</source>
+        <translation>Guardar certificado de calibración</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>Ficheros PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Der Kalibrierschein konnte nicht gespeichert werden: %1</source>
+        <translation>No se pudo guardar el certificado de calibración: %1</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein %1 gespeichert.</source>
+        <translation>Certificado de calibración %1 guardado.</translation>
+    </message>
+</context>
+<context>
     <name>TdlgProfileApply</name>
     <message>
         <source>Profil anwenden</source>
@@ -711,6 +932,14 @@ Tara einschalten?</source>
     <message>
         <source>Die neue Tara wurde nicht bestätigt; nichts geschrieben.</source>
         <translation>La nueva tara no se confirmó; no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>&amp;Kalibrierung prüfen…</source>
+        <translation>&amp;Comprobar calibración…</translation>
+    </message>
+    <message>
+        <source>Das Gerät gegen eine Referenz prüfen, justieren und einen Kalibrierschein ausstellen</source>
+        <translation>Comprobar el instrumento frente a una referencia, ajustarlo y emitir un certificado de calibración</translation>
     </message>
 </context>
 <context>
@@ -2347,6 +2576,503 @@ Tara einschalten?</source>
     </message>
 </context>
 <context>
+    <name>tCalibrationCertificate</name>
+    <message>
+        <source>Kalibrierschein Nr. %1</source>
+        <translation>Certificado de calibración n.º %1</translation>
+    </message>
+    <message>
+        <source>Seite %1 / %2</source>
+        <translation>Página %1 / %2</translation>
+    </message>
+    <message>
+        <source>SHA-256 der Ablesungen: %1</source>
+        <translation>SHA-256 de las lecturas: %1</translation>
+    </message>
+    <message>
+        <source>VELK-QVT %1 · erstellt %2</source>
+        <translation>VELK-QVT %1 · creado %2</translation>
+    </message>
+    <message>
+        <source>Prüfpunkt
+%1</source>
+        <translation>Punto de prueba
+%1</translation>
+    </message>
+    <message>
+        <source>Referenz
+%1</source>
+        <translation>Referencia
+%1</translation>
+    </message>
+    <message>
+        <source>Prüfling
+%1</source>
+        <translation>Instrumento
+%1</translation>
+    </message>
+    <message>
+        <source>Abw. auf
+%1</source>
+        <translation>Error asc.
+%1</translation>
+    </message>
+    <message>
+        <source>Abw. ab
+%1</source>
+        <translation>Error desc.
+%1</translation>
+    </message>
+    <message>
+        <source>Abw.
+% Spanne</source>
+        <translation>Error
+% del span</translation>
+    </message>
+    <message>
+        <source>Hysterese
+%1</source>
+        <translation>Histéresis
+%1</translation>
+    </message>
+    <message>
+        <source>Wiederh.
+%1</source>
+        <translation>Repetib.
+%1</translation>
+    </message>
+    <message>
+        <source>U (k = 2)
+%1</source>
+        <translation>U (k = 2)
+%1</translation>
+    </message>
+    <message>
+        <source>Urteil</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Ablesungen</source>
+        <translation>Lecturas</translation>
+    </message>
+    <message>
+        <source>Größte Abweichung</source>
+        <translation>Error máximo</translation>
+    </message>
+    <message>
+        <source>%1 %2 (Toleranz ±%3 %2)</source>
+        <translation>%1 %2 (tolerancia ±%3 %2)</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Ausgleichsgerade</source>
+        <translation>Recta de mínimos cuadrados</translation>
+    </message>
+    <message>
+        <source>Steigung %1, Achsabschnitt %2 %3; verbliebe höchstens %4 %3</source>
+        <translation>Pendiente %1, ordenada %2 %3; quedaría como máximo %4 %3</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Cancelada</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>Urteil nach Justage</source>
+        <translation>Resultado tras el ajuste</translation>
+    </message>
+    <message>
+        <source>Urteil bei Eingang</source>
+        <translation>Resultado a la recepción</translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation>cancelada</translation>
+    </message>
+    <message>
+        <source>Ort, Datum</source>
+        <translation>Lugar, fecha</translation>
+    </message>
+    <message>
+        <source>Unterschrift %1</source>
+        <translation>Firma %1</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein</source>
+        <translation>Certificado de calibración</translation>
+    </message>
+    <message>
+        <source>Prüfung eines Druckmessgeräts gegen eine Referenz · Nr. %1</source>
+        <translation>Comprobación de un manómetro digital frente a una referencia · n.º %1</translation>
+    </message>
+    <message>
+        <source>Auftrag</source>
+        <translation>Encargo</translation>
+    </message>
+    <message>
+        <source>Kalibrierstelle</source>
+        <translation>Laboratorio de calibración</translation>
+    </message>
+    <message>
+        <source>Auftraggeber</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Durchgeführt von</source>
+        <translation>Realizado por</translation>
+    </message>
+    <message>
+        <source>Kalibriergegenstand</source>
+        <translation>Objeto calibrado</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Instrumento</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Messbereich</source>
+        <translation>Rango de medida</translation>
+    </message>
+    <message>
+        <source>Genauigkeit laut Gerät</source>
+        <translation>Exactitud según el instrumento</translation>
+    </message>
+    <message>
+        <source>%1 % der Spanne</source>
+        <translation>%1 % del span</translation>
+    </message>
+    <message>
+        <source>Letzte Kalibrierung laut Gerät</source>
+        <translation>Última calibración según el instrumento</translation>
+    </message>
+    <message>
+        <source>Zustand bei Eingang</source>
+        <translation>Estado a la recepción</translation>
+    </message>
+    <message>
+        <source>betriebsbereit, Justage Offset %1 %2, Spanne %3; Urteil bei Eingang: %4</source>
+        <translation>en funcionamiento, ajuste offset %1 %2, span %3; resultado a la recepción: %4</translation>
+    </message>
+    <message>
+        <source>Referenz und Rückführung</source>
+        <translation>Referencia y trazabilidad</translation>
+    </message>
+    <message>
+        <source>Referenz</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <source>%1 (Werte von Hand eingegeben)</source>
+        <translation>%1 (valores introducidos a mano)</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein der Referenz</source>
+        <translation>Certificado de calibración de la referencia</translation>
+    </message>
+    <message>
+        <source>Erweiterte Messunsicherheit (k = 2)</source>
+        <translation>Incertidumbre expandida (k = 2)</translation>
+    </message>
+    <message>
+        <source>%1 %2 (aus der Genauigkeit der Referenz, %3 % der Spanne, rechteckverteilt)</source>
+        <translation>%1 %2 (de la exactitud de la referencia, %3 % del span, distribución rectangular)</translation>
+    </message>
+    <message>
+        <source>Letzte Kalibrierung der Referenz</source>
+        <translation>Última calibración de la referencia</translation>
+    </message>
+    <message>
+        <source>Die Rückführung auf nationale Normale ist durch den Kalibrierschein der Referenz belegt.</source>
+        <translation>La trazabilidad a patrones nacionales la acredita el certificado de calibración de la referencia.</translation>
+    </message>
+    <message>
+        <source>Verfahren und Bedingungen</source>
+        <translation>Método y condiciones</translation>
+    </message>
+    <message>
+        <source>Verfahren</source>
+        <translation>Método</translation>
+    </message>
+    <message>
+        <source>Ablauf</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <source>%1: %2 Vorbelastungen, %3 Prüfpunkte, %4 Messreihen, Haltezeit %5 s, am Messbereichsende %6 s</source>
+        <translation>%1: %2 precargas, %3 puntos de prueba, %4 series, espera %5 s, al final del rango %6 s</translation>
+    </message>
+    <message>
+        <source>Stabilität</source>
+        <translation>Estabilidad</translation>
+    </message>
+    <message>
+        <source>Temperatur des Prüflings</source>
+        <translation>Temperatura del instrumento</translation>
+    </message>
+    <message>
+        <source>Datum der Kalibrierung</source>
+        <translation>Fecha de calibración</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolerancia</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Resolución</translation>
+    </message>
+    <message>
+        <source>Entscheidungsregel</source>
+        <translation>Regla de decisión</translation>
+    </message>
+    <message>
+        <source>Ergebnis bei Eingang (as found)</source>
+        <translation>Resultado a la recepción (as found)</translation>
+    </message>
+    <message>
+        <source>Justage</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Offset vorher / berechnet</source>
+        <translation>Offset antes / calculado</translation>
+    </message>
+    <message>
+        <source>Spanne vorher / berechnet</source>
+        <translation>Span antes / calculado</translation>
+    </message>
+    <message>
+        <source>Geschrieben</source>
+        <translation>Escrito</translation>
+    </message>
+    <message>
+        <source>%1: Offset %2 %3, Spanne %4</source>
+        <translation>%1: offset %2 %3, span %4</translation>
+    </message>
+    <message>
+        <source>nein (%1)</source>
+        <translation>no (%1)</translation>
+    </message>
+    <message>
+        <source>Ergebnis nach Justage (as left)</source>
+        <translation>Resultado tras el ajuste (as left)</translation>
+    </message>
+    <message>
+        <source>Gesamturteil</source>
+        <translation>Resultado global</translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung fällig</source>
+        <translation>Próxima calibración</translation>
+    </message>
+    <message>
+        <source>Ablesungen (SHA-256)</source>
+        <translation>Lecturas (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Die Ergebnisse beziehen sich nur auf den Kalibriergegenstand zum Zeitpunkt der Kalibrierung. Die Ablesungen sind mit diesem Schein im Log-Archiv abgelegt.</source>
+        <translation>Los resultados se refieren solo al objeto calibrado en el momento de la calibración. Las lecturas se guardan con este certificado en el archivo de registros.</translation>
+    </message>
+    <message>
+        <source>Der Kalibrierschein kann nicht gezeichnet werden.</source>
+        <translation>No se puede dibujar el certificado de calibración.</translation>
+    </message>
+</context>
+<context>
+    <name>tCalibrationCheck</name>
+    <message>
+        <source>Hysterese %1 bei %2 %3 größer als die Toleranz %4</source>
+        <translation>histéresis %1 en %2 %3 mayor que la tolerancia %4</translation>
+    </message>
+    <message>
+        <source>Abweichung %1 bei %2 %3 außerhalb der Toleranz ±%4</source>
+        <translation>error %1 en %2 %3 fuera de la tolerancia ±%4</translation>
+    </message>
+    <message>
+        <source>nicht an jedem Prüfpunkt gemessen</source>
+        <translation>no medido en todos los puntos de prueba</translation>
+    </message>
+    <message>
+        <source>Abweichung innerhalb der Toleranz, aber im Schutzband der Messunsicherheit</source>
+        <translation>error dentro de la tolerancia, pero en la banda de guarda de la incertidumbre</translation>
+    </message>
+    <message>
+        <source>jede Abweichung und Hysterese innerhalb der Toleranz</source>
+        <translation>todo error e histéresis dentro de la tolerancia</translation>
+    </message>
+    <message>
+        <source>Schutzband: bestanden bis Toleranz − U, nicht bestanden über der Toleranz, dazwischen keine Aussage</source>
+        <translation>banda de guarda: superada hasta tolerancia − U, no superada por encima de la tolerancia, sin declaración entre ambas</translation>
+    </message>
+    <message>
+        <source>einfache Annahme: bestanden, wo die Abweichung innerhalb der Toleranz liegt (U angegeben, nicht angerechnet)</source>
+        <translation>aceptación simple: superada donde el error está dentro de la tolerancia (U indicada, no considerada)</translation>
+    </message>
+    <message>
+        <source>bestanden</source>
+        <translation>superada</translation>
+    </message>
+    <message>
+        <source>nicht bestanden</source>
+        <translation>no superada</translation>
+    </message>
+    <message>
+        <source>keine Aussage</source>
+        <translation>sin declaración</translation>
+    </message>
+    <message>
+        <source>Erweiterte Messunsicherheit U (k = 2) je Punkt aus: Unsicherheit der Referenz (ihr U / 2), Auflösung, Wiederholbarkeit und Hysterese des Prüflings (je rechteckverteilt, Breite / (2·√3)), quadratisch addiert.</source>
+        <translation>Incertidumbre expandida U (k = 2) por punto a partir de: incertidumbre de la referencia (su U / 2), resolución, repetibilidad e histéresis del instrumento (cada una rectangular, anchura / (2·√3)), sumadas en cuadratura.</translation>
+    </message>
+</context>
+<context>
+    <name>tCalibrationRun</name>
+    <message>
+        <source>stabil: in den letzten %1 s ändert sich jeder Wert um höchstens %2 %4, und der Wert liegt höchstens %3 %4 vom Sollwert</source>
+        <translation>estable: en los últimos %1 s cada valor cambia como máximo %2 %4 y el valor está como máximo a %3 %4 del valor nominal</translation>
+    </message>
+    <message>
+        <source>Vorbelastung %1 von %2: %3 halten</source>
+        <translation>Precarga %1 de %2: mantener %3</translation>
+    </message>
+    <message>
+        <source>Vorbelastung %1 von %2: %3 einstellen</source>
+        <translation>Precarga %1 de %2: ajustar %3</translation>
+    </message>
+    <message>
+        <source>Druck vom Prüfpunkt %1 wegnehmen, um ihn erneut anzufahren</source>
+        <translation>Alejar la presión del punto de prueba %1 para volver a acercarse</translation>
+    </message>
+    <message>
+        <source>aufwärts</source>
+        <translation>ascendente</translation>
+    </message>
+    <message>
+        <source>abwärts</source>
+        <translation>descendente</translation>
+    </message>
+    <message>
+        <source>%1, Ablesung %2 von %3</source>
+        <translation>%1, lectura %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1 halten (%2)</source>
+        <translation>Mantener %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 einstellen (%2)</source>
+        <translation>Ajustar %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Wert der Referenz bei %1 eingeben (Ablesung %2 von %3)</source>
+        <translation>Introducir el valor de la referencia en %1 (lectura %2 de %3)</translation>
+    </message>
+    <message>
+        <source>Ablauf beendet</source>
+        <translation>Secuencia terminada</translation>
+    </message>
+</context>
+<context>
+    <name>tCalibrationSequence</name>
+    <message>
+        <source>„%1“: 0 bis %2 Sekunden</source>
+        <translation>«%1»: de 0 a %2 segundos</translation>
+    </message>
+    <message>
+        <source>„%1“: eine ganze Zahl von 0 bis %2</source>
+        <translation>«%1»: un número entero de 0 a %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 Bytes, größer als ein Prüfablauf sein darf (%3 KiB)</source>
+        <translation>%1: %2 bytes, más de lo que puede ocupar una secuencia (%3 KiB)</translation>
+    </message>
+    <message>
+        <source>kein Prüfablauf (&quot;format&quot;: &quot;%1&quot; fehlt)</source>
+        <translation>no es una secuencia (falta &quot;format&quot;: &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>„formatVersion“ muss eine ganze Zahl ab 1 sein</source>
+        <translation>«formatVersion» debe ser un número entero a partir de 1</translation>
+    </message>
+    <message>
+        <source>Formatversion %1 ist unbekannt; dieses Programm liest bis %2</source>
+        <translation>versión de formato %1 desconocida; este programa lee hasta la %2</translation>
+    </message>
+    <message>
+        <source>„id“: Kleinbuchstaben, Ziffern, . _ -; höchstens 64 Zeichen</source>
+        <translation>«id»: minúsculas, cifras, . _ -; como máximo 64 caracteres</translation>
+    </message>
+    <message>
+        <source>ein Prüfpunkt in Prozent des Messbereichs erwartet</source>
+        <translation>se esperaba un punto de prueba en porcentaje del rango de medida</translation>
+    </message>
+    <message>
+        <source>ein Prüfpunkt liegt zwischen 0 und 100 % des Messbereichs</source>
+        <translation>un punto de prueba está entre el 0 y el 100 % del rango de medida</translation>
+    </message>
+    <message>
+        <source>die Prüfpunkte steigen</source>
+        <translation>los puntos de prueba ascienden</translation>
+    </message>
+    <message>
+        <source>2 bis %1 Prüfpunkte</source>
+        <translation>de 2 a %1 puntos de prueba</translation>
+    </message>
+    <message>
+        <source>die Prüfpunkte reichen von 0 bis 100 % des Messbereichs</source>
+        <translation>los puntos de prueba van del 0 al 100 % del rango de medida</translation>
+    </message>
+    <message>
+        <source>„up“ oder „down“ erwartet</source>
+        <translation>se esperaba «up» o «down»</translation>
+    </message>
+    <message>
+        <source>auf eine Reihe aufwärts folgt eine abwärts und umgekehrt</source>
+        <translation>a una serie ascendente sigue una descendente y viceversa</translation>
+    </message>
+    <message>
+        <source>1 bis %1 Messreihen</source>
+        <translation>de 1 a %1 series</translation>
+    </message>
+    <message>
+        <source>die erste Messreihe geht aufwärts</source>
+        <translation>la primera serie es ascendente</translation>
+    </message>
+    <message>
+        <source>ein Prüfpunkt über 0 aus „points“ erwartet</source>
+        <translation>se esperaba un punto de prueba mayor que 0 de «points»</translation>
+    </message>
+    <message>
+        <source>„repeatPoints“ und „repeatCount“ nur zusammen</source>
+        <translation>«repeatPoints» y «repeatCount» solo juntos</translation>
+    </message>
+</context>
+<context>
+    <name>tCalibrationSequences</name>
+    <message>
+        <source>%1: mehr als %2 Dateien; der Ordner wird nicht gelesen</source>
+        <translation>%1: más de %2 ficheros; la carpeta no se lee</translation>
+    </message>
+    <message>
+        <source>%1: kann nicht gelesen werden (%2)</source>
+        <translation>%1: no se puede leer (%2)</translation>
+    </message>
+</context>
+<context>
     <name>tChoiceList</name>
     <message>
         <source>Fehler beim Ausführen des Befehls</source>
@@ -2711,6 +3437,25 @@ Tara einschalten?</source>
     <message>
         <source>unbekannter Fehler %1</source>
         <translation>error desconocido %1</translation>
+    </message>
+</context>
+<context>
+    <name>tKeptCalibrations</name>
+    <message>
+        <source>die Kalibrierung konnte nicht im Archiv abgelegt werden</source>
+        <translation>no se pudo guardar la calibración en el archivo</translation>
+    </message>
+    <message>
+        <source>die Kalibrierungen konnten nicht gelesen werden</source>
+        <translation>no se pudieron leer las calibraciones</translation>
+    </message>
+    <message>
+        <source>die Kalibrierung konnte nicht gelesen werden</source>
+        <translation>no se pudo leer la calibración</translation>
+    </message>
+    <message>
+        <source>die Rücknahme der Justage konnte nicht im Archiv vermerkt werden</source>
+        <translation>no se pudo anotar en el archivo la anulación del ajuste</translation>
     </message>
 </context>
 <context>
@@ -4791,6 +5536,10 @@ Soll die Datei ersetzt werden?</source>
     <message>
         <source>Für das simulierte Gerät %1 ist keine COM-Port-Nummer zwischen %2 und %3 frei.</source>
         <translation>No hay ningún número de puerto COM libre entre %2 y %3 para el instrumento simulado %1.</translation>
+    </message>
+    <message>
+        <source>Die Druckkurve kann nicht gelesen werden: %1</source>
+        <translation>No se puede leer la curva de presión: %1</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,227 @@
     </message>
 </context>
 <context>
+    <name>TdlgCalibration</name>
+    <message>
+        <source>Kalibrierung prüfen</source>
+        <translation>Verifica taratura</translation>
+    </message>
+    <message>
+        <source>Ablauf und Referenz</source>
+        <translation>Sequenza e riferimento</translation>
+    </message>
+    <message>
+        <source>Ablauf</source>
+        <translation>Sequenza</translation>
+    </message>
+    <message>
+        <source>Referenz (Typ)</source>
+        <translation>Riferimento (tipo)</translation>
+    </message>
+    <message>
+        <source>Seriennummer der Referenz</source>
+        <translation>Numero di serie del riferimento</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein der Referenz</source>
+        <translation>Certificato di taratura del riferimento</translation>
+    </message>
+    <message>
+        <source>Messunsicherheit der Referenz (k = 2)</source>
+        <translation>Incertezza del riferimento (k = 2)</translation>
+    </message>
+    <message>
+        <source>Toleranz (±)</source>
+        <translation>Tolleranza (±)</translation>
+    </message>
+    <message>
+        <source>Schutzband der Messunsicherheit</source>
+        <translation>Banda di guardia dell&apos;incertezza</translation>
+    </message>
+    <message>
+        <source>Auftraggeber</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Durchführung</source>
+        <translation>Esecuzione</translation>
+    </message>
+    <message>
+        <source>Ablauf wählen und starten.</source>
+        <translation>Scegliere una sequenza e avviare.</translation>
+    </message>
+    <message>
+        <source>Wert der Referenz</source>
+        <translation>Valore del riferimento</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>&amp;Acquisisci</translation>
+    </message>
+    <message>
+        <source>Prüfpunkt</source>
+        <translation>Punto di prova</translation>
+    </message>
+    <message>
+        <source>Referenz</source>
+        <translation>Riferimento</translation>
+    </message>
+    <message>
+        <source>Prüfling</source>
+        <translation>Strumento</translation>
+    </message>
+    <message>
+        <source>Abw. auf</source>
+        <translation>Errore salita</translation>
+    </message>
+    <message>
+        <source>Abw. ab</source>
+        <translation>Errore discesa</translation>
+    </message>
+    <message>
+        <source>Hysterese</source>
+        <translation>Isteresi</translation>
+    </message>
+    <message>
+        <source>U (k = 2)</source>
+        <translation>U (k = 2)</translation>
+    </message>
+    <message>
+        <source>Urteil</source>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <source>&amp;Starten</source>
+        <translation>&amp;Avvia</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Interrompi</translation>
+    </message>
+    <message>
+        <source>&amp;Justieren…</source>
+        <translation>&amp;Regola…</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein &amp;speichern…</source>
+        <translation>&amp;Salva certificato di taratura…</translation>
+    </message>
+    <message>
+        <source>Schl&amp;ießen</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>%1 %2, Messbereich %3 … %4 %5, Genauigkeit %6 % der Spanne</source>
+        <translation>%1 %2, campo di misura %3 … %4 %5, accuratezza %6 % del campo</translation>
+    </message>
+    <message>
+        <source>Das Gerät antwortet nicht: %1</source>
+        <translation>Lo strumento non risponde: %1</translation>
+    </message>
+    <message>
+        <source>Die Ablesungen dieser Prüfung sind nicht gespeichert. Trotzdem schließen?</source>
+        <translation>Le letture di questa verifica non sono salvate. Chiudere comunque?</translation>
+    </message>
+    <message>
+        <source>Bitte Ablauf, Toleranz und die Referenz (Typ, Seriennummer, Kalibrierschein, Messunsicherheit) angeben.</source>
+        <translation>Indicare sequenza, tolleranza e riferimento (tipo, numero di serie, certificato di taratura, incertezza).</translation>
+    </message>
+    <message>
+        <source>Eine neue Prüfung beginnen?</source>
+        <translation>Iniziare una nuova verifica?</translation>
+    </message>
+    <message>
+        <source>Die laufende Prüfung abbrechen?</source>
+        <translation>Interrompere la verifica in corso?</translation>
+    </message>
+    <message>
+        <source>Keine Antwort: %1</source>
+        <translation>Nessuna risposta: %1</translation>
+    </message>
+    <message>
+        <source>Prüfling: %1 %2 · %3 °C</source>
+        <translation>Strumento: %1 %2 · %3 °C</translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation>interrotta</translation>
+    </message>
+    <message>
+        <source>Abgebrochen.</source>
+        <translation>Interrotta.</translation>
+    </message>
+    <message>
+        <source>Ablauf beendet.</source>
+        <translation>Sequenza terminata.</translation>
+    </message>
+    <message>
+        <source>%1: %2 – %3</source>
+        <translation>%1 – %2: %3</translation>
+    </message>
+    <message>
+        <source>Nach Justage</source>
+        <translation>Dopo la regolazione</translation>
+    </message>
+    <message>
+        <source>Bei Eingang</source>
+        <translation>Al ricevimento</translation>
+    </message>
+    <message>
+        <source>Eine Justage (Offset %1 %2, Spanne %3) ließe höchstens %4 %2 Abweichung.</source>
+        <translation>Una regolazione (offset %1 %2, span %3) lascerebbe al massimo %4 %2 di errore.</translation>
+    </message>
+    <message>
+        <source>Die Justage von %1 %2 schreiben?
+
+Offset: %3 → %4 %5
+Spanne: %6 → %7
+
+Die bisherigen Werte bleiben im Log-Archiv, die Justage kann zurückgenommen werden.</source>
+        <translation>Scrivere la regolazione di %1 %2?
+
+Offset: %3 → %4 %5
+Span: %6 → %7
+
+I valori attuali restano nell&apos;archivio delle registrazioni; la regolazione può essere annullata.</translation>
+    </message>
+    <message>
+        <source>nicht bestätigt</source>
+        <translation>non confermato</translation>
+    </message>
+    <message>
+        <source>Die Justage ist schreibgeschützt. Bitte den Schreibschutz auf der Seite „Allgemein“ mit der PIN aufheben.</source>
+        <translation>La regolazione è protetta da scrittura. Togliere la protezione con il PIN nella pagina «Generale».</translation>
+    </message>
+    <message>
+        <source>Die Justage konnte nicht geschrieben werden: %1</source>
+        <translation>Impossibile scrivere la regolazione: %1</translation>
+    </message>
+    <message>
+        <source>Justage geschrieben. Jetzt die Prüfung nach Justage (as left) starten.</source>
+        <translation>Regolazione scritta. Avviare ora la verifica dopo la regolazione (as left).</translation>
+    </message>
+    <message>
+        <source>„As left“ &amp;starten</source>
+        <translation>&amp;Avvia «as left»</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein speichern</source>
+        <translation>Salva certificato di taratura</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Der Kalibrierschein konnte nicht gespeichert werden: %1</source>
+        <translation>Impossibile salvare il certificato di taratura: %1</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein %1 gespeichert.</source>
+        <translation>Certificato di taratura %1 salvato.</translation>
+    </message>
+</context>
+<context>
     <name>TdlgProfileApply</name>
     <message>
         <source>Profil anwenden</source>
@@ -711,6 +932,14 @@ Attivare la tara?</translation>
     <message>
         <source>Die neue Tara wurde nicht bestätigt; nichts geschrieben.</source>
         <translation>La nuova tara non è stata confermata; non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>&amp;Kalibrierung prüfen…</source>
+        <translation>&amp;Verifica taratura…</translation>
+    </message>
+    <message>
+        <source>Das Gerät gegen eine Referenz prüfen, justieren und einen Kalibrierschein ausstellen</source>
+        <translation>Verificare lo strumento rispetto a un riferimento, regolarlo ed emettere un certificato di taratura</translation>
     </message>
 </context>
 <context>
@@ -2347,6 +2576,503 @@ Attivare la tara?</translation>
     </message>
 </context>
 <context>
+    <name>tCalibrationCertificate</name>
+    <message>
+        <source>Kalibrierschein Nr. %1</source>
+        <translation>Certificato di taratura n. %1</translation>
+    </message>
+    <message>
+        <source>Seite %1 / %2</source>
+        <translation>Pagina %1 / %2</translation>
+    </message>
+    <message>
+        <source>SHA-256 der Ablesungen: %1</source>
+        <translation>SHA-256 delle letture: %1</translation>
+    </message>
+    <message>
+        <source>VELK-QVT %1 · erstellt %2</source>
+        <translation>VELK-QVT %1 · creato il %2</translation>
+    </message>
+    <message>
+        <source>Prüfpunkt
+%1</source>
+        <translation>Punto di prova
+%1</translation>
+    </message>
+    <message>
+        <source>Referenz
+%1</source>
+        <translation>Riferimento
+%1</translation>
+    </message>
+    <message>
+        <source>Prüfling
+%1</source>
+        <translation>Strumento
+%1</translation>
+    </message>
+    <message>
+        <source>Abw. auf
+%1</source>
+        <translation>Errore salita
+%1</translation>
+    </message>
+    <message>
+        <source>Abw. ab
+%1</source>
+        <translation>Errore discesa
+%1</translation>
+    </message>
+    <message>
+        <source>Abw.
+% Spanne</source>
+        <translation>Errore
+% del campo</translation>
+    </message>
+    <message>
+        <source>Hysterese
+%1</source>
+        <translation>Isteresi
+%1</translation>
+    </message>
+    <message>
+        <source>Wiederh.
+%1</source>
+        <translation>Ripetib.
+%1</translation>
+    </message>
+    <message>
+        <source>U (k = 2)
+%1</source>
+        <translation>U (k = 2)
+%1</translation>
+    </message>
+    <message>
+        <source>Urteil</source>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <source>Ablesungen</source>
+        <translation>Letture</translation>
+    </message>
+    <message>
+        <source>Größte Abweichung</source>
+        <translation>Errore massimo</translation>
+    </message>
+    <message>
+        <source>%1 %2 (Toleranz ±%3 %2)</source>
+        <translation>%1 %2 (tolleranza ±%3 %2)</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Ausgleichsgerade</source>
+        <translation>Retta dei minimi quadrati</translation>
+    </message>
+    <message>
+        <source>Steigung %1, Achsabschnitt %2 %3; verbliebe höchstens %4 %3</source>
+        <translation>Pendenza %1, intercetta %2 %3; resterebbe al massimo %4 %3</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Interrotta</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>Urteil nach Justage</source>
+        <translation>Esito dopo la regolazione</translation>
+    </message>
+    <message>
+        <source>Urteil bei Eingang</source>
+        <translation>Esito al ricevimento</translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation>interrotta</translation>
+    </message>
+    <message>
+        <source>Ort, Datum</source>
+        <translation>Luogo, data</translation>
+    </message>
+    <message>
+        <source>Unterschrift %1</source>
+        <translation>Firma %1</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein</source>
+        <translation>Certificato di taratura</translation>
+    </message>
+    <message>
+        <source>Prüfung eines Druckmessgeräts gegen eine Referenz · Nr. %1</source>
+        <translation>Verifica di un manometro digitale rispetto a un riferimento · n. %1</translation>
+    </message>
+    <message>
+        <source>Auftrag</source>
+        <translation>Incarico</translation>
+    </message>
+    <message>
+        <source>Kalibrierstelle</source>
+        <translation>Laboratorio di taratura</translation>
+    </message>
+    <message>
+        <source>Auftraggeber</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Durchgeführt von</source>
+        <translation>Eseguito da</translation>
+    </message>
+    <message>
+        <source>Kalibriergegenstand</source>
+        <translation>Oggetto tarato</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Strumento</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Messbereich</source>
+        <translation>Campo di misura</translation>
+    </message>
+    <message>
+        <source>Genauigkeit laut Gerät</source>
+        <translation>Accuratezza indicata dallo strumento</translation>
+    </message>
+    <message>
+        <source>%1 % der Spanne</source>
+        <translation>%1 % del campo</translation>
+    </message>
+    <message>
+        <source>Letzte Kalibrierung laut Gerät</source>
+        <translation>Ultima taratura indicata dallo strumento</translation>
+    </message>
+    <message>
+        <source>Zustand bei Eingang</source>
+        <translation>Stato al ricevimento</translation>
+    </message>
+    <message>
+        <source>betriebsbereit, Justage Offset %1 %2, Spanne %3; Urteil bei Eingang: %4</source>
+        <translation>funzionante, regolazione offset %1 %2, span %3; esito al ricevimento: %4</translation>
+    </message>
+    <message>
+        <source>Referenz und Rückführung</source>
+        <translation>Riferimento e riferibilità</translation>
+    </message>
+    <message>
+        <source>Referenz</source>
+        <translation>Riferimento</translation>
+    </message>
+    <message>
+        <source>%1 (Werte von Hand eingegeben)</source>
+        <translation>%1 (valori inseriti a mano)</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein der Referenz</source>
+        <translation>Certificato di taratura del riferimento</translation>
+    </message>
+    <message>
+        <source>Erweiterte Messunsicherheit (k = 2)</source>
+        <translation>Incertezza estesa (k = 2)</translation>
+    </message>
+    <message>
+        <source>%1 %2 (aus der Genauigkeit der Referenz, %3 % der Spanne, rechteckverteilt)</source>
+        <translation>%1 %2 (dall&apos;accuratezza del riferimento, %3 % del campo, distribuzione rettangolare)</translation>
+    </message>
+    <message>
+        <source>Letzte Kalibrierung der Referenz</source>
+        <translation>Ultima taratura del riferimento</translation>
+    </message>
+    <message>
+        <source>Die Rückführung auf nationale Normale ist durch den Kalibrierschein der Referenz belegt.</source>
+        <translation>La riferibilità ai campioni nazionali è attestata dal certificato di taratura del riferimento.</translation>
+    </message>
+    <message>
+        <source>Verfahren und Bedingungen</source>
+        <translation>Metodo e condizioni</translation>
+    </message>
+    <message>
+        <source>Verfahren</source>
+        <translation>Metodo</translation>
+    </message>
+    <message>
+        <source>Ablauf</source>
+        <translation>Sequenza</translation>
+    </message>
+    <message>
+        <source>%1: %2 Vorbelastungen, %3 Prüfpunkte, %4 Messreihen, Haltezeit %5 s, am Messbereichsende %6 s</source>
+        <translation>%1: %2 precarichi, %3 punti di prova, %4 serie, attesa %5 s, a fondo scala %6 s</translation>
+    </message>
+    <message>
+        <source>Stabilität</source>
+        <translation>Stabilità</translation>
+    </message>
+    <message>
+        <source>Temperatur des Prüflings</source>
+        <translation>Temperatura dello strumento</translation>
+    </message>
+    <message>
+        <source>Datum der Kalibrierung</source>
+        <translation>Data di taratura</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolleranza</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Risoluzione</translation>
+    </message>
+    <message>
+        <source>Entscheidungsregel</source>
+        <translation>Regola decisionale</translation>
+    </message>
+    <message>
+        <source>Ergebnis bei Eingang (as found)</source>
+        <translation>Risultato al ricevimento (as found)</translation>
+    </message>
+    <message>
+        <source>Justage</source>
+        <translation>Regolazione</translation>
+    </message>
+    <message>
+        <source>Offset vorher / berechnet</source>
+        <translation>Offset prima / calcolato</translation>
+    </message>
+    <message>
+        <source>Spanne vorher / berechnet</source>
+        <translation>Span prima / calcolato</translation>
+    </message>
+    <message>
+        <source>Geschrieben</source>
+        <translation>Scritto</translation>
+    </message>
+    <message>
+        <source>%1: Offset %2 %3, Spanne %4</source>
+        <translation>%1: offset %2 %3, span %4</translation>
+    </message>
+    <message>
+        <source>nein (%1)</source>
+        <translation>no (%1)</translation>
+    </message>
+    <message>
+        <source>Ergebnis nach Justage (as left)</source>
+        <translation>Risultato dopo la regolazione (as left)</translation>
+    </message>
+    <message>
+        <source>Gesamturteil</source>
+        <translation>Esito complessivo</translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung fällig</source>
+        <translation>Prossima taratura</translation>
+    </message>
+    <message>
+        <source>Ablesungen (SHA-256)</source>
+        <translation>Letture (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Die Ergebnisse beziehen sich nur auf den Kalibriergegenstand zum Zeitpunkt der Kalibrierung. Die Ablesungen sind mit diesem Schein im Log-Archiv abgelegt.</source>
+        <translation>I risultati si riferiscono solo all&apos;oggetto tarato al momento della taratura. Le letture sono conservate con questo certificato nell&apos;archivio delle registrazioni.</translation>
+    </message>
+    <message>
+        <source>Der Kalibrierschein kann nicht gezeichnet werden.</source>
+        <translation>Impossibile disegnare il certificato di taratura.</translation>
+    </message>
+</context>
+<context>
+    <name>tCalibrationCheck</name>
+    <message>
+        <source>Hysterese %1 bei %2 %3 größer als die Toleranz %4</source>
+        <translation>isteresi %1 a %2 %3 maggiore della tolleranza %4</translation>
+    </message>
+    <message>
+        <source>Abweichung %1 bei %2 %3 außerhalb der Toleranz ±%4</source>
+        <translation>errore %1 a %2 %3 fuori tolleranza ±%4</translation>
+    </message>
+    <message>
+        <source>nicht an jedem Prüfpunkt gemessen</source>
+        <translation>non misurato in ogni punto di prova</translation>
+    </message>
+    <message>
+        <source>Abweichung innerhalb der Toleranz, aber im Schutzband der Messunsicherheit</source>
+        <translation>errore entro la tolleranza, ma nella banda di guardia dell&apos;incertezza</translation>
+    </message>
+    <message>
+        <source>jede Abweichung und Hysterese innerhalb der Toleranz</source>
+        <translation>ogni errore e isteresi entro la tolleranza</translation>
+    </message>
+    <message>
+        <source>Schutzband: bestanden bis Toleranz − U, nicht bestanden über der Toleranz, dazwischen keine Aussage</source>
+        <translation>banda di guardia: superata fino a tolleranza − U, non superata oltre la tolleranza, nessuna dichiarazione nel mezzo</translation>
+    </message>
+    <message>
+        <source>einfache Annahme: bestanden, wo die Abweichung innerhalb der Toleranz liegt (U angegeben, nicht angerechnet)</source>
+        <translation>accettazione semplice: superata dove l&apos;errore è entro la tolleranza (U indicata, non considerata)</translation>
+    </message>
+    <message>
+        <source>bestanden</source>
+        <translation>superata</translation>
+    </message>
+    <message>
+        <source>nicht bestanden</source>
+        <translation>non superata</translation>
+    </message>
+    <message>
+        <source>keine Aussage</source>
+        <translation>nessuna dichiarazione</translation>
+    </message>
+    <message>
+        <source>Erweiterte Messunsicherheit U (k = 2) je Punkt aus: Unsicherheit der Referenz (ihr U / 2), Auflösung, Wiederholbarkeit und Hysterese des Prüflings (je rechteckverteilt, Breite / (2·√3)), quadratisch addiert.</source>
+        <translation>Incertezza estesa U (k = 2) per punto da: incertezza del riferimento (il suo U / 2), risoluzione, ripetibilità e isteresi dello strumento (ciascuna rettangolare, ampiezza / (2·√3)), sommate in quadratura.</translation>
+    </message>
+</context>
+<context>
+    <name>tCalibrationRun</name>
+    <message>
+        <source>stabil: in den letzten %1 s ändert sich jeder Wert um höchstens %2 %4, und der Wert liegt höchstens %3 %4 vom Sollwert</source>
+        <translation>stabile: negli ultimi %1 s ogni valore varia al massimo di %2 %4 e il valore dista al massimo %3 %4 dal valore nominale</translation>
+    </message>
+    <message>
+        <source>Vorbelastung %1 von %2: %3 halten</source>
+        <translation>Precarico %1 di %2: mantenere %3</translation>
+    </message>
+    <message>
+        <source>Vorbelastung %1 von %2: %3 einstellen</source>
+        <translation>Precarico %1 di %2: impostare %3</translation>
+    </message>
+    <message>
+        <source>Druck vom Prüfpunkt %1 wegnehmen, um ihn erneut anzufahren</source>
+        <translation>Allontanare la pressione dal punto di prova %1 per raggiungerlo di nuovo</translation>
+    </message>
+    <message>
+        <source>aufwärts</source>
+        <translation>in salita</translation>
+    </message>
+    <message>
+        <source>abwärts</source>
+        <translation>in discesa</translation>
+    </message>
+    <message>
+        <source>%1, Ablesung %2 von %3</source>
+        <translation>%1, lettura %2 di %3</translation>
+    </message>
+    <message>
+        <source>%1 halten (%2)</source>
+        <translation>Mantenere %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 einstellen (%2)</source>
+        <translation>Impostare %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Wert der Referenz bei %1 eingeben (Ablesung %2 von %3)</source>
+        <translation>Inserire il valore del riferimento a %1 (lettura %2 di %3)</translation>
+    </message>
+    <message>
+        <source>Ablauf beendet</source>
+        <translation>Sequenza terminata</translation>
+    </message>
+</context>
+<context>
+    <name>tCalibrationSequence</name>
+    <message>
+        <source>„%1“: 0 bis %2 Sekunden</source>
+        <translation>«%1»: da 0 a %2 secondi</translation>
+    </message>
+    <message>
+        <source>„%1“: eine ganze Zahl von 0 bis %2</source>
+        <translation>«%1»: un numero intero da 0 a %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 Bytes, größer als ein Prüfablauf sein darf (%3 KiB)</source>
+        <translation>%1: %2 byte, più di quanto possa essere una sequenza (%3 KiB)</translation>
+    </message>
+    <message>
+        <source>kein Prüfablauf (&quot;format&quot;: &quot;%1&quot; fehlt)</source>
+        <translation>non è una sequenza (manca &quot;format&quot;: &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>„formatVersion“ muss eine ganze Zahl ab 1 sein</source>
+        <translation>«formatVersion» deve essere un numero intero da 1 in su</translation>
+    </message>
+    <message>
+        <source>Formatversion %1 ist unbekannt; dieses Programm liest bis %2</source>
+        <translation>versione di formato %1 sconosciuta; questo programma legge fino alla %2</translation>
+    </message>
+    <message>
+        <source>„id“: Kleinbuchstaben, Ziffern, . _ -; höchstens 64 Zeichen</source>
+        <translation>«id»: minuscole, cifre, . _ -; al massimo 64 caratteri</translation>
+    </message>
+    <message>
+        <source>ein Prüfpunkt in Prozent des Messbereichs erwartet</source>
+        <translation>atteso un punto di prova in percentuale del campo di misura</translation>
+    </message>
+    <message>
+        <source>ein Prüfpunkt liegt zwischen 0 und 100 % des Messbereichs</source>
+        <translation>un punto di prova è compreso tra 0 e 100 % del campo di misura</translation>
+    </message>
+    <message>
+        <source>die Prüfpunkte steigen</source>
+        <translation>i punti di prova sono crescenti</translation>
+    </message>
+    <message>
+        <source>2 bis %1 Prüfpunkte</source>
+        <translation>da 2 a %1 punti di prova</translation>
+    </message>
+    <message>
+        <source>die Prüfpunkte reichen von 0 bis 100 % des Messbereichs</source>
+        <translation>i punti di prova vanno da 0 a 100 % del campo di misura</translation>
+    </message>
+    <message>
+        <source>„up“ oder „down“ erwartet</source>
+        <translation>atteso «up» o «down»</translation>
+    </message>
+    <message>
+        <source>auf eine Reihe aufwärts folgt eine abwärts und umgekehrt</source>
+        <translation>a una serie in salita segue una in discesa e viceversa</translation>
+    </message>
+    <message>
+        <source>1 bis %1 Messreihen</source>
+        <translation>da 1 a %1 serie</translation>
+    </message>
+    <message>
+        <source>die erste Messreihe geht aufwärts</source>
+        <translation>la prima serie è in salita</translation>
+    </message>
+    <message>
+        <source>ein Prüfpunkt über 0 aus „points“ erwartet</source>
+        <translation>atteso un punto di prova maggiore di 0 di «points»</translation>
+    </message>
+    <message>
+        <source>„repeatPoints“ und „repeatCount“ nur zusammen</source>
+        <translation>«repeatPoints» e «repeatCount» solo insieme</translation>
+    </message>
+</context>
+<context>
+    <name>tCalibrationSequences</name>
+    <message>
+        <source>%1: mehr als %2 Dateien; der Ordner wird nicht gelesen</source>
+        <translation>%1: più di %2 file; la cartella non viene letta</translation>
+    </message>
+    <message>
+        <source>%1: kann nicht gelesen werden (%2)</source>
+        <translation>%1: impossibile leggere (%2)</translation>
+    </message>
+</context>
+<context>
     <name>tChoiceList</name>
     <message>
         <source>Fehler beim Ausführen des Befehls</source>
@@ -2711,6 +3437,25 @@ Attivare la tara?</translation>
     <message>
         <source>unbekannter Fehler %1</source>
         <translation>errore sconosciuto %1</translation>
+    </message>
+</context>
+<context>
+    <name>tKeptCalibrations</name>
+    <message>
+        <source>die Kalibrierung konnte nicht im Archiv abgelegt werden</source>
+        <translation>impossibile conservare la taratura nell&apos;archivio</translation>
+    </message>
+    <message>
+        <source>die Kalibrierungen konnten nicht gelesen werden</source>
+        <translation>impossibile leggere le tarature</translation>
+    </message>
+    <message>
+        <source>die Kalibrierung konnte nicht gelesen werden</source>
+        <translation>impossibile leggere la taratura</translation>
+    </message>
+    <message>
+        <source>die Rücknahme der Justage konnte nicht im Archiv vermerkt werden</source>
+        <translation>impossibile annotare nell&apos;archivio l&apos;annullamento della regolazione</translation>
     </message>
 </context>
 <context>
@@ -4791,6 +5536,10 @@ Sostituire il file?</translation>
     <message>
         <source>Für das simulierte Gerät %1 ist keine COM-Port-Nummer zwischen %2 und %3 frei.</source>
         <translation>Nessun numero di porta COM tra %2 e %3 è libero per lo strumento simulato %1.</translation>
+    </message>
+    <message>
+        <source>Die Druckkurve kann nicht gelesen werden: %1</source>
+        <translation>Impossibile leggere la curva di pressione: %1</translation>
     </message>
 </context>
 <context>

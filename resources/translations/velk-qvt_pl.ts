@@ -134,6 +134,227 @@
     </message>
 </context>
 <context>
+    <name>TdlgCalibration</name>
+    <message>
+        <source>Kalibrierung prüfen</source>
+        <translation>Sprawdź wzorcowanie</translation>
+    </message>
+    <message>
+        <source>Ablauf und Referenz</source>
+        <translation>Sekwencja i wzorzec</translation>
+    </message>
+    <message>
+        <source>Ablauf</source>
+        <translation>Sekwencja</translation>
+    </message>
+    <message>
+        <source>Referenz (Typ)</source>
+        <translation>Wzorzec (typ)</translation>
+    </message>
+    <message>
+        <source>Seriennummer der Referenz</source>
+        <translation>Numer seryjny wzorca</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein der Referenz</source>
+        <translation>Świadectwo wzorcowania wzorca</translation>
+    </message>
+    <message>
+        <source>Messunsicherheit der Referenz (k = 2)</source>
+        <translation>Niepewność wzorca (k = 2)</translation>
+    </message>
+    <message>
+        <source>Toleranz (±)</source>
+        <translation>Tolerancja (±)</translation>
+    </message>
+    <message>
+        <source>Schutzband der Messunsicherheit</source>
+        <translation>Pasmo ochronne niepewności</translation>
+    </message>
+    <message>
+        <source>Auftraggeber</source>
+        <translation>Zleceniodawca</translation>
+    </message>
+    <message>
+        <source>Durchführung</source>
+        <translation>Wykonanie</translation>
+    </message>
+    <message>
+        <source>Ablauf wählen und starten.</source>
+        <translation>Wybierz sekwencję i rozpocznij.</translation>
+    </message>
+    <message>
+        <source>Wert der Referenz</source>
+        <translation>Wartość wzorca</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>&amp;Przyjmij</translation>
+    </message>
+    <message>
+        <source>Prüfpunkt</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Referenz</source>
+        <translation>Wzorzec</translation>
+    </message>
+    <message>
+        <source>Prüfling</source>
+        <translation>Przyrząd</translation>
+    </message>
+    <message>
+        <source>Abw. auf</source>
+        <translation>Błąd w górę</translation>
+    </message>
+    <message>
+        <source>Abw. ab</source>
+        <translation>Błąd w dół</translation>
+    </message>
+    <message>
+        <source>Hysterese</source>
+        <translation>Histereza</translation>
+    </message>
+    <message>
+        <source>U (k = 2)</source>
+        <translation>U (k = 2)</translation>
+    </message>
+    <message>
+        <source>Urteil</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>&amp;Starten</source>
+        <translation>&amp;Rozpocznij</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>Prz&amp;erwij</translation>
+    </message>
+    <message>
+        <source>&amp;Justieren…</source>
+        <translation>&amp;Adiustuj…</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein &amp;speichern…</source>
+        <translation>&amp;Zapisz świadectwo wzorcowania…</translation>
+    </message>
+    <message>
+        <source>Schl&amp;ießen</source>
+        <translation>Za&amp;mknij</translation>
+    </message>
+    <message>
+        <source>%1 %2, Messbereich %3 … %4 %5, Genauigkeit %6 % der Spanne</source>
+        <translation>%1 %2, zakres pomiarowy %3 … %4 %5, dokładność %6 % zakresu</translation>
+    </message>
+    <message>
+        <source>Das Gerät antwortet nicht: %1</source>
+        <translation>Przyrząd nie odpowiada: %1</translation>
+    </message>
+    <message>
+        <source>Die Ablesungen dieser Prüfung sind nicht gespeichert. Trotzdem schließen?</source>
+        <translation>Odczyty tego sprawdzenia nie są zapisane. Zamknąć mimo to?</translation>
+    </message>
+    <message>
+        <source>Bitte Ablauf, Toleranz und die Referenz (Typ, Seriennummer, Kalibrierschein, Messunsicherheit) angeben.</source>
+        <translation>Podaj sekwencję, tolerancję i wzorzec (typ, numer seryjny, świadectwo wzorcowania, niepewność).</translation>
+    </message>
+    <message>
+        <source>Eine neue Prüfung beginnen?</source>
+        <translation>Rozpocząć nowe sprawdzenie?</translation>
+    </message>
+    <message>
+        <source>Die laufende Prüfung abbrechen?</source>
+        <translation>Przerwać trwające sprawdzenie?</translation>
+    </message>
+    <message>
+        <source>Keine Antwort: %1</source>
+        <translation>Brak odpowiedzi: %1</translation>
+    </message>
+    <message>
+        <source>Prüfling: %1 %2 · %3 °C</source>
+        <translation>Przyrząd: %1 %2 · %3 °C</translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation>przerwano</translation>
+    </message>
+    <message>
+        <source>Abgebrochen.</source>
+        <translation>Przerwano.</translation>
+    </message>
+    <message>
+        <source>Ablauf beendet.</source>
+        <translation>Sekwencja zakończona.</translation>
+    </message>
+    <message>
+        <source>%1: %2 – %3</source>
+        <translation>%1: %2 – %3</translation>
+    </message>
+    <message>
+        <source>Nach Justage</source>
+        <translation>Po adiustacji</translation>
+    </message>
+    <message>
+        <source>Bei Eingang</source>
+        <translation>Przy przyjęciu</translation>
+    </message>
+    <message>
+        <source>Eine Justage (Offset %1 %2, Spanne %3) ließe höchstens %4 %2 Abweichung.</source>
+        <translation>Adiustacja (przesunięcie %1 %2, współczynnik zakresu %3) pozostawiłaby najwyżej %4 %2 błędu.</translation>
+    </message>
+    <message>
+        <source>Die Justage von %1 %2 schreiben?
+
+Offset: %3 → %4 %5
+Spanne: %6 → %7
+
+Die bisherigen Werte bleiben im Log-Archiv, die Justage kann zurückgenommen werden.</source>
+        <translation>Zapisać adiustację %1 %2?
+
+Przesunięcie: %3 → %4 %5
+Współczynnik zakresu: %6 → %7
+
+Dotychczasowe wartości pozostają w archiwum rejestrów; adiustację można cofnąć.</translation>
+    </message>
+    <message>
+        <source>nicht bestätigt</source>
+        <translation>niepotwierdzone</translation>
+    </message>
+    <message>
+        <source>Die Justage ist schreibgeschützt. Bitte den Schreibschutz auf der Seite „Allgemein“ mit der PIN aufheben.</source>
+        <translation>Adiustacja jest chroniona przed zapisem. Zdejmij ochronę kodem PIN na stronie „Ogólne”.</translation>
+    </message>
+    <message>
+        <source>Die Justage konnte nicht geschrieben werden: %1</source>
+        <translation>Nie udało się zapisać adiustacji: %1</translation>
+    </message>
+    <message>
+        <source>Justage geschrieben. Jetzt die Prüfung nach Justage (as left) starten.</source>
+        <translation>Adiustacja zapisana. Teraz rozpocznij sprawdzenie po adiustacji (as left).</translation>
+    </message>
+    <message>
+        <source>„As left“ &amp;starten</source>
+        <translation>&amp;Rozpocznij „as left”</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein speichern</source>
+        <translation>Zapisz świadectwo wzorcowania</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Der Kalibrierschein konnte nicht gespeichert werden: %1</source>
+        <translation>Nie udało się zapisać świadectwa wzorcowania: %1</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein %1 gespeichert.</source>
+        <translation>Świadectwo wzorcowania %1 zapisane.</translation>
+    </message>
+</context>
+<context>
     <name>TdlgProfileApply</name>
     <message>
         <source>Profil anwenden</source>
@@ -714,6 +935,14 @@ Włączyć tarę?</translation>
     <message>
         <source>Die neue Tara wurde nicht bestätigt; nichts geschrieben.</source>
         <translation>Nowa tara nie została potwierdzona; nic nie zapisano.</translation>
+    </message>
+    <message>
+        <source>&amp;Kalibrierung prüfen…</source>
+        <translation>&amp;Sprawdź wzorcowanie…</translation>
+    </message>
+    <message>
+        <source>Das Gerät gegen eine Referenz prüfen, justieren und einen Kalibrierschein ausstellen</source>
+        <translation>Sprawdzić przyrząd względem wzorca, adiustować go i wystawić świadectwo wzorcowania</translation>
     </message>
 </context>
 <context>
@@ -2350,6 +2579,503 @@ Włączyć tarę?</translation>
     </message>
 </context>
 <context>
+    <name>tCalibrationCertificate</name>
+    <message>
+        <source>Kalibrierschein Nr. %1</source>
+        <translation>Świadectwo wzorcowania nr %1</translation>
+    </message>
+    <message>
+        <source>Seite %1 / %2</source>
+        <translation>Strona %1 / %2</translation>
+    </message>
+    <message>
+        <source>SHA-256 der Ablesungen: %1</source>
+        <translation>SHA-256 odczytów: %1</translation>
+    </message>
+    <message>
+        <source>VELK-QVT %1 · erstellt %2</source>
+        <translation>VELK-QVT %1 · utworzono %2</translation>
+    </message>
+    <message>
+        <source>Prüfpunkt
+%1</source>
+        <translation>Punkt
+%1</translation>
+    </message>
+    <message>
+        <source>Referenz
+%1</source>
+        <translation>Wzorzec
+%1</translation>
+    </message>
+    <message>
+        <source>Prüfling
+%1</source>
+        <translation>Przyrząd
+%1</translation>
+    </message>
+    <message>
+        <source>Abw. auf
+%1</source>
+        <translation>Błąd w górę
+%1</translation>
+    </message>
+    <message>
+        <source>Abw. ab
+%1</source>
+        <translation>Błąd w dół
+%1</translation>
+    </message>
+    <message>
+        <source>Abw.
+% Spanne</source>
+        <translation>Błąd
+% zakresu</translation>
+    </message>
+    <message>
+        <source>Hysterese
+%1</source>
+        <translation>Histereza
+%1</translation>
+    </message>
+    <message>
+        <source>Wiederh.
+%1</source>
+        <translation>Powtarz.
+%1</translation>
+    </message>
+    <message>
+        <source>U (k = 2)
+%1</source>
+        <translation>U (k = 2)
+%1</translation>
+    </message>
+    <message>
+        <source>Urteil</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Ablesungen</source>
+        <translation>Odczyty</translation>
+    </message>
+    <message>
+        <source>Größte Abweichung</source>
+        <translation>Największy błąd</translation>
+    </message>
+    <message>
+        <source>%1 %2 (Toleranz ±%3 %2)</source>
+        <translation>%1 %2 (tolerancja ±%3 %2)</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Okres</translation>
+    </message>
+    <message>
+        <source>Ausgleichsgerade</source>
+        <translation>Prosta najmniejszych kwadratów</translation>
+    </message>
+    <message>
+        <source>Steigung %1, Achsabschnitt %2 %3; verbliebe höchstens %4 %3</source>
+        <translation>Nachylenie %1, przesunięcie %2 %3; pozostałoby najwyżej %4 %3</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Przerwano</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>tak</translation>
+    </message>
+    <message>
+        <source>Urteil nach Justage</source>
+        <translation>Wynik po adiustacji</translation>
+    </message>
+    <message>
+        <source>Urteil bei Eingang</source>
+        <translation>Wynik przy przyjęciu</translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation>przerwano</translation>
+    </message>
+    <message>
+        <source>Ort, Datum</source>
+        <translation>Miejsce, data</translation>
+    </message>
+    <message>
+        <source>Unterschrift %1</source>
+        <translation>Podpis %1</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein</source>
+        <translation>Świadectwo wzorcowania</translation>
+    </message>
+    <message>
+        <source>Prüfung eines Druckmessgeräts gegen eine Referenz · Nr. %1</source>
+        <translation>Sprawdzenie manometru względem wzorca · nr %1</translation>
+    </message>
+    <message>
+        <source>Auftrag</source>
+        <translation>Zlecenie</translation>
+    </message>
+    <message>
+        <source>Kalibrierstelle</source>
+        <translation>Laboratorium wzorcujące</translation>
+    </message>
+    <message>
+        <source>Auftraggeber</source>
+        <translation>Zleceniodawca</translation>
+    </message>
+    <message>
+        <source>Durchgeführt von</source>
+        <translation>Wykonał</translation>
+    </message>
+    <message>
+        <source>Kalibriergegenstand</source>
+        <translation>Obiekt wzorcowania</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Przyrząd</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Numer seryjny</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>Messbereich</source>
+        <translation>Zakres pomiarowy</translation>
+    </message>
+    <message>
+        <source>Genauigkeit laut Gerät</source>
+        <translation>Dokładność według przyrządu</translation>
+    </message>
+    <message>
+        <source>%1 % der Spanne</source>
+        <translation>%1 % zakresu</translation>
+    </message>
+    <message>
+        <source>Letzte Kalibrierung laut Gerät</source>
+        <translation>Ostatnie wzorcowanie według przyrządu</translation>
+    </message>
+    <message>
+        <source>Zustand bei Eingang</source>
+        <translation>Stan przy przyjęciu</translation>
+    </message>
+    <message>
+        <source>betriebsbereit, Justage Offset %1 %2, Spanne %3; Urteil bei Eingang: %4</source>
+        <translation>sprawny, adiustacja: przesunięcie %1 %2, współczynnik zakresu %3; wynik przy przyjęciu: %4</translation>
+    </message>
+    <message>
+        <source>Referenz und Rückführung</source>
+        <translation>Wzorzec i spójność pomiarowa</translation>
+    </message>
+    <message>
+        <source>Referenz</source>
+        <translation>Wzorzec</translation>
+    </message>
+    <message>
+        <source>%1 (Werte von Hand eingegeben)</source>
+        <translation>%1 (wartości wpisane ręcznie)</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein der Referenz</source>
+        <translation>Świadectwo wzorcowania wzorca</translation>
+    </message>
+    <message>
+        <source>Erweiterte Messunsicherheit (k = 2)</source>
+        <translation>Niepewność rozszerzona (k = 2)</translation>
+    </message>
+    <message>
+        <source>%1 %2 (aus der Genauigkeit der Referenz, %3 % der Spanne, rechteckverteilt)</source>
+        <translation>%1 %2 (z dokładności wzorca, %3 % zakresu, rozkład prostokątny)</translation>
+    </message>
+    <message>
+        <source>Letzte Kalibrierung der Referenz</source>
+        <translation>Ostatnie wzorcowanie wzorca</translation>
+    </message>
+    <message>
+        <source>Die Rückführung auf nationale Normale ist durch den Kalibrierschein der Referenz belegt.</source>
+        <translation>Spójność pomiarowa z wzorcami państwowymi jest potwierdzona świadectwem wzorcowania wzorca.</translation>
+    </message>
+    <message>
+        <source>Verfahren und Bedingungen</source>
+        <translation>Metoda i warunki</translation>
+    </message>
+    <message>
+        <source>Verfahren</source>
+        <translation>Metoda</translation>
+    </message>
+    <message>
+        <source>Ablauf</source>
+        <translation>Sekwencja</translation>
+    </message>
+    <message>
+        <source>%1: %2 Vorbelastungen, %3 Prüfpunkte, %4 Messreihen, Haltezeit %5 s, am Messbereichsende %6 s</source>
+        <translation>%1: obciążenia wstępne: %2, punkty: %3, serie: %4, wytrzymanie %5 s, na końcu zakresu %6 s</translation>
+    </message>
+    <message>
+        <source>Stabilität</source>
+        <translation>Stabilność</translation>
+    </message>
+    <message>
+        <source>Temperatur des Prüflings</source>
+        <translation>Temperatura przyrządu</translation>
+    </message>
+    <message>
+        <source>Datum der Kalibrierung</source>
+        <translation>Data wzorcowania</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolerancja</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Rozdzielczość</translation>
+    </message>
+    <message>
+        <source>Entscheidungsregel</source>
+        <translation>Zasada podejmowania decyzji</translation>
+    </message>
+    <message>
+        <source>Ergebnis bei Eingang (as found)</source>
+        <translation>Wynik przy przyjęciu (as found)</translation>
+    </message>
+    <message>
+        <source>Justage</source>
+        <translation>Adiustacja</translation>
+    </message>
+    <message>
+        <source>Offset vorher / berechnet</source>
+        <translation>Przesunięcie przed / obliczone</translation>
+    </message>
+    <message>
+        <source>Spanne vorher / berechnet</source>
+        <translation>Współczynnik zakresu przed / obliczony</translation>
+    </message>
+    <message>
+        <source>Geschrieben</source>
+        <translation>Zapisano</translation>
+    </message>
+    <message>
+        <source>%1: Offset %2 %3, Spanne %4</source>
+        <translation>%1: przesunięcie %2 %3, współczynnik zakresu %4</translation>
+    </message>
+    <message>
+        <source>nein (%1)</source>
+        <translation>nie (%1)</translation>
+    </message>
+    <message>
+        <source>Ergebnis nach Justage (as left)</source>
+        <translation>Wynik po adiustacji (as left)</translation>
+    </message>
+    <message>
+        <source>Gesamturteil</source>
+        <translation>Wynik ogólny</translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung fällig</source>
+        <translation>Następne wzorcowanie</translation>
+    </message>
+    <message>
+        <source>Ablesungen (SHA-256)</source>
+        <translation>Odczyty (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Die Ergebnisse beziehen sich nur auf den Kalibriergegenstand zum Zeitpunkt der Kalibrierung. Die Ablesungen sind mit diesem Schein im Log-Archiv abgelegt.</source>
+        <translation>Wyniki dotyczą wyłącznie obiektu wzorcowania w chwili wzorcowania. Odczyty są przechowywane wraz z tym świadectwem w archiwum rejestrów.</translation>
+    </message>
+    <message>
+        <source>Der Kalibrierschein kann nicht gezeichnet werden.</source>
+        <translation>Nie można narysować świadectwa wzorcowania.</translation>
+    </message>
+</context>
+<context>
+    <name>tCalibrationCheck</name>
+    <message>
+        <source>Hysterese %1 bei %2 %3 größer als die Toleranz %4</source>
+        <translation>histereza %1 przy %2 %3 większa niż tolerancja %4</translation>
+    </message>
+    <message>
+        <source>Abweichung %1 bei %2 %3 außerhalb der Toleranz ±%4</source>
+        <translation>błąd %1 przy %2 %3 poza tolerancją ±%4</translation>
+    </message>
+    <message>
+        <source>nicht an jedem Prüfpunkt gemessen</source>
+        <translation>nie zmierzono w każdym punkcie</translation>
+    </message>
+    <message>
+        <source>Abweichung innerhalb der Toleranz, aber im Schutzband der Messunsicherheit</source>
+        <translation>błąd w granicach tolerancji, ale w paśmie ochronnym niepewności</translation>
+    </message>
+    <message>
+        <source>jede Abweichung und Hysterese innerhalb der Toleranz</source>
+        <translation>każdy błąd i histereza w granicach tolerancji</translation>
+    </message>
+    <message>
+        <source>Schutzband: bestanden bis Toleranz − U, nicht bestanden über der Toleranz, dazwischen keine Aussage</source>
+        <translation>pasmo ochronne: zgodny do tolerancji − U, niezgodny powyżej tolerancji, pomiędzy bez orzeczenia</translation>
+    </message>
+    <message>
+        <source>einfache Annahme: bestanden, wo die Abweichung innerhalb der Toleranz liegt (U angegeben, nicht angerechnet)</source>
+        <translation>prosta akceptacja: zgodny, gdy błąd mieści się w tolerancji (U podana, nieuwzględniona)</translation>
+    </message>
+    <message>
+        <source>bestanden</source>
+        <translation>zgodny</translation>
+    </message>
+    <message>
+        <source>nicht bestanden</source>
+        <translation>niezgodny</translation>
+    </message>
+    <message>
+        <source>keine Aussage</source>
+        <translation>bez orzeczenia</translation>
+    </message>
+    <message>
+        <source>Erweiterte Messunsicherheit U (k = 2) je Punkt aus: Unsicherheit der Referenz (ihr U / 2), Auflösung, Wiederholbarkeit und Hysterese des Prüflings (je rechteckverteilt, Breite / (2·√3)), quadratisch addiert.</source>
+        <translation>Niepewność rozszerzona U (k = 2) w każdym punkcie z: niepewności wzorca (jego U / 2), rozdzielczości, powtarzalności i histerezy przyrządu (każda o rozkładzie prostokątnym, szerokość / (2·√3)), dodanych geometrycznie.</translation>
+    </message>
+</context>
+<context>
+    <name>tCalibrationRun</name>
+    <message>
+        <source>stabil: in den letzten %1 s ändert sich jeder Wert um höchstens %2 %4, und der Wert liegt höchstens %3 %4 vom Sollwert</source>
+        <translation>stabilnie: w ciągu ostatnich %1 s każda wartość zmienia się najwyżej o %2 %4, a wartość odbiega od zadanej najwyżej o %3 %4</translation>
+    </message>
+    <message>
+        <source>Vorbelastung %1 von %2: %3 halten</source>
+        <translation>Obciążenie wstępne %1 z %2: utrzymać %3</translation>
+    </message>
+    <message>
+        <source>Vorbelastung %1 von %2: %3 einstellen</source>
+        <translation>Obciążenie wstępne %1 z %2: ustawić %3</translation>
+    </message>
+    <message>
+        <source>Druck vom Prüfpunkt %1 wegnehmen, um ihn erneut anzufahren</source>
+        <translation>Odejść ciśnieniem od punktu %1, aby podejść do niego ponownie</translation>
+    </message>
+    <message>
+        <source>aufwärts</source>
+        <translation>w górę</translation>
+    </message>
+    <message>
+        <source>abwärts</source>
+        <translation>w dół</translation>
+    </message>
+    <message>
+        <source>%1, Ablesung %2 von %3</source>
+        <translation>%1, odczyt %2 z %3</translation>
+    </message>
+    <message>
+        <source>%1 halten (%2)</source>
+        <translation>Utrzymać %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 einstellen (%2)</source>
+        <translation>Ustawić %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Wert der Referenz bei %1 eingeben (Ablesung %2 von %3)</source>
+        <translation>Wpisz wartość wzorca przy %1 (odczyt %2 z %3)</translation>
+    </message>
+    <message>
+        <source>Ablauf beendet</source>
+        <translation>Sekwencja zakończona</translation>
+    </message>
+</context>
+<context>
+    <name>tCalibrationSequence</name>
+    <message>
+        <source>„%1“: 0 bis %2 Sekunden</source>
+        <translation>„%1”: od 0 do %2 sekund</translation>
+    </message>
+    <message>
+        <source>„%1“: eine ganze Zahl von 0 bis %2</source>
+        <translation>„%1”: liczba całkowita od 0 do %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 Bytes, größer als ein Prüfablauf sein darf (%3 KiB)</source>
+        <translation>%1: %2 bajtów, więcej niż może mieć sekwencja (%3 KiB)</translation>
+    </message>
+    <message>
+        <source>kein Prüfablauf (&quot;format&quot;: &quot;%1&quot; fehlt)</source>
+        <translation>to nie jest sekwencja (brak &quot;format&quot;: &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>„formatVersion“ muss eine ganze Zahl ab 1 sein</source>
+        <translation>„formatVersion” musi być liczbą całkowitą od 1</translation>
+    </message>
+    <message>
+        <source>Formatversion %1 ist unbekannt; dieses Programm liest bis %2</source>
+        <translation>nieznana wersja formatu %1; ten program czyta do %2</translation>
+    </message>
+    <message>
+        <source>„id“: Kleinbuchstaben, Ziffern, . _ -; höchstens 64 Zeichen</source>
+        <translation>„id”: małe litery, cyfry, . _ -; najwyżej 64 znaki</translation>
+    </message>
+    <message>
+        <source>ein Prüfpunkt in Prozent des Messbereichs erwartet</source>
+        <translation>oczekiwano punktu w procentach zakresu pomiarowego</translation>
+    </message>
+    <message>
+        <source>ein Prüfpunkt liegt zwischen 0 und 100 % des Messbereichs</source>
+        <translation>punkt leży między 0 a 100 % zakresu pomiarowego</translation>
+    </message>
+    <message>
+        <source>die Prüfpunkte steigen</source>
+        <translation>punkty muszą rosnąć</translation>
+    </message>
+    <message>
+        <source>2 bis %1 Prüfpunkte</source>
+        <translation>od 2 do %1 punktów</translation>
+    </message>
+    <message>
+        <source>die Prüfpunkte reichen von 0 bis 100 % des Messbereichs</source>
+        <translation>punkty obejmują od 0 do 100 % zakresu pomiarowego</translation>
+    </message>
+    <message>
+        <source>„up“ oder „down“ erwartet</source>
+        <translation>oczekiwano „up” lub „down”</translation>
+    </message>
+    <message>
+        <source>auf eine Reihe aufwärts folgt eine abwärts und umgekehrt</source>
+        <translation>po serii w górę następuje seria w dół i odwrotnie</translation>
+    </message>
+    <message>
+        <source>1 bis %1 Messreihen</source>
+        <translation>od 1 do %1 serii</translation>
+    </message>
+    <message>
+        <source>die erste Messreihe geht aufwärts</source>
+        <translation>pierwsza seria idzie w górę</translation>
+    </message>
+    <message>
+        <source>ein Prüfpunkt über 0 aus „points“ erwartet</source>
+        <translation>oczekiwano punktu większego od 0 z „points”</translation>
+    </message>
+    <message>
+        <source>„repeatPoints“ und „repeatCount“ nur zusammen</source>
+        <translation>„repeatPoints” i „repeatCount” tylko razem</translation>
+    </message>
+</context>
+<context>
+    <name>tCalibrationSequences</name>
+    <message>
+        <source>%1: mehr als %2 Dateien; der Ordner wird nicht gelesen</source>
+        <translation>%1: więcej niż %2 plików; folder nie jest czytany</translation>
+    </message>
+    <message>
+        <source>%1: kann nicht gelesen werden (%2)</source>
+        <translation>%1: nie można odczytać (%2)</translation>
+    </message>
+</context>
+<context>
     <name>tChoiceList</name>
     <message>
         <source>Fehler beim Ausführen des Befehls</source>
@@ -2714,6 +3440,25 @@ Włączyć tarę?</translation>
     <message>
         <source>unbekannter Fehler %1</source>
         <translation>nieznany błąd %1</translation>
+    </message>
+</context>
+<context>
+    <name>tKeptCalibrations</name>
+    <message>
+        <source>die Kalibrierung konnte nicht im Archiv abgelegt werden</source>
+        <translation>nie udało się zachować wzorcowania w archiwum</translation>
+    </message>
+    <message>
+        <source>die Kalibrierungen konnten nicht gelesen werden</source>
+        <translation>nie udało się odczytać wzorcowań</translation>
+    </message>
+    <message>
+        <source>die Kalibrierung konnte nicht gelesen werden</source>
+        <translation>nie udało się odczytać wzorcowania</translation>
+    </message>
+    <message>
+        <source>die Rücknahme der Justage konnte nicht im Archiv vermerkt werden</source>
+        <translation>nie udało się odnotować w archiwum cofnięcia adiustacji</translation>
     </message>
 </context>
 <context>
@@ -4797,6 +5542,10 @@ Zastąpić plik?</translation>
     <message>
         <source>Für das simulierte Gerät %1 ist keine COM-Port-Nummer zwischen %2 und %3 frei.</source>
         <translation>Dla symulowanego przyrządu %1 nie ma wolnego numeru portu COM od %2 do %3.</translation>
+    </message>
+    <message>
+        <source>Die Druckkurve kann nicht gelesen werden: %1</source>
+        <translation>Nie można odczytać krzywej ciśnienia: %1</translation>
     </message>
 </context>
 <context>

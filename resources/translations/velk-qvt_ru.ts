@@ -134,6 +134,227 @@
     </message>
 </context>
 <context>
+    <name>TdlgCalibration</name>
+    <message>
+        <source>Kalibrierung prüfen</source>
+        <translation>Проверка калибровки</translation>
+    </message>
+    <message>
+        <source>Ablauf und Referenz</source>
+        <translation>Последовательность и эталон</translation>
+    </message>
+    <message>
+        <source>Ablauf</source>
+        <translation>Последовательность</translation>
+    </message>
+    <message>
+        <source>Referenz (Typ)</source>
+        <translation>Эталон (тип)</translation>
+    </message>
+    <message>
+        <source>Seriennummer der Referenz</source>
+        <translation>Серийный номер эталона</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein der Referenz</source>
+        <translation>Сертификат калибровки эталона</translation>
+    </message>
+    <message>
+        <source>Messunsicherheit der Referenz (k = 2)</source>
+        <translation>Неопределённость эталона (k = 2)</translation>
+    </message>
+    <message>
+        <source>Toleranz (±)</source>
+        <translation>Допуск (±)</translation>
+    </message>
+    <message>
+        <source>Schutzband der Messunsicherheit</source>
+        <translation>Защитная полоса неопределённости</translation>
+    </message>
+    <message>
+        <source>Auftraggeber</source>
+        <translation>Заказчик</translation>
+    </message>
+    <message>
+        <source>Durchführung</source>
+        <translation>Выполнение</translation>
+    </message>
+    <message>
+        <source>Ablauf wählen und starten.</source>
+        <translation>Выберите последовательность и начните.</translation>
+    </message>
+    <message>
+        <source>Wert der Referenz</source>
+        <translation>Значение эталона</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bernehmen</source>
+        <translation>&amp;Принять</translation>
+    </message>
+    <message>
+        <source>Prüfpunkt</source>
+        <translation>Точка</translation>
+    </message>
+    <message>
+        <source>Referenz</source>
+        <translation>Эталон</translation>
+    </message>
+    <message>
+        <source>Prüfling</source>
+        <translation>Прибор</translation>
+    </message>
+    <message>
+        <source>Abw. auf</source>
+        <translation>Погр. вверх</translation>
+    </message>
+    <message>
+        <source>Abw. ab</source>
+        <translation>Погр. вниз</translation>
+    </message>
+    <message>
+        <source>Hysterese</source>
+        <translation>Гистерезис</translation>
+    </message>
+    <message>
+        <source>U (k = 2)</source>
+        <translation>U (k = 2)</translation>
+    </message>
+    <message>
+        <source>Urteil</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>&amp;Starten</source>
+        <translation>&amp;Начать</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Прервать</translation>
+    </message>
+    <message>
+        <source>&amp;Justieren…</source>
+        <translation>&amp;Юстировать…</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein &amp;speichern…</source>
+        <translation>&amp;Сохранить сертификат калибровки…</translation>
+    </message>
+    <message>
+        <source>Schl&amp;ießen</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>%1 %2, Messbereich %3 … %4 %5, Genauigkeit %6 % der Spanne</source>
+        <translation>%1 %2, диапазон измерений %3 … %4 %5, точность %6 % диапазона</translation>
+    </message>
+    <message>
+        <source>Das Gerät antwortet nicht: %1</source>
+        <translation>Прибор не отвечает: %1</translation>
+    </message>
+    <message>
+        <source>Die Ablesungen dieser Prüfung sind nicht gespeichert. Trotzdem schließen?</source>
+        <translation>Показания этой проверки не сохранены. Всё равно закрыть?</translation>
+    </message>
+    <message>
+        <source>Bitte Ablauf, Toleranz und die Referenz (Typ, Seriennummer, Kalibrierschein, Messunsicherheit) angeben.</source>
+        <translation>Укажите последовательность, допуск и эталон (тип, серийный номер, сертификат калибровки, неопределённость).</translation>
+    </message>
+    <message>
+        <source>Eine neue Prüfung beginnen?</source>
+        <translation>Начать новую проверку?</translation>
+    </message>
+    <message>
+        <source>Die laufende Prüfung abbrechen?</source>
+        <translation>Прервать текущую проверку?</translation>
+    </message>
+    <message>
+        <source>Keine Antwort: %1</source>
+        <translation>Нет ответа: %1</translation>
+    </message>
+    <message>
+        <source>Prüfling: %1 %2 · %3 °C</source>
+        <translation>Прибор: %1 %2 · %3 °C</translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation>прервано</translation>
+    </message>
+    <message>
+        <source>Abgebrochen.</source>
+        <translation>Прервано.</translation>
+    </message>
+    <message>
+        <source>Ablauf beendet.</source>
+        <translation>Последовательность завершена.</translation>
+    </message>
+    <message>
+        <source>%1: %2 – %3</source>
+        <translation>%1: %2 — %3</translation>
+    </message>
+    <message>
+        <source>Nach Justage</source>
+        <translation>После юстировки</translation>
+    </message>
+    <message>
+        <source>Bei Eingang</source>
+        <translation>При поступлении</translation>
+    </message>
+    <message>
+        <source>Eine Justage (Offset %1 %2, Spanne %3) ließe höchstens %4 %2 Abweichung.</source>
+        <translation>Юстировка (смещение %1 %2, коэффициент диапазона %3) оставила бы не более %4 %2 погрешности.</translation>
+    </message>
+    <message>
+        <source>Die Justage von %1 %2 schreiben?
+
+Offset: %3 → %4 %5
+Spanne: %6 → %7
+
+Die bisherigen Werte bleiben im Log-Archiv, die Justage kann zurückgenommen werden.</source>
+        <translation>Записать юстировку %1 %2?
+
+Смещение: %3 → %4 %5
+Коэффициент диапазона: %6 → %7
+
+Прежние значения остаются в архиве журналов; юстировку можно отменить.</translation>
+    </message>
+    <message>
+        <source>nicht bestätigt</source>
+        <translation>не подтверждено</translation>
+    </message>
+    <message>
+        <source>Die Justage ist schreibgeschützt. Bitte den Schreibschutz auf der Seite „Allgemein“ mit der PIN aufheben.</source>
+        <translation>Юстировка защищена от записи. Снимите защиту PIN-кодом на странице «Общие».</translation>
+    </message>
+    <message>
+        <source>Die Justage konnte nicht geschrieben werden: %1</source>
+        <translation>Не удалось записать юстировку: %1</translation>
+    </message>
+    <message>
+        <source>Justage geschrieben. Jetzt die Prüfung nach Justage (as left) starten.</source>
+        <translation>Юстировка записана. Теперь начните проверку после юстировки (as left).</translation>
+    </message>
+    <message>
+        <source>„As left“ &amp;starten</source>
+        <translation>&amp;Начать «as left»</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein speichern</source>
+        <translation>Сохранить сертификат калибровки</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Der Kalibrierschein konnte nicht gespeichert werden: %1</source>
+        <translation>Не удалось сохранить сертификат калибровки: %1</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein %1 gespeichert.</source>
+        <translation>Сертификат калибровки %1 сохранён.</translation>
+    </message>
+</context>
+<context>
     <name>TdlgProfileApply</name>
     <message>
         <source>Profil anwenden</source>
@@ -714,6 +935,14 @@ Tara einschalten?</source>
     <message>
         <source>Die neue Tara wurde nicht bestätigt; nichts geschrieben.</source>
         <translation>Новая тара не подтверждена; ничего не записано.</translation>
+    </message>
+    <message>
+        <source>&amp;Kalibrierung prüfen…</source>
+        <translation>&amp;Проверка калибровки…</translation>
+    </message>
+    <message>
+        <source>Das Gerät gegen eine Referenz prüfen, justieren und einen Kalibrierschein ausstellen</source>
+        <translation>Проверить прибор по эталону, отъюстировать и выдать сертификат калибровки</translation>
     </message>
 </context>
 <context>
@@ -2350,6 +2579,503 @@ Tara einschalten?</source>
     </message>
 </context>
 <context>
+    <name>tCalibrationCertificate</name>
+    <message>
+        <source>Kalibrierschein Nr. %1</source>
+        <translation>Сертификат калибровки № %1</translation>
+    </message>
+    <message>
+        <source>Seite %1 / %2</source>
+        <translation>Страница %1 / %2</translation>
+    </message>
+    <message>
+        <source>SHA-256 der Ablesungen: %1</source>
+        <translation>SHA-256 показаний: %1</translation>
+    </message>
+    <message>
+        <source>VELK-QVT %1 · erstellt %2</source>
+        <translation>VELK-QVT %1 · создано %2</translation>
+    </message>
+    <message>
+        <source>Prüfpunkt
+%1</source>
+        <translation>Точка
+%1</translation>
+    </message>
+    <message>
+        <source>Referenz
+%1</source>
+        <translation>Эталон
+%1</translation>
+    </message>
+    <message>
+        <source>Prüfling
+%1</source>
+        <translation>Прибор
+%1</translation>
+    </message>
+    <message>
+        <source>Abw. auf
+%1</source>
+        <translation>Погр. вверх
+%1</translation>
+    </message>
+    <message>
+        <source>Abw. ab
+%1</source>
+        <translation>Погр. вниз
+%1</translation>
+    </message>
+    <message>
+        <source>Abw.
+% Spanne</source>
+        <translation>Погр.
+% диапазона</translation>
+    </message>
+    <message>
+        <source>Hysterese
+%1</source>
+        <translation>Гистерезис
+%1</translation>
+    </message>
+    <message>
+        <source>Wiederh.
+%1</source>
+        <translation>Повтор.
+%1</translation>
+    </message>
+    <message>
+        <source>U (k = 2)
+%1</source>
+        <translation>U (k = 2)
+%1</translation>
+    </message>
+    <message>
+        <source>Urteil</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Ablesungen</source>
+        <translation>Показания</translation>
+    </message>
+    <message>
+        <source>Größte Abweichung</source>
+        <translation>Наибольшая погрешность</translation>
+    </message>
+    <message>
+        <source>%1 %2 (Toleranz ±%3 %2)</source>
+        <translation>%1 %2 (допуск ±%3 %2)</translation>
+    </message>
+    <message>
+        <source>Zeitraum</source>
+        <translation>Период</translation>
+    </message>
+    <message>
+        <source>Ausgleichsgerade</source>
+        <translation>Прямая наименьших квадратов</translation>
+    </message>
+    <message>
+        <source>Steigung %1, Achsabschnitt %2 %3; verbliebe höchstens %4 %3</source>
+        <translation>Наклон %1, смещение %2 %3; осталось бы не более %4 %3</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Прервано</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>Urteil nach Justage</source>
+        <translation>Результат после юстировки</translation>
+    </message>
+    <message>
+        <source>Urteil bei Eingang</source>
+        <translation>Результат при поступлении</translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation>прервано</translation>
+    </message>
+    <message>
+        <source>Ort, Datum</source>
+        <translation>Место, дата</translation>
+    </message>
+    <message>
+        <source>Unterschrift %1</source>
+        <translation>Подпись %1</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein</source>
+        <translation>Сертификат калибровки</translation>
+    </message>
+    <message>
+        <source>Prüfung eines Druckmessgeräts gegen eine Referenz · Nr. %1</source>
+        <translation>Проверка манометра по эталону · № %1</translation>
+    </message>
+    <message>
+        <source>Auftrag</source>
+        <translation>Заказ</translation>
+    </message>
+    <message>
+        <source>Kalibrierstelle</source>
+        <translation>Калибровочная лаборатория</translation>
+    </message>
+    <message>
+        <source>Auftraggeber</source>
+        <translation>Заказчик</translation>
+    </message>
+    <message>
+        <source>Durchgeführt von</source>
+        <translation>Выполнил</translation>
+    </message>
+    <message>
+        <source>Kalibriergegenstand</source>
+        <translation>Объект калибровки</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Прибор</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Прошивка</translation>
+    </message>
+    <message>
+        <source>Messbereich</source>
+        <translation>Диапазон измерений</translation>
+    </message>
+    <message>
+        <source>Genauigkeit laut Gerät</source>
+        <translation>Точность по данным прибора</translation>
+    </message>
+    <message>
+        <source>%1 % der Spanne</source>
+        <translation>%1 % диапазона</translation>
+    </message>
+    <message>
+        <source>Letzte Kalibrierung laut Gerät</source>
+        <translation>Последняя калибровка по данным прибора</translation>
+    </message>
+    <message>
+        <source>Zustand bei Eingang</source>
+        <translation>Состояние при поступлении</translation>
+    </message>
+    <message>
+        <source>betriebsbereit, Justage Offset %1 %2, Spanne %3; Urteil bei Eingang: %4</source>
+        <translation>исправен, юстировка: смещение %1 %2, коэффициент диапазона %3; результат при поступлении: %4</translation>
+    </message>
+    <message>
+        <source>Referenz und Rückführung</source>
+        <translation>Эталон и прослеживаемость</translation>
+    </message>
+    <message>
+        <source>Referenz</source>
+        <translation>Эталон</translation>
+    </message>
+    <message>
+        <source>%1 (Werte von Hand eingegeben)</source>
+        <translation>%1 (значения введены вручную)</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein der Referenz</source>
+        <translation>Сертификат калибровки эталона</translation>
+    </message>
+    <message>
+        <source>Erweiterte Messunsicherheit (k = 2)</source>
+        <translation>Расширенная неопределённость (k = 2)</translation>
+    </message>
+    <message>
+        <source>%1 %2 (aus der Genauigkeit der Referenz, %3 % der Spanne, rechteckverteilt)</source>
+        <translation>%1 %2 (из точности эталона, %3 % диапазона, равномерное распределение)</translation>
+    </message>
+    <message>
+        <source>Letzte Kalibrierung der Referenz</source>
+        <translation>Последняя калибровка эталона</translation>
+    </message>
+    <message>
+        <source>Die Rückführung auf nationale Normale ist durch den Kalibrierschein der Referenz belegt.</source>
+        <translation>Прослеживаемость к национальным эталонам подтверждена сертификатом калибровки эталона.</translation>
+    </message>
+    <message>
+        <source>Verfahren und Bedingungen</source>
+        <translation>Методика и условия</translation>
+    </message>
+    <message>
+        <source>Verfahren</source>
+        <translation>Методика</translation>
+    </message>
+    <message>
+        <source>Ablauf</source>
+        <translation>Последовательность</translation>
+    </message>
+    <message>
+        <source>%1: %2 Vorbelastungen, %3 Prüfpunkte, %4 Messreihen, Haltezeit %5 s, am Messbereichsende %6 s</source>
+        <translation>%1: предварительных нагружений %2, точек %3, серий %4, выдержка %5 с, на верхнем пределе %6 с</translation>
+    </message>
+    <message>
+        <source>Stabilität</source>
+        <translation>Стабильность</translation>
+    </message>
+    <message>
+        <source>Temperatur des Prüflings</source>
+        <translation>Температура прибора</translation>
+    </message>
+    <message>
+        <source>Datum der Kalibrierung</source>
+        <translation>Дата калибровки</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Допуск</translation>
+    </message>
+    <message>
+        <source>Auflösung</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>Entscheidungsregel</source>
+        <translation>Правило принятия решения</translation>
+    </message>
+    <message>
+        <source>Ergebnis bei Eingang (as found)</source>
+        <translation>Результат при поступлении (as found)</translation>
+    </message>
+    <message>
+        <source>Justage</source>
+        <translation>Юстировка</translation>
+    </message>
+    <message>
+        <source>Offset vorher / berechnet</source>
+        <translation>Смещение до / расчётное</translation>
+    </message>
+    <message>
+        <source>Spanne vorher / berechnet</source>
+        <translation>Коэффициент диапазона до / расчётный</translation>
+    </message>
+    <message>
+        <source>Geschrieben</source>
+        <translation>Записано</translation>
+    </message>
+    <message>
+        <source>%1: Offset %2 %3, Spanne %4</source>
+        <translation>%1: смещение %2 %3, коэффициент диапазона %4</translation>
+    </message>
+    <message>
+        <source>nein (%1)</source>
+        <translation>нет (%1)</translation>
+    </message>
+    <message>
+        <source>Ergebnis nach Justage (as left)</source>
+        <translation>Результат после юстировки (as left)</translation>
+    </message>
+    <message>
+        <source>Gesamturteil</source>
+        <translation>Общий результат</translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung fällig</source>
+        <translation>Следующая калибровка</translation>
+    </message>
+    <message>
+        <source>Ablesungen (SHA-256)</source>
+        <translation>Показания (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Die Ergebnisse beziehen sich nur auf den Kalibriergegenstand zum Zeitpunkt der Kalibrierung. Die Ablesungen sind mit diesem Schein im Log-Archiv abgelegt.</source>
+        <translation>Результаты относятся только к объекту калибровки на момент калибровки. Показания хранятся вместе с этим сертификатом в архиве журналов.</translation>
+    </message>
+    <message>
+        <source>Der Kalibrierschein kann nicht gezeichnet werden.</source>
+        <translation>Не удаётся построить сертификат калибровки.</translation>
+    </message>
+</context>
+<context>
+    <name>tCalibrationCheck</name>
+    <message>
+        <source>Hysterese %1 bei %2 %3 größer als die Toleranz %4</source>
+        <translation>гистерезис %1 при %2 %3 больше допуска %4</translation>
+    </message>
+    <message>
+        <source>Abweichung %1 bei %2 %3 außerhalb der Toleranz ±%4</source>
+        <translation>погрешность %1 при %2 %3 вне допуска ±%4</translation>
+    </message>
+    <message>
+        <source>nicht an jedem Prüfpunkt gemessen</source>
+        <translation>измерено не во всех точках</translation>
+    </message>
+    <message>
+        <source>Abweichung innerhalb der Toleranz, aber im Schutzband der Messunsicherheit</source>
+        <translation>погрешность в пределах допуска, но в защитной полосе неопределённости</translation>
+    </message>
+    <message>
+        <source>jede Abweichung und Hysterese innerhalb der Toleranz</source>
+        <translation>все погрешности и гистерезис в пределах допуска</translation>
+    </message>
+    <message>
+        <source>Schutzband: bestanden bis Toleranz − U, nicht bestanden über der Toleranz, dazwischen keine Aussage</source>
+        <translation>защитная полоса: соответствует до допуска − U, не соответствует сверх допуска, между ними без заключения</translation>
+    </message>
+    <message>
+        <source>einfache Annahme: bestanden, wo die Abweichung innerhalb der Toleranz liegt (U angegeben, nicht angerechnet)</source>
+        <translation>простое принятие: соответствует, если погрешность в пределах допуска (U указана, не учитывается)</translation>
+    </message>
+    <message>
+        <source>bestanden</source>
+        <translation>соответствует</translation>
+    </message>
+    <message>
+        <source>nicht bestanden</source>
+        <translation>не соответствует</translation>
+    </message>
+    <message>
+        <source>keine Aussage</source>
+        <translation>без заключения</translation>
+    </message>
+    <message>
+        <source>Erweiterte Messunsicherheit U (k = 2) je Punkt aus: Unsicherheit der Referenz (ihr U / 2), Auflösung, Wiederholbarkeit und Hysterese des Prüflings (je rechteckverteilt, Breite / (2·√3)), quadratisch addiert.</source>
+        <translation>Расширенная неопределённость U (k = 2) в каждой точке из: неопределённости эталона (его U / 2), разрешения, повторяемости и гистерезиса прибора (каждая — равномерное распределение, ширина / (2·√3)), сложенных квадратично.</translation>
+    </message>
+</context>
+<context>
+    <name>tCalibrationRun</name>
+    <message>
+        <source>stabil: in den letzten %1 s ändert sich jeder Wert um höchstens %2 %4, und der Wert liegt höchstens %3 %4 vom Sollwert</source>
+        <translation>стабильно: за последние %1 с каждое значение изменилось не более чем на %2 %4, и значение отличается от заданного не более чем на %3 %4</translation>
+    </message>
+    <message>
+        <source>Vorbelastung %1 von %2: %3 halten</source>
+        <translation>Предварительное нагружение %1 из %2: держать %3</translation>
+    </message>
+    <message>
+        <source>Vorbelastung %1 von %2: %3 einstellen</source>
+        <translation>Предварительное нагружение %1 из %2: установить %3</translation>
+    </message>
+    <message>
+        <source>Druck vom Prüfpunkt %1 wegnehmen, um ihn erneut anzufahren</source>
+        <translation>Уйти от точки %1, чтобы подойти к ней снова</translation>
+    </message>
+    <message>
+        <source>aufwärts</source>
+        <translation>вверх</translation>
+    </message>
+    <message>
+        <source>abwärts</source>
+        <translation>вниз</translation>
+    </message>
+    <message>
+        <source>%1, Ablesung %2 von %3</source>
+        <translation>%1, показание %2 из %3</translation>
+    </message>
+    <message>
+        <source>%1 halten (%2)</source>
+        <translation>Держать %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 einstellen (%2)</source>
+        <translation>Установить %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Wert der Referenz bei %1 eingeben (Ablesung %2 von %3)</source>
+        <translation>Введите значение эталона при %1 (показание %2 из %3)</translation>
+    </message>
+    <message>
+        <source>Ablauf beendet</source>
+        <translation>Последовательность завершена</translation>
+    </message>
+</context>
+<context>
+    <name>tCalibrationSequence</name>
+    <message>
+        <source>„%1“: 0 bis %2 Sekunden</source>
+        <translation>«%1»: от 0 до %2 секунд</translation>
+    </message>
+    <message>
+        <source>„%1“: eine ganze Zahl von 0 bis %2</source>
+        <translation>«%1»: целое число от 0 до %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 Bytes, größer als ein Prüfablauf sein darf (%3 KiB)</source>
+        <translation>%1: %2 байт, больше допустимого для последовательности (%3 КиБ)</translation>
+    </message>
+    <message>
+        <source>kein Prüfablauf (&quot;format&quot;: &quot;%1&quot; fehlt)</source>
+        <translation>не последовательность (нет &quot;format&quot;: &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>„formatVersion“ muss eine ganze Zahl ab 1 sein</source>
+        <translation>«formatVersion» должно быть целым числом от 1</translation>
+    </message>
+    <message>
+        <source>Formatversion %1 ist unbekannt; dieses Programm liest bis %2</source>
+        <translation>версия формата %1 неизвестна; программа читает до %2</translation>
+    </message>
+    <message>
+        <source>„id“: Kleinbuchstaben, Ziffern, . _ -; höchstens 64 Zeichen</source>
+        <translation>«id»: строчные буквы, цифры, . _ -; не более 64 символов</translation>
+    </message>
+    <message>
+        <source>ein Prüfpunkt in Prozent des Messbereichs erwartet</source>
+        <translation>ожидается точка в процентах диапазона измерений</translation>
+    </message>
+    <message>
+        <source>ein Prüfpunkt liegt zwischen 0 und 100 % des Messbereichs</source>
+        <translation>точка лежит между 0 и 100 % диапазона измерений</translation>
+    </message>
+    <message>
+        <source>die Prüfpunkte steigen</source>
+        <translation>точки должны возрастать</translation>
+    </message>
+    <message>
+        <source>2 bis %1 Prüfpunkte</source>
+        <translation>от 2 до %1 точек</translation>
+    </message>
+    <message>
+        <source>die Prüfpunkte reichen von 0 bis 100 % des Messbereichs</source>
+        <translation>точки охватывают от 0 до 100 % диапазона измерений</translation>
+    </message>
+    <message>
+        <source>„up“ oder „down“ erwartet</source>
+        <translation>ожидается «up» или «down»</translation>
+    </message>
+    <message>
+        <source>auf eine Reihe aufwärts folgt eine abwärts und umgekehrt</source>
+        <translation>за серией вверх следует серия вниз и наоборот</translation>
+    </message>
+    <message>
+        <source>1 bis %1 Messreihen</source>
+        <translation>от 1 до %1 серий</translation>
+    </message>
+    <message>
+        <source>die erste Messreihe geht aufwärts</source>
+        <translation>первая серия идёт вверх</translation>
+    </message>
+    <message>
+        <source>ein Prüfpunkt über 0 aus „points“ erwartet</source>
+        <translation>ожидается точка больше 0 из «points»</translation>
+    </message>
+    <message>
+        <source>„repeatPoints“ und „repeatCount“ nur zusammen</source>
+        <translation>«repeatPoints» и «repeatCount» только вместе</translation>
+    </message>
+</context>
+<context>
+    <name>tCalibrationSequences</name>
+    <message>
+        <source>%1: mehr als %2 Dateien; der Ordner wird nicht gelesen</source>
+        <translation>%1: больше %2 файлов; папка не читается</translation>
+    </message>
+    <message>
+        <source>%1: kann nicht gelesen werden (%2)</source>
+        <translation>%1: не удаётся прочитать (%2)</translation>
+    </message>
+</context>
+<context>
     <name>tChoiceList</name>
     <message>
         <source>Fehler beim Ausführen des Befehls</source>
@@ -2714,6 +3440,25 @@ Tara einschalten?</source>
     <message>
         <source>unbekannter Fehler %1</source>
         <translation>неизвестная ошибка %1</translation>
+    </message>
+</context>
+<context>
+    <name>tKeptCalibrations</name>
+    <message>
+        <source>die Kalibrierung konnte nicht im Archiv abgelegt werden</source>
+        <translation>не удалось сохранить калибровку в архиве</translation>
+    </message>
+    <message>
+        <source>die Kalibrierungen konnten nicht gelesen werden</source>
+        <translation>не удалось прочитать калибровки</translation>
+    </message>
+    <message>
+        <source>die Kalibrierung konnte nicht gelesen werden</source>
+        <translation>не удалось прочитать калибровку</translation>
+    </message>
+    <message>
+        <source>die Rücknahme der Justage konnte nicht im Archiv vermerkt werden</source>
+        <translation>не удалось отметить в архиве отмену юстировки</translation>
     </message>
 </context>
 <context>
@@ -4797,6 +5542,10 @@ Soll die Datei ersetzt werden?</source>
     <message>
         <source>Für das simulierte Gerät %1 ist keine COM-Port-Nummer zwischen %2 und %3 frei.</source>
         <translation>Для эмулированного прибора %1 нет свободного номера COM-порта от %2 до %3.</translation>
+    </message>
+    <message>
+        <source>Die Druckkurve kann nicht gelesen werden: %1</source>
+        <translation>Не удаётся прочитать кривую давления: %1</translation>
     </message>
 </context>
 <context>

@@ -207,7 +207,8 @@ void TestCli::helpOfEveryCommand_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("program") << QStringList{"--help"} << "Commands:";
     for (const char *command : {"ports", "scan", "info", "get", "set", "logs", "download", "start-log", "stop-log",
-                                "clear-last", "clear-all", "archive", "report", "test"})
+                                "clear-last", "clear-all", "archive", "report", "test", "calibrate",
+                                "calibrations"})
         QTest::newRow(command) << QStringList{command, "--help"} << QStringLiteral("velk-qvt-cli %1").arg(command);
     QTest::newRow("Vorla form") << QStringList{"download", "--help"}
                                 << "--address AA:BB:CC:DD:EE:FF --family vorla|vorlasf6";

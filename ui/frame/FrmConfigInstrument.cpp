@@ -6,6 +6,7 @@
 #include "ui/common/FrameActions.h"
 #include "ui/common/LocaleNumber.h"
 #include "ui/frame/LoggerHost.h"
+#include "ui/frame/CalibrationDialog.h"
 #include "ui/frame/ProfileDialogs.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/PageReading.h"
@@ -88,6 +89,16 @@ void TfrmConfigInstrument::SetUpSkeleton(const tSkeleton &pSkeleton)
     mCommandLock.AddWidget(mProfileButton);
     mCommandLock.AddAction(saveProfile);
     mCommandLock.AddAction(applyProfile);
+    auto *checkCalibration = mCheckCalibration = new QAction(this);
+    checkCalibration->setObjectName(QStringLiteral("miCheckCalibration"));
+    connect(checkCalibration, &QAction::triggered, this, &TfrmConfigInstrument::CheckCalibration);
+    pmActions->addAction(checkCalibration);
+    mCalibrationButton = new QToolButton(this);
+    mCalibrationButton->setObjectName(QStringLiteral("btnCheckCalibration"));
+    mCalibrationButton->setDefaultAction(checkCalibration);
+    mCommandLock.AddWidget(mCalibrationButton);
+    mCommandLock.AddAction(checkCalibration);
+    ShowProfileTexts();
     connect(mSkeleton.Refresh, &QAction::triggered, this, &TfrmConfigInstrument::Refresh);
     connect(tabs, &QWidget::customContextMenuRequested, this,
             [this, tabs](const QPoint &pPos) { pmActions->exec(tabs->mapToGlobal(pPos)); });
@@ -460,6 +471,12 @@ void TfrmConfigInstrument::ShowProfileTexts()
     mProfileButton->setText(tr("&Profil"));
     mProfileButton->setToolTip(tr("Einstellungen als Profil speichern oder ein Profil auf das Gerät anwenden"));
     mProfileButton->adjustSize();
+    if (mCheckCalibration) {
+        mCheckCalibration->setText(tr("&Kalibrierung prüfen…"));
+        mCheckCalibration->setToolTip(
+            tr("Das Gerät gegen eine Referenz prüfen, justieren und einen Kalibrierschein ausstellen"));
+        mCalibrationButton->adjustSize();
+    }
 }
 
 void TfrmConfigInstrument::changeEvent(QEvent *pEvent)
@@ -480,7 +497,29 @@ void TfrmConfigInstrument::PlaceSwitchOffButton()
         mProfileButton->move(switchOff.x() - mProfileButton->width() - 8,
                              switchOff.y() + (mSkeleton.SwitchOff->height() - mProfileButton->height()) / 2);
         mProfileButton->raise();
+        if (mCalibrationButton != nullptr) {
+            mCalibrationButton->resize(mCalibrationButton->sizeHint());
+            mCalibrationButton->move(mProfileButton->x() - mCalibrationButton->width() - 8,
+                                     switchOff.y() + (mSkeleton.SwitchOff->height() - mCalibrationButton->height()) / 2);
+            mCalibrationButton->raise();
+        }
     }
+}
+
+void TfrmConfigInstrument::CheckCalibration()
+{
+    if (!Connected() || mCommandLock.IsLocked())
+        return;
+    // The window reads the instrument itself; the Sensor page's polling waits meanwhile.
+    const bool measuring = IsMeasuring();
+    StopMeasuring();
+    {
+        TdlgCalibration dialog(CalibrationDevice(), this);
+        dialog.exec();
+    }
+    if (measuring)
+        StartMeasuring();
+    Refresh();
 }
 
 namespace {

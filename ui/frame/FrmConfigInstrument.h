@@ -84,6 +84,8 @@ public:
     // "Profil anwenden…": a profile file beside the instrument, the ticked differences written; the active page
     // shows the instrument's state afterwards.
     void ApplyProfile();
+    // "Kalibrierung prüfen…": the calibration check of the instrument, the live values paused meanwhile.
+    void CheckCalibration();
 
 protected:
     // Another language: the texts the skeleton made itself (the profile button and its menu).
@@ -162,6 +164,8 @@ protected:
     virtual QString FirmwareVersion() = 0;
     // The instrument for the profile dialogs.
     virtual std::unique_ptr<iProfileDevice> ProfileDevice() = 0;
+    // The instrument for the calibration window.
+    virtual std::unique_ptr<class iCalibrationDevice> CalibrationDevice() = 0;
     // The measuring point's tag as the General page shows it (a Vorla's; none for a Tesmo).
     virtual QString MeasuringPointTag() const { return QString(); }
     // Takes the instrument's version anew (after an update); false when it could not be read.
@@ -386,6 +390,8 @@ private:
     QTimer *mResumeLiveValues = nullptr;
     QMenu *pmActions = nullptr;
     QToolButton *mProfileButton = nullptr;
+    QToolButton *mCalibrationButton = nullptr;
+    QAction *mCheckCalibration = nullptr;
     QAction *mSaveProfile = nullptr;
     QAction *mApplyProfile = nullptr;
     QLabel *lblBatterylevel = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/tesmo/FrmConfigTesmo.h"
 
+#include "ui/frame/CalibrationDialog.h"
 #include "ui/frame/ProfileDialogs.h"
 #include "ui/tesmo/TesmoForm.h"
 
@@ -367,4 +368,9 @@ void TfrmConfigTesmo::changeEvent(QEvent *pEvent)
 std::unique_ptr<iProfileDevice> TfrmConfigTesmo::ProfileDevice()
 {
     return std::make_unique<tProfileDevice<tTesmo>>(*mDevice, tDevice::Tesmo);
+}
+
+std::unique_ptr<iCalibrationDevice> TfrmConfigTesmo::CalibrationDevice()
+{
+    return std::make_unique<tCalibrationDevice<tTesmo>>(*mDevice, tDevice::Tesmo);
 }

@@ -60,6 +60,7 @@ protected:
     void OfferFirmwareUpdate() override;
     QString FirmwareVersion() override;
     std::unique_ptr<iProfileDevice> ProfileDevice() override;
+    std::unique_ptr<iCalibrationDevice> CalibrationDevice() override;
     void changeEvent(QEvent *pEvent) override;
 
 private:

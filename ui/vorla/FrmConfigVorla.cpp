@@ -1,5 +1,6 @@
 #include "ui/vorla/FrmConfigVorla.h"
 
+#include "ui/frame/CalibrationDialog.h"
 #include "ui/frame/ProfileDialogs.h"
 #include "ui/vorla/VorlaForm.h"
 
@@ -568,4 +569,9 @@ void TfrmConfigVorla::SendSetting(const char *pKey, const QString &pValue)
 std::unique_ptr<iProfileDevice> TfrmConfigVorla::ProfileDevice()
 {
     return std::make_unique<tProfileDevice<tVorla>>(*mDevice, mFamily);
+}
+
+std::unique_ptr<iCalibrationDevice> TfrmConfigVorla::CalibrationDevice()
+{
+    return std::make_unique<tCalibrationDevice<tVorla>>(*mDevice, mFamily);
 }

@@ -69,6 +69,7 @@ protected:
     QString FirmwareVersion() override;
     QString MeasuringPointTag() const override;
     std::unique_ptr<iProfileDevice> ProfileDevice() override;
+    std::unique_ptr<iCalibrationDevice> CalibrationDevice() override;
     void changeEvent(QEvent *pEvent) override;
 
 private:
