@@ -193,7 +193,8 @@ QList<tCliCommand> TestCommands()
         "1 the instrument or its link failed, 2 wrong usage.");
     test.Options = QList<tCliOption>{
         {QStringLiteral("json"), {}, QStringLiteral("list: one JSON array; show: the program's file")},
-        {QStringLiteral("language"), QStringLiteral("de|en"), QStringLiteral("language of the programs' names")}} +
+        {QStringLiteral("language"), CliLanguage::Languages().join(QLatin1Char('|')),
+         QStringLiteral("language of the programs' names")}} +
                    CliTestRun::Options();
     test.MinArguments = 1;
     test.MaxArguments = 2;
