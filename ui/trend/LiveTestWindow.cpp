@@ -89,9 +89,15 @@ void TfrmLiveTest::Build()
     auto *scroll = new QScrollArea(setup);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    mFields = new tLogProgramFields(scroll);
+    // The fields at their own height, the room left below them.
+    auto *fieldsPage = new QWidget(scroll);
+    auto *fieldsLayout = new QVBoxLayout(fieldsPage);
+    fieldsLayout->setContentsMargins(0, 0, 0, 0);
+    mFields = new tLogProgramFields(fieldsPage);
     mFields->SetPhaseStartsShown(false);
-    scroll->setWidget(mFields);
+    fieldsLayout->addWidget(mFields);
+    fieldsLayout->addStretch(1);
+    scroll->setWidget(fieldsPage);
     setupLayout->addWidget(scroll, 1);
     auto *setupButtons = new QHBoxLayout;
     setupButtons->addStretch(1);
@@ -258,6 +264,7 @@ bool TfrmLiveTest::StartTest()
         return false;
     }
     setup.Recording.PressureUnit = mUnit;
+    setup.Recording.TemperatureUnit = mTemperatureUnit;
     setup.Recording.IntervalMs = mIntervalMs;
     setup.Recording.Serial = mInstrument.Serial;
     auto run = std::make_unique<tLiveTestRun>(setup);
@@ -282,7 +289,6 @@ bool TfrmLiveTest::StartTest()
         ShowMessage(this, tr("Die Messwerte der Prüfung werden nicht im Archiv abgelegt: %1").arg(error.Message()));
     }
     mPages->setCurrentIndex(1);
-    mChart->SetLists(&mRun->Lists(), tr("Druck"), tr("Temperatur"));
     ShowRun();
     return true;
 }
@@ -293,6 +299,8 @@ void TfrmLiveTest::AddReading(const tLiveSample &pSample, const QString &pPressu
     if (!pSample.IsGap() && std::isfinite(pSample.Pressure)) {
         mLast = pSample;
         mHaveLast = true;
+        if (!mRun)
+            mTemperatureUnit = pTemperatureUnit;
         if (!mRun && mUnit != pPressureUnit) {
             // Before the test the figures follow the unit the instrument shows.
             mUnit = pPressureUnit;
@@ -372,7 +380,10 @@ void TfrmLiveTest::ShowRun()
         const qsizetype last = std::clamp(tPhaseTiming::RowAt(lists, phase.End), first + 1, rows) - 1;
         bands.append({first, last, QString::number(i + 1)});
     }
-    mChart->SetLists(&lists, tr("Druck") + QStringLiteral(" [%1]").arg(lists.PressureUnitName), tr("Temperatur"));
+    mChart->SetLists(&lists, tr("Druck") + QStringLiteral(" [%1]").arg(lists.PressureUnitName),
+                     lists.TemperatureUnitName.isEmpty()
+                         ? tr("Temperatur")
+                         : tr("Temperatur") + QStringLiteral(" [%1]").arg(lists.TemperatureUnitName));
     mChart->SetBands(bands);
 
     // The phases as they stand: times, figures and verdicts.

@@ -76,6 +76,7 @@ private:
     int mIntervalMs = 500;
     QString mUnit;
     QString mFigureUnit;
+    QString mTemperatureUnit;
     std::optional<double> mRange, mAccuracy, mResolution;
     tLogValueLists mUnitLists; // no values: the unit the instrument's figures are in
     std::unique_ptr<tLiveTestRun> mRun;
