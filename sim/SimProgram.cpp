@@ -171,13 +171,19 @@ int RunTesmo(const QStringList &pArgs)
             sim.InjectFault(tSimTesmoFaults::Silence().Always());
             std::printf("silent now\n");
             std::fflush(stdout);
+            // With --silent-for it answers again after that long, unless a stop signal comes first.
             const timespec silence{silentFor, 0};
-            if (silentFor > 0 && sigtimedwait(&stopSignals, nullptr, &silence) < 0) {
-                sim.ClearFaults();
-                std::printf("answering again\n");
-                std::fflush(stdout);
-                sigwait(&stopSignals, &signal);
+            bool stopped = false;
+            if (silentFor > 0) {
+                stopped = sigtimedwait(&stopSignals, nullptr, &silence) >= 0;
+                if (!stopped) {
+                    sim.ClearFaults();
+                    std::printf("answering again\n");
+                    std::fflush(stdout);
+                }
             }
+            if (!stopped)
+                sigwait(&stopSignals, &signal);
         }
     } else {
         sigwait(&stopSignals, &signal);
