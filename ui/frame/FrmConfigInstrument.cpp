@@ -179,9 +179,7 @@ void TfrmConfigInstrument::PlaceLiveTestButton()
 {
     btnLiveTest = new QPushButton(mSkeleton.Sensor);
     btnLiveTest->setObjectName(QStringLiteral("btnLiveTest"));
-    btnLiveTest->setText(tr("Prüfung durchführen…"));
-    btnLiveTest->setToolTip(tr("Eine Druck- oder Dichtheitsprüfung nach einem Prüfprogramm mit den Messwerten dieser "
-                               "Seite durchführen: geführt, mit Protokoll"));
+    ShowLiveTestTexts();
     connect(btnLiveTest, &QPushButton::clicked, this, &TfrmConfigInstrument::OpenLiveTest);
     auto *grid = qobject_cast<QGridLayout *>(mSkeleton.Sensor->layout());
     const int index = grid && mTrend ? grid->indexOf(mTrend) : -1;
@@ -199,6 +197,13 @@ void TfrmConfigInstrument::PlaceLiveTestButton()
     grid->setRowStretch(row + 1, 1);
     // In the focus chain after the page's controls, before the trend's.
     QWidget::setTabOrder(btnLiveTest, mTrend);
+}
+
+void TfrmConfigInstrument::ShowLiveTestTexts()
+{
+    btnLiveTest->setText(tr("Prüfung durchführen…"));
+    btnLiveTest->setToolTip(tr("Eine Druck- oder Dichtheitsprüfung nach einem Prüfprogramm mit den Messwerten dieser "
+                               "Seite durchführen: geführt, mit Protokoll"));
 }
 
 void TfrmConfigInstrument::OpenLiveTest()
@@ -537,6 +542,8 @@ void TfrmConfigInstrument::changeEvent(QEvent *pEvent)
         ShowProfileTexts();
         PlaceSwitchOffButton();
     }
+    if (pEvent->type() == QEvent::LanguageChange && btnLiveTest)
+        ShowLiveTestTexts();
     TfrmConfigBase::changeEvent(pEvent);
 }
 

@@ -344,6 +344,7 @@ protected:
     void PlaceTrend();
     // "Prüfung durchführen…" above the trend: a test program run live on the Sensor page's readings.
     void PlaceLiveTestButton();
+    void ShowLiveTestTexts();
     void OpenLiveTest();
     // The instrument's range, accuracy and resolution as the Sensor page read them, to the test's window.
     void ShowLiveTestFigures();

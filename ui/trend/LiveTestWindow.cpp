@@ -32,6 +32,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -357,7 +358,13 @@ void TfrmLiveTest::ShowRun()
     lblCountdown->setText(!ended && progress.Phase >= 0 && !progress.WaitingForStart
                               ? tr("noch %1").arg(Clock(progress.RemainingSeconds))
                               : QString());
-    lblPressure->setText(mHaveLast ? QLocale().toString(mLast.Pressure, 'f', 4) + QLatin1Char(' ') + mUnit : QString());
+    // The pressure to the instrument's step; while it does not answer, no value that looks live.
+    const std::optional<double> step = mRun->Settings().Resolution;
+    const int decimals = step && *step > 0 ? std::clamp(int(std::ceil(-std::log10(*step) - 1e-9)), 0, 6) : 4;
+    lblPressure->setText(!mHaveLast ? QString()
+                         : progress.LinkLost && !ended
+                             ? QStringLiteral("--- ") + mUnit
+                             : QLocale().toString(mLast.Pressure, 'f', decimals) + QLatin1Char(' ') + mUnit);
     lblLink->setVisible(progress.LinkLost && !ended);
     lblLink->setText(tr("Das Messgerät antwortet nicht: die Uhr der Prüfung steht, bis es wieder antwortet. Eine "
                         "Lücke über %1 macht die Phase ungültig.")
