@@ -55,7 +55,7 @@ struct tLiveCase
     QList<tSimCurvePoint> Curve; // seconds, bar
     double RangeBar = 16;
     QStringList Environment;
-    // Seconds after the start: the instrument falls silent for a second; the run is interrupted (Ctrl+C).
+    // Seconds after the start: the instrument falls silent for three seconds; the run is interrupted (Ctrl+C).
     int SilenceAt = -1;
     int InterruptAt = -1;
     int ExitCode = 0;
@@ -146,7 +146,8 @@ private slots:
             if (liveCase.SilenceAt >= 0) {
                 tSimTesmo *sim = run.Sim.get();
                 QTimer::singleShot(liveCase.SilenceAt * 1000, this, [sim] { sim->InjectFault(tSimTesmoFaults::Silence().Always()); });
-                QTimer::singleShot(liveCase.SilenceAt * 1000 + 1000, this, [sim] { sim->ClearFaults(); });
+                // Three seconds: a reading falls into them however late a loaded machine lets the program ask.
+                QTimer::singleShot(liveCase.SilenceAt * 1000 + 3000, this, [sim] { sim->ClearFaults(); });
             }
             if (liveCase.InterruptAt >= 0) {
                 QProcess *process = run.Process.get();
