@@ -11,8 +11,12 @@
 #include "ui_FrmLoggerPage.h"
 
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QRegularExpressionValidator>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace
 {
@@ -45,6 +49,23 @@ tLoggerSettingsPanel::tLoggerSettingsPanel(QWidget *pPageWidget, Ui::TfrmLoggerP
                                                                     ui.edtLogInterval));
     ui.dtpLogAutostartTime->installEventFilter(this);
     ShowLabels();
+    // The fields keep room for a whole duration ("0001:30:00") however long the labels beside them are in the
+    // language shown: the labels take the window's room, not the values.
+    QStyleOptionFrame frame;
+    frame.initFrom(ui.edtLogDuration);
+    const QFontMetrics metrics(ui.edtLogDuration->font());
+    const int needed = ui.edtLogDuration->style()
+                           ->sizeFromContents(QStyle::CT_LineEdit, &frame,
+                                              QSize(metrics.horizontalAdvance(QStringLiteral("0000:00:00")) + 4,
+                                                    metrics.height()),
+                                              ui.edtLogDuration)
+                           .width();
+    for (QWidget *field : {static_cast<QWidget *>(ui.edtLogInterval), static_cast<QWidget *>(ui.edtLogDuration),
+                           static_cast<QWidget *>(ui.dtpLogAutostartTime)}) {
+        const int width = std::max(needed, field->minimumSizeHint().width());
+        field->setMinimumWidth(width);
+        field->setMaximumWidth(std::max(width, field->maximumWidth()));
+    }
 
     connect(ui.btnLogStart, &QToolButton::clicked, this, &tLoggerSettingsPanel::btnLogStartClick);
     connect(ui.btnLogStop, &QToolButton::clicked, this, &tLoggerSettingsPanel::btnLogStopClick);
