@@ -45,7 +45,10 @@ tChartColumns tChartColumns::Reduce(const tLogValueLists &pLists, qsizetype pRow
                 }
             }
             if (pTemperature) {
+                // An error reading of the temperature (a silence of a recording keeps 0 there) is no value either.
                 for (qsizetype i = first; i < last; ++i) {
+                    if (i >= temperature.size() || (temperatureErrors && temperature.IsError(i)))
+                        continue;
                     const float t = float(temperature[i]);
                     if (std::isfinite(t)) {
                         column.TemperatureMin = std::min(column.TemperatureMin, t);

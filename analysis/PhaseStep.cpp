@@ -137,6 +137,14 @@ private:
             QString why;
             const std::optional<tDateTime> start = Start(pIndex, result, why);
             result.State = tPhaseResult::tState::Done;
+            // Live, a start the curve does not show yet (the pressure is still being built up) or one set ahead of
+            // the last value is still to come.
+            if (mRun.Settings.Live && (!start || *start > mLast + cStampTolerance)) {
+                mBlocked = true;
+                result.State = tPhaseResult::tState::Pending;
+                outcome.Note = start ? tPhaseStep::tr("folgt") : LiveWait(phase);
+                return outcome;
+            }
             if (!start) {
                 mBlocked = true;
                 result.Verdict = tVerdict::Undetermined;
@@ -144,7 +152,7 @@ private:
                 return outcome;
             }
             result.Start = *start;
-            result.End = *start + result.NominalSeconds / cSecondsPerDay;
+            result.End = EndAfter(result, result.NominalSeconds);
             result.Timed = true;
             if (*start < mFirst - cStampTolerance || *start > mLast + cStampTolerance) {
                 mBlocked = true;
@@ -159,6 +167,33 @@ private:
             result.Reason = error.Message();
         }
         return outcome;
+    }
+
+    // What a phase run live waits for while the curve does not show its start yet.
+    QString LiveWait(const tProgramPhase &pPhase) const
+    {
+        if (pPhase.Start == tProgramPhase::tStart::EndOfRelease)
+            return tPhaseStep::tr("wartet auf die Druckabsenkung um %1").arg(Pressure(pPhase.Release.Evaluate(mRun.Names)));
+        if (pPhase.TargetPressure.IsSet())
+            return tPhaseStep::tr("wartet, bis der Druck %1 erreicht hat und steht")
+                .arg(Pressure(pPhase.TargetPressure.Evaluate(mRun.Names)));
+        return tPhaseStep::tr("wartet, bis der Druck aufgebaut ist und steht");
+    }
+
+    // The end of pSeconds from the start of pResult, the clock standing still through each pause of the link in
+    // them (a pause that begins before the start counts from the start); the time it stood still in PausedSeconds.
+    tDateTime EndAfter(tPhaseResult &pResult, double pSeconds) const
+    {
+        tDateTime end = pResult.Start + pSeconds / cSecondsPerDay;
+        pResult.PausedSeconds = 0;
+        for (const auto &[from, to] : mRun.Settings.Pauses) {
+            if (to <= pResult.Start || from >= end)
+                continue;
+            const double paused = to - std::max(from, pResult.Start);
+            end += paused;
+            pResult.PausedSeconds += paused * cSecondsPerDay;
+        }
+        return end;
     }
 
     // Whether the log reaches pEnd; where it does not, the phase is running (live) or cut off.
@@ -195,6 +230,7 @@ private:
         if (!Reaches(result.End, pOutcome))
             return;
         const tProgramCriterion *criterion = &pPhase.Criterion;
+        double seconds = result.NominalSeconds;
         pOutcome.Figures = tPhaseCriterion::Figures(mRun, result.Start, result.End,
                                                     tPhaseCriterion::LeakLimit(mRun, *criterion));
         pOutcome.Judgement = tPhaseCriterion::Judge(mRun, *criterion, *pOutcome.Figures);
@@ -203,7 +239,8 @@ private:
             if (extension.When.Evaluate(tPhaseCriterion::Names(mRun, *criterion, *pOutcome.Figures)) == 0)
                 continue;
             ++result.Extensions;
-            result.End += extension.Minutes.Evaluate(mRun.Names) * 60 / cSecondsPerDay;
+            seconds += extension.Minutes.Evaluate(mRun.Names) * 60;
+            result.End = EndAfter(result, seconds);
             if (!Reaches(result.End, pOutcome)) {
                 pOutcome.Note += (pOutcome.Note.isEmpty() ? QString() : QStringLiteral("; ")) +
                                  tPhaseStep::tr("verlängert: %1").arg(pOutcome.Judgement.Reason);
@@ -264,17 +301,22 @@ private:
             startText += tPhaseStep::tr(" (aus dem Druckverlauf)");
         else if (result.StartSource == tPhaseResult::tStartSource::Moved)
             startText += tPhaseStep::tr(" (von Hand gesetzt)");
-        const double seconds = std::round((result.End - result.Start) * cSecondsPerDay * 1000.0) / 1000.0;
+        const double seconds =
+            std::round(((result.End - result.Start) * cSecondsPerDay - result.PausedSeconds) * 1000.0) / 1000.0;
         QString duration = tTestFigures::Duration(seconds);
         if (result.Extensions > 0)
             duration += tPhaseStep::tr(" (verlängert um %1)")
                             .arg(tTestFigures::Duration(seconds - result.NominalSeconds));
+        if (result.PausedSeconds > 0)
+            duration += tPhaseStep::tr(", Uhr angehalten für %1 (Verbindung unterbrochen)")
+                            .arg(tTestFigures::Duration(result.PausedSeconds));
         section.Add(tPhaseStep::tr("Beginn"), startText, QStringLiteral("start"), StampIso(result.Start))
             .Value(QStringLiteral("startSource"), tPhaseStep::StartWord(result.StartSource))
             .Add(tPhaseStep::tr("Ende"), Stamp(result.End), QStringLiteral("end"), StampIso(result.End))
             .Add(tPhaseStep::tr("Dauer"), duration, QStringLiteral("durationSeconds"), seconds, QStringLiteral("s"))
             .Value(QStringLiteral("nominalSeconds"), result.NominalSeconds, QStringLiteral("s"))
-            .Value(QStringLiteral("extensions"), result.Extensions);
+            .Value(QStringLiteral("extensions"), result.Extensions)
+            .Value(QStringLiteral("pausedSeconds"), result.PausedSeconds, QStringLiteral("s"));
         if (pOutcome.Figures) {
             const tPhaseFigures &figures = *pOutcome.Figures;
             const QString unit = mRun.ProgramUnit;

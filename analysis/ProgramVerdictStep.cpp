@@ -49,6 +49,9 @@ QString tProgramVerdictStep::Run(tTestRun &pRun)
     } else if (const auto failed = firstWith(tVerdict::Fail); failed != phases.end()) {
         result.Verdict = tVerdict::Fail;
         result.VerdictReason = QStringLiteral("%1: %2").arg(failed->Name, failed->Reason);
+    } else if (pRun.Settings.Cancelled) {
+        result.Verdict = tVerdict::Undetermined;
+        result.VerdictReason = tr("Die Prüfung wurde abgebrochen.");
     } else if (const auto open = firstWith(tVerdict::Undetermined); open != phases.end()) {
         result.Verdict = tVerdict::Undetermined;
         result.VerdictReason = QStringLiteral("%1: %2").arg(open->Name, open->Reason);
@@ -69,7 +72,8 @@ QString tProgramVerdictStep::Run(tTestRun &pRun)
     section.Add(tr("Ergebnis"),
                 result.Verdict == tVerdict::None ? tr("– (noch keines)") : tTestSection::VerdictText(result.Verdict),
                 QStringLiteral("verdict"), tTestSection::VerdictWord(result.Verdict))
-        .Add(tr("Begründung"), result.VerdictReason, QStringLiteral("reason"), result.VerdictReason);
+        .Add(tr("Begründung"), result.VerdictReason, QStringLiteral("reason"), result.VerdictReason)
+        .Value(QStringLiteral("cancelled"), pRun.Settings.Cancelled);
     result.Sections.append(section);
     return {};
 }

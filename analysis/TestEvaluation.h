@@ -54,6 +54,13 @@ struct tTestSettings
     std::optional<double> Range;
     // The log still grows (a test run live): a phase whose end lies beyond the last value is running, not cut off.
     bool Live = false;
+    // A test run live: the stretches (from, to; as stamps of the log, in order) in which the instrument did not
+    // answer. The clock of a phase stands still through them: the phase ends that much later. Whether the gap they
+    // leave in the data is longer than the program allows is judged as for any gap.
+    QList<std::pair<tDateTime, tDateTime>> Pauses;
+    // A test run live that the user cancelled: its verdict says so, whatever its phases came to so far (a failed
+    // phase stays failed).
+    bool Cancelled = false;
 };
 
 // A phase of a test program as it was timed and judged. Rows are those of the log; a phase not reached has none.
@@ -72,6 +79,7 @@ struct tPhaseResult
     tDateTime End = 0;           // the end with its extensions
     double NominalSeconds = 0;   // the duration without extensions
     int Extensions = 0;          // extensions applied
+    double PausedSeconds = 0;    // the clock stood still this long (the link was lost); in End, not in the duration
     qsizetype FirstRow = 0;
     qsizetype EndRow = 0;
     tVerdict Verdict = tVerdict::None;

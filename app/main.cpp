@@ -57,6 +57,10 @@ void AddOptions(QCommandLineParser &pParser, const QCommandLineOption &pSimulate
     pParser.addHelpOption();
     pParser.addVersionOption();
     pParser.addOption(pSimulate);
+    pParser.addOption(QCommandLineOption(QStringLiteral("curve"),
+                                         QStringLiteral("With --simulate: the simulated instruments share one line whose "
+                                                        "pressure follows the curve in FILE (\"SECONDS BAR\" a line)."),
+                                         QStringLiteral("FILE")));
 }
 
 QCommandLineOption SimulateOption()
@@ -182,7 +186,7 @@ int main(int argc, char *argv[])
     tSimulation simulation;
     if (parser.isSet(simulate)) {
         QString error;
-        if (!simulation.Start(error))
+        if (!simulation.Start(error, parser.value(QStringLiteral("curve"))))
             ShowErrorBox(nullptr, error);
     }
 

@@ -23,6 +23,7 @@ void tRecordingArchive::Add(const tLiveSample &pSample, const QString &pPressure
     info.Measurand = pMeasurand;
     info.IntervalMs = mIntervalMs;
     info.Serial = mInstrument.Serial;
+    info.Test = mTest;
     if (mSpool && (mSpool->Info() != info || mSpool->IsFull()))
         StoreStretch();
     if (!mSpool)
@@ -35,6 +36,13 @@ void tRecordingArchive::AddGap(tDateTime pTime)
     // A silence before the first value, or one that would overfill the stretch, belongs to no stretch.
     if (mSpool && !mSpool->IsFull())
         mSpool->Add(tLiveSample::Gap(pTime));
+}
+
+void tRecordingArchive::SetTest(const QJsonObject &pTest)
+{
+    mTest = pTest;
+    if (mSpool)
+        mSpool->SetTest(pTest);
 }
 
 void tRecordingArchive::Finish()

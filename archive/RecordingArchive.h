@@ -31,6 +31,9 @@ public:
     void Add(const tLiveSample &pSample, const QString &pPressureUnit, const QString &pTemperatureUnit,
              int pMeasurand);
     void AddGap(tDateTime pTime);
+    // The test program run the recording is made for (tRecordingInfo::Test) as it stands now: kept in the header of
+    // the stretch under way and of those after it.
+    void SetTest(const QJsonObject &pTest);
     // Stores what is not stored yet; raises as Add does, and may then be called again. Afterwards nothing more is
     // kept.
     void Finish();
@@ -48,4 +51,5 @@ private:
     qint64 mMaxRows;
     std::unique_ptr<tRecordingSpool> mSpool;
     QList<qint64> mStored;
+    QJsonObject mTest;
 };

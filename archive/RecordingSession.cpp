@@ -118,6 +118,14 @@ void tRecordingSession::AddGap(tDateTime pTime)
         });
 }
 
+void tRecordingSession::SetTest(const QJsonObject &pTest)
+{
+    if (mArchiving)
+        Archive([pTest](tArchiveCopy &pCopy) {
+            return CopyStep(pCopy, [&](tRecordingArchive &pRecording) { pRecording.SetTest(pTest); });
+        });
+}
+
 void tRecordingSession::Finish()
 {
     Csv([&] { mCsv->Finish(); });

@@ -3,6 +3,7 @@
 #include "archive/LogArchive.h"
 #include "export/LiveValueRing.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -77,6 +78,8 @@ public:
              int pMeasurand);
     // The instrument did not answer.
     void AddGap(tDateTime pTime);
+    // The test program run the recording is made for, as it stands now (tRecordingArchive::SetTest).
+    void SetTest(const QJsonObject &pTest);
     // Completes the file and stores the archive's copy (on a worker: hands it the store); afterwards nothing runs.
     void Finish();
 

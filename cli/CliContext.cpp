@@ -30,7 +30,7 @@ void tCliContext::StartSimulation()
         return;
     auto simulation = std::make_unique<tSimulation>();
     QString error;
-    if (!simulation->Start(error))
+    if (!simulation->Start(error, mArguments.Value(QStringLiteral("curve"))))
         throw eException(error);
     mSimulation = std::move(simulation);
 }

@@ -10,6 +10,7 @@
 
 namespace {
 bool gLeavable = false;
+bool gTakenAsCommandEnd = false;
 tWaitKeepAlive::tHandler gPrevious;
 } // namespace
 
@@ -19,6 +20,16 @@ void CliInterrupt::Install()
     // of standard output that has gone ("watch --archive | head") ends the command as a terminate does: a recording
     // is still stored, a partly written export removed.
     (void)tEndSignals::Install({&tCOMPort::ReleaseExclusiveModes, &tOutputFile::RemoveTemporaries}, true);
+}
+
+void CliInterrupt::TakeAsCommandEnd()
+{
+    gTakenAsCommandEnd = true;
+}
+
+bool CliInterrupt::TakenAsCommandEnd()
+{
+    return gTakenAsCommandEnd;
 }
 
 void CliInterrupt::Check()

@@ -26,6 +26,10 @@ namespace CliInterrupt {
 void Install();
 // Raises eCliInterrupted once a signal asked the program to end.
 void Check();
+// The command took the signal as the end the user asked of it and ended as that asks (a test run cancelled and
+// stored as cancelled): the program ends with the command's status, not the signal's.
+void TakeAsCommandEnd();
+bool TakenAsCommandEnd();
 // "SIGTERM"
 QString SignalName(int pSignal);
 

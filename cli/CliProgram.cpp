@@ -22,6 +22,8 @@ QList<tCliOption> CommonOptions()
 {
     return {
         {QStringLiteral("simulate"), {}, QStringLiteral("start the simulated instruments first (as velk-qvt --simulate)")},
+        {QStringLiteral("curve"), QStringLiteral("FILE"),
+         QStringLiteral("with --simulate: the simulated instruments' pressure follows the curve in FILE")},
         {QStringLiteral("help"), {}, QStringLiteral("show this help")},
     };
 }
@@ -153,7 +155,7 @@ int tCliProgram::Run(const QStringList &pArguments)
         }
         // The result counts as written only once standard output has taken all of it.
         tCliOutput::Finish();
-        if (const int signal = tEndSignals::Received()) {
+        if (const int signal = tEndSignals::Received(); signal != 0 && !CliInterrupt::TakenAsCommandEnd()) {
             // Asked to end while its last step ran: the command is done, the caller still learns of the signal.
             tCliOutput::ErrorLine(QStringLiteral("%1: ended by %2 after the command had completed")
                                       .arg(cProgram, CliInterrupt::SignalName(signal)));

@@ -64,6 +64,26 @@ std::pair<QString, QString> Pair(const QString &pOption, const QString &pText)
 }
 } // namespace
 
+void CliTestPrograms::ApplyInputs(const tCliArguments &pArguments, const tTestProgram &pProgram,
+                                  QHash<QString, double> &pInputs, QHash<QString, QString> &pTexts)
+{
+    for (const QString &word : pArguments.Values(QStringLiteral("set"))) {
+        const auto [name, value] = Pair(QStringLiteral("set"), word);
+        const tProgramInput *input = pProgram.Input(name);
+        if (!input) {
+            QStringList names;
+            for (const tProgramInput &known : pProgram.Inputs)
+                names << known.Name;
+            throw eCliUsageError(QStringLiteral("--set: the program %1 has no input \"%2\" (it has: %3)")
+                                     .arg(pProgram.Id, name, names.join(QStringLiteral(", "))));
+        }
+        if (input->Kind == tProgramInput::tKind::Text)
+            pTexts.insert(name, value);
+        else
+            pInputs.insert(name, Number(QStringLiteral("set ") + name, value));
+    }
+}
+
 void CliTestPrograms::Apply(const tCliArguments &pArguments, const tLogValueLists &pLists, tTestSettings &pSettings,
                             double (*pTime)(const QString &, const QString &, const tLogValueLists &))
 {
@@ -86,21 +106,7 @@ void CliTestPrograms::Apply(const tCliArguments &pArguments, const tLogValueList
                                      .arg(QLatin1String(option)));
     pSettings.Program = Find(Load(), pArguments.Value(QStringLiteral("program")));
     const tTestProgram &chosen = *pSettings.Program;
-    for (const QString &word : pArguments.Values(QStringLiteral("set"))) {
-        const auto [name, value] = Pair(QStringLiteral("set"), word);
-        const tProgramInput *input = chosen.Input(name);
-        if (!input) {
-            QStringList names;
-            for (const tProgramInput &known : chosen.Inputs)
-                names << known.Name;
-            throw eCliUsageError(QStringLiteral("--set: the program %1 has no input \"%2\" (it has: %3)")
-                                     .arg(chosen.Id, name, names.join(QStringLiteral(", "))));
-        }
-        if (input->Kind == tProgramInput::tKind::Text)
-            pSettings.Texts.insert(name, value);
-        else
-            pSettings.Inputs.insert(name, Number(QStringLiteral("set ") + name, value));
-    }
+    ApplyInputs(pArguments, chosen, pSettings.Inputs, pSettings.Texts);
     for (const QString &word : pArguments.Values(QStringLiteral("phase-start"))) {
         const auto [number, time] = Pair(QStringLiteral("phase-start"), word);
         const int phase = tCliArguments::ToInt(number, 1, int(chosen.Phases.size()), QStringLiteral("--phase-start"));

@@ -2,6 +2,7 @@
 
 #include "analysis/TestProgramLibrary.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,11 @@ namespace CliTestPrograms {
 tTestProgramLibrary Load();
 // The program pId, or eCliUsageError naming the ids there are.
 std::shared_ptr<const tTestProgram> Find(const tTestProgramLibrary &pLibrary, const QString &pId);
+
+// The inputs --set gives (NAME=VALUE, repeatable) into pInputs (figures) and pTexts; eCliUsageError for a name the
+// program has not or a figure that is no number.
+void ApplyInputs(const tCliArguments &pArguments, const tTestProgram &pProgram, QHash<QString, double> &pInputs,
+                 QHash<QString, QString> &pTexts);
 
 // The options report takes for a program.
 QList<struct tCliOption> Options();

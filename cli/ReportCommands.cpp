@@ -11,6 +11,7 @@
 #include "cli/CliInterrupt.h"
 #include "cli/CliLanguage.h"
 #include "cli/CliOutput.h"
+#include "cli/CliProtocol.h"
 #include "cli/CliProgram.h"
 #include "cli/CliTestPrograms.h"
 #include "cli/CliUsageError.h"
@@ -77,16 +78,6 @@ double NumberArgument(const QString &pOption, QString pText)
     if (!ok || !std::isfinite(value))
         throw eCliUsageError(QStringLiteral("--%1: \"%2\" is no number").arg(pOption, pText));
     return value;
-}
-
-// A line of the protocol's order block: a name, not a text of pages.
-QString Party(const tCliArguments &pArguments, const QString &pOption)
-{
-    constexpr int cLongest = 200;
-    const QString text = pArguments.Value(pOption);
-    if (text.size() > cLongest)
-        throw eCliUsageError(QStringLiteral("--%1: at most %2 characters").arg(pOption).arg(cLongest));
-    return text;
 }
 
 tTestSettings Settings(const tCliArguments &pArguments, const tLogValueLists &pLists)
@@ -161,24 +152,6 @@ tReportLog FromInstrument(tCliContext &pContext, int pLogNumber)
     return log;
 }
 
-// Writes the protocol of an archived log as the archive keeps it: the same protocol made before is that file again,
-// byte for byte; a new one is kept first. An archive that cannot keep it is told, and the file is written all the
-// same.
-std::optional<tKeptProtocol> WriteKeptProtocol(const QString &pFile, const tProtocolData &pData)
-{
-    QByteArray pdf = tTestProtocol::PdfBytes(pData);
-    std::optional<tKeptProtocol> kept;
-    try {
-        kept = tKeptProtocols::Keep(*tCliArchive::OpenForCommand(tArchiveAccess::Write), pData, pdf,
-                                    QFileInfo(pFile).fileName());
-        pdf = kept->Pdf;
-    } catch (const eException &error) {
-        tCliOutput::ErrorLine(QStringLiteral("the protocol is not kept in the archive: %1").arg(error.Message()));
-    }
-    tOutputFile::WriteWhole(pFile, pdf);
-    return kept;
-}
-
 // The figures of every section with where the log came from.
 QJsonObject Json(const tReportLog &pLog, const tTestEvaluation &pEvaluation, const QString &pPdf,
                  const QString &pCsv, const std::optional<tProtocolEvidence> &pEvidence,
@@ -223,10 +196,7 @@ void RunReport(tCliContext &pContext)
         if (!(tableStep >= 0))
             throw eCliUsageError(QStringLiteral("--table: the step is seconds, 0 or more"));
     }
-    const tProtocolParties parties{Party(arguments, QStringLiteral("company")),
-                                   Party(arguments, QStringLiteral("technician")),
-                                   Party(arguments, QStringLiteral("customer")), Party(arguments, QStringLiteral("site")),
-                                   Party(arguments, QStringLiteral("object"))};
+    const tProtocolParties parties = CliProtocol::Parties(arguments);
     // The file of the values beside the protocol, in the conventions of "download --csv".
     const QString csv = arguments.Value(QStringLiteral("csv"));
     if (arguments.IsSet(QStringLiteral("csv")) && (csv.isEmpty() || csv == u"-"))
@@ -284,7 +254,7 @@ void RunReport(tCliContext &pContext)
         const CliLanguage::tReportLanguage language(languageCode);
         data->Evidence = evidence;
         if (log.ArchiveId > 0)
-            kept = WriteKeptProtocol(pdf, *data);
+            kept = CliProtocol::WriteKept(pdf, *data);
         else
             tTestProtocol::WritePdf(pdf, *data);
     }
@@ -374,13 +344,8 @@ QList<tCliCommand> ReportCommands()
         {QStringLiteral("csv"), QStringLiteral("FILE"),
          QStringLiteral("write the log's values to FILE beside the PDF; the PDF prints its SHA-256")},
         {QStringLiteral("table"), QStringLiteral("S"), QStringLiteral("PDF: add the values of the period, one per S seconds")},
-        {QStringLiteral("company"), QStringLiteral("TEXT"), QStringLiteral("PDF: company")},
-        {QStringLiteral("technician"), QStringLiteral("TEXT"), QStringLiteral("PDF: technician")},
-        {QStringLiteral("customer"), QStringLiteral("TEXT"), QStringLiteral("PDF: customer")},
-        {QStringLiteral("site"), QStringLiteral("TEXT"), QStringLiteral("PDF: site")},
-        {QStringLiteral("object"), QStringLiteral("TEXT"), QStringLiteral("PDF: test object")},
         {QStringLiteral("json"), {}, QStringLiteral("the figures as one JSON object")},
-    } + CliCsvOptions() + CliErrorReadingsOptions() + CliTestPrograms::Options();
+    } + CliProtocol::PartyOptions() + CliCsvOptions() + CliErrorReadingsOptions() + CliTestPrograms::Options();
     report.MinArguments = 1;
     report.MaxArguments = 1;
     report.UsesDevice = true;

@@ -5,6 +5,7 @@
 #include "cli/CliLanguage.h"
 #include "cli/CliOutput.h"
 #include "cli/CliTestPrograms.h"
+#include "cli/CliTestRun.h"
 #include "cli/CliUsageError.h"
 
 #include <QJsonArray>
@@ -159,8 +160,10 @@ void RunTest(tCliContext &pContext)
         List(pContext);
     else if (action == u"show" && words == 2)
         Show(pContext);
+    else if (action == u"run" && words == 2)
+        CliTestRun::Run(pContext);
     else
-        throw eCliUsageError(QStringLiteral("test: list, or show PROGRAM"));
+        throw eCliUsageError(QStringLiteral("test: list, show PROGRAM, or run PROGRAM with DEVICE"));
 }
 
 } // namespace
@@ -169,20 +172,33 @@ QList<tCliCommand> TestCommands()
 {
     tCliCommand test;
     test.Name = QStringLiteral("test");
-    test.Arguments = QStringLiteral("list|show PROGRAM");
-    test.Summary = QStringLiteral("the test programs by the rule books: list them, show one");
+    test.Arguments = QStringLiteral("list|show PROGRAM|run PROGRAM");
+    test.Summary = QStringLiteral("the test programs by the rule books: list them, show one, run one live");
     test.Details = QStringLiteral(
         "A test program is a file (JSON): the rule book's inputs, phases, criteria, the instrument it needs and\n"
         "the fields its protocol requires. The shipped ones are replaced and added to by files in a shared folder\n"
         "(VELKQVT_TEST_PROGRAMS, else the folder set in the program) and in ~/.local/share/velk-qvt/test-programs/,\n"
         "the user's own winning. A file that is not a program is left out and told on standard error with its line\n"
         "and column. \"test show PROGRAM --json\" writes the program as its file has it, to copy and correct.\n"
-        "\"report ... --program PROGRAM\" judges a log by one.");
+        "\"report ... --program PROGRAM\" judges a log by one.\n"
+        "\"test run PROGRAM DEVICE --set NAME=VALUE ...\" runs one live on the instrument, two readings a second:\n"
+        "the inputs and the instrument (its resolution, accuracy and range against the program) are checked first,\n"
+        "an unfit instrument is refused with the reason (exit status 1); the first phase starts where the pressure\n"
+        "has been built up, each phase is judged as it ends and extended where the program says so. A reading\n"
+        "without answer stops the test's clock until the instrument answers again; a phase whose gap is longer\n"
+        "than the program allows is invalid. The readings and the test (program, inputs, phases, verdict) are\n"
+        "stored in the log archive as a recording when the test ends; Ctrl+C cancels the test, which is stored as\n"
+        "cancelled. Progress goes to standard error; the result as with report (--json: one JSON object), --pdf\n"
+        "writes the protocol (kept in the archive). Exit status: 0 passed, 3 failed, 4 undetermined or cancelled,\n"
+        "1 the instrument or its link failed, 2 wrong usage.");
     test.Options = QList<tCliOption>{
         {QStringLiteral("json"), {}, QStringLiteral("list: one JSON array; show: the program's file")},
-        {QStringLiteral("language"), CliLanguage::Languages().join(QLatin1Char('|')), QStringLiteral("language of the programs' names")}};
+        {QStringLiteral("language"), CliLanguage::Languages().join(QLatin1Char('|')),
+         QStringLiteral("language of the programs' names")}} +
+                   CliTestRun::Options();
     test.MinArguments = 1;
     test.MaxArguments = 2;
+    test.UsesDevice = true;
     test.Run = RunTest;
     return {test};
 }

@@ -7,6 +7,7 @@
 #include "cli/CliCsv.h"
 #include "cli/CliFiles.h"
 #include "cli/CliInterrupt.h"
+#include "cli/CliLiveReading.h"
 #include "cli/CliOutput.h"
 #include "cli/CliOutputError.h"
 #include "cli/CliTesmo.h"
@@ -52,47 +53,12 @@ double ParseDuration(const QString &pText, const QString &pWhat)
     return seconds;
 }
 
-// One reading as the instrument gave it.
-struct tReading
-{
-    tLiveSample Sample;
-    QString PressureUnit;
-    QString TemperatureUnit;
-    int Measurand = 1; // of the pressure's unit, as a log header codes it
-    QString Failure; // why there are no values (a gap)
-};
-
-template <class tInstrument>
-tReading Read(tInstrument &pInstrument)
-{
-    using tUnit = typename tInstrument::tUnit;
-    const auto names = tInstrument::Units().Names();
-    tReading reading;
-    reading.Sample.Time = Now();
-    try {
-        pInstrument.Call([&](auto &pDevice) {
-            tUnit pressureUnit{}, temperatureUnit{};
-            reading.Sample.Pressure = double(pDevice.GetPressure(pressureUnit));
-            reading.Sample.Temperature = double(pDevice.GetTemperature(temperatureUnit));
-            reading.PressureUnit = EnumName(names, pressureUnit);
-            reading.TemperatureUnit = EnumName(names, temperatureUnit);
-            if (tInstrument::Units().Contains(pressureUnit))
-                reading.Measurand =
-                    RecordedLog::MeasurandOf(tInstrument::Units().Category(pressureUnit), reading.PressureUnit);
-        });
-    } catch (const eException &error) {
-        reading.Sample = tLiveSample::Gap(reading.Sample.Time);
-        reading.Failure = error.Message();
-    }
-    return reading;
-}
-
 QString TimeText(tDateTime pTime)
 {
     return DateTimeToQDateTime(pTime).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
 }
 
-void PrintReading(const tReading &pReading, bool pJson)
+void PrintReading(const tCliReading &pReading, bool pJson)
 {
     const tLiveSample &sample = pReading.Sample;
     if (pJson) {
@@ -113,18 +79,6 @@ void PrintReading(const tReading &pReading, bool pJson)
     tCliOutput::Line(QStringLiteral("%1\t%2 %3\t%4 %5")
                          .arg(TimeText(sample.Time), tCliValues::Number(sample.Pressure), pReading.PressureUnit,
                               tCliValues::Number(sample.Temperature), pReading.TemperatureUnit));
-}
-
-// Waits until pDueMs of the monotonic clock, or less when a signal asks the program to end. Blocks in poll().
-void WaitUntil(std::int64_t pDueMs)
-{
-    for (;;) {
-        const std::int64_t left = pDueMs - MonotonicMs();
-        if (left <= 0 || tEndSignals::Received() != 0)
-            return;
-        pollfd wake{tEndSignals::WakeDescriptor(), POLLIN, 0};
-        ::poll(&wake, wake.fd >= 0 ? 1 : 0, int(std::min<std::int64_t>(left, 1000)));
-    }
 }
 
 template <class tInstrument>
@@ -195,7 +149,7 @@ void Watch(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, con
         // One reading at least, however short the duration: a run asked for a recording has its file.
         for (bool first = true; first || MonotonicMs() < end; first = false) {
             CliInterrupt::Check();
-            const tReading reading = Read(pInstrument);
+            const tCliReading reading = CliRead(pInstrument);
             if (!csvOpened && !reading.Sample.IsGap()) {
                 csvOpened = true;
                 recording.RecordCsv([&] {
@@ -233,7 +187,7 @@ void Watch(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, con
             // The next reading at its turn; one that is late does not make the following ones come in a burst.
             const std::int64_t now = MonotonicMs();
             due = silent ? now + pTimeoutMs : std::max(due + intervalMs, now - intervalMs / 2);
-            WaitUntil(std::min(due, end));
+            CliWaitUntil(std::min(due, end));
         }
     } catch (const eCliInterrupted &) {
         // The end a user asks for: the file is completed below.

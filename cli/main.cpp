@@ -18,11 +18,16 @@ int main(int argc, char *argv[])
     // Started with standard output closed, the first file opened (the archive, a port) would get its number and
     // the results written into it.
     tCliOutput::ReserveStandardDescriptors();
-    // The PDF protocol of "report", the record sheet of "register export" and the certificate of "calibrate" need
-    // fonts and a painter: a QGuiApplication without a display, for those commands only, so every other command runs
-    // where no graphics libraries can be loaded.
+    // The PDF protocol of "report" and "test run", the record sheet of "register export" and the certificate of
+    // "calibrate" need fonts and a painter: a QGuiApplication without a display, for those commands only, so every other
+    // command runs where no graphics libraries can be loaded. A test run live paints its protocol only when asked for
+    // one (--pdf).
+    bool protocol = false;
+    for (int i = 3; i < argc; ++i)
+        protocol = protocol || std::strncmp(argv[i], "--pdf", 5) == 0;
     const bool report = argc > 1 && (std::strcmp(argv[1], "report") == 0 || std::strcmp(argv[1], "calibrate") == 0 ||
-                                     (std::strcmp(argv[1], "register") == 0 && argc > 2 && std::strcmp(argv[2], "export") == 0));
+                                     (std::strcmp(argv[1], "register") == 0 && argc > 2 && std::strcmp(argv[2], "export") == 0) ||
+                                     (std::strcmp(argv[1], "test") == 0 && argc > 2 && std::strcmp(argv[2], "run") == 0 && protocol));
     if (report)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> application =

@@ -49,8 +49,10 @@ void WriteRow(char *pRow, const tLiveSample &pSample)
     WriteDouble(pRow + 16, pSample.Temperature);
 }
 
+} // namespace
+
 // One reading as a row of the lists; a value that could not be read is an error reading there.
-void AppendToLists(tLogValueLists &pLists, const tLiveSample &pSample)
+void RecordedLog::AppendToLists(tLogValueLists &pLists, const tLiveSample &pSample)
 {
     pLists.mMesswertlisteZeit.append(pSample.Time);
     // A value that was not read is an error reading, as an instrument's log has them: the list, the chart and the
@@ -67,8 +69,6 @@ void AppendToLists(tLogValueLists &pLists, const tLiveSample &pSample)
     if (std::isfinite(pSample.Temperature))
         pLists.AddCategory(vkTemp);
 }
-
-} // namespace
 
 int RecordedLog::MeasurandOf(tUnitCategory pCategory, const QString &pUnitName)
 {
@@ -99,6 +99,8 @@ QByteArray RecordedLog::Header(const tRecordingInfo &pInfo)
         header.insert(QStringLiteral("sourceSha256"), QString::fromLatin1(pInfo.SourceSha256));
         header.insert(QStringLiteral("relative"), pInfo.Relative);
     }
+    if (!pInfo.Test.isEmpty())
+        header.insert(QStringLiteral("test"), pInfo.Test);
     return QJsonDocument(header).toJson(QJsonDocument::Compact);
 }
 
@@ -123,6 +125,7 @@ tRecordingInfo RecordedLog::ReadHeader(const QByteArray &pHeader)
     info.Measurand = header.value(QStringLiteral("measurand")).toInt(1);
     info.IntervalMs = std::max(0, header.value(QStringLiteral("intervalMs")).toInt(0));
     info.Serial = header.value(QStringLiteral("serial")).toString();
+    info.Test = header.value(QStringLiteral("test")).toObject();
     if (imported) {
         info.SourceFile = header.value(QStringLiteral("sourceFile")).toString();
         info.SourceSha256 = header.value(QStringLiteral("sourceSha256")).toString().toLatin1();

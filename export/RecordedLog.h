@@ -5,6 +5,7 @@
 #include "hardware/protocol/UnitTable.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 
 // What a recording of the live values was, besides its values: what the family's raw log keeps in its header
@@ -21,6 +22,10 @@ struct tRecordingInfo
     QString SourceFile{};
     QByteArray SourceSha256{};
     bool Relative = false;
+    // A recording made for a test program run live: the program, its inputs, the phases as they were timed and
+    // judged, the stretches the link was lost and the outcome (passed, failed, undetermined, cancelled). Empty for
+    // any other recording.
+    QJsonObject Test{};
 
     bool operator==(const tRecordingInfo &) const = default;
 };
@@ -48,6 +53,8 @@ QByteArray Header(const tRecordingInfo &pInfo);
 tRecordingInfo ReadHeader(const QByteArray &pHeader);
 
 void AppendRow(QByteArray &pRows, const tLiveSample &pSample);
+// One reading as a row of pLists, as Rebuild makes it: a value that could not be read is an error reading there.
+void AppendToLists(tLogValueLists &pLists, const tLiveSample &pSample);
 // The time stamp of row pIndex (from 0) of pRows.
 tDateTime RowTime(const QByteArray &pRows, qsizetype pIndex);
 
@@ -76,6 +83,8 @@ public:
     // Whether it holds as many rows as one stored recording may.
     bool IsFull() const { return mRows >= mMaxRows; }
     const tRecordingInfo &Info() const { return mInfo; }
+    // The test program run the recording was made for (tRecordingInfo::Test), as it stands now.
+    void SetTest(const QJsonObject &pTest) { mInfo.Test = pTest; }
 
     // The recording so far as a raw log of pFamily. Raises eException when the file cannot be read back.
     tRawLog Log(tDevice pFamily) const;

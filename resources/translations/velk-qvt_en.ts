@@ -940,6 +940,12 @@ Switch the tare on?</translation>
     <message>
         <source>Das Gerät gegen eine Referenz prüfen, justieren und einen Kalibrierschein ausstellen</source>
         <translation>Check the instrument against a reference, adjust it and issue a calibration certificate</translation>
+        <source>Prüfung durchführen…</source>
+        <translation>Run a test…</translation>
+    </message>
+    <message>
+        <source>Eine Druck- oder Dichtheitsprüfung nach einem Prüfprogramm mit den Messwerten dieser Seite durchführen: geführt, mit Protokoll</source>
+        <translation>Run a pressure or tightness test by a test program on this page&apos;s values: guided, with a protocol</translation>
     </message>
 </context>
 <context>
@@ -1598,6 +1604,154 @@ Switch the tare on?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLiveTest</name>
+    <message>
+        <source>Prüfung durchführen</source>
+        <translation>Run a test</translation>
+    </message>
+    <message>
+        <source>Prüfung starten</source>
+        <translation>Start the test</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Druck steht – jetzt beginnen</source>
+        <translation>Pressure holds – begin now</translation>
+    </message>
+    <message>
+        <source>Die erste Phase beginnt jetzt, nicht erst dort, wo der Druckverlauf das Ende des Druckaufbaus zeigt.</source>
+        <translation>The first phase begins now, not only where the pressure curve shows the end of pressurisation.</translation>
+    </message>
+    <message>
+        <source>Prüfung abbrechen…</source>
+        <translation>Cancel the test…</translation>
+    </message>
+    <message>
+        <source>Protokoll…</source>
+        <translation>Protocol…</translation>
+    </message>
+    <message>
+        <source>Bitte ein Prüfprogramm wählen.</source>
+        <translation>Please choose a test program.</translation>
+    </message>
+    <message>
+        <source>Das Messgerät hat noch keinen Druck gemeldet; bitte einen Augenblick warten.</source>
+        <translation>The instrument has not reported a pressure yet; please wait a moment.</translation>
+    </message>
+    <message>
+        <source>Das Messgerät antwortet nicht: %1</source>
+        <translation>The instrument does not answer: %1</translation>
+    </message>
+    <message>
+        <source>Die Prüfung kann so nicht durchgeführt werden.
+
+%1</source>
+        <translation>The test cannot be run like this.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Die Messwerte der Prüfung werden nicht im Archiv abgelegt: %1</source>
+        <translation>The test&apos;s values are not stored in the archive: %1</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Die Prüfung wurde abgebrochen.</source>
+        <translation>The test was cancelled.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung ist beendet.</source>
+        <translation>The test has ended.</translation>
+    </message>
+    <message>
+        <source>Druckaufbau: %1</source>
+        <translation>Pressurisation: %1</translation>
+    </message>
+    <message>
+        <source>Phase %1 von %2: %3</source>
+        <translation>Phase %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source> (verlängert)</source>
+        <translation> (extended)</translation>
+    </message>
+    <message>
+        <source>Warten auf Messwerte…</source>
+        <translation>Waiting for values…</translation>
+    </message>
+    <message>
+        <source>noch %1</source>
+        <translation>%1 to go</translation>
+    </message>
+    <message>
+        <source>Das Messgerät antwortet nicht: die Uhr der Prüfung steht, bis es wieder antwortet. Eine Lücke über %1 macht die Phase ungültig.</source>
+        <translation>The instrument does not answer: the test&apos;s clock stands still until it answers again. A gap of more than %1 makes the phase invalid.</translation>
+    </message>
+    <message>
+        <source>entfällt</source>
+        <translation>left out</translation>
+    </message>
+    <message>
+        <source>folgt</source>
+        <translation>to come</translation>
+    </message>
+    <message>
+        <source>läuft</source>
+        <translation>running</translation>
+    </message>
+    <message>
+        <source>beendet</source>
+        <translation>ended</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Die Messwerte werden im Archiv abgelegt…</source>
+        <translation>The values are being stored in the archive…</translation>
+    </message>
+    <message>
+        <source>Die Prüfung abbrechen? Sie wird als abgebrochen im Archiv abgelegt und kann nicht fortgesetzt werden.</source>
+        <translation>Cancel the test? It is stored in the archive as cancelled and cannot be continued.</translation>
+    </message>
+    <message>
+        <source>Die abgelegte Aufzeichnung kann nicht gelesen werden: %1</source>
+        <translation>The stored recording cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
+        <translation>The test program&apos;s protocol still requires: %1</translation>
+    </message>
+    <message>
+        <source>Prüfprotokoll</source>
+        <comment>file name</comment>
+        <translation>Test protocol</translation>
+    </message>
+    <message>
+        <source>Prüfprotokoll speichern</source>
+        <translation>Save the test protocol</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Das Protokoll wurde nicht geschrieben: %1</source>
+        <translation>The protocol was not written: %1</translation>
     </message>
 </context>
 <context>
@@ -4675,6 +4829,22 @@ Replace the file?</translation>
         <source>%1 (erlaubt %2)</source>
         <translation>%1 (%2 allowed)</translation>
     </message>
+    <message>
+        <source>wartet auf die Druckabsenkung um %1</source>
+        <translation>waiting for the pressure to be let off by %1</translation>
+    </message>
+    <message>
+        <source>wartet, bis der Druck %1 erreicht hat und steht</source>
+        <translation>waiting for the pressure to reach %1 and hold</translation>
+    </message>
+    <message>
+        <source>wartet, bis der Druck aufgebaut ist und steht</source>
+        <translation>waiting for the pressure to be built up and hold</translation>
+    </message>
+    <message>
+        <source>, Uhr angehalten für %1 (Verbindung unterbrochen)</source>
+        <translation>, clock stopped for %1 (link lost)</translation>
+    </message>
 </context>
 <context>
     <name>tPressureTestStep</name>
@@ -5047,6 +5217,10 @@ Replace the file?</translation>
     <message>
         <source>Begründung</source>
         <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Die Prüfung wurde abgebrochen.</source>
+        <translation>The test was cancelled.</translation>
     </message>
 </context>
 <context>

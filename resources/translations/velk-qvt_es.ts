@@ -940,6 +940,12 @@ Tara einschalten?</source>
     <message>
         <source>Das Gerät gegen eine Referenz prüfen, justieren und einen Kalibrierschein ausstellen</source>
         <translation>Comprobar el instrumento frente a una referencia, ajustarlo y emitir un certificado de calibración</translation>
+        <source>Prüfung durchführen…</source>
+        <translation>Realizar una prueba…</translation>
+    </message>
+    <message>
+        <source>Eine Druck- oder Dichtheitsprüfung nach einem Prüfprogramm mit den Messwerten dieser Seite durchführen: geführt, mit Protokoll</source>
+        <translation>Realizar una prueba de presión o de estanqueidad según un programa de prueba con las lecturas de esta página: guiada, con protocolo</translation>
     </message>
 </context>
 <context>
@@ -1598,6 +1604,154 @@ Tara einschalten?</source>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLiveTest</name>
+    <message>
+        <source>Prüfung durchführen</source>
+        <translation>Realizar una prueba</translation>
+    </message>
+    <message>
+        <source>Prüfung starten</source>
+        <translation>Iniciar la prueba</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Druck steht – jetzt beginnen</source>
+        <translation>Presión estable – empezar ahora</translation>
+    </message>
+    <message>
+        <source>Die erste Phase beginnt jetzt, nicht erst dort, wo der Druckverlauf das Ende des Druckaufbaus zeigt.</source>
+        <translation>La primera fase empieza ahora, no donde la curva de presión muestra el final de la presurización.</translation>
+    </message>
+    <message>
+        <source>Prüfung abbrechen…</source>
+        <translation>Cancelar la prueba…</translation>
+    </message>
+    <message>
+        <source>Protokoll…</source>
+        <translation>Protocolo…</translation>
+    </message>
+    <message>
+        <source>Bitte ein Prüfprogramm wählen.</source>
+        <translation>Elija un programa de prueba.</translation>
+    </message>
+    <message>
+        <source>Das Messgerät hat noch keinen Druck gemeldet; bitte einen Augenblick warten.</source>
+        <translation>El instrumento aún no ha enviado ninguna presión; espere un momento.</translation>
+    </message>
+    <message>
+        <source>Das Messgerät antwortet nicht: %1</source>
+        <translation>El instrumento no responde: %1</translation>
+    </message>
+    <message>
+        <source>Die Prüfung kann so nicht durchgeführt werden.
+
+%1</source>
+        <translation>La prueba no se puede realizar así.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Die Messwerte der Prüfung werden nicht im Archiv abgelegt: %1</source>
+        <translation>Las lecturas de la prueba no se guardan en el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Die Prüfung wurde abgebrochen.</source>
+        <translation>La prueba se ha cancelado.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung ist beendet.</source>
+        <translation>La prueba ha terminado.</translation>
+    </message>
+    <message>
+        <source>Druckaufbau: %1</source>
+        <translation>Presurización: %1</translation>
+    </message>
+    <message>
+        <source>Phase %1 von %2: %3</source>
+        <translation>Fase %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source> (verlängert)</source>
+        <translation> (prolongada)</translation>
+    </message>
+    <message>
+        <source>Warten auf Messwerte…</source>
+        <translation>Esperando lecturas…</translation>
+    </message>
+    <message>
+        <source>noch %1</source>
+        <translation>faltan %1</translation>
+    </message>
+    <message>
+        <source>Das Messgerät antwortet nicht: die Uhr der Prüfung steht, bis es wieder antwortet. Eine Lücke über %1 macht die Phase ungültig.</source>
+        <translation>El instrumento no responde: el reloj de la prueba se detiene hasta que vuelva a responder. Un hueco de más de %1 invalida la fase.</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <translation>Presión</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>entfällt</source>
+        <translation>se omite</translation>
+    </message>
+    <message>
+        <source>folgt</source>
+        <translation>pendiente</translation>
+    </message>
+    <message>
+        <source>läuft</source>
+        <translation>en curso</translation>
+    </message>
+    <message>
+        <source>beendet</source>
+        <translation>terminada</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Cancelada</translation>
+    </message>
+    <message>
+        <source>Die Messwerte werden im Archiv abgelegt…</source>
+        <translation>Las lecturas se están guardando en el archivo…</translation>
+    </message>
+    <message>
+        <source>Die Prüfung abbrechen? Sie wird als abgebrochen im Archiv abgelegt und kann nicht fortgesetzt werden.</source>
+        <translation>¿Cancelar la prueba? Se guarda en el archivo como cancelada y no se puede continuar.</translation>
+    </message>
+    <message>
+        <source>Die abgelegte Aufzeichnung kann nicht gelesen werden: %1</source>
+        <translation>No se puede leer la grabación guardada: %1</translation>
+    </message>
+    <message>
+        <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
+        <translation>El protocolo del programa de prueba aún exige: %1</translation>
+    </message>
+    <message>
+        <source>Prüfprotokoll</source>
+        <comment>file name</comment>
+        <translation>Protocolo de prueba</translation>
+    </message>
+    <message>
+        <source>Prüfprotokoll speichern</source>
+        <translation>Guardar el protocolo de prueba</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>Ficheros PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Das Protokoll wurde nicht geschrieben: %1</source>
+        <translation>El protocolo no se escribió: %1</translation>
     </message>
 </context>
 <context>
@@ -4675,6 +4829,22 @@ Soll die Datei ersetzt werden?</source>
         <source>%1 (erlaubt %2)</source>
         <translation>%1 (permitido %2)</translation>
     </message>
+    <message>
+        <source>wartet auf die Druckabsenkung um %1</source>
+        <translation>esperando la reducción de presión de %1</translation>
+    </message>
+    <message>
+        <source>wartet, bis der Druck %1 erreicht hat und steht</source>
+        <translation>esperando a que la presión alcance %1 y se mantenga</translation>
+    </message>
+    <message>
+        <source>wartet, bis der Druck aufgebaut ist und steht</source>
+        <translation>esperando a que la presión esté establecida y se mantenga</translation>
+    </message>
+    <message>
+        <source>, Uhr angehalten für %1 (Verbindung unterbrochen)</source>
+        <translation>, reloj detenido durante %1 (conexión interrumpida)</translation>
+    </message>
 </context>
 <context>
     <name>tPressureTestStep</name>
@@ -5047,6 +5217,10 @@ Soll die Datei ersetzt werden?</source>
     <message>
         <source>Begründung</source>
         <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Die Prüfung wurde abgebrochen.</source>
+        <translation>La prueba se ha cancelado.</translation>
     </message>
 </context>
 <context>

@@ -941,6 +941,14 @@ Activer la tare&#xa0;?</translation>
         <source>Das Gerät gegen eine Referenz prüfen, justieren und einen Kalibrierschein ausstellen</source>
         <translation>Vérifier l&apos;instrument par rapport à une référence, l&apos;ajuster et établir un certificat d&apos;étalonnage</translation>
     </message>
+    <message>
+        <source>Prüfung durchführen…</source>
+        <translation>Effectuer un essai…</translation>
+    </message>
+    <message>
+        <source>Eine Druck- oder Dichtheitsprüfung nach einem Prüfprogramm mit den Messwerten dieser Seite durchführen: geführt, mit Protokoll</source>
+        <translation>Effectuer un essai de pression ou d&apos;étanchéité selon un programme d&apos;essai avec les mesures de cette page : guidé, avec rapport</translation>
+    </message>
 </context>
 <context>
     <name>TfrmConfigPending</name>
@@ -1598,6 +1606,154 @@ Activer la tare&#xa0;?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLiveTest</name>
+    <message>
+        <source>Prüfung durchführen</source>
+        <translation>Effectuer un essai</translation>
+    </message>
+    <message>
+        <source>Prüfung starten</source>
+        <translation>Démarrer l&apos;essai</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Druck steht – jetzt beginnen</source>
+        <translation>Pression stable – commencer maintenant</translation>
+    </message>
+    <message>
+        <source>Die erste Phase beginnt jetzt, nicht erst dort, wo der Druckverlauf das Ende des Druckaufbaus zeigt.</source>
+        <translation>La première phase commence maintenant, et non là où la courbe de pression montre la fin de la mise en pression.</translation>
+    </message>
+    <message>
+        <source>Prüfung abbrechen…</source>
+        <translation>Interrompre l&apos;essai…</translation>
+    </message>
+    <message>
+        <source>Protokoll…</source>
+        <translation>Rapport…</translation>
+    </message>
+    <message>
+        <source>Bitte ein Prüfprogramm wählen.</source>
+        <translation>Veuillez choisir un programme d&apos;essai.</translation>
+    </message>
+    <message>
+        <source>Das Messgerät hat noch keinen Druck gemeldet; bitte einen Augenblick warten.</source>
+        <translation>L&apos;instrument de mesure n&apos;a pas encore transmis de pression ; veuillez patienter un instant.</translation>
+    </message>
+    <message>
+        <source>Das Messgerät antwortet nicht: %1</source>
+        <translation>L&apos;instrument de mesure ne répond pas : %1</translation>
+    </message>
+    <message>
+        <source>Die Prüfung kann so nicht durchgeführt werden.
+
+%1</source>
+        <translation>L&apos;essai ne peut pas être effectué ainsi.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Die Messwerte der Prüfung werden nicht im Archiv abgelegt: %1</source>
+        <translation>Les mesures de l&apos;essai ne sont pas enregistrées dans l&apos;archive : %1</translation>
+    </message>
+    <message>
+        <source>Die Prüfung wurde abgebrochen.</source>
+        <translation>L&apos;essai a été interrompu.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung ist beendet.</source>
+        <translation>L&apos;essai est terminé.</translation>
+    </message>
+    <message>
+        <source>Druckaufbau: %1</source>
+        <translation>Mise en pression : %1</translation>
+    </message>
+    <message>
+        <source>Phase %1 von %2: %3</source>
+        <translation>Phase %1 sur %2 : %3</translation>
+    </message>
+    <message>
+        <source> (verlängert)</source>
+        <translation> (prolongée)</translation>
+    </message>
+    <message>
+        <source>Warten auf Messwerte…</source>
+        <translation>En attente de mesures…</translation>
+    </message>
+    <message>
+        <source>noch %1</source>
+        <translation>encore %1</translation>
+    </message>
+    <message>
+        <source>Das Messgerät antwortet nicht: die Uhr der Prüfung steht, bis es wieder antwortet. Eine Lücke über %1 macht die Phase ungültig.</source>
+        <translation>L&apos;instrument de mesure ne répond pas : le chronomètre de l&apos;essai est arrêté jusqu&apos;à ce qu&apos;il réponde de nouveau. Une lacune de plus de %1 rend la phase non valable.</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <translation>Pression</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>entfällt</source>
+        <translation>sans objet</translation>
+    </message>
+    <message>
+        <source>folgt</source>
+        <translation>à venir</translation>
+    </message>
+    <message>
+        <source>läuft</source>
+        <translation>en cours</translation>
+    </message>
+    <message>
+        <source>beendet</source>
+        <translation>terminée</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Interrompu</translation>
+    </message>
+    <message>
+        <source>Die Messwerte werden im Archiv abgelegt…</source>
+        <translation>Les mesures sont enregistrées dans l&apos;archive…</translation>
+    </message>
+    <message>
+        <source>Die Prüfung abbrechen? Sie wird als abgebrochen im Archiv abgelegt und kann nicht fortgesetzt werden.</source>
+        <translation>Interrompre l&apos;essai ? Il est enregistré comme interrompu dans l&apos;archive et ne peut pas être poursuivi.</translation>
+    </message>
+    <message>
+        <source>Die abgelegte Aufzeichnung kann nicht gelesen werden: %1</source>
+        <translation>L&apos;acquisition enregistrée ne peut pas être lue : %1</translation>
+    </message>
+    <message>
+        <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
+        <translation>Le rapport du programme d&apos;essai exige encore : %1</translation>
+    </message>
+    <message>
+        <source>Prüfprotokoll</source>
+        <comment>file name</comment>
+        <translation>Rapport d&apos;essai</translation>
+    </message>
+    <message>
+        <source>Prüfprotokoll speichern</source>
+        <translation>Enregistrer le rapport d&apos;essai</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Das Protokoll wurde nicht geschrieben: %1</source>
+        <translation>Le rapport n&apos;a pas été écrit : %1</translation>
     </message>
 </context>
 <context>
@@ -4675,6 +4831,22 @@ Remplacer le fichier&#xa0;?</translation>
         <source>%1 (erlaubt %2)</source>
         <translation>%1 (admis %2)</translation>
     </message>
+    <message>
+        <source>wartet auf die Druckabsenkung um %1</source>
+        <translation>attend la baisse de pression de %1</translation>
+    </message>
+    <message>
+        <source>wartet, bis der Druck %1 erreicht hat und steht</source>
+        <translation>attend que la pression atteigne %1 et reste stable</translation>
+    </message>
+    <message>
+        <source>wartet, bis der Druck aufgebaut ist und steht</source>
+        <translation>attend que la pression soit établie et stable</translation>
+    </message>
+    <message>
+        <source>, Uhr angehalten für %1 (Verbindung unterbrochen)</source>
+        <translation>, chronomètre arrêté pendant %1 (liaison interrompue)</translation>
+    </message>
 </context>
 <context>
     <name>tPressureTestStep</name>
@@ -5047,6 +5219,10 @@ Remplacer le fichier&#xa0;?</translation>
     <message>
         <source>Begründung</source>
         <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Die Prüfung wurde abgebrochen.</source>
+        <translation>L&apos;essai a été interrompu.</translation>
     </message>
 </context>
 <context>
@@ -5540,6 +5716,7 @@ Remplacer le fichier&#xa0;?</translation>
     <message>
         <source>Die Druckkurve kann nicht gelesen werden: %1</source>
         <translation>La courbe de pression ne peut pas être lue : %1</translation>
+        <translation>La courbe de pression ne peut pas être lue : %1</translation>
     </message>
 </context>
 <context>

@@ -940,6 +940,12 @@ Attivare la tara?</translation>
     <message>
         <source>Das Gerät gegen eine Referenz prüfen, justieren und einen Kalibrierschein ausstellen</source>
         <translation>Verificare lo strumento rispetto a un riferimento, regolarlo ed emettere un certificato di taratura</translation>
+        <source>Prüfung durchführen…</source>
+        <translation>Eseguire una prova…</translation>
+    </message>
+    <message>
+        <source>Eine Druck- oder Dichtheitsprüfung nach einem Prüfprogramm mit den Messwerten dieser Seite durchführen: geführt, mit Protokoll</source>
+        <translation>Eseguire una prova di pressione o di tenuta secondo un programma di prova con i valori misurati di questa pagina: guidata, con rapporto</translation>
     </message>
 </context>
 <context>
@@ -1598,6 +1604,154 @@ Attivare la tara?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLiveTest</name>
+    <message>
+        <source>Prüfung durchführen</source>
+        <translation>Eseguire una prova</translation>
+    </message>
+    <message>
+        <source>Prüfung starten</source>
+        <translation>Avvia la prova</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Druck steht – jetzt beginnen</source>
+        <translation>Pressione stabile – inizia ora</translation>
+    </message>
+    <message>
+        <source>Die erste Phase beginnt jetzt, nicht erst dort, wo der Druckverlauf das Ende des Druckaufbaus zeigt.</source>
+        <translation>La prima fase inizia ora, non solo dove la curva di pressione mostra la fine della messa in pressione.</translation>
+    </message>
+    <message>
+        <source>Prüfung abbrechen…</source>
+        <translation>Interrompi la prova…</translation>
+    </message>
+    <message>
+        <source>Protokoll…</source>
+        <translation>Rapporto…</translation>
+    </message>
+    <message>
+        <source>Bitte ein Prüfprogramm wählen.</source>
+        <translation>Scegliere un programma di prova.</translation>
+    </message>
+    <message>
+        <source>Das Messgerät hat noch keinen Druck gemeldet; bitte einen Augenblick warten.</source>
+        <translation>Lo strumento di misura non ha ancora fornito una pressione; attendere un momento.</translation>
+    </message>
+    <message>
+        <source>Das Messgerät antwortet nicht: %1</source>
+        <translation>Lo strumento di misura non risponde: %1</translation>
+    </message>
+    <message>
+        <source>Die Prüfung kann so nicht durchgeführt werden.
+
+%1</source>
+        <translation>La prova non può essere eseguita così.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Die Messwerte der Prüfung werden nicht im Archiv abgelegt: %1</source>
+        <translation>I valori misurati della prova non vengono salvati nell&apos;archivio: %1</translation>
+    </message>
+    <message>
+        <source>Die Prüfung wurde abgebrochen.</source>
+        <translation>La prova è stata interrotta.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung ist beendet.</source>
+        <translation>La prova è terminata.</translation>
+    </message>
+    <message>
+        <source>Druckaufbau: %1</source>
+        <translation>Messa in pressione: %1</translation>
+    </message>
+    <message>
+        <source>Phase %1 von %2: %3</source>
+        <translation>Fase %1 di %2: %3</translation>
+    </message>
+    <message>
+        <source> (verlängert)</source>
+        <translation> (prolungata)</translation>
+    </message>
+    <message>
+        <source>Warten auf Messwerte…</source>
+        <translation>In attesa di valori misurati…</translation>
+    </message>
+    <message>
+        <source>noch %1</source>
+        <translation>ancora %1</translation>
+    </message>
+    <message>
+        <source>Das Messgerät antwortet nicht: die Uhr der Prüfung steht, bis es wieder antwortet. Eine Lücke über %1 macht die Phase ungültig.</source>
+        <translation>Lo strumento di misura non risponde: il tempo della prova è fermo finché non risponde di nuovo. Una lacuna di oltre %1 rende la fase non valida.</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <translation>Pressione</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>entfällt</source>
+        <translation>non previsto</translation>
+    </message>
+    <message>
+        <source>folgt</source>
+        <translation>a seguire</translation>
+    </message>
+    <message>
+        <source>läuft</source>
+        <translation>in corso</translation>
+    </message>
+    <message>
+        <source>beendet</source>
+        <translation>terminata</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Interrotta</translation>
+    </message>
+    <message>
+        <source>Die Messwerte werden im Archiv abgelegt…</source>
+        <translation>I valori misurati vengono salvati nell&apos;archivio…</translation>
+    </message>
+    <message>
+        <source>Die Prüfung abbrechen? Sie wird als abgebrochen im Archiv abgelegt und kann nicht fortgesetzt werden.</source>
+        <translation>Interrompere la prova? Viene salvata nell&apos;archivio come interrotta e non può essere proseguita.</translation>
+    </message>
+    <message>
+        <source>Die abgelegte Aufzeichnung kann nicht gelesen werden: %1</source>
+        <translation>L&apos;acquisizione salvata non può essere letta: %1</translation>
+    </message>
+    <message>
+        <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
+        <translation>Il rapporto del programma di prova richiede ancora: %1</translation>
+    </message>
+    <message>
+        <source>Prüfprotokoll</source>
+        <comment>file name</comment>
+        <translation>Rapporto di prova</translation>
+    </message>
+    <message>
+        <source>Prüfprotokoll speichern</source>
+        <translation>Salva rapporto di prova</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Das Protokoll wurde nicht geschrieben: %1</source>
+        <translation>Il rapporto non è stato scritto: %1</translation>
     </message>
 </context>
 <context>
@@ -4675,6 +4829,22 @@ Sostituire il file?</translation>
         <source>%1 (erlaubt %2)</source>
         <translation>%1 (consentito %2)</translation>
     </message>
+    <message>
+        <source>wartet auf die Druckabsenkung um %1</source>
+        <translation>in attesa della riduzione di pressione di %1</translation>
+    </message>
+    <message>
+        <source>wartet, bis der Druck %1 erreicht hat und steht</source>
+        <translation>in attesa che la pressione raggiunga %1 e resti stabile</translation>
+    </message>
+    <message>
+        <source>wartet, bis der Druck aufgebaut ist und steht</source>
+        <translation>in attesa che la pressione sia stabilita e stabile</translation>
+    </message>
+    <message>
+        <source>, Uhr angehalten für %1 (Verbindung unterbrochen)</source>
+        <translation>, tempo fermo per %1 (collegamento interrotto)</translation>
+    </message>
 </context>
 <context>
     <name>tPressureTestStep</name>
@@ -5047,6 +5217,10 @@ Sostituire il file?</translation>
     <message>
         <source>Begründung</source>
         <translation>Motivazione</translation>
+    </message>
+    <message>
+        <source>Die Prüfung wurde abgebrochen.</source>
+        <translation>La prova è stata interrotta.</translation>
     </message>
 </context>
 <context>
@@ -5540,6 +5714,7 @@ Sostituire il file?</translation>
     <message>
         <source>Die Druckkurve kann nicht gelesen werden: %1</source>
         <translation>Impossibile leggere la curva di pressione: %1</translation>
+        <translation>La curva di pressione non può essere letta: %1</translation>
     </message>
 </context>
 <context>

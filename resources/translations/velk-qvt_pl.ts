@@ -943,6 +943,12 @@ Włączyć tarę?</translation>
     <message>
         <source>Das Gerät gegen eine Referenz prüfen, justieren und einen Kalibrierschein ausstellen</source>
         <translation>Sprawdzić przyrząd względem wzorca, adiustować go i wystawić świadectwo wzorcowania</translation>
+        <source>Prüfung durchführen…</source>
+        <translation>Przeprowadź próbę…</translation>
+    </message>
+    <message>
+        <source>Eine Druck- oder Dichtheitsprüfung nach einem Prüfprogramm mit den Messwerten dieser Seite durchführen: geführt, mit Protokoll</source>
+        <translation>Przeprowadzić próbę ciśnieniową lub szczelności według programu próby z wartościami zmierzonymi z tej strony: z prowadzeniem, z protokołem</translation>
     </message>
 </context>
 <context>
@@ -1601,6 +1607,154 @@ Włączyć tarę?</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLiveTest</name>
+    <message>
+        <source>Prüfung durchführen</source>
+        <translation>Przeprowadź próbę</translation>
+    </message>
+    <message>
+        <source>Prüfung starten</source>
+        <translation>Rozpocznij próbę</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Druck steht – jetzt beginnen</source>
+        <translation>Ciśnienie stabilne – rozpocznij teraz</translation>
+    </message>
+    <message>
+        <source>Die erste Phase beginnt jetzt, nicht erst dort, wo der Druckverlauf das Ende des Druckaufbaus zeigt.</source>
+        <translation>Pierwsza faza zaczyna się teraz, a nie dopiero tam, gdzie przebieg ciśnienia pokazuje koniec podnoszenia ciśnienia.</translation>
+    </message>
+    <message>
+        <source>Prüfung abbrechen…</source>
+        <translation>Przerwij próbę…</translation>
+    </message>
+    <message>
+        <source>Protokoll…</source>
+        <translation>Protokół…</translation>
+    </message>
+    <message>
+        <source>Bitte ein Prüfprogramm wählen.</source>
+        <translation>Proszę wybrać program próby.</translation>
+    </message>
+    <message>
+        <source>Das Messgerät hat noch keinen Druck gemeldet; bitte einen Augenblick warten.</source>
+        <translation>Przyrząd pomiarowy nie podał jeszcze ciśnienia; proszę chwilę poczekać.</translation>
+    </message>
+    <message>
+        <source>Das Messgerät antwortet nicht: %1</source>
+        <translation>Przyrząd pomiarowy nie odpowiada: %1</translation>
+    </message>
+    <message>
+        <source>Die Prüfung kann so nicht durchgeführt werden.
+
+%1</source>
+        <translation>Próby nie można przeprowadzić w ten sposób.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Die Messwerte der Prüfung werden nicht im Archiv abgelegt: %1</source>
+        <translation>Wartości zmierzone próby nie są zapisywane w archiwum: %1</translation>
+    </message>
+    <message>
+        <source>Die Prüfung wurde abgebrochen.</source>
+        <translation>Próba została przerwana.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung ist beendet.</source>
+        <translation>Próba została zakończona.</translation>
+    </message>
+    <message>
+        <source>Druckaufbau: %1</source>
+        <translation>Podnoszenie ciśnienia: %1</translation>
+    </message>
+    <message>
+        <source>Phase %1 von %2: %3</source>
+        <translation>Faza %1 z %2: %3</translation>
+    </message>
+    <message>
+        <source> (verlängert)</source>
+        <translation> (przedłużona)</translation>
+    </message>
+    <message>
+        <source>Warten auf Messwerte…</source>
+        <translation>Oczekiwanie na wartości zmierzone…</translation>
+    </message>
+    <message>
+        <source>noch %1</source>
+        <translation>pozostało %1</translation>
+    </message>
+    <message>
+        <source>Das Messgerät antwortet nicht: die Uhr der Prüfung steht, bis es wieder antwortet. Eine Lücke über %1 macht die Phase ungültig.</source>
+        <translation>Przyrząd pomiarowy nie odpowiada: czas próby stoi, dopóki znów nie odpowie. Przerwa dłuższa niż %1 unieważnia fazę.</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <translation>Ciśnienie</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>entfällt</source>
+        <translation>nie dotyczy</translation>
+    </message>
+    <message>
+        <source>folgt</source>
+        <translation>nastąpi</translation>
+    </message>
+    <message>
+        <source>läuft</source>
+        <translation>trwa</translation>
+    </message>
+    <message>
+        <source>beendet</source>
+        <translation>zakończona</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Przerwana</translation>
+    </message>
+    <message>
+        <source>Die Messwerte werden im Archiv abgelegt…</source>
+        <translation>Wartości zmierzone są zapisywane w archiwum…</translation>
+    </message>
+    <message>
+        <source>Die Prüfung abbrechen? Sie wird als abgebrochen im Archiv abgelegt und kann nicht fortgesetzt werden.</source>
+        <translation>Przerwać próbę? Zostanie zapisana w archiwum jako przerwana i nie będzie można jej kontynuować.</translation>
+    </message>
+    <message>
+        <source>Die abgelegte Aufzeichnung kann nicht gelesen werden: %1</source>
+        <translation>Nie można odczytać zapisanego zapisu: %1</translation>
+    </message>
+    <message>
+        <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
+        <translation>Protokół programu próby wymaga jeszcze: %1</translation>
+    </message>
+    <message>
+        <source>Prüfprotokoll</source>
+        <comment>file name</comment>
+        <translation>Protokół z próby</translation>
+    </message>
+    <message>
+        <source>Prüfprotokoll speichern</source>
+        <translation>Zapisz protokół z próby</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Das Protokoll wurde nicht geschrieben: %1</source>
+        <translation>Protokół nie został zapisany: %1</translation>
     </message>
 </context>
 <context>
@@ -4679,6 +4833,22 @@ Zastąpić plik?</translation>
         <source>%1 (erlaubt %2)</source>
         <translation>%1 (dopuszczalne %2)</translation>
     </message>
+    <message>
+        <source>wartet auf die Druckabsenkung um %1</source>
+        <translation>oczekuje na obniżenie ciśnienia o %1</translation>
+    </message>
+    <message>
+        <source>wartet, bis der Druck %1 erreicht hat und steht</source>
+        <translation>oczekuje, aż ciśnienie osiągnie %1 i się ustabilizuje</translation>
+    </message>
+    <message>
+        <source>wartet, bis der Druck aufgebaut ist und steht</source>
+        <translation>oczekuje, aż ciśnienie zostanie podniesione i się ustabilizuje</translation>
+    </message>
+    <message>
+        <source>, Uhr angehalten für %1 (Verbindung unterbrochen)</source>
+        <translation>, czas zatrzymany na %1 (połączenie przerwane)</translation>
+    </message>
 </context>
 <context>
     <name>tPressureTestStep</name>
@@ -5053,6 +5223,10 @@ Zastąpić plik?</translation>
     <message>
         <source>Begründung</source>
         <translation>Uzasadnienie</translation>
+    </message>
+    <message>
+        <source>Die Prüfung wurde abgebrochen.</source>
+        <translation>Próba została przerwana.</translation>
     </message>
 </context>
 <context>

@@ -943,6 +943,12 @@ Tara einschalten?</source>
     <message>
         <source>Das Gerät gegen eine Referenz prüfen, justieren und einen Kalibrierschein ausstellen</source>
         <translation>Проверить прибор по эталону, отъюстировать и выдать сертификат калибровки</translation>
+        <source>Prüfung durchführen…</source>
+        <translation>Провести испытание…</translation>
+    </message>
+    <message>
+        <source>Eine Druck- oder Dichtheitsprüfung nach einem Prüfprogramm mit den Messwerten dieser Seite durchführen: geführt, mit Protokoll</source>
+        <translation>Провести испытание давлением или на герметичность по программе испытания с измеренными значениями этой страницы: пошагово, с протоколом</translation>
     </message>
 </context>
 <context>
@@ -1601,6 +1607,154 @@ Tara einschalten?</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLiveTest</name>
+    <message>
+        <source>Prüfung durchführen</source>
+        <translation>Провести испытание</translation>
+    </message>
+    <message>
+        <source>Prüfung starten</source>
+        <translation>Начать испытание</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Druck steht – jetzt beginnen</source>
+        <translation>Давление установилось – начать сейчас</translation>
+    </message>
+    <message>
+        <source>Die erste Phase beginnt jetzt, nicht erst dort, wo der Druckverlauf das Ende des Druckaufbaus zeigt.</source>
+        <translation>Первая фаза начинается сейчас, а не там, где кривая давления показывает конец подъёма давления.</translation>
+    </message>
+    <message>
+        <source>Prüfung abbrechen…</source>
+        <translation>Прервать испытание…</translation>
+    </message>
+    <message>
+        <source>Protokoll…</source>
+        <translation>Протокол…</translation>
+    </message>
+    <message>
+        <source>Bitte ein Prüfprogramm wählen.</source>
+        <translation>Выберите программу испытания.</translation>
+    </message>
+    <message>
+        <source>Das Messgerät hat noch keinen Druck gemeldet; bitte einen Augenblick warten.</source>
+        <translation>Средство измерений ещё не передало давление; подождите немного.</translation>
+    </message>
+    <message>
+        <source>Das Messgerät antwortet nicht: %1</source>
+        <translation>Средство измерений не отвечает: %1</translation>
+    </message>
+    <message>
+        <source>Die Prüfung kann so nicht durchgeführt werden.
+
+%1</source>
+        <translation>Испытание нельзя провести так.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Die Messwerte der Prüfung werden nicht im Archiv abgelegt: %1</source>
+        <translation>Измеренные значения испытания не сохраняются в архиве: %1</translation>
+    </message>
+    <message>
+        <source>Die Prüfung wurde abgebrochen.</source>
+        <translation>Испытание прервано.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung ist beendet.</source>
+        <translation>Испытание завершено.</translation>
+    </message>
+    <message>
+        <source>Druckaufbau: %1</source>
+        <translation>Подъём давления: %1</translation>
+    </message>
+    <message>
+        <source>Phase %1 von %2: %3</source>
+        <translation>Фаза %1 из %2: %3</translation>
+    </message>
+    <message>
+        <source> (verlängert)</source>
+        <translation> (продлена)</translation>
+    </message>
+    <message>
+        <source>Warten auf Messwerte…</source>
+        <translation>Ожидание измеренных значений…</translation>
+    </message>
+    <message>
+        <source>noch %1</source>
+        <translation>осталось %1</translation>
+    </message>
+    <message>
+        <source>Das Messgerät antwortet nicht: die Uhr der Prüfung steht, bis es wieder antwortet. Eine Lücke über %1 macht die Phase ungültig.</source>
+        <translation>Средство измерений не отвечает: время испытания остановлено, пока оно снова не ответит. Пропуск дольше %1 делает фазу недействительной.</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <translation>Давление</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>entfällt</source>
+        <translation>не применяется</translation>
+    </message>
+    <message>
+        <source>folgt</source>
+        <translation>следует</translation>
+    </message>
+    <message>
+        <source>läuft</source>
+        <translation>идёт</translation>
+    </message>
+    <message>
+        <source>beendet</source>
+        <translation>завершена</translation>
+    </message>
+    <message>
+        <source>Abgebrochen</source>
+        <translation>Прервано</translation>
+    </message>
+    <message>
+        <source>Die Messwerte werden im Archiv abgelegt…</source>
+        <translation>Измеренные значения сохраняются в архиве…</translation>
+    </message>
+    <message>
+        <source>Die Prüfung abbrechen? Sie wird als abgebrochen im Archiv abgelegt und kann nicht fortgesetzt werden.</source>
+        <translation>Прервать испытание? Оно будет сохранено в архиве как прерванное, и продолжить его будет нельзя.</translation>
+    </message>
+    <message>
+        <source>Die abgelegte Aufzeichnung kann nicht gelesen werden: %1</source>
+        <translation>Сохранённую запись нельзя прочитать: %1</translation>
+    </message>
+    <message>
+        <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
+        <translation>Протокол программы испытания ещё требует: %1</translation>
+    </message>
+    <message>
+        <source>Prüfprotokoll</source>
+        <comment>file name</comment>
+        <translation>Протокол испытания</translation>
+    </message>
+    <message>
+        <source>Prüfprotokoll speichern</source>
+        <translation>Сохранить протокол испытания</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF-файлы (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Das Protokoll wurde nicht geschrieben: %1</source>
+        <translation>Протокол не записан: %1</translation>
     </message>
 </context>
 <context>
@@ -4679,6 +4833,22 @@ Soll die Datei ersetzt werden?</source>
         <source>%1 (erlaubt %2)</source>
         <translation>%1 (допускается %2)</translation>
     </message>
+    <message>
+        <source>wartet auf die Druckabsenkung um %1</source>
+        <translation>ожидает снижения давления на %1</translation>
+    </message>
+    <message>
+        <source>wartet, bis der Druck %1 erreicht hat und steht</source>
+        <translation>ожидает, пока давление достигнет %1 и установится</translation>
+    </message>
+    <message>
+        <source>wartet, bis der Druck aufgebaut ist und steht</source>
+        <translation>ожидает, пока давление будет поднято и установится</translation>
+    </message>
+    <message>
+        <source>, Uhr angehalten für %1 (Verbindung unterbrochen)</source>
+        <translation>, время остановлено на %1 (связь прервана)</translation>
+    </message>
 </context>
 <context>
     <name>tPressureTestStep</name>
@@ -5053,6 +5223,10 @@ Soll die Datei ersetzt werden?</source>
     <message>
         <source>Begründung</source>
         <translation>Обоснование</translation>
+    </message>
+    <message>
+        <source>Die Prüfung wurde abgebrochen.</source>
+        <translation>Испытание прервано.</translation>
     </message>
 </context>
 <context>
@@ -5546,6 +5720,7 @@ Soll die Datei ersetzt werden?</source>
     <message>
         <source>Die Druckkurve kann nicht gelesen werden: %1</source>
         <translation>Не удаётся прочитать кривую давления: %1</translation>
+        <translation>Кривую давления нельзя прочитать: %1</translation>
     </message>
 </context>
 <context>

@@ -650,6 +650,10 @@ void TestTestEvaluation::ChartColumnsKeepExtremes()
     QVERIFY(!marked.Columns[0].Silent);
     QVERIFY(!marked.Columns[1].Silent);
     QVERIFY(marked.Columns[3].Silent);
+    // The silence's temperature (kept as an error reading of 0) draws no fall to zero.
+    QCOMPARE(marked.Columns[0].TemperatureMin, 20.0f);
+    QVERIFY(!std::isfinite(marked.Columns[3].TemperatureMin));
+    QCOMPARE(marked.TemperatureLow, 20.0);
 }
 
 // The curve through the columns: a column without a value ends a line, and each column is entered at the end

@@ -16,7 +16,6 @@ public:
     // The number in pText (blanks around it allowed; a point is a decimal separator too); nothing when the text is
     // no number.
     static std::optional<long double> Parse(const QString &pText);
-    // Decimals that suit a measuring range from pLow to pHigh: 5 minus the decimal exponent of the span, 0 from
-    // a span of a million on, 5 for no span, 2 when the span is no number (16 bar gives 4, 0.4 bar 6, 1000 bar 2).
+    // Decimals that suit a measuring range from pLow to pHigh (core/RangeDecimals.h).
     static int DecimalsForRange(long double pLow, long double pHigh);
 };

@@ -1,6 +1,7 @@
 #include "ui/frame/FrmConfigInstrument.h"
 
 #include "core/Exception.h"
+#include "core/RangeDecimals.h"
 #include "ui/common/ChoiceList.h"
 #include "ui/common/DmImages.h"
 #include "ui/common/FrameActions.h"
@@ -26,11 +27,14 @@
 #include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <cmath>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -114,6 +118,7 @@ void TfrmConfigInstrument::SetUpSkeleton(const tSkeleton &pSkeleton)
 
     mLogger = std::make_unique<tLoggerHost>(mLoggerPage);
     PlaceTrend();
+    PlaceLiveTestButton();
 
     // What sends commands on its own is locked while a transfer runs (the cancel button of the upload stays).
     mCommandLock.AddWidget(mSkeleton.SwitchOff);
@@ -179,6 +184,75 @@ void TfrmConfigInstrument::PlaceTrend()
     }
     grid->addWidget(mTrend, row, 0, 1, std::max(1, grid->columnCount()));
     grid->setRowStretch(row, 1);
+}
+
+void TfrmConfigInstrument::PlaceLiveTestButton()
+{
+    btnLiveTest = new QPushButton(mSkeleton.Sensor);
+    btnLiveTest->setObjectName(QStringLiteral("btnLiveTest"));
+    ShowLiveTestTexts();
+    connect(btnLiveTest, &QPushButton::clicked, this, &TfrmConfigInstrument::OpenLiveTest);
+    auto *grid = qobject_cast<QGridLayout *>(mSkeleton.Sensor->layout());
+    const int index = grid && mTrend ? grid->indexOf(mTrend) : -1;
+    if (index < 0) {
+        mSkeleton.Sensor->layout()->addWidget(btnLiveTest);
+        return;
+    }
+    // Right above the trend, at its right end.
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    grid->removeWidget(mTrend);
+    grid->setRowStretch(row, 0);
+    grid->addWidget(btnLiveTest, row, 0, 1, std::max(1, columnSpan), Qt::AlignRight);
+    grid->addWidget(mTrend, row + 1, 0, 1, std::max(1, columnSpan));
+    grid->setRowStretch(row + 1, 1);
+    // In the focus chain after the page's controls, before the trend's.
+    QWidget::setTabOrder(btnLiveTest, mTrend);
+}
+
+void TfrmConfigInstrument::ShowLiveTestTexts()
+{
+    btnLiveTest->setText(tr("Prüfung durchführen…"));
+    btnLiveTest->setToolTip(tr("Eine Druck- oder Dichtheitsprüfung nach einem Prüfprogramm mit den Messwerten dieser "
+                               "Seite durchführen: geführt, mit Protokoll"));
+}
+
+void TfrmConfigInstrument::OpenLiveTest()
+{
+    if (mLiveTest) {
+        mLiveTest->raise();
+        mLiveTest->activateWindow();
+        return;
+    }
+    mLiveTest = new TfrmLiveTest(
+        [this] {
+            tArchivedInstrument instrument = mLogger->Identity();
+            instrument.Tag = MeasuringPointTag();
+            return instrument;
+        },
+        tmrMessung->interval(), this);
+    mLiveTest->setAttribute(Qt::WA_DeleteOnClose);
+    // The frame stays on the Sensor page, whose readings the test takes, while the window is open.
+    mLiveTest->setWindowModality(Qt::WindowModal);
+    ShowLiveTestFigures();
+    mLiveTest->show();
+}
+
+void TfrmConfigInstrument::ShowLiveTestFigures()
+{
+    if (!mLiveTest)
+        return;
+    std::optional<double> range, accuracy, resolution;
+    QString unit;
+    if (mSensorRange && mSensorRange->High > mSensorRange->Low) {
+        unit = mSensorRange->Unit;
+        range = double(mSensorRange->High);
+        resolution = std::pow(10.0, -DecimalsForRange(mSensorRange->Low, mSensorRange->High));
+        // The accuracy class is the limit of error in percent of the span.
+        if (mAccuracyClass && *mAccuracyClass > 0)
+            accuracy = double(*mAccuracyClass / 100 * (mSensorRange->High - mSensorRange->Low));
+    }
+    mLiveTest->SetInstrumentFigures(unit, range, accuracy, resolution);
 }
 
 void TfrmConfigInstrument::MarkTrend(tLiveTrend::tMarkKind pKind)
@@ -485,6 +559,8 @@ void TfrmConfigInstrument::changeEvent(QEvent *pEvent)
         ShowProfileTexts();
         PlaceSwitchOffButton();
     }
+    if (pEvent->type() == QEvent::LanguageChange && btnLiveTest)
+        ShowLiveTestTexts();
     TfrmConfigBase::changeEvent(pEvent);
 }
 

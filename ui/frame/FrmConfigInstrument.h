@@ -6,6 +6,7 @@
 #include "ui/common/CommandLock.h"
 #include "ui/common/DeviceSettings.h"
 #include "ui/frame/FrmConfigBase.h"
+#include "ui/trend/LiveTestWindow.h"
 #include "ui/trend/LiveTrend.h"
 #include "ui/common/PageReading.h"
 #include "ui/common/PendingEdit.h"
@@ -27,6 +28,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QProgressBar;
+class QPushButton;
 class QStatusBar;
 class QTabWidget;
 class QTimer;
@@ -323,7 +325,13 @@ protected:
         tPageReading::Guarded([&] { pUi.dtpSensCalDate->setDate(DateOf(pCalibrationDate())); },
                               [&] { pUi.dtpSensCalDate->setDate(DateOf(0)); });
         pReading.Step();
-        ShowNumberOrEmpty(pUi.edtSensAccuracy, [&] { return pDevice.GetAccuracy(); });
+        mAccuracyClass.reset();
+        ShowNumberOrEmpty(pUi.edtSensAccuracy, [&] {
+            const long double accuracyClass = pDevice.GetAccuracy();
+            mAccuracyClass = accuracyClass;
+            return accuracyClass;
+        });
+        ShowLiveTestFigures();
         pReading.Step();
         tPageReading::Guarded([&] { ShowTare(); }, [&] { ShowNoTare(pNoTare); });
         pReading.Step();
@@ -338,6 +346,12 @@ protected:
     void PlaceSwitchOffButton();
     // The trend below the Sensor page's groups.
     void PlaceTrend();
+    // "Prüfung durchführen…" above the trend: a test program run live on the Sensor page's readings.
+    void PlaceLiveTestButton();
+    void ShowLiveTestTexts();
+    void OpenLiveTest();
+    // The instrument's range, accuracy and resolution as the Sensor page read them, to the test's window.
+    void ShowLiveTestFigures();
     // Looks for the carried firmware image of the family pDeviceCode and its version.
     void FindFirmwareImage(const QString &pDeviceCode);
     void ShowFirmwareStatus(const QString &pText);
@@ -361,6 +375,8 @@ protected:
     std::optional<tSensorRange> mSensorRange;
     // Decimals of the live pressures, from the sensor's range.
     int mDigits = 2;
+    // The accuracy class as the Sensor page read it last (percent of the span).
+    std::optional<long double> mAccuracyClass;
 
     // What a live value's unit is called: a user-defined unit (pRow 1 to 3, 0 for any other unit) by the
     // instrument's own name for it, which pUnits holds once the Units page was read and pAsk reads otherwise (once
@@ -396,6 +412,8 @@ private:
     QAction *mApplyProfile = nullptr;
     QLabel *lblBatterylevel = nullptr;
     tLiveTrend *mTrend = nullptr;
+    QPushButton *btnLiveTest = nullptr;
+    QPointer<TfrmLiveTest> mLiveTest;
     bool mLiveValuesPaused = false;
     bool mNoAnswerShown = false;
     bool mRefusalShown = false;

@@ -117,6 +117,10 @@ bool TfrmConfigInstrument::EndLiveValueReading(const tLiveValueReading &pReading
             mTrend->AddSample(pReading.Sample(), pReading.PressureUnit(), pReading.TemperatureUnit(), pReading.Caption(),
                               pReading.Measurand());
     }
+    // A test run live takes the same readings; a silent instrument is a gap in it.
+    if (mLiveTest)
+        mLiveTest->AddReading(pReading.Silent() ? tLiveSample::Gap(pReading.Sample().Time) : pReading.Sample(),
+                              pReading.PressureUnit(), pReading.TemperatureUnit(), pReading.Measurand());
     // A silent instrument is not asked every tick, each time waiting out one time-out: the values wait.
     if (pReading.Silent())
         PauseLiveValues();

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -156,7 +157,7 @@ void tLogProgramFields::BuildInputs()
     const auto program = Program();
     for (QWidget *part : {static_cast<QWidget *>(mInputsGroup), static_cast<QWidget *>(mInstrumentGroup),
                           static_cast<QWidget *>(mPhasesGroup), static_cast<QWidget *>(mDescription)})
-        part->setVisible(program != nullptr);
+        part->setVisible(program != nullptr && (part != mPhasesGroup || mPhaseStartsShown));
     if (!program)
         return;
     for (const tProgramInput &input : program->Inputs) {
@@ -396,4 +397,29 @@ void tLogProgramFields::Retranslate()
     for (QLineEdit *field : mStartFields)
         field->setToolTip(tr("Leer: aus dem Druckverlauf. Eine Zeit des Logs verschiebt die Phase; ein Bereich, der im "
                              "Diagramm gezogen wird, setzt den Beginn der zuletzt gewählten Phase."));
+}
+
+void tLogProgramFields::SetInstrumentFigures(std::optional<double> pRange, std::optional<double> pAccuracy,
+                                             std::optional<double> pResolution)
+{
+    // Written out as a person types them ("0,0001", not "1E-04"), to ten decimals at most.
+    const auto show = [](tQnNumberEdit *pEdit, std::optional<double> pValue) {
+        QString text;
+        if (pValue) {
+            text = QString::number(*pValue, 'f', 10);
+            while (text.contains(QLatin1Char('.')) && (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.'))))
+                text.chop(1);
+            text.replace(QLatin1Char('.'), QLocale().decimalPoint());
+        }
+        pEdit->setText(text);
+    };
+    show(mRange, pRange);
+    show(mAccuracy, pAccuracy);
+    show(mResolution, pResolution);
+}
+
+void tLogProgramFields::SetPhaseStartsShown(bool pShown)
+{
+    mPhaseStartsShown = pShown;
+    mPhasesGroup->setVisible(pShown && Program() != nullptr);
 }

@@ -43,6 +43,11 @@ public:
     // The program, its inputs, the instrument's figures and the phase starts into pSettings; why not where a field
     // holds nothing the evaluation can take (its name and the reason).
     QString Apply(tTestSettings &pSettings) const;
+    // The instrument's figures as it tells them (in the unit of the log given), typed over by the user where wrong.
+    void SetInstrumentFigures(std::optional<double> pRange, std::optional<double> pAccuracy,
+                              std::optional<double> pResolution);
+    // Whether the phase starts are asked for (not for a test run live, whose phases start as it goes).
+    void SetPhaseStartsShown(bool pShown);
     // The starts the evaluation found, shown where no start was typed.
     void ShowPhases(const tTestEvaluation &pEvaluation);
     // The phase whose start a range dragged on the chart sets: the one whose field was chosen last.
@@ -93,4 +98,5 @@ private:
     QList<std::pair<QString, QWidget *>> mInputFields;
     QList<QLineEdit *> mStartFields;
     int mChosenPhase = 0;
+    bool mPhaseStartsShown = true;
 };

@@ -1,0 +1,56 @@
+#include "cli/CliProtocol.h"
+
+#include "cli/CliArchive.h"
+#include "cli/CliArguments.h"
+#include "cli/CliOutput.h"
+#include "cli/CliUsageError.h"
+#include "core/OutputFile.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// A line of the protocol's order block: a name, not a text of pages.
+QString Party(const tCliArguments &pArguments, const QString &pOption)
+{
+    constexpr int cLongest = 200;
+    const QString text = pArguments.Value(pOption);
+    if (text.size() > cLongest)
+        throw eCliUsageError(QStringLiteral("--%1: at most %2 characters").arg(pOption).arg(cLongest));
+    return text;
+}
+
+} // namespace
+
+QList<tCliOption> CliProtocol::PartyOptions()
+{
+    return {
+        {QStringLiteral("company"), QStringLiteral("TEXT"), QStringLiteral("PDF: company")},
+        {QStringLiteral("technician"), QStringLiteral("TEXT"), QStringLiteral("PDF: technician")},
+        {QStringLiteral("customer"), QStringLiteral("TEXT"), QStringLiteral("PDF: customer")},
+        {QStringLiteral("site"), QStringLiteral("TEXT"), QStringLiteral("PDF: site")},
+        {QStringLiteral("object"), QStringLiteral("TEXT"), QStringLiteral("PDF: test object")},
+    };
+}
+
+tProtocolParties CliProtocol::Parties(const tCliArguments &pArguments)
+{
+    return {Party(pArguments, QStringLiteral("company")), Party(pArguments, QStringLiteral("technician")),
+            Party(pArguments, QStringLiteral("customer")), Party(pArguments, QStringLiteral("site")),
+            Party(pArguments, QStringLiteral("object"))};
+}
+
+std::optional<tKeptProtocol> CliProtocol::WriteKept(const QString &pFile, const tProtocolData &pData)
+{
+    QByteArray pdf = tTestProtocol::PdfBytes(pData);
+    std::optional<tKeptProtocol> kept;
+    try {
+        kept = tKeptProtocols::Keep(*tCliArchive::OpenForCommand(tArchiveAccess::Write), pData, pdf,
+                                    QFileInfo(pFile).fileName());
+        pdf = kept->Pdf;
+    } catch (const eException &error) {
+        tCliOutput::ErrorLine(QStringLiteral("the protocol is not kept in the archive: %1").arg(error.Message()));
+    }
+    tOutputFile::WriteWhole(pFile, pdf);
+    return kept;
+}
