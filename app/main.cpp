@@ -3,6 +3,7 @@
 #include "app/SignalQuit.h"
 #include "sim/Simulation.h"
 #include "app/FrmStart.h"
+#include "ui/workplace/FrmWorkplace.h"
 #include "core/EndSignals.h"
 #include "core/Exception.h"
 #include "hardware/bluetooth/BluetoothManagerThread.h"
@@ -57,6 +58,8 @@ void AddOptions(QCommandLineParser &pParser, const QCommandLineOption &pSimulate
     pParser.addHelpOption();
     pParser.addVersionOption();
     pParser.addOption(pSimulate);
+    pParser.addOption(QCommandLineOption(QStringLiteral("workplace"),
+                                         QStringLiteral("Open the workplace (several instruments at once) directly.")));
 }
 
 QCommandLineOption SimulateOption()
@@ -198,6 +201,8 @@ int main(int argc, char *argv[])
     frmStart.SetPreferredTesmoPort(simulation.TesmoPort());
     QObject::connect(&appUtils, &tAppUtils::RestoreRequested, &frmStart, &TfrmStart::RestoreFromSecondStart);
     frmStart.show();
+    if (parser.isSet(QStringLiteral("workplace")))
+        ShowWorkplaceWindow(&frmStart);
     qCDebug(lcUi) << "start window shown after" << startTime.elapsed() << "ms";
     // How long a technician waits for the window: logged once the first frame is painted.
     QTimer::singleShot(0, &frmStart, [&startTime] {

@@ -35,6 +35,9 @@ public:
     // kept.
     void Finish();
 
+    // Names the workplace recording the stored logs belong to (tArchiveEntry::RecordingSet); none by default.
+    void SetRecordingSet(const QString &pSet) { mRecordingSet = pSet; }
+
     // The archive's ids of the logs stored so far, the first stretch first.
     const QList<qint64> &Stored() const { return mStored; }
 
@@ -48,4 +51,5 @@ private:
     qint64 mMaxRows;
     std::unique_ptr<tRecordingSpool> mSpool;
     QList<qint64> mStored;
+    QString mRecordingSet;
 };
