@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 // The language of the command line: English for its own texts and those of the device layers; the figures and the
 // PDF of a report in the language the program is set to, or the one asked for, with that language's numbers.
@@ -10,7 +11,10 @@ namespace CliLanguage {
 // At start: the English texts.
 void Install();
 
-// The report's language: pCode ("de" or "en"), or where it is empty the program's (the remembered choice, else the
+// The codes the command line knows: German, the source, then every translation built in ("de", "en", "es", …).
+QStringList Languages();
+
+// The report's language: pCode (one of Languages()), or where it is empty the program's (the remembered choice, else the
 // system's language where the program has it, else English). An unknown code raises eCliUsageError.
 QString ReportLanguage(const QString &pCode);
 

@@ -459,7 +459,7 @@ QList<tCliCommand> RegisterCommands()
          QStringLiteral("delete: confirm again for an entry less than five years old")},
         {QStringLiteral("pdf"), QStringLiteral("FILE"), QStringLiteral("export: the record sheet")},
         {QStringLiteral("csv"), QStringLiteral("FILE"), QStringLiteral("export: the CSV file (\"-\": standard output)")},
-        {QStringLiteral("language"), QStringLiteral("de|en"), QStringLiteral("export: language of the record sheet")},
+        {QStringLiteral("language"), CliLanguage::Languages().join(QLatin1Char('|')), QStringLiteral("export: language of the record sheet")},
     };
     reg.MinArguments = 1;
     reg.MaxArguments = 1000;

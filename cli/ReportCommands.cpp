@@ -369,7 +369,7 @@ QList<tCliCommand> ReportCommands()
         {QStringLiteral("accuracy"), QStringLiteral("A"), QStringLiteral("the instrument's accuracy, ± in the log's unit")},
         {QStringLiteral("ambient"), QStringLiteral("HPA"),
          QStringLiteral("ambient pressure for SF6 gauge values, hPa (1013.25)")},
-        {QStringLiteral("language"), QStringLiteral("de|en"), QStringLiteral("language of the figures and the PDF")},
+        {QStringLiteral("language"), CliLanguage::Languages().join(QLatin1Char('|')), QStringLiteral("language of the figures and the PDF")},
         {QStringLiteral("pdf"), QStringLiteral("FILE"), QStringLiteral("write the PDF protocol to FILE")},
         {QStringLiteral("csv"), QStringLiteral("FILE"),
          QStringLiteral("write the log's values to FILE beside the PDF; the PDF prints its SHA-256")},

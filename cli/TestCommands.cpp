@@ -180,7 +180,7 @@ QList<tCliCommand> TestCommands()
         "\"report ... --program PROGRAM\" judges a log by one.");
     test.Options = QList<tCliOption>{
         {QStringLiteral("json"), {}, QStringLiteral("list: one JSON array; show: the program's file")},
-        {QStringLiteral("language"), QStringLiteral("de|en"), QStringLiteral("language of the programs' names")}};
+        {QStringLiteral("language"), CliLanguage::Languages().join(QLatin1Char('|')), QStringLiteral("language of the programs' names")}};
     test.MinArguments = 1;
     test.MaxArguments = 2;
     test.Run = RunTest;

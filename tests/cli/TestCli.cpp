@@ -884,7 +884,7 @@ void TestCli::reportRefusesBadInput_data()
                                   << "--allowed-drop: at most 1e+09 in the log's unit";
     QTest::newRow("least duration of 1e308 s") << QStringList{"--min-duration", "1e308"} << 2
                                               << "--min-duration: at most 1e+09 seconds";
-    QTest::newRow("unknown language") << QStringList{"--language", "fr"} << 2 << "neither de nor en";
+    QTest::newRow("unknown language") << QStringList{"--language", "xx"} << 2 << "--language: \"xx\" is none of de, en, es";
 }
 
 void TestCli::reportRefusesBadInput()

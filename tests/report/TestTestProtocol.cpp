@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 namespace
 {
@@ -76,6 +77,8 @@ private slots:
     void Sf6DensityIsNoPressure();
     void ProtocolsAreKept_data();
     void ProtocolsAreKept();
+    void EveryLanguage_data();
+    void EveryLanguage();
 
 private:
     tProtocolData Data(tLogValueLists &pLists, tLogHeaderInfo &pHeader, const tTestSettings &pSettings);
@@ -497,5 +500,65 @@ void TestTestProtocol::ProtocolsAreKept()
     QCOMPARE(renewed.Replaces, replacing.Id);
 }
 
+// A protocol in each language of the program, from its translation as the program loads it: the title, the test and
+// its verdict in that language, its figures in that language's numbers, and Cyrillic and Polish letters (a party's
+// names) as text in the PDF, every font embedded.
+void TestTestProtocol::EveryLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char *code : {"de", "en", "es", "fr", "it", "ru", "pl"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+void TestTestProtocol::EveryLanguage()
+{
+    QFETCH(QString, code);
+    if (QStringLiteral(VELK_PENDING_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts).contains(code))
+        QSKIP("translation not finished yet: listed in VELK_PENDING_LANGUAGES (tests/CMakeLists.txt)");
+    QTranslator translator;
+    if (code != u"de") {
+        QVERIFY2(translator.load(QStringLiteral(":/report-i18n/velk-qvt_%1.qm").arg(code)), qPrintable(code));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    QLocale::setDefault(QLocale(code));
+    const auto german = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&translator);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    });
+    const QString title = QCoreApplication::translate("tTestProtocol", "Prüfprotokoll");
+    const QString test = QCoreApplication::translate("tTestFigures", "Druckprüfung");
+    const QString passed = QCoreApplication::translate("tTestSection", "BESTANDEN");
+    if (code != u"de")
+        QVERIFY2(title != QStringLiteral("Prüfprotokoll") && passed != QStringLiteral("BESTANDEN"), qPrintable(title));
+
+    tLogValueLists lists;
+    tLogHeaderInfo header;
+    MakeLog(lists, header);
+    tTestSettings settings;
+    settings.AllowedDrop = 0.2;
+    tProtocolData data = Data(lists, header, settings);
+    data.Parties.Technician = QStringLiteral("Пётр Иванов");
+    data.Parties.Site = QStringLiteral("Łódź, Żółkiewskiego");
+    const QString file = mDir.filePath(QStringLiteral("language-%1.pdf").arg(code));
+    tTestProtocol::WritePdf(file, data);
+    // Words broken over lines by the layout are joined again.
+    const QString text = PdfText(file).simplified();
+    for (const QString &part : {title, test, passed, QLocale().toString(9.9, 'f', 4) + QStringLiteral(" bar"),
+                                QStringLiteral("Пётр Иванов"), QStringLiteral("Łódź, Żółkiewskiego")})
+        QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" missing in:\n") + text));
+
+    QProcess fonts;
+    fonts.start(QStringLiteral("pdffonts"), {file});
+    QVERIFY(fonts.waitForFinished(60000));
+    QCOMPARE(fonts.exitCode(), 0);
+    // name, type, encoding, then emb sub uni object ID: the lines under the two header lines.
+    const QStringList lines = QString::fromUtf8(fonts.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    QVERIFY(!lines.isEmpty());
+    for (const QString &line : lines)
+        QVERIFY2(line.contains(QRegularExpression(QStringLiteral("\\byes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*$"))),
+                 qPrintable(QStringLiteral("font not embedded: ") + line));
+}
+
 QTEST_MAIN(TestTestProtocol)
+
 #include "TestTestProtocol.moc"

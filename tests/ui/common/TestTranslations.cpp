@@ -1,43 +1,61 @@
-// The English translation against the sources as they are: every translatable text of the program has a finished
-// English translation, and the file holds nothing that no source has any more. The texts are extracted anew from
-// the sources the build translates (lupdate into a scratch file), so a text added anywhere is caught.
+// The translations against the sources as they are: for every language of the program, every translatable text has
+// a finished translation, with the plural forms the language needs and the same placeholders as the German source,
+// no translation left equal to its source unless it is a name, a unit or a number (or a word the language's glossary
+// keeps as it is), and the file holds nothing that no source has any more. The texts are extracted anew from the
+// sources the build translates (lupdate into a scratch file, once for all languages), so a text added anywhere is
+// caught.
 
 #include "tests/support/TestPaths.h"
 #include <QFile>
 #include <QHash>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 
 struct tEntry
 {
-    QString Translation;
+    QStringList Translations; // one, or the plural forms
+    bool Plural = false;
     QString Type; // "", "unfinished", "obsolete", "vanished"
 };
 
 // (context, source, comment) of every message, with its translation.
 using tCatalogue = QHash<QString, tEntry>;
 
+struct tFile
+{
+    QString Language, SourceLanguage;
+    tCatalogue Messages;
+};
+
 QString Key(const QString &pContext, const QString &pSource, const QString &pComment)
 {
     return pContext + QChar(1) + pSource + QChar(1) + pComment;
 }
 
+QString Source(const QString &pKey)
+{
+    return pKey.section(QChar(1), 1, 1);
+}
+
 QString Readable(const QString &pKey)
 {
-    QStringList parts = pKey.split(QChar(1));
+    const QStringList parts = pKey.split(QChar(1));
     return parts.value(0) + QStringLiteral(": \"") + parts.value(1) + QLatin1Char('"');
 }
 
-bool Read(const QString &pFile, tCatalogue &pCatalogue, QString &pError)
+bool Read(const QString &pFile, tFile &pResult, QString &pError)
 {
     QFile file(pFile);
     if (!file.open(QIODevice::ReadOnly)) {
-        pError = file.errorString();
+        pError = pFile + QStringLiteral(": ") + file.errorString();
         return false;
     }
     QXmlStreamReader xml(&file);
@@ -46,32 +64,105 @@ bool Read(const QString &pFile, tCatalogue &pCatalogue, QString &pError)
         xml.readNext();
         if (!xml.isStartElement())
             continue;
-        if (xml.name() == QLatin1String("name")) {
+        if (xml.name() == QLatin1String("TS")) {
+            pResult.Language = xml.attributes().value(QLatin1String("language")).toString();
+            pResult.SourceLanguage = xml.attributes().value(QLatin1String("sourcelanguage")).toString();
+        } else if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
             QString source, comment;
             tEntry entry;
+            entry.Plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
             while (!(xml.isEndElement() && xml.name() == QLatin1String("message")) && !xml.atEnd()) {
                 xml.readNext();
                 if (!xml.isStartElement())
                     continue;
-                if (xml.name() == QLatin1String("source"))
+                if (xml.name() == QLatin1String("source")) {
                     source = xml.readElementText();
-                else if (xml.name() == QLatin1String("comment"))
+                } else if (xml.name() == QLatin1String("comment")) {
                     comment = xml.readElementText();
-                else if (xml.name() == QLatin1String("translation")) {
+                } else if (xml.name() == QLatin1String("translation")) {
                     entry.Type = xml.attributes().value(QLatin1String("type")).toString();
-                    entry.Translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                    if (!entry.Plural)
+                        entry.Translations << xml.readElementText();
+                } else if (xml.name() == QLatin1String("numerusform")) {
+                    entry.Translations << xml.readElementText();
                 }
             }
-            pCatalogue.insert(Key(context, source, comment), entry);
+            pResult.Messages.insert(Key(context, source, comment), entry);
         }
     }
     if (xml.hasError()) {
-        pError = xml.errorString();
+        pError = pFile + QStringLiteral(": ") + xml.errorString();
         return false;
     }
     return true;
+}
+
+// The placeholders of a text, sorted, each once: %1 … %99, %L1, %n, %Ln.
+QStringList Placeholders(const QString &pText)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%L?(?:[1-9][0-9]?|n)"));
+    QStringList found;
+    for (auto it = placeholder.globalMatch(pText); it.hasNext();) {
+        const QString one = it.next().captured();
+        if (!found.contains(one))
+            found << one;
+    }
+    found.sort();
+    return found;
+}
+
+// A text that may read the same as its German source: nothing left once the words the language keeps (its
+// glossary), the placeholders, numbers, units, names of the instruments, formats and programs and the marks between
+// them are taken out.
+bool MayStayGerman(const QString &pSource, const QStringList &pKept)
+{
+    static const QRegularExpression neutral(QStringLiteral(
+        "%L?(?:[1-9][0-9]?|n)|&(?=\\w)|[0-9]+|\\b(?:m?bar|[kMh]?Pa|psi|inHg|mmHg|mH2O|inH2O|kg|g|dm|m|l|k|°[CF]|K|ms|s|min|C|F|"
+        "h|Hz|V|mA|dB|ppm|SF6|USB|PDF|CSV|JSON|XML|SQLite|PostgreSQL|TLS|SHA-256|RFCOMM|GATT|BLE|COM|PIN|PUK|OK|ID|MAC|"
+        "VELK|VELK-QVT|VELK Produktion|Quvatra|Tesmo|Vorla|VorlaSF6|HTM[0-9]+|RXD-700-M|Bluetooth|Low Energy|xlsx|"
+        "http|https|www|yyyy|MM|dd|HH|hh|mm|nn|ss|zzz|ISO|UTC|A4|Letter)\\b|[\\s\\p{P}\\p{S}\\p{No}]"));
+    QString rest = pSource;
+    for (const QString &term : pKept)
+        rest.remove(QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(term) + QStringLiteral("\\b")));
+    rest.remove(neutral);
+    return rest.isEmpty();
+}
+
+// The terms of resources/translations/glossary/<code>.tsv ("German term<TAB>English term<TAB>term") the language
+// keeps as the German writes them ("Firmware", "Sensor" where the field says so).
+QStringList KeptTerms(const QString &pCode, QString &pError)
+{
+    QStringList kept;
+    QFile file(VelkTestPath(VELK_GLOSSARY_FOLDER) + QLatin1Char('/') + pCode + QStringLiteral(".tsv"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        pError = file.fileName() + QStringLiteral(": ") + file.errorString();
+        return kept;
+    }
+    int number = 0;
+    for (const QByteArray &raw : file.readAll().split('\n')) {
+        ++number;
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() != 3 || fields.contains(QString())) {
+            pError += QStringLiteral("%1:%2: not three fields\n").arg(file.fileName()).arg(number);
+            continue;
+        }
+        if (fields[0] == fields[2] && !kept.contains(fields[0]))
+            kept << fields[0];
+    }
+    // The longer first: "Firmware-Version" before "Firmware".
+    std::sort(kept.begin(), kept.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    return kept;
+}
+
+// The plural forms a language has in Qt's rules.
+int PluralForms(const QString &pCode)
+{
+    return pCode == u"ru" || pCode == u"pl" ? 3 : 2;
 }
 
 } // namespace
@@ -80,8 +171,11 @@ class TestTranslations : public QObject
 {
     Q_OBJECT
 
+    tCatalogue mExtracted;
+    QTemporaryDir mScratch;
+
 private slots:
-    void everyTextHasAFinishedEnglishTranslation()
+    void initTestCase()
     {
         QFile list(VelkTestPath(VELK_TRANSLATED_SOURCES));
         QVERIFY2(list.open(QIODevice::ReadOnly), qPrintable(list.fileName()));
@@ -91,10 +185,9 @@ private slots:
                 sources << QString::fromUtf8(line.trimmed());
         QVERIFY(!sources.isEmpty());
 
-        QTemporaryDir scratch;
-        QVERIFY(scratch.isValid());
-        const QString fresh = scratch.filePath(QStringLiteral("fresh.ts"));
-        QFile arguments(scratch.filePath(QStringLiteral("sources.lst")));
+        QVERIFY(mScratch.isValid());
+        const QString fresh = mScratch.filePath(QStringLiteral("fresh.ts"));
+        QFile arguments(mScratch.filePath(QStringLiteral("sources.lst")));
         QVERIFY(arguments.open(QIODevice::WriteOnly));
         arguments.write(sources.join(QLatin1Char('\n')).toUtf8());
         arguments.close();
@@ -102,29 +195,76 @@ private slots:
         lupdate.start(QStringLiteral(VELK_LUPDATE),
                       {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
                        QLatin1Char('@') + arguments.fileName(), QStringLiteral("-ts"), fresh});
-        QVERIFY(lupdate.waitForFinished(120000));
+        QVERIFY(lupdate.waitForFinished(300000));
         QVERIFY2(lupdate.exitCode() == 0, lupdate.readAllStandardError().constData());
-
-        tCatalogue extracted, committed;
+        tFile extracted;
         QString error;
         QVERIFY2(Read(fresh, extracted, error), qPrintable(error));
-        QVERIFY2(Read(VelkTestPath(VELK_TS_FILE), committed, error), qPrintable(error));
-        QVERIFY(!extracted.isEmpty());
+        mExtracted = extracted.Messages;
+        QVERIFY(!mExtracted.isEmpty());
+    }
 
-        QStringList missing;
-        for (auto it = extracted.cbegin(); it != extracted.cend(); ++it) {
-            const auto found = committed.constFind(it.key());
-            if (found == committed.cend() || !found->Type.isEmpty() || found->Translation.isEmpty())
+    // The languages the instruments speak besides German, the source.
+    void everyTextHasAFinishedTranslation_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char *code : {"en", "es", "fr", "it", "ru", "pl"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+
+    void everyTextHasAFinishedTranslation()
+    {
+        QFETCH(QString, code);
+        // Languages whose translation is still being written are named by the build (VELK_PENDING_LANGUAGES).
+        const QStringList pending = QStringLiteral(VELK_PENDING_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (pending.contains(code))
+            QSKIP("translation not finished yet: listed in VELK_PENDING_LANGUAGES (tests/CMakeLists.txt)");
+
+        tFile committed;
+        QString error;
+        QVERIFY2(Read(VelkTestPath(VELK_TS_FOLDER) + QStringLiteral("/velk-qvt_") + code + QStringLiteral(".ts"),
+                      committed, error), qPrintable(error));
+        QCOMPARE(committed.Language, code);
+        QCOMPARE(committed.SourceLanguage, QStringLiteral("de"));
+        const QStringList kept = KeptTerms(code, error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        QStringList missing, plurals, placeholders, untranslated;
+        for (auto it = mExtracted.cbegin(); it != mExtracted.cend(); ++it) {
+            const auto found = committed.Messages.constFind(it.key());
+            const QString source = Source(it.key());
+            if (found == committed.Messages.cend() || !found->Type.isEmpty() || found->Translations.isEmpty()
+                || found->Translations.contains(QString())) {
                 missing << Readable(it.key());
+                continue;
+            }
+            if (found->Plural && found->Translations.size() != PluralForms(code))
+                plurals << Readable(it.key()) + QStringLiteral(": %1 forms").arg(found->Translations.size());
+            for (const QString &translation : found->Translations) {
+                if (Placeholders(translation) != Placeholders(source))
+                    placeholders << Readable(it.key()) + QStringLiteral(" -> \"") + translation + QLatin1Char('"');
+                // Not in English: "Name", "Status", "Start" and the like are English words too.
+                if (translation == source && code != u"en" && !MayStayGerman(source, kept))
+                    untranslated << Readable(it.key());
+            }
         }
-        missing.sort();
-        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("without finished English translation (run the target "
+        for (QStringList *list : {&missing, &plurals, &placeholders, &untranslated})
+            list->sort();
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("without finished translation (build the target "
                                                               "velk_ui_common_lupdate and translate):\n")
                                                + missing.join(QLatin1Char('\n'))));
+        QVERIFY2(plurals.isEmpty(), qPrintable(QStringLiteral("plural forms not as the language has them:\n")
+                                               + plurals.join(QLatin1Char('\n'))));
+        QVERIFY2(placeholders.isEmpty(), qPrintable(QStringLiteral("placeholders other than the source's:\n")
+                                                    + placeholders.join(QLatin1Char('\n'))));
+        QVERIFY2(untranslated.isEmpty(),
+                 qPrintable(QStringLiteral("the German text unchanged (a word the language keeps belongs in its "
+                                           "glossary, German and term alike):\n")
+                            + untranslated.join(QLatin1Char('\n'))));
 
         QStringList stale;
-        for (auto it = committed.cbegin(); it != committed.cend(); ++it)
-            if (!extracted.contains(it.key()))
+        for (auto it = committed.Messages.cbegin(); it != committed.Messages.cend(); ++it)
+            if (!mExtracted.contains(it.key()))
                 stale << Readable(it.key());
         stale.sort();
         QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("in the translation but in no source:\n")
