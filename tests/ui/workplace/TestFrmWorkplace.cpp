@@ -118,6 +118,7 @@ void TestFrmWorkplace::trendBreaksAtGapsAndReadsEveryCurve()
     QCOMPARE(trend.CursorReadings()[1], QStringLiteral("1 low: -, 20,0000 °C"));
     QCOMPARE(trend.CursorReadings()[3], QStringLiteral("2 - 1: -"));
 
+    trend.SetCursor(std::nullopt);
     // Painted: the first instrument's pressure curve (its colour) has no pixel in the middle of its gap, the second's
     // runs through.
     QImage image(trend.size(), QImage::Format_RGB32);
