@@ -93,6 +93,7 @@ struct tJournalCheck
 //   adopt     a row stored before the journal began, taken on as it was found
 //   store, record, import   a log downloaded, recorded from the live values, imported from a file
 //   protocol  a PDF protocol kept
+//   reissue   a kept protocol handed out again (saved or printed): the kept file, byte for byte
 //   register  an entry of the equipment register written
 //   correct   a register entry corrected: a new row that names the one it corrects (Corrects)
 //   assign    a log assigned to a measuring point

@@ -19,6 +19,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+
 // Its own namespace: the command line is built as a unity build, beside the other commands' List, Show and Export.
 namespace RegisterCli {
 namespace {
@@ -101,6 +103,28 @@ QJsonObject PointJson(const tRegister &pRegister, const tMeasuringPoint &pPoint)
     return point;
 }
 
+// Every version of the site, object or point pRoot, oldest first: what each said, and what corrected it and why.
+template <class T> QJsonArray Versions(const QList<T> &pRows, qint64 pRoot)
+{
+    QJsonArray versions;
+    for (const T &row : pRows)
+        if (row.Row.Root == pRoot) {
+            QJsonObject version = Row(row.Row);
+            version.insert(QStringLiteral("name"), row.Name);
+            if constexpr (requires { row.Address; })
+                version.insert(QStringLiteral("address"), row.Address);
+            if constexpr (requires { row.NominalKg; }) {
+                version.insert(QStringLiteral("tag"), row.Tag);
+                version.insert(QStringLiteral("nominalKg"), row.NominalKg);
+                version.insert(QStringLiteral("ratedDensity"), row.RatedDensity);
+                version.insert(QStringLiteral("alarmDensity"), row.AlarmDensity);
+                version.insert(QStringLiteral("volumeLitres"), row.VolumeLitres);
+            }
+            versions.append(version);
+        }
+    return versions;
+}
+
 void List(tCliContext &pContext)
 {
     const tRegister reg = tEquipmentRegister(*tCliArchive::OpenForCommand(tArchiveAccess::Read)).Read();
@@ -125,11 +149,13 @@ void List(tCliContext &pContext)
                                        {QStringLiteral("kind"), object->Kind},
                                        {QStringLiteral("name"), object->Name},
                                        {QStringLiteral("totals"), Totals(reg.ObjectTotals(object->Row.Root))},
+                                       {QStringLiteral("versions"), Versions(reg.Objects, object->Row.Root)},
                                        {QStringLiteral("points"), points}});
         }
         sites.append(QJsonObject{{QStringLiteral("id"), site.Row.Root},
                                  {QStringLiteral("name"), site.Name},
                                  {QStringLiteral("address"), site.Address},
+                                 {QStringLiteral("versions"), Versions(reg.Sites, site.Row.Root)},
                                  {QStringLiteral("objects"), objects}});
     }
     if (pContext.Arguments().IsSet(QStringLiteral("json")))
@@ -189,6 +215,7 @@ void Show(tCliContext &pContext)
                               {QStringLiteral("alarmDate"), trend.AlarmDate ? QJsonValue(trend.AlarmDate->toString(Qt::ISODate))
                                                                             : QJsonValue()}});
     result.insert(QStringLiteral("logs"), logs);
+    result.insert(QStringLiteral("versions"), Versions(reg.Points, root));
     if (pContext.Arguments().IsSet(QStringLiteral("json"))) {
         Print(result);
         return;
@@ -236,6 +263,109 @@ tGasEntry GasFromOptions(const tCliArguments &pArguments, tGasEntry pEntry)
         if (pArguments.IsSet(QLatin1String(name)))
             *field = pArguments.Value(QLatin1String(name));
     return pEntry;
+}
+
+// The text options pNames given, into the fields they name; the others keep their values.
+void TextOptions(const tCliArguments &pArguments, const QList<std::pair<const char *, QString *>> &pFields)
+{
+    for (const auto &[name, field] : pFields)
+        if (pArguments.IsSet(QLatin1String(name)))
+            *field = pArguments.Value(QLatin1String(name));
+}
+
+void NumberOptions(const tCliArguments &pArguments, const QList<std::pair<const char *, double *>> &pFields)
+{
+    for (const auto &[name, field] : pFields)
+        if (const std::optional<double> number = Number(pArguments, QLatin1String(name)))
+            *field = *number;
+}
+
+tLeakCheck CheckFromOptions(const tCliArguments &pArguments, tLeakCheck pCheck)
+{
+    if (pArguments.IsSet(QStringLiteral("leaking")) && pArguments.IsSet(QStringLiteral("tight")))
+        throw eCliUsageError(QStringLiteral("--leaking and --tight: one or the other"));
+    pCheck.Date = DateOption(pArguments, pCheck.Date);
+    if (pArguments.IsSet(QStringLiteral("leaking")) || pArguments.IsSet(QStringLiteral("tight")))
+        pCheck.Tight = pArguments.IsSet(QStringLiteral("tight"));
+    if (pArguments.IsSet(QStringLiteral("rate")))
+        pCheck.RatePercentPerYear = Number(pArguments, QStringLiteral("rate"));
+    if (pArguments.IsSet(QStringLiteral("density")))
+        pCheck.Density = Number(pArguments, QStringLiteral("density"));
+    for (const auto &[name, field] : {std::pair{"protocol", &pCheck.ProtocolId}, std::pair{"log", &pCheck.LogId}})
+        if (const std::optional<double> id = Number(pArguments, QLatin1String(name))) {
+            if (*id < 0 || *id != std::floor(*id) || *id > 1e15)
+                throw eCliUsageError(QStringLiteral("--%1: \"%2\" is no entry of the archive")
+                                         .arg(QLatin1String(name), pArguments.Value(QLatin1String(name))));
+            *field = qint64(*id);
+        }
+    TextOptions(pArguments, {{"method", &pCheck.Method}, {"note", &pCheck.Note}});
+    return pCheck;
+}
+
+// "correct-site", "correct-object", "correct-point", "correct-gas", "correct-check": a new version of the entry,
+// with the options given and the rest as they were, naming the version it corrects and why. A site, an object and a
+// point are named by the number the register lists them by (their current version is corrected); gas entries and
+// leak checks by the entry's number, which must be its current version. The new version's key, and the entry's
+// number where it has one.
+void Correct(tCliContext &pContext, const QString &pAction)
+{
+    const tCliArguments &arguments = pContext.Arguments();
+    const bool json = arguments.IsSet(QStringLiteral("json"));
+    const qint64 id = IdWord(pContext, 1, QStringLiteral("register entry"));
+    const QString reason = arguments.Value(QStringLiteral("reason"));
+    const auto archive = tCliArchive::OpenForCommand(tArchiveAccess::Write);
+    tEquipmentRegister reg(*archive);
+    const tRegister books = reg.Read();
+    const auto corrected = [&](qint64 pVersion, qint64 pRoot) {
+        if (json)
+            Print(QJsonObject{{QStringLiteral("id"), pVersion}, {QStringLiteral("entry"), pRoot}});
+        else
+            tCliOutput::Fields({{QStringLiteral("Entry"), QString::number(pRoot)}, {QStringLiteral("Version"), QString::number(pVersion)}});
+    };
+    const auto missing = [&](const QString &pWhat) {
+        return eException(QStringLiteral("the register holds no current %1 %2").arg(pWhat).arg(id));
+    };
+    if (pAction == u"correct-site") {
+        const tRegisterSite *found = books.Site(id);
+        if (!found)
+            throw missing(QStringLiteral("site"));
+        tRegisterSite site = *found;
+        TextOptions(arguments, {{"name", &site.Name}, {"address", &site.Address}, {"note", &site.Note}});
+        return corrected(reg.Write(site, found->Row.Id, reason), id);
+    }
+    if (pAction == u"correct-object") {
+        const tRegisterObject *found = books.Object(id);
+        if (!found)
+            throw missing(QStringLiteral("object"));
+        tRegisterObject object = *found;
+        TextOptions(arguments, {{"name", &object.Name}, {"kind", &object.Kind}, {"note", &object.Note}});
+        return corrected(reg.Write(object, found->Row.Id, reason), id);
+    }
+    if (pAction == u"correct-point") {
+        const tMeasuringPoint *found = books.Point(id);
+        if (!found)
+            throw missing(QStringLiteral("measuring point"));
+        // Its gas entries and checks belong to what it is: a compartment stays a compartment, a line a line.
+        if (arguments.IsSet(QStringLiteral("kind")) && arguments.Value(QStringLiteral("kind")) != found->Kind)
+            throw eCliUsageError(QStringLiteral("register correct-point: the kind of a measuring point is not "
+                                                "corrected; delete it and add the point anew"));
+        tMeasuringPoint point = *found;
+        TextOptions(arguments, {{"name", &point.Name}, {"tag", &point.Tag}, {"gas", &point.Gas},
+                                {"material", &point.Material}, {"note", &point.Note}});
+        NumberOptions(arguments, {{"nominal-kg", &point.NominalKg}, {"rated-density", &point.RatedDensity},
+                                  {"alarm-density", &point.AlarmDensity}, {"volume", &point.VolumeLitres}});
+        return corrected(reg.Write(point, found->Row.Id, reason), id);
+    }
+    if (pAction == u"correct-gas") {
+        const auto found = std::find_if(books.Gas.cbegin(), books.Gas.cend(), [&](const tGasEntry &e) { return e.Row.Id == id; });
+        if (found == books.Gas.cend())
+            throw eException(QStringLiteral("the register holds no gas entry %1").arg(id));
+        return corrected(reg.Write(GasFromOptions(arguments, *found), id, reason), found->Row.Root);
+    }
+    const auto found = std::find_if(books.Checks.cbegin(), books.Checks.cend(), [&](const tLeakCheck &e) { return e.Row.Id == id; });
+    if (found == books.Checks.cend())
+        throw eException(QStringLiteral("the register holds no leak check %1").arg(id));
+    return corrected(reg.Write(CheckFromOptions(arguments, *found), id, reason), found->Row.Root);
 }
 
 void RunRegister(tCliContext &pContext)
@@ -294,27 +424,15 @@ void RunRegister(tCliContext &pContext)
         const auto archive = writer();
         return Added(tEquipmentRegister(*archive).Write(entry), json);
     }
-    if (action == u"correct-gas" && words == 2) {
-        const qint64 id = IdWord(pContext, 1, QStringLiteral("register entry"));
-        const auto archive = writer();
-        tEquipmentRegister reg(*archive);
-        const tRegister books = reg.Read();
-        const auto found = std::find_if(books.Gas.cbegin(), books.Gas.cend(), [&](const tGasEntry &e) { return e.Row.Id == id; });
-        if (found == books.Gas.cend())
-            throw eException(QStringLiteral("the register holds no gas entry %1").arg(id));
-        return Added(reg.Write(GasFromOptions(arguments, *found), id, arguments.Value(QStringLiteral("reason"))), json);
-    }
+    if (action.startsWith(QLatin1String("correct-")) && words == 2 &&
+        QStringList{"correct-site", "correct-object", "correct-point", "correct-gas", "correct-check"}.contains(action))
+        return Correct(pContext, action);
     if (action == u"leak-check" && words == 2) {
         tLeakCheck check;
         check.PointId = IdWord(pContext, 1, QStringLiteral("measuring point"));
-        check.Date = DateOption(arguments, QDate::currentDate());
-        check.Method = arguments.Value(QStringLiteral("method"));
-        check.Tight = !arguments.IsSet(QStringLiteral("leaking"));
-        check.RatePercentPerYear = Number(arguments, QStringLiteral("rate"));
-        check.Density = Number(arguments, QStringLiteral("density"));
-        check.ProtocolId = qint64(Number(arguments, QStringLiteral("protocol")).value_or(0));
-        check.LogId = qint64(Number(arguments, QStringLiteral("log")).value_or(0));
-        check.Note = arguments.Value(QStringLiteral("note"));
+        check = CheckFromOptions(arguments, check);
+        if (!arguments.IsSet(QStringLiteral("date")))
+            check.Date = QDate::currentDate();
         const auto archive = writer();
         return Added(tEquipmentRegister(*archive).Write(check), json);
     }
@@ -352,8 +470,9 @@ void RunRegister(tCliContext &pContext)
         return;
     }
     throw eCliUsageError(QStringLiteral("register: list, show POINT, add-site NAME, add-object SITE NAME, add-point "
-                                        "OBJECT NAME, add-gas POINT, recover-gas POINT, correct-gas ENTRY, leak-check "
-                                        "POINT, assign LOG [POINT], delete TABLE ID or export [OBJECT...]"));
+                                        "OBJECT NAME, add-gas POINT, recover-gas POINT, leak-check POINT, correct-site SITE, "
+                                        "correct-object OBJECT, correct-point POINT, correct-gas ENTRY, correct-check "
+                                        "ENTRY, assign LOG [POINT], delete TABLE ID or export [OBJECT...]"));
 }
 
 void Export(tCliContext &pContext)
@@ -412,8 +531,9 @@ QList<tCliCommand> RegisterCommands()
     tCliCommand reg;
     reg.Name = QStringLiteral("register");
     reg.Arguments = QStringLiteral("list|show POINT|add-site NAME|add-object SITE NAME|add-point OBJECT NAME|add-gas "
-                                   "POINT|recover-gas POINT|correct-gas ENTRY|leak-check POINT|assign LOG [POINT]|delete "
-                                   "TABLE ID|export [OBJECT...]");
+                                   "POINT|recover-gas POINT|leak-check POINT|correct-site SITE|correct-object "
+                                   "OBJECT|correct-point POINT|correct-gas ENTRY|correct-check ENTRY|assign LOG "
+                                   "[POINT]|delete TABLE ID|export [OBJECT...]");
     reg.Summary = QStringLiteral("the equipment register: sites, objects, measuring points, SF6 gas added and "
                                  "recovered, leak checks, and its record sheet for the authority");
     reg.Details = QStringLiteral(
@@ -423,14 +543,17 @@ QList<tCliCommand> RegisterCommands()
         "of gas (--kg, --date, --cylinder, --company, --certificate), \"leak-check\" a check (--date, --method,\n"
         "--leaking, --rate %/year, --density, --protocol ID, --log ID), \"assign LOG [POINT]\" a log of the archive\n"
         "to its point (without POINT: the point whose tag the log carries). Nothing is changed in place:\n"
-        "\"correct-gas ENTRY --reason TEXT\" writes a new entry that names the one it corrects (options not given\n"
-        "keep their values), \"delete TABLE ID --yes --reason TEXT\" hides an entry (tables sites, objects, points,\n"
+        "\"correct-site SITE\", \"correct-object OBJECT\", \"correct-point POINT\" (the numbers \"list\" gives),\n"
+        "\"correct-gas ENTRY\" and \"correct-check ENTRY\" (the entries' numbers \"show\" gives) with --reason TEXT\n"
+        "write a new version that names the one it corrects (--name and the options of the entry's kind; options\n"
+        "not given keep their values), \"delete TABLE ID --yes --reason TEXT\" hides an entry (tables sites, objects, points,\n"
         "gas, leak_checks; within five years also --within-retention); the journal records every act. \"show\"\n"
         "gives a point's entries, totals, the leak rate's trend and the day it would reach its alarm density.\n"
         "\"export [OBJECT...] --pdf FILE --csv FILE\" writes the record sheet of the objects named (or of all) with\n"
         "the journal's last entry and its SHA-256 at its end. Numbers take \"0.2\" and \"0,2\" alike.");
     reg.Options = QList<tCliOption>{
         {QStringLiteral("json"), {}, QStringLiteral("one JSON value instead of text")},
+        {QStringLiteral("name"), QStringLiteral("NAME"), QStringLiteral("correct-site, -object, -point: the new name")},
         {QStringLiteral("address"), QStringLiteral("TEXT"), QStringLiteral("add-site: the site's address")},
         {QStringLiteral("kind"), QStringLiteral("KIND"),
          QStringLiteral("add-object: bay, gas-line, water-main (bay); add-point: sf6 or line (sf6)")},
@@ -448,12 +571,13 @@ QList<tCliCommand> RegisterCommands()
         {QStringLiteral("certificate"), QStringLiteral("TEXT"), QStringLiteral("the company's certificate")},
         {QStringLiteral("method"), QStringLiteral("TEXT"), QStringLiteral("leak-check: the method")},
         {QStringLiteral("leaking"), {}, QStringLiteral("leak-check: the result was a leak")},
+        {QStringLiteral("tight"), {}, QStringLiteral("correct-check: the result was tight after all")},
         {QStringLiteral("rate"), QStringLiteral("P"), QStringLiteral("leak-check: leak rate, % of the charge a year")},
         {QStringLiteral("density"), QStringLiteral("KG/M3"), QStringLiteral("leak-check: density measured at 20 °C")},
         {QStringLiteral("protocol"), QStringLiteral("ID"), QStringLiteral("leak-check: the archive's protocol")},
         {QStringLiteral("log"), QStringLiteral("ID"), QStringLiteral("leak-check: the archive's log")},
         {QStringLiteral("note"), QStringLiteral("TEXT"), QStringLiteral("a note")},
-        {QStringLiteral("reason"), QStringLiteral("TEXT"), QStringLiteral("correct-gas, delete: why (required)")},
+        {QStringLiteral("reason"), QStringLiteral("TEXT"), QStringLiteral("correct-…, delete: why (required)")},
         {QStringLiteral("yes"), {}, QStringLiteral("delete: really delete (required)")},
         {QStringLiteral("within-retention"), {},
          QStringLiteral("delete: confirm again for an entry less than five years old")},

@@ -70,25 +70,67 @@ double Fraction(qint64 pValue, int pDigits)
     return double(pValue) / std::pow(10.0, pDigits);
 }
 
+// The zone a date and time ends with, as ISO 8601 writes it ("Z", "+01:00", "-0500", "+01"): its length, 0 where it
+// ends with none, -1 where what it ends with is no zone.
+qsizetype ZoneLength(QStringView pText)
+{
+    if (pText.endsWith(u'Z') || pText.endsWith(u'z'))
+        return 1;
+    const auto digits = [&](qsizetype pAt, qsizetype pCount) {
+        for (qsizetype i = pAt; i < pAt + pCount; ++i)
+            if (!pText[i].isDigit())
+                return false;
+        return true;
+    };
+    const auto sign = [&](qsizetype pAt) { return pAt >= 0 && (pText[pAt] == u'+' || pText[pAt] == u'-'); };
+    const qsizetype size = pText.size();
+    qsizetype length = 0;
+    if (sign(size - 6) && pText[size - 3] == u':' && digits(size - 5, 2) && digits(size - 2, 2))
+        length = 6;
+    else if (sign(size - 5) && digits(size - 4, 4))
+        length = 5;
+    else if (sign(size - 3) && digits(size - 2, 2))
+        length = 3;
+    else
+        return 0;
+    const QStringView zone = pText.right(length);
+    const int hours = zone.mid(1, 2).toInt();
+    const int minutes = length == 3 ? 0 : zone.right(2).toInt();
+    return hours <= 14 && minutes < 60 ? length : -1;
+}
+
 std::optional<tTime> ParseTime(QStringView pText)
 {
-    const QStringView text = pText.trimmed();
+    QStringView text = pText.trimmed();
     if (text.isEmpty())
         return std::nullopt;
+    // A date and time with the zone's offset (the program's own CSV with ISO times writes the offset the computer
+    // had): the wall clock as written counts, which is what the logger's clock read; the offset is not applied, so
+    // a log's times come back as they went out, across a change to or from summer time too.
+    bool zoned = false;
+    if (text.size() > 19) {
+        const qsizetype zone = ZoneLength(text);
+        if (zone < 0)
+            return std::nullopt;
+        if (zone > 0) {
+            text.chop(zone);
+            zoned = true;
+        }
+    }
     // Seconds since the start: a plain number.
     {
         QString number = text.toString();
         number.replace(QLatin1Char(','), QLatin1Char('.'));
         bool ok = false;
         const double seconds = QLocale::c().toDouble(number, &ok);
-        if (ok && std::isfinite(seconds) && seconds >= 0)
+        if (ok && std::isfinite(seconds) && seconds >= 0 && !zoned)
             return tTime{tTimeKind::Seconds, seconds};
     }
     tNumbers n;
     if (!Split(text, n))
         return std::nullopt;
     // h:mm:ss[.zzz] since the start (the hours go on past a day).
-    if (n.Count >= 3 && n.Count <= 4 && n.Separators[0] == u':' && n.Separators[1] == u':' && n.Values[1] < 60 &&
+    if (!zoned && n.Count >= 3 && n.Count <= 4 && n.Separators[0] == u':' && n.Separators[1] == u':' && n.Values[1] < 60 &&
         n.Values[2] < 60) {
         double seconds = double(n.Values[0]) * 3600 + double(n.Values[1]) * 60 + double(n.Values[2]);
         if (n.Count == 4)
@@ -300,8 +342,8 @@ tRawLog tLogImport::Read(const QByteArray &pBytes, const QString &pFileName, con
             fail(number, tr("Zeit und Druck erwartet, durch „%1“ getrennt").arg(separator == u'\t' ? QStringLiteral("Tab") : QString(separator)));
         const std::optional<tTime> time = ParseTime(fields.at(0));
         if (!time)
-            fail(number, tr("„%1“ ist keine Zeit (JJJJ-MM-TT hh:mm:ss, TT.MM.JJJJ hh:mm:ss, h:mm:ss oder Sekunden; "
-                            "ohne Zeitzone)").arg(fields.at(0).trimmed().toString()));
+            fail(number, tr("„%1“ ist keine Zeit (JJJJ-MM-TT hh:mm:ss, auch mit Zeitzone, TT.MM.JJJJ hh:mm:ss, "
+                            "h:mm:ss oder Sekunden)").arg(fields.at(0).trimmed().toString()));
         // Seconds and h:mm:ss both count from the start.
         const bool relative = time->Kind != tTimeKind::Date;
         if (kind && (*kind == tTimeKind::Date) == relative)

@@ -13,9 +13,12 @@
 //   - a plain "time;pressure[;temperature]" file, with or without a header line, separated by ";", a tab or ",",
 //     times as ISO dates (2025-03-01T08:00:00, also with a blank and milliseconds), as dd.mm.yyyy hh:mm:ss, as
 //     h:mm:ss since the start or as seconds since the start; numbers with a decimal point or comma.
-// The pressure unit is the one given, else the header's; a file whose unit is not known is refused. A time with a
-// zone is refused: a log's times are the logger's wall clock. The log keeps the file's name and its SHA-256, which
-// every protocol made from it shows.
+// Either kind in UTF-8 (with or without a byte-order mark) or in a western code page. The pressure unit is the one
+// given, else the header's; a file whose unit is not known is refused. A date and time may end with its zone's
+// offset ("+01:00", "Z"), as the program's CSV with ISO times writes it: a log's times are the logger's wall clock,
+// so the clock as written is taken and the offset is not applied (a log comes back as it went out, across a change
+// to or from summer time too). The log keeps the file's name and its SHA-256, which every protocol made from it
+// shows.
 class tLogImport
 {
     Q_DECLARE_TR_FUNCTIONS(tLogImport)

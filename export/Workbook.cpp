@@ -73,16 +73,25 @@ QByteArray ClosingTag(const QByteArray &pHead)
     return {};
 }
 
+
+
+} // namespace
+
 // The library writes numbers with the C library's printf, which takes the decimal separator of the locale: in a
 // German session "1,5", which no spreadsheet reads as a number. Every call into the library runs with the C
 // locale's numbers on the calling thread alone (the rest of the program, and other threads, keep theirs).
-class tCNumbers
+// Nested, only the outermost switches: a batch of cells (tWorkbook::tBatch) switches once for all of them.
+class tWorkbookCNumbers
 {
 public:
-    tCNumbers() : mPrevious(::uselocale(CLocale())) {}
-    ~tCNumbers() { ::uselocale(mPrevious); }
-    tCNumbers(const tCNumbers &) = delete;
-    tCNumbers &operator=(const tCNumbers &) = delete;
+    tWorkbookCNumbers() : mPrevious(sDepth++ == 0 ? ::uselocale(CLocale()) : locale_t(nullptr)) {}
+    ~tWorkbookCNumbers()
+    {
+        if (--sDepth == 0)
+            ::uselocale(mPrevious);
+    }
+    tWorkbookCNumbers(const tWorkbookCNumbers &) = delete;
+    tWorkbookCNumbers &operator=(const tWorkbookCNumbers &) = delete;
 
 private:
     static locale_t CLocale()
@@ -90,14 +99,19 @@ private:
         static const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
         return c;
     }
+    static thread_local int sDepth;
     locale_t mPrevious;
 };
+thread_local int tWorkbookCNumbers::sDepth = 0;
 
-} // namespace
+
+tWorkbook::tBatch::tBatch() : mNumbers(std::make_unique<tWorkbookCNumbers>()) {}
+
+tWorkbook::tBatch::~tBatch() = default;
 
 tWorkbook::tWorkbook(const QString &pFileName) : mFileName(pFileName)
 {
-    const tCNumbers numbers;
+    const tWorkbookCNumbers numbers;
     mFile = std::make_unique<tOutputFile>(pFileName);
     mPath = mFile->LibraryPath();
     try {
@@ -152,7 +166,7 @@ tWorkbook::~tWorkbook() { Discard(); }
 
 void tWorkbook::Discard() noexcept
 {
-    const tCNumbers numbers;
+    const tWorkbookCNumbers numbers;
     if (mBook) {
         // Given up: nothing is put together. The rows' files go with their handles.
         for (lxw_worksheet *sheet : mSheets) {
@@ -179,7 +193,7 @@ void tWorkbook::Fail(const QString &pReason, int pErrno)
 
 int tWorkbook::AddSheet(const QString &pName)
 {
-    const tCNumbers numbers;
+    const tWorkbookCNumbers numbers;
     if (!mBook)
         Fail(QCoreApplication::translate("tWorkbook", "Sie ist schon abgeschlossen."));
     const QString base = ValidSheetName(pName);
@@ -219,7 +233,7 @@ lxw_worksheet *tWorkbook::Sheet(int pSheet) const
 
 void tWorkbook::Number(int pSheet, qint64 pRow, int pColumn, double pValue, tStyle pStyle)
 {
-    const tCNumbers numbers;
+    const tWorkbookCNumbers numbers;
     const lxw_error error = worksheet_write_number(Sheet(pSheet), lxw_row_t(pRow), lxw_col_t(pColumn), pValue,
                                                    Format(pStyle));
     if (error != LXW_NO_ERROR)
@@ -228,7 +242,7 @@ void tWorkbook::Number(int pSheet, qint64 pRow, int pColumn, double pValue, tSty
 
 void tWorkbook::Text(int pSheet, qint64 pRow, int pColumn, const QString &pText, tStyle pStyle)
 {
-    const tCNumbers numbers;
+    const tWorkbookCNumbers numbers;
     const lxw_error error = worksheet_write_string(Sheet(pSheet), lxw_row_t(pRow), lxw_col_t(pColumn),
                                                    pText.toUtf8().constData(), Format(pStyle));
     if (error != LXW_NO_ERROR)
@@ -237,25 +251,25 @@ void tWorkbook::Text(int pSheet, qint64 pRow, int pColumn, const QString &pText,
 
 void tWorkbook::SetWidth(int pSheet, int pColumn, double pWidth)
 {
-    const tCNumbers numbers;
+    const tWorkbookCNumbers numbers;
     worksheet_set_column(Sheet(pSheet), lxw_col_t(pColumn), lxw_col_t(pColumn), pWidth, nullptr);
 }
 
 void tWorkbook::FreezeTitle(int pSheet, int pColumns)
 {
-    const tCNumbers numbers;
+    const tWorkbookCNumbers numbers;
     worksheet_freeze_panes(Sheet(pSheet), 1, lxw_col_t(pColumns));
 }
 
 void tWorkbook::Filter(int pSheet, qint64 pLastRow, int pLastColumn)
 {
-    const tCNumbers numbers;
+    const tWorkbookCNumbers numbers;
     worksheet_autofilter(Sheet(pSheet), 0, 0, lxw_row_t(pLastRow), lxw_col_t(pLastColumn));
 }
 
 void tWorkbook::Commit()
 {
-    const tCNumbers numbers;
+    const tWorkbookCNumbers numbers;
     if (!mBook)
         Fail(QCoreApplication::translate("tWorkbook", "Sie ist schon abgeschlossen."));
     // The library writes each sheet's rows into a file of its own and does not look whether they went there: a

@@ -8,6 +8,7 @@
 #include <vector>
 
 class tOutputFile;
+class tWorkbookCNumbers;
 struct lxw_workbook;
 struct lxw_worksheet;
 struct lxw_format;
@@ -55,6 +56,20 @@ public:
     int AddSheet(const QString &pName);
     QString SheetName(int pSheet) const;
     int SheetCount() const { return int(mSheets.size()); }
+
+    // Cells written while a batch lives on this thread share the library's switch of the number locale (each call
+    // switches for itself otherwise): a sheet's many rows are one batch each, or a few.
+    class tBatch
+    {
+    public:
+        tBatch();
+        ~tBatch();
+        tBatch(const tBatch &) = delete;
+        tBatch &operator=(const tBatch &) = delete;
+
+    private:
+        std::unique_ptr<tWorkbookCNumbers> mNumbers;
+    };
 
     // Cells, row by row from the top of each sheet. Raises eException when the library refuses one.
     void Number(int pSheet, qint64 pRow, int pColumn, double pValue, tStyle pStyle = tStyle::Number);

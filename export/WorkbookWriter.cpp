@@ -123,21 +123,26 @@ void tWorkbookWriter::Add(const tLogHeaderInfo &pHeader, const tLogValueLists &p
     for (qsizetype first = 0; first < rows; first += qsizetype(std::size(times))) {
         const qsizetype block = std::min(qsizetype(std::size(times)), rows - first);
         pLists.mMesswertlisteZeit.Read(first, block, times);
-        for (qsizetype k = 0; k < block; ++k) {
-            const qsizetype index = first + k;
-            QString note;
-            for (int n = 0; n < count; ++n) {
-                if (errors[n].At(index)) {
-                    row[n] = std::numeric_limits<double>::quiet_NaN();
-                    note += (note.isEmpty() ? QStringLiteral("error reading: ") : QStringLiteral(", ")) + names[n];
-                } else {
-                    row[n] = double((*numbers[n])[index]);
+        {
+            // The block's cells switch the library's number locale once (the progress's receiver keeps its own).
+            const tWorkbook::tBatch batch;
+            for (qsizetype k = 0; k < block; ++k) {
+                const qsizetype index = first + k;
+                QString note;
+                for (int n = 0; n < count; ++n) {
+                    if (errors[n].At(index)) {
+                        row[n] = std::numeric_limits<double>::quiet_NaN();
+                        note += (note.isEmpty() ? QStringLiteral("error reading: ") : QStringLiteral(", ")) + names[n];
+                    } else {
+                        row[n] = double((*numbers[n])[index]);
+                    }
                 }
+                values.Add(pLists.DateTimeOf(times[k]), times[k], row, note);
             }
-            values.Add(pLists.DateTimeOf(times[k]), times[k], row, note);
-            if (pProgress && (index + 1) % cBlock == 0)
-                pProgress(index + 1, rows);
         }
+        // A block is 1,024 rows: every 8th ends on a step of the progress.
+        if (pProgress && (first + block) % cBlock == 0)
+            pProgress(first + block, rows);
     }
     values.Finish();
     if (pProgress)

@@ -68,10 +68,26 @@ tKeptProtocol tKeptProtocols::Keep(tLogArchive &pArchive, const tProtocolData &p
                 kept.Pdf = pdf;
                 kept.Sha256 = digest;
                 kept.MadeAt = QDateTime::fromString(same.value(4).toString(), Qt::ISODateWithMs);
-                return;
+                break;
             }
         }
         same.finish();
+        const QString name = pFileName.isEmpty() ? QStringLiteral("") : pFileName.left(500);
+        const QString handedOut = name.isEmpty() ? QStringLiteral(", printed") : QStringLiteral(", file ") + name;
+        if (kept.MadeBefore) {
+            // Handed out again: the kept file byte for byte, and the journal says when, to whom and as what.
+            tJournalEntry journal;
+            journal.Act = QStringLiteral("reissue");
+            journal.Subject = table.Name();
+            journal.SubjectId = kept.Id;
+            journal.What = QStringLiteral("protocol %1 of log %2 (%3 %4) handed out again%5, the kept file SHA-256 %6")
+                               .arg(kept.Id)
+                               .arg(pData.ArchiveId)
+                               .arg(pData.Instrument.Model, pData.Instrument.Serial, handedOut,
+                                    QString::fromLatin1(kept.Sha256));
+            tArchiveJournal::Append(pTransaction, journal);
+            return;
+        }
         // A new protocol replaces the newest one of the same log.
         QSqlQuery newest = pTransaction.Run(
             QStringLiteral("SELECT max(id) FROM protocols WHERE log_id = ? AND %1").arg(visible), {pData.ArchiveId});
@@ -81,14 +97,13 @@ tKeptProtocol tKeptProtocols::Keep(tLogArchive &pArchive, const tProtocolData &p
         kept.Pdf = pPdf;
         kept.Sha256 = QCryptographicHash::hash(pPdf, QCryptographicHash::Sha256).toHex();
         kept.MadeAt = (pData.Created.isValid() ? pData.Created : QDateTime::currentDateTime()).toUTC();
-        const QString name = pFileName.isEmpty() ? QStringLiteral("") : pFileName.left(500);
         tJournalEntry journal;
         journal.Act = QStringLiteral("protocol");
         journal.Corrects = kept.Replaces;
         journal.What = QStringLiteral("protocol of log %1 (%2 %3)%4%5")
                            .arg(pData.ArchiveId)
                            .arg(pData.Instrument.Model, pData.Instrument.Serial)
-                           .arg(name.isEmpty() ? QStringLiteral(", printed") : QStringLiteral(", file ") + name)
+                           .arg(handedOut)
                            .arg(kept.Replaces > 0 ? QStringLiteral(", replaces protocol %1").arg(kept.Replaces)
                                                   : QString());
         kept.Id = pTransaction.Insert(table,

@@ -24,8 +24,9 @@ struct tKeptProtocol
 
 // The archive keeps every PDF protocol of an archived log with its digest. A protocol made again that says the same
 // (the log, the period and its figures, the parties, the options, the language and the program's version: all but
-// the moment it is made) is the file kept before, byte for byte; one that says something else is kept as a new entry
-// that names the one it replaces, the newest of the same log.
+// the moment it is made) is the file kept before, byte for byte, and the journal records that it was handed out
+// again; one that says something else is kept as a new entry that names the one it replaces, the newest of the same
+// log.
 class tKeptProtocols
 {
     Q_DECLARE_TR_FUNCTIONS(tKeptProtocols)
@@ -35,7 +36,7 @@ public:
     static QByteArray Key(const tProtocolData &pData);
 
     // Keeps pPdf, made from pData (a log of the archive: pData.ArchiveId), in pArchive, unless the same protocol is
-    // kept already and still matches its digest; journals it. pFileName: the file's name without its folder, empty
+    // kept already and still matches its digest; journals either. pFileName: the file's name without its folder, empty
     // for a printed protocol. Raises eArchiveError.
     static tKeptProtocol Keep(tLogArchive &pArchive, const tProtocolData &pData, const QByteArray &pPdf,
                               const QString &pFileName);

@@ -29,7 +29,8 @@ packages=(
   poppler-utils fonts-dejavu-core
   # German and English number formats in the tests
   locales
-  # firmware images written at build time (scripts/make_firmware.py); German texts of Qt's standard dialogs
+  # firmware images written at build time (scripts/make_firmware.py); the texts of Qt's standard dialogs in every
+  # language of the program (qtbase_<code>.qm)
   python3 qt6-translations-l10n
   # the Debian package (CPack: dpkg-shlibdeps, xz) and its checks in the tests: desktop entry, AppStream data,
   # manual pages, lintian, bash completion

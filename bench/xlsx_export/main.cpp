@@ -15,15 +15,27 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <random>
 #include <sys/resource.h>
+#include <thread>
 
 namespace
 {
+// The machine's load as the kernel averages it over 1, 5 and 15 minutes, and its processors: figures of a loaded
+// machine read differently.
+QString Load()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    const QByteArray load = file.open(QIODevice::ReadOnly) ? file.readLine().trimmed() : QByteArray("unknown");
+    return QStringLiteral("load %1 on %2 processors").arg(QString::fromLatin1(load.left(load.lastIndexOf(' '))))
+        .arg(std::thread::hardware_concurrency());
+}
+
 double ProcessCpu()
 {
     rusage usage{};
@@ -79,6 +91,7 @@ int main(int argc, char **argv)
     std::printf("log: %lld values with dates, pressure and temperature; lists %.1f MB (process +%.1f MiB)\n",
                 (long long)values, double(lists.MemoryBytes()) / 1e6, (rssLists - rssStart) / 1024.0);
 
+    std::printf("before: %s\n", qPrintable(Load()));
     const QLocale german(QLocale::German, QLocale::Germany);
     const tCsvExportSettings settings = tCsvExportSettings::Defaults(german);
     const QString xlsx = QDir(folder).filePath("log.xlsx"), csv = QDir(folder).filePath("log.csv");
@@ -104,5 +117,6 @@ int main(int argc, char **argv)
                               : "not measurable here");
         }
     }
+    std::printf("after: %s\n", qPrintable(Load()));
     return 0;
 }

@@ -3434,8 +3434,8 @@ Do you want to replace it?</translation>
         <translation>time and pressure expected, separated by &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>„%1“ ist keine Zeit (JJJJ-MM-TT hh:mm:ss, TT.MM.JJJJ hh:mm:ss, h:mm:ss oder Sekunden; ohne Zeitzone)</source>
-        <translation>&quot;%1&quot; is no time (YYYY-MM-DD hh:mm:ss, DD.MM.YYYY hh:mm:ss, h:mm:ss or seconds; without a time zone)</translation>
+        <source>„%1“ ist keine Zeit (JJJJ-MM-TT hh:mm:ss, auch mit Zeitzone, TT.MM.JJJJ hh:mm:ss, h:mm:ss oder Sekunden)</source>
+        <translation>&quot;%1&quot; is no time (YYYY-MM-DD hh:mm:ss, also with a time zone, DD.MM.YYYY hh:mm:ss, h:mm:ss or seconds)</translation>
     </message>
     <message>
         <source>die Zeit ist anders geschrieben als in der ersten Zeile</source>

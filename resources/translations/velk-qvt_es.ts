@@ -3434,8 +3434,8 @@ Soll die Datei ersetzt werden?</source>
         <translation>se esperan tiempo y presión, separados por «%1»</translation>
     </message>
     <message>
-        <source>„%1“ ist keine Zeit (JJJJ-MM-TT hh:mm:ss, TT.MM.JJJJ hh:mm:ss, h:mm:ss oder Sekunden; ohne Zeitzone)</source>
-        <translation>«%1» no es un tiempo (AAAA-MM-DD hh:mm:ss, DD.MM.AAAA hh:mm:ss, h:mm:ss o segundos; sin zona horaria)</translation>
+        <source>„%1“ ist keine Zeit (JJJJ-MM-TT hh:mm:ss, auch mit Zeitzone, TT.MM.JJJJ hh:mm:ss, h:mm:ss oder Sekunden)</source>
+        <translation>«%1» no es un tiempo (AAAA-MM-DD hh:mm:ss, también con zona horaria, DD.MM.AAAA hh:mm:ss, h:mm:ss o segundos)</translation>
     </message>
     <message>
         <source>die Zeit ist anders geschrieben als in der ersten Zeile</source>

@@ -3265,8 +3265,8 @@ Remplacer le fichier ?</translation>
         <translation>temps et pression attendus, séparés par « %1 »</translation>
     </message>
     <message>
-        <source>„%1“ ist keine Zeit (JJJJ-MM-TT hh:mm:ss, TT.MM.JJJJ hh:mm:ss, h:mm:ss oder Sekunden; ohne Zeitzone)</source>
-        <translation>« %1 » n&apos;est pas une heure (AAAA-MM-JJ hh:mm:ss, JJ.MM.AAAA hh:mm:ss, h:mm:ss ou secondes ; sans fuseau horaire)</translation>
+        <source>„%1“ ist keine Zeit (JJJJ-MM-TT hh:mm:ss, auch mit Zeitzone, TT.MM.JJJJ hh:mm:ss, h:mm:ss oder Sekunden)</source>
+        <translation>« %1 » n&apos;est pas une heure (AAAA-MM-JJ hh:mm:ss, aussi avec fuseau horaire, JJ.MM.AAAA hh:mm:ss, h:mm:ss ou secondes)</translation>
     </message>
     <message>
         <source>die Zeit ist anders geschrieben als in der ersten Zeile</source>

@@ -3265,8 +3265,8 @@ Sostituire il file?</translation>
         <translation>attesi tempo e pressione, separati da “%1”</translation>
     </message>
     <message>
-        <source>„%1“ ist keine Zeit (JJJJ-MM-TT hh:mm:ss, TT.MM.JJJJ hh:mm:ss, h:mm:ss oder Sekunden; ohne Zeitzone)</source>
-        <translation>“%1” non è un&apos;ora (AAAA-MM-GG hh:mm:ss, GG.MM.AAAA hh:mm:ss, h:mm:ss o secondi; senza fuso orario)</translation>
+        <source>„%1“ ist keine Zeit (JJJJ-MM-TT hh:mm:ss, auch mit Zeitzone, TT.MM.JJJJ hh:mm:ss, h:mm:ss oder Sekunden)</source>
+        <translation>“%1” non è un&apos;ora (AAAA-MM-GG hh:mm:ss, anche con fuso orario, GG.MM.AAAA hh:mm:ss, h:mm:ss o secondi)</translation>
     </message>
     <message>
         <source>die Zeit ist anders geschrieben als in der ersten Zeile</source>

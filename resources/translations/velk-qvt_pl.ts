@@ -3268,8 +3268,8 @@ Zastąpić plik?</translation>
         <translation>oczekiwano czasu i ciśnienia rozdzielonych znakiem „%1”</translation>
     </message>
     <message>
-        <source>„%1“ ist keine Zeit (JJJJ-MM-TT hh:mm:ss, TT.MM.JJJJ hh:mm:ss, h:mm:ss oder Sekunden; ohne Zeitzone)</source>
-        <translation>„%1” nie jest czasem (RRRR-MM-DD hh:mm:ss, DD.MM.RRRR hh:mm:ss, h:mm:ss lub sekundy; bez strefy czasowej)</translation>
+        <source>„%1“ ist keine Zeit (JJJJ-MM-TT hh:mm:ss, auch mit Zeitzone, TT.MM.JJJJ hh:mm:ss, h:mm:ss oder Sekunden)</source>
+        <translation>„%1” nie jest czasem (RRRR-MM-DD hh:mm:ss, także ze strefą czasową, DD.MM.RRRR hh:mm:ss, h:mm:ss lub sekundy)</translation>
     </message>
     <message>
         <source>die Zeit ist anders geschrieben als in der ersten Zeile</source>

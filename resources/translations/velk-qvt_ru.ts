@@ -3268,8 +3268,8 @@ Soll die Datei ersetzt werden?</source>
         <translation>ожидаются время и давление, разделённые «%1»</translation>
     </message>
     <message>
-        <source>„%1“ ist keine Zeit (JJJJ-MM-TT hh:mm:ss, TT.MM.JJJJ hh:mm:ss, h:mm:ss oder Sekunden; ohne Zeitzone)</source>
-        <translation>«%1» — не время (ГГГГ-ММ-ДД чч:мм:сс, ДД.ММ.ГГГГ чч:мм:сс, ч:мм:сс или секунды; без часового пояса)</translation>
+        <source>„%1“ ist keine Zeit (JJJJ-MM-TT hh:mm:ss, auch mit Zeitzone, TT.MM.JJJJ hh:mm:ss, h:mm:ss oder Sekunden)</source>
+        <translation>«%1» — не время (ГГГГ-ММ-ДД чч:мм:сс, также с часовым поясом, ДД.ММ.ГГГГ чч:мм:сс, ч:мм:сс или секунды)</translation>
     </message>
     <message>
         <source>die Zeit ist anders geschrieben als in der ersten Zeile</source>

@@ -170,8 +170,11 @@ private slots:
         QTest::newRow("time going back")
             << QByteArray("time;p [bar]\n2025-03-01T08:00:10;1\n2025-03-01T08:00:05;1\n") << QStringList{} << 1
             << "f.csv, line 3: the time goes back";
-        QTest::newRow("a time with a zone") << QByteArray("time;p [bar]\n2025-03-01T08:00:00Z;1\n") << QStringList{} << 1
-                                            << "f.csv, line 2: \"2025-03-01T08:00:00Z\" is no time";
+        QTest::newRow("an offset no zone has")
+            << QByteArray("time;p [bar]\n2025-03-01T08:00:00+25:00;1\n") << QStringList{} << 1
+            << "f.csv, line 2: \"2025-03-01T08:00:00+25:00\" is no time";
+        QTest::newRow("an offset after seconds") << QByteArray("time;p [bar]\n10+01:00;1\n") << QStringList{} << 1
+                                                << "f.csv, line 2: \"10+01:00\" is no time";
         QTest::newRow("times of two kinds") << QByteArray("time;p [bar]\n2025-03-01T08:00:00;1\n5;1\n") << QStringList{}
                                             << 1 << "f.csv, line 3: the time is written differently";
         QTest::newRow("no number") << QByteArray("time;p [bar]\n0;1\n5;one\n") << QStringList{} << 1
@@ -197,24 +200,55 @@ private slots:
                         .count(u'\n') <= 1);
     }
 
-    // The program's own CSV goes back in as it came out.
+    // The program's own CSV goes back in as it came out, in each of its encodings and time styles: the same log,
+    // which the archive keeps once. Its ISO times carry the offset of Berlin's winter and summer time, and a log
+    // across the change in spring and in autumn keeps its wall clock.
+    void ownCsvComesBackIn_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("as always") << QStringList{};
+        QTest::newRow("ISO times") << QStringList{"--iso-times"};
+        QTest::newRow("UTF-8 with byte-order mark") << QStringList{"--encoding", "utf-8-bom"};
+        QTest::newRow("both") << QStringList{"--iso-times", "--encoding", "utf-8-bom"};
+    }
+
     void ownCsvComesBackIn()
     {
+        QFETCH(QStringList, options);
         QTemporaryDir folder;
-        const QStringList archive{QStringLiteral("VELKQVT_ARCHIVE=") + folder.filePath("a.sqlite")};
-        const QString plain = folder.filePath(QStringLiteral("plain.csv"));
-        Write(plain, FileOf(ProgramCases().first().Curve, tStyle::IsoWithHeader));
-        QCOMPARE(mRunner->Run({"archive", "import", plain}, archive).ExitCode, 0);
-        const QString exported = folder.filePath(QStringLiteral("exported.csv"));
-        const tCliRun written = mRunner->Run({"archive", "export", "1", "--csv", exported}, archive);
-        QVERIFY2(written.ExitCode == 0, written.Err.constData());
-        // Its times, values and units read back as they were: the same log, which the archive keeps once.
-        const tCliRun again = mRunner->Run({"archive", "import", exported, "--json"}, archive);
-        QVERIFY2(again.ExitCode == 0, again.Err.constData());
-        const QJsonObject stored = QJsonDocument::fromJson(again.Out).object();
-        QCOMPARE(stored.value("unit").toString(), QStringLiteral("mbar"));
-        QCOMPARE(stored.value("id").toInt(), 1);
-        QCOMPARE(stored.value("alreadyStored").toBool(), true);
+        const QStringList environment{QStringLiteral("VELKQVT_ARCHIVE=") + folder.filePath("a.sqlite"),
+                                      QStringLiteral("TZ=Europe/Berlin")};
+        QByteArray changes = "Zeit;Druck [mbar];Temperatur [°C]\r\n";
+        for (const char *day : {"2025-03-30", "2025-10-26"})
+            for (const char *time : {"01:30:00", "02:00:00", "02:30:00", "03:00:00", "03:30:00"})
+                changes += QByteArray(day) + 'T' + time + ";1013,25;-2,5\r\n";
+        const QList<QByteArray> files{FileOf(ProgramCases().first().Curve, tStyle::IsoWithHeader), changes};
+        for (int n = 1; n <= files.size(); ++n) {
+            const QString plain = folder.filePath(QStringLiteral("plain%1.csv").arg(n));
+            Write(plain, files[n - 1]);
+            const tCliRun imported = mRunner->Run({"archive", "import", plain, "--json"}, environment);
+            QVERIFY2(imported.ExitCode == 0, imported.Err.constData());
+            const int id = QJsonDocument::fromJson(imported.Out).object().value("id").toInt();
+            const QString exported = folder.filePath(QStringLiteral("exported%1.csv").arg(n));
+            const tCliRun written =
+                mRunner->Run(QStringList{"archive", "export", QString::number(id), "--csv", exported} + options, environment);
+            QVERIFY2(written.ExitCode == 0, written.Err.constData());
+            QFile file(exported);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            QCOMPARE(bytes.startsWith("\xEF\xBB\xBF"), options.contains(QStringLiteral("utf-8-bom")));
+            if (n == 2 && options.contains(QStringLiteral("--iso-times")))
+                QVERIFY2(bytes.contains("2025-03-30T01:30:00.000+01:00") && bytes.contains("2025-03-30T03:00:00.000+02:00") &&
+                             bytes.contains("2025-10-26T03:30:00.000+01:00"),
+                         bytes.constData());
+            // Its times, values and units read back as they were.
+            const tCliRun again = mRunner->Run({"archive", "import", exported, "--json"}, environment);
+            QVERIFY2(again.ExitCode == 0, again.Err.constData());
+            const QJsonObject stored = QJsonDocument::fromJson(again.Out).object();
+            QCOMPARE(stored.value("unit").toString(), QStringLiteral("mbar"));
+            QCOMPARE(stored.value("id").toInt(), id);
+            QCOMPARE(stored.value("alreadyStored").toBool(), true);
+        }
     }
 
     // A rule book's protocol is written complete or not at all, and shows the file its values came from.

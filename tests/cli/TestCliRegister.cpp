@@ -1,5 +1,5 @@
 // velk-qvt-cli register on both engines (PostgreSQL as the program's restricted role): a bay with three
-// compartments built, gas added, recovered and corrected, a leak check, a log assigned by its tag, the same checks as
+// compartments built, gas added, recovered and corrected, a leak check, every kind of entry corrected, a log assigned by its tag, the same checks as
 // the window's, and the record sheet for the authority (PDF read back with pdftotext, CSV) closed by the journal's
 // digest.
 
@@ -95,7 +95,16 @@ void TestCliRegister::bayWithThreeCompartments()
     const qint64 corrected = id({"register", "correct-gas", QString::number(first), "--kg", "1.25", "--reason",
                                  "Waage falsch abgelesen"});
     QVERIFY(corrected > first);
-    QVERIFY(id({"register", "leak-check", "1", "--date", "2024-01-01", "--method", "Dichteverlauf", "--rate", "0,5"}) > 0);
+    const qint64 check = id({"register", "leak-check", "1", "--date", "2024-01-01", "--method", "Dichteverlauf", "--rate", "0,5"});
+    QVERIFY(check > 0);
+    // Every kind of entry is corrected the same way: a new version that names the one it corrects, the options not
+    // given as they were; sites, objects and points by the number the register lists them by.
+    QCOMPARE(id({"register", "correct-site", "1", "--address", "Am Netz 2, 12345 Musterstadt", "--reason", "Hausnummer"}), 2);
+    QCOMPARE(id({"register", "correct-object", "1", "--note", "Baujahr 1998", "--reason", "nachgetragen"}), 2);
+    QCOMPARE(id({"register", "correct-point", "2", "--nominal-kg", "4,3", "--reason", "laut Typenschild"}), 4);
+    const qint64 checkCorrected =
+        id({"register", "correct-check", QString::number(check), "--method", "Dichtemessung", "--reason", "Verfahren verwechselt"});
+    QVERIFY(checkCorrected > check);
 
     // The same checks as the window's: refused with their reason, nothing written.
     for (const auto &[arguments, code, told] :
@@ -106,7 +115,14 @@ void TestCliRegister::bayWithThreeCompartments()
              {{"register", "add-gas", "1", "--kg", "1"}, 1, "company"},
              {{"register", "correct-gas", QString::number(first), "--kg", "1.3", "--reason", "noch einmal"}, 1, "valid version"},
              {{"register", "correct-gas", QString::number(corrected), "--kg", "1.3"}, 1, "needs a reason"},
-             {{"register", "delete", "gas", QString::number(young), "--yes", "--reason", "Irrtum"}, 1, "confirmed twice"}}) {
+             {{"register", "delete", "gas", QString::number(young), "--yes", "--reason", "Irrtum"}, 1, "confirmed twice"},
+             {{"register", "correct-site", "1", "--name", "Umspannwerk Süd"}, 1, "needs a reason"},
+             {{"register", "correct-object", "7", "--name", "Feld 4", "--reason", "x"}, 1, "no current object 7"},
+             {{"register", "correct-point", "2", "--kind", "line", "--reason", "x"}, 2, "kind of a measuring point"},
+             {{"register", "correct-point", "2", "--alarm-density", "40", "--reason", "x"}, 1, "alarm density"},
+             {{"register", "correct-check", QString::number(check), "--rate", "1", "--reason", "x"}, 1, "valid version"},
+             {{"register", "correct-check", QString::number(checkCorrected), "--tight", "--leaking", "--reason", "x"}, 2,
+              "one or the other"}}) {
         const tCliRun refused = run(arguments);
         QCOMPARE(refused.ExitCode, code);
         QVERIFY2(refused.ErrorLine().contains(told, Qt::CaseInsensitive), refused.Err.constData());
@@ -146,11 +162,32 @@ void TestCliRegister::bayWithThreeCompartments()
     QCOMPARE(q0.value("gasEntries").toArray().first().toObject().value("correctedBy").toInteger(), corrected);
     QCOMPARE(q0.value("trend").toObject().value("alarmDate").toString(), QStringLiteral("2044-01-01"));
     QCOMPARE(q0.value("logs").toArray(), QJsonArray{1});
+    // Both versions of the corrected check, the older pointing at the newer, which says why.
+    const QJsonArray checks = q0.value("leakChecks").toArray();
+    QCOMPARE(checks.size(), 2);
+    QCOMPARE(checks[0].toObject().value("correctedBy").toInteger(), checkCorrected);
+    QCOMPARE(checks[1].toObject().value("corrects").toInteger(), check);
+    QCOMPARE(checks[1].toObject().value("method").toString(), QStringLiteral("Dichtemessung"));
+    QCOMPARE(checks[1].toObject().value("ratePercentPerYear").toDouble(), 0.5);
+    QCOMPARE(checks[1].toObject().value("reason").toString(), QStringLiteral("Verfahren verwechselt"));
     const QJsonArray sites = QJsonDocument::fromJson(run({"register", "list", "--json"}).Out).array();
-    const QJsonObject bay = sites.first().toObject().value("objects").toArray().first().toObject();
+    const QJsonObject site = sites.first().toObject();
+    QCOMPARE(site.value("address").toString(), QStringLiteral("Am Netz 2, 12345 Musterstadt"));
+    QCOMPARE(site.value("versions").toArray().size(), 2);
+    QCOMPARE(site.value("versions").toArray().first().toObject().value("address").toString(),
+             QStringLiteral("Am Netz 1, 12345 Musterstadt"));
+    const QJsonObject bay = site.value("objects").toArray().first().toObject();
+    QCOMPARE(bay.value("versions").toArray().last().toObject().value("reason").toString(), QStringLiteral("nachgetragen"));
     QCOMPARE(bay.value("points").toArray().size(), 3);
-    QCOMPARE(bay.value("totals").toObject().value("chargeKg").toDouble(), 19.5);
+    // The corrected charge of Q1 counts: 12.5 + 4.3 + 2.8 kg.
+    QCOMPARE(bay.value("totals").toObject().value("chargeKg").toDouble(), 19.6);
     QCOMPARE(bay.value("totals").toObject().value("addedKg").toDouble(), 1.55);
+    const QJsonObject q1 = QJsonDocument::fromJson(run({"register", "show", "2", "--json"}).Out).object();
+    QCOMPARE(q1.value("nominalKg").toDouble(), 4.3);
+    QCOMPARE(q1.value("version").toInteger(), 4);
+    QCOMPARE(q1.value("versions").toArray().size(), 2);
+    QCOMPARE(q1.value("versions").toArray().first().toObject().value("nominalKg").toDouble(), 4.2);
+    QCOMPARE(q1.value("versions").toArray().first().toObject().value("correctedBy").toInteger(), 4);
 
     // The record sheet, closed by the journal's last entry, which archive verify names too.
     const QString pdf = mFolder.filePath(QStringLiteral("sheet-%1.pdf").arg(engine));

@@ -25,12 +25,21 @@ build)
     ! grep -q -- '-dev\b' <<<"$depends" || fail "build-only dependency in: $depends"
     grep -q 'libqt6widgets6' <<<"$depends" || fail "no Qt dependency read from the binaries: $depends"
     grep -q 'bluez' <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "BlueZ not recommended"
+    # The protocols embed DejaVu for the Cyrillic and Latin letters of every language.
+    grep -q 'fonts-dejavu-core' <<<"$depends" || fail "no dependency on the protocol's fonts: $depends"
     outside=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v -e '^\./$' -e '^\./usr/' || true)
     [ -z "$outside" ] || fail "files outside /usr: $outside"
     ;;
 validate)
     desktop-file-validate "$root/usr/share/applications/velk-qvt.desktop"
     appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
+    # Name, comment and summary in every language of the program besides English.
+    for code in de es fr it ru pl; do
+        for key in GenericName Comment Keywords; do
+            grep -q "^$key\[$code\]=" "$root/usr/share/applications/velk-qvt.desktop" || fail "desktop entry: no $key[$code]"
+        done
+        grep -q "<summary xml:lang=\"$code\">" "$root"/usr/share/metainfo/*.metainfo.xml || fail "AppStream: no summary in $code"
+    done
     # The screenshots it names are the ones kept in packaging/screenshots/ (published below the home page).
     for image in $(sed -n 's|.*<image>.*/\([^/<]*\)</image>.*|\1|p' "$root"/usr/share/metainfo/*.metainfo.xml); do
         [ -f "$(dirname "$0")/../../packaging/screenshots/$image" ] || fail "no screenshot $image"

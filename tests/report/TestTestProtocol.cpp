@@ -413,7 +413,7 @@ void TestTestProtocol::Sf6DensityIsNoPressure()
 }
 
 // Every protocol of an archived log is kept with its digest: made again it is the same file byte for byte, though
-// made an hour later; one that says something else is a new entry that replaces it; a kept file changed behind the
+// made an hour later, and journalled as handed out again; one that says something else is a new entry that replaces it; a kept file changed behind the
 // program's back is named by the journal's check and never handed out again.
 void TestTestProtocol::ProtocolsAreKept_data()
 {
@@ -465,11 +465,20 @@ void TestTestProtocol::ProtocolsAreKept()
         tKeptProtocols::Keep(archive, other, tTestProtocol::PdfBytes(other), QStringLiteral("Protokoll.pdf"));
     QVERIFY(!replacing.MadeBefore);
     QCOMPARE(replacing.Replaces, kept.Id);
+    // The journal's beginning; kept; handed out again (journalled, nothing written but the journal's entry); replaced.
     const QList<tJournalEntry> journal = archive.Journal();
-    QCOMPARE(journal.size(), 3);
-    QCOMPARE(journal[2].Act, QStringLiteral("protocol"));
-    QCOMPARE(journal[2].Corrects, kept.Id);
-    QVERIFY2(journal[2].What.contains(QStringLiteral("replaces protocol %1").arg(kept.Id)), qPrintable(journal[2].What));
+    QCOMPARE(journal.size(), 4);
+    QCOMPARE(journal[1].Act, QStringLiteral("protocol"));
+    QCOMPARE(journal[2].Act, QStringLiteral("reissue"));
+    QCOMPARE(journal[2].Subject, QStringLiteral("protocols"));
+    QCOMPARE(journal[2].SubjectId, kept.Id);
+    QVERIFY(journal[2].RowSha256.isEmpty());
+    QVERIFY2(journal[2].What.contains(QStringLiteral("handed out again, file Protokoll.pdf, the kept file SHA-256 ") +
+                                      QString::fromLatin1(kept.Sha256)),
+             qPrintable(journal[2].What));
+    QCOMPARE(journal[3].Act, QStringLiteral("protocol"));
+    QCOMPARE(journal[3].Corrects, kept.Id);
+    QVERIFY2(journal[3].What.contains(QStringLiteral("replaces protocol %1").arg(kept.Id)), qPrintable(journal[3].What));
     QVERIFY(archive.CheckJournal().Sound());
 
     // One byte of the kept file changed as its administrator could.

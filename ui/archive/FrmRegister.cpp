@@ -194,6 +194,13 @@ TfrmRegister::TfrmRegister(const tArchiveLocation &pLocation, QWidget *pParent)
         ShowPoint();
         UpdateActions();
     });
+    // A click in the tree chooses its item again over an entry of the tables (to correct or delete it).
+    connect(mTree, &QTreeWidget::itemClicked, this, [this] {
+        mGas->clearSelection();
+        mChecks->clearSelection();
+        mLastTable = nullptr;
+        UpdateActions();
+    });
     connect(mGas, &QTableWidget::itemSelectionChanged, this, [this] {
         mLastTable = mGas;
         UpdateActions();
@@ -389,93 +396,127 @@ void TfrmRegister::UpdateActions()
     for (const char *name : {"btnAddGas", "btnRecoverGas", "btnLeakCheck"})
         enable(name, point);
     const bool entry = mLastTable && !mLastTable->selectedItems().isEmpty();
-    enable("btnCorrect", entry && mLastTable == mGas);
+    enable("btnCorrect", entry || SelectedRoot(cSite) > 0);
     enable("btnDelete", entry || SelectedRoot(cSite) > 0);
-}
-
-void TfrmRegister::AddSite()
-{
-    TfrmRegisterEntry dialog(tr("Standort"), {{QStringLiteral("name"), tr("Name"), tRegisterField::Text, {}, true},
-                                              {QStringLiteral("address"), tr("Anschrift")},
-                                              {QStringLiteral("note"), tr("Bemerkung")}},
-                             this);
-    if (!dialog.Ask())
-        return;
-    Write([&](tEquipmentRegister &pRegister) {
-        pRegister.Write(tRegisterSite{{}, dialog.Text(QStringLiteral("name")), dialog.Text(QStringLiteral("address")),
-                                      dialog.Text(QStringLiteral("note"))});
-    });
-}
-
-void TfrmRegister::AddObject()
-{
-    const qint64 site = SelectedRoot(cSite);
-    if (site == 0)
-        return;
-    TfrmRegisterEntry dialog(tr("Objekt"),
-                             {{QStringLiteral("name"), tr("Name"), tRegisterField::Text, {}, true},
-                              {QStringLiteral("kind"), tr("Art"), tRegisterField::Choice, QStringLiteral("bay"), true,
-                               {{tr("Schaltfeld"), QStringLiteral("bay")},
-                                {tr("Gasleitung"), QStringLiteral("gas-line")},
-                                {tr("Wasserleitungsabschnitt"), QStringLiteral("water-main")}}},
-                              {QStringLiteral("note"), tr("Bemerkung")}},
-                             this);
-    if (!dialog.Ask())
-        return;
-    Write([&](tEquipmentRegister &pRegister) {
-        pRegister.Write(tRegisterObject{{}, site, dialog.Choice(QStringLiteral("kind")).toString(),
-                                        dialog.Text(QStringLiteral("name")), dialog.Text(QStringLiteral("note"))});
-    });
-}
-
-void TfrmRegister::AddPoint()
-{
-    const qint64 object = SelectedRoot(cObject);
-    if (object == 0)
-        return;
-    TfrmRegisterEntry dialog(tr("Messstelle"),
-                             {{QStringLiteral("name"), tr("Name"), tRegisterField::Text, {}, true},
-                              {QStringLiteral("kind"), tr("Art"), tRegisterField::Choice, QStringLiteral("sf6"), true,
-                               {{tr("SF6-Gasraum"), QStringLiteral("sf6")}, {tr("Leitung"), QStringLiteral("line")}}},
-                              {QStringLiteral("tag"), tr("Tag des Geräts")},
-                              {QStringLiteral("nominal"), tr("Nennfüllmenge (kg)"), tRegisterField::Number},
-                              {QStringLiteral("rated"), tr("Bemessungsfülldichte (kg/m³)"), tRegisterField::Number},
-                              {QStringLiteral("alarm"), tr("Alarmdichte (kg/m³)"), tRegisterField::Number},
-                              {QStringLiteral("volume"), tr("Volumen (l)"), tRegisterField::Number},
-                              {QStringLiteral("material"), tr("Werkstoff")}},
-                             this);
-    if (!dialog.Ask())
-        return;
-    tMeasuringPoint point;
-    point.ObjectId = object;
-    point.Name = dialog.Text(QStringLiteral("name"));
-    point.Kind = dialog.Choice(QStringLiteral("kind")).toString();
-    point.Tag = dialog.Text(QStringLiteral("tag"));
-    point.NominalKg = dialog.Number(QStringLiteral("nominal")).value_or(0);
-    point.RatedDensity = dialog.Number(QStringLiteral("rated")).value_or(0);
-    point.AlarmDensity = dialog.Number(QStringLiteral("alarm")).value_or(0);
-    point.VolumeLitres = dialog.Number(QStringLiteral("volume")).value_or(0);
-    point.Material = dialog.Text(QStringLiteral("material"));
-    Write([&](tEquipmentRegister &pRegister) { pRegister.Write(point); });
 }
 
 namespace {
 
+QVariant Initial(double pValue) { return pValue > 0 ? QVariant(pValue) : QVariant(); }
+QVariant Initial(const std::optional<double> &pValue) { return pValue ? QVariant(*pValue) : QVariant(); }
+
+// A correction asks why, which the journal records with it.
+QList<tRegisterField> WithReason(QList<tRegisterField> pFields, bool pCorrection)
+{
+    if (pCorrection)
+        pFields << tRegisterField{QStringLiteral("reason"), TfrmRegister::tr("Grund der Korrektur"), tRegisterField::Text,
+                                  {}, true};
+    return pFields;
+}
+
+QList<tRegisterField> SiteFields(const tRegisterSite &pSite, bool pCorrection)
+{
+    return WithReason({{QStringLiteral("name"), TfrmRegister::tr("Name"), tRegisterField::Text, pSite.Name, true},
+                       {QStringLiteral("address"), TfrmRegister::tr("Anschrift"), tRegisterField::Text, pSite.Address},
+                       {QStringLiteral("note"), TfrmRegister::tr("Bemerkung"), tRegisterField::Text, pSite.Note}},
+                      pCorrection);
+}
+
+QList<tRegisterField> ObjectFields(const tRegisterObject &pObject, bool pCorrection)
+{
+    QList<QPair<QString, QVariant>> kinds{{TfrmRegister::tr("Schaltfeld"), QStringLiteral("bay")},
+                                          {TfrmRegister::tr("Gasleitung"), QStringLiteral("gas-line")},
+                                          {TfrmRegister::tr("Wasserleitungsabschnitt"), QStringLiteral("water-main")}};
+    // A word of the user's (the command line takes any) stays choosable.
+    if (!pObject.Kind.isEmpty() && std::none_of(kinds.cbegin(), kinds.cend(), [&](const auto &k) { return k.second == pObject.Kind; }))
+        kinds << QPair<QString, QVariant>{pObject.Kind, pObject.Kind};
+    return WithReason({{QStringLiteral("name"), TfrmRegister::tr("Name"), tRegisterField::Text, pObject.Name, true},
+                       {QStringLiteral("kind"), TfrmRegister::tr("Art"), tRegisterField::Choice,
+                        pObject.Kind.isEmpty() ? QStringLiteral("bay") : pObject.Kind, true, kinds},
+                       {QStringLiteral("note"), TfrmRegister::tr("Bemerkung"), tRegisterField::Text, pObject.Note}},
+                      pCorrection);
+}
+
+// A new point chooses its kind; a correction keeps it (its gas entries and checks belong to what it is) and asks
+// only for the fields of its kind.
+QList<tRegisterField> PointFields(const tMeasuringPoint &pPoint, bool pCorrection)
+{
+    QList<tRegisterField> fields{{QStringLiteral("name"), TfrmRegister::tr("Name"), tRegisterField::Text, pPoint.Name, true}};
+    if (!pCorrection)
+        fields << tRegisterField{QStringLiteral("kind"), TfrmRegister::tr("Art"), tRegisterField::Choice, QStringLiteral("sf6"), true,
+                                 {{TfrmRegister::tr("SF6-Gasraum"), QStringLiteral("sf6")}, {TfrmRegister::tr("Leitung"), QStringLiteral("line")}}};
+    fields << tRegisterField{QStringLiteral("tag"), TfrmRegister::tr("Tag des Geräts"), tRegisterField::Text, pPoint.Tag};
+    if (!pCorrection || pPoint.IsSf6())
+        fields << tRegisterField{QStringLiteral("nominal"), TfrmRegister::tr("Nennfüllmenge (kg)"), tRegisterField::Number,
+                                 Initial(pPoint.NominalKg)}
+               << tRegisterField{QStringLiteral("rated"), TfrmRegister::tr("Bemessungsfülldichte (kg/m³)"),
+                                 tRegisterField::Number, Initial(pPoint.RatedDensity)}
+               << tRegisterField{QStringLiteral("alarm"), TfrmRegister::tr("Alarmdichte (kg/m³)"), tRegisterField::Number,
+                                 Initial(pPoint.AlarmDensity)};
+    if (!pCorrection || !pPoint.IsSf6())
+        fields << tRegisterField{QStringLiteral("volume"), TfrmRegister::tr("Volumen (l)"), tRegisterField::Number,
+                                 Initial(pPoint.VolumeLitres)}
+               << tRegisterField{QStringLiteral("material"), TfrmRegister::tr("Werkstoff"), tRegisterField::Text, pPoint.Material};
+    if (pCorrection)
+        fields << tRegisterField{QStringLiteral("note"), TfrmRegister::tr("Bemerkung"), tRegisterField::Text, pPoint.Note};
+    return WithReason(fields, pCorrection);
+}
+
+// The fields the dialog asked for into pPoint; the others stay as they were.
+tMeasuringPoint PointFrom(const TfrmRegisterEntry &pDialog, tMeasuringPoint pPoint)
+{
+    pPoint.Name = pDialog.Text(QStringLiteral("name"));
+    if (pDialog.Field(QStringLiteral("kind")))
+        pPoint.Kind = pDialog.Choice(QStringLiteral("kind")).toString();
+    pPoint.Tag = pDialog.Text(QStringLiteral("tag"));
+    for (const auto &[key, value] : {std::pair{"nominal", &pPoint.NominalKg}, std::pair{"rated", &pPoint.RatedDensity},
+                                     std::pair{"alarm", &pPoint.AlarmDensity}, std::pair{"volume", &pPoint.VolumeLitres}})
+        if (pDialog.Field(QLatin1String(key)))
+            *value = pDialog.Number(QLatin1String(key)).value_or(0);
+    for (const auto &[key, value] : {std::pair{"material", &pPoint.Material}, std::pair{"note", &pPoint.Note}})
+        if (pDialog.Field(QLatin1String(key)))
+            *value = pDialog.Text(QLatin1String(key));
+    return pPoint;
+}
+
+QList<tRegisterField> CheckFields(const tLeakCheck &pCheck, bool pCorrection)
+{
+    return WithReason(
+        {{QStringLiteral("date"), TfrmRegister::tr("Datum"), tRegisterField::Date,
+          pCheck.Date.isValid() ? QVariant(pCheck.Date) : QVariant(), true},
+         {QStringLiteral("method"), TfrmRegister::tr("Verfahren"), tRegisterField::Text, pCheck.Method, true},
+         {QStringLiteral("leaking"), TfrmRegister::tr("Undicht"), tRegisterField::Check, !pCheck.Tight},
+         {QStringLiteral("rate"), TfrmRegister::tr("Leckrate (%/Jahr)"), tRegisterField::Number, Initial(pCheck.RatePercentPerYear)},
+         {QStringLiteral("density"), TfrmRegister::tr("Dichte bei 20 °C (kg/m³)"), tRegisterField::Number, Initial(pCheck.Density)},
+         {QStringLiteral("protocol"), TfrmRegister::tr("Protokoll im Archiv (Nr.)"), tRegisterField::Number,
+          pCheck.ProtocolId > 0 ? QVariant(double(pCheck.ProtocolId)) : QVariant()},
+         {QStringLiteral("note"), TfrmRegister::tr("Bemerkung"), tRegisterField::Text, pCheck.Note}},
+        pCorrection);
+}
+
+tLeakCheck CheckFrom(const TfrmRegisterEntry &pDialog, tLeakCheck pCheck)
+{
+    pCheck.Date = pDialog.Date(QStringLiteral("date"));
+    pCheck.Method = pDialog.Text(QStringLiteral("method"));
+    pCheck.Tight = !pDialog.Checked(QStringLiteral("leaking"));
+    pCheck.RatePercentPerYear = pDialog.Number(QStringLiteral("rate"));
+    pCheck.Density = pDialog.Number(QStringLiteral("density"));
+    pCheck.ProtocolId = qint64(pDialog.Number(QStringLiteral("protocol")).value_or(0));
+    pCheck.Note = pDialog.Text(QStringLiteral("note"));
+    return pCheck;
+}
+
 QList<tRegisterField> GasFields(const tGasEntry &pEntry, bool pCorrection)
 {
-    QList<tRegisterField> fields{
-        {QStringLiteral("kg"), TfrmRegister::tr("Menge (kg)"), tRegisterField::Number,
-         pEntry.Kg > 0 ? QVariant(pEntry.Kg) : QVariant(), true},
-        {QStringLiteral("date"), TfrmRegister::tr("Datum"), tRegisterField::Date,
-         pEntry.Date.isValid() ? QVariant(pEntry.Date) : QVariant(), true},
-        {QStringLiteral("cylinder"), TfrmRegister::tr("Flasche"), tRegisterField::Text, pEntry.Cylinder},
-        {QStringLiteral("company"), TfrmRegister::tr("Unternehmen"), tRegisterField::Text, pEntry.Company, true},
-        {QStringLiteral("certificate"), TfrmRegister::tr("Zertifikat"), tRegisterField::Text, pEntry.Certificate},
-        {QStringLiteral("note"), TfrmRegister::tr("Bemerkung"), tRegisterField::Text, pEntry.Note}};
-    if (pCorrection)
-        fields << tRegisterField{QStringLiteral("reason"), TfrmRegister::tr("Grund der Korrektur"), tRegisterField::Text,
-                                 {}, true};
-    return fields;
+    return WithReason(
+        {{QStringLiteral("kg"), TfrmRegister::tr("Menge (kg)"), tRegisterField::Number, Initial(pEntry.Kg), true},
+         {QStringLiteral("date"), TfrmRegister::tr("Datum"), tRegisterField::Date,
+          pEntry.Date.isValid() ? QVariant(pEntry.Date) : QVariant(), true},
+         {QStringLiteral("cylinder"), TfrmRegister::tr("Flasche"), tRegisterField::Text, pEntry.Cylinder},
+         {QStringLiteral("company"), TfrmRegister::tr("Unternehmen"), tRegisterField::Text, pEntry.Company, true},
+         {QStringLiteral("certificate"), TfrmRegister::tr("Zertifikat"), tRegisterField::Text, pEntry.Certificate},
+         {QStringLiteral("note"), TfrmRegister::tr("Bemerkung"), tRegisterField::Text, pEntry.Note}},
+        pCorrection);
 }
 
 tGasEntry GasFrom(const TfrmRegisterEntry &pDialog, tGasEntry pEntry)
@@ -490,6 +531,45 @@ tGasEntry GasFrom(const TfrmRegisterEntry &pDialog, tGasEntry pEntry)
 }
 
 } // namespace
+
+void TfrmRegister::AddSite()
+{
+    TfrmRegisterEntry dialog(tr("Standort"), SiteFields({}, false), this);
+    if (!dialog.Ask())
+        return;
+    Write([&](tEquipmentRegister &pRegister) {
+        pRegister.Write(tRegisterSite{{}, dialog.Text(QStringLiteral("name")), dialog.Text(QStringLiteral("address")),
+                                      dialog.Text(QStringLiteral("note"))});
+    });
+}
+
+void TfrmRegister::AddObject()
+{
+    const qint64 site = SelectedRoot(cSite);
+    if (site == 0)
+        return;
+    TfrmRegisterEntry dialog(tr("Objekt"), ObjectFields({}, false), this);
+    if (!dialog.Ask())
+        return;
+    Write([&](tEquipmentRegister &pRegister) {
+        pRegister.Write(tRegisterObject{{}, site, dialog.Choice(QStringLiteral("kind")).toString(),
+                                        dialog.Text(QStringLiteral("name")), dialog.Text(QStringLiteral("note"))});
+    });
+}
+
+void TfrmRegister::AddPoint()
+{
+    const qint64 object = SelectedRoot(cObject);
+    if (object == 0)
+        return;
+    tMeasuringPoint point;
+    point.ObjectId = object;
+    TfrmRegisterEntry dialog(tr("Messstelle"), PointFields(point, false), this);
+    if (!dialog.Ask())
+        return;
+    point = PointFrom(dialog, point);
+    Write([&](tEquipmentRegister &pRegister) { pRegister.Write(point); });
+}
 
 void TfrmRegister::AddGas(tGasEntry::tKind pKind)
 {
@@ -513,50 +593,67 @@ void TfrmRegister::AddGas(tGasEntry::tKind pKind)
 
 void TfrmRegister::AddLeakCheck()
 {
-    const qint64 point = SelectedRoot(cPoint);
-    if (!mRegister.Point(point))
+    tLeakCheck check;
+    check.PointId = SelectedRoot(cPoint);
+    if (!mRegister.Point(check.PointId))
         return;
-    TfrmRegisterEntry dialog(tr("Dichtheitsprüfung"),
-                             {{QStringLiteral("date"), tr("Datum"), tRegisterField::Date, {}, true},
-                              {QStringLiteral("method"), tr("Verfahren"), tRegisterField::Text, {}, true},
-                              {QStringLiteral("leaking"), tr("Undicht"), tRegisterField::Check},
-                              {QStringLiteral("rate"), tr("Leckrate (%/Jahr)"), tRegisterField::Number},
-                              {QStringLiteral("density"), tr("Dichte bei 20 °C (kg/m³)"), tRegisterField::Number},
-                              {QStringLiteral("protocol"), tr("Protokoll im Archiv (Nr.)"), tRegisterField::Number},
-                              {QStringLiteral("note"), tr("Bemerkung")}},
-                             this);
+    TfrmRegisterEntry dialog(tr("Dichtheitsprüfung"), CheckFields(check, false), this);
     if (!dialog.Ask())
         return;
-    tLeakCheck check;
-    check.PointId = point;
-    check.Date = dialog.Date(QStringLiteral("date"));
-    check.Method = dialog.Text(QStringLiteral("method"));
-    check.Tight = !dialog.Checked(QStringLiteral("leaking"));
-    check.RatePercentPerYear = dialog.Number(QStringLiteral("rate"));
-    check.Density = dialog.Number(QStringLiteral("density"));
-    check.ProtocolId = qint64(dialog.Number(QStringLiteral("protocol")).value_or(0));
-    check.Note = dialog.Text(QStringLiteral("note"));
+    check = CheckFrom(dialog, check);
     Write([&](tEquipmentRegister &pRegister) { pRegister.Write(check); });
 }
 
 void TfrmRegister::CorrectSelected()
 {
-    if (mLastTable != mGas || mGas->selectedItems().isEmpty())
-        return;
-    const qint64 id = mGas->item(mGas->selectedItems().first()->row(), 0)->data(Qt::UserRole).toLongLong();
-    const auto found = std::find_if(mRegister.Gas.cbegin(), mRegister.Gas.cend(), [&](const tGasEntry &e) { return e.Row.Id == id; });
-    if (found == mRegister.Gas.cend())
-        return;
-    if (!found->Row.Current()) {
-        ShowMessage(this, tr("Eintrag %1 ist schon korrigiert; bitte die gültige Fassung korrigieren.").arg(id));
+    // The entry chosen in a table, else the point, object or site chosen in the tree: its valid version.
+    const auto correct = [this](const auto &pEntry, const QList<tRegisterField> &pFields, const auto &pFrom) {
+        if (!pEntry.Row.Current()) {
+            ShowMessage(this, tr("Eintrag %1 ist schon korrigiert; bitte die gültige Fassung korrigieren.").arg(pEntry.Row.Id));
+            return;
+        }
+        TfrmRegisterEntry dialog(tr("Eintrag %1 korrigieren").arg(pEntry.Row.Id), pFields, this);
+        if (!dialog.Ask())
+            return;
+        const auto corrected = pFrom(dialog, pEntry);
+        Write([&](tEquipmentRegister &pRegister) {
+            pRegister.Write(corrected, pEntry.Row.Id, dialog.Text(QStringLiteral("reason")));
+        });
+    };
+    const auto chosen = [this](const auto &pList) -> decltype(&pList.first()) {
+        if (!mLastTable || mLastTable->selectedItems().isEmpty())
+            return nullptr;
+        const qint64 id = mLastTable->item(mLastTable->selectedItems().first()->row(), 0)->data(Qt::UserRole).toLongLong();
+        const auto found = std::find_if(pList.cbegin(), pList.cend(), [&](const auto &e) { return e.Row.Id == id; });
+        return found == pList.cend() ? nullptr : &*found;
+    };
+    if (mLastTable == mGas) {
+        if (const tGasEntry *entry = chosen(mRegister.Gas))
+            correct(*entry, GasFields(*entry, true), GasFrom);
         return;
     }
-    TfrmRegisterEntry dialog(tr("Eintrag %1 korrigieren").arg(id), GasFields(*found, true), this);
-    if (!dialog.Ask())
+    if (mLastTable == mChecks) {
+        if (const tLeakCheck *check = chosen(mRegister.Checks))
+            correct(*check, CheckFields(*check, true), CheckFrom);
         return;
-    Write([&](tEquipmentRegister &pRegister) {
-        pRegister.Write(GasFrom(dialog, *found), id, dialog.Text(QStringLiteral("reason")));
-    });
+    }
+    if (const tMeasuringPoint *point = mRegister.Point(SelectedRoot(cPoint))) {
+        correct(*point, PointFields(*point, true), PointFrom);
+    } else if (const tRegisterObject *object = mRegister.Object(SelectedRoot(cObject))) {
+        correct(*object, ObjectFields(*object, true), [](const TfrmRegisterEntry &pDialog, tRegisterObject pObject) {
+            pObject.Name = pDialog.Text(QStringLiteral("name"));
+            pObject.Kind = pDialog.Choice(QStringLiteral("kind")).toString();
+            pObject.Note = pDialog.Text(QStringLiteral("note"));
+            return pObject;
+        });
+    } else if (const tRegisterSite *site = mRegister.Site(SelectedRoot(cSite))) {
+        correct(*site, SiteFields(*site, true), [](const TfrmRegisterEntry &pDialog, tRegisterSite pSite) {
+            pSite.Name = pDialog.Text(QStringLiteral("name"));
+            pSite.Address = pDialog.Text(QStringLiteral("address"));
+            pSite.Note = pDialog.Text(QStringLiteral("note"));
+            return pSite;
+        });
+    }
 }
 
 void TfrmRegister::DeleteSelected()

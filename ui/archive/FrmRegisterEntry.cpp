@@ -29,6 +29,9 @@ TfrmRegisterEntry::TfrmRegisterEntry(const QString &pTitle, const QList<tRegiste
         case tRegisterField::Text: {
             auto *edit = new QLineEdit(spec.Initial.toString(), this);
             edit->setMaxLength(spec.Key == u"note" || spec.Key == u"reason" ? 1000 : 200);
+            // A name given before is read from its beginning.
+            edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 32);
+            edit->setCursorPosition(0);
             field = edit;
             break;
         }
@@ -37,8 +40,12 @@ TfrmRegisterEntry::TfrmRegisterEntry(const QString &pTitle, const QList<tRegiste
             edit->SetValueType(tValueType::vtFloat);
             edit->SetValueMin(0);
             edit->SetValueMax(100000);
+            // Empty where nothing is known: the field's own start, 0, would be taken as a figure measured (a
+            // density of 0 kg/m³, a leak rate of 0 %/year).
             if (spec.Initial.isValid())
                 edit->SetValue(spec.Initial);
+            else
+                edit->clear();
             field = edit;
             break;
         }

@@ -15,6 +15,11 @@ TfrmSprache::TfrmSprache(QWidget *pParent) : QDialog(pParent), ui(std::make_uniq
         auto *item = new QListWidgetItem(tLanguage::NativeName(code), ui->lstSprachen);
         item->setData(Qt::UserRole, code);
     }
+    // Every language at once, without a scroll bar: seven of them as the instruments offer.
+    ui->lstSprachen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->lstSprachen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->lstSprachen->setFixedHeight(ui->lstSprachen->sizeHintForRow(0) * ui->lstSprachen->count()
+                                    + 2 * ui->lstSprachen->frameWidth());
     SelectLanguage(tLanguage::CurrentLanguage());
     connect(ui->btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
@@ -56,11 +57,15 @@ QStringList tLanguage::AvailableLanguages()
 
 QString tLanguage::NativeName(const QString &pCode)
 {
-    // The language, not a country's variant of it ("English", not "American English").
-    if (pCode == QLatin1String("de"))
-        return QStringLiteral("Deutsch");
-    if (pCode == QLatin1String("en"))
-        return QStringLiteral("English");
+    // The language, not a country's variant of it ("English", not "American English"; "Español", not "Español de
+    // España"), for the languages the instruments speak.
+    static const QHash<QString, QString> names{
+        {QStringLiteral("de"), QStringLiteral("Deutsch")},  {QStringLiteral("en"), QStringLiteral("English")},
+        {QStringLiteral("es"), QStringLiteral("Español")},  {QStringLiteral("fr"), QStringLiteral("Français")},
+        {QStringLiteral("it"), QStringLiteral("Italiano")}, {QStringLiteral("ru"), QStringLiteral("Русский")},
+        {QStringLiteral("pl"), QStringLiteral("Polski")}};
+    if (const auto known = names.constFind(pCode); known != names.cend())
+        return *known;
     QString name = QLocale(pCode).nativeLanguageName();
     if (name.isEmpty())
         return pCode;

@@ -16,7 +16,7 @@ public:
     // Codes of the languages the program can show: the source language first, then every built-in translation.
     static QStringList AvailableLanguages();
 
-    // The language's own name ("Deutsch", "English") for the language dialog.
+    // The language's own name ("Deutsch", "English", "Español", "Русский" …) for the language dialog.
     static QString NativeName(const QString &pCode);
 
     // The language shown now.

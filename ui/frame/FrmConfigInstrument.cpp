@@ -70,9 +70,9 @@ void TfrmConfigInstrument::SetUpSkeleton(const tSkeleton &pSkeleton)
     pmActions = new QMenu(this);
     pmActions->addAction(mSkeleton.Refresh);
     // The profiles: from the context menu and from a button over the tab row.
-    auto *saveProfile = new QAction(tr("Profil &speichern…"), this);
+    auto *saveProfile = mSaveProfile = new QAction(this);
     saveProfile->setObjectName(QStringLiteral("miSaveProfile"));
-    auto *applyProfile = new QAction(tr("Profil &anwenden…"), this);
+    auto *applyProfile = mApplyProfile = new QAction(this);
     applyProfile->setObjectName(QStringLiteral("miApplyProfile"));
     connect(saveProfile, &QAction::triggered, this, &TfrmConfigInstrument::SaveProfile);
     connect(applyProfile, &QAction::triggered, this, &TfrmConfigInstrument::ApplyProfile);
@@ -81,12 +81,10 @@ void TfrmConfigInstrument::SetUpSkeleton(const tSkeleton &pSkeleton)
     pmActions->addAction(applyProfile);
     mProfileButton = new QToolButton(this);
     mProfileButton->setObjectName(QStringLiteral("btnProfile"));
-    mProfileButton->setText(tr("&Profil"));
-    mProfileButton->setToolTip(tr("Einstellungen als Profil speichern oder ein Profil auf das Gerät anwenden"));
     mProfileButton->setPopupMode(QToolButton::InstantPopup);
     mProfileButton->addAction(saveProfile);
     mProfileButton->addAction(applyProfile);
-    mProfileButton->adjustSize();
+    ShowProfileTexts();
     mCommandLock.AddWidget(mProfileButton);
     mCommandLock.AddAction(saveProfile);
     mCommandLock.AddAction(applyProfile);
@@ -453,6 +451,24 @@ void TfrmConfigInstrument::btnSwitchOffClick()
         return;
     }
     RequestClose(window());
+}
+
+void TfrmConfigInstrument::ShowProfileTexts()
+{
+    mSaveProfile->setText(tr("Profil &speichern…"));
+    mApplyProfile->setText(tr("Profil &anwenden…"));
+    mProfileButton->setText(tr("&Profil"));
+    mProfileButton->setToolTip(tr("Einstellungen als Profil speichern oder ein Profil auf das Gerät anwenden"));
+    mProfileButton->adjustSize();
+}
+
+void TfrmConfigInstrument::changeEvent(QEvent *pEvent)
+{
+    if (pEvent->type() == QEvent::LanguageChange && mProfileButton) {
+        ShowProfileTexts();
+        PlaceSwitchOffButton();
+    }
+    TfrmConfigBase::changeEvent(pEvent);
 }
 
 void TfrmConfigInstrument::PlaceSwitchOffButton()

@@ -86,6 +86,9 @@ public:
     void ApplyProfile();
 
 protected:
+    // Another language: the texts the skeleton made itself (the profile button and its menu).
+    void changeEvent(QEvent *pEvent) override;
+
     // The controls of a family's form that the skeleton drives.
     struct tSkeleton
     {
@@ -372,6 +375,8 @@ private:
     void chkTareClick();
     void btnSwitchOffClick();
     // Asks before the update: the versions, and the logs that may be lost with an offer to download them first.
+    // The profile button's and menu's texts in the language shown.
+    void ShowProfileTexts();
     void btnUpdateFirmwareClick();
 
     tSkeleton mSkeleton;
@@ -381,6 +386,8 @@ private:
     QTimer *mResumeLiveValues = nullptr;
     QMenu *pmActions = nullptr;
     QToolButton *mProfileButton = nullptr;
+    QAction *mSaveProfile = nullptr;
+    QAction *mApplyProfile = nullptr;
     QLabel *lblBatterylevel = nullptr;
     tLiveTrend *mTrend = nullptr;
     bool mLiveValuesPaused = false;

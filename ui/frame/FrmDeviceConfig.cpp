@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QProgressBar>
 
+#include <algorithm>
+
 namespace {
 // The status bar lies below the frame.
 constexpr int cStatusBarHeight = 20;
@@ -49,6 +51,7 @@ void TfrmDeviceConfig::SetConfigFrame(TfrmConfigBase *pFrame)
     if (!pFrame)
         return;
     pFrame->setParent(ui->pnFrame);
+    pFrame->installEventFilter(this);
     pFrame->move(0, 0);
     pFrame->SetOnStatus([this](TfrmConfigBase *Sender, bool pShowStatus, int pStatus) {
         FrameStatus(Sender, pShowStatus, pStatus);
@@ -88,14 +91,44 @@ void TfrmDeviceConfig::FormShow()
 {
     ui->pbStatus->hide();
     if (FConfigFrame) {
-        const QSize frame = FConfigFrame->size();
-        setMinimumSize(frame.width(), frame.height() + cStatusBarHeight);
+        mDesignedFrameSize = FConfigFrame->size();
+        FitLeastSize(false);
         resize(minimumSize());
     }
     PlaceWindow(this, cOpeningSize, parentWidget());
     LayoutStatusBar();
     if (FConfigFrame)
         FConfigFrame->DoParentFormShow(this);
+}
+
+void TfrmDeviceConfig::FitLeastSize(bool pFollow)
+{
+    // The frame's designed size, wider where the language's texts need more room (French and Russian run longer
+    // than German): no page cuts a text at the window's least size.
+    const QSize least(std::max(mDesignedFrameSize.width(), FConfigFrame->minimumSizeHint().width()),
+                      mDesignedFrameSize.height() + cStatusBarHeight);
+    if (least == minimumSize())
+        return;
+    const bool atLeast = size() == minimumSize();
+    setMinimumSize(least);
+    // A window kept at its least size stays there, also when the least size shrinks again.
+    if (pFollow && atLeast)
+        resize(least);
+}
+
+bool TfrmDeviceConfig::eventFilter(QObject *pWatched, QEvent *pEvent)
+{
+    // A page's texts changed their size (another language, a page filled on first showing): once the frame's layout
+    // has taken it in, the least size follows.
+    if (pWatched == FConfigFrame && pEvent->type() == QEvent::LayoutRequest && mShown && !mFitPending) {
+        mFitPending = true;
+        QMetaObject::invokeMethod(this, [this] {
+            mFitPending = false;
+            if (FConfigFrame)
+                FitLeastSize(true);
+        }, Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(pWatched, pEvent);
 }
 
 void TfrmDeviceConfig::LayoutStatusBar()

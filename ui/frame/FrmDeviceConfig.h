@@ -42,16 +42,22 @@ protected:
     void closeEvent(QCloseEvent *pEvent) override;
     void resizeEvent(QResizeEvent *pEvent) override;
     void changeEvent(QEvent *pEvent) override;
+    bool eventFilter(QObject *pWatched, QEvent *pEvent) override;
     void keyPressEvent(QKeyEvent *pEvent) override;
 
 private:
     // Asks before a running transfer is abandoned; true when the window may close.
     bool FormCloseQuery();
     void FormShow();
+    // The least size: the frame's designed size, wider where the pages need more; pFollow keeps a window that is at
+    // its least size there.
+    void FitLeastSize(bool pFollow);
     void LayoutStatusBar();
 
     std::unique_ptr<Ui::TfrmDeviceConfig> ui;
     TfrmConfigBase *FConfigFrame = nullptr;
     bool mShown = false;
+    QSize mDesignedFrameSize;
+    bool mFitPending = false;
     bool mCloseConfirmed = false;
 };

@@ -361,7 +361,7 @@ void TfrmConfigTesmo::changeEvent(QEvent *pEvent)
         ShowSettingLabels();
         ShowDateFormats();
     }
-    TfrmConfigBase::changeEvent(pEvent);
+    TfrmConfigInstrument::changeEvent(pEvent);
 }
 
 std::unique_ptr<iProfileDevice> TfrmConfigTesmo::ProfileDevice()

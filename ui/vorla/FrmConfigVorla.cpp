@@ -524,7 +524,7 @@ void TfrmConfigVorla::changeEvent(QEvent *pEvent)
         ShowSettingLabels();
         ShowDateFormats();
     }
-    TfrmConfigBase::changeEvent(pEvent);
+    TfrmConfigInstrument::changeEvent(pEvent);
 }
 
 void TfrmConfigVorla::ShowSettingLabels()

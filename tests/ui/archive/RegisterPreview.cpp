@@ -2,13 +2,17 @@
 // checks over three years) and saves a picture of it and of the archive window, for looking at them by eye (not run
 // by ctest):
 //   build/tests/ui/archive/register_preview de /tmp/register [wait]
-// writes /tmp/register_de_register.png and /tmp/register_de_archive.png; "wait" leaves the windows open for 30 s
+// writes /tmp/register_de_register.png, /tmp/register_de_archive.png and the correction dialogs of a leak check and a
+// compartment (..._correct_check.png, ..._correct_point.png); "wait" leaves the windows open for 30 s
 // (for a picture of the whole screen under a window manager).
 
 #include "archive/EquipmentRegister.h"
 #include "tests/support/PreviewApp.h"
 #include "ui/archive/FrmArchive.h"
 #include "ui/archive/FrmRegister.h"
+#include "ui/archive/FrmRegisterEntry.h"
+
+#include <QTableWidget>
 
 #include <QTimer>
 
@@ -19,7 +23,7 @@ int main(int argc, char *argv[])
     tArchiveLocation location;
     location.Kind = tArchiveLocation::SQLite;
     location.Path = folder.filePath(QStringLiteral("archive.sqlite"));
-    qint64 q0 = 0;
+    qint64 q0 = 0, q1 = 0;
     {
         tLogArchive archive(location);
         archive.SetUser({QStringLiteral("pruefer"), QStringLiteral("Erika Mustermann")});
@@ -38,7 +42,7 @@ int main(int argc, char *argv[])
             return reg.Write(p);
         };
         q0 = point("Q0 Sammelschiene", 12.5, "Q0-F3");
-        point("Q1 Leistungsschalter", 4.2, "Q1-F3");
+        q1 = point("Q1 Leistungsschalter", 4.2, "Q1-F3");
         point("Q8 Kabelanschluss", 2.8, "");
         const auto gas = [&](tGasEntry::tKind pKind, double pKg, QDate pDate) {
             tGasEntry entry;
@@ -80,6 +84,21 @@ int main(int argc, char *argv[])
     QApplication::processEvents();
     std::printf("%s\n", qPrintable(preview.Save(window, QStringLiteral("register"))));
     std::printf("%s\n", qPrintable(preview.Save(archiveWindow, QStringLiteral("archive"))));
+    // The dialogs of a correction: a leak check's and a compartment's, started from the valid version.
+    QString picture;
+    TfrmRegisterEntry::SetHook([&](TfrmRegisterEntry &pDialog) {
+        pDialog.show();
+        QApplication::processEvents();
+        std::printf("%s\n", qPrintable(preview.Save(pDialog, picture)));
+        return false;
+    });
+    window.CheckTable()->selectRow(2);
+    picture = QStringLiteral("correct_check");
+    window.CorrectSelected();
+    window.SelectPoint(q1);
+    picture = QStringLiteral("correct_point");
+    window.CorrectSelected();
+    TfrmRegisterEntry::SetHook(nullptr);
     if (preview.Option("wait")) {
         QTimer::singleShot(30000, qApp, &QCoreApplication::quit);
         return QApplication::exec();

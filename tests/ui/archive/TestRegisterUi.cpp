@@ -1,5 +1,6 @@
 // The register window on an SQLite archive of the test's own: a bay with three compartments shown, gas added
-// through the dialog (a number with a comma, an empty one refused), a correction that keeps both versions visible, a
+// through the dialog (a number with a comma, an empty one refused), a correction that keeps both versions visible (of
+// every kind of entry), a
 // young entry deleted only after two questions, the record sheet written; and a log of the archive window assigned to
 // the point its tag names.
 
@@ -174,6 +175,97 @@ private slots:
         QVERIFY(csv.readAll().contains("\r\njournal;"));
         tLogArchive archive(Location());
         QVERIFY(archive.CheckJournal().Sound());
+    }
+
+    // A leak check, a point, an object and a site are corrected as a gas entry is: the dialog starts from the valid
+    // version, asks why, and the new version names the old one, which stays in the register.
+    void everyKindOfEntryIsCorrected()
+    {
+        const tBay bay = MakeBay();
+        TfrmRegister window(Location());
+        window.show();
+        const auto answer = [](const QList<std::pair<QString, QString>> &pTyped, QStringList *pSeen = nullptr) {
+            TfrmRegisterEntry::SetHook([=](TfrmRegisterEntry &pDialog) {
+                if (pSeen)
+                    for (const char *key : {"name", "method", "address", "nominal", "volume"})
+                        if (auto *field = pDialog.Field(QLatin1String(key)))
+                            *pSeen << QLatin1String(key) + u'=' + qobject_cast<QLineEdit *>(field)->text();
+                for (const auto &[key, text] : pTyped) {
+                    auto *edit = qobject_cast<QLineEdit *>(pDialog.Field(key));
+                    edit->clear();
+                    QTest::keyClicks(edit, text);
+                }
+                return true;
+            });
+        };
+        window.SelectPoint(bay.Q0);
+        QCOMPARE(window.CheckTable()->rowCount(), 1);
+        window.CheckTable()->selectRow(0);
+        QStringList seen;
+        answer({{QStringLiteral("method"), QStringLiteral("Dichtemessung")}, {QStringLiteral("reason"), QStringLiteral("verwechselt")}},
+               &seen);
+        window.CorrectSelected();
+        QCOMPARE(seen, QStringList{QStringLiteral("method=Dichteverlauf")});
+        const QList<const tLeakCheck *> checks = window.Register().ChecksOf(bay.Q0);
+        QCOMPARE(checks.size(), 1);
+        QCOMPARE(checks.first()->Method, QStringLiteral("Dichtemessung"));
+        QCOMPARE(checks.first()->RatePercentPerYear.value_or(0), 0.5);
+        QCOMPARE(window.Register().CheckHistory(checks.first()->Row.Root).size(), 2);
+        QCOMPARE(window.CheckTable()->rowCount(), 2);
+
+        // The point: only the fields of a compartment, the charge typed with a comma; the bay's charge follows.
+        window.SelectPoint(bay.Q1);
+        seen.clear();
+        answer({{QStringLiteral("nominal"), QStringLiteral("4,3")}, {QStringLiteral("reason"), QStringLiteral("Typenschild")}}, &seen);
+        window.CorrectSelected();
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen[0], QStringLiteral("name=Q1 Leistungsschalter"));
+        QVERIFY2(seen[1].startsWith(QStringLiteral("nominal=4,2")), qPrintable(seen[1]));
+        QCOMPARE(window.Register().Point(bay.Q1)->NominalKg, 4.3);
+        QCOMPARE(window.Register().Point(bay.Q1)->Row.Corrects, bay.Q1);
+        QCOMPARE(window.Register().ObjectTotals(window.Register().Point(bay.Q1)->ObjectId).ChargeKg, 19.6);
+
+        // The object and the site, chosen in the tree; without a reason nothing is written.
+        QTreeWidgetItem *site = window.Tree()->topLevelItem(0);
+        window.Tree()->setCurrentItem(site->child(0));
+        answer({{QStringLiteral("name"), QStringLiteral("Feld 3a")}});
+        window.CorrectSelected();
+        QCOMPARE(window.Register().Objects.size(), 1);
+        answer({{QStringLiteral("name"), QStringLiteral("Feld 3a")}, {QStringLiteral("reason"), QStringLiteral("umbenannt")}});
+        window.CorrectSelected();
+        QCOMPARE(window.Register().Objects.size(), 2);
+        QCOMPARE(window.Tree()->topLevelItem(0)->child(0)->text(0), QStringLiteral("Feld 3a"));
+        window.Tree()->setCurrentItem(window.Tree()->topLevelItem(0));
+        answer({{QStringLiteral("address"), QStringLiteral("Am Netz 2")}, {QStringLiteral("reason"), QStringLiteral("Hausnummer")}});
+        window.CorrectSelected();
+        QCOMPARE(window.Register().Sites.size(), 2);
+        QCOMPARE(window.Register().Sites.first().Row.CorrectedBy, window.Register().Sites.last().Row.Id);
+        QCOMPARE(window.Tree()->topLevelItem(0)->text(1), QStringLiteral("Am Netz 2"));
+        tLogArchive archive(Location());
+        QVERIFY(archive.CheckJournal().Sound());
+    }
+
+    // A leak check entered with its method alone has no leak rate and no density: the dialog's number fields start
+    // empty, not at 0, which would read as a density measured.
+    void figuresNotTypedAreNone()
+    {
+        const tBay bay = MakeBay();
+        TfrmRegister window(Location());
+        window.show();
+        window.SelectPoint(bay.Q8);
+        TfrmRegisterEntry::SetHook([](TfrmRegisterEntry &pDialog) {
+            for (const char *key : {"rate", "density", "protocol"})
+                if (!qobject_cast<QLineEdit *>(pDialog.Field(QLatin1String(key)))->text().isEmpty())
+                    return false;
+            qobject_cast<QLineEdit *>(pDialog.Field(QStringLiteral("method")))->setText(QStringLiteral("Lecksuchgerät"));
+            return true;
+        });
+        window.AddLeakCheck();
+        const QList<const tLeakCheck *> checks = window.Register().ChecksOf(bay.Q8);
+        QCOMPARE(checks.size(), 1);
+        QVERIFY(!checks.first()->RatePercentPerYear);
+        QVERIFY(!checks.first()->Density);
+        QCOMPARE(checks.first()->ProtocolId, 0);
     }
 
     // The archive window assigns a log to the measuring point its tag names, proposed in the dialog.

@@ -115,13 +115,13 @@ QStringList Placeholders(const QString &pText)
 
 // A text that may read the same as its German source: nothing left once the words the language keeps (its
 // glossary), the placeholders, numbers, units, names of the instruments, formats and programs and the marks between
-// them are taken out.
+// them are taken out (the longer names first in the list: "VELK-QVT" before "VELK").
 bool MayStayGerman(const QString &pSource, const QStringList &pKept)
 {
     static const QRegularExpression neutral(QStringLiteral(
         "%L?(?:[1-9][0-9]?|n)|&(?=\\w)|[0-9]+|\\b(?:m?bar|[kMh]?Pa|psi|inHg|mmHg|mH2O|inH2O|kg|g|dm|m|l|k|°[CF]|K|ms|s|min|C|F|"
         "h|Hz|V|mA|dB|ppm|SF6|USB|PDF|CSV|JSON|XML|SQLite|PostgreSQL|TLS|SHA-256|RFCOMM|GATT|BLE|COM|PIN|PUK|OK|ID|MAC|"
-        "VELK|VELK-QVT|VELK Produktion|Quvatra|Tesmo|Vorla|VorlaSF6|HTM[0-9]+|RXD-700-M|Bluetooth|Low Energy|xlsx|"
+        "VELK Produktion|VELK-QVT|VELK|Quvatra|Tesmo|VorlaSF6|Vorla|HTM[0-9]+|RXD-700-M|Bluetooth|Low Energy|xlsx|"
         "http|https|www|yyyy|MM|dd|HH|hh|mm|nn|ss|zzz|ISO|UTC|A4|Letter)\\b|[\\s\\p{P}\\p{S}\\p{No}]"));
     QString rest = pSource;
     for (const QString &term : pKept)
@@ -226,7 +226,8 @@ private slots:
                       committed, error), qPrintable(error));
         QCOMPARE(committed.Language, code);
         QCOMPARE(committed.SourceLanguage, QStringLiteral("de"));
-        const QStringList kept = KeptTerms(code, error);
+        // English has no glossary of its own: it is the reference column of the others.
+        const QStringList kept = code == u"en" ? QStringList() : KeptTerms(code, error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
 
         QStringList missing, plurals, placeholders, untranslated;

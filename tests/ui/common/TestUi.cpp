@@ -22,6 +22,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -564,7 +565,21 @@ private slots:
         QStringList names;
         for (int i = 0; i < list->count(); ++i)
             names << list->item(i)->text();
-        QCOMPARE(names, (QStringList{"Deutsch", "English"}));
+        // Each language by its own name, German first.
+        const QHash<QString, QString> native{{"de", "Deutsch"}, {"en", "English"}, {"es", "Español"},
+                                             {"fr", "Français"}, {"it", "Italiano"}, {"ru", "Русский"},
+                                             {"pl", "Polski"}};
+        QStringList expected;
+        for (const QString &code : tLanguage::AvailableLanguages())
+            expected << native.value(code, code);
+        QCOMPARE(names, expected);
+        QCOMPARE(names.mid(0, 3), (QStringList{"Deutsch", "English", "Español"}));
+        // All of them in sight, the last one too.
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QRect last = list->visualItemRect(list->item(list->count() - 1));
+        QVERIFY2(last.bottom() < list->viewport()->height(),
+                 qPrintable(QStringLiteral("%1 of %2").arg(last.bottom()).arg(list->viewport()->height())));
         QCOMPARE(dialog.SelectedLanguage(), tLanguage::CurrentLanguage());
 
         dialog.SelectLanguage(QStringLiteral("en"));

@@ -18,7 +18,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QPixmap>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -291,9 +293,8 @@ private slots:
         QCOMPARE(next(f->Get<QWidget>("btnCancelUpdateFirmware")), f->Get<QWidget>("btnSwitchOff"));
     }
 
-    // At the window's least size, in German and in English, every label and check box of the pages shows its
-    // whole text (the Logger page has tests of its own), and the date format choice of the Vorla families has a
-    // label.
+    // At the window's least size, in every language of the program, every label and check box of the pages shows
+    // its whole text, and the date format choice of the Vorla families has a label.
     void textsWholeAtLeastSize_data() { FamilyRows(); }
     void textsWholeAtLeastSize()
     {
@@ -305,11 +306,17 @@ private slots:
         {
             ~tGerman() { tLanguage::SetLanguage(QStringLiteral("de"), false); }
         } german;
-        for (const auto &[language, general] : {std::pair{QStringLiteral("de"), QStringLiteral("Allgemein")},
-                                                std::pair{QStringLiteral("en"), QStringLiteral("General")}}) {
-            tLanguage::SetLanguage(language, false);
+        QVERIFY(tLanguage::AvailableLanguages().contains(QStringLiteral("es")));
+        for (const QString &language : tLanguage::AvailableLanguages()) {
+            QVERIFY(tLanguage::SetLanguage(language, false));
+            const QString general = QCoreApplication::translate(
+                family == tFamily::Tesmo ? "TfrmConfigTesmo" : "TfrmConfigVorla", "Allgemein");
+            // The profile button over the tab row, which the frame makes itself, follows too ("General" reads the
+            // same in English and Spanish: the button tells when the language has arrived).
+            QTRY_COMPARE(f->Get<QToolButton>("btnProfile")->text(),
+                         QCoreApplication::translate("TfrmConfigInstrument", "&Profil"));
             QTRY_COMPARE(f->Get<QTabWidget>("pcTabs")->tabText(0), general);
-            for (const char *name : {"tbshtGeneral", "tbshtUnits", "tbshtSensor", "tbshtFirmware"}) {
+            for (const char *name : {"tbshtGeneral", "tbshtUnits", "tbshtSensor", "tbshtLogger", "tbshtFirmware"}) {
                 f->ShowPage(name);
                 const QWidget *page = f->Get<QWidget>(name);
                 // The texts whose widget is narrower than they are, once the page's layout has settled.
@@ -330,12 +337,24 @@ private slots:
                 };
                 QTRY_VERIFY2(cut().isEmpty(), qPrintable(language + QStringLiteral(": ") + cut().join(u'|')));
                 QCOMPARE(f->Window->size(), f->Window->minimumSize());
+                // To be looked at: run on a display of its own with a window manager (Xvfb, openbox,
+                // QT_QPA_PLATFORM=xcb) and VELK_SCREENSHOTS=FOLDER, the screen is kept per family, language and page.
+                const QString shots = qEnvironmentVariable("VELK_SCREENSHOTS");
+                if (!shots.isEmpty() && QGuiApplication::platformName() == u"xcb") {
+                    f->Window->raise();
+                    QTest::qWait(300);
+                    const char *families[] = {"tesmo", "vorla", "vorlasf6"};
+                    QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(
+                        QStringLiteral("%1/%2-%3-%4.png")
+                            .arg(shots, QLatin1String(families[int(family)]), language, QLatin1String(name))));
+                }
             }
         }
+        QVERIFY(tLanguage::SetLanguage(QStringLiteral("en"), false));
         if (family != tFamily::Tesmo) {
             const QComboBox *dateFormat = f->Combo("cmbDateFormat");
             const QList<QLabel *> labels = f->Instrument()->findChildren<QLabel *>();
-            QVERIFY(std::any_of(labels.begin(), labels.end(), [&](const QLabel *pLabel) {
+            QTRY_VERIFY(std::any_of(labels.begin(), labels.end(), [&](const QLabel *pLabel) {
                 return pLabel->buddy() == dateFormat && pLabel->text() == QStringLiteral("Date format");
             }));
         }
