@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>In %1 kann keine Zwischendatei angelegt werden: %2</source>
-        <translation>Impossible de créer un fichier intermédiaire dans %1 : %2</translation>
+        <translation>Impossible de créer un fichier intermédiaire dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Kein Gerät ausgewählt!</source>
-        <translation>Aucun appareil sélectionné !</translation>
+        <translation>Aucun appareil sélectionné&#xa0;!</translation>
     </message>
     <message>
         <source>Das Pairing mit %1 konnte nicht aufgehoben werden.</source>
@@ -173,15 +173,15 @@
     </message>
     <message>
         <source>Das Gerät stimmt mit dem Profil überein; nichts zu schreiben.</source>
-        <translation>L&apos;appareil correspond au profil ; rien à écrire.</translation>
+        <translation>L&apos;appareil correspond au profil&#xa0;; rien à écrire.</translation>
     </message>
     <message>
         <source>%1 von %2 Einstellungen des Profils gelten jetzt auf dem Gerät; %3 nicht.</source>
-        <translation>%1 des %2 réglages du profil sont maintenant en vigueur sur l&apos;appareil ; %3 non.</translation>
+        <translation>%1 des %2 réglages du profil sont maintenant en vigueur sur l&apos;appareil&#xa0;; %3 non.</translation>
     </message>
     <message>
         <source>Abweichende Einstellungen: %1</source>
-        <translation>Réglages différents : %1</translation>
+        <translation>Réglages différents&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -243,7 +243,7 @@
     <name>TfrmArchive</name>
     <message>
         <source>Der Log kann nicht gezeigt werden: %1</source>
-        <translation>Impossible d&apos;afficher l&apos;enregistrement : %1</translation>
+        <translation>Impossible d&apos;afficher l&apos;enregistrement&#xa0;: %1</translation>
     </message>
     <message>
         <source>Archiv – %1 %2 – Log %3</source>
@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>Das Archiv ist nicht verfügbar: %1</source>
-        <translation>L&apos;archive n&apos;est pas disponible : %1</translation>
+        <translation>L&apos;archive n&apos;est pas disponible&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 von %2 gespeicherten Logs</source>
@@ -269,7 +269,7 @@
         <source>%1 existiert bereits.
 Soll die Datei ersetzt werden?</source>
         <translation>%1 existe déjà.
-Remplacer le fichier ?</translation>
+Remplacer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>Archiv</source>
@@ -277,7 +277,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Suchen: Gerät, Seriennummer, Messstelle, Log-Name, Einheit</source>
-        <translation>Rechercher : appareil, numéro de série, point de mesure, nom d&apos;enregistrement, unité</translation>
+        <translation>Rechercher&#xa0;: appareil, numéro de série, point de mesure, nom d&apos;enregistrement, unité</translation>
     </message>
     <message>
         <source>Alle Geräte</source>
@@ -301,7 +301,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>CSV-Dateien geschrieben: %1, im Ordner %2</source>
-        <translation>Fichiers CSV écrits : %1, dans le dossier %2</translation>
+        <translation>Fichiers CSV écrits&#xa0;: %1, dans le dossier %2</translation>
     </message>
     <message>
         <source>Archiv – %1 %2 – Aufzeichnung vom %3</source>
@@ -321,7 +321,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Log %1: nicht mehr im Archiv (inzwischen gelöscht)</source>
-        <translation>Enregistrement %1 : n&apos;est plus dans l&apos;archive (supprimé entre-temps)</translation>
+        <translation>Enregistrement %1&#xa0;: n&apos;est plus dans l&apos;archive (supprimé entre-temps)</translation>
     </message>
     <message>
         <source>CSV-Datei speichern</source>
@@ -333,15 +333,15 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Der Log ist beschädigt: %1. Er wird nicht als Messdaten gezeigt.</source>
-        <translation>L&apos;enregistrement est endommagé : %1. Il n&apos;est pas affiché comme données de mesure.</translation>
+        <translation>L&apos;enregistrement est endommagé&#xa0;: %1. Il n&apos;est pas affiché comme données de mesure.</translation>
     </message>
     <message>
         <source>%1: beschädigt (%2), nicht geschrieben</source>
-        <translation>%1 : endommagé (%2), non écrit</translation>
+        <translation>%1&#xa0;: endommagé (%2), non écrit</translation>
     </message>
     <message>
         <source>%1 kann nicht gelesen werden: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Import</source>
@@ -357,7 +357,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Importiert: %1 (ID %2)</source>
-        <translation>Importé : %1 (ID %2)</translation>
+        <translation>Importé&#xa0;: %1 (ID %2)</translation>
     </message>
     <message>
         <source>Datei importieren</source>
@@ -369,15 +369,15 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Die Datei nennt keine Einheit. In welcher Einheit sind ihre Werte?</source>
-        <translation>Le fichier n&apos;indique aucune unité. Dans quelle unité sont ses valeurs ?</translation>
+        <translation>Le fichier n&apos;indique aucune unité. Dans quelle unité sont ses valeurs&#xa0;?</translation>
     </message>
     <message>
         <source>Seriennummer des Loggers, für das Prüfprotokoll (leer: nicht bekannt):</source>
-        <translation>Numéro de série de l&apos;enregistreur, pour le rapport d&apos;essai (vide : inconnu) :</translation>
+        <translation>Numéro de série de l&apos;enregistreur, pour le rapport d&apos;essai (vide&#xa0;: inconnu)&#xa0;:</translation>
     </message>
     <message>
         <source>Die Datei wurde nicht importiert: %1</source>
-        <translation>Le fichier n&apos;a pas été importé : %1</translation>
+        <translation>Le fichier n&apos;a pas été importé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Importieren…</source>
@@ -389,11 +389,11 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Archiv – Import „%1“</source>
-        <translation>Archive – importation « %1 »</translation>
+        <translation>Archive – importation «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Archiv – %1 – Import „%2“</source>
-        <translation>Archive – %1 – importation « %2 »</translation>
+        <translation>Archive – %1 – importation «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>Excel-Arbeitsmappen (*.xlsx)</source>
@@ -425,7 +425,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Arbeitsmappen geschrieben: %1, im Ordner %2</source>
-        <translation>Classeurs écrits : %1, dans le dossier %2</translation>
+        <translation>Classeurs écrits&#xa0;: %1, dans le dossier %2</translation>
     </message>
     <message>
         <source>Exportieren…</source>
@@ -437,7 +437,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Eintrag %1 des Journals fehlt: Einträge wurden entfernt</source>
-        <translation>L&apos;entrée %1 du journal manque : des entrées ont été retirées</translation>
+        <translation>L&apos;entrée %1 du journal manque&#xa0;: des entrées ont été retirées</translation>
     </message>
     <message>
         <source>Eintrag %1 des Journals wurde verändert</source>
@@ -445,7 +445,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Eintrag %1 des Journals folgt nicht auf den vorigen: die Kette wurde umgeordnet oder unterbrochen</source>
-        <translation>L&apos;entrée %1 du journal ne suit pas la précédente : la chaîne a été réordonnée ou interrompue</translation>
+        <translation>L&apos;entrée %1 du journal ne suit pas la précédente&#xa0;: la chaîne a été réordonnée ou interrompue</translation>
     </message>
     <message>
         <source>%1 Nr. %2 wurde verändert, seit Eintrag %3 des Journals sie festhielt</source>
@@ -457,19 +457,19 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>%1 Nr. %2 steht in keinem Eintrag des Journals: am Programm vorbei geschrieben</source>
-        <translation>%1 n° %2 ne figure dans aucune entrée du journal : écrit en contournant le programme</translation>
+        <translation>%1 n° %2 ne figure dans aucune entrée du journal&#xa0;: écrit en contournant le programme</translation>
     </message>
     <message>
         <source>%1 Nr. %2: die aufbewahrte Datei passt nicht mehr zu ihrer Prüfsumme</source>
-        <translation>%1 n° %2 : le fichier conservé ne correspond plus à sa somme de contrôle</translation>
+        <translation>%1 n° %2&#xa0;: le fichier conservé ne correspond plus à sa somme de contrôle</translation>
     </message>
     <message>
         <source>Journal: %1 Einträge seit %2, lückenlos; letzter Eintrag %3, SHA-256 %4</source>
-        <translation>Journal : %1 entrées depuis le %2, sans lacune ; dernière entrée %3, SHA-256 %4</translation>
+        <translation>Journal&#xa0;: %1 entrées depuis le %2, sans lacune&#xa0;; dernière entrée %3, SHA-256 %4</translation>
     </message>
     <message>
         <source>Journal unterbrochen: %1</source>
-        <translation>Journal interrompu : %1</translation>
+        <translation>Journal interrompu&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>(und %n weitere Abweichung(en))</source>
@@ -480,15 +480,15 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>%1 aus dem Archiv löschen?</source>
-        <translation>Supprimer %1 de l&apos;archive ?</translation>
+        <translation>Supprimer %1 de l&apos;archive&#xa0;?</translation>
     </message>
     <message>
         <source>Diese %1 Logs aus dem Archiv löschen?</source>
-        <translation>Supprimer ces %1 enregistrements de l&apos;archive ?</translation>
+        <translation>Supprimer ces %1 enregistrements de l&apos;archive&#xa0;?</translation>
     </message>
     <message>
         <source>Gelöschte Logs verschwinden aus den Listen, bleiben aber gespeichert; das Journal hält fest, wer sie wann und warum gelöscht hat.</source>
-        <translation>Les enregistrements supprimés disparaissent des listes mais restent stockés ; le journal consigne qui les a supprimés, quand et pourquoi.</translation>
+        <translation>Les enregistrements supprimés disparaissent des listes mais restent stockés&#xa0;; le journal consigne qui les a supprimés, quand et pourquoi.</translation>
     </message>
     <message>
         <source>Löschen</source>
@@ -496,13 +496,13 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Grund der Löschung (wird im Journal festgehalten):</source>
-        <translation>Motif de la suppression (consigné dans le journal) :</translation>
+        <translation>Motif de la suppression (consigné dans le journal)&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>%n der Logs wurde(n) vor weniger als %1 Jahren archiviert und ist/sind für die Behörde aufzubewahren. Trotzdem löschen?</source>
         <translation>
-            <numerusform>%n des enregistrements a été archivé il y a moins de %1 ans et doit être conservé pour l&apos;autorité. Le supprimer quand même ?</numerusform>
-            <numerusform>%n des enregistrements ont été archivés il y a moins de %1 ans et doivent être conservés pour l&apos;autorité. Les supprimer quand même ?</numerusform>
+            <numerusform>%n des enregistrements a été archivé il y a moins de %1 ans et doit être conservé pour l&apos;autorité. Le supprimer quand même&#xa0;?</numerusform>
+            <numerusform>%n des enregistrements ont été archivés il y a moins de %1 ans et doivent être conservés pour l&apos;autorité. Les supprimer quand même&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -541,11 +541,11 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Standarddatei: %1</source>
-        <translation>Fichier par défaut : %1</translation>
+        <translation>Fichier par défaut&#xa0;: %1</translation>
     </message>
     <message>
         <source>Andere Datei (SQLite):</source>
-        <translation>Autre fichier (SQLite) :</translation>
+        <translation>Autre fichier (SQLite)&#xa0;:</translation>
     </message>
     <message>
         <source>Durchsuchen…</source>
@@ -553,11 +553,11 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>PostgreSQL-Server:</source>
-        <translation>Serveur PostgreSQL :</translation>
+        <translation>Serveur PostgreSQL&#xa0;:</translation>
     </message>
     <message>
         <source>Das Passwort steht nicht hier: es kommt aus der PostgreSQL-Passwortdatei (~/.pgpass) oder aus PGPASSWORD.</source>
-        <translation>Le mot de passe ne se saisit pas ici : il provient du fichier de mots de passe PostgreSQL (~/.pgpass) ou de PGPASSWORD.</translation>
+        <translation>Le mot de passe ne se saisit pas ici&#xa0;: il provient du fichier de mots de passe PostgreSQL (~/.pgpass) ou de PGPASSWORD.</translation>
     </message>
     <message>
         <source>Kein Archiv (heruntergeladene Logs werden nicht gespeichert)</source>
@@ -589,7 +589,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Kein Archiv: heruntergeladene Logs werden nicht gespeichert.</source>
-        <translation>Pas d&apos;archive : les enregistrements téléchargés ne sont pas conservés.</translation>
+        <translation>Pas d&apos;archive&#xa0;: les enregistrements téléchargés ne sont pas conservés.</translation>
     </message>
     <message>
         <source>Bitte eine Datei angeben.</source>
@@ -601,7 +601,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>In Ordnung. Logs im Archiv: %1</source>
-        <translation>Tout est correct. Enregistrements dans l&apos;archive : %1</translation>
+        <translation>Tout est correct. Enregistrements dans l&apos;archive&#xa0;: %1</translation>
     </message>
     <message>
         <source>postgresql://benutzer@server:5432/datenbank</source>
@@ -637,12 +637,12 @@ Remplacer le fichier ?</translation>
     <message>
         <source>Soll das Gerät ausgeschaltet werden?
 Die Verbindung wird dabei beendet.</source>
-        <translation>Mettre l&apos;appareil hors tension ?
+        <translation>Mettre l&apos;appareil hors tension&#xa0;?
 La connexion sera alors fermée.</translation>
     </message>
     <message>
         <source>Gespeicherte Logs im Gerät: %1.</source>
-        <translation>Enregistrements stockés dans l&apos;appareil : %1.</translation>
+        <translation>Enregistrements stockés dans l&apos;appareil&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Im Gerät können Logs gespeichert sein.</source>
@@ -650,12 +650,12 @@ La connexion sera alors fermée.</translation>
     </message>
     <message>
         <source>Sie können beim Firmware-Update verloren gehen. Sollen sie vorher auf der Seite Logger heruntergeladen werden?</source>
-        <translation>Ils peuvent être perdus lors de la mise à jour du micrologiciel. Les télécharger d&apos;abord sur la page Enregistreur ?</translation>
+        <translation>Ils peuvent être perdus lors de la mise à jour du micrologiciel. Les télécharger d&apos;abord sur la page Enregistreur&#xa0;?</translation>
     </message>
     <message>
         <source>Soll die Firmware des Geräts von Version %1 auf Version %2 aktualisiert werden?
 Die im Gerät gespeicherten Logs können dabei verloren gehen.</source>
-        <translation>Mettre à jour le micrologiciel de l&apos;appareil de la version %1 à la version %2 ?
+        <translation>Mettre à jour le micrologiciel de l&apos;appareil de la version %1 à la version %2&#xa0;?
 Les enregistrements stockés dans l&apos;appareil peuvent être perdus.</translation>
     </message>
     <message>
@@ -696,21 +696,21 @@ Dieser Wert wird als Null übernommen: alle folgenden Messwerte und Logs zeigen 
 
 Auf Null zurücksetzen?</source>
         <translation>L&apos;appareil mesure actuellement %1.
-Cette valeur devient le zéro : toutes les mesures et tous les enregistrements suivants indiqueront %1 de moins.
+Cette valeur devient le zéro&#xa0;: toutes les mesures et tous les enregistrements suivants indiqueront %1 de moins.
 
-Remettre à zéro ?</translation>
+Remettre à zéro&#xa0;?</translation>
     </message>
     <message>
         <source>Mit der Tara gilt %1 als Null: alle folgenden Messwerte und Logs zeigen %1 weniger an.
 
 Tara einschalten?</source>
-        <translation>Avec la tare, %1 compte comme zéro : toutes les mesures et tous les enregistrements suivants indiqueront %1 de moins.
+        <translation>Avec la tare, %1 compte comme zéro&#xa0;: toutes les mesures et tous les enregistrements suivants indiqueront %1 de moins.
 
-Activer la tare ?</translation>
+Activer la tare&#xa0;?</translation>
     </message>
     <message>
         <source>Die neue Tara wurde nicht bestätigt; nichts geschrieben.</source>
-        <translation>La nouvelle tare n&apos;a pas été confirmée ; rien n&apos;a été écrit.</translation>
+        <translation>La nouvelle tare n&apos;a pas été confirmée&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
 </context>
 <context>
@@ -1000,7 +1000,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Keine Verbindung: der Pairing Code wurde abgelehnt.</source>
-        <translation>Pas de connexion : le code d&apos;appairage a été refusé.</translation>
+        <translation>Pas de connexion&#xa0;: le code d&apos;appairage a été refusé.</translation>
     </message>
     <message>
         <source>Keine Verbindung.</source>
@@ -1208,11 +1208,11 @@ Activer la tare ?</translation>
     <name>TfrmDeviceConfig</name>
     <message>
         <source>Soll der laufende Transfer wirklich abgebrochen werden?</source>
-        <translation>Voulez-vous vraiment interrompre le transfert en cours ?</translation>
+        <translation>Voulez-vous vraiment interrompre le transfert en cours&#xa0;?</translation>
     </message>
     <message>
         <source>Trotzdem schließen?</source>
-        <translation>Fermer quand même ?</translation>
+        <translation>Fermer quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1299,7 +1299,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Datum und Uhrzeit wie 2026-03-03T08:00:00.000+01:00, mit dem Versatz, den dieser Computer zu der Zeit hatte; Zeiten ab Log-Beginn ohne Datum bleiben im Zeitformat</source>
-        <translation>Date et heure comme 2026-03-03T08:00:00.000+01:00, avec le décalage qu&apos;avait cet ordinateur à ce moment ; les temps depuis le début d&apos;un enregistrement sans date gardent le format de l&apos;heure</translation>
+        <translation>Date et heure comme 2026-03-03T08:00:00.000+01:00, avec le décalage qu&apos;avait cet ordinateur à ce moment&#xa0;; les temps depuis le début d&apos;un enregistrement sans date gardent le format de l&apos;heure</translation>
     </message>
 </context>
 <context>
@@ -1357,7 +1357,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Achtung! Loggerdaten werden bei einem Firmware-Update gelöscht. Bitte bei Bedarf zunächst sichern.</source>
-        <translation>Attention ! Une mise à jour du micrologiciel efface les données de l&apos;enregistreur. Veuillez d&apos;abord les sauvegarder si nécessaire.</translation>
+        <translation>Attention&#xa0;! Une mise à jour du micrologiciel efface les données de l&apos;enregistreur. Veuillez d&apos;abord les sauvegarder si nécessaire.</translation>
     </message>
 </context>
 <context>
@@ -1535,7 +1535,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Alle Datensätze des Logs: Messwerte, Temperaturen, Minima, Maxima, Nullpunkt und Marken. Die Liste zeigt davon die Messwerte, eine Zeile je Messwert.</source>
-        <translation>Toutes les données de l&apos;enregistrement : mesures, températures, minima, maxima, zéro et repères. La liste en montre les mesures, une ligne par mesure.</translation>
+        <translation>Toutes les données de l&apos;enregistrement&#xa0;: mesures, températures, minima, maxima, zéro et repères. La liste en montre les mesures, une ligne par mesure.</translation>
     </message>
     <message>
         <source>%1 Datensätze</source>
@@ -1638,7 +1638,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Die Werte des Logs als CSV-Datei neben dem PDF (gleicher Name, .csv); das Protokoll nennt ihre SHA-256, so kann der Empfänger die Daten prüfen.</source>
-        <translation>Les valeurs de l&apos;enregistrement dans un fichier CSV à côté du PDF (même nom, .csv) ; le rapport indique son SHA-256, le destinataire peut ainsi vérifier les données.</translation>
+        <translation>Les valeurs de l&apos;enregistrement dans un fichier CSV à côté du PDF (même nom, .csv)&#xa0;; le rapport indique son SHA-256, le destinataire peut ainsi vérifier les données.</translation>
     </message>
 </context>
 <context>
@@ -1669,7 +1669,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>%1: %2 Messstellen; SF6 Füllung %3 kg, nachgefüllt %4 kg, zurückgewonnen %5 kg</source>
-        <translation>%1 : %2 points de mesure ; charge SF6 %3 kg, complément %4 kg, récupéré %5 kg</translation>
+        <translation>%1&#xa0;: %2 points de mesure&#xa0;; charge SF6 %3 kg, complément %4 kg, récupéré %5 kg</translation>
     </message>
     <message>
         <source>Eine Messstelle wählen, um ihre Einträge zu sehen.</source>
@@ -1677,7 +1677,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; (Nr. %2): Leitung, Volumen %3 l, %4</source>
-        <translation>&lt;b&gt;%1&lt;/b&gt; (n° %2) : conduite, volume %3 l, %4</translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; (n° %2)&#xa0;: conduite, volume %3 l, %4</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; (Nr. %2) · %3 · Nennfüllmenge %4 kg · Bemessungsfülldichte %5 kg/m³ · Alarm bei %6 kg/m³</source>
@@ -1689,7 +1689,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Leckrate je Jahr (%/Jahr): %1</source>
-        <translation>Taux de fuite annuel (%/an) : %1</translation>
+        <translation>Taux de fuite annuel (%/an)&#xa0;: %1</translation>
     </message>
     <message>
         <source>Alarmdichte voraussichtlich erreicht am &lt;b&gt;%1&lt;/b&gt;</source>
@@ -1705,7 +1705,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Zugeordnete Logs: %1</source>
-        <translation>Enregistrements attribués : %1</translation>
+        <translation>Enregistrements attribués&#xa0;: %1</translation>
     </message>
     <message>
         <source>korrigiert durch Nr. %1</source>
@@ -1713,7 +1713,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>korrigiert Nr. %1: %2</source>
-        <translation>corrige le n° %1 : %2</translation>
+        <translation>corrige le n° %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>nachgefüllt</source>
@@ -1849,7 +1849,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Eintrag %1 ist schon korrigiert; bitte die gültige Fassung korrigieren.</source>
-        <translation>L&apos;entrée %1 est déjà corrigée ; veuillez corriger la version valide.</translation>
+        <translation>L&apos;entrée %1 est déjà corrigée&#xa0;; veuillez corriger la version valide.</translation>
     </message>
     <message>
         <source>Eintrag %1 korrigieren</source>
@@ -1857,7 +1857,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Eintrag %1 löschen? Er verschwindet aus dem Register, bleibt aber gespeichert; das Journal hält fest, wer ihn wann und warum gelöscht hat.</source>
-        <translation>Supprimer l&apos;entrée %1 ? Elle disparaît du registre mais reste stockée ; le journal consigne qui l&apos;a supprimée, quand et pourquoi.</translation>
+        <translation>Supprimer l&apos;entrée %1&#xa0;? Elle disparaît du registre mais reste stockée&#xa0;; le journal consigne qui l&apos;a supprimée, quand et pourquoi.</translation>
     </message>
     <message>
         <source>Löschen</source>
@@ -1865,11 +1865,11 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Grund der Löschung (wird im Journal festgehalten):</source>
-        <translation>Motif de la suppression (consigné dans le journal) :</translation>
+        <translation>Motif de la suppression (consigné dans le journal)&#xa0;:</translation>
     </message>
     <message>
         <source>Der Eintrag vom %1 ist jünger als %2 Jahre und für die Behörde aufzubewahren. Trotzdem löschen?</source>
-        <translation>L&apos;entrée du %1 a moins de %2 ans et doit être conservée pour l&apos;autorité. La supprimer quand même ?</translation>
+        <translation>L&apos;entrée du %1 a moins de %2 ans et doit être conservée pour l&apos;autorité. La supprimer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Anlagenregister</source>
@@ -1889,7 +1889,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Registerauszug geschrieben: %1 (Journal Eintrag %2)</source>
-        <translation>Extrait du registre écrit : %1 (entrée du journal %2)</translation>
+        <translation>Extrait du registre écrit&#xa0;: %1 (entrée du journal %2)</translation>
     </message>
     <message>
         <source>Standort / Objekt / Messstelle</source>
@@ -1995,7 +1995,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Bitte wählen Sie die Sprache der Programmoberfläche:</source>
-        <translation>Veuillez choisir la langue du programme :</translation>
+        <translation>Veuillez choisir la langue du programme&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2062,11 +2062,176 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Gemeinsamer Ordner der Prüfprogramme (Abbrechen: keiner)</source>
-        <translation>Dossier commun des programmes d&apos;essai (Annuler : aucun)</translation>
+        <translation>Dossier commun des programmes d&apos;essai (Annuler&#xa0;: aucun)</translation>
     </message>
     <message>
         <source>Keinen gemeinsamen Ordner der Prüfprogramme mehr verwenden (bisher %1)?</source>
-        <translation>Ne plus utiliser de dossier commun des programmes d&apos;essai (jusqu&apos;ici %1) ?</translation>
+        <translation>Ne plus utiliser de dossier commun des programmes d&apos;essai (jusqu&apos;ici %1)&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Messplatz …</source>
+        <translation>Poste de mesure …</translation>
+    </message>
+    <message>
+        <source>Mehrere Geräte zugleich auf einer Zeitachse</source>
+        <translation>Plusieurs appareils à la fois sur un même axe du temps</translation>
+    </message>
+    <message>
+        <source>&amp;Messplatz…</source>
+        <translation>&amp;Poste de mesure…</translation>
+    </message>
+    <message>
+        <source>Kein Bluetooth-Adapter verfügbar.</source>
+        <translation>Aucun adaptateur Bluetooth disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmWorkplace</name>
+    <message>
+        <source>Messplatz</source>
+        <translation>Poste de mesure</translation>
+    </message>
+    <message>
+        <source>Tesmo hinzufügen …</source>
+        <translation>Ajouter un Tesmo …</translation>
+    </message>
+    <message>
+        <source>Bluetooth-Gerät hinzufügen …</source>
+        <translation>Ajouter un appareil Bluetooth …</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Konfiguration …</source>
+        <translation>Configuration …</translation>
+    </message>
+    <message>
+        <source>Wiederverbinden anhalten</source>
+        <translation>Arrêter la reconnexion</translation>
+    </message>
+    <message>
+        <source>Alle Uhren stellen …</source>
+        <translation>Régler toutes les horloges …</translation>
+    </message>
+    <message>
+        <source>Diagramme:</source>
+        <translation>Graphiques :</translation>
+    </message>
+    <message>
+        <source>Differenz:</source>
+        <translation>Différence :</translation>
+    </message>
+    <message>
+        <source>−</source>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>Zeitraum:</source>
+        <translation>Période :</translation>
+    </message>
+    <message>
+        <source>Intervall:</source>
+        <translation>Intervalle :</translation>
+    </message>
+    <message>
+        <source>Aufzeichnen …</source>
+        <translation>Acquérir …</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>je Messgröße</source>
+        <translation>par mesurande</translation>
+    </message>
+    <message>
+        <source>je Gerät</source>
+        <translation>par appareil</translation>
+    </message>
+    <message>
+        <source>1 Minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>10 Minuten</source>
+        <translation>10 minutes</translation>
+    </message>
+    <message>
+        <source>1 Stunde</source>
+        <translation>1 heure</translation>
+    </message>
+    <message>
+        <source>1 Tag</source>
+        <translation>1 jour</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>%1 gehört schon zum Messplatz.</source>
+        <translation>%1 fait déjà partie du poste de mesure.</translation>
+    </message>
+    <message>
+        <source>Ein Gerät der laufenden Aufzeichnung kann erst nach ihrem Ende entfernt werden.</source>
+        <translation>Un appareil de l&apos;acquisition en cours ne peut être retiré qu&apos;après la fin de celle-ci.</translation>
+    </message>
+    <message>
+        <source>Tesmo hinzufügen</source>
+        <translation>Ajouter un Tesmo</translation>
+    </message>
+    <message>
+        <source>Anschluss:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>Kein verbundenes Gerät hat eine Uhr, die sich stellen lässt.</source>
+        <translation>Aucun appareil connecté n&apos;a d&apos;horloge réglable.</translation>
+    </message>
+    <message>
+        <source>Die Uhren dieser Geräte auf die Zeit des Computers stellen?
+%1</source>
+        <translation>Régler les horloges de ces appareils sur l&apos;heure de l&apos;ordinateur ?
+%1</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung beendet: %1</source>
+        <translation>Acquisition terminée : %1</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung beendet: %1; im Log-Archiv als Satz „%2“ (%3 Aufzeichnungen)</source>
+        <translation>Acquisition terminée : %1 ; dans l&apos;archive des enregistrements comme l&apos;ensemble « %2 » (%3 acquisitions)</translation>
+    </message>
+    <message>
+        <source>Messplatz %1</source>
+        <translation>Poste de mesure %1</translation>
+    </message>
+    <message>
+        <source>Das Intervall ändert sich erst nach dem Ende der Aufzeichnung.</source>
+        <translation>L&apos;intervalle ne change qu&apos;après la fin de l&apos;acquisition.</translation>
+    </message>
+    <message>
+        <source>Wieder verbinden</source>
+        <translation>Reconnecter</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung beenden</source>
+        <translation>Terminer l&apos;acquisition</translation>
+    </message>
+    <message>
+        <source>● Aufzeichnung läuft: %1</source>
+        <translation>● Acquisition en cours : %1</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung beenden und den Messplatz schließen?</source>
+        <translation>Terminer l&apos;acquisition et fermer le poste de mesure ?</translation>
     </message>
 </context>
 <context>
@@ -2077,15 +2242,15 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Unzulässiger Pfad im Archiv: %1</source>
-        <translation>Chemin non autorisé dans l&apos;archive : %1</translation>
+        <translation>Chemin non autorisé dans l&apos;archive&#xa0;: %1</translation>
     </message>
     <message>
         <source>Symbolischer Verweis im Archiv: %1</source>
-        <translation>Lien symbolique dans l&apos;archive : %1</translation>
+        <translation>Lien symbolique dans l&apos;archive&#xa0;: %1</translation>
     </message>
     <message>
         <source>Eintrag ohne Größenangabe im Archiv: %1</source>
-        <translation>Entrée sans indication de taille dans l&apos;archive : %1</translation>
+        <translation>Entrée sans indication de taille dans l&apos;archive&#xa0;: %1</translation>
     </message>
     <message>
         <source>Das Archiv ist zu groß</source>
@@ -2101,11 +2266,11 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Symbolischer Verweis im Zielordner: %1</source>
-        <translation>Lien symbolique dans le dossier cible : %1</translation>
+        <translation>Lien symbolique dans le dossier cible&#xa0;: %1</translation>
     </message>
     <message>
         <source>Ein Eintrag im Archiv ist größer als angegeben: %1</source>
-        <translation>Une entrée de l&apos;archive est plus grande qu&apos;indiqué : %1</translation>
+        <translation>Une entrée de l&apos;archive est plus grande qu&apos;indiqué&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2116,7 +2281,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Bitte einen neuen PIN-Code eingeben:</source>
-        <translation>Veuillez saisir un nouveau code PIN :</translation>
+        <translation>Veuillez saisir un nouveau code PIN&#xa0;:</translation>
     </message>
     <message>
         <source>Kein PIN-Code eingegeben.</source>
@@ -2150,7 +2315,7 @@ Activer la tare ?</translation>
     <name>tArchiveLocation</name>
     <message>
         <source>keine PostgreSQL-Adresse (postgresql://[Benutzer@]Rechner[:Port]/Datenbank): %1</source>
-        <translation>pas une adresse PostgreSQL (postgresql://[utilisateur@]hôte[:port]/base) : %1</translation>
+        <translation>pas une adresse PostgreSQL (postgresql://[utilisateur@]hôte[:port]/base)&#xa0;: %1</translation>
     </message>
     <message>
         <source>die Archivadresse darf kein Passwort enthalten (dafür PGPASSWORD oder ~/.pgpass)</source>
@@ -2158,11 +2323,11 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>unbekannte Archivadresse: %1</source>
-        <translation>adresse d&apos;archive inconnue : %1</translation>
+        <translation>adresse d&apos;archive inconnue&#xa0;: %1</translation>
     </message>
     <message>
         <source>keine Archivdatei: %1 (ein Archiv ist ein Dateipfad oder eine PostgreSQL-Adresse)</source>
-        <translation>pas un fichier d&apos;archive : %1 (une archive est un chemin de fichier ou une adresse PostgreSQL)</translation>
+        <translation>pas un fichier d&apos;archive&#xa0;: %1 (une archive est un chemin de fichier ou une adresse PostgreSQL)</translation>
     </message>
 </context>
 <context>
@@ -2245,11 +2410,15 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Beschädigt: %1</source>
-        <translation>Endommagé : %1</translation>
+        <translation>Endommagé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Import „%1“</source>
-        <translation>Importation « %1 »</translation>
+        <translation>Importation «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Messplatz-Aufzeichnung „%1“</source>
+        <translation>Acquisition du poste de mesure « %1 »</translation>
     </message>
 </context>
 <context>
@@ -2267,7 +2436,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Keine Berechtigung für den Anschluss %1 (%2). Der Benutzer muss Mitglied der Gruppe &quot;dialout&quot; sein; nach dem Aufnehmen in die Gruppe neu anmelden.</source>
-        <translation>Pas d&apos;autorisation pour le port %1 (%2). L&apos;utilisateur doit être membre du groupe &quot;dialout&quot; ; se reconnecter après l&apos;ajout au groupe.</translation>
+        <translation>Pas d&apos;autorisation pour le port %1 (%2). L&apos;utilisateur doit être membre du groupe &quot;dialout&quot;&#xa0;; se reconnecter après l&apos;ajout au groupe.</translation>
     </message>
     <message>
         <source>Der Anschluss %1 (%2) ist nicht vorhanden.</source>
@@ -2279,39 +2448,39 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Der Anschluss %1 (%2) kann nicht geöffnet werden: %3</source>
-        <translation>Impossible d&apos;ouvrir le port %1 (%2) : %3</translation>
+        <translation>Impossible d&apos;ouvrir le port %1 (%2)&#xa0;: %3</translation>
     </message>
     <message>
         <source>Der Anschluss %1 (%2) kann nicht reserviert werden: %3</source>
-        <translation>Impossible de réserver le port %1 (%2) : %3</translation>
+        <translation>Impossible de réserver le port %1 (%2)&#xa0;: %3</translation>
     </message>
     <message>
         <source>Der Anschluss %1 (%2) kann nicht eingestellt werden: %3</source>
-        <translation>Impossible de configurer le port %1 (%2) : %3</translation>
+        <translation>Impossible de configurer le port %1 (%2)&#xa0;: %3</translation>
     </message>
     <message>
         <source>RTS kann nicht gesetzt werden: %1</source>
-        <translation>Impossible d&apos;activer RTS : %1</translation>
+        <translation>Impossible d&apos;activer RTS&#xa0;: %1</translation>
     </message>
     <message>
         <source>Schreiben auf COM%1 fehlgeschlagen: %2</source>
-        <translation>Échec de l&apos;écriture sur COM%1 : %2</translation>
+        <translation>Échec de l&apos;écriture sur COM%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Schreiben auf COM%1 abgebrochen: das Programm wird beendet</source>
-        <translation>Écriture sur COM%1 abandonnée : le programme se ferme</translation>
+        <translation>Écriture sur COM%1 abandonnée&#xa0;: le programme se ferme</translation>
     </message>
     <message>
         <source>Schreiben auf COM%1 fehlgeschlagen: der Anschluss nimmt keine Daten an</source>
-        <translation>Échec de l&apos;écriture sur COM%1 : le port n&apos;accepte aucune donnée</translation>
+        <translation>Échec de l&apos;écriture sur COM%1&#xa0;: le port n&apos;accepte aucune donnée</translation>
     </message>
     <message>
         <source>Schreiben auf COM%1 fehlgeschlagen: die Verbindung zum Gerät ist unterbrochen</source>
-        <translation>Échec de l&apos;écriture sur COM%1 : la connexion à l&apos;appareil est interrompue</translation>
+        <translation>Échec de l&apos;écriture sur COM%1&#xa0;: la connexion à l&apos;appareil est interrompue</translation>
     </message>
     <message>
         <source>Lesen von COM%1 fehlgeschlagen: %2</source>
-        <translation>Échec de la lecture sur COM%1 : %2</translation>
+        <translation>Échec de la lecture sur COM%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Baudrate %1 wird nicht unterstützt</source>
@@ -2343,7 +2512,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Der Anschluss %1 (%2) ist noch für ein Programm reserviert, das nicht mehr läuft. Trennen Sie das Gerät kurz vom Rechner (einen simulierten Anschluss: Simulator neu starten).</source>
-        <translation>Le port %1 (%2) est encore réservé pour un programme qui ne tourne plus. Débranchez brièvement l&apos;appareil de l&apos;ordinateur (pour un port simulé : redémarrer le simulateur).</translation>
+        <translation>Le port %1 (%2) est encore réservé pour un programme qui ne tourne plus. Débranchez brièvement l&apos;appareil de l&apos;ordinateur (pour un port simulé&#xa0;: redémarrer le simulateur).</translation>
     </message>
 </context>
 <context>
@@ -2368,7 +2537,7 @@ Activer la tare ?</translation>
     <name>tDataDownload</name>
     <message>
         <source>Der Ordner %1 kann nicht für das Update verwendet werden: %2</source>
-        <translation>Le dossier %1 ne peut pas être utilisé pour la mise à jour : %2</translation>
+        <translation>Le dossier %1 ne peut pas être utilisé pour la mise à jour&#xa0;: %2</translation>
     </message>
     <message>
         <source>er ist ein symbolischer Verweis</source>
@@ -2399,19 +2568,19 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>%1: eine Korrektur braucht einen Grund</source>
-        <translation>%1 : une correction exige un motif</translation>
+        <translation>%1&#xa0;: une correction exige un motif</translation>
     </message>
     <message>
         <source>%1: es gibt keinen Eintrag %2 dieser Art</source>
-        <translation>%1 : il n&apos;y a pas d&apos;entrée %2 de ce type</translation>
+        <translation>%1&#xa0;: il n&apos;y a pas d&apos;entrée %2 de ce type</translation>
     </message>
     <message>
         <source>%1: Eintrag %2 ist nicht die gültige Fassung (schon korrigiert oder gelöscht)</source>
-        <translation>%1 : l&apos;entrée %2 n&apos;est pas la version valide (déjà corrigée ou supprimée)</translation>
+        <translation>%1&#xa0;: l&apos;entrée %2 n&apos;est pas la version valide (déjà corrigée ou supprimée)</translation>
     </message>
     <message>
         <source>Der Eintrag wird nicht geschrieben: %1</source>
-        <translation>L&apos;entrée n&apos;est pas écrite : %1</translation>
+        <translation>L&apos;entrée n&apos;est pas écrite&#xa0;: %1</translation>
     </message>
     <message>
         <source>er braucht einen Namen</source>
@@ -2487,19 +2656,19 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>%1: eine Löschung braucht einen Grund</source>
-        <translation>%1 : une suppression exige un motif</translation>
+        <translation>%1&#xa0;: une suppression exige un motif</translation>
     </message>
     <message>
         <source>%1: es gibt keinen solchen Eintrag</source>
-        <translation>%1 : cette entrée n&apos;existe pas</translation>
+        <translation>%1&#xa0;: cette entrée n&apos;existe pas</translation>
     </message>
     <message>
         <source>%1: der Eintrag ist nicht die gültige Fassung (schon korrigiert oder gelöscht)</source>
-        <translation>%1 : l&apos;entrée n&apos;est pas la version valide (déjà corrigée ou supprimée)</translation>
+        <translation>%1&#xa0;: l&apos;entrée n&apos;est pas la version valide (déjà corrigée ou supprimée)</translation>
     </message>
     <message>
         <source>%1: der Eintrag ist jünger als %2 Jahre; seine Löschung muss zweimal bestätigt werden</source>
-        <translation>%1 : l&apos;entrée a moins de %2 ans ; sa suppression doit être confirmée deux fois</translation>
+        <translation>%1&#xa0;: l&apos;entrée a moins de %2 ans&#xa0;; sa suppression doit être confirmée deux fois</translation>
     </message>
 </context>
 <context>
@@ -2560,7 +2729,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source> (verlangt: %1)</source>
-        <translation> (exigé : %1)</translation>
+        <translation> (exigé&#xa0;: %1)</translation>
     </message>
     <message>
         <source>nicht erfüllt</source>
@@ -2596,7 +2765,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Das Messgerät ist für diese Prüfung nicht geeignet: %1</source>
-        <translation>L&apos;instrument de mesure n&apos;est pas apte à cet essai : %1</translation>
+        <translation>L&apos;instrument de mesure n&apos;est pas apte à cet essai&#xa0;: %1</translation>
     </message>
     <message>
         <source>Das Messgerät erfüllt die Anforderungen des Prüfprogramms.</source>
@@ -2604,7 +2773,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Das Messgerät erfüllt die geprüften Anforderungen; nicht geprüft: %1.</source>
-        <translation>L&apos;instrument de mesure satisfait aux exigences vérifiées ; non vérifié : %1.</translation>
+        <translation>L&apos;instrument de mesure satisfait aux exigences vérifiées&#xa0;; non vérifié&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -2732,11 +2901,11 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Zeitraum zu kurz: für eine Leckrate braucht es mindestens drei gültige Werte zu verschiedenen Zeiten.</source>
-        <translation>Période trop courte : un taux de fuite exige au moins trois valeurs valides à des instants différents.</translation>
+        <translation>Période trop courte&#xa0;: un taux de fuite exige au moins trois valeurs valides à des instants différents.</translation>
     </message>
     <message>
         <source>Keine Leckrate: die Ausgleichsgerade beginnt nicht über null.</source>
-        <translation>Pas de taux de fuite : la droite de régression ne commence pas au-dessus de zéro.</translation>
+        <translation>Pas de taux de fuite&#xa0;: la droite de régression ne commence pas au-dessus de zéro.</translation>
     </message>
     <message>
         <source>SF6-Leckrate</source>
@@ -2772,27 +2941,27 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Keine Leckrate: die Einheit %1 ist keine bekannte SF6-Druckeinheit, der Umgebungsdruck kann nicht zu den Relativdrücken addiert werden.</source>
-        <translation>Pas de taux de fuite : l&apos;unité %1 n&apos;est pas une unité de pression SF6 connue, la pression ambiante ne peut pas être ajoutée aux pressions relatives.</translation>
+        <translation>Pas de taux de fuite&#xa0;: l&apos;unité %1 n&apos;est pas une unité de pression SF6 connue, la pression ambiante ne peut pas être ajoutée aux pressions relatives.</translation>
     </message>
     <message>
         <source> (eine Zunahme von %1 %/Jahr, mehr als die erweiterte Unsicherheit ± %2 %/Jahr, k = %3): keine Aussage über die Dichtheit (eine Erwärmung, ein Nachfüllen oder ein Fehler).</source>
-        <translation> (une augmentation de %1 %/an, plus que l&apos;incertitude élargie ± %2 %/an, k = %3) : aucune conclusion sur l&apos;étanchéité (un échauffement, un remplissage ou un défaut).</translation>
+        <translation> (une augmentation de %1 %/an, plus que l&apos;incertitude élargie ± %2 %/an, k = %3)&#xa0;: aucune conclusion sur l&apos;étanchéité (un échauffement, un remplissage ou un défaut).</translation>
     </message>
     <message>
         <source>Leckrate %1 ± %2 %/Jahr (k = %3): höchstens %4 %/Jahr, nicht über dem Grenzwert %5 %/Jahr</source>
-        <translation>Taux de fuite %1 ± %2 %/an (k = %3) : au plus %4 %/an, pas au-dessus de la limite %5 %/an</translation>
+        <translation>Taux de fuite %1 ± %2 %/an (k = %3)&#xa0;: au plus %4 %/an, pas au-dessus de la limite %5 %/an</translation>
     </message>
     <message>
         <source>Leckrate %1 ± %2 %/Jahr (k = %3): mindestens %4 %/Jahr, über dem Grenzwert %5 %/Jahr</source>
-        <translation>Taux de fuite %1 ± %2 %/an (k = %3) : au moins %4 %/an, au-dessus de la limite %5 %/an</translation>
+        <translation>Taux de fuite %1 ± %2 %/an (k = %3)&#xa0;: au moins %4 %/an, au-dessus de la limite %5 %/an</translation>
     </message>
     <message>
         <source>Zeitraum zu kurz: die kleinste erkennbare Leckrate (± %1 %/Jahr, k = %2) liegt über dem Grenzwert %3 %/Jahr; bei dieser Auflösung, Genauigkeit und Streuung braucht es mindestens %4.</source>
-        <translation>Période trop courte : le plus petit taux de fuite détectable (± %1 %/an, k = %2) dépasse la limite %3 %/an ; avec cette résolution, cette exactitude et cette dispersion, il faut au moins %4.</translation>
+        <translation>Période trop courte&#xa0;: le plus petit taux de fuite détectable (± %1 %/an, k = %2) dépasse la limite %3 %/an&#xa0;; avec cette résolution, cette exactitude et cette dispersion, il faut au moins %4.</translation>
     </message>
     <message>
         <source>Leckrate %1 ± %2 %/Jahr (k = %3) schließt den Grenzwert %4 %/Jahr ein: nicht zu entscheiden; ein längerer Zeitraum verkleinert die Unsicherheit.</source>
-        <translation>Taux de fuite %1 ± %2 %/an (k = %3) englobe la limite %4 %/an : indécidable ; une période plus longue réduit l&apos;incertitude.</translation>
+        <translation>Taux de fuite %1 ± %2 %/an (k = %3) englobe la limite %4 %/an&#xa0;: indécidable&#xa0;; une période plus longue réduit l&apos;incertitude.</translation>
     </message>
     <message>
         <source>Berechnet auf</source>
@@ -2910,19 +3079,19 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>%1: Min. %2 · Max. %3 · Mittel %4 %5</source>
-        <translation>%1 : min. %2 · max. %3 · moyenne %4 %5</translation>
+        <translation>%1&#xa0;: min. %2 · max. %3 · moyenne %4 %5</translation>
     </message>
     <message>
         <source>Seit Beginn: noch keine Werte</source>
-        <translation>Depuis le début : pas encore de valeurs</translation>
+        <translation>Depuis le début&#xa0;: pas encore de valeurs</translation>
     </message>
     <message>
         <source>● Aufzeichnung läuft: %1 (%2 Zeilen)</source>
-        <translation>● Acquisition en cours : %1 (%2 lignes)</translation>
+        <translation>● Acquisition en cours&#xa0;: %1 (%2 lignes)</translation>
     </message>
     <message>
         <source>Aufzeichnung abgebrochen: %1</source>
-        <translation>Acquisition interrompue : %1</translation>
+        <translation>Acquisition interrompue&#xa0;: %1</translation>
     </message>
     <message>
         <source>Aufzeichnung %1</source>
@@ -2931,20 +3100,20 @@ Activer la tare ?</translation>
     <message>
         <source>Seit Beginn (%1 Werte): %2
 %3</source>
-        <translation>Depuis le début (%1 valeurs) : %2
+        <translation>Depuis le début (%1 valeurs)&#xa0;: %2
 %3</translation>
     </message>
     <message>
         <source>Die Aufzeichnung wurde nicht im Log-Archiv abgelegt; die Datei %1 ist vollständig.
 
 %2</source>
-        <translation>L&apos;acquisition n&apos;a pas été déposée dans l&apos;archive des enregistrements ; le fichier %1 est complet.
+        <translation>L&apos;acquisition n&apos;a pas été déposée dans l&apos;archive des enregistrements&#xa0;; le fichier %1 est complet.
 
 %2</translation>
     </message>
     <message>
         <source>nicht im Log-Archiv abgelegt: %1</source>
-        <translation>non déposé dans l&apos;archive des enregistrements : %1</translation>
+        <translation>non déposé dans l&apos;archive des enregistrements&#xa0;: %1</translation>
     </message>
     <message>
         <source>Aufzeichnung im Log-Archiv abgelegt (ID %1)</source>
@@ -2968,11 +3137,11 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>● Aufzeichnung läuft nur noch für das Log-Archiv; die Datei ist abgebrochen: %1</source>
-        <translation>● Acquisition en cours pour l&apos;archive des enregistrements uniquement ; le fichier est interrompu : %1</translation>
+        <translation>● Acquisition en cours pour l&apos;archive des enregistrements uniquement&#xa0;; le fichier est interrompu&#xa0;: %1</translation>
     </message>
     <message>
         <source>nur bis zum Fehler im Log-Archiv abgelegt (ID %1): %2</source>
-        <translation>déposé dans l&apos;archive des enregistrements seulement jusqu&apos;à l&apos;erreur (ID %1) : %2</translation>
+        <translation>déposé dans l&apos;archive des enregistrements seulement jusqu&apos;à l&apos;erreur (ID %1)&#xa0;: %2</translation>
     </message>
     <message>
         <source>Die letzte Aufzeichnung wird noch im Log-Archiv abgelegt.</source>
@@ -2991,7 +3160,7 @@ Activer la tare ?</translation>
     <name>tLogArchive</name>
     <message>
         <source>Log-Archiv %1: %2</source>
-        <translation>Archive des enregistrements %1 : %2</translation>
+        <translation>Archive des enregistrements %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>der SQLite-Treiber von Qt ist nicht installiert</source>
@@ -3031,7 +3200,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>wurde von einem neueren Programm geschrieben (Schema %1, dieses Programm kennt bis %2); es bleibt, wie es ist</source>
-        <translation>a été écrit par un programme plus récent (schéma %1, ce programme connaît jusqu&apos;à %2) ; il reste tel quel</translation>
+        <translation>a été écrit par un programme plus récent (schéma %1, ce programme connaît jusqu&apos;à %2)&#xa0;; il reste tel quel</translation>
     </message>
     <message>
         <source>der Log konnte nicht gespeichert werden</source>
@@ -3051,7 +3220,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>ein anderes Programm sperrt das Archiv länger als %1 s; bitte später erneut versuchen</source>
-        <translation>un autre programme verrouille l&apos;archive depuis plus de %1 s ; veuillez réessayer plus tard</translation>
+        <translation>un autre programme verrouille l&apos;archive depuis plus de %1 s&#xa0;; veuillez réessayer plus tard</translation>
     </message>
     <message>
         <source>das Archiv ist schreibgeschützt (nur Lesen erlaubt)</source>
@@ -3075,7 +3244,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>ist eine Verknüpfung, die ein anderer Benutzer in einen gemeinsamen Ordner gelegt hat; ihr wird nicht gefolgt</source>
-        <translation>est un lien qu&apos;un autre utilisateur a placé dans un dossier commun ; il n&apos;est pas suivi</translation>
+        <translation>est un lien qu&apos;un autre utilisateur a placé dans un dossier commun&#xa0;; il n&apos;est pas suivi</translation>
     </message>
     <message>
         <source>kann nicht gelesen werden</source>
@@ -3091,20 +3260,20 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>der Log ist jünger als %1 Jahre; seine Löschung muss zweimal bestätigt werden</source>
-        <translation>l&apos;enregistrement a moins de %1 ans ; sa suppression doit être confirmée deux fois</translation>
+        <translation>l&apos;enregistrement a moins de %1 ans&#xa0;; sa suppression doit être confirmée deux fois</translation>
     </message>
 </context>
 <context>
     <name>tLogArchiving</name>
     <message>
         <source>Log %1 nicht archiviert: %2</source>
-        <translation>Enregistrement %1 non archivé : %2</translation>
+        <translation>Enregistrement %1 non archivé&#xa0;: %2</translation>
     </message>
     <message>
         <source>Log %1 wurde geladen, aber nicht im Archiv gespeichert. Er bleibt im Fenster; exportieren Sie ihn, um ihn zu behalten.
 
 %2</source>
-        <translation>L&apos;enregistrement %1 a été téléchargé mais pas stocké dans l&apos;archive. Il reste dans la fenêtre ; exportez-le pour le conserver.
+        <translation>L&apos;enregistrement %1 a été téléchargé mais pas stocké dans l&apos;archive. Il reste dans la fenêtre&#xa0;; exportez-le pour le conserver.
 
 %2</translation>
     </message>
@@ -3129,7 +3298,7 @@ Activer la tare ?</translation>
     </message>
     <message>
         <source>Mausrad/Ziehen: Zoom · Rechtsziehen: verschieben · Doppelklick: alles</source>
-        <translation>Molette/glisser : zoom · glisser avec le bouton droit : déplacer · double-clic : tout</translation>
+        <translation>Molette/glisser&#xa0;: zoom · glisser avec le bouton droit&#xa0;: déplacer · double-clic&#xa0;: tout</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -3146,11 +3315,11 @@ Activer la tare ?</translation>
         <source>%1 existiert bereits.
 Soll die Datei ersetzt werden?</source>
         <translation>%1 existe déjà.
-Remplacer le fichier ?</translation>
+Remplacer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>Gespeichert: %1</source>
-        <translation>Enregistré : %1</translation>
+        <translation>Enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <source>CSV-Dateien (*.csv)</source>
@@ -3165,15 +3334,15 @@ Remplacer le fichier ?</translation>
     <name>tLogDownloadRunner</name>
     <message>
         <source>Verbleibend: %1</source>
-        <translation>Restant : %1</translation>
+        <translation>Restant&#xa0;: %1</translation>
     </message>
     <message>
         <source>Zeit: %1</source>
-        <translation>Temps : %1</translation>
+        <translation>Temps&#xa0;: %1</translation>
     </message>
     <message>
         <source>Log %1 nicht geladen: Header nicht lesbar</source>
-        <translation>Enregistrement %1 non chargé : en-tête illisible</translation>
+        <translation>Enregistrement %1 non chargé&#xa0;: en-tête illisible</translation>
     </message>
     <message>
         <source>Fehler beim Auslesen des Log-Headers</source>
@@ -3189,7 +3358,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Zeitüberschreitung: das Gerät hat nach %1 von %2 Werten nicht mehr geantwortet.</source>
-        <translation>Délai dépassé : l&apos;appareil ne répond plus après %1 valeurs sur %2.</translation>
+        <translation>Délai dépassé&#xa0;: l&apos;appareil ne répond plus après %1 valeurs sur %2.</translation>
     </message>
     <message>
         <source>Fehler beim Auslesen der Log-Werte</source>
@@ -3197,7 +3366,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Soll der laufende Transfer wirklich abgebrochen werden?</source>
-        <translation>Voulez-vous vraiment interrompre le transfert en cours ?</translation>
+        <translation>Voulez-vous vraiment interrompre le transfert en cours&#xa0;?</translation>
     </message>
     <message>
         <source>Log %1 abgebrochen, Log %2 bleibt gezeigt.</source>
@@ -3234,39 +3403,39 @@ Remplacer le fichier ?</translation>
     <name>tLogImport</name>
     <message>
         <source>%1, Zeile %2: %3</source>
-        <translation>%1, ligne %2 : %3</translation>
+        <translation>%1, ligne %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1: größer als %2 MiB</source>
-        <translation>%1 : plus de %2 Mio</translation>
+        <translation>%1&#xa0;: plus de %2 Mio</translation>
     </message>
     <message>
         <source>%1: die Datei enthält keine Werte</source>
-        <translation>%1 : le fichier ne contient aucune valeur</translation>
+        <translation>%1&#xa0;: le fichier ne contient aucune valeur</translation>
     </message>
     <message>
         <source>%1: die Datei nennt keine Druckeinheit; bitte eine angeben</source>
-        <translation>%1 : le fichier n&apos;indique aucune unité de pression ; veuillez en indiquer une</translation>
+        <translation>%1&#xa0;: le fichier n&apos;indique aucune unité de pression&#xa0;; veuillez en indiquer une</translation>
     </message>
     <message>
         <source>%1: „%2“ ist keine bekannte Einheit</source>
-        <translation>%1 : « %2 » n&apos;est pas une unité connue</translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas une unité connue</translation>
     </message>
     <message>
         <source>%1: „%2“ ist keine Temperatureinheit (°C, °F, K)</source>
-        <translation>%1 : « %2 » n&apos;est pas une unité de température (°C, °F, K)</translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas une unité de température (°C, °F, K)</translation>
     </message>
     <message>
         <source>%1: %2 Werte, mehr als ein Log aufnimmt (%3)</source>
-        <translation>%1 : %2 valeurs, plus qu&apos;un enregistrement ne peut contenir (%3)</translation>
+        <translation>%1&#xa0;: %2 valeurs, plus qu&apos;un enregistrement ne peut contenir (%3)</translation>
     </message>
     <message>
         <source>Zeit und Druck erwartet, durch „%1“ getrennt</source>
-        <translation>temps et pression attendus, séparés par « %1 »</translation>
+        <translation>temps et pression attendus, séparés par «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>„%1“ ist keine Zeit (JJJJ-MM-TT hh:mm:ss, auch mit Zeitzone, TT.MM.JJJJ hh:mm:ss, h:mm:ss oder Sekunden)</source>
-        <translation>« %1 » n&apos;est pas une heure (AAAA-MM-JJ hh:mm:ss, aussi avec fuseau horaire, JJ.MM.AAAA hh:mm:ss, h:mm:ss ou secondes)</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une heure (AAAA-MM-JJ hh:mm:ss, aussi avec fuseau horaire, JJ.MM.AAAA hh:mm:ss, h:mm:ss ou secondes)</translation>
     </message>
     <message>
         <source>die Zeit ist anders geschrieben als in der ersten Zeile</source>
@@ -3278,18 +3447,18 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>„%1“ ist kein Druck</source>
-        <translation>« %1 » n&apos;est pas une pression</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une pression</translation>
     </message>
     <message>
         <source>„%1“ ist keine Temperatur</source>
-        <translation>« %1 » n&apos;est pas une température</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une température</translation>
     </message>
 </context>
 <context>
     <name>tLogProgramFields</name>
     <message>
         <source>%1: „%2“ – %3</source>
-        <translation>%1 : « %2 » – %3</translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» – %3</translation>
     </message>
     <message>
         <source>größer als null</source>
@@ -3297,7 +3466,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Beginn der Phase %1: „%2“ ist keine Zeit des Logs</source>
-        <translation>Début de la phase %1 : « %2 » n&apos;est pas un instant de l&apos;enregistrement</translation>
+        <translation>Début de la phase %1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas un instant de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>entfällt</source>
@@ -3313,7 +3482,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Prüfprogramme: mitgeliefert, aus dem gemeinsamen Ordner und aus %1</source>
-        <translation>Programmes d&apos;essai : fournis, du dossier commun et de %1</translation>
+        <translation>Programmes d&apos;essai&#xa0;: fournis, du dossier commun et de %1</translation>
     </message>
     <message>
         <source>Eingaben</source>
@@ -3349,7 +3518,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Leer: aus dem Druckverlauf. Eine Zeit des Logs verschiebt die Phase; ein Bereich, der im Diagramm gezogen wird, setzt den Beginn der zuletzt gewählten Phase.</source>
-        <translation>Vide : d&apos;après la courbe de pression. Un instant de l&apos;enregistrement décale la phase ; une plage tirée sur le graphique fixe le début de la dernière phase choisie.</translation>
+        <translation>Vide&#xa0;: d&apos;après la courbe de pression. Un instant de l&apos;enregistrement décale la phase&#xa0;; une plage tirée sur le graphique fixe le début de la dernière phase choisie.</translation>
     </message>
 </context>
 <context>
@@ -3400,7 +3569,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Ziehen: Prüfzeitraum · Mausrad: Zoom · Rechtsziehen: verschieben</source>
-        <translation>Glisser : période d&apos;essai · molette : zoom · glisser avec le bouton droit : déplacer</translation>
+        <translation>Glisser&#xa0;: période d&apos;essai · molette&#xa0;: zoom · glisser avec le bouton droit&#xa0;: déplacer</translation>
     </message>
     <message>
         <source>Beginn und Ende des Prüfzeitraums müssen Zeiten sein.</source>
@@ -3408,7 +3577,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Das Protokoll wurde nicht gedruckt: %1</source>
-        <translation>Le rapport n&apos;a pas été imprimé : %1</translation>
+        <translation>Le rapport n&apos;a pas été imprimé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Prüfprotokoll speichern</source>
@@ -3428,7 +3597,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>%1: „%2“ – %3</source>
-        <translation>%1 : « %2 » – %3</translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» – %3</translation>
     </message>
     <message>
         <source>Genauigkeit ±</source>
@@ -3444,11 +3613,11 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Kein Ergebnis: %1</source>
-        <translation>Pas de résultat : %1</translation>
+        <translation>Pas de résultat&#xa0;: %1</translation>
     </message>
     <message>
         <source>Ohne Grenzwert: nur die Kennwerte des Zeitraums, kein Urteil.</source>
-        <translation>Sans limite : seulement les grandeurs caractéristiques de la période, pas de verdict.</translation>
+        <translation>Sans limite&#xa0;: seulement les grandeurs caractéristiques de la période, pas de verdict.</translation>
     </message>
     <message>
         <source>Prüfprotokoll</source>
@@ -3457,13 +3626,13 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Das Protokoll wurde nicht geschrieben: %1</source>
-        <translation>Le rapport n&apos;a pas été écrit : %1</translation>
+        <translation>Le rapport n&apos;a pas été écrit&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 existiert bereits.
 Soll die Datei ersetzt werden?</source>
         <translation>%1 existe déjà.
-Remplacer le fichier ?</translation>
+Remplacer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>Prüfprogramm</source>
@@ -3471,15 +3640,15 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Ziehen: Beginn der zuletzt gewählten Phase · Mausrad: Zoom · Rechtsziehen: verschieben</source>
-        <translation>Glisser : début de la dernière phase choisie · molette : zoom · glisser avec le bouton droit : déplacer</translation>
+        <translation>Glisser&#xa0;: début de la dernière phase choisie · molette&#xa0;: zoom · glisser avec le bouton droit&#xa0;: déplacer</translation>
     </message>
     <message>
         <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
-        <translation>Le rapport du programme d&apos;essai exige encore : %1</translation>
+        <translation>Le rapport du programme d&apos;essai exige encore&#xa0;: %1</translation>
     </message>
     <message>
         <source>Das Protokoll wurde nicht im Archiv abgelegt: %1</source>
-        <translation>Le rapport n&apos;a pas été conservé dans l&apos;archive : %1</translation>
+        <translation>Le rapport n&apos;a pas été conservé dans l&apos;archive&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -3512,11 +3681,11 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Letzten Log löschen?</source>
-        <translation>Supprimer le dernier enregistrement ?</translation>
+        <translation>Supprimer le dernier enregistrement&#xa0;?</translation>
     </message>
     <message>
         <source>Alle Logs löschen?</source>
-        <translation>Supprimer tous les enregistrements ?</translation>
+        <translation>Supprimer tous les enregistrements&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -3531,7 +3700,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Die Datei &quot;%1&quot; kann nicht angelegt werden. In den Ordner &quot;%2&quot; kann nicht geschrieben werden: %3</source>
-        <translation>Impossible de créer le fichier &quot;%1&quot;. Impossible d&apos;écrire dans le dossier &quot;%2&quot; : %3</translation>
+        <translation>Impossible de créer le fichier &quot;%1&quot;. Impossible d&apos;écrire dans le dossier &quot;%2&quot;&#xa0;: %3</translation>
     </message>
     <message>
         <source>Das Ziel ist ein Ordner.</source>
@@ -3559,7 +3728,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Das Ziel ist eine Verknüpfung, die ein anderer Benutzer in einen gemeinsamen Ordner gelegt hat; ihr wird nicht gefolgt.</source>
-        <translation>La cible est un lien qu&apos;un autre utilisateur a placé dans un dossier commun ; il n&apos;est pas suivi.</translation>
+        <translation>La cible est un lien qu&apos;un autre utilisateur a placé dans un dossier commun&#xa0;; il n&apos;est pas suivi.</translation>
     </message>
     <message>
         <source>Das Ziel ist eine Verknüpfung, die ins Leere zeigt.</source>
@@ -3598,7 +3767,7 @@ Remplacer le fichier ?</translation>
     <name>tPairingPrompt</name>
     <message>
         <source>Pairing Code &quot;%1&quot; korrekt?</source>
-        <translation>Le code d&apos;appairage &quot;%1&quot; est-il correct ?</translation>
+        <translation>Le code d&apos;appairage &quot;%1&quot; est-il correct&#xa0;?</translation>
     </message>
     <message>
         <source>Das Pairing mit %1 wurde abgelehnt.</source>
@@ -3614,7 +3783,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Das Pairing mit %1 wurde nach %2 s abgebrochen: das Gerät hat nicht geantwortet.</source>
-        <translation>L&apos;appairage avec %1 a été abandonné après %2 s : l&apos;appareil n&apos;a pas répondu.</translation>
+        <translation>L&apos;appairage avec %1 a été abandonné après %2 s&#xa0;: l&apos;appareil n&apos;a pas répondu.</translation>
     </message>
     <message>
         <source>Das Pairing mit %1 ist fehlgeschlagen.</source>
@@ -3648,7 +3817,7 @@ Remplacer le fichier ?</translation>
     <name>tPendingEdit</name>
     <message>
         <source>Nicht ins Gerät geschrieben: %1</source>
-        <translation>Non écrit dans l&apos;appareil : %1</translation>
+        <translation>Non écrit dans l&apos;appareil&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -3741,11 +3910,11 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>, mehr als die erweiterte Unsicherheit ± %1 (k = %2): keine Aussage über die Dichtheit (eine Erwärmung, ein Nachfüllen oder ein Fehler).</source>
-        <translation>, plus que l&apos;incertitude élargie ± %1 (k = %2) : aucune conclusion sur l&apos;étanchéité (un échauffement, un remplissage ou un défaut).</translation>
+        <translation>, plus que l&apos;incertitude élargie ± %1 (k = %2)&#xa0;: aucune conclusion sur l&apos;étanchéité (un échauffement, un remplissage ou un défaut).</translation>
     </message>
     <message>
         <source>Die erweiterte Unsicherheit ± %1 (k = %2) ist größer als der erlaubte Abfall %3: Auflösung und Streuung reichen für diese Prüfung nicht.</source>
-        <translation>L&apos;incertitude élargie ± %1 (k = %2) est supérieure à la chute admissible %3 : la résolution et la dispersion ne suffisent pas pour cet essai.</translation>
+        <translation>L&apos;incertitude élargie ± %1 (k = %2) est supérieure à la chute admissible %3&#xa0;: la résolution et la dispersion ne suffisent pas pour cet essai.</translation>
     </message>
     <message>
         <source>%1 %2 nicht größer als erlaubt (%3)</source>
@@ -3777,7 +3946,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Die erweiterte Unsicherheit ± %1 ist größer als die halbe Breite des verlangten Bereichs: Auflösung und Streuung reichen für diese Prüfung nicht.</source>
-        <translation>L&apos;incertitude élargie ± %1 est supérieure à la demi-largeur de la plage exigée : la résolution et la dispersion ne suffisent pas pour cet essai.</translation>
+        <translation>L&apos;incertitude élargie ± %1 est supérieure à la demi-largeur de la plage exigée&#xa0;: la résolution et la dispersion ne suffisent pas pour cet essai.</translation>
     </message>
     <message>
         <source>%1 %2 im verlangten Bereich</source>
@@ -3785,11 +3954,11 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>erfüllt: %1</source>
-        <translation>satisfait : %1</translation>
+        <translation>satisfait&#xa0;: %1</translation>
     </message>
     <message>
         <source>nicht erfüllt: %1</source>
-        <translation>non satisfait : %1</translation>
+        <translation>non satisfait&#xa0;: %1</translation>
     </message>
     <message>
         <source>Leckrate höchstens %1 %/Jahr</source>
@@ -3808,7 +3977,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Der Druck erreicht %1 im Log nicht; der Beginn der Phase ist nicht zu finden.</source>
-        <translation>La pression n&apos;atteint pas %1 dans l&apos;enregistrement ; le début de la phase est introuvable.</translation>
+        <translation>La pression n&apos;atteint pas %1 dans l&apos;enregistrement&#xa0;; le début de la phase est introuvable.</translation>
     </message>
     <message>
         <source>Im Log ist kein Druckaufbau zu finden.</source>
@@ -3848,19 +4017,19 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>verlängert: %1</source>
-        <translation>prolongée : %1</translation>
+        <translation>prolongée&#xa0;: %1</translation>
     </message>
     <message>
         <source>ungültig: der Druck am Beginn (%1) liegt unter den verlangten %2</source>
-        <translation>non valide : la pression au début (%1) est inférieure aux %2 exigés</translation>
+        <translation>non valide&#xa0;: la pression au début (%1) est inférieure aux %2 exigés</translation>
     </message>
     <message>
         <source>ungültig: %1 ohne gültigen Wert (erlaubt höchstens %2)</source>
-        <translation>non valide : %1 sans valeur valide (au plus %2 admis)</translation>
+        <translation>non valide&#xa0;: %1 sans valeur valide (au plus %2 admis)</translation>
     </message>
     <message>
         <source>Phase %1: %2</source>
-        <translation>Phase %1 : %2</translation>
+        <translation>Phase %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Stand</source>
@@ -3939,31 +4108,31 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: der Log ist in Relativdruck; das Gasgesetz gilt für den Absolutdruck.</source>
-        <translation>Pas de correction de température : l&apos;enregistrement est en pression relative ; la loi des gaz s&apos;applique à la pression absolue.</translation>
+        <translation>Pas de correction de température&#xa0;: l&apos;enregistrement est en pression relative&#xa0;; la loi des gaz s&apos;applique à la pression absolue.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: der Log sagt nicht, ob der Druck absolut oder relativ gemessen wurde; das Gasgesetz gilt nur für den Absolutdruck.</source>
-        <translation>Pas de correction de température : l&apos;enregistrement n&apos;indique pas si la pression a été mesurée en absolu ou en relatif ; la loi des gaz ne s&apos;applique qu&apos;à la pression absolue.</translation>
+        <translation>Pas de correction de température&#xa0;: l&apos;enregistrement n&apos;indique pas si la pression a été mesurée en absolu ou en relatif&#xa0;; la loi des gaz ne s&apos;applique qu&apos;à la pression absolue.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: der Log ist in einer benutzerdefinierten Einheit, deren Nullpunkt nicht bekannt ist.</source>
-        <translation>Pas de correction de température : l&apos;enregistrement est dans une unité définie par l&apos;utilisateur dont le zéro est inconnu.</translation>
+        <translation>Pas de correction de température&#xa0;: l&apos;enregistrement est dans une unité définie par l&apos;utilisateur dont le zéro est inconnu.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: der Log enthält keinen Druck.</source>
-        <translation>Pas de correction de température : l&apos;enregistrement ne contient pas de pression.</translation>
+        <translation>Pas de correction de température&#xa0;: l&apos;enregistrement ne contient pas de pression.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: der Log enthält keine Temperatur.</source>
-        <translation>Pas de correction de température : l&apos;enregistrement ne contient pas de température.</translation>
+        <translation>Pas de correction de température&#xa0;: l&apos;enregistrement ne contient pas de température.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: die Temperatur liegt nicht über dem absoluten Nullpunkt.</source>
-        <translation>Pas de correction de température : la température n&apos;est pas au-dessus du zéro absolu.</translation>
+        <translation>Pas de correction de température&#xa0;: la température n&apos;est pas au-dessus du zéro absolu.</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur: die Temperatureinheit des Logs ist unbekannt.</source>
-        <translation>Pas de correction de température : l&apos;unité de température de l&apos;enregistrement est inconnue.</translation>
+        <translation>Pas de correction de température&#xa0;: l&apos;unité de température de l&apos;enregistrement est inconnue.</translation>
     </message>
     <message>
         <source>Der Prüfzeitraum enthält nur einen gültigen Wert.</source>
@@ -3991,7 +4160,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>ideales Gas, Endwert auf die Anfangstemperatur bezogen; das Ergebnis beruht auf den gemessenen Werten</source>
-        <translation>gaz parfait, valeur finale ramenée à la température initiale ; le résultat repose sur les valeurs mesurées</translation>
+        <translation>gaz parfait, valeur finale ramenée à la température initiale&#xa0;; le résultat repose sur les valeurs mesurées</translation>
     </message>
     <message>
         <source>Der erlaubte Abfall muss größer als null sein.</source>
@@ -4007,11 +4176,11 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>, mehr als die erweiterte Unsicherheit ± %1 (k = %2): keine Aussage über die Dichtheit (eine Erwärmung, ein Nachfüllen oder ein Fehler).</source>
-        <translation>, plus que l&apos;incertitude élargie ± %1 (k = %2) : aucune conclusion sur l&apos;étanchéité (un échauffement, un remplissage ou un défaut).</translation>
+        <translation>, plus que l&apos;incertitude élargie ± %1 (k = %2)&#xa0;: aucune conclusion sur l&apos;étanchéité (un échauffement, un remplissage ou un défaut).</translation>
     </message>
     <message>
         <source>Die erweiterte Unsicherheit ± %1 (k = %2) ist größer als der erlaubte Abfall %3: Auflösung, Genauigkeit und Streuung reichen für diese Prüfung nicht.</source>
-        <translation>L&apos;incertitude élargie ± %1 (k = %2) est supérieure à la chute admissible %3 : la résolution, l&apos;exactitude et la dispersion ne suffisent pas pour cet essai.</translation>
+        <translation>L&apos;incertitude élargie ± %1 (k = %2) est supérieure à la chute admissible %3&#xa0;: la résolution, l&apos;exactitude et la dispersion ne suffisent pas pour cet essai.</translation>
     </message>
     <message>
         <source>%1 %2 nicht größer als erlaubt (%3), Prüfdauer %4</source>
@@ -4035,54 +4204,54 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Keine Temperaturkorrektur nötig: die Dichte eines geschlossenen Gasraums hängt nicht von der Temperatur ab.</source>
-        <translation>Pas de correction de température nécessaire : la densité d&apos;un volume de gaz fermé ne dépend pas de la température.</translation>
+        <translation>Pas de correction de température nécessaire&#xa0;: la densité d&apos;un volume de gaz fermé ne dépend pas de la température.</translation>
     </message>
 </context>
 <context>
     <name>tProfile</name>
     <message>
         <source>%1: kein Profil: %2 in Zeile %3, Spalte %4</source>
-        <translation>%1 : pas un profil : %2 à la ligne %3, colonne %4</translation>
+        <translation>%1&#xa0;: pas un profil&#xa0;: %2 à la ligne %3, colonne %4</translation>
     </message>
     <message>
         <source>%1: kein Profil dieses Programms</source>
-        <translation>%1 : pas un profil de ce programme</translation>
+        <translation>%1&#xa0;: pas un profil de ce programme</translation>
     </message>
     <message>
         <source>%1: das Profil hat keine gültige Formatversion</source>
-        <translation>%1 : le profil n&apos;a pas de version de format valide</translation>
+        <translation>%1&#xa0;: le profil n&apos;a pas de version de format valide</translation>
     </message>
     <message>
         <source>%1: das Profil hat die Formatversion %2; dieses Programm liest bis %3 (ein neueres Programm hat es geschrieben)</source>
-        <translation>%1 : le profil a la version de format %2 ; ce programme lit jusqu&apos;à %3 (un programme plus récent l&apos;a écrit)</translation>
+        <translation>%1&#xa0;: le profil a la version de format %2&#xa0;; ce programme lit jusqu&apos;à %3 (un programme plus récent l&apos;a écrit)</translation>
     </message>
     <message>
         <source>%1: die Gerätefamilie &quot;%2&quot; des Profils ist keine von %3, %4, %5</source>
-        <translation>%1 : la famille d&apos;appareils &quot;%2&quot; du profil n&apos;est pas l&apos;une de %3, %4, %5</translation>
+        <translation>%1&#xa0;: la famille d&apos;appareils &quot;%2&quot; du profil n&apos;est pas l&apos;une de %3, %4, %5</translation>
     </message>
     <message>
         <source>%1: das Profil enthält keine Einstellungen</source>
-        <translation>%1 : le profil ne contient aucun réglage</translation>
+        <translation>%1&#xa0;: le profil ne contient aucun réglage</translation>
     </message>
     <message>
         <source>%1: der Wert von %2 ist kein Text</source>
-        <translation>%1 : la valeur de %2 n&apos;est pas un texte</translation>
+        <translation>%1&#xa0;: la valeur de %2 n&apos;est pas un texte</translation>
     </message>
     <message>
         <source>%1: kann nicht gelesen werden (%2)</source>
-        <translation>%1 : illisible (%2)</translation>
+        <translation>%1&#xa0;: illisible (%2)</translation>
     </message>
     <message>
         <source>%1: %2 Bytes, größer als ein Profil sein darf (1 MB)</source>
-        <translation>%1 : %2 octets, plus qu&apos;un profil ne peut en avoir (1 Mo)</translation>
+        <translation>%1&#xa0;: %2 octets, plus qu&apos;un profil ne peut en avoir (1 Mo)</translation>
     </message>
     <message>
         <source>%1: größer als ein Profil sein darf (1 MB)</source>
-        <translation>%1 : plus grand qu&apos;un profil ne peut l&apos;être (1 Mo)</translation>
+        <translation>%1&#xa0;: plus grand qu&apos;un profil ne peut l&apos;être (1 Mo)</translation>
     </message>
     <message>
         <source>Das Profil hat die Formatversion %1; dieses Programm liest bis %2.</source>
-        <translation>Le profil a la version de format %1 ; ce programme lit jusqu&apos;à %2.</translation>
+        <translation>Le profil a la version de format %1&#xa0;; ce programme lit jusqu&apos;à %2.</translation>
     </message>
     <message>
         <source>Das Profil ist für ein %1, dieses Gerät ist ein %2.</source>
@@ -4102,27 +4271,27 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>%1 ist keine Einstellung dieses Programms; übersprungen</source>
-        <translation>%1 n&apos;est pas un réglage de ce programme ; ignoré</translation>
+        <translation>%1 n&apos;est pas un réglage de ce programme&#xa0;; ignoré</translation>
     </message>
     <message>
         <source>%1: nicht gesendet, das Gerät antwortet nicht mehr</source>
-        <translation>%1 : non envoyé, l&apos;appareil ne répond plus</translation>
+        <translation>%1&#xa0;: non envoyé, l&apos;appareil ne répond plus</translation>
     </message>
     <message>
         <source>%1: das Gerät hat danach den Wert %2</source>
-        <translation>%1 : l&apos;appareil a ensuite la valeur %2</translation>
+        <translation>%1&#xa0;: l&apos;appareil a ensuite la valeur %2</translation>
     </message>
     <message>
         <source>%1: der Schlüssel &quot;%2&quot; steht zweimal im Profil</source>
-        <translation>%1 : la clé &quot;%2&quot; figure deux fois dans le profil</translation>
+        <translation>%1&#xa0;: la clé &quot;%2&quot; figure deux fois dans le profil</translation>
     </message>
     <message>
         <source>Das Profil nennt kein Modell; es passt nur auf Geräte des Modells, von dem es gespeichert wurde.</source>
-        <translation>Le profil n&apos;indique aucun modèle ; il ne convient qu&apos;aux appareils du modèle depuis lequel il a été enregistré.</translation>
+        <translation>Le profil n&apos;indique aucun modèle&#xa0;; il ne convient qu&apos;aux appareils du modèle depuis lequel il a été enregistré.</translation>
     </message>
     <message>
         <source>Das Gerät nennt sein Modell nicht; ob das Profil passt, lässt sich nicht prüfen.</source>
-        <translation>L&apos;appareil n&apos;indique pas son modèle ; impossible de vérifier si le profil convient.</translation>
+        <translation>L&apos;appareil n&apos;indique pas son modèle&#xa0;; impossible de vérifier si le profil convient.</translation>
     </message>
 </context>
 <context>
@@ -4133,11 +4302,11 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>unerwartetes Zeichen „%1“</source>
-        <translation>caractère inattendu « %1 »</translation>
+        <translation>caractère inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Ausdruck „%1“: %2 (Zeichen %3)</source>
-        <translation>expression « %1 » : %2 (caractère %3)</translation>
+        <translation>expression «&#xa0;%1&#xa0;»&#xa0;: %2 (caractère %3)</translation>
     </message>
     <message>
         <source>zu tief geschachtelt</source>
@@ -4149,7 +4318,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>„)“ fehlt</source>
-        <translation>« ) » manque</translation>
+        <translation>«&#xa0;)&#xa0;» manque</translation>
     </message>
     <message>
         <source>keine Zahl</source>
@@ -4157,11 +4326,11 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>unbekannte Funktion „%1“</source>
-        <translation>fonction inconnue « %1 »</translation>
+        <translation>fonction inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>„)“ oder „,“ fehlt</source>
-        <translation>« ) » ou « , » manque</translation>
+        <translation>«&#xa0;)&#xa0;» ou «&#xa0;,&#xa0;» manque</translation>
     </message>
     <message numerus="yes">
         <source>%1() mit %n Argument(en)</source>
@@ -4172,7 +4341,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>„%1“ ist nicht angegeben</source>
-        <translation>« %1 » n&apos;est pas indiqué</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas indiqué</translation>
     </message>
     <message>
         <source>kein Ausdruck</source>
@@ -4180,38 +4349,38 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>„%1“ ergibt keine endliche Zahl</source>
-        <translation>« %1 » ne donne pas de nombre fini</translation>
+        <translation>«&#xa0;%1&#xa0;» ne donne pas de nombre fini</translation>
     </message>
 </context>
 <context>
     <name>tProgramStep</name>
     <message>
         <source>Das Prüfprogramm „%1“ hat keine Zahl-Eingabe „%2“.</source>
-        <translation>Le programme d&apos;essai « %1 » n&apos;a pas de saisie numérique « %2 ».</translation>
+        <translation>Le programme d&apos;essai «&#xa0;%1&#xa0;» n&apos;a pas de saisie numérique «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Das Prüfprogramm „%1“ hat keine Text-Eingabe „%2“.</source>
-        <translation>Le programme d&apos;essai « %1 » n&apos;a pas de saisie de texte « %2 ».</translation>
+        <translation>Le programme d&apos;essai «&#xa0;%1&#xa0;» n&apos;a pas de saisie de texte «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Eingabe fehlt: %1 (%2)</source>
-        <translation>Saisie manquante : %1 (%2)</translation>
+        <translation>Saisie manquante&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>%1: keine Zahl</source>
-        <translation>%1 : pas un nombre</translation>
+        <translation>%1&#xa0;: pas un nombre</translation>
     </message>
     <message>
         <source>%1: %2 ist keiner der Werte %3</source>
-        <translation>%1 : %2 n&apos;est aucune des valeurs %3</translation>
+        <translation>%1&#xa0;: %2 n&apos;est aucune des valeurs %3</translation>
     </message>
     <message>
         <source>%1: %2 ist kleiner als %3 %4</source>
-        <translation>%1 : %2 est inférieur à %3 %4</translation>
+        <translation>%1&#xa0;: %2 est inférieur à %3 %4</translation>
     </message>
     <message>
         <source>%1: %2 ist größer als %3 %4</source>
-        <translation>%1 : %2 est supérieur à %3 %4</translation>
+        <translation>%1&#xa0;: %2 est supérieur à %3 %4</translation>
     </message>
     <message>
         <source>Der Prüfdruck %1 %2 ist nicht größer als null.</source>
@@ -4234,19 +4403,19 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Die Dauer der Phase „%1“ ist %2 min; sie muss zwischen 0 und %3 min liegen.</source>
-        <translation>La durée de la phase « %1 » est de %2 min ; elle doit être comprise entre 0 et %3 min.</translation>
+        <translation>La durée de la phase «&#xa0;%1&#xa0;» est de %2 min&#xa0;; elle doit être comprise entre 0 et %3 min.</translation>
     </message>
     <message>
         <source>Die Druckabsenkung der Phase „%1“ muss größer als null sein.</source>
-        <translation>La baisse de pression de la phase « %1 » doit être supérieure à zéro.</translation>
+        <translation>La baisse de pression de la phase «&#xa0;%1&#xa0;» doit être supérieure à zéro.</translation>
     </message>
     <message>
         <source>Eine Verlängerung der Phase „%1“ ist %2 min; sie muss größer als null sein.</source>
-        <translation>Une prolongation de la phase « %1 » est de %2 min ; elle doit être supérieure à zéro.</translation>
+        <translation>Une prolongation de la phase «&#xa0;%1&#xa0;» est de %2 min&#xa0;; elle doit être supérieure à zéro.</translation>
     </message>
     <message>
         <source>Der Log ist in „%1“; das Prüfprogramm „%2“ rechnet mit Drücken in %3.</source>
-        <translation>L&apos;enregistrement est en « %1 » ; le programme d&apos;essai « %2 » calcule avec des pressions en %3.</translation>
+        <translation>L&apos;enregistrement est en «&#xa0;%1&#xa0;»&#xa0;; le programme d&apos;essai «&#xa0;%2&#xa0;» calcule avec des pressions en %3.</translation>
     </message>
     <message>
         <source>Prüfprogramm</source>
@@ -4308,7 +4477,7 @@ Remplacer le fichier ?</translation>
     <name>tQnNumberEdit</name>
     <message>
         <source>Erlaubt sind Werte von %1 bis %2.</source>
-        <translation>Valeurs autorisées : de %1 à %2.</translation>
+        <translation>Valeurs autorisées&#xa0;: de %1 à %2.</translation>
     </message>
     <message>
         <source>Bitte eine Zahl eingeben. %1</source>
@@ -4327,7 +4496,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Die Aufzeichnung hat das Format %1; dieses Programm liest bis %2.</source>
-        <translation>L&apos;acquisition a le format %1 ; ce programme lit jusqu&apos;à %2.</translation>
+        <translation>L&apos;acquisition a le format %1&#xa0;; ce programme lit jusqu&apos;à %2.</translation>
     </message>
     <message>
         <source>Die Werte der Aufzeichnung sind beschädigt (%1 Bytes).</source>
@@ -4339,11 +4508,11 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Die Aufzeichnung für das Archiv kann nicht weitergeschrieben werden: %1</source>
-        <translation>Impossible de poursuivre l&apos;écriture de l&apos;acquisition pour l&apos;archive : %1</translation>
+        <translation>Impossible de poursuivre l&apos;écriture de l&apos;acquisition pour l&apos;archive&#xa0;: %1</translation>
     </message>
     <message>
         <source>Die Aufzeichnung für das Archiv kann nicht gelesen werden: %1</source>
-        <translation>Impossible de lire l&apos;acquisition pour l&apos;archive : %1</translation>
+        <translation>Impossible de lire l&apos;acquisition pour l&apos;archive&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -4374,7 +4543,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>korrigiert Nr. %1: %2</source>
-        <translation>corrige le n° %1 : %2</translation>
+        <translation>corrige le n° %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Der Registerauszug braucht eine grafische Anwendung (auch ohne Bildschirm).</source>
@@ -4478,7 +4647,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Summen (gültige Einträge): Füllung %1 kg, nachgefüllt %2 kg, zurückgewonnen %3 kg</source>
-        <translation>Totaux (entrées valides) : charge %1 kg, complément %2 kg, récupéré %3 kg</translation>
+        <translation>Totaux (entrées valides)&#xa0;: charge %1 kg, complément %2 kg, récupéré %3 kg</translation>
     </message>
     <message>
         <source>Dichtheitsprüfungen</source>
@@ -4518,7 +4687,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Leckrate je Jahr (%/Jahr): %1</source>
-        <translation>Taux de fuite annuel (%/an) : %1</translation>
+        <translation>Taux de fuite annuel (%/an)&#xa0;: %1</translation>
     </message>
     <message>
         <source>Alarmdichte erreicht beim jetzigen Verlauf voraussichtlich am %1 (gerechnet ab %2, %3 kg/m³)</source>
@@ -4530,7 +4699,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Journal des Archivs bei Erstellung: Eintrag %1, SHA-256 %2%3</source>
-        <translation>Journal de l&apos;archive à l&apos;établissement : entrée %1, SHA-256 %2%3</translation>
+        <translation>Journal de l&apos;archive à l&apos;établissement&#xa0;: entrée %1, SHA-256 %2%3</translation>
     </message>
     <message>
         <source> – DIE PRÜFUNG DES JOURNALS MELDET ABWEICHUNGEN</source>
@@ -4538,7 +4707,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Jede spätere Änderung des Archivs verändert diese Prüfsumme oder hängt neue Einträge an; &quot;velk-qvt-cli archive verify&quot; prüft die Kette.</source>
-        <translation>Toute modification ultérieure de l&apos;archive change cette somme de contrôle ou ajoute de nouvelles entrées ; &quot;velk-qvt-cli archive verify&quot; vérifie la chaîne.</translation>
+        <translation>Toute modification ultérieure de l&apos;archive change cette somme de contrôle ou ajoute de nouvelles entrées&#xa0;; &quot;velk-qvt-cli archive verify&quot; vérifie la chaîne.</translation>
     </message>
 </context>
 <context>
@@ -4715,7 +4884,7 @@ Remplacer le fichier ?</translation>
     <name>tSettingValues</name>
     <message>
         <source>%1: &quot;%2&quot; hat keine Einheit</source>
-        <translation>%1 : &quot;%2&quot; n&apos;a pas d&apos;unité</translation>
+        <translation>%1&#xa0;: &quot;%2&quot; n&apos;a pas d&apos;unité</translation>
     </message>
     <message>
         <source>%1 (auf diesem Gerät)</source>
@@ -4723,74 +4892,89 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist keine Zahl mit oder ohne Einheit</source>
-        <translation>%1 : &quot;%2&quot; n&apos;est pas un nombre avec ou sans unité</translation>
+        <translation>%1&#xa0;: &quot;%2&quot; n&apos;est pas un nombre avec ou sans unité</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; hat nicht die Form NAME:FAKTOR</source>
-        <translation>%1 : &quot;%2&quot; n&apos;a pas la forme NOM:FACTEUR</translation>
+        <translation>%1&#xa0;: &quot;%2&quot; n&apos;a pas la forme NOM:FACTEUR</translation>
     </message>
     <message>
         <source>%1: der Name &quot;%2&quot; muss 1 bis %3 Zeichen haben (ASCII, ohne Leerzeichen)</source>
-        <translation>%1 : le nom &quot;%2&quot; doit avoir de 1 à %3 caractères (ASCII, sans espaces)</translation>
+        <translation>%1&#xa0;: le nom &quot;%2&quot; doit avoir de 1 à %3 caractères (ASCII, sans espaces)</translation>
     </message>
     <message>
         <source>%1: der Faktor muss größer als 0 sein</source>
-        <translation>%1 : le facteur doit être supérieur à 0</translation>
+        <translation>%1&#xa0;: le facteur doit être supérieur à 0</translation>
     </message>
     <message>
         <source>%1: die Spanne muss größer als 0 sein</source>
-        <translation>%1 : l&apos;échelle doit être supérieure à 0</translation>
+        <translation>%1&#xa0;: l&apos;échelle doit être supérieure à 0</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist weder off noch H:MM:SS</source>
-        <translation>%1 : &quot;%2&quot; n&apos;est ni off ni H:MM:SS</translation>
+        <translation>%1&#xa0;: &quot;%2&quot; n&apos;est ni off ni H:MM:SS</translation>
     </message>
     <message>
         <source>tag: &quot;%1&quot; darf höchstens 16 Zeichen haben (ASCII)</source>
-        <translation>tag : &quot;%1&quot; doit avoir au plus 16 caractères (ASCII)</translation>
+        <translation>tag&#xa0;: &quot;%1&quot; doit avoir au plus 16 caractères (ASCII)</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist keine Zahl</source>
-        <translation>%1 : &quot;%2&quot; n&apos;est pas un nombre</translation>
+        <translation>%1&#xa0;: &quot;%2&quot; n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist kein Datum der Form yyyy-mm-dd</source>
-        <translation>%1 : &quot;%2&quot; n&apos;est pas une date de la forme yyyy-mm-dd</translation>
+        <translation>%1&#xa0;: &quot;%2&quot; n&apos;est pas une date de la forme yyyy-mm-dd</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist keine Uhrzeit der Form hh:mm:ss</source>
-        <translation>%1 : &quot;%2&quot; n&apos;est pas une heure de la forme hh:mm:ss</translation>
+        <translation>%1&#xa0;: &quot;%2&quot; n&apos;est pas une heure de la forme hh:mm:ss</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist keiner der Werte %3</source>
-        <translation>%1 : &quot;%2&quot; n&apos;est aucune des valeurs %3</translation>
+        <translation>%1&#xa0;: &quot;%2&quot; n&apos;est aucune des valeurs %3</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; ist keine ganze Zahl von %3 bis %4</source>
-        <translation>%1 : &quot;%2&quot; n&apos;est pas un nombre entier de %3 à %4</translation>
+        <translation>%1&#xa0;: &quot;%2&quot; n&apos;est pas un nombre entier de %3 à %4</translation>
     </message>
     <message>
         <source>%1: der Name &quot;%2&quot; darf kein &quot;;&quot; enthalten (es trennt die Felder eines Befehls)</source>
-        <translation>%1 : le nom &quot;%2&quot; ne doit pas contenir de &quot;;&quot; (il sépare les champs d&apos;une commande)</translation>
+        <translation>%1&#xa0;: le nom &quot;%2&quot; ne doit pas contenir de &quot;;&quot; (il sépare les champs d&apos;une commande)</translation>
     </message>
     <message>
         <source>%1: %2 %3 liegt außerhalb des Messbereichs des Sensors (%4 bis %5 %3)</source>
-        <translation>%1 : %2 %3 est en dehors de l&apos;étendue de mesure du capteur (%4 à %5 %3)</translation>
+        <translation>%1&#xa0;: %2 %3 est en dehors de l&apos;étendue de mesure du capteur (%4 à %5 %3)</translation>
     </message>
     <message>
         <source>tare: &quot;%1&quot; ist weder off, on, WERT noch off oder on mit WERT</source>
-        <translation>tare : &quot;%1&quot; n&apos;est ni off, ni on, ni VALEUR, ni off ou on avec VALEUR</translation>
+        <translation>tare&#xa0;: &quot;%1&quot; n&apos;est ni off, ni on, ni VALEUR, ni off ou on avec VALEUR</translation>
     </message>
 </context>
 <context>
     <name>tSimulation</name>
     <message>
         <source>Das simulierte Gerät %1 kann nicht gestartet werden: %2</source>
-        <translation>Impossible de démarrer l&apos;appareil simulé %1 : %2</translation>
+        <translation>Impossible de démarrer l&apos;appareil simulé %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Für das simulierte Gerät %1 ist keine COM-Port-Nummer zwischen %2 und %3 frei.</source>
         <translation>Aucun numéro de port COM entre %2 et %3 n&apos;est libre pour l&apos;appareil simulé %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tStackedTrend</name>
+    <message>
+        <source>Druck</source>
+        <translation>Pression</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Differenz %1 − %2</source>
+        <translation>Différence %1 − %2</translation>
     </message>
 </context>
 <context>
@@ -4852,11 +5036,11 @@ Remplacer le fichier ?</translation>
     <name>tTemperaturEinheit</name>
     <message>
         <source>Umrechnung nicht implementiert!</source>
-        <translation>Conversion non implémentée !</translation>
+        <translation>Conversion non implémentée&#xa0;!</translation>
     </message>
     <message>
         <source>Einheit %1 nicht unterstützt!</source>
-        <translation>Unité %1 non prise en charge !</translation>
+        <translation>Unité %1 non prise en charge&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -4963,11 +5147,11 @@ Remplacer le fichier ?</translation>
     <name>tTestProgram</name>
     <message>
         <source>%1, Zeile %2, Spalte %3: %4</source>
-        <translation>%1, ligne %2, colonne %3 : %4</translation>
+        <translation>%1, ligne %2, colonne %3&#xa0;: %4</translation>
     </message>
     <message>
         <source>unbekannter Schlüssel „%1“ (bekannt: %2)</source>
-        <translation>clé inconnue « %1 » (connues : %2)</translation>
+        <translation>clé inconnue «&#xa0;%1&#xa0;» (connues&#xa0;: %2)</translation>
     </message>
     <message>
         <source>ein Objekt {…} erwartet</source>
@@ -4975,99 +5159,99 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>„%1“: eine Liste […] erwartet</source>
-        <translation>« %1 » : une liste […] attendue</translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: une liste […] attendue</translation>
     </message>
     <message>
         <source>„%1“: höchstens %2 Einträge</source>
-        <translation>« %1 » : au plus %2 entrées</translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: au plus %2 entrées</translation>
     </message>
     <message>
         <source>„%1“: ein Text erwartet</source>
-        <translation>« %1 » : un texte attendu</translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: un texte attendu</translation>
     </message>
     <message>
         <source>„%1“: höchstens %2 Zeichen</source>
-        <translation>« %1 » : au plus %2 caractères</translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: au plus %2 caractères</translation>
     </message>
     <message>
         <source>„%1“: ein Text oder {&quot;de&quot;: …, &quot;en&quot;: …} erwartet</source>
-        <translation>« %1 » : un texte ou {&quot;de&quot;: …, &quot;en&quot;: …} attendu</translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: un texte ou {&quot;de&quot;: …, &quot;en&quot;: …} attendu</translation>
     </message>
     <message>
         <source>„%1“ ist leer</source>
-        <translation>« %1 » est vide</translation>
+        <translation>«&#xa0;%1&#xa0;» est vide</translation>
     </message>
     <message>
         <source>„%1“: eine Zahl erwartet</source>
-        <translation>« %1 » : un nombre attendu</translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: un nombre attendu</translation>
     </message>
     <message>
         <source>„%1“: true oder false erwartet</source>
-        <translation>« %1 » : true ou false attendu</translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: true ou false attendu</translation>
     </message>
     <message>
         <source>„%1“ fehlt</source>
-        <translation>« %1 » manque</translation>
+        <translation>«&#xa0;%1&#xa0;» manque</translation>
     </message>
     <message>
         <source>„%1“: eine Zahl oder ein Ausdruck erwartet</source>
-        <translation>« %1 » : un nombre ou une expression attendu</translation>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: un nombre ou une expression attendu</translation>
     </message>
     <message>
         <source>„%1“ kennt den Namen „%2“ nicht (bekannt: %3)</source>
-        <translation>« %1 » ne connaît pas le nom « %2 » (connus : %3)</translation>
+        <translation>«&#xa0;%1&#xa0;» ne connaît pas le nom «&#xa0;%2&#xa0;» (connus&#xa0;: %3)</translation>
     </message>
     <message>
         <source>„%1“ ist kein Name (Buchstaben, Ziffern, _; höchstens 40 Zeichen)</source>
-        <translation>« %1 » n&apos;est pas un nom (lettres, chiffres, _ ; au plus 40 caractères)</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nom (lettres, chiffres, _&#xa0;; au plus 40 caractères)</translation>
     </message>
     <message>
         <source>der Name „%1“ ist schon vergeben</source>
-        <translation>le nom « %1 » est déjà pris</translation>
+        <translation>le nom «&#xa0;%1&#xa0;» est déjà pris</translation>
     </message>
     <message>
         <source>„kind“: number, pressure, choice oder text erwartet, nicht „%1“</source>
-        <translation>« kind » : number, pressure, choice ou text attendu, pas « %1 »</translation>
+        <translation>«&#xa0;kind&#xa0;»&#xa0;: number, pressure, choice ou text attendu, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>„max“ ist kleiner als „min“</source>
-        <translation>« max » est inférieur à « min »</translation>
+        <translation>«&#xa0;max&#xa0;» est inférieur à «&#xa0;min&#xa0;»</translation>
     </message>
     <message>
         <source>„default“ liegt außerhalb von „min“ und „max“</source>
-        <translation>« default » est en dehors de « min » et « max »</translation>
+        <translation>«&#xa0;default&#xa0;» est en dehors de «&#xa0;min&#xa0;» et «&#xa0;max&#xa0;»</translation>
     </message>
     <message>
         <source>„choices“ nur bei „kind“: „choice“</source>
-        <translation>« choices » seulement avec « kind » : « choice »</translation>
+        <translation>«&#xa0;choices&#xa0;» seulement avec «&#xa0;kind&#xa0;»&#xa0;: «&#xa0;choice&#xa0;»</translation>
     </message>
     <message>
         <source>„value“ fehlt</source>
-        <translation>« value » manque</translation>
+        <translation>«&#xa0;value&#xa0;» manque</translation>
     </message>
     <message>
         <source>eine Auswahl braucht „choices“</source>
-        <translation>un choix exige « choices »</translation>
+        <translation>un choix exige «&#xa0;choices&#xa0;»</translation>
     </message>
     <message>
         <source>„default“ ist keiner der Werte von „choices“</source>
-        <translation>« default » n&apos;est aucune des valeurs de « choices »</translation>
+        <translation>«&#xa0;default&#xa0;» n&apos;est aucune des valeurs de «&#xa0;choices&#xa0;»</translation>
     </message>
     <message>
         <source>„kind“: eines von %1 erwartet, nicht „%2“</source>
-        <translation>« kind » : l&apos;une de %1 attendue, pas « %2 »</translation>
+        <translation>«&#xa0;kind&#xa0;»&#xa0;: l&apos;une de %1 attendue, pas «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>„from“: start oder maximum erwartet, nicht „%1“</source>
-        <translation>« from » : start ou maximum attendu, pas « %1 »</translation>
+        <translation>«&#xa0;from&#xa0;»&#xa0;: start ou maximum attendu, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>die Phase „%1“ gibt es schon</source>
-        <translation>la phase « %1 » existe déjà</translation>
+        <translation>la phase «&#xa0;%1&#xa0;» existe déjà</translation>
     </message>
     <message>
         <source>„start“: eines von %1 erwartet, nicht „%2“</source>
-        <translation>« start » : l&apos;une de %1 attendue, pas « %2 »</translation>
+        <translation>«&#xa0;start&#xa0;»&#xa0;: l&apos;une de %1 attendue, pas «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>eine Verlängerung braucht ein Kriterium der Phase</source>
@@ -5075,7 +5259,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>„criterion“ fehlt</source>
-        <translation>« criterion » manque</translation>
+        <translation>«&#xa0;criterion&#xa0;» manque</translation>
     </message>
     <message>
         <source>eine Verlängerung braucht ein Kriterium</source>
@@ -5083,15 +5267,15 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>%1: %2 Bytes, größer als ein Prüfprogramm sein darf (%3 KiB)</source>
-        <translation>%1 : %2 octets, plus qu&apos;un programme d&apos;essai ne peut en avoir (%3 Kio)</translation>
+        <translation>%1&#xa0;: %2 octets, plus qu&apos;un programme d&apos;essai ne peut en avoir (%3 Kio)</translation>
     </message>
     <message>
         <source>%1, Zeile %2, Spalte %3: kein JSON: %4</source>
-        <translation>%1, ligne %2, colonne %3 : pas du JSON : %4</translation>
+        <translation>%1, ligne %2, colonne %3&#xa0;: pas du JSON&#xa0;: %4</translation>
     </message>
     <message>
         <source>%1, Zeile %2, Spalte %3: der Schlüssel „%4“ steht zweimal in einem Objekt</source>
-        <translation>%1, ligne %2, colonne %3 : la clé « %4 » figure deux fois dans un objet</translation>
+        <translation>%1, ligne %2, colonne %3&#xa0;: la clé «&#xa0;%4&#xa0;» figure deux fois dans un objet</translation>
     </message>
     <message>
         <source>kein Prüfprogramm (&quot;format&quot;: &quot;%1&quot; fehlt)</source>
@@ -5099,43 +5283,43 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>„formatVersion“ muss eine ganze Zahl ab 1 sein</source>
-        <translation>« formatVersion » doit être un nombre entier à partir de 1</translation>
+        <translation>«&#xa0;formatVersion&#xa0;» doit être un nombre entier à partir de 1</translation>
     </message>
     <message>
         <source>Formatversion %1 ist unbekannt; dieses Programm liest bis %2 (ein neueres Programm hat die Datei geschrieben)</source>
-        <translation>la version de format %1 est inconnue ; ce programme lit jusqu&apos;à %2 (un programme plus récent a écrit le fichier)</translation>
+        <translation>la version de format %1 est inconnue&#xa0;; ce programme lit jusqu&apos;à %2 (un programme plus récent a écrit le fichier)</translation>
     </message>
     <message>
         <source>„id“: Kleinbuchstaben, Ziffern, . _ -; höchstens 64 Zeichen</source>
-        <translation>« id » : lettres minuscules, chiffres, . _ - ; au plus 64 caractères</translation>
+        <translation>«&#xa0;id&#xa0;»&#xa0;: lettres minuscules, chiffres, . _ -&#xa0;; au plus 64 caractères</translation>
     </message>
     <message>
         <source>„%1“ ist keine Druckeinheit des Programms (bar, mbar, Pa, kPa, psi …)</source>
-        <translation>« %1 » n&apos;est pas une unité de pression du programme (bar, mbar, Pa, kPa, psi …)</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une unité de pression du programme (bar, mbar, Pa, kPa, psi …)</translation>
     </message>
     <message>
         <source>ein Druck als Eingabe braucht „pressureUnit“</source>
-        <translation>une pression comme saisie exige « pressureUnit »</translation>
+        <translation>une pression comme saisie exige «&#xa0;pressureUnit&#xa0;»</translation>
     </message>
     <message>
         <source>die Eingabe „testPressure“ muss ein Druck sein (&quot;kind&quot;: &quot;pressure&quot;)</source>
-        <translation>la saisie « testPressure » doit être une pression (&quot;kind&quot;: &quot;pressure&quot;)</translation>
+        <translation>la saisie «&#xa0;testPressure&#xa0;» doit être une pression (&quot;kind&quot;: &quot;pressure&quot;)</translation>
     </message>
     <message>
         <source>„testPressure“ ist schon eine Eingabe</source>
-        <translation>« testPressure » est déjà une saisie</translation>
+        <translation>«&#xa0;testPressure&#xa0;» est déjà une saisie</translation>
     </message>
     <message>
         <source>ein Prüfdruck braucht „pressureUnit“</source>
-        <translation>une pression d&apos;essai exige « pressureUnit »</translation>
+        <translation>une pression d&apos;essai exige «&#xa0;pressureUnit&#xa0;»</translation>
     </message>
     <message>
         <source>Anforderungen an das Messgerät brauchen „pressureUnit“</source>
-        <translation>les exigences envers l&apos;instrument de mesure exigent « pressureUnit »</translation>
+        <translation>les exigences envers l&apos;instrument de mesure exigent «&#xa0;pressureUnit&#xa0;»</translation>
     </message>
     <message>
         <source>„maxGapSeconds“ muss größer als null sein</source>
-        <translation>« maxGapSeconds » doit être supérieur à zéro</translation>
+        <translation>«&#xa0;maxGapSeconds&#xa0;» doit être supérieur à zéro</translation>
     </message>
     <message>
         <source>ein Prüfprogramm braucht mindestens eine Phase</source>
@@ -5143,22 +5327,22 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>ein Zieldruck braucht „pressureUnit“</source>
-        <translation>une pression cible exige « pressureUnit »</translation>
+        <translation>une pression cible exige «&#xa0;pressureUnit&#xa0;»</translation>
     </message>
     <message>
         <source>„%1“ ist kein Feld des Protokolls (%2 oder eine Text-Eingabe)</source>
-        <translation>« %1 » n&apos;est pas un champ du rapport (%2 ou une saisie de texte)</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un champ du rapport (%2 ou une saisie de texte)</translation>
     </message>
 </context>
 <context>
     <name>tTestProgramLibrary</name>
     <message>
         <source>%1: mehr als %2 Dateien; der Ordner wird nicht gelesen</source>
-        <translation>%1 : plus de %2 fichiers ; le dossier n&apos;est pas lu</translation>
+        <translation>%1&#xa0;: plus de %2 fichiers&#xa0;; le dossier n&apos;est pas lu</translation>
     </message>
     <message>
         <source>%1: kann nicht gelesen werden (%2)</source>
-        <translation>%1 : illisible (%2)</translation>
+        <translation>%1&#xa0;: illisible (%2)</translation>
     </message>
 </context>
 <context>
@@ -5181,7 +5365,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Die Tabelle endet nach %1 Zeilen; eine größere Schrittweite zeigt den ganzen Zeitraum.</source>
-        <translation>Le tableau s&apos;arrête après %1 lignes ; un pas plus grand montre toute la période.</translation>
+        <translation>Le tableau s&apos;arrête après %1 lignes&#xa0;; un pas plus grand montre toute la période.</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -5281,7 +5465,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Kein ausgewerteter Prüfzeitraum: %1</source>
-        <translation>Pas de période d&apos;essai évaluée : %1</translation>
+        <translation>Pas de période d&apos;essai évaluée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Das Protokoll kann nicht gezeichnet werden.</source>
@@ -5305,15 +5489,15 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Kein Nachweis der Daten (siehe „Nachweis der Daten“)</source>
-        <translation>Pas de preuve des données (voir « Preuve des données »)</translation>
+        <translation>Pas de preuve des données (voir «&#xa0;Preuve des données&#xa0;»)</translation>
     </message>
     <message>
         <source>SHA-256 der Werte-Datei (CSV): %1</source>
-        <translation>SHA-256 du fichier de valeurs (CSV) : %1</translation>
+        <translation>SHA-256 du fichier de valeurs (CSV)&#xa0;: %1</translation>
     </message>
     <message>
         <source>Log-Archiv, Eintrag %1, SHA-256 des Logs: %2</source>
-        <translation>Archive des enregistrements, entrée %1, SHA-256 de l&apos;enregistrement : %2</translation>
+        <translation>Archive des enregistrements, entrée %1, SHA-256 de l&apos;enregistrement&#xa0;: %2</translation>
     </message>
     <message>
         <source>Nachweis der Daten</source>
@@ -5333,7 +5517,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Kopf und Werte des Logs, wie das Gerät sie lieferte; im Archiv geprüft mit „velk-qvt-cli archive verify %1“.</source>
-        <translation>En-tête et valeurs de l&apos;enregistrement tels que l&apos;appareil les a fournis ; vérifiés dans l&apos;archive avec « velk-qvt-cli archive verify %1 ».</translation>
+        <translation>En-tête et valeurs de l&apos;enregistrement tels que l&apos;appareil les a fournis&#xa0;; vérifiés dans l&apos;archive avec «&#xa0;velk-qvt-cli archive verify %1&#xa0;».</translation>
     </message>
     <message>
         <source>Hinweis</source>
@@ -5353,7 +5537,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Die Datei liegt dem Protokoll bei; ihre SHA-256 (etwa mit „sha256sum“) muss diesem Wert gleichen.</source>
-        <translation>Le fichier est joint au rapport ; son SHA-256 (calculé p. ex. avec « sha256sum ») doit être égal à cette valeur.</translation>
+        <translation>Le fichier est joint au rapport&#xa0;; son SHA-256 (calculé p. ex. avec «&#xa0;sha256sum&#xa0;») doit être égal à cette valeur.</translation>
     </message>
     <message>
         <source>Nachweis</source>
@@ -5361,7 +5545,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Keiner: der Log ist nicht im Archiv, und keine Datei der Werte wurde neben dem Protokoll geschrieben.</source>
-        <translation>Aucune : l&apos;enregistrement n&apos;est pas dans l&apos;archive, et aucun fichier des valeurs n&apos;a été écrit à côté du rapport.</translation>
+        <translation>Aucune&#xa0;: l&apos;enregistrement n&apos;est pas dans l&apos;archive, et aucun fichier des valeurs n&apos;a été écrit à côté du rapport.</translation>
     </message>
     <message>
         <source>Unterschrift des Prüfers %1</source>
@@ -5373,7 +5557,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>importiert aus der Datei „%1“</source>
-        <translation>importé du fichier « %1 »</translation>
+        <translation>importé du fichier «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>SHA-256 der Datei</source>
@@ -5451,7 +5635,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source> (aus den Stellen der Werte; sie ändern sich im Log nicht)</source>
-        <translation> (d&apos;après les chiffres des valeurs ; elles ne varient pas dans l&apos;enregistrement)</translation>
+        <translation> (d&apos;après les chiffres des valeurs&#xa0;; elles ne varient pas dans l&apos;enregistrement)</translation>
     </message>
     <message>
         <source>Genauigkeit</source>
@@ -5479,7 +5663,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Auflösung als Rechteckverteilung von einem Schritt Breite (u = Schritt/√12), Genauigkeit als Rechteckverteilung ± a (u = a/√3), je an Anfang und Ende unabhängig; Streuung als Standardabweichung der Werte um die Ausgleichsgerade; für eine Rate die Auflösung als Rechteckverteilung der größten Neigung, die halbe Schritte einer Ausgleichsgeraden geben können (± 1,5 Schritte / Dauer); erweiterte Unsicherheit U = k · u mit k = 2.</source>
-        <translation>résolution comme loi rectangulaire d&apos;un pas de largeur (u = pas/√12), exactitude comme loi rectangulaire ± a (u = a/√3), chacune au début et à la fin indépendamment ; dispersion comme écart-type des valeurs autour de la droite de régression ; pour un taux de variation, la résolution comme loi rectangulaire de la plus forte pente que des demi-pas peuvent donner à une droite de régression (± 1,5 pas / durée) ; incertitude élargie U = k · u avec k = 2.</translation>
+        <translation>résolution comme loi rectangulaire d&apos;un pas de largeur (u = pas/√12), exactitude comme loi rectangulaire ± a (u = a/√3), chacune au début et à la fin indépendamment&#xa0;; dispersion comme écart-type des valeurs autour de la droite de régression&#xa0;; pour un taux de variation, la résolution comme loi rectangulaire de la plus forte pente que des demi-pas peuvent donner à une droite de régression (± 1,5 pas / durée)&#xa0;; incertitude élargie U = k · u avec k = 2.</translation>
     </message>
     <message>
         <source>Die Auflösung muss größer als null sein.</source>
@@ -5526,7 +5710,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Kein Gerät ausgewählt!</source>
-        <translation>Aucun appareil sélectionné !</translation>
+        <translation>Aucun appareil sélectionné&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -5537,7 +5721,7 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Die Firmwaredatei ist unvollständig: Adresse %1 fehlt</source>
-        <translation>Le fichier du micrologiciel est incomplet : l&apos;adresse %1 manque</translation>
+        <translation>Le fichier du micrologiciel est incomplet&#xa0;: l&apos;adresse %1 manque</translation>
     </message>
     <message>
         <source>Fehler beim Initialisieren des Updates</source>
@@ -5568,7 +5752,97 @@ Remplacer le fichier ?</translation>
     </message>
     <message>
         <source>Sie ist beim Schreiben unvollständig geblieben (%1); ist der Datenträger voll?</source>
-        <translation>Il est resté incomplet lors de l&apos;écriture (%1) ; le support de données est-il plein ?</translation>
+        <translation>Il est resté incomplet lors de l&apos;écriture (%1)&#xa0;; le support de données est-il plein&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>tWorkplaceInstrument</name>
+    <message>
+        <source>nicht gestartet</source>
+        <translation>non démarré</translation>
+    </message>
+    <message>
+        <source>verbindet</source>
+        <translation>connexion en cours</translation>
+    </message>
+    <message>
+        <source>verbunden</source>
+        <translation>connecté</translation>
+    </message>
+    <message>
+        <source>stumm</source>
+        <translation>muet</translation>
+    </message>
+    <message>
+        <source>verbindet erneut</source>
+        <translation>reconnexion en cours</translation>
+    </message>
+    <message>
+        <source>in der Konfiguration</source>
+        <translation>dans sa fenêtre de configuration</translation>
+    </message>
+    <message>
+        <source>angehalten</source>
+        <translation>arrêté</translation>
+    </message>
+</context>
+<context>
+    <name>tWorkplaceModel</name>
+    <message>
+        <source>stumm seit %1</source>
+        <translation>muet depuis %1</translation>
+    </message>
+    <message>
+        <source>weg seit %1, verbindet erneut</source>
+        <translation>absent depuis %1, reconnexion en cours</translation>
+    </message>
+    <message>
+        <source>verbindet erneut</source>
+        <translation>reconnexion en cours</translation>
+    </message>
+    <message>
+        <source>keine Uhr</source>
+        <translation>pas d&apos;horloge</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Messstelle</source>
+        <translation>Point de mesure</translation>
+    </message>
+    <message>
+        <source>Verbindung</source>
+        <translation>Liaison</translation>
+    </message>
+    <message>
+        <source>Zustand</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <translation>Pression</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Uhrabweichung</source>
+        <translation>Écart d&apos;horloge</translation>
     </message>
 </context>
 </TS>

@@ -355,7 +355,8 @@ void TestWorkplace::workbookHoldsTheRowsOfAll()
     }
     QProcess python;
     TestChildren::EndWithTest(python);
-    python.start(QStringLiteral("python3"),
+    // The system's Python, with the reader scripts/install-deps.sh installs.
+    python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral("-c"), QStringLiteral("import openpyxl, sys\n"
                                                        "book = openpyxl.load_workbook(sys.argv[1])\n"
                                                        "for sheet in book.worksheets:\n"
