@@ -1,6 +1,8 @@
 #include "ui/workplace/FrmWorkplace.h"
 
 #include "archive/ProgramArchive.h"
+#include "hardware/bluetooth/DiscoveredDeviceInfo.h"
+#include "hardware/bluetooth/stack/BluetoothTypes.h"
 #include "ui/bluetooth/BluetoothMonitor.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/controls/QnComboCOM.h"
