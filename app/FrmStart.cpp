@@ -16,6 +16,8 @@
 #include "ui/common/FrmSprache.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/tesmo/Verbindungsaufbau.h"
+#include "ui/workplace/FrmWorkplace.h"
+#include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "ui_FrmStart.h"
 
 #include <QApplication>
@@ -35,6 +37,8 @@ namespace {
 const QString cProductImage = QStringLiteral(":/images/OEM_ProductImage_");
 constexpr int cClientWidth = 794;
 constexpr int cClientHeight = 515;
+// The Tesmo speaks at this rate on its USB port (the connection dialog's default).
+constexpr quint32 cWorkplaceTesmoBaudrate = 115200;
 
 // The short form of a version the server announces (2.3.1.16 gives 2.3.1); the text as it came when it is no
 // version number.
@@ -88,6 +92,26 @@ TfrmStart::TfrmStart(QWidget *pParent) : QMainWindow(pParent), ui(std::make_uniq
     connect(ui->miSprache, &QAction::triggered, this, &TfrmStart::miSpracheClick);
     connect(ui->miInfo, &QAction::triggered, this, &TfrmStart::miInfoClick);
     connect(ui->miArchiv, &QAction::triggered, this, [this] { ShowArchiveWindow(this); });
+    // The workplace opens an instrument's own configuration window as the family buttons do, for the instrument it
+    // holds (whose link it gives to that window meanwhile).
+    TfrmWorkplace::SetOpenConfiguration([](QWidget *pParent, const tWorkplaceDevice &pDevice) {
+        const QString model = DeviceModelNames[pDevice.Family];
+        TfrmDeviceConfig window(model, pParent);
+        if (pDevice.IsVorla()) {
+            tBluetoothRadio *radio = tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio();
+            if (radio == nullptr) {
+                ShowErrorBox(pParent, tr("Kein Bluetooth-Adapter verfügbar."));
+                return;
+            }
+            window.SetConfigFrame(CreateConfigFrameVorla(
+                tDiscoveredDeviceInfo::Create(radio, BluetoothAddressFromText(pDevice.Address), false), pDevice.Family));
+        } else {
+            window.SetConfigFrame(CreateConfigFrameTesmo(pDevice.Port, cWorkplaceTesmoBaudrate, model));
+        }
+        window.exec();
+    });
+    connect(ui->miMessplatz, &QAction::triggered, this, [this] { ShowWorkplaceWindow(this); });
+    connect(ui->btnMessplatz, &QPushButton::clicked, this, [this] { ShowWorkplaceWindow(this); });
     connect(ui->miArchivSpeicherort, &QAction::triggered, this, [this] {
         TfrmArchiveSettings dialog(this);
         dialog.exec();

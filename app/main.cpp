@@ -3,6 +3,7 @@
 #include "app/SignalQuit.h"
 #include "sim/Simulation.h"
 #include "app/FrmStart.h"
+#include "ui/workplace/FrmWorkplace.h"
 #include "core/EndSignals.h"
 #include "core/Exception.h"
 #include "hardware/bluetooth/BluetoothManagerThread.h"
@@ -61,6 +62,8 @@ void AddOptions(QCommandLineParser &pParser, const QCommandLineOption &pSimulate
                                          QStringLiteral("With --simulate: the simulated instruments share one line whose "
                                                         "pressure follows the curve in FILE (\"SECONDS BAR\" a line)."),
                                          QStringLiteral("FILE")));
+    pParser.addOption(QCommandLineOption(QStringLiteral("workplace"),
+                                         QStringLiteral("Open the workplace (several instruments at once) directly.")));
 }
 
 QCommandLineOption SimulateOption()
@@ -202,6 +205,8 @@ int main(int argc, char *argv[])
     frmStart.SetPreferredTesmoPort(simulation.TesmoPort());
     QObject::connect(&appUtils, &tAppUtils::RestoreRequested, &frmStart, &TfrmStart::RestoreFromSecondStart);
     frmStart.show();
+    if (parser.isSet(QStringLiteral("workplace")))
+        ShowWorkplaceWindow(&frmStart);
     qCDebug(lcUi) << "start window shown after" << startTime.elapsed() << "ms";
     // How long a technician waits for the window: logged once the first frame is painted.
     QTimer::singleShot(0, &frmStart, [&startTime] {

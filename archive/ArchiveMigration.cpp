@@ -16,7 +16,8 @@ void RenewDigests(tArchiveMigration &pMigration)
     const QString select = QStringLiteral("SELECT %1, CASE WHEN length(header) <= %2 THEN header END AS header, "
                                           "records_size, substr(records_sha256, 1, 65) AS records_sha256 FROM logs "
                                           "WHERE id = ?")
-                               .arg(pMigration.Schema().EntryColumns())
+                               // The columns of the later steps are not there yet.
+                               .arg(pMigration.Schema().EntryColumns({QStringLiteral("recording_set")}))
                                .arg(tStoredRecords::cMaxHeaderBytes);
     for (const qint64 id : ids) {
         QSqlQuery row = pMigration.Run(select, {id});
@@ -77,6 +78,13 @@ const QList<tArchiveMigration::tStep> cSteps{
      [](tArchiveMigration &pMigration) {
          for (const QString &statement : pMigration.Schema().CreateCalibrations())
              pMigration.Run(statement);
+     }},
+    // 6: the recordings of a workplace linked as a set. The older logs hold the column's default, which their row
+    // digests leave out: the journal's records of them stay as they were.
+    {6,
+     [](tArchiveMigration &pMigration) {
+         pMigration.AddColumn(QStringLiteral("recording_set"));
+         pMigration.Run(QStringLiteral("CREATE INDEX logs_recording_set ON logs (recording_set)"));
      }},
 };
 } // namespace

@@ -87,6 +87,10 @@ const QList<tColumn> cColumns{
      false, "''"},
     {"digest_renewed", tColumn::Integer, [](const tEntry &e, const tRawLog &) { return QVariant(e.DigestRenewed ? 1 : 0); },
      [](tEntry &e, const QVariant &v) { e.DigestRenewed = v.toInt() != 0; }, false, "0"},
+    // The recordings of one workplace recording: one log per instrument, found together by the set's name. Empty for
+    // every other log (and every log stored before the column existed).
+    {"recording_set", tColumn::Text, [](const tEntry &e, const tRawLog &) { return NotNull(e.RecordingSet); },
+     [](tEntry &e, const QVariant &v) { e.RecordingSet = v.toString(); }, false, "''", "logs_recording_set", 64},
 };
 
 QString Name(const tColumn &pColumn) { return QString::fromLatin1(pColumn.Name); }
@@ -351,14 +355,16 @@ QList<QVariant> tArchiveSchema::KeyValues(const tArchiveEntry &pEntry, const tRa
     return values;
 }
 
-QString tArchiveSchema::EntryColumns() const
+QString tArchiveSchema::EntryColumns(const QStringList &pNotYet) const
 {
     QStringList names{QStringLiteral("id")};
     for (const tColumn &column : cColumns) {
         if (!column.Read)
             continue;
         const QString name = Name(column);
-        if (column.Type == tColumn::Text)
+        if (pNotYet.contains(name))
+            names << QStringLiteral("%1 AS %2").arg(QString::fromLatin1(column.Default), name);
+        else if (column.Type == tColumn::Text)
             names << QStringLiteral("substr(%1, 1, %2) AS %1").arg(name).arg(column.MaxLength + 1);
         else if (!mPostgres)
             // SQLite keeps whatever a row is given, a number column too: a number's text is short.

@@ -95,7 +95,9 @@ public:
     QList<QVariant> KeyValues(const tArchiveEntry &pEntry, const tRawLog &pRaw) const;
     // The id and the listed columns, for "SELECT <EntryColumns> FROM logs"; each fetched only up to its bound
     // (tArchiveEntryReader marks an entry beyond it damaged).
-    QString EntryColumns() const;
+    // pNotYet: columns an older archive does not have yet (a migration step reads before a later step adds them),
+    // selected as their default.
+    QString EntryColumns(const QStringList &pNotYet = {}) const;
 
 private:
     QString TypeName(tArchiveColumn::tType pType) const;

@@ -558,6 +558,10 @@ QList<tArchiveEntry> tLogArchive::List(const tArchiveFilter &pFilter)
         conditions << QStringLiteral("family = ?");
         values << tArchiveSchema::FamilyCode(*pFilter.Family);
     }
+    if (!pFilter.RecordingSet.isEmpty()) {
+        conditions << QStringLiteral("recording_set = ?");
+        values << pFilter.RecordingSet;
+    }
     if (pFilter.DownloadedSince.isValid()) {
         conditions << QStringLiteral("downloaded_at >= ?");
         values << tArchiveSchema::TimeText(pFilter.DownloadedSince);

@@ -71,6 +71,8 @@ struct tArchiveEntry
     // The log was stored before the digest covered the whole log: its digest was computed when the archive was
     // taken into the new format (its records checked against their digest first), not when it was downloaded.
     bool DigestRenewed = false;
+    // The name of the workplace recording this log is one instrument's part of; empty for every other log.
+    QString RecordingSet;
 
     // The entry of a log just downloaded: its header and lists give the columns.
     static tArchiveEntry FromDownload(const tArchivedInstrument &pInstrument, int pLogNumber,
@@ -121,6 +123,7 @@ struct tArchiveFilter
     QString Serial;             // exact
     std::optional<tDevice> Family;
     QDateTime DownloadedSince;  // invalid: no limit
+    QString RecordingSet;       // exact: the logs of one workplace recording
     // Logs hidden by a deletion too (they stay stored and journalled).
     bool WithHidden = false;
 };

@@ -64,6 +64,8 @@ void tRecordingArchive::StoreStretch()
     }
     const tRawLog log = mSpool->Log(mInstrument.Family);
     // A store that fails leaves the stretch where it is, to be stored again (on a connection opened afresh).
-    mStored << archive->Store(tArchiveEntry::FromRecording(mInstrument, log), log).Id;
+    tArchiveEntry entry = tArchiveEntry::FromRecording(mInstrument, log);
+    entry.RecordingSet = mRecordingSet;
+    mStored << archive->Store(entry, log).Id;
     mSpool.reset();
 }

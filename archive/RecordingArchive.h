@@ -38,6 +38,9 @@ public:
     // kept.
     void Finish();
 
+    // Names the workplace recording the stored logs belong to (tArchiveEntry::RecordingSet); none by default.
+    void SetRecordingSet(const QString &pSet) { mRecordingSet = pSet; }
+
     // The archive's ids of the logs stored so far, the first stretch first.
     const QList<qint64> &Stored() const { return mStored; }
 
@@ -52,4 +55,5 @@ private:
     std::unique_ptr<tRecordingSpool> mSpool;
     QList<qint64> mStored;
     QJsonObject mTest;
+    QString mRecordingSet;
 };

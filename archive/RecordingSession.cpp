@@ -46,14 +46,15 @@ bool tRecordingSession::RecordCsv(const std::function<std::unique_ptr<tLiveRecor
 
 bool tRecordingSession::KeepInArchive(const std::function<std::unique_ptr<tLogArchive>()> &pOpen,
                                       const std::function<tArchivedInstrument()> &pInstrument, int pIntervalMs,
-                                      const QString &pSpoolFolder)
+                                      const QString &pSpoolFolder, const QString &pRecordingSet)
 {
-    const auto begin = [pIntervalMs, pSpoolFolder](tArchiveCopy &pCopy, std::unique_ptr<tLogArchive> pArchive,
+    const auto begin = [pIntervalMs, pSpoolFolder, pRecordingSet](tArchiveCopy &pCopy, std::unique_ptr<tLogArchive> pArchive,
                                                    const tArchivedInstrument &pOf) {
         pCopy.Archive = std::move(pArchive);
         tArchiveCopy *copy = &pCopy;
         pCopy.Recording = std::make_unique<tRecordingArchive>(pOf, pIntervalMs, [copy] { return copy->Archive.get(); },
                                                               pSpoolFolder);
+        pCopy.Recording->SetRecordingSet(pRecordingSet);
     };
     if (!mWorker) {
         try {

@@ -66,11 +66,12 @@ public:
     // Keeps a copy for the archive pOpen opens (nullptr: the archive is switched off, no copy), of the instrument
     // pInstrument names, read every pIntervalMs; false when there is none, or when either raises (told). A store
     // that fails opens the archive's location afresh. pSpoolFolder: where the rows wait (empty: the user's cache).
+    // pRecordingSet: the workplace recording the stored logs belong to (none: empty).
     // On a worker, pInstrument is asked here and pOpen is called on the worker's thread; true then means that the
     // copy is under way (what pOpen does is answered).
     bool KeepInArchive(const std::function<std::unique_ptr<tLogArchive>()> &pOpen,
                        const std::function<tArchivedInstrument()> &pInstrument, int pIntervalMs,
-                       const QString &pSpoolFolder = QString());
+                       const QString &pSpoolFolder = QString(), const QString &pRecordingSet = QString());
 
     // A reading with the units its values were read in and its measurand code (in a log header); a gap (neither
     // value) is noted as AddGap notes it.

@@ -21,6 +21,7 @@ struct tCliCommand
     int MinArguments = 0;
     int MaxArguments = 0;
     bool UsesDevice = false;    // takes DEVICE (--port, or --address with --family)
+    bool SeveralDevices = false; // DEVICE may name several instruments (the device options repeated)
     std::function<void(tCliContext &pContext)> Run;
 };
 

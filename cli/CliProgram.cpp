@@ -43,8 +43,12 @@ QList<tCliOption> DeviceOptions()
 QList<tCliOption> OptionsOf(const tCliCommand &pCommand)
 {
     QList<tCliOption> options = pCommand.Options;
-    if (pCommand.UsesDevice)
-        options += DeviceOptions();
+    if (pCommand.UsesDevice) {
+        QList<tCliOption> device = DeviceOptions();
+        for (tCliOption &option : device)
+            option.Repeatable = pCommand.SeveralDevices;
+        options += device;
+    }
     options += CommonOptions();
     return options;
 }

@@ -18,7 +18,9 @@
 #include "core/TickCounter.h"
 #include "export/LiveRecorder.h"
 #include "export/RecordedLog.h"
+#include "workplace/WorkplaceRecording.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -212,8 +214,249 @@ void Watch(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, con
         throw eException(QStringLiteral("the readings were not all stored in the log archive"));
 }
 
+// The instruments DEVICE names when it names more than one: --port as often as there are Tesmos, --address as often
+// as there are Vorla instruments, each with a --family (one for all, or one per address in their order) and at most
+// one --accept-pairing (for all, or one per address). Empty when DEVICE names one instrument or none.
+QList<tWorkplaceDevice> SeveralDevices(const tCliArguments &pArguments)
+{
+    const QStringList ports = pArguments.Values(QStringLiteral("port"));
+    const QStringList addresses = pArguments.Values(QStringLiteral("address"));
+    if (ports.size() + addresses.size() < 2)
+        return {};
+    const QStringList families = pArguments.Values(QStringLiteral("family"));
+    const QStringList codes = pArguments.Values(QStringLiteral("accept-pairing"));
+    if (families.size() != addresses.size() && !(families.size() == 1 && !addresses.isEmpty()))
+        throw eCliUsageError(QStringLiteral("give one --family for every --address (or one for all)"));
+    if (codes.size() > 1 && codes.size() != addresses.size())
+        throw eCliUsageError(QStringLiteral("give one --accept-pairing for every --address (or one for all)"));
+    QList<tWorkplaceDevice> devices;
+    for (const QString &port : ports) {
+        tWorkplaceDevice device;
+        device.Port = tCliArguments::ToInt(port, 1, 255, QStringLiteral("--port"));
+        devices << device;
+    }
+    static const QRegularExpression addressPattern(QStringLiteral("^[0-9A-Fa-f]{2}(:[0-9A-Fa-f]{2}){5}$"));
+    static const QRegularExpression codePattern(QStringLiteral("^\\d{1,6}$"));
+    for (qsizetype i = 0; i < addresses.size(); ++i) {
+        const QString family = families.value(families.size() == 1 ? 0 : i);
+        if (family != u"vorla" && family != u"vorlasf6")
+            throw eCliUsageError(QStringLiteral("--family: \"%1\" is not one of vorla, vorlasf6").arg(family));
+        if (!addressPattern.match(addresses[i]).hasMatch())
+            throw eCliUsageError(QStringLiteral("--address: \"%1\" is not a Bluetooth address AA:BB:CC:DD:EE:FF")
+                                     .arg(addresses[i]));
+        tWorkplaceDevice device;
+        device.Family = family == u"vorlasf6" ? tDevice::VorlaSF6 : tDevice::Vorla;
+        device.Address = addresses[i].toUpper();
+        if (!codes.isEmpty()) {
+            const QString code = codes.value(codes.size() == 1 ? 0 : i);
+            if (!codePattern.match(code).hasMatch())
+                throw eCliUsageError(QStringLiteral("--accept-pairing: \"%1\" is not the six-digit code the "
+                                                    "instrument shows").arg(code));
+            device.AcceptPairing = code.toUInt();
+        }
+        devices << device;
+    }
+    for (qsizetype i = 0; i < devices.size(); ++i)
+        for (qsizetype j = 0; j < i; ++j)
+            if (devices[i].Where() == devices[j].Where())
+                throw eCliUsageError(QStringLiteral("%1 is given twice").arg(devices[i].Where()));
+    return devices;
+}
+
+// "1 HTM4100 41001234"
+QString PlaceName(const tWorkplace &pWorkplace, int pPlace)
+{
+    const tWorkplaceInstrument *instrument = pWorkplace.Instrument(pPlace);
+    const tWorkplaceInstrument::tStatus status = instrument->Status();
+    return QStringLiteral("%1 %2").arg(pPlace + 1).arg(status.Identified ? status.Identity.Name()
+                                                                         : instrument->Device().Where());
+}
+
+void PrintRow(const tWorkplace &pWorkplace, const QList<int> &pPlaces, const tWorkplaceRow &pRow, bool pJson)
+{
+    if (pJson) {
+        QJsonArray instruments;
+        for (qsizetype i = 0; i < pPlaces.size(); ++i) {
+            const tWorkplaceInstrument::tStatus status = pWorkplace.Instrument(pPlaces[i])->Status();
+            QJsonObject object{{QStringLiteral("instrument"), pPlaces[i] + 1},
+                               {QStringLiteral("serial"), status.Identity.Serial}};
+            const std::optional<tWorkplaceReading> &reading = pRow.Readings[i];
+            if (!reading || reading->Sample.IsGap()) {
+                object.insert(QStringLiteral("gap"), true);
+            } else {
+                object.insert(QStringLiteral("time"), DateTimeToQDateTime(reading->Sample.Time).toString(Qt::ISODateWithMs));
+                object.insert(QStringLiteral("pressure"), reading->Sample.Pressure);
+                object.insert(QStringLiteral("pressureUnit"), reading->PressureUnit);
+                object.insert(QStringLiteral("temperature"), reading->Sample.Temperature);
+                object.insert(QStringLiteral("temperatureUnit"), reading->TemperatureUnit);
+            }
+            instruments.append(object);
+        }
+        const QJsonObject line{{QStringLiteral("time"), DateTimeToQDateTime(pRow.Time).toString(Qt::ISODateWithMs)},
+                               {QStringLiteral("instruments"), instruments}};
+        tCliOutput::Raw(tCliOutput::TerminalSafeJson(QJsonDocument(line).toJson(QJsonDocument::Compact)) + '\n');
+        return;
+    }
+    QString line = TimeText(pRow.Time);
+    for (qsizetype i = 0; i < pPlaces.size(); ++i) {
+        const std::optional<tWorkplaceReading> &reading = pRow.Readings[i];
+        line += QStringLiteral("\t%1: ").arg(pPlaces[i] + 1);
+        if (!reading || reading->Sample.IsGap())
+            line += QStringLiteral("-");
+        else
+            line += QStringLiteral("%1 %2 %3 %4")
+                        .arg(tCliValues::Number(reading->Sample.Pressure), reading->PressureUnit,
+                             tCliValues::Number(reading->Sample.Temperature), reading->TemperatureUnit);
+    }
+    tCliOutput::Line(line);
+}
+
+// watch of several instruments: each on a thread of its own (a silent or lost one holds up no other), one line per
+// turn with every instrument, one CSV file of all and a set of recordings in the archive.
+void WatchSeveral(tCliContext &pContext, const QList<tWorkplaceDevice> &pDevices)
+{
+    const tCliArguments &arguments = pContext.Arguments();
+    const double interval = arguments.IsSet(QStringLiteral("interval"))
+                                ? ParseDuration(arguments.Value(QStringLiteral("interval")), QStringLiteral("--interval"))
+                                : 0.5;
+    if (interval < cLeastInterval)
+        throw eCliUsageError(QStringLiteral("--interval: at least %1 s").arg(cLeastInterval));
+    std::optional<double> duration;
+    if (arguments.IsSet(QStringLiteral("duration")))
+        duration = ParseDuration(arguments.Value(QStringLiteral("duration")), QStringLiteral("--duration"));
+    const QString workbook = CliWorkbookFile(arguments);
+    if (!arguments.Value(QStringLiteral("csv")).isEmpty() && !workbook.isEmpty())
+        throw eCliUsageError(QStringLiteral("watch records into one file: --csv or --xlsx"));
+    // The workbook in place of the CSV file (the recording knows it by its name).
+    const QString csv = workbook.isEmpty() ? arguments.Value(QStringLiteral("csv")) : workbook;
+    if (csv == u"-")
+        throw eCliUsageError(QStringLiteral("watch of several instruments records into a file, not standard output"));
+    const bool json = arguments.IsSet(QStringLiteral("json"));
+    const tCsvExportSettings settings = CliExportSettings(arguments);
+    if (!csv.isEmpty())
+        CliFiles::CheckWritableFile(csv);
+    tWorkplaceRecording::tOpenArchive openArchive;
+    if (arguments.IsSet(QStringLiteral("archive"))) {
+        // Opened before the first value: one that cannot be is told before anything is watched.
+        auto first = std::make_shared<std::unique_ptr<tLogArchive>>(tCliArchive::OpenForCommand(tArchiveAccess::Write));
+        openArchive = [first]() -> std::unique_ptr<tLogArchive> {
+            if (*first)
+                return std::move(*first);
+            return tCliArchive::OpenForCommand(tArchiveAccess::Write);
+        };
+    }
+    const std::int64_t intervalMs = std::llround(interval * 1000);
+
+    tWorkplace workplace;
+    for (const tWorkplaceDevice &device : pDevices)
+        workplace.Add(device);
+    const QList<int> places = workplace.Places();
+    workplace.Start(int(intervalMs));
+    const std::int64_t end = duration ? workplace.StartMs() + std::llround(*duration * 1000) : INT64_MAX;
+
+    // Who answers at which place, told once each, and every change of a link on standard error.
+    QList<tWorkplaceInstrument::tState> told(places.size(), tWorkplaceInstrument::tState::Idle);
+    const auto tellChanges = [&] {
+        for (const int place : workplace.TakeChanged()) {
+            const qsizetype index = places.indexOf(place);
+            const tWorkplaceInstrument::tStatus status = workplace.Instrument(place)->Status();
+            if (index < 0 || status.State == told[index])
+                continue;
+            using tState = tWorkplaceInstrument::tState;
+            const tState before = told[index];
+            told[index] = status.State;
+            const QString name = PlaceName(workplace, place);
+            if (status.State == tState::Connected && before != tState::Silent)
+                tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: %1 connected on %2%3")
+                                          .arg(name, workplace.Instrument(place)->Device().Where(),
+                                               status.ClockOffsetSeconds
+                                                   ? QStringLiteral(" (its clock %1 s off)")
+                                                         .arg(*status.ClockOffsetSeconds, 0, 'f', 0)
+                                                   : QString()));
+            else if (status.State == tState::Connected)
+                tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: %1 answers again").arg(name));
+            else if (status.State == tState::Silent)
+                tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: %1 silent: %2").arg(name, status.Failure));
+            else if (status.State == tState::Reconnecting && before != tState::Reconnecting)
+                tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: %1 away (%2); connecting again")
+                                          .arg(name, status.Failure));
+        }
+    };
+
+    // The rows are gathered (and recorded, when asked) from when every instrument answered or failed its first
+    // attempt: then the file can name them all. What came before waits.
+    std::optional<tWorkplaceRecording> recording;
+    const auto tell = [](const QString &pMessage) { tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: ") + pMessage); };
+    const auto allKnown = [&] {
+        for (const int place : places) {
+            const tWorkplaceInstrument::tState state = workplace.Instrument(place)->Status().State;
+            if (state == tWorkplaceInstrument::tState::Idle || state == tWorkplaceInstrument::tState::Connecting)
+                return false;
+        }
+        return true;
+    };
+    qint64 rows = 0;
+    std::optional<eCliOutputError> outputFailure;
+    QList<tWorkplaceReading> waiting;
+    const auto pass = [&](bool pAll) {
+        if (!recording)
+            recording.emplace(workplace, csv, settings, QLocale(), openArchive, tell, QString(), !workbook.isEmpty());
+        for (const tWorkplaceReading &reading : std::exchange(waiting, {}))
+            recording->Add(reading);
+        for (const tWorkplaceRow &row : recording->Rows(pAll)) {
+            ++rows;
+            if (!outputFailure)
+                PrintRow(workplace, places, row, json);
+        }
+    };
+    try {
+        while (MonotonicMs() < end && tEndSignals::Received() == 0) {
+            workplace.Wait(std::min(end, MonotonicMs() + 200));
+            tellChanges();
+            waiting += workplace.Take();
+            if (recording || allKnown())
+                pass(false);
+        }
+    } catch (const eCliOutputError &error) {
+        outputFailure = error;
+    }
+    // Every instrument's thread ends (side by side) before the last rows are written.
+    workplace.Stop();
+    tellChanges();
+    waiting += workplace.Take();
+    try {
+        pass(true);
+    } catch (const eCliOutputError &error) {
+        outputFailure = error;
+    }
+    recording->Finish();
+    QStringList counts;
+    for (const int place : places) {
+        const tWorkplaceInstrument::tStatus status = workplace.Instrument(place)->Status();
+        counts << QStringLiteral("%1: %2 values, %3 without answer").arg(PlaceName(workplace, place)).arg(status.Values).arg(status.Gaps);
+    }
+    tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: %1 rows; %2").arg(rows).arg(counts.join(QStringLiteral("; "))));
+    if (recording && !recording->Stored().isEmpty()) {
+        QStringList ids;
+        for (const qint64 id : recording->Stored())
+            ids << QString::number(id);
+        tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: stored in the log archive as the set \"%1\", ID %2")
+                                  .arg(recording->SetName(), ids.join(u", ")));
+    }
+    if (outputFailure)
+        throw *outputFailure;
+    if (recording && recording->CsvFailed())
+        throw eException(QStringLiteral("the recording \"%1\" ended early").arg(csv));
+    if (recording && recording->ArchiveFailed())
+        throw eException(QStringLiteral("the readings were not all stored in the log archive"));
+}
+
 void WatchCommand(tCliContext &pContext)
 {
+    if (const QList<tWorkplaceDevice> several = SeveralDevices(pContext.Arguments()); !several.isEmpty()) {
+        WatchSeveral(pContext, several);
+        return;
+    }
     if (pContext.IsVorla()) {
         tCliVorla &vorla = pContext.Vorla();
         Watch(pContext, vorla, vorla.IsSF6() ? tDevice::VorlaSF6 : tDevice::Vorla, vorla.LinkName(),
@@ -241,7 +484,13 @@ QList<tCliCommand> WatchCommands()
         "of its own (a new one after a change of unit; see \"archive\"). D and S: seconds, or a number with s, m\n"
         "or h (90, 90s, 1.5m, 2h). --xlsx records into a workbook instead, which is put in place when the run ends\n"
         "(on Ctrl+C too): the times as date-time cells, the values as numbers, a reading without answer as a row\n"
-        "with the note \"no answer\", a change of unit in sheets of its own.");
+        "with the note \"no answer\", a change of unit in sheets of its own.\n"
+        "Several instruments at once: --port and --address as often as needed (each --address with a --family, or\n"
+        "one --family for all). Each instrument has its own link and time-outs, so a silent or lost one holds up no\n"
+        "other; a lost one is connected again. One line per turn with every instrument (\"-\": no value), the\n"
+        "program's clock stamping each value when it arrives; --csv writes one file with the instruments named in\n"
+        "its head and a column group each (the gaps named in its last column), --archive stores a recording per\n"
+        "instrument as one set (see \"archive\").");
     watch.Options = {
         {QStringLiteral("interval"), QStringLiteral("S"),
          QStringLiteral("time between readings (default 0.5 s, at least 0.1 s)")},
@@ -255,6 +504,7 @@ QList<tCliCommand> WatchCommands()
     };
     watch.Options += CliCsvOptions();
     watch.UsesDevice = true;
+    watch.SeveralDevices = true;
     watch.Run = WatchCommand;
     return {watch};
 }

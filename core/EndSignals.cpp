@@ -16,6 +16,7 @@ int gWake[2] = {-1, -1};
 std::atomic<int> gReceived{0};
 std::atomic<bool> gRequested{false};
 tEndSignals::tAtOnce gHooks[tEndSignals::cMaxHooks] = {};
+thread_local const tEndSignals::tThreadEnd::tOn *gThreadEnd = nullptr;
 
 void Handle(int pSignal)
 {
@@ -95,4 +96,16 @@ int tEndSignals::ExitStatus(int pStatus)
 
 void tEndSignals::Request() { gRequested.store(true); }
 
-bool tEndSignals::Requested() { return gRequested.load() || gReceived.load() != 0; }
+bool tEndSignals::Requested()
+{
+    if (gRequested.load() || gReceived.load() != 0)
+        return true;
+    for (const tThreadEnd::tOn *on = gThreadEnd; on != nullptr; on = on->Before())
+        if (on->End()->Ended())
+            return true;
+    return false;
+}
+
+tEndSignals::tThreadEnd::tOn::tOn(const tThreadEnd &pEnd) : mEnd(&pEnd), mBefore(gThreadEnd) { gThreadEnd = this; }
+
+tEndSignals::tThreadEnd::tOn::~tOn() { gThreadEnd = mBefore; }

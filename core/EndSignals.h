@@ -11,6 +11,7 @@
 //   ... if (tEndSignals::Received() != 0) ... end ...
 //   return tEndSignals::ExitStatus(status);
 
+#include <atomic>
 #include <initializer_list>
 
 namespace tEndSignals {
@@ -37,10 +38,48 @@ int ExitStatus(int pStatus);
 // The program asks itself to end, as its Quit does: nothing is raised and the wake descriptor stays as it is,
 // Received() stays 0. Safe from any thread and from a signal handler.
 void Request();
-// Whether the program is to end: a signal came or Request was called. The waits for an instrument look at it in
+// Whether the program is to end: a signal came or Request was called (or, on a thread with a tThreadEnd, that
+// thread's End). The waits for an instrument look at it in
 // their slices (every cLookMs at the latest) and end at once when it is set: no command is sent any more, a
 // pairing is given up, the port or link goes back with the object that holds it.
 bool Requested();
+// The end of one thread's waits alone, as a window that goes asks its instrument threads to end while the rest of
+// the program goes on: on a thread inside a tThreadEnd::tOn scope, Requested() is true once End() was called (from
+// any thread), so its waits end as they end for the program's end.
+//
+//   tEndSignals::tThreadEnd mEnd;                      // held by whoever owns the thread
+//   on the thread: tEndSignals::tThreadEnd::tOn on(mEnd); ... its waits ...
+//   from the owner's thread: mEnd.End(); then join the thread
+class tThreadEnd
+{
+public:
+    // Makes pEnd the end of the calling thread for the scope's life (the one before it still counts).
+    class tOn
+    {
+    public:
+        explicit tOn(const tThreadEnd &pEnd);
+        ~tOn();
+        tOn(const tOn &) = delete;
+        tOn &operator=(const tOn &) = delete;
+
+        const tThreadEnd *End() const { return mEnd; }
+        const tOn *Before() const { return mBefore; }
+
+    private:
+        const tThreadEnd *mEnd;
+        const tOn *mBefore;
+    };
+
+    // Asks the thread to end its waits; safe from any thread.
+    void End() { mEnded.store(true); }
+    // Lets the thread wait again (a new connect after a stop).
+    void Reset() { mEnded.store(false); }
+    bool Ended() const { return mEnded.load(); }
+
+private:
+    std::atomic<bool> mEnded{false};
+};
+
 // How often at least a wait that nothing else wakes (a condition variable, a call on the bus) looks at Requested.
 inline constexpr int cLookMs = 100;
 

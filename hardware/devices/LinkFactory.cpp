@@ -1,6 +1,8 @@
 #include "hardware/devices/LinkFactory.h"
 
 #include "hardware/bluetooth/BluetoothGattClient.h"
+#include "hardware/bluetooth/BluetoothManagerThread.h"
+#include "hardware/bluetooth/DiscoveredDeviceInfo.h"
 #include "hardware/bluetooth/BluetoothRfCommClient.h"
 #include "hardware/bluetooth/ComparableGattUuid.h"
 #include "hardware/devices/Vorla.h"
@@ -54,6 +56,25 @@ std::unique_ptr<iCommandLink> tLinkFactory::VorlaLink(const tDiscoveredDeviceInf
         link = std::move(client);
     }
     return std::make_unique<tPacedCommandLink>(std::move(link), std::chrono::milliseconds(tVorla::cCommandGapMs));
+}
+
+std::unique_ptr<iCommandLink> tLinkFactory::VorlaLinkAt(const QString &pAddress, const QString &pNameFilter,
+                                                       QString &pDeviceName)
+{
+    const tBluetoothAddress address = BluetoothAddressFromText(pAddress);
+    if (address == tBluetoothAddress(-1))
+        throw eException(QStringLiteral("\"%1\" is no Bluetooth address").arg(pAddress));
+    const QString where = BluetoothAddressToText(address);
+    tBluetoothRadio *radio = tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio();
+    if (radio == nullptr)
+        throw eException(QStringLiteral("no Bluetooth adapter is available"));
+    const tDiscoveredDeviceInfo info = tDiscoveredDeviceInfo::Create(radio, address, false);
+    if (info.DeviceName.isEmpty() && info.DeviceType == dtUnknown)
+        throw eException(QStringLiteral("%1 is not known to the Bluetooth adapter").arg(where));
+    if (!info.DeviceName.isEmpty() && !info.DeviceName.contains(pNameFilter, Qt::CaseInsensitive))
+        throw eException(QStringLiteral("%1 is \"%2\", no %3").arg(where, info.DeviceName, pNameFilter));
+    pDeviceName = info.DeviceName;
+    return VorlaLink(info);
 }
 
 std::unique_ptr<iLinkPairing> tLinkFactory::ClassicPairing(const tDiscoveredDeviceInfo &pDiscoveredDevice,

@@ -24,6 +24,11 @@ public:
     // dual-mode or unknown device too), with the instrument's pairing confirmation on connect, paced by
     // tVorla::cCommandGapMs.
     static std::unique_ptr<iCommandLink> VorlaLink(const tDiscoveredDeviceInfo &pDiscoveredDevice);
+    // The link of the Vorla instrument at the Bluetooth address pAddress ("00:12:A0:44:00:01") as the first adapter knows it (no discovery
+    // runs): as VorlaLink, its name put into pDeviceName. Raises eException when there is no adapter, when the adapter
+    // does not know the address, or when the device's name does not hold pNameFilter (a device of another family).
+    static std::unique_ptr<iCommandLink> VorlaLinkAt(const QString &pAddress, const QString &pNameFilter,
+                                                     QString &pDeviceName);
     // The pairing of a classic device, for asking, making or removing it; never connected.
     static std::unique_ptr<iLinkPairing> ClassicPairing(const tDiscoveredDeviceInfo &pDiscoveredDevice,
                                                         std::uint32_t pTimeoutMs);

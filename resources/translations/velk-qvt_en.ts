@@ -938,14 +938,16 @@ Switch the tare on?</translation>
         <translation>&amp;Check calibration…</translation>
     </message>
     <message>
-        <source>Das Gerät gegen eine Referenz prüfen, justieren und einen Kalibrierschein ausstellen</source>
-        <translation>Check the instrument against a reference, adjust it and issue a calibration certificate</translation>
         <source>Prüfung durchführen…</source>
         <translation>Run a test…</translation>
     </message>
     <message>
         <source>Eine Druck- oder Dichtheitsprüfung nach einem Prüfprogramm mit den Messwerten dieser Seite durchführen: geführt, mit Protokoll</source>
         <translation>Run a pressure or tightness test by a test program on this page&apos;s values: guided, with a protocol</translation>
+    </message>
+    <message>
+        <source>Das Gerät gegen eine Referenz prüfen, justieren und einen Kalibrierschein ausstellen</source>
+        <translation>Check the instrument against a reference, adjust it and issue a calibration certificate</translation>
     </message>
 </context>
 <context>
@@ -2451,6 +2453,171 @@ Switch the tare on?</translation>
         <source>Keinen gemeinsamen Ordner der Prüfprogramme mehr verwenden (bisher %1)?</source>
         <translation>Use no shared folder of test programs any more (so far %1)?</translation>
     </message>
+    <message>
+        <source>Messplatz …</source>
+        <translation>Workplace …</translation>
+    </message>
+    <message>
+        <source>Mehrere Geräte zugleich auf einer Zeitachse</source>
+        <translation>Several instruments at once on one time axis</translation>
+    </message>
+    <message>
+        <source>&amp;Messplatz…</source>
+        <translation>&amp;Workplace…</translation>
+    </message>
+    <message>
+        <source>Kein Bluetooth-Adapter verfügbar.</source>
+        <translation>No Bluetooth adapter available.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmWorkplace</name>
+    <message>
+        <source>Messplatz</source>
+        <translation>Workplace</translation>
+    </message>
+    <message>
+        <source>Tesmo hinzufügen …</source>
+        <translation>Add Tesmo …</translation>
+    </message>
+    <message>
+        <source>Bluetooth-Gerät hinzufügen …</source>
+        <translation>Add Bluetooth instrument …</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Konfiguration …</source>
+        <translation>Configuration …</translation>
+    </message>
+    <message>
+        <source>Wiederverbinden anhalten</source>
+        <translation>Stop reconnecting</translation>
+    </message>
+    <message>
+        <source>Alle Uhren stellen …</source>
+        <translation>Set all clocks …</translation>
+    </message>
+    <message>
+        <source>Diagramme:</source>
+        <translation>Charts:</translation>
+    </message>
+    <message>
+        <source>Differenz:</source>
+        <translation>Difference:</translation>
+    </message>
+    <message>
+        <source>−</source>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>Zeitraum:</source>
+        <translation>Span:</translation>
+    </message>
+    <message>
+        <source>Intervall:</source>
+        <translation>Interval:</translation>
+    </message>
+    <message>
+        <source>Aufzeichnen …</source>
+        <translation>Record …</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>je Messgröße</source>
+        <translation>per measurand</translation>
+    </message>
+    <message>
+        <source>je Gerät</source>
+        <translation>per instrument</translation>
+    </message>
+    <message>
+        <source>1 Minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>10 Minuten</source>
+        <translation>10 minutes</translation>
+    </message>
+    <message>
+        <source>1 Stunde</source>
+        <translation>1 hour</translation>
+    </message>
+    <message>
+        <source>1 Tag</source>
+        <translation>1 day</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1 gehört schon zum Messplatz.</source>
+        <translation>%1 is already part of the workplace.</translation>
+    </message>
+    <message>
+        <source>Ein Gerät der laufenden Aufzeichnung kann erst nach ihrem Ende entfernt werden.</source>
+        <translation>An instrument of the running recording can be removed only after the recording has ended.</translation>
+    </message>
+    <message>
+        <source>Tesmo hinzufügen</source>
+        <translation>Add Tesmo</translation>
+    </message>
+    <message>
+        <source>Anschluss:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Kein verbundenes Gerät hat eine Uhr, die sich stellen lässt.</source>
+        <translation>No connected instrument has a clock that can be set.</translation>
+    </message>
+    <message>
+        <source>Die Uhren dieser Geräte auf die Zeit des Computers stellen?
+%1</source>
+        <translation>Set the clocks of these instruments to the computer&apos;s time?
+%1</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung beendet: %1</source>
+        <translation>Recording finished: %1</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung beendet: %1; im Log-Archiv als Satz „%2“ (%3 Aufzeichnungen)</source>
+        <translation>Recording finished: %1; in the log archive as the set “%2” (%3 recordings)</translation>
+    </message>
+    <message>
+        <source>Messplatz %1</source>
+        <translation>Workplace %1</translation>
+    </message>
+    <message>
+        <source>Das Intervall ändert sich erst nach dem Ende der Aufzeichnung.</source>
+        <translation>The interval changes only after the recording has ended.</translation>
+    </message>
+    <message>
+        <source>Wieder verbinden</source>
+        <translation>Connect again</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung beenden</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>● Aufzeichnung läuft: %1</source>
+        <translation>● Recording: %1</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung beenden und den Messplatz schließen?</source>
+        <translation>End the recording and close the workplace?</translation>
+    </message>
 </context>
 <context>
     <name>UnpackZip</name>
@@ -2633,6 +2800,10 @@ Switch the tare on?</translation>
     <message>
         <source>Import „%1“</source>
         <translation>Import &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Messplatz-Aufzeichnung „%1“</source>
+        <translation>Workplace recording “%1”</translation>
     </message>
 </context>
 <context>
@@ -5717,6 +5888,21 @@ Replace the file?</translation>
     </message>
 </context>
 <context>
+    <name>tStackedTrend</name>
+    <message>
+        <source>Druck</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Differenz %1 − %2</source>
+        <translation>Difference %1 − %2</translation>
+    </message>
+</context>
+<context>
     <name>tStatisticsStep</name>
     <message>
         <source>Kennwerte</source>
@@ -6492,6 +6678,96 @@ Replace the file?</translation>
     <message>
         <source>Sie ist beim Schreiben unvollständig geblieben (%1); ist der Datenträger voll?</source>
         <translation>It was left incomplete while it was written (%1); is the disk full?</translation>
+    </message>
+</context>
+<context>
+    <name>tWorkplaceInstrument</name>
+    <message>
+        <source>nicht gestartet</source>
+        <translation>not started</translation>
+    </message>
+    <message>
+        <source>verbindet</source>
+        <translation>connecting</translation>
+    </message>
+    <message>
+        <source>verbunden</source>
+        <translation>connected</translation>
+    </message>
+    <message>
+        <source>stumm</source>
+        <translation>silent</translation>
+    </message>
+    <message>
+        <source>verbindet erneut</source>
+        <translation>reconnecting</translation>
+    </message>
+    <message>
+        <source>in der Konfiguration</source>
+        <translation>in its configuration window</translation>
+    </message>
+    <message>
+        <source>angehalten</source>
+        <translation>stopped</translation>
+    </message>
+</context>
+<context>
+    <name>tWorkplaceModel</name>
+    <message>
+        <source>stumm seit %1</source>
+        <translation>silent since %1</translation>
+    </message>
+    <message>
+        <source>weg seit %1, verbindet erneut</source>
+        <translation>away since %1, reconnecting</translation>
+    </message>
+    <message>
+        <source>verbindet erneut</source>
+        <translation>reconnecting</translation>
+    </message>
+    <message>
+        <source>keine Uhr</source>
+        <translation>no clock</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Instrument</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Messstelle</source>
+        <translation>Measuring point</translation>
+    </message>
+    <message>
+        <source>Verbindung</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Zustand</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Uhrabweichung</source>
+        <translation>Clock offset</translation>
     </message>
 </context>
 </TS>

@@ -938,14 +938,16 @@ Tara einschalten?</source>
         <translation>&amp;Comprobar calibración…</translation>
     </message>
     <message>
-        <source>Das Gerät gegen eine Referenz prüfen, justieren und einen Kalibrierschein ausstellen</source>
-        <translation>Comprobar el instrumento frente a una referencia, ajustarlo y emitir un certificado de calibración</translation>
         <source>Prüfung durchführen…</source>
         <translation>Realizar una prueba…</translation>
     </message>
     <message>
         <source>Eine Druck- oder Dichtheitsprüfung nach einem Prüfprogramm mit den Messwerten dieser Seite durchführen: geführt, mit Protokoll</source>
         <translation>Realizar una prueba de presión o de estanqueidad según un programa de prueba con las lecturas de esta página: guiada, con protocolo</translation>
+    </message>
+    <message>
+        <source>Das Gerät gegen eine Referenz prüfen, justieren und einen Kalibrierschein ausstellen</source>
+        <translation>Comprobar el instrumento frente a una referencia, ajustarlo y emitir un certificado de calibración</translation>
     </message>
 </context>
 <context>
@@ -2451,6 +2453,171 @@ Tara einschalten?</source>
         <source>Keinen gemeinsamen Ordner der Prüfprogramme mehr verwenden (bisher %1)?</source>
         <translation>¿Dejar de usar una carpeta compartida de programas de prueba (hasta ahora %1)?</translation>
     </message>
+    <message>
+        <source>Messplatz …</source>
+        <translation>Puesto de medida …</translation>
+    </message>
+    <message>
+        <source>Mehrere Geräte zugleich auf einer Zeitachse</source>
+        <translation>Varios instrumentos a la vez en un mismo eje de tiempo</translation>
+    </message>
+    <message>
+        <source>&amp;Messplatz…</source>
+        <translation>&amp;Puesto de medida…</translation>
+    </message>
+    <message>
+        <source>Kein Bluetooth-Adapter verfügbar.</source>
+        <translation>No hay ningún adaptador Bluetooth disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmWorkplace</name>
+    <message>
+        <source>Messplatz</source>
+        <translation>Puesto de medida</translation>
+    </message>
+    <message>
+        <source>Tesmo hinzufügen …</source>
+        <translation>Añadir Tesmo …</translation>
+    </message>
+    <message>
+        <source>Bluetooth-Gerät hinzufügen …</source>
+        <translation>Añadir instrumento Bluetooth …</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Konfiguration …</source>
+        <translation>Configuración …</translation>
+    </message>
+    <message>
+        <source>Wiederverbinden anhalten</source>
+        <translation>Detener la reconexión</translation>
+    </message>
+    <message>
+        <source>Alle Uhren stellen …</source>
+        <translation>Poner en hora todos los relojes …</translation>
+    </message>
+    <message>
+        <source>Diagramme:</source>
+        <translation>Gráficos:</translation>
+    </message>
+    <message>
+        <source>Differenz:</source>
+        <translation>Diferencia:</translation>
+    </message>
+    <message>
+        <source>−</source>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>Zeitraum:</source>
+        <translation>Periodo:</translation>
+    </message>
+    <message>
+        <source>Intervall:</source>
+        <translation>Intervalo:</translation>
+    </message>
+    <message>
+        <source>Aufzeichnen …</source>
+        <translation>Grabar …</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>je Messgröße</source>
+        <translation>por magnitud</translation>
+    </message>
+    <message>
+        <source>je Gerät</source>
+        <translation>por instrumento</translation>
+    </message>
+    <message>
+        <source>1 Minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>10 Minuten</source>
+        <translation>10 minutos</translation>
+    </message>
+    <message>
+        <source>1 Stunde</source>
+        <translation>1 hora</translation>
+    </message>
+    <message>
+        <source>1 Tag</source>
+        <translation>1 día</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>%1 gehört schon zum Messplatz.</source>
+        <translation>%1 ya forma parte del puesto de medida.</translation>
+    </message>
+    <message>
+        <source>Ein Gerät der laufenden Aufzeichnung kann erst nach ihrem Ende entfernt werden.</source>
+        <translation>Un instrumento de la grabación en curso solo puede quitarse cuando esta haya terminado.</translation>
+    </message>
+    <message>
+        <source>Tesmo hinzufügen</source>
+        <translation>Añadir Tesmo</translation>
+    </message>
+    <message>
+        <source>Anschluss:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Kein verbundenes Gerät hat eine Uhr, die sich stellen lässt.</source>
+        <translation>Ningún instrumento conectado tiene un reloj que se pueda poner en hora.</translation>
+    </message>
+    <message>
+        <source>Die Uhren dieser Geräte auf die Zeit des Computers stellen?
+%1</source>
+        <translation>¿Poner los relojes de estos instrumentos a la hora del ordenador?
+%1</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung beendet: %1</source>
+        <translation>Grabación terminada: %1</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung beendet: %1; im Log-Archiv als Satz „%2“ (%3 Aufzeichnungen)</source>
+        <translation>Grabación terminada: %1; en el archivo de registros como el conjunto «%2» (%3 grabaciones)</translation>
+    </message>
+    <message>
+        <source>Messplatz %1</source>
+        <translation>Puesto de medida %1</translation>
+    </message>
+    <message>
+        <source>Das Intervall ändert sich erst nach dem Ende der Aufzeichnung.</source>
+        <translation>El intervalo cambia solo cuando haya terminado la grabación.</translation>
+    </message>
+    <message>
+        <source>Wieder verbinden</source>
+        <translation>Volver a conectar</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung beenden</source>
+        <translation>Terminar la grabación</translation>
+    </message>
+    <message>
+        <source>● Aufzeichnung läuft: %1</source>
+        <translation>● Grabando: %1</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung beenden und den Messplatz schließen?</source>
+        <translation>¿Terminar la grabación y cerrar el puesto de medida?</translation>
+    </message>
 </context>
 <context>
     <name>UnpackZip</name>
@@ -2633,6 +2800,10 @@ Tara einschalten?</source>
     <message>
         <source>Import „%1“</source>
         <translation>Importación «%1»</translation>
+    </message>
+    <message>
+        <source>Messplatz-Aufzeichnung „%1“</source>
+        <translation>Grabación del puesto de medida «%1»</translation>
     </message>
 </context>
 <context>
@@ -5717,6 +5888,21 @@ Soll die Datei ersetzt werden?</source>
     </message>
 </context>
 <context>
+    <name>tStackedTrend</name>
+    <message>
+        <source>Druck</source>
+        <translation>Presión</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Differenz %1 − %2</source>
+        <translation>Diferencia %1 − %2</translation>
+    </message>
+</context>
+<context>
     <name>tStatisticsStep</name>
     <message>
         <source>Kennwerte</source>
@@ -6492,6 +6678,96 @@ Soll die Datei ersetzt werden?</source>
     <message>
         <source>Sie ist beim Schreiben unvollständig geblieben (%1); ist der Datenträger voll?</source>
         <translation>Quedó incompleto al escribirlo (%1); ¿está lleno el disco?</translation>
+    </message>
+</context>
+<context>
+    <name>tWorkplaceInstrument</name>
+    <message>
+        <source>nicht gestartet</source>
+        <translation>no iniciado</translation>
+    </message>
+    <message>
+        <source>verbindet</source>
+        <translation>conectando</translation>
+    </message>
+    <message>
+        <source>verbunden</source>
+        <translation>conectado</translation>
+    </message>
+    <message>
+        <source>stumm</source>
+        <translation>sin respuesta</translation>
+    </message>
+    <message>
+        <source>verbindet erneut</source>
+        <translation>reconectando</translation>
+    </message>
+    <message>
+        <source>in der Konfiguration</source>
+        <translation>en su ventana de configuración</translation>
+    </message>
+    <message>
+        <source>angehalten</source>
+        <translation>detenido</translation>
+    </message>
+</context>
+<context>
+    <name>tWorkplaceModel</name>
+    <message>
+        <source>stumm seit %1</source>
+        <translation>sin respuesta desde %1</translation>
+    </message>
+    <message>
+        <source>weg seit %1, verbindet erneut</source>
+        <translation>ausente desde %1, reconectando</translation>
+    </message>
+    <message>
+        <source>verbindet erneut</source>
+        <translation>reconectando</translation>
+    </message>
+    <message>
+        <source>keine Uhr</source>
+        <translation>sin reloj</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Instrumento</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Messstelle</source>
+        <translation>Punto de medida</translation>
+    </message>
+    <message>
+        <source>Verbindung</source>
+        <translation>Conexión</translation>
+    </message>
+    <message>
+        <source>Zustand</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <translation>Presión</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Uhrabweichung</source>
+        <translation>Desviación del reloj</translation>
     </message>
 </context>
 </TS>

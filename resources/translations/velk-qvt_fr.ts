@@ -947,7 +947,7 @@ Activer la tare&#xa0;?</translation>
     </message>
     <message>
         <source>Eine Druck- oder Dichtheitsprüfung nach einem Prüfprogramm mit den Messwerten dieser Seite durchführen: geführt, mit Protokoll</source>
-        <translation>Effectuer un essai de pression ou d&apos;étanchéité selon un programme d&apos;essai avec les mesures de cette page : guidé, avec rapport</translation>
+        <translation>Effectuer un essai de pression ou d&apos;étanchéité selon un programme d&apos;essai avec les mesures de cette page&#xa0;: guidé, avec rapport</translation>
     </message>
 </context>
 <context>
@@ -1644,11 +1644,11 @@ Activer la tare&#xa0;?</translation>
     </message>
     <message>
         <source>Das Messgerät hat noch keinen Druck gemeldet; bitte einen Augenblick warten.</source>
-        <translation>L&apos;instrument de mesure n&apos;a pas encore transmis de pression ; veuillez patienter un instant.</translation>
+        <translation>L&apos;instrument de mesure n&apos;a pas encore transmis de pression&#xa0;; veuillez patienter un instant.</translation>
     </message>
     <message>
         <source>Das Messgerät antwortet nicht: %1</source>
-        <translation>L&apos;instrument de mesure ne répond pas : %1</translation>
+        <translation>L&apos;instrument de mesure ne répond pas&#xa0;: %1</translation>
     </message>
     <message>
         <source>Die Prüfung kann so nicht durchgeführt werden.
@@ -1660,7 +1660,7 @@ Activer la tare&#xa0;?</translation>
     </message>
     <message>
         <source>Die Messwerte der Prüfung werden nicht im Archiv abgelegt: %1</source>
-        <translation>Les mesures de l&apos;essai ne sont pas enregistrées dans l&apos;archive : %1</translation>
+        <translation>Les mesures de l&apos;essai ne sont pas enregistrées dans l&apos;archive&#xa0;: %1</translation>
     </message>
     <message>
         <source>Die Prüfung wurde abgebrochen.</source>
@@ -1672,11 +1672,11 @@ Activer la tare&#xa0;?</translation>
     </message>
     <message>
         <source>Druckaufbau: %1</source>
-        <translation>Mise en pression : %1</translation>
+        <translation>Mise en pression&#xa0;: %1</translation>
     </message>
     <message>
         <source>Phase %1 von %2: %3</source>
-        <translation>Phase %1 sur %2 : %3</translation>
+        <translation>Phase %1 sur %2&#xa0;: %3</translation>
     </message>
     <message>
         <source> (verlängert)</source>
@@ -1692,7 +1692,7 @@ Activer la tare&#xa0;?</translation>
     </message>
     <message>
         <source>Das Messgerät antwortet nicht: die Uhr der Prüfung steht, bis es wieder antwortet. Eine Lücke über %1 macht die Phase ungültig.</source>
-        <translation>L&apos;instrument de mesure ne répond pas : le chronomètre de l&apos;essai est arrêté jusqu&apos;à ce qu&apos;il réponde de nouveau. Une lacune de plus de %1 rend la phase non valable.</translation>
+        <translation>L&apos;instrument de mesure ne répond pas&#xa0;: le chronomètre de l&apos;essai est arrêté jusqu&apos;à ce qu&apos;il réponde de nouveau. Une lacune de plus de %1 rend la phase non valable.</translation>
     </message>
     <message>
         <source>Druck</source>
@@ -1728,15 +1728,15 @@ Activer la tare&#xa0;?</translation>
     </message>
     <message>
         <source>Die Prüfung abbrechen? Sie wird als abgebrochen im Archiv abgelegt und kann nicht fortgesetzt werden.</source>
-        <translation>Interrompre l&apos;essai ? Il est enregistré comme interrompu dans l&apos;archive et ne peut pas être poursuivi.</translation>
+        <translation>Interrompre l&apos;essai&#xa0;? Il est enregistré comme interrompu dans l&apos;archive et ne peut pas être poursuivi.</translation>
     </message>
     <message>
         <source>Die abgelegte Aufzeichnung kann nicht gelesen werden: %1</source>
-        <translation>L&apos;acquisition enregistrée ne peut pas être lue : %1</translation>
+        <translation>L&apos;acquisition enregistrée ne peut pas être lue&#xa0;: %1</translation>
     </message>
     <message>
         <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
-        <translation>Le rapport du programme d&apos;essai exige encore : %1</translation>
+        <translation>Le rapport du programme d&apos;essai exige encore&#xa0;: %1</translation>
     </message>
     <message>
         <source>Prüfprotokoll</source>
@@ -1753,7 +1753,7 @@ Activer la tare&#xa0;?</translation>
     </message>
     <message>
         <source>Das Protokoll wurde nicht geschrieben: %1</source>
-        <translation>Le rapport n&apos;a pas été écrit : %1</translation>
+        <translation>Le rapport n&apos;a pas été écrit&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2453,6 +2453,171 @@ Activer la tare&#xa0;?</translation>
         <source>Keinen gemeinsamen Ordner der Prüfprogramme mehr verwenden (bisher %1)?</source>
         <translation>Ne plus utiliser de dossier commun des programmes d&apos;essai (jusqu&apos;ici %1)&#xa0;?</translation>
     </message>
+    <message>
+        <source>Messplatz …</source>
+        <translation>Poste de mesure …</translation>
+    </message>
+    <message>
+        <source>Mehrere Geräte zugleich auf einer Zeitachse</source>
+        <translation>Plusieurs appareils à la fois sur un même axe du temps</translation>
+    </message>
+    <message>
+        <source>&amp;Messplatz…</source>
+        <translation>&amp;Poste de mesure…</translation>
+    </message>
+    <message>
+        <source>Kein Bluetooth-Adapter verfügbar.</source>
+        <translation>Aucun adaptateur Bluetooth disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmWorkplace</name>
+    <message>
+        <source>Messplatz</source>
+        <translation>Poste de mesure</translation>
+    </message>
+    <message>
+        <source>Tesmo hinzufügen …</source>
+        <translation>Ajouter un Tesmo …</translation>
+    </message>
+    <message>
+        <source>Bluetooth-Gerät hinzufügen …</source>
+        <translation>Ajouter un appareil Bluetooth …</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Konfiguration …</source>
+        <translation>Configuration …</translation>
+    </message>
+    <message>
+        <source>Wiederverbinden anhalten</source>
+        <translation>Arrêter la reconnexion</translation>
+    </message>
+    <message>
+        <source>Alle Uhren stellen …</source>
+        <translation>Régler toutes les horloges …</translation>
+    </message>
+    <message>
+        <source>Diagramme:</source>
+        <translation>Graphiques :</translation>
+    </message>
+    <message>
+        <source>Differenz:</source>
+        <translation>Différence :</translation>
+    </message>
+    <message>
+        <source>−</source>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>Zeitraum:</source>
+        <translation>Période :</translation>
+    </message>
+    <message>
+        <source>Intervall:</source>
+        <translation>Intervalle :</translation>
+    </message>
+    <message>
+        <source>Aufzeichnen …</source>
+        <translation>Acquérir …</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>je Messgröße</source>
+        <translation>par mesurande</translation>
+    </message>
+    <message>
+        <source>je Gerät</source>
+        <translation>par appareil</translation>
+    </message>
+    <message>
+        <source>1 Minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <source>10 Minuten</source>
+        <translation>10 minutes</translation>
+    </message>
+    <message>
+        <source>1 Stunde</source>
+        <translation>1 heure</translation>
+    </message>
+    <message>
+        <source>1 Tag</source>
+        <translation>1 jour</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>%1 gehört schon zum Messplatz.</source>
+        <translation>%1 fait déjà partie du poste de mesure.</translation>
+    </message>
+    <message>
+        <source>Ein Gerät der laufenden Aufzeichnung kann erst nach ihrem Ende entfernt werden.</source>
+        <translation>Un appareil de l&apos;acquisition en cours ne peut être retiré qu&apos;après la fin de celle-ci.</translation>
+    </message>
+    <message>
+        <source>Tesmo hinzufügen</source>
+        <translation>Ajouter un Tesmo</translation>
+    </message>
+    <message>
+        <source>Anschluss:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>Kein verbundenes Gerät hat eine Uhr, die sich stellen lässt.</source>
+        <translation>Aucun appareil connecté n&apos;a d&apos;horloge réglable.</translation>
+    </message>
+    <message>
+        <source>Die Uhren dieser Geräte auf die Zeit des Computers stellen?
+%1</source>
+        <translation>Régler les horloges de ces appareils sur l&apos;heure de l&apos;ordinateur ?
+%1</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung beendet: %1</source>
+        <translation>Acquisition terminée : %1</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung beendet: %1; im Log-Archiv als Satz „%2“ (%3 Aufzeichnungen)</source>
+        <translation>Acquisition terminée : %1 ; dans l&apos;archive des enregistrements comme l&apos;ensemble « %2 » (%3 acquisitions)</translation>
+    </message>
+    <message>
+        <source>Messplatz %1</source>
+        <translation>Poste de mesure %1</translation>
+    </message>
+    <message>
+        <source>Das Intervall ändert sich erst nach dem Ende der Aufzeichnung.</source>
+        <translation>L&apos;intervalle ne change qu&apos;après la fin de l&apos;acquisition.</translation>
+    </message>
+    <message>
+        <source>Wieder verbinden</source>
+        <translation>Reconnecter</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung beenden</source>
+        <translation>Terminer l&apos;acquisition</translation>
+    </message>
+    <message>
+        <source>● Aufzeichnung läuft: %1</source>
+        <translation>● Acquisition en cours : %1</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung beenden und den Messplatz schließen?</source>
+        <translation>Terminer l&apos;acquisition et fermer le poste de mesure ?</translation>
+    </message>
 </context>
 <context>
     <name>UnpackZip</name>
@@ -2635,6 +2800,10 @@ Activer la tare&#xa0;?</translation>
     <message>
         <source>Import „%1“</source>
         <translation>Importation «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Messplatz-Aufzeichnung „%1“</source>
+        <translation>Acquisition du poste de mesure « %1 »</translation>
     </message>
 </context>
 <context>
@@ -5715,8 +5884,22 @@ Remplacer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>Die Druckkurve kann nicht gelesen werden: %1</source>
-        <translation>La courbe de pression ne peut pas être lue : %1</translation>
-        <translation>La courbe de pression ne peut pas être lue : %1</translation>
+        <translation>La courbe de pression ne peut pas être lue&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tStackedTrend</name>
+    <message>
+        <source>Druck</source>
+        <translation>Pression</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Differenz %1 − %2</source>
+        <translation>Différence %1 − %2</translation>
     </message>
 </context>
 <context>
@@ -6495,6 +6678,96 @@ Remplacer le fichier&#xa0;?</translation>
     <message>
         <source>Sie ist beim Schreiben unvollständig geblieben (%1); ist der Datenträger voll?</source>
         <translation>Il est resté incomplet lors de l&apos;écriture (%1)&#xa0;; le support de données est-il plein&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>tWorkplaceInstrument</name>
+    <message>
+        <source>nicht gestartet</source>
+        <translation>non démarré</translation>
+    </message>
+    <message>
+        <source>verbindet</source>
+        <translation>connexion en cours</translation>
+    </message>
+    <message>
+        <source>verbunden</source>
+        <translation>connecté</translation>
+    </message>
+    <message>
+        <source>stumm</source>
+        <translation>muet</translation>
+    </message>
+    <message>
+        <source>verbindet erneut</source>
+        <translation>reconnexion en cours</translation>
+    </message>
+    <message>
+        <source>in der Konfiguration</source>
+        <translation>dans sa fenêtre de configuration</translation>
+    </message>
+    <message>
+        <source>angehalten</source>
+        <translation>arrêté</translation>
+    </message>
+</context>
+<context>
+    <name>tWorkplaceModel</name>
+    <message>
+        <source>stumm seit %1</source>
+        <translation>muet depuis %1</translation>
+    </message>
+    <message>
+        <source>weg seit %1, verbindet erneut</source>
+        <translation>absent depuis %1, reconnexion en cours</translation>
+    </message>
+    <message>
+        <source>verbindet erneut</source>
+        <translation>reconnexion en cours</translation>
+    </message>
+    <message>
+        <source>keine Uhr</source>
+        <translation>pas d&apos;horloge</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Messstelle</source>
+        <translation>Point de mesure</translation>
+    </message>
+    <message>
+        <source>Verbindung</source>
+        <translation>Liaison</translation>
+    </message>
+    <message>
+        <source>Zustand</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <translation>Pression</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Uhrabweichung</source>
+        <translation>Écart d&apos;horloge</translation>
     </message>
 </context>
 </TS>

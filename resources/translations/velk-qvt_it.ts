@@ -938,14 +938,16 @@ Attivare la tara?</translation>
         <translation>&amp;Verifica taratura…</translation>
     </message>
     <message>
-        <source>Das Gerät gegen eine Referenz prüfen, justieren und einen Kalibrierschein ausstellen</source>
-        <translation>Verificare lo strumento rispetto a un riferimento, regolarlo ed emettere un certificato di taratura</translation>
         <source>Prüfung durchführen…</source>
         <translation>Eseguire una prova…</translation>
     </message>
     <message>
         <source>Eine Druck- oder Dichtheitsprüfung nach einem Prüfprogramm mit den Messwerten dieser Seite durchführen: geführt, mit Protokoll</source>
         <translation>Eseguire una prova di pressione o di tenuta secondo un programma di prova con i valori misurati di questa pagina: guidata, con rapporto</translation>
+    </message>
+    <message>
+        <source>Das Gerät gegen eine Referenz prüfen, justieren und einen Kalibrierschein ausstellen</source>
+        <translation>Verificare lo strumento rispetto a un riferimento, regolarlo ed emettere un certificato di taratura</translation>
     </message>
 </context>
 <context>
@@ -2451,6 +2453,171 @@ Attivare la tara?</translation>
         <source>Keinen gemeinsamen Ordner der Prüfprogramme mehr verwenden (bisher %1)?</source>
         <translation>Non usare più una cartella comune dei programmi di prova (finora %1)?</translation>
     </message>
+    <message>
+        <source>Messplatz …</source>
+        <translation>Postazione di misura …</translation>
+    </message>
+    <message>
+        <source>Mehrere Geräte zugleich auf einer Zeitachse</source>
+        <translation>Più strumenti contemporaneamente su un unico asse dei tempi</translation>
+    </message>
+    <message>
+        <source>&amp;Messplatz…</source>
+        <translation>&amp;Postazione di misura…</translation>
+    </message>
+    <message>
+        <source>Kein Bluetooth-Adapter verfügbar.</source>
+        <translation>Nessun adattatore Bluetooth disponibile.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmWorkplace</name>
+    <message>
+        <source>Messplatz</source>
+        <translation>Postazione di misura</translation>
+    </message>
+    <message>
+        <source>Tesmo hinzufügen …</source>
+        <translation>Aggiungi Tesmo …</translation>
+    </message>
+    <message>
+        <source>Bluetooth-Gerät hinzufügen …</source>
+        <translation>Aggiungi strumento Bluetooth …</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Konfiguration …</source>
+        <translation>Configurazione …</translation>
+    </message>
+    <message>
+        <source>Wiederverbinden anhalten</source>
+        <translation>Ferma la riconnessione</translation>
+    </message>
+    <message>
+        <source>Alle Uhren stellen …</source>
+        <translation>Regola tutti gli orologi …</translation>
+    </message>
+    <message>
+        <source>Diagramme:</source>
+        <translation>Grafici:</translation>
+    </message>
+    <message>
+        <source>Differenz:</source>
+        <translation>Differenza:</translation>
+    </message>
+    <message>
+        <source>−</source>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>Zeitraum:</source>
+        <translation>Periodo:</translation>
+    </message>
+    <message>
+        <source>Intervall:</source>
+        <translation>Intervallo:</translation>
+    </message>
+    <message>
+        <source>Aufzeichnen …</source>
+        <translation>Acquisisci …</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>je Messgröße</source>
+        <translation>per misurando</translation>
+    </message>
+    <message>
+        <source>je Gerät</source>
+        <translation>per strumento</translation>
+    </message>
+    <message>
+        <source>1 Minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>10 Minuten</source>
+        <translation>10 minuti</translation>
+    </message>
+    <message>
+        <source>1 Stunde</source>
+        <translation>1 ora</translation>
+    </message>
+    <message>
+        <source>1 Tag</source>
+        <translation>1 giorno</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>%1 gehört schon zum Messplatz.</source>
+        <translation>%1 fa già parte della postazione di misura.</translation>
+    </message>
+    <message>
+        <source>Ein Gerät der laufenden Aufzeichnung kann erst nach ihrem Ende entfernt werden.</source>
+        <translation>Uno strumento dell&apos;acquisizione in corso può essere rimosso solo al termine di questa.</translation>
+    </message>
+    <message>
+        <source>Tesmo hinzufügen</source>
+        <translation>Aggiungi Tesmo</translation>
+    </message>
+    <message>
+        <source>Anschluss:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>Kein verbundenes Gerät hat eine Uhr, die sich stellen lässt.</source>
+        <translation>Nessuno strumento connesso ha un orologio regolabile.</translation>
+    </message>
+    <message>
+        <source>Die Uhren dieser Geräte auf die Zeit des Computers stellen?
+%1</source>
+        <translation>Regolare gli orologi di questi strumenti sull&apos;ora del computer?
+%1</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung beendet: %1</source>
+        <translation>Acquisizione terminata: %1</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung beendet: %1; im Log-Archiv als Satz „%2“ (%3 Aufzeichnungen)</source>
+        <translation>Acquisizione terminata: %1; nell&apos;archivio delle registrazioni come l&apos;insieme «%2» (%3 acquisizioni)</translation>
+    </message>
+    <message>
+        <source>Messplatz %1</source>
+        <translation>Postazione di misura %1</translation>
+    </message>
+    <message>
+        <source>Das Intervall ändert sich erst nach dem Ende der Aufzeichnung.</source>
+        <translation>L&apos;intervallo cambia solo al termine dell&apos;acquisizione.</translation>
+    </message>
+    <message>
+        <source>Wieder verbinden</source>
+        <translation>Riconnetti</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung beenden</source>
+        <translation>Termina l&apos;acquisizione</translation>
+    </message>
+    <message>
+        <source>● Aufzeichnung läuft: %1</source>
+        <translation>● Acquisizione in corso: %1</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung beenden und den Messplatz schließen?</source>
+        <translation>Terminare l&apos;acquisizione e chiudere la postazione di misura?</translation>
+    </message>
 </context>
 <context>
     <name>UnpackZip</name>
@@ -2633,6 +2800,10 @@ Attivare la tara?</translation>
     <message>
         <source>Import „%1“</source>
         <translation>Importazione “%1”</translation>
+    </message>
+    <message>
+        <source>Messplatz-Aufzeichnung „%1“</source>
+        <translation>Acquisizione della postazione di misura «%1»</translation>
     </message>
 </context>
 <context>
@@ -5713,8 +5884,22 @@ Sostituire il file?</translation>
     </message>
     <message>
         <source>Die Druckkurve kann nicht gelesen werden: %1</source>
-        <translation>Impossibile leggere la curva di pressione: %1</translation>
         <translation>La curva di pressione non può essere letta: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tStackedTrend</name>
+    <message>
+        <source>Druck</source>
+        <translation>Pressione</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Differenz %1 − %2</source>
+        <translation>Differenza %1 − %2</translation>
     </message>
 </context>
 <context>
@@ -6493,6 +6678,96 @@ Sostituire il file?</translation>
     <message>
         <source>Sie ist beim Schreiben unvollständig geblieben (%1); ist der Datenträger voll?</source>
         <translation>È rimasta incompleta durante la scrittura (%1); il supporto dati è pieno?</translation>
+    </message>
+</context>
+<context>
+    <name>tWorkplaceInstrument</name>
+    <message>
+        <source>nicht gestartet</source>
+        <translation>non avviato</translation>
+    </message>
+    <message>
+        <source>verbindet</source>
+        <translation>connessione in corso</translation>
+    </message>
+    <message>
+        <source>verbunden</source>
+        <translation>connesso</translation>
+    </message>
+    <message>
+        <source>stumm</source>
+        <translation>muto</translation>
+    </message>
+    <message>
+        <source>verbindet erneut</source>
+        <translation>riconnessione in corso</translation>
+    </message>
+    <message>
+        <source>in der Konfiguration</source>
+        <translation>nella sua finestra di configurazione</translation>
+    </message>
+    <message>
+        <source>angehalten</source>
+        <translation>fermato</translation>
+    </message>
+</context>
+<context>
+    <name>tWorkplaceModel</name>
+    <message>
+        <source>stumm seit %1</source>
+        <translation>muto dalle %1</translation>
+    </message>
+    <message>
+        <source>weg seit %1, verbindet erneut</source>
+        <translation>assente dalle %1, riconnessione in corso</translation>
+    </message>
+    <message>
+        <source>verbindet erneut</source>
+        <translation>riconnessione in corso</translation>
+    </message>
+    <message>
+        <source>keine Uhr</source>
+        <translation>nessun orologio</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Strumento</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Messstelle</source>
+        <translation>Punto di misura</translation>
+    </message>
+    <message>
+        <source>Verbindung</source>
+        <translation>Collegamento</translation>
+    </message>
+    <message>
+        <source>Zustand</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <translation>Pressione</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Uhrabweichung</source>
+        <translation>Scarto dell&apos;orologio</translation>
     </message>
 </context>
 </TS>

@@ -941,14 +941,16 @@ Włączyć tarę?</translation>
         <translation>&amp;Sprawdź wzorcowanie…</translation>
     </message>
     <message>
-        <source>Das Gerät gegen eine Referenz prüfen, justieren und einen Kalibrierschein ausstellen</source>
-        <translation>Sprawdzić przyrząd względem wzorca, adiustować go i wystawić świadectwo wzorcowania</translation>
         <source>Prüfung durchführen…</source>
         <translation>Przeprowadź próbę…</translation>
     </message>
     <message>
         <source>Eine Druck- oder Dichtheitsprüfung nach einem Prüfprogramm mit den Messwerten dieser Seite durchführen: geführt, mit Protokoll</source>
         <translation>Przeprowadzić próbę ciśnieniową lub szczelności według programu próby z wartościami zmierzonymi z tej strony: z prowadzeniem, z protokołem</translation>
+    </message>
+    <message>
+        <source>Das Gerät gegen eine Referenz prüfen, justieren und einen Kalibrierschein ausstellen</source>
+        <translation>Sprawdzić przyrząd względem wzorca, adiustować go i wystawić świadectwo wzorcowania</translation>
     </message>
 </context>
 <context>
@@ -2454,6 +2456,171 @@ Włączyć tarę?</translation>
         <source>Keinen gemeinsamen Ordner der Prüfprogramme mehr verwenden (bisher %1)?</source>
         <translation>Nie używać już wspólnego folderu programów prób (dotąd %1)?</translation>
     </message>
+    <message>
+        <source>Messplatz …</source>
+        <translation>Stanowisko pomiarowe …</translation>
+    </message>
+    <message>
+        <source>Mehrere Geräte zugleich auf einer Zeitachse</source>
+        <translation>Kilka przyrządów jednocześnie na jednej osi czasu</translation>
+    </message>
+    <message>
+        <source>&amp;Messplatz…</source>
+        <translation>&amp;Stanowisko pomiarowe…</translation>
+    </message>
+    <message>
+        <source>Kein Bluetooth-Adapter verfügbar.</source>
+        <translation>Brak dostępnego adaptera Bluetooth.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmWorkplace</name>
+    <message>
+        <source>Messplatz</source>
+        <translation>Stanowisko pomiarowe</translation>
+    </message>
+    <message>
+        <source>Tesmo hinzufügen …</source>
+        <translation>Dodaj Tesmo …</translation>
+    </message>
+    <message>
+        <source>Bluetooth-Gerät hinzufügen …</source>
+        <translation>Dodaj przyrząd Bluetooth …</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Konfiguration …</source>
+        <translation>Konfiguracja …</translation>
+    </message>
+    <message>
+        <source>Wiederverbinden anhalten</source>
+        <translation>Zatrzymaj ponowne łączenie</translation>
+    </message>
+    <message>
+        <source>Alle Uhren stellen …</source>
+        <translation>Ustaw wszystkie zegary …</translation>
+    </message>
+    <message>
+        <source>Diagramme:</source>
+        <translation>Wykresy:</translation>
+    </message>
+    <message>
+        <source>Differenz:</source>
+        <translation>Różnica:</translation>
+    </message>
+    <message>
+        <source>−</source>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>Zeitraum:</source>
+        <translation>Okres:</translation>
+    </message>
+    <message>
+        <source>Intervall:</source>
+        <translation>Interwał:</translation>
+    </message>
+    <message>
+        <source>Aufzeichnen …</source>
+        <translation>Zapisuj …</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>je Messgröße</source>
+        <translation>według wielkości mierzonej</translation>
+    </message>
+    <message>
+        <source>je Gerät</source>
+        <translation>według przyrządu</translation>
+    </message>
+    <message>
+        <source>1 Minute</source>
+        <translation>1 minuta</translation>
+    </message>
+    <message>
+        <source>10 Minuten</source>
+        <translation>10 minut</translation>
+    </message>
+    <message>
+        <source>1 Stunde</source>
+        <translation>1 godzina</translation>
+    </message>
+    <message>
+        <source>1 Tag</source>
+        <translation>1 dzień</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>%1 gehört schon zum Messplatz.</source>
+        <translation>%1 należy już do stanowiska pomiarowego.</translation>
+    </message>
+    <message>
+        <source>Ein Gerät der laufenden Aufzeichnung kann erst nach ihrem Ende entfernt werden.</source>
+        <translation>Przyrząd trwającego zapisu można usunąć dopiero po jego zakończeniu.</translation>
+    </message>
+    <message>
+        <source>Tesmo hinzufügen</source>
+        <translation>Dodaj Tesmo</translation>
+    </message>
+    <message>
+        <source>Anschluss:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Kein verbundenes Gerät hat eine Uhr, die sich stellen lässt.</source>
+        <translation>Żaden połączony przyrząd nie ma zegara, który można ustawić.</translation>
+    </message>
+    <message>
+        <source>Die Uhren dieser Geräte auf die Zeit des Computers stellen?
+%1</source>
+        <translation>Ustawić zegary tych przyrządów na czas komputera?
+%1</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung beendet: %1</source>
+        <translation>Zapis zakończony: %1</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung beendet: %1; im Log-Archiv als Satz „%2“ (%3 Aufzeichnungen)</source>
+        <translation>Zapis zakończony: %1; w archiwum rejestrów jako zestaw „%2” (zapisy: %3)</translation>
+    </message>
+    <message>
+        <source>Messplatz %1</source>
+        <translation>Stanowisko pomiarowe %1</translation>
+    </message>
+    <message>
+        <source>Das Intervall ändert sich erst nach dem Ende der Aufzeichnung.</source>
+        <translation>Interwał zmieni się dopiero po zakończeniu zapisu.</translation>
+    </message>
+    <message>
+        <source>Wieder verbinden</source>
+        <translation>Połącz ponownie</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung beenden</source>
+        <translation>Zakończ zapis</translation>
+    </message>
+    <message>
+        <source>● Aufzeichnung läuft: %1</source>
+        <translation>● Trwa zapis: %1</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung beenden und den Messplatz schließen?</source>
+        <translation>Zakończyć zapis i zamknąć stanowisko pomiarowe?</translation>
+    </message>
 </context>
 <context>
     <name>UnpackZip</name>
@@ -2636,6 +2803,10 @@ Włączyć tarę?</translation>
     <message>
         <source>Import „%1“</source>
         <translation>Import „%1”</translation>
+    </message>
+    <message>
+        <source>Messplatz-Aufzeichnung „%1“</source>
+        <translation>Zapis stanowiska pomiarowego „%1”</translation>
     </message>
 </context>
 <context>
@@ -5723,6 +5894,21 @@ Zastąpić plik?</translation>
     </message>
 </context>
 <context>
+    <name>tStackedTrend</name>
+    <message>
+        <source>Druck</source>
+        <translation>Ciśnienie</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Differenz %1 − %2</source>
+        <translation>Różnica %1 − %2</translation>
+    </message>
+</context>
+<context>
     <name>tStatisticsStep</name>
     <message>
         <source>Kennwerte</source>
@@ -6499,6 +6685,96 @@ Zastąpić plik?</translation>
     <message>
         <source>Sie ist beim Schreiben unvollständig geblieben (%1); ist der Datenträger voll?</source>
         <translation>Podczas zapisu pozostał niekompletny (%1); czy dysk jest pełny?</translation>
+    </message>
+</context>
+<context>
+    <name>tWorkplaceInstrument</name>
+    <message>
+        <source>nicht gestartet</source>
+        <translation>nieuruchomiony</translation>
+    </message>
+    <message>
+        <source>verbindet</source>
+        <translation>łączenie</translation>
+    </message>
+    <message>
+        <source>verbunden</source>
+        <translation>połączony</translation>
+    </message>
+    <message>
+        <source>stumm</source>
+        <translation>bez odpowiedzi</translation>
+    </message>
+    <message>
+        <source>verbindet erneut</source>
+        <translation>ponowne łączenie</translation>
+    </message>
+    <message>
+        <source>in der Konfiguration</source>
+        <translation>w swoim oknie konfiguracji</translation>
+    </message>
+    <message>
+        <source>angehalten</source>
+        <translation>zatrzymany</translation>
+    </message>
+</context>
+<context>
+    <name>tWorkplaceModel</name>
+    <message>
+        <source>stumm seit %1</source>
+        <translation>bez odpowiedzi od %1</translation>
+    </message>
+    <message>
+        <source>weg seit %1, verbindet erneut</source>
+        <translation>niedostępny od %1, ponowne łączenie</translation>
+    </message>
+    <message>
+        <source>verbindet erneut</source>
+        <translation>ponowne łączenie</translation>
+    </message>
+    <message>
+        <source>keine Uhr</source>
+        <translation>brak zegara</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Przyrząd</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Numer seryjny</translation>
+    </message>
+    <message>
+        <source>Messstelle</source>
+        <translation>Punkt pomiarowy</translation>
+    </message>
+    <message>
+        <source>Verbindung</source>
+        <translation>Połączenie</translation>
+    </message>
+    <message>
+        <source>Zustand</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <translation>Ciśnienie</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Uhrabweichung</source>
+        <translation>Odchyłka zegara</translation>
     </message>
 </context>
 </TS>

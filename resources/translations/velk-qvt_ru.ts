@@ -941,14 +941,16 @@ Tara einschalten?</source>
         <translation>&amp;Проверка калибровки…</translation>
     </message>
     <message>
-        <source>Das Gerät gegen eine Referenz prüfen, justieren und einen Kalibrierschein ausstellen</source>
-        <translation>Проверить прибор по эталону, отъюстировать и выдать сертификат калибровки</translation>
         <source>Prüfung durchführen…</source>
         <translation>Провести испытание…</translation>
     </message>
     <message>
         <source>Eine Druck- oder Dichtheitsprüfung nach einem Prüfprogramm mit den Messwerten dieser Seite durchführen: geführt, mit Protokoll</source>
         <translation>Провести испытание давлением или на герметичность по программе испытания с измеренными значениями этой страницы: пошагово, с протоколом</translation>
+    </message>
+    <message>
+        <source>Das Gerät gegen eine Referenz prüfen, justieren und einen Kalibrierschein ausstellen</source>
+        <translation>Проверить прибор по эталону, отъюстировать и выдать сертификат калибровки</translation>
     </message>
 </context>
 <context>
@@ -2454,6 +2456,171 @@ Tara einschalten?</source>
         <source>Keinen gemeinsamen Ordner der Prüfprogramme mehr verwenden (bisher %1)?</source>
         <translation>Больше не использовать общую папку программ испытания (до сих пор %1)?</translation>
     </message>
+    <message>
+        <source>Messplatz …</source>
+        <translation>Измерительный стенд …</translation>
+    </message>
+    <message>
+        <source>Mehrere Geräte zugleich auf einer Zeitachse</source>
+        <translation>Несколько приборов одновременно на одной оси времени</translation>
+    </message>
+    <message>
+        <source>&amp;Messplatz…</source>
+        <translation>&amp;Измерительный стенд…</translation>
+    </message>
+    <message>
+        <source>Kein Bluetooth-Adapter verfügbar.</source>
+        <translation>Нет доступного адаптера Bluetooth.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmWorkplace</name>
+    <message>
+        <source>Messplatz</source>
+        <translation>Измерительный стенд</translation>
+    </message>
+    <message>
+        <source>Tesmo hinzufügen …</source>
+        <translation>Добавить Tesmo …</translation>
+    </message>
+    <message>
+        <source>Bluetooth-Gerät hinzufügen …</source>
+        <translation>Добавить прибор Bluetooth …</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Konfiguration …</source>
+        <translation>Настройка …</translation>
+    </message>
+    <message>
+        <source>Wiederverbinden anhalten</source>
+        <translation>Остановить переподключение</translation>
+    </message>
+    <message>
+        <source>Alle Uhren stellen …</source>
+        <translation>Установить все часы …</translation>
+    </message>
+    <message>
+        <source>Diagramme:</source>
+        <translation>Графики:</translation>
+    </message>
+    <message>
+        <source>Differenz:</source>
+        <translation>Разность:</translation>
+    </message>
+    <message>
+        <source>−</source>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>Zeitraum:</source>
+        <translation>Период:</translation>
+    </message>
+    <message>
+        <source>Intervall:</source>
+        <translation>Интервал:</translation>
+    </message>
+    <message>
+        <source>Aufzeichnen …</source>
+        <translation>Записывать …</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>je Messgröße</source>
+        <translation>по измеряемой величине</translation>
+    </message>
+    <message>
+        <source>je Gerät</source>
+        <translation>по прибору</translation>
+    </message>
+    <message>
+        <source>1 Minute</source>
+        <translation>1 минута</translation>
+    </message>
+    <message>
+        <source>10 Minuten</source>
+        <translation>10 минут</translation>
+    </message>
+    <message>
+        <source>1 Stunde</source>
+        <translation>1 час</translation>
+    </message>
+    <message>
+        <source>1 Tag</source>
+        <translation>1 день</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>%1 gehört schon zum Messplatz.</source>
+        <translation>%1 уже входит в измерительный стенд.</translation>
+    </message>
+    <message>
+        <source>Ein Gerät der laufenden Aufzeichnung kann erst nach ihrem Ende entfernt werden.</source>
+        <translation>Прибор текущей записи можно удалить только после её окончания.</translation>
+    </message>
+    <message>
+        <source>Tesmo hinzufügen</source>
+        <translation>Добавить Tesmo</translation>
+    </message>
+    <message>
+        <source>Anschluss:</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <source>Kein verbundenes Gerät hat eine Uhr, die sich stellen lässt.</source>
+        <translation>Ни у одного подключённого прибора нет часов, которые можно установить.</translation>
+    </message>
+    <message>
+        <source>Die Uhren dieser Geräte auf die Zeit des Computers stellen?
+%1</source>
+        <translation>Установить часы этих приборов по времени компьютера?
+%1</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung beendet: %1</source>
+        <translation>Запись завершена: %1</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung beendet: %1; im Log-Archiv als Satz „%2“ (%3 Aufzeichnungen)</source>
+        <translation>Запись завершена: %1; в архиве журналов как набор «%2» (записей: %3)</translation>
+    </message>
+    <message>
+        <source>Messplatz %1</source>
+        <translation>Измерительный стенд %1</translation>
+    </message>
+    <message>
+        <source>Das Intervall ändert sich erst nach dem Ende der Aufzeichnung.</source>
+        <translation>Интервал изменится только после окончания записи.</translation>
+    </message>
+    <message>
+        <source>Wieder verbinden</source>
+        <translation>Подключить снова</translation>
+    </message>
+    <message>
+        <source>Aufzeichnung beenden</source>
+        <translation>Завершить запись</translation>
+    </message>
+    <message>
+        <source>● Aufzeichnung läuft: %1</source>
+        <translation>● Идёт запись: %1</translation>
+    </message>
+    <message>
+        <source>Die Aufzeichnung beenden und den Messplatz schließen?</source>
+        <translation>Завершить запись и закрыть измерительный стенд?</translation>
+    </message>
 </context>
 <context>
     <name>UnpackZip</name>
@@ -2636,6 +2803,10 @@ Tara einschalten?</source>
     <message>
         <source>Import „%1“</source>
         <translation>Импорт «%1»</translation>
+    </message>
+    <message>
+        <source>Messplatz-Aufzeichnung „%1“</source>
+        <translation>Запись измерительного стенда «%1»</translation>
     </message>
 </context>
 <context>
@@ -5719,8 +5890,22 @@ Soll die Datei ersetzt werden?</source>
     </message>
     <message>
         <source>Die Druckkurve kann nicht gelesen werden: %1</source>
-        <translation>Не удаётся прочитать кривую давления: %1</translation>
         <translation>Кривую давления нельзя прочитать: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tStackedTrend</name>
+    <message>
+        <source>Druck</source>
+        <translation>Давление</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>Differenz %1 − %2</source>
+        <translation>Разность %1 − %2</translation>
     </message>
 </context>
 <context>
@@ -6500,6 +6685,96 @@ Soll die Datei ersetzt werden?</source>
     <message>
         <source>Sie ist beim Schreiben unvollständig geblieben (%1); ist der Datenträger voll?</source>
         <translation>При записи она осталась неполной (%1); диск заполнен?</translation>
+    </message>
+</context>
+<context>
+    <name>tWorkplaceInstrument</name>
+    <message>
+        <source>nicht gestartet</source>
+        <translation>не запущен</translation>
+    </message>
+    <message>
+        <source>verbindet</source>
+        <translation>подключение</translation>
+    </message>
+    <message>
+        <source>verbunden</source>
+        <translation>подключён</translation>
+    </message>
+    <message>
+        <source>stumm</source>
+        <translation>не отвечает</translation>
+    </message>
+    <message>
+        <source>verbindet erneut</source>
+        <translation>повторное подключение</translation>
+    </message>
+    <message>
+        <source>in der Konfiguration</source>
+        <translation>в своём окне настройки</translation>
+    </message>
+    <message>
+        <source>angehalten</source>
+        <translation>остановлен</translation>
+    </message>
+</context>
+<context>
+    <name>tWorkplaceModel</name>
+    <message>
+        <source>stumm seit %1</source>
+        <translation>не отвечает с %1</translation>
+    </message>
+    <message>
+        <source>weg seit %1, verbindet erneut</source>
+        <translation>недоступен с %1, повторное подключение</translation>
+    </message>
+    <message>
+        <source>verbindet erneut</source>
+        <translation>повторное подключение</translation>
+    </message>
+    <message>
+        <source>keine Uhr</source>
+        <translation>нет часов</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Прибор</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Messstelle</source>
+        <translation>Точка измерения</translation>
+    </message>
+    <message>
+        <source>Verbindung</source>
+        <translation>Соединение</translation>
+    </message>
+    <message>
+        <source>Zustand</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Druck</source>
+        <translation>Давление</translation>
+    </message>
+    <message>
+        <source>Temperatur</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>Uhrabweichung</source>
+        <translation>Расхождение часов</translation>
     </message>
 </context>
 </TS>

@@ -360,7 +360,7 @@ void TestLogArchive::olderArchivesAreTakenOn_data()
     QTest::addColumn<QString>("engine");
     QTest::addColumn<int>("version");
     for (const char *engine : {"SQLite", "PostgreSQL"})
-        for (const int version : {1, 2, 3})
+        for (const int version : {1, 2, 3, 4})
             QTest::addRow("%s, schema %d", engine, version) << QString::fromLatin1(engine) << version;
 }
 
@@ -384,10 +384,13 @@ void TestLogArchive::olderArchivesAreTakenOn()
         QSqlDatabase db = Connect(location, QStringLiteral("older"));
         QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
         QSqlQuery query(db);
-        for (const QString &table : tArchiveSchema::TableNames())
-            if (table != u"logs" && table != u"log_records" && table != u"archive_schema")
-                QVERIFY(query.exec(QStringLiteral("DROP TABLE %1").arg(table)));
-        QStringList dropped;
+        // Schema 4 has the journal already.
+        if (version < 4)
+            for (const QString &table : tArchiveSchema::TableNames())
+                if (table != u"logs" && table != u"log_records" && table != u"archive_schema")
+                    QVERIFY(query.exec(QStringLiteral("DROP TABLE %1").arg(table)));
+        QVERIFY(query.exec(QStringLiteral("DROP INDEX logs_recording_set")));
+        QStringList dropped{QStringLiteral("recording_set")};
         if (version < 3)
             dropped << QStringLiteral("sha256") << QStringLiteral("header_sha256") << QStringLiteral("digest_renewed");
         if (version < 2)
@@ -410,11 +413,16 @@ void TestLogArchive::olderArchivesAreTakenOn()
     const QList<tArchiveEntry> entries = archive.List();
     QCOMPARE(entries.size(), 2);
     // The journal begins now, naming the logs stored before it, and takes each on as it is found.
+    // An archive with its journal keeps it as it was: the new column leaves the digests of its rows as they were.
     const QList<tJournalEntry> journal = archive.Journal();
     QCOMPARE(journal.size(), 3);
     QCOMPARE(journal[0].Act, QStringLiteral("begin"));
-    QVERIFY2(journal[0].What.contains(QStringLiteral("logs 2 rows")), qPrintable(journal[0].What));
-    QCOMPARE(journal[1].Act, QStringLiteral("adopt"));
+    if (version < 4) {
+        QVERIFY2(journal[0].What.contains(QStringLiteral("logs 2 rows")), qPrintable(journal[0].What));
+        QCOMPARE(journal[1].Act, QStringLiteral("adopt"));
+    } else {
+        QCOMPARE(journal[1].Act, QStringLiteral("store"));
+    }
     QCOMPARE(journal[2].SubjectId, damagedId);
     QVERIFY(archive.CheckJournal().Sound());
     for (const tArchiveEntry &entry : entries) {
@@ -436,9 +444,15 @@ void TestLogArchive::olderArchivesAreTakenOn()
     tLogArchive writer(location);
     tRecordingArchive archived({tDevice::Vorla, QStringLiteral("HTM4400"), QStringLiteral("44001234"), {}, {}}, 500,
                                [&] { return &writer; }, mFolder.filePath(QStringLiteral("spool")));
+    archived.SetRecordingSet(QStringLiteral("set-1"));
     archived.Add({46000.5, 1.0, 20.0}, QStringLiteral("bar"), QStringLiteral("°C"), 1);
     archived.Finish();
     QCOMPARE(writer.List().size(), 3);
+    tArchiveFilter ofSet;
+    ofSet.RecordingSet = QStringLiteral("set-1");
+    QCOMPARE(writer.List(ofSet).size(), 1);
+    QCOMPARE(writer.List(ofSet).first().RecordingSet, QStringLiteral("set-1"));
+    QVERIFY(writer.CheckJournal().Sound());
     QCOMPARE(writer.List().first().Origin, tLogOrigin::Recording);
     QVERIFY(!writer.List().first().DigestRenewed);
     QVERIFY(writer.Verify(writer.List().first().Id).Sound());

@@ -20,6 +20,9 @@ QString StartText(tDateTime pStart)
 QString tArchiveTableModel::LogNameText(const tArchiveEntry &pEntry)
 {
     // A recording of the live values has no name on the instrument: what it is stands there instead.
+    // A recording of a workplace names its set, which its sibling recordings of the other instruments share.
+    if (pEntry.Origin == tLogOrigin::Recording && !pEntry.RecordingSet.isEmpty())
+        return tr("Messplatz-Aufzeichnung „%1“").arg(pEntry.RecordingSet);
     return pEntry.Origin == tLogOrigin::Recording ? tr("Aufzeichnung der Live-Werte") : pEntry.LogName;
 }
 

@@ -371,6 +371,26 @@ void TfrmArchive::OpenSelected()
     QWidget *window = OpenArchivedLog(*log, this);
     if (window)
         emit LogOpened(log->Entry.Id, window);
+    // A workplace recording opens with the recordings of the other instruments of its set.
+    if (log->Entry.RecordingSet.isEmpty())
+        return;
+    QList<tArchivedLog> siblings;
+    try {
+        Call(tArchiveAccess::Read, [&](tLogArchive &pArchive) {
+            tArchiveFilter filter;
+            filter.RecordingSet = log->Entry.RecordingSet;
+            for (const tArchiveEntry &entry : pArchive.List(filter))
+                if (entry.Id != log->Entry.Id)
+                    if (std::optional<tArchivedLog> sibling = pArchive.Load(entry.Id); sibling && !sibling->Damaged)
+                        siblings << *sibling;
+        });
+    } catch (const eException &error) {
+        ShowMessage(this, error.Message());
+        return;
+    }
+    for (const tArchivedLog &sibling : siblings)
+        if (QWidget *opened = OpenArchivedLog(sibling, this))
+            emit LogOpened(sibling.Entry.Id, opened);
 }
 
 QString TfrmArchive::ImportFile(const QString &pFile, const QString &pUnit, const QString &pSerial)

@@ -1,0 +1,459 @@
+#include "ui/workplace/StackedTrend.h"
+
+#include "analysis/ChartColumns.h"
+#include "core/DateTime.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+constexpr int cLeft = 64;
+constexpr int cRight = 64;
+constexpr int cTitle = 18;
+constexpr int cTimeAxis = 18;
+constexpr float cNaN = std::numeric_limits<float>::quiet_NaN();
+// The shortest span the wheel zooms to, and the longest.
+constexpr double cLeastSpanMs = 2000;
+constexpr double cLongestSpanMs = 31.0 * 24 * 3600 * 1000;
+} // namespace
+
+tStackedTrend::tStackedTrend(QWidget *pParent) : QWidget(pParent)
+{
+    setMouseTracking(true);
+    setMinimumSize(320, 200);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void tStackedTrend::SetName(int pPlace, const QString &pName)
+{
+    qsizetype index = mPlaces.indexOf(pPlace);
+    if (index < 0) {
+        static const QList<QColor> colours{QColor(22, 72, 154), QColor(200, 60, 40), QColor(30, 140, 60),
+                                           QColor(150, 70, 170), QColor(200, 130, 0), QColor(0, 140, 150),
+                                           QColor(110, 110, 110)};
+        mPlaces << pPlace;
+        tSeries series;
+        series.Colour = colours[pPlace % colours.size()];
+        mSeries << series;
+        index = mSeries.size() - 1;
+    }
+    mSeries[index].Name = pName;
+    update();
+}
+
+void tStackedTrend::Add(int pPlace, double pTimeMs, float pPressure, float pTemperature, const QString &pPressureUnit,
+                        const QString &pTemperatureUnit)
+{
+    if (!mPlaces.contains(pPlace))
+        SetName(pPlace, QString::number(pPlace + 1));
+    tSeries &series = mSeries[mPlaces.indexOf(pPlace)];
+    // Readings come in their order of arrival, which is the order of the clock that stamped them.
+    if (!series.Times.isEmpty() && pTimeMs < series.Times.last())
+        pTimeMs = series.Times.last();
+    series.Times << pTimeMs;
+    series.Pressure << pPressure;
+    series.Temperature << pTemperature;
+    if (!std::isnan(pPressure)) {
+        series.PressureUnit = pPressureUnit;
+        series.TemperatureUnit = pTemperatureUnit;
+    }
+    if (mFollow && pTimeMs > mTo) {
+        const double span = mTo - mFrom;
+        mTo = pTimeMs;
+        mFrom = mTo - span;
+    }
+    update();
+}
+
+void tStackedTrend::Remove(int pPlace)
+{
+    const qsizetype index = mPlaces.indexOf(pPlace);
+    if (index < 0)
+        return;
+    mPlaces.removeAt(index);
+    mSeries.removeAt(index);
+    if (mMinuend == pPlace || mSubtrahend == pPlace)
+        mMinuend = mSubtrahend = -1;
+    update();
+}
+
+void tStackedTrend::Clear()
+{
+    mPlaces.clear();
+    mSeries.clear();
+    mMinuend = mSubtrahend = -1;
+    update();
+}
+
+void tStackedTrend::SetStacking(tStacking pStacking)
+{
+    mStacking = pStacking;
+    update();
+}
+
+void tStackedTrend::SetDifference(int pMinuend, int pSubtrahend)
+{
+    mMinuend = pMinuend;
+    mSubtrahend = pSubtrahend;
+    update();
+}
+
+void tStackedTrend::SetSpan(double pFromMs, double pToMs)
+{
+    if (!(pToMs > pFromMs))
+        return;
+    mFrom = pFromMs;
+    mTo = pToMs;
+    double newest = 0;
+    for (const tSeries &series : mSeries)
+        if (!series.Times.isEmpty())
+            newest = std::max(newest, series.Times.last());
+    mFollow = mTo >= newest;
+    update();
+}
+
+void tStackedTrend::FollowNewest(double pSpanMs)
+{
+    double newest = 0;
+    for (const tSeries &series : mSeries)
+        if (!series.Times.isEmpty())
+            newest = std::max(newest, series.Times.last());
+    mTo = std::max(newest, pSpanMs);
+    mFrom = mTo - pSpanMs;
+    mFollow = true;
+    update();
+}
+
+void tStackedTrend::SetCursor(std::optional<double> pTimeMs)
+{
+    mCursor = pTimeMs;
+    update();
+    emit CursorMoved();
+}
+
+QStringList tStackedTrend::CursorReadings() const
+{
+    QStringList lines;
+    if (!mCursor)
+        return lines;
+    const QLocale locale;
+    lines << DateTimeToQDateTime(mOrigin + *mCursor / cMSecsPerDay).toString(QStringLiteral("HH:mm:ss.zzz"));
+    const auto valueAt = [&](const tSeries &pSeries, bool pTemperature) -> float {
+        const auto found = std::lower_bound(pSeries.Times.begin(), pSeries.Times.end(), *mCursor);
+        qsizetype index = found - pSeries.Times.begin();
+        // The reading nearest the cursor.
+        if (index > 0 && (index == pSeries.Times.size() ||
+                          *mCursor - pSeries.Times[index - 1] < pSeries.Times[index] - *mCursor))
+            --index;
+        if (index >= pSeries.Times.size())
+            return cNaN;
+        return pTemperature ? pSeries.Temperature[index] : pSeries.Pressure[index];
+    };
+    const auto text = [&](float pValue, const QString &pUnit) {
+        return std::isnan(pValue) ? QStringLiteral("-") : locale.toString(pValue, 'f', 4) + u' ' + pUnit;
+    };
+    for (const tSeries &series : mSeries)
+        lines << QStringLiteral("%1: %2, %3")
+                     .arg(series.Name, text(valueAt(series, false), series.PressureUnit),
+                          text(valueAt(series, true), series.TemperatureUnit));
+    const qsizetype a = mPlaces.indexOf(mMinuend), b = mPlaces.indexOf(mSubtrahend);
+    if (a >= 0 && b >= 0)
+        lines << QStringLiteral("%1 - %2: %3")
+                     .arg(mMinuend + 1)
+                     .arg(mSubtrahend + 1)
+                     .arg(text(valueAt(mSeries[a], false) - valueAt(mSeries[b], false), mSeries[a].PressureUnit));
+    return lines;
+}
+
+QList<tStackedTrend::tChart> tStackedTrend::Charts() const
+{
+    QList<tChart> charts;
+    if (mStacking == tStacking::PerMeasurand) {
+        tChart pressure{tr("Druck"), {}};
+        tChart temperature{tr("Temperatur"), {}};
+        for (const tSeries &series : mSeries) {
+            pressure.Curves << tCurve{&series, false, -1, series.Colour, false};
+            temperature.Curves << tCurve{&series, true, -1, series.Colour, false};
+        }
+        charts << pressure << temperature;
+    } else {
+        for (const tSeries &series : mSeries) {
+            tChart chart{series.Name, {}};
+            chart.Curves << tCurve{&series, false, -1, series.Colour, false};
+            chart.Curves << tCurve{&series, true, -1, series.Colour.lighter(150), true};
+            charts << chart;
+        }
+    }
+    const qsizetype a = mPlaces.indexOf(mMinuend), b = mPlaces.indexOf(mSubtrahend);
+    if (a >= 0 && b >= 0 && a != b)
+        charts << tChart{tr("Differenz %1 − %2").arg(mSeries[a].Name, mSeries[b].Name),
+                         {tCurve{&mSeries[a], false, int(b), Qt::black, false}}};
+    return charts;
+}
+
+void tStackedTrend::Columns(const tCurve &pCurve, int pWidth, QVector<float> &pMin, QVector<float> &pMax,
+                            QVector<bool> &pGap) const
+{
+    pMin.fill(cNaN, pWidth);
+    pMax.fill(cNaN, pWidth);
+    pGap.fill(false, pWidth);
+    const double scale = pWidth / (mTo - mFrom);
+    // The readings in view, and one on either side so the curve runs to the edges.
+    const auto range = [&](const tSeries &pSeries) {
+        qsizetype first = std::lower_bound(pSeries.Times.begin(), pSeries.Times.end(), mFrom) - pSeries.Times.begin();
+        qsizetype end = std::upper_bound(pSeries.Times.begin(), pSeries.Times.end(), mTo) - pSeries.Times.begin();
+        return std::pair<qsizetype, qsizetype>(std::max<qsizetype>(first - 1, 0),
+                                               std::min<qsizetype>(end + 1, pSeries.Times.size()));
+    };
+    const auto column = [&](double pTime) {
+        return std::clamp(int(std::floor((pTime - mFrom) * scale)), 0, pWidth - 1);
+    };
+    if (pCurve.Difference < 0) {
+        const tSeries &series = *pCurve.Series;
+        const QVector<float> &values = pCurve.Temperature ? series.Temperature : series.Pressure;
+        const auto [first, end] = range(series);
+        for (qsizetype i = first; i < end; ++i) {
+            const int c = column(series.Times[i]);
+            const float v = values[i];
+            if (std::isnan(v)) {
+                pGap[c] = true;
+            } else if (std::isnan(pMin[c])) {
+                pMin[c] = pMax[c] = v;
+            } else {
+                pMin[c] = std::min(pMin[c], v);
+                pMax[c] = std::max(pMax[c], v);
+            }
+        }
+        return;
+    }
+    // The difference, column by column: the mean of each instrument's readings in the column.
+    QVector<double> sums[2];
+    QVector<int> counts[2];
+    const tSeries *both[2] = {pCurve.Series, &mSeries[pCurve.Difference]};
+    for (int k = 0; k < 2; ++k) {
+        sums[k].fill(0, pWidth);
+        counts[k].fill(0, pWidth);
+        const auto [first, end] = range(*both[k]);
+        for (qsizetype i = first; i < end; ++i) {
+            const int c = column(both[k]->Times[i]);
+            const float v = both[k]->Pressure[i];
+            if (std::isnan(v)) {
+                pGap[c] = true;
+                continue;
+            }
+            sums[k][c] += v;
+            ++counts[k][c];
+        }
+    }
+    for (int c = 0; c < pWidth; ++c)
+        if (counts[0][c] > 0 && counts[1][c] > 0)
+            pMin[c] = pMax[c] = float(sums[0][c] / counts[0][c] - sums[1][c] / counts[1][c]);
+}
+
+QRect tStackedTrend::PlotArea(const QSize &pSize) const
+{
+    return QRect(cLeft, 0, std::max(pSize.width() - cLeft - cRight, 10), pSize.height());
+}
+
+double tStackedTrend::TimeAt(int pX) const
+{
+    const QRect area = PlotArea(size());
+    return mFrom + (pX - area.left()) * (mTo - mFrom) / area.width();
+}
+
+void tStackedTrend::PaintChart(QPainter &pPainter, const tChart &pChart, const QRect &pArea) const
+{
+    const QRect plot(pArea.left(), pArea.top() + cTitle, pArea.width(), pArea.height() - cTitle - cTimeAxis);
+    if (plot.height() < 10)
+        return;
+    const int width = plot.width();
+    pPainter.setPen(palette().color(QPalette::WindowText));
+    pPainter.drawText(QRect(pArea.left(), pArea.top(), pArea.width(), cTitle), Qt::AlignLeft | Qt::AlignVCenter,
+                      pChart.Title);
+    pPainter.fillRect(plot, Qt::white);
+    pPainter.setPen(QColor(160, 160, 160));
+    pPainter.drawRect(plot.adjusted(0, 0, -1, -1));
+
+    struct tReduced
+    {
+        QVector<float> Min, Max;
+        QVector<bool> Gap;
+    };
+    QList<tReduced> reduced;
+    double low[2] = {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+    double high[2] = {-std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    QStringList units[2];
+    for (const tCurve &curve : pChart.Curves) {
+        tReduced r;
+        Columns(curve, width, r.Min, r.Max, r.Gap);
+        const int axis = curve.RightAxis ? 1 : 0;
+        for (int c = 0; c < width; ++c)
+            if (!std::isnan(r.Min[c])) {
+                low[axis] = std::min(low[axis], double(r.Min[c]));
+                high[axis] = std::max(high[axis], double(r.Max[c]));
+            }
+        const QString unit = curve.Temperature ? curve.Series->TemperatureUnit : curve.Series->PressureUnit;
+        if (!unit.isEmpty() && !units[axis].contains(unit))
+            units[axis] << unit;
+        reduced << r;
+    }
+    for (int axis = 0; axis < 2; ++axis)
+        tChartColumns::Pad(low[axis], high[axis]);
+    // The value axes: round ticks with the units.
+    const QLocale locale;
+    for (int axis = 0; axis < 2; ++axis) {
+        bool used = false;
+        for (const tCurve &curve : pChart.Curves)
+            used = used || (curve.RightAxis ? 1 : 0) == axis;
+        if (!used)
+            continue;
+        const QVector<double> ticks = tChartColumns::Ticks(low[axis], high[axis], std::max(plot.height() / 40, 2));
+        const int decimals = tChartColumns::Decimals(ticks);
+        for (const double tick : ticks) {
+            const int y = plot.bottom() - int((tick - low[axis]) / (high[axis] - low[axis]) * plot.height());
+            if (y < plot.top() || y > plot.bottom())
+                continue;
+            pPainter.setPen(QColor(230, 230, 230));
+            if (axis == 0)
+                pPainter.drawLine(plot.left() + 1, y, plot.right() - 1, y);
+            pPainter.setPen(palette().color(QPalette::WindowText));
+            const QRect label = axis == 0 ? QRect(0, y - 8, cLeft - 4, 16) : QRect(plot.right() + 4, y - 8, cRight - 4, 16);
+            pPainter.drawText(label, (axis == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+                              locale.toString(tick, 'f', decimals));
+        }
+        const QRect unitLabel = axis == 0 ? QRect(0, pArea.top(), cLeft - 4, cTitle)
+                                          : QRect(plot.right() + 4, pArea.top(), cRight - 4, cTitle);
+        pPainter.drawText(unitLabel, (axis == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+                          units[axis].join(u'/'));
+    }
+    // The curves: a stroke per column from its smallest to its largest value, joined to the column before unless a
+    // gap lies between them.
+    pPainter.save();
+    pPainter.setClipRect(plot);
+    pPainter.setRenderHint(QPainter::Antialiasing, false);
+    for (qsizetype k = 0; k < pChart.Curves.size(); ++k) {
+        const tCurve &curve = pChart.Curves[k];
+        const tReduced &r = reduced[k];
+        const int axis = curve.RightAxis ? 1 : 0;
+        const double yScale = plot.height() / (high[axis] - low[axis]);
+        const auto y = [&](float pValue) { return plot.bottom() - (pValue - low[axis]) * yScale; };
+        QPen pen(curve.Colour, 1);
+        if (curve.Temperature && pChart.Curves.size() > 1 && mStacking == tStacking::PerInstrument)
+            pen.setStyle(Qt::DashLine);
+        pPainter.setPen(pen);
+        QPolygonF line;
+        const auto flush = [&] {
+            if (line.size() == 1)
+                pPainter.drawPoint(line.first());
+            else if (line.size() > 1)
+                pPainter.drawPolyline(line);
+            line.clear();
+        };
+        for (int c = 0; c < width; ++c) {
+            if (r.Gap[c] && !line.isEmpty())
+                flush();
+            if (std::isnan(r.Min[c]))
+                continue;
+            const double x = plot.left() + c + 0.5;
+            const QPointF a(x, y(r.Min[c])), b(x, y(r.Max[c]));
+            // Entered at the end nearer to where the curve comes from.
+            if (!line.isEmpty() && std::abs(line.last().y() - b.y()) < std::abs(line.last().y() - a.y()))
+                line << b << a;
+            else
+                line << a << b;
+            if (r.Gap[c])
+                flush();
+        }
+        flush();
+    }
+    pPainter.restore();
+    // The time axis.
+    pPainter.setPen(palette().color(QPalette::WindowText));
+    const double span = mTo - mFrom;
+    static const double steps[] = {1e3, 2e3, 5e3, 10e3, 15e3, 30e3, 60e3, 120e3, 300e3, 600e3, 900e3, 1800e3,
+                                   3600e3, 7200e3, 3 * 3600e3, 6 * 3600e3, 12 * 3600e3, 24 * 3600e3};
+    double step = steps[std::size(steps) - 1];
+    for (const double candidate : steps)
+        if (span / candidate <= std::max(width / 90, 1)) {
+            step = candidate;
+            break;
+        }
+    const double originMs = mOrigin * cMSecsPerDay;
+    const QString pattern = step >= 24 * 3600e3 ? QStringLiteral("dd.MM. HH:mm")
+                                                 : step < 60e3 ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm");
+    for (double t = std::ceil((originMs + mFrom) / step) * step - originMs; t <= mTo; t += step) {
+        const int x = plot.left() + int((t - mFrom) / span * width);
+        pPainter.drawLine(x, plot.bottom(), x, plot.bottom() + 3);
+        pPainter.drawText(QRect(x - 45, plot.bottom() + 3, 90, cTimeAxis - 3), Qt::AlignHCenter | Qt::AlignTop,
+                          DateTimeToQDateTime(mOrigin + t / cMSecsPerDay).toString(pattern));
+    }
+    if (mCursor && *mCursor >= mFrom && *mCursor <= mTo) {
+        const int x = plot.left() + int((*mCursor - mFrom) / span * width);
+        pPainter.setPen(QPen(QColor(233, 100, 0), 1));
+        pPainter.drawLine(x, plot.top(), x, plot.bottom());
+    }
+}
+
+void tStackedTrend::PaintCharts(QPainter &pPainter, const QSize &pSize) const
+{
+    pPainter.fillRect(QRect(QPoint(0, 0), pSize), palette().color(QPalette::Window));
+    const QList<tChart> charts = Charts();
+    if (charts.isEmpty() || !(mTo > mFrom))
+        return;
+    const QRect plot = PlotArea(pSize);
+    const int height = pSize.height() / int(charts.size());
+    for (qsizetype i = 0; i < charts.size(); ++i)
+        PaintChart(pPainter, charts[i], QRect(plot.left(), int(i) * height, plot.width(), height));
+}
+
+void tStackedTrend::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    PaintCharts(painter, size());
+}
+
+void tStackedTrend::wheelEvent(QWheelEvent *pEvent)
+{
+    const double at = TimeAt(int(pEvent->position().x()));
+    const double factor = pEvent->angleDelta().y() > 0 ? 0.8 : 1.25;
+    const double span = std::clamp((mTo - mFrom) * factor, cLeastSpanMs, cLongestSpanMs);
+    const double share = (at - mFrom) / (mTo - mFrom);
+    SetSpan(at - share * span, at - share * span + span);
+    pEvent->accept();
+}
+
+void tStackedTrend::mousePressEvent(QMouseEvent *pEvent)
+{
+    if (pEvent->button() == Qt::LeftButton) {
+        mDragX = int(pEvent->position().x());
+        mDragFrom = mFrom;
+        mDragTo = mTo;
+    }
+}
+
+void tStackedTrend::mouseMoveEvent(QMouseEvent *pEvent)
+{
+    const int x = int(pEvent->position().x());
+    if (mDragX) {
+        const double shift = (*mDragX - x) * (mDragTo - mDragFrom) / PlotArea(size()).width();
+        SetSpan(mDragFrom + shift, mDragTo + shift);
+    }
+    const QRect area = PlotArea(size());
+    SetCursor(x >= area.left() && x <= area.right() ? std::optional<double>(TimeAt(x)) : std::nullopt);
+}
+
+void tStackedTrend::mouseReleaseEvent(QMouseEvent *)
+{
+    mDragX.reset();
+}
+
+void tStackedTrend::leaveEvent(QEvent *)
+{
+    SetCursor(std::nullopt);
+}
