@@ -10,6 +10,7 @@
 
 class tCliArguments;
 class tLogValueLists;
+struct tCliOption;
 struct tTestSettings;
 
 // The test programs for the command line: the shipped ones, the team's shared folder (VELKQVT_TEST_PROGRAMS, else
@@ -27,7 +28,7 @@ void ApplyInputs(const tCliArguments &pArguments, const tTestProgram &pProgram, 
                  QHash<QString, QString> &pTexts);
 
 // The options report takes for a program.
-QList<struct tCliOption> Options();
+QList<tCliOption> Options();
 // The program of --program with its inputs (--set), phase starts (--phase-start, as TimeArgument reads a time) and
 // the instrument's range and resolution (--range, --resolution) into pSettings; eCliUsageError for a wrong one.
 void Apply(const tCliArguments &pArguments, const tLogValueLists &pLists, tTestSettings &pSettings,
