@@ -56,6 +56,31 @@ void tStackedTrend::Add(int pPlace, double pTimeMs, float pPressure, float pTemp
     // Readings come in their order of arrival, which is the order of the clock that stamped them.
     if (!series.Times.isEmpty() && pTimeMs < series.Times.last())
         pTimeMs = series.Times.last();
+    const auto fold = [](tSeries::tBlocks &pBlocks, qsizetype pIndex, float pValue) {
+        if (pIndex % cBlock == 0) {
+            pBlocks.Min << cNaN;
+            pBlocks.Max << cNaN;
+            pBlocks.Gap << false;
+            pBlocks.Sum << 0;
+            pBlocks.Count << 0;
+        }
+        float &low = pBlocks.Min.last();
+        float &high = pBlocks.Max.last();
+        if (std::isnan(pValue)) {
+            pBlocks.Gap.last() = true;
+            return;
+        }
+        pBlocks.Sum.last() += pValue;
+        ++pBlocks.Count.last();
+        if (std::isnan(low)) {
+            low = high = pValue;
+        } else {
+            low = std::min(low, pValue);
+            high = std::max(high, pValue);
+        }
+    };
+    fold(series.PressureBlocks, series.Times.size(), pPressure);
+    fold(series.TemperatureBlocks, series.Times.size(), pTemperature);
     series.Times << pTimeMs;
     series.Pressure << pPressure;
     series.Temperature << pTemperature;
@@ -217,18 +242,36 @@ void tStackedTrend::Columns(const tCurve &pCurve, int pWidth, QVector<float> &pM
     if (pCurve.Difference < 0) {
         const tSeries &series = *pCurve.Series;
         const QVector<float> &values = pCurve.Temperature ? series.Temperature : series.Pressure;
-        const auto [first, end] = range(series);
-        for (qsizetype i = first; i < end; ++i) {
-            const int c = column(series.Times[i]);
-            const float v = values[i];
-            if (std::isnan(v)) {
-                pGap[c] = true;
-            } else if (std::isnan(pMin[c])) {
-                pMin[c] = pMax[c] = v;
+        const tSeries::tBlocks &blocks = pCurve.Temperature ? series.TemperatureBlocks : series.PressureBlocks;
+        const auto fold = [&](int pColumn, float pLow, float pHigh, bool pGapIn) {
+            if (pGapIn)
+                pGap[pColumn] = true;
+            if (std::isnan(pLow))
+                return;
+            if (std::isnan(pMin[pColumn])) {
+                pMin[pColumn] = pLow;
+                pMax[pColumn] = pHigh;
             } else {
-                pMin[c] = std::min(pMin[c], v);
-                pMax[c] = std::max(pMax[c], v);
+                pMin[pColumn] = std::min(pMin[pColumn], pLow);
+                pMax[pColumn] = std::max(pMax[pColumn], pHigh);
             }
+        };
+        const auto [first, end] = range(series);
+        qsizetype i = first;
+        while (i < end) {
+            // A whole block whose first and last reading fall in one column is folded from its summary.
+            if (i % cBlock == 0 && i + cBlock <= end) {
+                const int c = column(series.Times[i]);
+                if (column(series.Times[i + cBlock - 1]) == c) {
+                    const qsizetype b = i / cBlock;
+                    fold(c, blocks.Min[b], blocks.Max[b], blocks.Gap[b]);
+                    i += cBlock;
+                    continue;
+                }
+            }
+            const float v = values[i];
+            fold(column(series.Times[i]), v, v, std::isnan(v));
+            ++i;
         }
         return;
     }
@@ -239,10 +282,25 @@ void tStackedTrend::Columns(const tCurve &pCurve, int pWidth, QVector<float> &pM
     for (int k = 0; k < 2; ++k) {
         sums[k].fill(0, pWidth);
         counts[k].fill(0, pWidth);
+        const tSeries::tBlocks &blocks = both[k]->PressureBlocks;
         const auto [first, end] = range(*both[k]);
-        for (qsizetype i = first; i < end; ++i) {
+        qsizetype i = first;
+        while (i < end) {
+            if (i % cBlock == 0 && i + cBlock <= end) {
+                const int c = column(both[k]->Times[i]);
+                if (column(both[k]->Times[i + cBlock - 1]) == c) {
+                    const qsizetype b = i / cBlock;
+                    if (blocks.Gap[b])
+                        pGap[c] = true;
+                    sums[k][c] += blocks.Sum[b];
+                    counts[k][c] += blocks.Count[b];
+                    i += cBlock;
+                    continue;
+                }
+            }
             const int c = column(both[k]->Times[i]);
             const float v = both[k]->Pressure[i];
+            ++i;
             if (std::isnan(v)) {
                 pGap[c] = true;
                 continue;

@@ -36,7 +36,18 @@ public:
         QVector<float> Temperature;
         QString PressureUnit;
         QString TemperatureUnit;
+        // Per block of cBlock readings (the last one filling): the smallest and largest value, NaN for a block
+        // without one, and whether a gap lies in it — so a repaint folds a block that falls in one column at once.
+        struct tBlocks
+        {
+            QVector<float> Min, Max;
+            QVector<bool> Gap;
+            QVector<double> Sum; // of the values, for the difference curve's means
+            QVector<int> Count;
+        };
+        tBlocks PressureBlocks, TemperatureBlocks;
     };
+    static constexpr qsizetype cBlock = 16;
 
     explicit tStackedTrend(QWidget *pParent = nullptr);
 
