@@ -23,12 +23,12 @@ TfrmRegisterEntry::TfrmRegisterEntry(const QString &pTitle, const QList<tRegiste
     setObjectName(QStringLiteral("TfrmRegisterEntry"));
     setWindowTitle(pTitle);
     auto *form = new QFormLayout;
-    for (const tRegisterField &spec : pFields) {
+    for (const tRegisterField &described : pFields) {
         QWidget *field = nullptr;
-        switch (spec.Kind) {
+        switch (described.Kind) {
         case tRegisterField::Text: {
-            auto *edit = new QLineEdit(spec.Initial.toString(), this);
-            edit->setMaxLength(spec.Key == u"note" || spec.Key == u"reason" ? 1000 : 200);
+            auto *edit = new QLineEdit(described.Initial.toString(), this);
+            edit->setMaxLength(described.Key == u"note" || described.Key == u"reason" ? 1000 : 200);
             // A name given before is read from its beginning.
             edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 32);
             edit->setCursorPosition(0);
@@ -42,15 +42,15 @@ TfrmRegisterEntry::TfrmRegisterEntry(const QString &pTitle, const QList<tRegiste
             edit->SetValueMax(100000);
             // Empty where nothing is known: the field's own start, 0, would be taken as a figure measured (a
             // density of 0 kg/m³, a leak rate of 0 %/year).
-            if (spec.Initial.isValid())
-                edit->SetValue(spec.Initial);
+            if (described.Initial.isValid())
+                edit->SetValue(described.Initial);
             else
                 edit->clear();
             field = edit;
             break;
         }
         case tRegisterField::Date: {
-            auto *edit = new QDateEdit(spec.Initial.isValid() ? spec.Initial.toDate() : QDate::currentDate(), this);
+            auto *edit = new QDateEdit(described.Initial.isValid() ? described.Initial.toDate() : QDate::currentDate(), this);
             edit->setCalendarPopup(true);
             edit->setDisplayFormat(LocaleDatePattern());
             edit->setMaximumDate(QDate::currentDate().addDays(1));
@@ -59,23 +59,23 @@ TfrmRegisterEntry::TfrmRegisterEntry(const QString &pTitle, const QList<tRegiste
         }
         case tRegisterField::Check: {
             auto *box = new QCheckBox(this);
-            box->setChecked(spec.Initial.toBool());
+            box->setChecked(described.Initial.toBool());
             field = box;
             break;
         }
         case tRegisterField::Choice: {
             auto *combo = new QComboBox(this);
-            for (const auto &[text, value] : spec.Choices)
+            for (const auto &[text, value] : described.Choices)
                 combo->addItem(text, value);
-            const int initial = combo->findData(spec.Initial);
+            const int initial = combo->findData(described.Initial);
             combo->setCurrentIndex(initial >= 0 ? initial : 0);
             field = combo;
             break;
         }
         }
-        field->setObjectName(spec.Key);
-        mFields.insert(spec.Key, field);
-        form->addRow(spec.Label + (spec.Required ? QStringLiteral(" *") : QString()), field);
+        field->setObjectName(described.Key);
+        mFields.insert(described.Key, field);
+        form->addRow(described.Label + (described.Required ? QStringLiteral(" *") : QString()), field);
     }
     mProblem = new QLabel(this);
     mProblem->setObjectName(QStringLiteral("lblProblem"));
@@ -124,18 +124,18 @@ QVariant TfrmRegisterEntry::Choice(const QString &pKey) const
 
 void TfrmRegisterEntry::accept()
 {
-    for (const tRegisterField &spec : mSpecs) {
+    for (const tRegisterField &described : mSpecs) {
         QString problem;
-        if (spec.Kind == tRegisterField::Number) {
-            const auto *edit = qobject_cast<const tQnNumberEdit *>(mFields.value(spec.Key));
-            if ((spec.Required || !edit->text().trimmed().isEmpty()) && !edit->AcceptedValue())
+        if (described.Kind == tRegisterField::Number) {
+            const auto *edit = qobject_cast<const tQnNumberEdit *>(mFields.value(described.Key));
+            if ((described.Required || !edit->text().trimmed().isEmpty()) && !edit->AcceptedValue())
                 problem = edit->WhyNotAccepted();
-        } else if (spec.Kind == tRegisterField::Text && spec.Required && Text(spec.Key).isEmpty()) {
+        } else if (described.Kind == tRegisterField::Text && described.Required && Text(described.Key).isEmpty()) {
             problem = tr("fehlt");
         }
         if (!problem.isEmpty()) {
-            mProblem->setText(QStringLiteral("%1: %2").arg(spec.Label, problem));
-            mFields.value(spec.Key)->setFocus();
+            mProblem->setText(QStringLiteral("%1: %2").arg(described.Label, problem));
+            mFields.value(described.Key)->setFocus();
             return;
         }
     }
