@@ -111,7 +111,8 @@ tProtocolData TestTestProtocol::Data(tLogValueLists &pLists, tLogHeaderInfo &pHe
     tProtocolData data = tTestProtocol::Data(parties, origin, pHeader, pLists,
                                              tTestEvaluator::Evaluate(pHeader, pLists, pSettings));
     data.ProgramVersion = QStringLiteral("1.2.3.4");
-    data.Created = QDateTime(QDate(2025, 12, 1), QTime(9, 30), Qt::UTC);
+    // A local time, as the protocol prints it: the same date in every time zone.
+    data.Created = QDateTime(QDate(2025, 12, 1), QTime(9, 30));
     data.PageSize = QPageSize(QPageSize::A4);
     return data;
 }
