@@ -1,4 +1,4 @@
-// bench_workplace [--minutes M]: the stacked trend's repaint with a day of five instruments at 2 Hz, and five
+// bench_workplace [--minutes M] [--pictures DIR]: the stacked trend's repaint with a day of five instruments at 2 Hz, and five
 // simulated instruments (two Tesmos on pseudo-terminals, three Vorla instruments on the virtual radio) read at 2 Hz
 // for M minutes (default 10): every value the instruments answered arrived, none lost, and the processor time the
 // process took for it.
@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace {
@@ -32,8 +33,26 @@ double ProcessSeconds()
     return double(now.tv_sec) + now.tv_nsec / 1e9;
 }
 
-void Repaint()
+// The processor time of the calling thread: on a loaded machine a repaint's wall time counts the other programs'
+// turns too, this only its own.
+double ThreadSeconds()
 {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + now.tv_nsec / 1e9;
+}
+
+// The machine's load (1, 5 and 15 minutes), printed beside the figures.
+void PrintLoad(const char *pWhen)
+{
+    double load[3] = {};
+    if (getloadavg(load, 3) == 3)
+        std::printf("load average %s: %.2f %.2f %.2f\n", pWhen, load[0], load[1], load[2]);
+}
+
+void Repaint(const QString &pPictures)
+{
+    PrintLoad("before the repaints");
     tStackedTrend trend;
     trend.resize(1200, 700);
     constexpr int cInstruments = 5;
@@ -54,19 +73,30 @@ void Repaint()
             trend.SetStacking(stacking);
             trend.SetDifference(difference ? 4 : -1, difference ? 0 : -1);
             trend.SetSpan(0, cReadings * 500.0);
-            QList<double> times;
+            QList<double> times, processor;
             for (int run = 0; run < 15; ++run) {
                 QElapsedTimer timer;
                 timer.start();
+                const double cpuStart = ThreadSeconds();
                 QPainter painter(&image);
                 trend.PaintCharts(painter, image.size());
                 painter.end();
+                processor << (ThreadSeconds() - cpuStart) * 1e3;
                 times << timer.nsecsElapsed() / 1e6;
             }
+            if (!pPictures.isEmpty())
+                image.save(QStringLiteral("%1/trend-%2%3.png")
+                               .arg(pPictures,
+                                    stacking == tStackedTrend::tStacking::PerMeasurand ? QStringLiteral("measurand")
+                                                                                       : QStringLiteral("instrument"),
+                                    difference ? QStringLiteral("-difference") : QString()));
             std::sort(times.begin(), times.end());
-            std::printf("repaint, a day of 5 instruments at 2 Hz, %s%s: median %.1f ms, worst %.1f ms\n",
+            std::sort(processor.begin(), processor.end());
+            std::printf("repaint, a day of 5 instruments at 2 Hz, %s%s: median %.1f ms, worst %.1f ms (processor time "
+                        "median %.1f ms, worst %.1f ms)\n",
                         stacking == tStackedTrend::tStacking::PerMeasurand ? "per measurand" : "per instrument",
-                        difference ? ", with the difference curve" : "", times[times.size() / 2], times.last());
+                        difference ? ", with the difference curve" : "", times[times.size() / 2], times.last(),
+                        processor[processor.size() / 2], processor.last());
         }
     }
 }
@@ -118,6 +148,7 @@ void Instruments(int pMinutes)
     for (const tWorkplaceReading &reading : workplace.Take())
         (reading.Sample.IsGap() ? gaps : values)[reading.Place]++;
     const double cpu = ProcessSeconds() - cpuStart;
+    PrintLoad("at the end of the instruments' run");
     const double seconds = (MonotonicMs() - start) / 1000.0;
     qint64 all = 0;
     for (qsizetype i = 0; i < devices.size(); ++i) {
@@ -147,7 +178,11 @@ int main(int argc, char **argv)
     const QStringList arguments = app.arguments();
     if (const qsizetype at = arguments.indexOf(QStringLiteral("--minutes")); at >= 0 && at + 1 < arguments.size())
         minutes = std::max(arguments[at + 1].toInt(), 0);
-    Repaint();
+    // --pictures DIR: the repaints' pictures as PNG files, to hold a change of the painting against the one before.
+    QString pictures;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--pictures")); at >= 0 && at + 1 < arguments.size())
+        pictures = arguments[at + 1];
+    Repaint(pictures);
     if (minutes > 0)
         Instruments(minutes);
     return 0;

@@ -236,43 +236,75 @@ void tStackedTrend::Columns(const tCurve &pCurve, int pWidth, QVector<float> &pM
         return std::pair<qsizetype, qsizetype>(std::max<qsizetype>(first - 1, 0),
                                                std::min<qsizetype>(end + 1, pSeries.Times.size()));
     };
-    const auto column = [&](double pTime) {
-        return std::clamp(int(std::floor((pTime - mFrom) * scale)), 0, pWidth - 1);
+    // floor((t - from) * scale) within the columns: for a value clamped to 0 .. width - 1 the cut is the floor.
+    const double lastColumn = pWidth - 1;
+    const auto column = [&](double pTime) { return int(std::clamp((pTime - mFrom) * scale, 0.0, lastColumn)); };
+    // The readings of pSeries in view column by column: pColumnRun(column, first, end) for each column that holds
+    // some. A column's end is searched (the columns rise with the times), so a column costs its search and its
+    // blocks, not its readings.
+    const auto eachColumn = [&](const tSeries &pSeries, const auto &pColumnRun) {
+        const double *times = pSeries.Times.constData();
+        const auto [first, end] = range(pSeries);
+        for (qsizetype i = first; i < end;) {
+            const int c = column(times[i]);
+            qsizetype stop = end;
+            if (c < pWidth - 1) {
+                // Where the next column begins by the times, then put right where the rounding of the column's
+                // arithmetic differs from it.
+                stop = std::lower_bound(times + i + 1, times + end, mFrom + (c + 1) / scale) - times;
+                while (stop > i + 1 && column(times[stop - 1]) > c)
+                    --stop;
+                while (stop < end && column(times[stop]) == c)
+                    ++stop;
+            }
+            pColumnRun(c, i, stop);
+            i = stop;
+        }
     };
+    // Readings from pFirst to pEnd: the ones before the first whole block and after the last one each (pOne), the
+    // whole blocks between from their summaries (pBlock).
+    const auto eachPart = [](qsizetype pFirst, qsizetype pEnd, const auto &pOne, const auto &pBlock) {
+        qsizetype i = pFirst;
+        for (const qsizetype head = std::min(pEnd, (pFirst + cBlock - 1) / cBlock * cBlock); i < head; ++i)
+            pOne(i);
+        for (; i + cBlock <= pEnd; i += cBlock)
+            pBlock(i / cBlock);
+        for (; i < pEnd; ++i)
+            pOne(i);
+    };
+    float *lows = pMin.data();
+    float *highs = pMax.data();
+    bool *gaps = pGap.data();
     if (pCurve.Difference < 0) {
         const tSeries &series = *pCurve.Series;
-        const QVector<float> &values = pCurve.Temperature ? series.Temperature : series.Pressure;
+        const float *values = (pCurve.Temperature ? series.Temperature : series.Pressure).constData();
         const tSeries::tBlocks &blocks = pCurve.Temperature ? series.TemperatureBlocks : series.PressureBlocks;
-        const auto fold = [&](int pColumn, float pLow, float pHigh, bool pGapIn) {
-            if (pGapIn)
-                pGap[pColumn] = true;
-            if (std::isnan(pLow))
-                return;
-            if (std::isnan(pMin[pColumn])) {
-                pMin[pColumn] = pLow;
-                pMax[pColumn] = pHigh;
-            } else {
-                pMin[pColumn] = std::min(pMin[pColumn], pLow);
-                pMax[pColumn] = std::max(pMax[pColumn], pHigh);
+        const float *blockLows = blocks.Min.constData();
+        const float *blockHighs = blocks.Max.constData();
+        const bool *blockGaps = blocks.Gap.constData();
+        eachColumn(series, [&](int pColumn, qsizetype pFirst, qsizetype pEnd) {
+            // A comparison with NaN is false: a missing value (NaN) changes neither bound.
+            float low = std::numeric_limits<float>::infinity(), high = -low;
+            bool gap = false;
+            eachPart(
+                pFirst, pEnd,
+                [&](qsizetype pIndex) {
+                    const float value = values[pIndex];
+                    gap |= std::isnan(value);
+                    low = value < low ? value : low;
+                    high = value > high ? value : high;
+                },
+                [&](qsizetype pBlock) {
+                    gap |= blockGaps[pBlock];
+                    low = blockLows[pBlock] < low ? blockLows[pBlock] : low;
+                    high = blockHighs[pBlock] > high ? blockHighs[pBlock] : high;
+                });
+            if (low <= high) {
+                lows[pColumn] = low;
+                highs[pColumn] = high;
             }
-        };
-        const auto [first, end] = range(series);
-        qsizetype i = first;
-        while (i < end) {
-            // A whole block whose first and last reading fall in one column is folded from its summary.
-            if (i % cBlock == 0 && i + cBlock <= end) {
-                const int c = column(series.Times[i]);
-                if (column(series.Times[i + cBlock - 1]) == c) {
-                    const qsizetype b = i / cBlock;
-                    fold(c, blocks.Min[b], blocks.Max[b], blocks.Gap[b]);
-                    i += cBlock;
-                    continue;
-                }
-            }
-            const float v = values[i];
-            fold(column(series.Times[i]), v, v, std::isnan(v));
-            ++i;
-        }
+            gaps[pColumn] = gap;
+        });
         return;
     }
     // The difference, column by column: the mean of each instrument's readings in the column.
@@ -282,36 +314,37 @@ void tStackedTrend::Columns(const tCurve &pCurve, int pWidth, QVector<float> &pM
     for (int k = 0; k < 2; ++k) {
         sums[k].fill(0, pWidth);
         counts[k].fill(0, pWidth);
+        const float *values = both[k]->Pressure.constData();
         const tSeries::tBlocks &blocks = both[k]->PressureBlocks;
-        const auto [first, end] = range(*both[k]);
-        qsizetype i = first;
-        while (i < end) {
-            if (i % cBlock == 0 && i + cBlock <= end) {
-                const int c = column(both[k]->Times[i]);
-                if (column(both[k]->Times[i + cBlock - 1]) == c) {
-                    const qsizetype b = i / cBlock;
-                    if (blocks.Gap[b])
-                        pGap[c] = true;
-                    sums[k][c] += blocks.Sum[b];
-                    counts[k][c] += blocks.Count[b];
-                    i += cBlock;
-                    continue;
-                }
-            }
-            const int c = column(both[k]->Times[i]);
-            const float v = both[k]->Pressure[i];
-            ++i;
-            if (std::isnan(v)) {
-                pGap[c] = true;
-                continue;
-            }
-            sums[k][c] += v;
-            ++counts[k][c];
-        }
+        double *columnSums = sums[k].data();
+        int *columnCounts = counts[k].data();
+        eachColumn(*both[k], [&](int pColumn, qsizetype pFirst, qsizetype pEnd) {
+            double sum = 0;
+            int count = 0;
+            bool gap = false;
+            eachPart(
+                pFirst, pEnd,
+                [&](qsizetype pIndex) {
+                    if (std::isnan(values[pIndex])) {
+                        gap = true;
+                    } else {
+                        sum += values[pIndex];
+                        ++count;
+                    }
+                },
+                [&](qsizetype pBlock) {
+                    gap = gap || blocks.Gap[pBlock];
+                    sum += blocks.Sum[pBlock];
+                    count += blocks.Count[pBlock];
+                });
+            columnSums[pColumn] = sum;
+            columnCounts[pColumn] = count;
+            gaps[pColumn] = gaps[pColumn] || gap;
+        });
     }
     for (int c = 0; c < pWidth; ++c)
         if (counts[0][c] > 0 && counts[1][c] > 0)
-            pMin[c] = pMax[c] = float(sums[0][c] / counts[0][c] - sums[1][c] / counts[1][c]);
+            lows[c] = highs[c] = float(sums[0][c] / counts[0][c] - sums[1][c] / counts[1][c]);
 }
 
 QRect tStackedTrend::PlotArea(const QSize &pSize) const

@@ -15,8 +15,9 @@
 // While the view shows the newest values it follows them.
 //
 // A curve is drawn as its pixel columns: for each column the smallest and the largest value of the readings in it,
-// one stroke between them, so a day of readings costs one pass over the visible ones. A reading without values (a
-// gap) breaks the curve: nothing is drawn across it.
+// one stroke between them. A column's readings are found by a search on their times and folded from the summaries of
+// the whole blocks among them, so a repaint costs about the columns, not the readings in view. A reading without
+// values (a gap) breaks the curve: nothing is drawn across it.
 class tStackedTrend : public QWidget
 {
     Q_OBJECT
