@@ -108,6 +108,12 @@ void tStackedTrend::Remove(int pPlace)
     update();
 }
 
+qsizetype tStackedTrend::ReadingCount(int pPlace) const
+{
+    const qsizetype index = mPlaces.indexOf(pPlace);
+    return index < 0 ? 0 : mSeries[index].Times.size();
+}
+
 void tStackedTrend::Clear()
 {
     mPlaces.clear();

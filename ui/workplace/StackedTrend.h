@@ -61,6 +61,8 @@ public:
              const QString &pTemperatureUnit);
     void Remove(int pPlace);
     void Clear();
+    // The readings of a place the trend holds (gaps included).
+    qsizetype ReadingCount(int pPlace) const;
 
     void SetStacking(tStacking pStacking);
     tStacking Stacking() const { return mStacking; }
