@@ -17,6 +17,8 @@ constexpr int cLeft = 64;
 constexpr int cRight = 64;
 constexpr int cTitle = 18;
 constexpr int cTimeAxis = 18;
+// Between two charts, whose time axis is the one under the last chart.
+constexpr int cChartGap = 5;
 constexpr float cNaN = std::numeric_limits<float>::quiet_NaN();
 // The shortest span the wheel zooms to, and the longest.
 constexpr double cLeastSpanMs = 2000;
@@ -30,16 +32,21 @@ tStackedTrend::tStackedTrend(QWidget *pParent) : QWidget(pParent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QColor tStackedTrend::Colour(int pPlace)
+{
+    static const QList<QColor> colours{QColor(22, 72, 154), QColor(200, 60, 40), QColor(30, 140, 60),
+                                       QColor(150, 70, 170), QColor(200, 130, 0), QColor(0, 140, 150),
+                                       QColor(110, 110, 110)};
+    return colours[std::max(pPlace, 0) % colours.size()];
+}
+
 void tStackedTrend::SetName(int pPlace, const QString &pName)
 {
     qsizetype index = mPlaces.indexOf(pPlace);
     if (index < 0) {
-        static const QList<QColor> colours{QColor(22, 72, 154), QColor(200, 60, 40), QColor(30, 140, 60),
-                                           QColor(150, 70, 170), QColor(200, 130, 0), QColor(0, 140, 150),
-                                           QColor(110, 110, 110)};
         mPlaces << pPlace;
         tSeries series;
-        series.Colour = colours[pPlace % colours.size()];
+        series.Colour = Colour(pPlace);
         mSeries << series;
         index = mSeries.size() - 1;
     }
@@ -364,14 +371,16 @@ double tStackedTrend::TimeAt(int pX) const
     return mFrom + (pX - area.left()) * (mTo - mFrom) / area.width();
 }
 
-void tStackedTrend::PaintChart(QPainter &pPainter, const tChart &pChart, const QRect &pArea) const
+void tStackedTrend::PaintChart(QPainter &pPainter, const tChart &pChart, const QRect &pArea, bool pTimeLabels) const
 {
-    const QRect plot(pArea.left(), pArea.top() + cTitle, pArea.width(), pArea.height() - cTitle - cTimeAxis);
+    const QRect plot(pArea.left(), pArea.top() + cTitle, pArea.width(),
+                     pArea.height() - cTitle - (pTimeLabels ? cTimeAxis : cChartGap));
     if (plot.height() < 10)
         return;
     const int width = plot.width();
     pPainter.setPen(palette().color(QPalette::WindowText));
-    pPainter.drawText(QRect(pArea.left(), pArea.top(), pArea.width(), cTitle), Qt::AlignLeft | Qt::AlignVCenter,
+    // The title over the middle of the plot, apart from the axes' units at its corners.
+    pPainter.drawText(QRect(pArea.left(), pArea.top(), pArea.width(), cTitle), Qt::AlignHCenter | Qt::AlignVCenter,
                       pChart.Title);
     pPainter.fillRect(plot, Qt::white);
     pPainter.setPen(QColor(160, 160, 160));
@@ -410,7 +419,12 @@ void tStackedTrend::PaintChart(QPainter &pPainter, const tChart &pChart, const Q
             used = used || (curve.RightAxis ? 1 : 0) == axis;
         if (!used)
             continue;
-        const QVector<double> ticks = tChartColumns::Ticks(low[axis], high[axis], std::max(plot.height() / 40, 2));
+        // A label every 20 pixels at the most, and three where 16 pixels a label allow them (a round step may leave
+        // a low chart one label only, and an axis of one label tells no scale).
+        int steps = std::max(plot.height() / 20, 2);
+        QVector<double> ticks = tChartColumns::Ticks(low[axis], high[axis], steps);
+        while (ticks.size() < 3 && steps < plot.height() / 16)
+            ticks = tChartColumns::Ticks(low[axis], high[axis], ++steps);
         const int decimals = tChartColumns::Decimals(ticks);
         for (const double tick : ticks) {
             const int y = plot.bottom() - int((tick - low[axis]) / (high[axis] - low[axis]) * plot.height());
@@ -487,8 +501,9 @@ void tStackedTrend::PaintChart(QPainter &pPainter, const tChart &pChart, const Q
     for (double t = std::ceil((originMs + mFrom) / step) * step - originMs; t <= mTo; t += step) {
         const int x = plot.left() + int((t - mFrom) / span * width);
         pPainter.drawLine(x, plot.bottom(), x, plot.bottom() + 3);
-        pPainter.drawText(QRect(x - 45, plot.bottom() + 3, 90, cTimeAxis - 3), Qt::AlignHCenter | Qt::AlignTop,
-                          DateTimeToQDateTime(mOrigin + t / cMSecsPerDay).toString(pattern));
+        if (pTimeLabels)
+            pPainter.drawText(QRect(x - 45, plot.bottom() + 3, 90, cTimeAxis - 3), Qt::AlignHCenter | Qt::AlignTop,
+                              DateTimeToQDateTime(mOrigin + t / cMSecsPerDay).toString(pattern));
     }
     if (mCursor && *mCursor >= mFrom && *mCursor <= mTo) {
         const int x = plot.left() + int((*mCursor - mFrom) / span * width);
@@ -503,10 +518,15 @@ void tStackedTrend::PaintCharts(QPainter &pPainter, const QSize &pSize) const
     const QList<tChart> charts = Charts();
     if (charts.isEmpty() || !(mTo > mFrom))
         return;
+    // The charts share one time axis: its times are written under the last chart only, which takes their room too.
     const QRect plot = PlotArea(pSize);
-    const int height = pSize.height() / int(charts.size());
-    for (qsizetype i = 0; i < charts.size(); ++i)
-        PaintChart(pPainter, charts[i], QRect(plot.left(), int(i) * height, plot.width(), height));
+    const int count = int(charts.size());
+    const int height = (pSize.height() - cTimeAxis + cChartGap) / count;
+    for (int i = 0; i < count; ++i) {
+        const bool last = i == count - 1;
+        PaintChart(pPainter, charts[i],
+                   QRect(plot.left(), i * height, plot.width(), last ? pSize.height() - i * height : height), last);
+    }
 }
 
 void tStackedTrend::paintEvent(QPaintEvent *)

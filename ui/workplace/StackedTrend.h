@@ -52,6 +52,9 @@ public:
 
     explicit tStackedTrend(QWidget *pParent = nullptr);
 
+    // The colour of a place's curves.
+    static QColor Colour(int pPlace);
+
     // The time the trend's milliseconds count from (a tDateTime), for the cursor's time.
     void SetOrigin(double pOrigin) { mOrigin = pOrigin; }
     // A series per place; an instrument added later gets one on its first reading.
@@ -110,7 +113,8 @@ private:
     // no value there), and whether a gap lies in the column.
     void Columns(const tCurve &pCurve, int pWidth, QVector<float> &pMin, QVector<float> &pMax,
                  QVector<bool> &pGap) const;
-    void PaintChart(QPainter &pPainter, const tChart &pChart, const QRect &pArea) const;
+    // pTimeLabels: the times under the chart (the last one's); the others have the ticks alone.
+    void PaintChart(QPainter &pPainter, const tChart &pChart, const QRect &pArea, bool pTimeLabels) const;
     double TimeAt(int pX) const;
     QRect PlotArea(const QSize &pSize) const;
 
