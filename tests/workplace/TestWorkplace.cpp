@@ -392,7 +392,8 @@ void TestWorkplace::workbookHoldsTheRowsOfAll()
 }
 
 // Every instrument waits for an answer that does not come (5 s for the Tesmo, 2 s for a Vorla): stopping the
-// workplace, as closing its window does, ends all those waits within a slice instead of their time-outs.
+// workplace, as closing its window does, ends all those waits within a slice instead of their time-outs, and records
+// no gap for them.
 void TestWorkplace::stopEndsEveryWaitAtOnce()
 {
     tWorkplace workplace;
@@ -419,6 +420,10 @@ void TestWorkplace::stopEndsEveryWaitAtOnce()
     QVERIFY2(took < 1000, qPrintable(QString::number(took)));
     for (const int place : {0, 1, 2})
         QCOMPARE(workplace.Instrument(place)->Status().State, tWorkplaceInstrument::tState::Stopped);
+    // The exchange the stop cut short is no gap: the Tesmo (whose time-out is far off) failed in nothing.
+    QCOMPARE(workplace.Instrument(0)->Status().Gaps, 0);
+    for (const tWorkplaceReading &reading : workplace.Take())
+        QVERIFY2(reading.Place != 0 || !reading.Sample.IsGap(), qPrintable(reading.Failure));
 }
 
 QTEST_GUILESS_MAIN(TestWorkplace)
