@@ -430,11 +430,13 @@ void tStackedTrend::PaintChart(QPainter &pPainter, const tChart &pChart, const Q
             const int y = plot.bottom() - int((tick - low[axis]) / (high[axis] - low[axis]) * plot.height());
             if (y < plot.top() || y > plot.bottom())
                 continue;
-            pPainter.setPen(QColor(230, 230, 230));
+            // The grid line a filled row of pixels: a plain fill, no stroke pixel by pixel.
             if (axis == 0)
-                pPainter.drawLine(plot.left() + 1, y, plot.right() - 1, y);
+                pPainter.fillRect(QRect(plot.left() + 1, y, plot.width() - 2, 1), QColor(230, 230, 230));
             pPainter.setPen(palette().color(QPalette::WindowText));
-            const QRect label = axis == 0 ? QRect(0, y - 8, cLeft - 4, 16) : QRect(plot.right() + 4, y - 8, cRight - 4, 16);
+            QRect label = axis == 0 ? QRect(0, y - 8, cLeft - 4, 16) : QRect(plot.right() + 4, y - 8, cRight - 4, 16);
+            // Within the plot's height and a little: clear of the unit above it and of the times below.
+            label.moveTop(std::clamp(label.top(), plot.top() - 4, plot.bottom() + 4 - label.height() + 1));
             pPainter.drawText(label, (axis == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
                               locale.toString(tick, 'f', decimals));
         }
