@@ -214,7 +214,7 @@ private slots:
                 QVERIFY(text.waitForFinished(30000));
                 const QString page = QString::fromUtf8(text.readAllStandardOutput());
                 for (const char *expectedText : {"Dichtheitsprüfung", "Prüfzeit", "Anpassungszeit", "M. Muster", "Keller",
-                                                 "bestanden"})
+                                                 "bestanden", "02.04.001", "20.01.2025"})
                     QVERIFY2(page.contains(QString::fromUtf8(expectedText)), expectedText);
                 QVERIFY(!json.value("protocolId").isNull());
             }

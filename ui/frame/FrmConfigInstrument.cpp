@@ -253,6 +253,7 @@ void TfrmConfigInstrument::ShowLiveTestFigures()
             accuracy = double(*mAccuracyClass / 100 * (mSensorRange->High - mSensorRange->Low));
     }
     mLiveTest->SetInstrumentFigures(unit, range, accuracy, resolution);
+    mLiveTest->SetCalibrationDate(mCalibrationDate);
 }
 
 void TfrmConfigInstrument::MarkTrend(tLiveTrend::tMarkKind pKind)
