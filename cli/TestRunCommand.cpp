@@ -188,6 +188,7 @@ void LiveTest(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, 
                                   .arg(pError.Message()));
     });
     recording.KeepInArchive([&] { return std::move(archive); }, [&] { return outcome.Instrument; }, int(cIntervalMs));
+    recording.SetCalibrationDate(pSetup.Recording.CalibrationDate);
 
     tProgressLines lines;
     bool cancelled = false, silent = false;

@@ -205,6 +205,7 @@ private slots:
             const tRecordingInfo info = RecordedLog::ReadHeader(stored->Raw.Header);
             QCOMPARE(info.Test.value("program").toString(), expected.Program);
             QCOMPARE(info.Test.value("cancelled").toBool(), expected.Cancelled);
+            QCOMPARE(info.CalibrationDate, QDate(2025, 1, 20));
             QCOMPARE(info.Test.value("evaluation").toObject().value("verdict").toString(), expected.Verdict);
             QCOMPARE(info.Test.value("evaluation").toObject().value("phases").toArray().size(), 2);
             if (!expected.Pdf.isEmpty()) {

@@ -281,6 +281,7 @@ bool TfrmLiveTest::StartTest()
             mRecording->RunArchiveOn(ProgramArchive::Worker(), [this] { StoreAnswered(); });
             mRecording->KeepInArchive([location] { return ProgramArchive::Open(location, tArchiveAccess::Write); },
                                       [this] { return mInstrument; }, mIntervalMs);
+            mRecording->SetCalibrationDate(mCalibrationDate);
         }
     } catch (const eException &error) {
         ShowMessage(this, tr("Die Messwerte der Prüfung werden nicht im Archiv abgelegt: %1").arg(error.Message()));

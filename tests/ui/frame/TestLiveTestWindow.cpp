@@ -186,6 +186,8 @@ private slots:
         const tRecordingInfo info = RecordedLog::ReadHeader(stored->Raw.Header);
         QCOMPARE(info.Test.value("program").toString(), program);
         QCOMPARE(info.Test.value("cancelled").toBool(), false);
+        // The calibration date the instrument told is kept with the recording, for protocols made from it later.
+        QCOMPARE(info.CalibrationDate, QDate(2025, 1, 20));
         if (family == tFamily::Tesmo) {
             // "Protokoll…", printed: the print dialog's printer (here one that writes a PDF file) gets the protocol
             // painted by the same layout as the PDF, with the firmware and the calibration date the instrument told.
