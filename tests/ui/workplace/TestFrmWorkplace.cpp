@@ -84,7 +84,12 @@ void TestFrmWorkplace::rowsTrendAndRecordingOfTwoInstruments()
 
     const QString csv = mData.filePath(QStringLiteral("window.csv"));
     QVERIFY(window.StartRecording(csv, tCsvExportSettings::Defaults()));
-    QTest::qWait(2500);
+    // Recorded until two rows of values stand complete after the header's lines, however slow a loaded machine is.
+    const auto completeLines = [&csv] {
+        QFile growing(csv);
+        return growing.open(QIODevice::ReadOnly) ? growing.readAll().count('\n') : 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(completeLines() >= 6, 60000);
     window.StopRecording();
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
