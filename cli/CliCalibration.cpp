@@ -7,6 +7,7 @@
 #include "core/OutputFile.h"
 #include "report/KeptCalibrations.h"
 #include "services/ProgramVersion.h"
+#include "cli/CliText.h"
 
 QString CliCalibration::Keep(tCliContext &pContext, const tCalibrationRecord &pRecord)
 {
@@ -22,7 +23,7 @@ QString CliCalibration::Keep(tCliContext &pContext, const tCalibrationRecord &pR
     try {
         std::unique_ptr<tLogArchive> archive = ProgramArchive::Open(tArchiveAccess::Write);
         if (!archive) {
-            tCliOutput::ErrorLine(QStringLiteral("not archived: the log archive is switched off"));
+            tCliOutput::ErrorLine(CliText::tr("not archived: the log archive is switched off"));
         } else {
             const tKeptCalibration kept = tKeptCalibrations::Keep(*archive, pRecord, [&](const QString &pNumber) {
                 data.Number = pNumber;
@@ -30,12 +31,12 @@ QString CliCalibration::Keep(tCliContext &pContext, const tCalibrationRecord &pR
             });
             number = kept.Number;
             pdf = kept.Pdf;
-            tCliOutput::ErrorLine(QStringLiteral("kept in the log archive as calibration %1, certificate %2")
+            tCliOutput::ErrorLine(CliText::tr("kept in the log archive as calibration %1, certificate %2")
                                       .arg(kept.Id)
                                       .arg(kept.Number));
         }
     } catch (const eException &error) {
-        tCliOutput::ErrorLine(QStringLiteral("not archived: %1").arg(error.Message()));
+        tCliOutput::ErrorLine(CliText::tr("not archived: %1").arg(error.Message()));
     }
     if (number.isEmpty()) {
         // Without the archive the moment makes the number unique.
@@ -47,7 +48,7 @@ QString CliCalibration::Keep(tCliContext &pContext, const tCalibrationRecord &pR
     }
     if (!file.isEmpty()) {
         tOutputFile::WriteWhole(file, pdf);
-        tCliOutput::ErrorLine(QStringLiteral("certificate %1 written to %2").arg(number, file));
+        tCliOutput::ErrorLine(CliText::tr("certificate %1 written to %2").arg(number, file));
     }
     return number;
 }
