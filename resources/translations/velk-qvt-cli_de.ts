@@ -814,7 +814,7 @@ Werte sind die Anzeigetexte des Konfigurationsfensters („psi“, „15min“);
     </message>
     <message>
         <source>Log %1</source>
-        <translation>Log Nr. %1</translation>
+        <translation>Log %1</translation>
     </message>
     <message>
         <source>Log</source>
@@ -1794,6 +1794,172 @@ abgebrochen, 1 Gerät oder Verbindung gescheitert, 2 falscher Aufruf.</translati
     <message>
         <source>language of the programs&apos; names</source>
         <translation>Sprache der Namen der Programme</translation>
+    </message>
+    <message>
+        <source>--since: &quot;%1&quot; is no date (YYYY-MM-DD or YYYY-MM-DDThh:mm:ss)</source>
+        <translation>--since: „%1“ ist kein Datum (YYYY-MM-DD oder YYYY-MM-DDThh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>ID	Downloaded	Model	Serial	Tag	Log	Name	Start	Duration	Values	Unit</source>
+        <translation>ID	Heruntergeladen	Modell	Seriennummer	Tag	Log	Name	Beginn	Dauer	Werte	Einheit</translation>
+    </message>
+    <message>
+        <source>archive entry %1 holds more than the program ever writes (or nothing where it writes something) and is damaged; its texts are shown cut</source>
+        <translation>Archiveintrag %1 enthält mehr, als das Programm je schreibt (oder nichts, wo es etwas schreibt), und ist beschädigt; seine Texte werden gekürzt gezeigt</translation>
+    </message>
+    <message>
+        <source>archive %1: missing argument ID (see &quot;archive list&quot;)</source>
+        <translation>archive %1: Argument ID fehlt (siehe „archive list“)</translation>
+    </message>
+    <message>
+        <source>archive export: --csv FILE (or &quot;-&quot; for standard output) or --xlsx FILE is needed</source>
+        <translation>archive export: --csv FILE (oder „-“ für die Standardausgabe) oder --xlsx FILE wird gebraucht</translation>
+    </message>
+    <message>
+        <source>archive export: a CSV file holds one log; several go into --xlsx FILE</source>
+        <translation>archive export: eine CSV-Datei fasst ein Log; mehrere gehen in --xlsx FILE</translation>
+    </message>
+    <message>
+        <source>is not written as data</source>
+        <translation>wird nicht als Daten geschrieben</translation>
+    </message>
+    <message>
+        <source> (digest computed when the archive took the new format on)</source>
+        <translation> (Prüfsumme berechnet, als das Archiv das neue Format annahm)</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s journal is broken: %1</source>
+        <translation>das Journal des Archivs ist gebrochen: %1</translation>
+    </message>
+    <message>
+        <source>%1 row(s) of the archive differ from what the journal recorded</source>
+        <translation>%1 Zeile(n) des Archivs weichen von dem ab, was das Journal festhielt</translation>
+    </message>
+    <message>
+        <source>%1 of %2 log(s) differ from their digests or are missing</source>
+        <translation>%1 von %2 Log(s) weichen von ihrer Prüfsumme ab oder fehlen</translation>
+    </message>
+    <message>
+        <source>archive delete hides the log from every list for good: add --yes to go ahead</source>
+        <translation>archive delete verbirgt das Log endgültig aus jeder Liste: --yes hinzufügen, um fortzufahren</translation>
+    </message>
+    <message>
+        <source>archive delete: --reason TEXT is needed, the journal records why</source>
+        <translation>archive delete: --reason TEXT wird gebraucht, das Journal hält den Grund fest</translation>
+    </message>
+    <message>
+        <source>log %1 was stored less than %2 years ago and is kept for the authority: add --within-retention as well to delete it all the same</source>
+        <translation>Log %1 wurde vor weniger als %2 Jahren abgelegt und wird für die Behörde aufbewahrt: zusätzlich --within-retention angeben, um es trotzdem zu löschen</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (%2)</source>
+        <translation>%1: kann nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>--unit: &quot;%1&quot; is no unit of pressure, SF6 or density the program knows</source>
+        <translation>--unit: „%1“ ist keine Druck-, SF6- oder Dichteeinheit, die das Programm kennt</translation>
+    </message>
+    <message>
+        <source>--model and --serial: at most 100 characters</source>
+        <translation>--model und --serial: höchstens 100 Zeichen</translation>
+    </message>
+    <message>
+        <source>Stored</source>
+        <translation>Abgelegt</translation>
+    </message>
+    <message>
+        <source>before (the same values)</source>
+        <translation>zuvor (dieselben Werte)</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>archive: list, export ID..., verify [ID...], delete ID or import FILE</source>
+        <translation>archive: list, export ID..., verify [ID...], delete ID oder import FILE</translation>
+    </message>
+    <message>
+        <source>the downloaded logs and recordings kept in the log archive: list, export as CSV, verify, delete, import a file</source>
+        <translation>die heruntergeladenen Logs und Aufzeichnungen im Log-Archiv: auflisten, als CSV exportieren, prüfen, löschen, eine Datei importieren</translation>
+    </message>
+    <message>
+        <source>Every complete download is stored in the log archive, and so is a recording of the live values (&quot;watch
+--archive&quot;, &quot;Aufzeichnen&quot; in the window), as a log of its own without a log number (&quot;recording&quot; in
+the list). &quot;archive list&quot; shows the stored logs, newest first, each with its ID; &quot;archive export ID
+--csv FILE&quot; writes a stored log as the download wrote it (&quot;-&quot;: standard output), &quot;--xlsx FILE&quot; as a
+workbook (several IDs: one workbook, the values of each log in sheets &quot;ID N&quot;); &quot;archive delete ID
+--yes --reason TEXT&quot; hides one: it stays stored, and the journal records who hid it and why (a log
+stored less than five years ago also needs --within-retention); nothing is ever purged. &quot;archive
+verify [ID...]&quot; recomputes the digests of the logs named (or of every log) and names what differs: the
+header, the records, or the stored digest itself; without IDs it also walks the archive&apos;s journal, a
+hash chain of every act on the archive, and names its first break and every row that differs from
+what the journal recorded (exit status 1 then). The archive is the file archive.sqlite in the user&apos;s data folder; VELKQVT_ARCHIVE names another
+file, a PostgreSQL database (postgresql://[user@]host[:port]/database, the password from PGPASSWORD or
+~/.pgpass) or &quot;off&quot;.
+&quot;archive import FILE&quot; stores another logger&apos;s values as a log of origin &quot;imported&quot;, which &quot;report&quot;
+judges as a download: this program&apos;s CSV file, or a plain time;pressure[;temperature] file (times as
+yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss or seconds from the start; the unit from --unit or the
+header line). The file&apos;s name and SHA-256 are kept and shown on every protocol made from it.</source>
+        <translation>Jeder vollständige Download wird im Log-Archiv abgelegt, ebenso eine Aufzeichnung der Live-Werte („watch
+--archive“, „Aufzeichnen“ im Fenster), als eigenes Log ohne Log-Nummer („recording“ in der Liste).
+„archive list“ zeigt die abgelegten Logs, die neuesten zuerst, jedes mit seiner ID; „archive export ID
+--csv FILE“ schreibt ein abgelegtes Log, wie der Download es schrieb („-“: Standardausgabe), „--xlsx FILE“
+als Arbeitsmappe (mehrere IDs: eine Arbeitsmappe, die Werte jedes Logs in Blättern „ID N“); „archive delete
+ID --yes --reason TEXT“ verbirgt eins: es bleibt abgelegt, und das Journal hält fest, wer es verbarg und
+warum (ein Log, das vor weniger als fünf Jahren abgelegt wurde, braucht auch --within-retention); nichts wird
+je endgültig entfernt. „archive verify [ID...]“ berechnet die Prüfsummen der genannten Logs (oder aller) neu
+und nennt, was abweicht: den Kopf, die Datensätze oder die gespeicherte Prüfsumme selbst; ohne IDs geht es
+auch das Journal des Archivs durch, eine Hash-Kette jeder Handlung am Archiv, und nennt seinen ersten Bruch
+und jede Zeile, die von dem abweicht, was das Journal festhielt (dann Exit-Status 1). Das Archiv ist die
+Datei archive.sqlite im Datenordner des Benutzers; VELKQVT_ARCHIVE nennt eine andere Datei, eine
+PostgreSQL-Datenbank (postgresql://[user@]host[:port]/database, das Passwort aus PGPASSWORD oder
+~/.pgpass) oder „off“.
+„archive import FILE“ legt die Werte eines anderen Loggers als Log der Herkunft „imported“ ab, das „report“
+wie einen Download beurteilt: die CSV-Datei dieses Programms oder eine einfache Datei time;pressure[;temperature]
+(Zeiten als yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss oder Sekunden ab dem Beginn; die Einheit aus
+--unit oder der Kopfzeile). Name und SHA-256 der Datei werden aufbewahrt und auf jedem daraus erstellten
+Protokoll gezeigt.</translation>
+    </message>
+    <message>
+        <source>list: only logs of this serial number; import: the logger&apos;s serial number</source>
+        <translation>list: nur Logs dieser Seriennummer; import: die Seriennummer des Loggers</translation>
+    </message>
+    <message>
+        <source>list: only logs downloaded since DATE</source>
+        <translation>list: nur seit DATE heruntergeladene Logs</translation>
+    </message>
+    <message>
+        <source>list, verify, import: JSON instead of lines of text</source>
+        <translation>list, verify, import: JSON statt Textzeilen</translation>
+    </message>
+    <message>
+        <source>export: the workbook (.xlsx)</source>
+        <translation>export: die Arbeitsmappe (.xlsx)</translation>
+    </message>
+    <message>
+        <source>delete: why, as the journal records it (required)</source>
+        <translation>delete: warum, wie das Journal es festhält (erforderlich)</translation>
+    </message>
+    <message>
+        <source>delete: confirm again for a log stored less than five years ago</source>
+        <translation>delete: erneut bestätigen für ein Log, das vor weniger als fünf Jahren abgelegt wurde</translation>
+    </message>
+    <message>
+        <source>import: the pressure unit (else the header&apos;s)</source>
+        <translation>import: die Druckeinheit (sonst die des Kopfes)</translation>
+    </message>
+    <message>
+        <source>import: °C, °F or K (else the header&apos;s, else °C)</source>
+        <translation>import: °C, °F oder K (sonst die des Kopfes, sonst °C)</translation>
+    </message>
+    <message>
+        <source>import: the logger&apos;s model (Import)</source>
+        <translation>import: das Modell des Loggers (Import)</translation>
     </message>
 </context>
 </TS>

@@ -1796,5 +1796,170 @@ el protocolo (guardado en el archivo). Estado de salida: 0 SUPERADA, 3 NO SUPERA
         <source>language of the programs&apos; names</source>
         <translation>idioma de los nombres de los programas</translation>
     </message>
+    <message>
+        <source>--since: &quot;%1&quot; is no date (YYYY-MM-DD or YYYY-MM-DDThh:mm:ss)</source>
+        <translation>--since: «%1» no es una fecha (YYYY-MM-DD o YYYY-MM-DDThh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>ID	Downloaded	Model	Serial	Tag	Log	Name	Start	Duration	Values	Unit</source>
+        <translation>ID	Descargado	Modelo	Número de serie	Etiqueta	Registro	Nombre	Inicio	Duración	Valores	Unidad</translation>
+    </message>
+    <message>
+        <source>archive entry %1 holds more than the program ever writes (or nothing where it writes something) and is damaged; its texts are shown cut</source>
+        <translation>la entrada de archivo %1 contiene más de lo que el programa escribe nunca (o nada donde escribe algo) y está dañada; sus textos se muestran recortados</translation>
+    </message>
+    <message>
+        <source>archive %1: missing argument ID (see &quot;archive list&quot;)</source>
+        <translation>archive %1: falta el argumento ID (véase «archive list»)</translation>
+    </message>
+    <message>
+        <source>archive export: --csv FILE (or &quot;-&quot; for standard output) or --xlsx FILE is needed</source>
+        <translation>archive export: se necesita --csv FILE (o «-» para la salida estándar) o --xlsx FILE</translation>
+    </message>
+    <message>
+        <source>archive export: a CSV file holds one log; several go into --xlsx FILE</source>
+        <translation>archive export: un fichero CSV contiene un registro; varios van en --xlsx FILE</translation>
+    </message>
+    <message>
+        <source>is not written as data</source>
+        <translation>no se escribe como datos</translation>
+    </message>
+    <message>
+        <source> (digest computed when the archive took the new format on)</source>
+        <translation> (suma calculada cuando el archivo adoptó el nuevo formato)</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s journal is broken: %1</source>
+        <translation>el diario del archivo está roto: %1</translation>
+    </message>
+    <message>
+        <source>%1 row(s) of the archive differ from what the journal recorded</source>
+        <translation>%1 fila(s) del archivo difieren de lo que registró el diario</translation>
+    </message>
+    <message>
+        <source>%1 of %2 log(s) differ from their digests or are missing</source>
+        <translation>%1 de %2 registro(s) difieren de su suma o faltan</translation>
+    </message>
+    <message>
+        <source>archive delete hides the log from every list for good: add --yes to go ahead</source>
+        <translation>archive delete oculta el registro de todas las listas definitivamente: añada --yes para continuar</translation>
+    </message>
+    <message>
+        <source>archive delete: --reason TEXT is needed, the journal records why</source>
+        <translation>archive delete: se necesita --reason TEXT, el diario registra el motivo</translation>
+    </message>
+    <message>
+        <source>log %1 was stored less than %2 years ago and is kept for the authority: add --within-retention as well to delete it all the same</source>
+        <translation>el registro %1 se guardó hace menos de %2 años y se conserva para la autoridad: añada también --within-retention para borrarlo de todos modos</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (%2)</source>
+        <translation>%1: no se puede leer (%2)</translation>
+    </message>
+    <message>
+        <source>--unit: &quot;%1&quot; is no unit of pressure, SF6 or density the program knows</source>
+        <translation>--unit: «%1» no es una unidad de presión, SF6 o densidad que conozca el programa</translation>
+    </message>
+    <message>
+        <source>--model and --serial: at most 100 characters</source>
+        <translation>--model y --serial: como máximo 100 caracteres</translation>
+    </message>
+    <message>
+        <source>Stored</source>
+        <translation>Guardado</translation>
+    </message>
+    <message>
+        <source>before (the same values)</source>
+        <translation>antes (los mismos valores)</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichero</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>archive: list, export ID..., verify [ID...], delete ID or import FILE</source>
+        <translation>archive: list, export ID..., verify [ID...], delete ID o import FILE</translation>
+    </message>
+    <message>
+        <source>the downloaded logs and recordings kept in the log archive: list, export as CSV, verify, delete, import a file</source>
+        <translation>los registros descargados y las grabaciones guardados en el archivo de registros: listar, exportar como CSV, verificar, borrar, importar un fichero</translation>
+    </message>
+    <message>
+        <source>Every complete download is stored in the log archive, and so is a recording of the live values (&quot;watch
+--archive&quot;, &quot;Aufzeichnen&quot; in the window), as a log of its own without a log number (&quot;recording&quot; in
+the list). &quot;archive list&quot; shows the stored logs, newest first, each with its ID; &quot;archive export ID
+--csv FILE&quot; writes a stored log as the download wrote it (&quot;-&quot;: standard output), &quot;--xlsx FILE&quot; as a
+workbook (several IDs: one workbook, the values of each log in sheets &quot;ID N&quot;); &quot;archive delete ID
+--yes --reason TEXT&quot; hides one: it stays stored, and the journal records who hid it and why (a log
+stored less than five years ago also needs --within-retention); nothing is ever purged. &quot;archive
+verify [ID...]&quot; recomputes the digests of the logs named (or of every log) and names what differs: the
+header, the records, or the stored digest itself; without IDs it also walks the archive&apos;s journal, a
+hash chain of every act on the archive, and names its first break and every row that differs from
+what the journal recorded (exit status 1 then). The archive is the file archive.sqlite in the user&apos;s data folder; VELKQVT_ARCHIVE names another
+file, a PostgreSQL database (postgresql://[user@]host[:port]/database, the password from PGPASSWORD or
+~/.pgpass) or &quot;off&quot;.
+&quot;archive import FILE&quot; stores another logger&apos;s values as a log of origin &quot;imported&quot;, which &quot;report&quot;
+judges as a download: this program&apos;s CSV file, or a plain time;pressure[;temperature] file (times as
+yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss or seconds from the start; the unit from --unit or the
+header line). The file&apos;s name and SHA-256 are kept and shown on every protocol made from it.</source>
+        <translation>Cada descarga completa se guarda en el archivo de registros, y también una grabación de los valores en
+vivo («watch --archive», «Aufzeichnen» en la ventana), como registro propio sin número de registro
+(«recording» en la lista). «archive list» muestra los registros guardados, los más recientes primero, cada
+uno con su ID; «archive export ID --csv FILE» escribe un registro guardado tal como lo escribió la descarga
+(«-»: salida estándar), «--xlsx FILE» como libro de Excel (varios ID: un libro, los valores de cada registro
+en hojas «ID N»); «archive delete ID --yes --reason TEXT» oculta uno: sigue guardado y el diario registra
+quién lo ocultó y por qué (un registro guardado hace menos de cinco años necesita además --within-retention);
+nunca se purga nada. «archive verify [ID...]» recalcula las sumas de los registros nombrados (o de todos) y
+nombra lo que difiere: la cabecera, los registros de datos o la propia suma guardada; sin ID recorre también
+el diario del archivo, una cadena de hashes de cada acto sobre el archivo, y nombra su primera ruptura y cada
+fila que difiere de lo que registró el diario (estado de salida 1 entonces). El archivo es el fichero
+archive.sqlite de la carpeta de datos del usuario; VELKQVT_ARCHIVE nombra otro fichero, una base de datos
+PostgreSQL (postgresql://[user@]host[:port]/database, la contraseña de PGPASSWORD o ~/.pgpass) u «off».
+«archive import FILE» guarda los valores de otro registrador como registro de origen «imported», que «report»
+juzga como una descarga: el fichero CSV de este programa, o un fichero simple time;pressure[;temperature]
+(horas como yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss o segundos desde el inicio; la unidad de
+--unit o de la línea de cabecera). El nombre y el SHA-256 del fichero se conservan y se muestran en cada
+protocolo hecho con él.</translation>
+    </message>
+    <message>
+        <source>list: only logs of this serial number; import: the logger&apos;s serial number</source>
+        <translation>list: solo registros de este número de serie; import: el número de serie del registrador</translation>
+    </message>
+    <message>
+        <source>list: only logs downloaded since DATE</source>
+        <translation>list: solo registros descargados desde DATE</translation>
+    </message>
+    <message>
+        <source>list, verify, import: JSON instead of lines of text</source>
+        <translation>list, verify, import: JSON en lugar de líneas de texto</translation>
+    </message>
+    <message>
+        <source>export: the workbook (.xlsx)</source>
+        <translation>export: el libro de Excel (.xlsx)</translation>
+    </message>
+    <message>
+        <source>delete: why, as the journal records it (required)</source>
+        <translation>delete: por qué, tal como lo registra el diario (obligatorio)</translation>
+    </message>
+    <message>
+        <source>delete: confirm again for a log stored less than five years ago</source>
+        <translation>delete: confirmar de nuevo para un registro guardado hace menos de cinco años</translation>
+    </message>
+    <message>
+        <source>import: the pressure unit (else the header&apos;s)</source>
+        <translation>import: la unidad de presión (si no, la de la cabecera)</translation>
+    </message>
+    <message>
+        <source>import: °C, °F or K (else the header&apos;s, else °C)</source>
+        <translation>import: °C, °F o K (si no, la de la cabecera; si no, °C)</translation>
+    </message>
+    <message>
+        <source>import: the logger&apos;s model (Import)</source>
+        <translation>import: el modelo del registrador (Import)</translation>
+    </message>
 </context>
 </TS>

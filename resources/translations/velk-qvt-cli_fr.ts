@@ -247,7 +247,7 @@ Environnement :
     </message>
     <message>
         <source>signal %1</source>
-        <translation>le signal %1</translation>
+        <translation>signal %1</translation>
     </message>
     <message>
         <source>--%1: at most %2 characters</source>
@@ -479,7 +479,7 @@ Environnement :
     </message>
     <message>
         <source>Identification</source>
-        <translation>Identifiant</translation>
+        <translation>Identification</translation>
     </message>
     <message>
         <source>Serial number</source>
@@ -866,7 +866,7 @@ Les valeurs sont les textes affichés par la fenêtre de configuration (« psi �
     </message>
     <message>
         <source>Tare</source>
-        <translation>Valeur de tare</translation>
+        <translation>Tare</translation>
     </message>
     <message>
         <source>Density</source>
@@ -1801,6 +1801,173 @@ l&apos;essai, conservé comme annulé. La progression va sur la sortie d&apos;er
     <message>
         <source>language of the programs&apos; names</source>
         <translation>langue des noms des programmes</translation>
+    </message>
+    <message>
+        <source>--since: &quot;%1&quot; is no date (YYYY-MM-DD or YYYY-MM-DDThh:mm:ss)</source>
+        <translation>--since : « %1 » n&apos;est pas une date (YYYY-MM-DD ou YYYY-MM-DDThh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>ID	Downloaded	Model	Serial	Tag	Log	Name	Start	Duration	Values	Unit</source>
+        <translation>ID	Téléchargé	Modèle	Numéro de série	Repère	Enregistrement	Nom	Début	Durée	Valeurs	Unité</translation>
+    </message>
+    <message>
+        <source>archive entry %1 holds more than the program ever writes (or nothing where it writes something) and is damaged; its texts are shown cut</source>
+        <translation>l&apos;entrée d&apos;archive %1 contient plus que ce que le programme écrit jamais (ou rien là où il écrit quelque chose) et est endommagée ; ses textes sont affichés tronqués</translation>
+    </message>
+    <message>
+        <source>archive %1: missing argument ID (see &quot;archive list&quot;)</source>
+        <translation>archive %1 : argument ID manquant (voir « archive list »)</translation>
+    </message>
+    <message>
+        <source>archive export: --csv FILE (or &quot;-&quot; for standard output) or --xlsx FILE is needed</source>
+        <translation>archive export : --csv FILE (ou « - » pour la sortie standard) ou --xlsx FILE est nécessaire</translation>
+    </message>
+    <message>
+        <source>archive export: a CSV file holds one log; several go into --xlsx FILE</source>
+        <translation>archive export : un fichier CSV contient un enregistrement ; plusieurs vont dans --xlsx FILE</translation>
+    </message>
+    <message>
+        <source>is not written as data</source>
+        <translation>n&apos;est pas écrit comme données</translation>
+    </message>
+    <message>
+        <source> (digest computed when the archive took the new format on)</source>
+        <translation> (somme de contrôle calculée quand l&apos;archive a adopté le nouveau format)</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s journal is broken: %1</source>
+        <translation>le journal de l&apos;archive est rompu : %1</translation>
+    </message>
+    <message>
+        <source>%1 row(s) of the archive differ from what the journal recorded</source>
+        <translation>%1 ligne(s) de l&apos;archive diffèrent de ce qu&apos;a consigné le journal</translation>
+    </message>
+    <message>
+        <source>%1 of %2 log(s) differ from their digests or are missing</source>
+        <translation>%1 enregistrement(s) sur %2 diffèrent de leur somme de contrôle ou manquent</translation>
+    </message>
+    <message>
+        <source>archive delete hides the log from every list for good: add --yes to go ahead</source>
+        <translation>archive delete masque l&apos;enregistrement de toutes les listes définitivement : ajoutez --yes pour continuer</translation>
+    </message>
+    <message>
+        <source>archive delete: --reason TEXT is needed, the journal records why</source>
+        <translation>archive delete : --reason TEXT est nécessaire, le journal en consigne la raison</translation>
+    </message>
+    <message>
+        <source>log %1 was stored less than %2 years ago and is kept for the authority: add --within-retention as well to delete it all the same</source>
+        <translation>l&apos;enregistrement %1 a été conservé il y a moins de %2 ans et est gardé pour l&apos;autorité : ajoutez aussi --within-retention pour le supprimer quand même</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (%2)</source>
+        <translation>%1 : ne peut pas être lu (%2)</translation>
+    </message>
+    <message>
+        <source>--unit: &quot;%1&quot; is no unit of pressure, SF6 or density the program knows</source>
+        <translation>--unit : « %1 » n&apos;est pas une unité de pression, SF6 ou densité que le programme connaît</translation>
+    </message>
+    <message>
+        <source>--model and --serial: at most 100 characters</source>
+        <translation>--model et --serial : au plus 100 caractères</translation>
+    </message>
+    <message>
+        <source>Stored</source>
+        <translation>Conservé</translation>
+    </message>
+    <message>
+        <source>before (the same values)</source>
+        <translation>auparavant (les mêmes valeurs)</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>archive: list, export ID..., verify [ID...], delete ID or import FILE</source>
+        <translation>archive : list, export ID..., verify [ID...], delete ID ou import FILE</translation>
+    </message>
+    <message>
+        <source>the downloaded logs and recordings kept in the log archive: list, export as CSV, verify, delete, import a file</source>
+        <translation>les enregistrements téléchargés et les acquisitions conservés dans l&apos;archive des enregistrements : lister, exporter en CSV, vérifier, supprimer, importer un fichier</translation>
+    </message>
+    <message>
+        <source>Every complete download is stored in the log archive, and so is a recording of the live values (&quot;watch
+--archive&quot;, &quot;Aufzeichnen&quot; in the window), as a log of its own without a log number (&quot;recording&quot; in
+the list). &quot;archive list&quot; shows the stored logs, newest first, each with its ID; &quot;archive export ID
+--csv FILE&quot; writes a stored log as the download wrote it (&quot;-&quot;: standard output), &quot;--xlsx FILE&quot; as a
+workbook (several IDs: one workbook, the values of each log in sheets &quot;ID N&quot;); &quot;archive delete ID
+--yes --reason TEXT&quot; hides one: it stays stored, and the journal records who hid it and why (a log
+stored less than five years ago also needs --within-retention); nothing is ever purged. &quot;archive
+verify [ID...]&quot; recomputes the digests of the logs named (or of every log) and names what differs: the
+header, the records, or the stored digest itself; without IDs it also walks the archive&apos;s journal, a
+hash chain of every act on the archive, and names its first break and every row that differs from
+what the journal recorded (exit status 1 then). The archive is the file archive.sqlite in the user&apos;s data folder; VELKQVT_ARCHIVE names another
+file, a PostgreSQL database (postgresql://[user@]host[:port]/database, the password from PGPASSWORD or
+~/.pgpass) or &quot;off&quot;.
+&quot;archive import FILE&quot; stores another logger&apos;s values as a log of origin &quot;imported&quot;, which &quot;report&quot;
+judges as a download: this program&apos;s CSV file, or a plain time;pressure[;temperature] file (times as
+yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss or seconds from the start; the unit from --unit or the
+header line). The file&apos;s name and SHA-256 are kept and shown on every protocol made from it.</source>
+        <translation>Chaque téléchargement complet est conservé dans l&apos;archive des enregistrements, de même qu&apos;une acquisition des
+valeurs en direct (« watch --archive », « Aufzeichnen » dans la fenêtre), comme enregistrement à part sans
+numéro d&apos;enregistrement (« recording » dans la liste). « archive list » montre les enregistrements conservés,
+les plus récents d&apos;abord, chacun avec son ID ; « archive export ID --csv FILE » écrit un enregistrement
+conservé comme l&apos;a écrit le téléchargement (« - » : sortie standard), « --xlsx FILE » en classeur (plusieurs
+ID : un classeur, les valeurs de chaque enregistrement dans des feuilles « ID N ») ; « archive delete ID --yes
+--reason TEXT » en masque un : il reste conservé, et le journal consigne qui l&apos;a masqué et pourquoi (un
+enregistrement conservé il y a moins de cinq ans demande aussi --within-retention) ; rien n&apos;est jamais purgé.
+« archive verify [ID...] » recalcule les sommes de contrôle des enregistrements nommés (ou de tous) et nomme
+ce qui diffère : l&apos;en-tête, les données ou la somme enregistrée elle-même ; sans ID, il parcourt aussi le
+journal de l&apos;archive, une chaîne de hachages de chaque acte sur l&apos;archive, et nomme sa première rupture et
+chaque ligne qui diffère de ce qu&apos;a consigné le journal (code de sortie 1 alors). L&apos;archive est le fichier
+archive.sqlite du dossier de données de l&apos;utilisateur ; VELKQVT_ARCHIVE nomme un autre fichier, une base
+PostgreSQL (postgresql://[user@]host[:port]/database, le mot de passe venant de PGPASSWORD ou de ~/.pgpass)
+ou « off ».
+« archive import FILE » conserve les valeurs d&apos;un autre enregistreur comme enregistrement d&apos;origine
+« imported », que « report » juge comme un téléchargement : le fichier CSV de ce programme, ou un simple
+fichier time;pressure[;temperature] (heures en yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss ou secondes
+depuis le début ; l&apos;unité de --unit ou de la ligne d&apos;en-tête). Le nom et le SHA-256 du fichier sont gardés et
+montrés sur chaque rapport établi à partir de lui.</translation>
+    </message>
+    <message>
+        <source>list: only logs of this serial number; import: the logger&apos;s serial number</source>
+        <translation>list : seulement les enregistrements de ce numéro de série ; import : le numéro de série de l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>list: only logs downloaded since DATE</source>
+        <translation>list : seulement les enregistrements téléchargés depuis DATE</translation>
+    </message>
+    <message>
+        <source>list, verify, import: JSON instead of lines of text</source>
+        <translation>list, verify, import : JSON au lieu de lignes de texte</translation>
+    </message>
+    <message>
+        <source>export: the workbook (.xlsx)</source>
+        <translation>export : le classeur (.xlsx)</translation>
+    </message>
+    <message>
+        <source>delete: why, as the journal records it (required)</source>
+        <translation>delete : pourquoi, tel que le journal le consigne (obligatoire)</translation>
+    </message>
+    <message>
+        <source>delete: confirm again for a log stored less than five years ago</source>
+        <translation>delete : confirmer de nouveau pour un enregistrement conservé il y a moins de cinq ans</translation>
+    </message>
+    <message>
+        <source>import: the pressure unit (else the header&apos;s)</source>
+        <translation>import : l&apos;unité de pression (sinon celle de l&apos;en-tête)</translation>
+    </message>
+    <message>
+        <source>import: °C, °F or K (else the header&apos;s, else °C)</source>
+        <translation>import : °C, °F ou K (sinon celle de l&apos;en-tête, sinon °C)</translation>
+    </message>
+    <message>
+        <source>import: the logger&apos;s model (Import)</source>
+        <translation>import : le modèle de l&apos;enregistreur (Import)</translation>
     </message>
 </context>
 </TS>

@@ -1800,5 +1800,171 @@ oggetto JSON), --pdf scrive il rapporto (conservato nell&apos;archivio). Stato d
         <source>language of the programs&apos; names</source>
         <translation>lingua dei nomi dei programmi</translation>
     </message>
+    <message>
+        <source>--since: &quot;%1&quot; is no date (YYYY-MM-DD or YYYY-MM-DDThh:mm:ss)</source>
+        <translation>--since: &quot;%1&quot; non è una data (YYYY-MM-DD o YYYY-MM-DDThh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>ID	Downloaded	Model	Serial	Tag	Log	Name	Start	Duration	Values	Unit</source>
+        <translation>ID	Scaricato	Modello	Numero di serie	Etichetta	Registrazione	Nome	Inizio	Durata	Valori	Unità</translation>
+    </message>
+    <message>
+        <source>archive entry %1 holds more than the program ever writes (or nothing where it writes something) and is damaged; its texts are shown cut</source>
+        <translation>la voce d&apos;archivio %1 contiene più di quanto il programma scriva mai (o nulla dove scrive qualcosa) ed è danneggiata; i suoi testi sono mostrati troncati</translation>
+    </message>
+    <message>
+        <source>archive %1: missing argument ID (see &quot;archive list&quot;)</source>
+        <translation>archive %1: argomento ID mancante (vedere &quot;archive list&quot;)</translation>
+    </message>
+    <message>
+        <source>archive export: --csv FILE (or &quot;-&quot; for standard output) or --xlsx FILE is needed</source>
+        <translation>archive export: serve --csv FILE (o &quot;-&quot; per l&apos;output standard) o --xlsx FILE</translation>
+    </message>
+    <message>
+        <source>archive export: a CSV file holds one log; several go into --xlsx FILE</source>
+        <translation>archive export: un file CSV contiene una registrazione; più registrazioni vanno in --xlsx FILE</translation>
+    </message>
+    <message>
+        <source>is not written as data</source>
+        <translation>non viene scritta come dati</translation>
+    </message>
+    <message>
+        <source> (digest computed when the archive took the new format on)</source>
+        <translation> (somma calcolata quando l&apos;archivio ha adottato il nuovo formato)</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s journal is broken: %1</source>
+        <translation>il giornale dell&apos;archivio è interrotto: %1</translation>
+    </message>
+    <message>
+        <source>%1 row(s) of the archive differ from what the journal recorded</source>
+        <translation>%1 riga/righe dell&apos;archivio differiscono da quanto registrato dal giornale</translation>
+    </message>
+    <message>
+        <source>%1 of %2 log(s) differ from their digests or are missing</source>
+        <translation>%1 di %2 registrazioni differiscono dalla loro somma o mancano</translation>
+    </message>
+    <message>
+        <source>archive delete hides the log from every list for good: add --yes to go ahead</source>
+        <translation>archive delete nasconde la registrazione da ogni elenco definitivamente: aggiungere --yes per procedere</translation>
+    </message>
+    <message>
+        <source>archive delete: --reason TEXT is needed, the journal records why</source>
+        <translation>archive delete: serve --reason TEXT, il giornale registra il motivo</translation>
+    </message>
+    <message>
+        <source>log %1 was stored less than %2 years ago and is kept for the authority: add --within-retention as well to delete it all the same</source>
+        <translation>la registrazione %1 è stata conservata meno di %2 anni fa ed è tenuta per l&apos;autorità: aggiungere anche --within-retention per eliminarla comunque</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (%2)</source>
+        <translation>%1: non può essere letto (%2)</translation>
+    </message>
+    <message>
+        <source>--unit: &quot;%1&quot; is no unit of pressure, SF6 or density the program knows</source>
+        <translation>--unit: &quot;%1&quot; non è un&apos;unità di pressione, SF6 o densità nota al programma</translation>
+    </message>
+    <message>
+        <source>--model and --serial: at most 100 characters</source>
+        <translation>--model e --serial: al massimo 100 caratteri</translation>
+    </message>
+    <message>
+        <source>Stored</source>
+        <translation>Conservato</translation>
+    </message>
+    <message>
+        <source>before (the same values)</source>
+        <translation>prima (gli stessi valori)</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File importato</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>archive: list, export ID..., verify [ID...], delete ID or import FILE</source>
+        <translation>archive: list, export ID..., verify [ID...], delete ID o import FILE</translation>
+    </message>
+    <message>
+        <source>the downloaded logs and recordings kept in the log archive: list, export as CSV, verify, delete, import a file</source>
+        <translation>le registrazioni scaricate e le acquisizioni conservate nell&apos;archivio delle registrazioni: elencare, esportare in CSV, verificare, eliminare, importare un file</translation>
+    </message>
+    <message>
+        <source>Every complete download is stored in the log archive, and so is a recording of the live values (&quot;watch
+--archive&quot;, &quot;Aufzeichnen&quot; in the window), as a log of its own without a log number (&quot;recording&quot; in
+the list). &quot;archive list&quot; shows the stored logs, newest first, each with its ID; &quot;archive export ID
+--csv FILE&quot; writes a stored log as the download wrote it (&quot;-&quot;: standard output), &quot;--xlsx FILE&quot; as a
+workbook (several IDs: one workbook, the values of each log in sheets &quot;ID N&quot;); &quot;archive delete ID
+--yes --reason TEXT&quot; hides one: it stays stored, and the journal records who hid it and why (a log
+stored less than five years ago also needs --within-retention); nothing is ever purged. &quot;archive
+verify [ID...]&quot; recomputes the digests of the logs named (or of every log) and names what differs: the
+header, the records, or the stored digest itself; without IDs it also walks the archive&apos;s journal, a
+hash chain of every act on the archive, and names its first break and every row that differs from
+what the journal recorded (exit status 1 then). The archive is the file archive.sqlite in the user&apos;s data folder; VELKQVT_ARCHIVE names another
+file, a PostgreSQL database (postgresql://[user@]host[:port]/database, the password from PGPASSWORD or
+~/.pgpass) or &quot;off&quot;.
+&quot;archive import FILE&quot; stores another logger&apos;s values as a log of origin &quot;imported&quot;, which &quot;report&quot;
+judges as a download: this program&apos;s CSV file, or a plain time;pressure[;temperature] file (times as
+yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss or seconds from the start; the unit from --unit or the
+header line). The file&apos;s name and SHA-256 are kept and shown on every protocol made from it.</source>
+        <translation>Ogni scaricamento completo viene conservato nell&apos;archivio delle registrazioni, così come un&apos;acquisizione dei
+valori in tempo reale (&quot;watch --archive&quot;, &quot;Aufzeichnen&quot; nella finestra), come registrazione propria senza numero
+(&quot;recording&quot; nell&apos;elenco). &quot;archive list&quot; mostra le registrazioni conservate, le più recenti per prime,
+ciascuna con il suo ID; &quot;archive export ID --csv FILE&quot; scrive una registrazione conservata come l&apos;ha scritta
+lo scaricamento (&quot;-&quot;: output standard), &quot;--xlsx FILE&quot; come cartella di lavoro (più ID: una cartella, i valori
+di ogni registrazione in fogli &quot;ID N&quot;); &quot;archive delete ID --yes --reason TEXT&quot; ne nasconde una: resta
+conservata e il giornale registra chi l&apos;ha nascosta e perché (una registrazione conservata meno di cinque anni
+fa richiede anche --within-retention); nulla viene mai cancellato del tutto. &quot;archive verify [ID...]&quot; ricalcola
+le somme delle registrazioni indicate (o di tutte) e indica ciò che differisce: l&apos;intestazione, i record o la
+somma salvata stessa; senza ID percorre anche il giornale dell&apos;archivio, una catena di hash di ogni atto
+sull&apos;archivio, e ne indica la prima interruzione e ogni riga che differisce da quanto registrato dal giornale
+(stato di uscita 1 in tal caso). L&apos;archivio è il file archive.sqlite nella cartella dati dell&apos;utente;
+VELKQVT_ARCHIVE indica un altro file, un database PostgreSQL (postgresql://[user@]host[:port]/database, la
+password da PGPASSWORD o ~/.pgpass) oppure &quot;off&quot;.
+&quot;archive import FILE&quot; conserva i valori di un altro datalogger come registrazione di origine &quot;imported&quot;, che
+&quot;report&quot; giudica come uno scaricamento: il file CSV di questo programma, o un semplice file
+time;pressure[;temperature] (ore come yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss o secondi
+dall&apos;inizio; l&apos;unità da --unit o dalla riga di intestazione). Il nome e lo SHA-256 del file vengono
+conservati e mostrati su ogni rapporto fatto a partire da esso.</translation>
+    </message>
+    <message>
+        <source>list: only logs of this serial number; import: the logger&apos;s serial number</source>
+        <translation>list: solo le registrazioni di questo numero di serie; import: il numero di serie del datalogger</translation>
+    </message>
+    <message>
+        <source>list: only logs downloaded since DATE</source>
+        <translation>list: solo le registrazioni scaricate da DATE</translation>
+    </message>
+    <message>
+        <source>list, verify, import: JSON instead of lines of text</source>
+        <translation>list, verify, import: JSON invece di righe di testo</translation>
+    </message>
+    <message>
+        <source>export: the workbook (.xlsx)</source>
+        <translation>export: la cartella di lavoro (.xlsx)</translation>
+    </message>
+    <message>
+        <source>delete: why, as the journal records it (required)</source>
+        <translation>delete: perché, come lo registra il giornale (obbligatorio)</translation>
+    </message>
+    <message>
+        <source>delete: confirm again for a log stored less than five years ago</source>
+        <translation>delete: confermare di nuovo per una registrazione conservata meno di cinque anni fa</translation>
+    </message>
+    <message>
+        <source>import: the pressure unit (else the header&apos;s)</source>
+        <translation>import: l&apos;unità di pressione (altrimenti quella dell&apos;intestazione)</translation>
+    </message>
+    <message>
+        <source>import: °C, °F or K (else the header&apos;s, else °C)</source>
+        <translation>import: °C, °F o K (altrimenti quella dell&apos;intestazione, altrimenti °C)</translation>
+    </message>
+    <message>
+        <source>import: the logger&apos;s model (Import)</source>
+        <translation>import: il modello del datalogger (Import)</translation>
+    </message>
 </context>
 </TS>

@@ -813,7 +813,7 @@ Wartości to teksty wyświetlane w oknie konfiguracji („psi”, „15min”); 
     </message>
     <message>
         <source>Log %1</source>
-        <translation>Log nr %1</translation>
+        <translation>Log %1</translation>
     </message>
     <message>
         <source>Log</source>
@@ -1791,6 +1791,169 @@ report (--json: jeden obiekt JSON), --pdf zapisuje protokół (przechowywany w a
     <message>
         <source>language of the programs&apos; names</source>
         <translation>język nazw programów</translation>
+    </message>
+    <message>
+        <source>--since: &quot;%1&quot; is no date (YYYY-MM-DD or YYYY-MM-DDThh:mm:ss)</source>
+        <translation>--since: „%1” nie jest datą (YYYY-MM-DD lub YYYY-MM-DDThh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>ID	Downloaded	Model	Serial	Tag	Log	Name	Start	Duration	Values	Unit</source>
+        <translation>ID	Pobrano	Model	Numer seryjny	Etykieta	Log	Nazwa	Początek	Czas trwania	Wartości	Jednostka</translation>
+    </message>
+    <message>
+        <source>archive entry %1 holds more than the program ever writes (or nothing where it writes something) and is damaged; its texts are shown cut</source>
+        <translation>wpis archiwum %1 zawiera więcej, niż program kiedykolwiek zapisuje (lub nic tam, gdzie coś zapisuje), i jest uszkodzony; jego teksty są pokazane ucięte</translation>
+    </message>
+    <message>
+        <source>archive %1: missing argument ID (see &quot;archive list&quot;)</source>
+        <translation>archive %1: brak argumentu ID (zob. „archive list”)</translation>
+    </message>
+    <message>
+        <source>archive export: --csv FILE (or &quot;-&quot; for standard output) or --xlsx FILE is needed</source>
+        <translation>archive export: wymagane --csv FILE (lub „-” dla standardowego wyjścia) albo --xlsx FILE</translation>
+    </message>
+    <message>
+        <source>archive export: a CSV file holds one log; several go into --xlsx FILE</source>
+        <translation>archive export: plik CSV mieści jeden log; kilka trafia do --xlsx FILE</translation>
+    </message>
+    <message>
+        <source>is not written as data</source>
+        <translation>nie jest zapisywany jako dane</translation>
+    </message>
+    <message>
+        <source> (digest computed when the archive took the new format on)</source>
+        <translation> (suma kontrolna obliczona, gdy archiwum przyjęło nowy format)</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s journal is broken: %1</source>
+        <translation>dziennik archiwum jest przerwany: %1</translation>
+    </message>
+    <message>
+        <source>%1 row(s) of the archive differ from what the journal recorded</source>
+        <translation>wierszy archiwum różniących się od zapisów dziennika: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 log(s) differ from their digests or are missing</source>
+        <translation>logów z %2 różniących się od sumy kontrolnej lub brakujących: %1</translation>
+    </message>
+    <message>
+        <source>archive delete hides the log from every list for good: add --yes to go ahead</source>
+        <translation>archive delete na stałe ukrywa log na wszystkich listach: dodaj --yes, aby kontynuować</translation>
+    </message>
+    <message>
+        <source>archive delete: --reason TEXT is needed, the journal records why</source>
+        <translation>archive delete: wymagane --reason TEXT, dziennik zapisuje powód</translation>
+    </message>
+    <message>
+        <source>log %1 was stored less than %2 years ago and is kept for the authority: add --within-retention as well to delete it all the same</source>
+        <translation>log %1 zapisano mniej niż %2 lat temu i jest przechowywany dla urzędu: dodaj także --within-retention, aby mimo to go usunąć</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (%2)</source>
+        <translation>%1: nie można odczytać (%2)</translation>
+    </message>
+    <message>
+        <source>--unit: &quot;%1&quot; is no unit of pressure, SF6 or density the program knows</source>
+        <translation>--unit: „%1” nie jest znaną programowi jednostką ciśnienia, SF6 ani gęstości</translation>
+    </message>
+    <message>
+        <source>--model and --serial: at most 100 characters</source>
+        <translation>--model i --serial: najwyżej 100 znaków</translation>
+    </message>
+    <message>
+        <source>Stored</source>
+        <translation>Zapisano</translation>
+    </message>
+    <message>
+        <source>before (the same values)</source>
+        <translation>wcześniej (te same wartości)</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Jednostka</translation>
+    </message>
+    <message>
+        <source>archive: list, export ID..., verify [ID...], delete ID or import FILE</source>
+        <translation>archive: list, export ID..., verify [ID...], delete ID lub import FILE</translation>
+    </message>
+    <message>
+        <source>the downloaded logs and recordings kept in the log archive: list, export as CSV, verify, delete, import a file</source>
+        <translation>pobrane logi i zapisy przechowywane w archiwum logów: wyświetlić, wyeksportować jako CSV, zweryfikować, usunąć, zaimportować plik</translation>
+    </message>
+    <message>
+        <source>Every complete download is stored in the log archive, and so is a recording of the live values (&quot;watch
+--archive&quot;, &quot;Aufzeichnen&quot; in the window), as a log of its own without a log number (&quot;recording&quot; in
+the list). &quot;archive list&quot; shows the stored logs, newest first, each with its ID; &quot;archive export ID
+--csv FILE&quot; writes a stored log as the download wrote it (&quot;-&quot;: standard output), &quot;--xlsx FILE&quot; as a
+workbook (several IDs: one workbook, the values of each log in sheets &quot;ID N&quot;); &quot;archive delete ID
+--yes --reason TEXT&quot; hides one: it stays stored, and the journal records who hid it and why (a log
+stored less than five years ago also needs --within-retention); nothing is ever purged. &quot;archive
+verify [ID...]&quot; recomputes the digests of the logs named (or of every log) and names what differs: the
+header, the records, or the stored digest itself; without IDs it also walks the archive&apos;s journal, a
+hash chain of every act on the archive, and names its first break and every row that differs from
+what the journal recorded (exit status 1 then). The archive is the file archive.sqlite in the user&apos;s data folder; VELKQVT_ARCHIVE names another
+file, a PostgreSQL database (postgresql://[user@]host[:port]/database, the password from PGPASSWORD or
+~/.pgpass) or &quot;off&quot;.
+&quot;archive import FILE&quot; stores another logger&apos;s values as a log of origin &quot;imported&quot;, which &quot;report&quot;
+judges as a download: this program&apos;s CSV file, or a plain time;pressure[;temperature] file (times as
+yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss or seconds from the start; the unit from --unit or the
+header line). The file&apos;s name and SHA-256 are kept and shown on every protocol made from it.</source>
+        <translation>Każde kompletne pobranie jest zapisywane w archiwum logów, podobnie jak zapis bieżących wartości („watch
+--archive”, „Aufzeichnen” w oknie), jako osobny log bez numeru („recording” na liście). „archive list”
+pokazuje zapisane logi, najnowsze najpierw, każdy z jego ID; „archive export ID --csv FILE” zapisuje log tak,
+jak zapisało go pobieranie („-”: standardowe wyjście), „--xlsx FILE” jako skoroszyt (kilka ID: jeden
+skoroszyt, wartości każdego logu w arkuszach „ID N”); „archive delete ID --yes --reason TEXT” ukrywa log:
+pozostaje zapisany, a dziennik zapisuje, kto go ukrył i dlaczego (log zapisany mniej niż pięć lat temu
+wymaga też --within-retention); nic nigdy nie jest usuwane trwale. „archive verify [ID...]” przelicza sumy
+kontrolne wymienionych logów (lub wszystkich) i wskazuje, co się różni: nagłówek, rekordy lub sama zapisana
+suma; bez ID przechodzi także dziennik archiwum, łańcuch skrótów każdej czynności na archiwum, i wskazuje jego
+pierwsze przerwanie i każdy wiersz różniący się od zapisów dziennika (wtedy kod wyjścia 1). Archiwum to plik
+archive.sqlite w folderze danych użytkownika; VELKQVT_ARCHIVE wskazuje inny plik, bazę danych PostgreSQL
+(postgresql://[user@]host[:port]/database, hasło z PGPASSWORD lub ~/.pgpass) lub „off”.
+„archive import FILE” zapisuje wartości innego rejestratora jako log pochodzenia „imported”, który „report”
+orzeka jak pobrany: plik CSV tego programu lub prosty plik time;pressure[;temperature] (czasy jako
+yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss lub sekundy od początku; jednostka z --unit lub z wiersza
+nagłówka). Nazwa i SHA-256 pliku są przechowywane i pokazywane na każdym protokole sporządzonym na jego podstawie.</translation>
+    </message>
+    <message>
+        <source>list: only logs of this serial number; import: the logger&apos;s serial number</source>
+        <translation>list: tylko logi o tym numerze seryjnym; import: numer seryjny rejestratora</translation>
+    </message>
+    <message>
+        <source>list: only logs downloaded since DATE</source>
+        <translation>list: tylko logi pobrane od DATE</translation>
+    </message>
+    <message>
+        <source>list, verify, import: JSON instead of lines of text</source>
+        <translation>list, verify, import: JSON zamiast wierszy tekstu</translation>
+    </message>
+    <message>
+        <source>export: the workbook (.xlsx)</source>
+        <translation>export: skoroszyt (.xlsx)</translation>
+    </message>
+    <message>
+        <source>delete: why, as the journal records it (required)</source>
+        <translation>delete: dlaczego, tak jak zapisuje to dziennik (wymagane)</translation>
+    </message>
+    <message>
+        <source>delete: confirm again for a log stored less than five years ago</source>
+        <translation>delete: potwierdzić ponownie dla logu zapisanego mniej niż pięć lat temu</translation>
+    </message>
+    <message>
+        <source>import: the pressure unit (else the header&apos;s)</source>
+        <translation>import: jednostka ciśnienia (w przeciwnym razie z nagłówka)</translation>
+    </message>
+    <message>
+        <source>import: °C, °F or K (else the header&apos;s, else °C)</source>
+        <translation>import: °C, °F lub K (w przeciwnym razie z nagłówka, inaczej °C)</translation>
+    </message>
+    <message>
+        <source>import: the logger&apos;s model (Import)</source>
+        <translation>import: model rejestratora (Import)</translation>
     </message>
 </context>
 </TS>

@@ -1794,5 +1794,168 @@ writes the protocol (kept in the archive). Exit status: 0 passed, 3 failed, 4 un
         <source>language of the programs&apos; names</source>
         <translation>язык названий программ</translation>
     </message>
+    <message>
+        <source>--since: &quot;%1&quot; is no date (YYYY-MM-DD or YYYY-MM-DDThh:mm:ss)</source>
+        <translation>--since: «%1» — не дата (YYYY-MM-DD или YYYY-MM-DDThh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>ID	Downloaded	Model	Serial	Tag	Log	Name	Start	Duration	Values	Unit</source>
+        <translation>ID	Скачано	Модель	Серийный номер	Тег	Лог	Имя	Начало	Длительность	Значения	Единица</translation>
+    </message>
+    <message>
+        <source>archive entry %1 holds more than the program ever writes (or nothing where it writes something) and is damaged; its texts are shown cut</source>
+        <translation>запись архива %1 содержит больше, чем программа когда-либо пишет (или ничего там, где она что-то пишет), и повреждена; её тексты показаны обрезанными</translation>
+    </message>
+    <message>
+        <source>archive %1: missing argument ID (see &quot;archive list&quot;)</source>
+        <translation>archive %1: не хватает аргумента ID (см. «archive list»)</translation>
+    </message>
+    <message>
+        <source>archive export: --csv FILE (or &quot;-&quot; for standard output) or --xlsx FILE is needed</source>
+        <translation>archive export: нужен --csv FILE (или «-» для стандартного вывода) или --xlsx FILE</translation>
+    </message>
+    <message>
+        <source>archive export: a CSV file holds one log; several go into --xlsx FILE</source>
+        <translation>archive export: CSV-файл вмещает один лог; несколько идут в --xlsx FILE</translation>
+    </message>
+    <message>
+        <source>is not written as data</source>
+        <translation>не записывается как данные</translation>
+    </message>
+    <message>
+        <source> (digest computed when the archive took the new format on)</source>
+        <translation> (контрольная сумма вычислена при переходе архива на новый формат)</translation>
+    </message>
+    <message>
+        <source>the archive&apos;s journal is broken: %1</source>
+        <translation>журнал архива нарушен: %1</translation>
+    </message>
+    <message>
+        <source>%1 row(s) of the archive differ from what the journal recorded</source>
+        <translation>строк архива, расходящихся с записями журнала: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 log(s) differ from their digests or are missing</source>
+        <translation>логов из %2, расходящихся с контрольной суммой или отсутствующих: %1</translation>
+    </message>
+    <message>
+        <source>archive delete hides the log from every list for good: add --yes to go ahead</source>
+        <translation>archive delete навсегда скрывает лог из всех списков: добавьте --yes, чтобы продолжить</translation>
+    </message>
+    <message>
+        <source>archive delete: --reason TEXT is needed, the journal records why</source>
+        <translation>archive delete: нужен --reason TEXT, журнал записывает причину</translation>
+    </message>
+    <message>
+        <source>log %1 was stored less than %2 years ago and is kept for the authority: add --within-retention as well to delete it all the same</source>
+        <translation>лог %1 сохранён менее %2 лет назад и хранится для надзорного органа: добавьте также --within-retention, чтобы всё же удалить его</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read (%2)</source>
+        <translation>%1: невозможно прочитать (%2)</translation>
+    </message>
+    <message>
+        <source>--unit: &quot;%1&quot; is no unit of pressure, SF6 or density the program knows</source>
+        <translation>--unit: «%1» — не известная программе единица давления, SF6 или плотности</translation>
+    </message>
+    <message>
+        <source>--model and --serial: at most 100 characters</source>
+        <translation>--model и --serial: не более 100 символов</translation>
+    </message>
+    <message>
+        <source>Stored</source>
+        <translation>Сохранено</translation>
+    </message>
+    <message>
+        <source>before (the same values)</source>
+        <translation>ранее (те же значения)</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+    <message>
+        <source>archive: list, export ID..., verify [ID...], delete ID or import FILE</source>
+        <translation>archive: list, export ID..., verify [ID...], delete ID или import FILE</translation>
+    </message>
+    <message>
+        <source>the downloaded logs and recordings kept in the log archive: list, export as CSV, verify, delete, import a file</source>
+        <translation>скачанные логи и записи в архиве логов: вывести список, экспортировать в CSV, проверить, удалить, импортировать файл</translation>
+    </message>
+    <message>
+        <source>Every complete download is stored in the log archive, and so is a recording of the live values (&quot;watch
+--archive&quot;, &quot;Aufzeichnen&quot; in the window), as a log of its own without a log number (&quot;recording&quot; in
+the list). &quot;archive list&quot; shows the stored logs, newest first, each with its ID; &quot;archive export ID
+--csv FILE&quot; writes a stored log as the download wrote it (&quot;-&quot;: standard output), &quot;--xlsx FILE&quot; as a
+workbook (several IDs: one workbook, the values of each log in sheets &quot;ID N&quot;); &quot;archive delete ID
+--yes --reason TEXT&quot; hides one: it stays stored, and the journal records who hid it and why (a log
+stored less than five years ago also needs --within-retention); nothing is ever purged. &quot;archive
+verify [ID...]&quot; recomputes the digests of the logs named (or of every log) and names what differs: the
+header, the records, or the stored digest itself; without IDs it also walks the archive&apos;s journal, a
+hash chain of every act on the archive, and names its first break and every row that differs from
+what the journal recorded (exit status 1 then). The archive is the file archive.sqlite in the user&apos;s data folder; VELKQVT_ARCHIVE names another
+file, a PostgreSQL database (postgresql://[user@]host[:port]/database, the password from PGPASSWORD or
+~/.pgpass) or &quot;off&quot;.
+&quot;archive import FILE&quot; stores another logger&apos;s values as a log of origin &quot;imported&quot;, which &quot;report&quot;
+judges as a download: this program&apos;s CSV file, or a plain time;pressure[;temperature] file (times as
+yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss or seconds from the start; the unit from --unit or the
+header line). The file&apos;s name and SHA-256 are kept and shown on every protocol made from it.</source>
+        <translation>Каждое полное скачивание сохраняется в архиве логов, как и запись текущих значений («watch --archive»,
+«Aufzeichnen» в окне), как отдельный лог без номера («recording» в списке). «archive list» показывает
+сохранённые логи, сначала новые, каждый с его ID; «archive export ID --csv FILE» пишет сохранённый лог так,
+как его записало скачивание («-»: стандартный вывод), «--xlsx FILE» — как книгу Excel (несколько ID: одна
+книга, значения каждого лога на листах «ID N»); «archive delete ID --yes --reason TEXT» скрывает лог: он
+остаётся сохранённым, а журнал записывает, кто его скрыл и почему (логу, сохранённому менее пяти лет назад,
+нужен также --within-retention); ничего никогда не стирается. «archive verify [ID...]» заново вычисляет
+контрольные суммы названных логов (или всех) и называет, что расходится: заголовок, записи данных или сама
+сохранённая сумма; без ID он также проходит журнал архива — цепочку хешей каждого действия с архивом — и
+называет его первый разрыв и каждую строку, расходящуюся с записями журнала (тогда код завершения 1). Архив —
+это файл archive.sqlite в папке данных пользователя; VELKQVT_ARCHIVE задаёт другой файл, базу данных
+PostgreSQL (postgresql://[user@]host[:port]/database, пароль из PGPASSWORD или ~/.pgpass) или «off».
+«archive import FILE» сохраняет значения другого логгера как лог происхождения «imported», который «report»
+оценивает как скачанный: CSV-файл этой программы или простой файл time;pressure[;temperature] (время как
+yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss или секунды от начала; единица из --unit или строки
+заголовка). Имя и SHA-256 файла хранятся и показываются в каждом протоколе, сделанном по нему.</translation>
+    </message>
+    <message>
+        <source>list: only logs of this serial number; import: the logger&apos;s serial number</source>
+        <translation>list: только логи с этим серийным номером; import: серийный номер логгера</translation>
+    </message>
+    <message>
+        <source>list: only logs downloaded since DATE</source>
+        <translation>list: только логи, скачанные с DATE</translation>
+    </message>
+    <message>
+        <source>list, verify, import: JSON instead of lines of text</source>
+        <translation>list, verify, import: JSON вместо строк текста</translation>
+    </message>
+    <message>
+        <source>export: the workbook (.xlsx)</source>
+        <translation>export: книга Excel (.xlsx)</translation>
+    </message>
+    <message>
+        <source>delete: why, as the journal records it (required)</source>
+        <translation>delete: причина, как её записывает журнал (обязательно)</translation>
+    </message>
+    <message>
+        <source>delete: confirm again for a log stored less than five years ago</source>
+        <translation>delete: подтвердить ещё раз для лога, сохранённого менее пяти лет назад</translation>
+    </message>
+    <message>
+        <source>import: the pressure unit (else the header&apos;s)</source>
+        <translation>import: единица давления (иначе из заголовка)</translation>
+    </message>
+    <message>
+        <source>import: °C, °F or K (else the header&apos;s, else °C)</source>
+        <translation>import: °C, °F или K (иначе из заголовка, иначе °C)</translation>
+    </message>
+    <message>
+        <source>import: the logger&apos;s model (Import)</source>
+        <translation>import: модель логгера (Import)</translation>
+    </message>
 </context>
 </TS>
