@@ -1961,5 +1961,53 @@ Protokoll gezeigt.</translation>
         <source>import: the logger&apos;s model (Import)</source>
         <translation>import: das Modell des Loggers (Import)</translation>
     </message>
+    <message>
+        <source>velk-qvt-cli: the instrument&apos;s range and accuracy are not known: %1</source>
+        <translation>velk-qvt-cli: Messbereich und Genauigkeit des Geräts sind nicht bekannt: %1</translation>
+    </message>
+    <message>
+        <source>waiting for the pressure: %1</source>
+        <translation>warte auf den Druck: %1</translation>
+    </message>
+    <message>
+        <source>phase %1/%2 %3%4: %5 to go</source>
+        <translation>Phase %1/%2 %3%4: noch %5</translation>
+    </message>
+    <message>
+        <source> (extended %1 times)</source>
+        <translation> (%1-mal verlängert)</translation>
+    </message>
+    <message>
+        <source> (no answer: the clock stands still)</source>
+        <translation> (keine Antwort: die Uhr steht still)</translation>
+    </message>
+    <message>
+        <source>%1 gives no pressure: %2</source>
+        <translation>%1 liefert keinen Druck: %2</translation>
+    </message>
+    <message>
+        <source>velk-qvt-cli: %1; the test&apos;s clock stands still until %2 answers again</source>
+        <translation>velk-qvt-cli: %1; die Uhr der Prüfung steht still, bis %2 wieder antwortet</translation>
+    </message>
+    <message>
+        <source>%1 changed its unit from %2 to %3 during the test</source>
+        <translation>%1 hat während der Prüfung seine Einheit von %2 auf %3 geändert</translation>
+    </message>
+    <message>
+        <source>velk-qvt-cli: the test was cancelled</source>
+        <translation>velk-qvt-cli: die Prüfung wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>velk-qvt-cli: the stored recording cannot be read back: %1</source>
+        <translation>velk-qvt-cli: die abgelegte Aufzeichnung kann nicht zurückgelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>run: an input of the program (repeat for each; &quot;test show PROGRAM&quot; names them)</source>
+        <translation>run: eine Eingabe des Programms (für jede wiederholen; „test show PROGRAM“ nennt sie)</translation>
+    </message>
+    <message>
+        <source>run: write the PDF protocol to FILE</source>
+        <translation>run: das PDF-Prüfprotokoll nach FILE schreiben</translation>
+    </message>
 </context>
 </TS>

@@ -1961,5 +1961,53 @@ protocolo hecho con él.</translation>
         <source>import: the logger&apos;s model (Import)</source>
         <translation>import: el modelo del registrador (Import)</translation>
     </message>
+    <message>
+        <source>velk-qvt-cli: the instrument&apos;s range and accuracy are not known: %1</source>
+        <translation>velk-qvt-cli: no se conocen el rango y la exactitud del instrumento: %1</translation>
+    </message>
+    <message>
+        <source>waiting for the pressure: %1</source>
+        <translation>esperando la presión: %1</translation>
+    </message>
+    <message>
+        <source>phase %1/%2 %3%4: %5 to go</source>
+        <translation>fase %1/%2 %3%4: faltan %5</translation>
+    </message>
+    <message>
+        <source> (extended %1 times)</source>
+        <translation> (prolongada %1 veces)</translation>
+    </message>
+    <message>
+        <source> (no answer: the clock stands still)</source>
+        <translation> (sin respuesta: el reloj está parado)</translation>
+    </message>
+    <message>
+        <source>%1 gives no pressure: %2</source>
+        <translation>%1 no da presión: %2</translation>
+    </message>
+    <message>
+        <source>velk-qvt-cli: %1; the test&apos;s clock stands still until %2 answers again</source>
+        <translation>velk-qvt-cli: %1; el reloj de la prueba se detiene hasta que %2 vuelva a responder</translation>
+    </message>
+    <message>
+        <source>%1 changed its unit from %2 to %3 during the test</source>
+        <translation>%1 cambió su unidad de %2 a %3 durante la prueba</translation>
+    </message>
+    <message>
+        <source>velk-qvt-cli: the test was cancelled</source>
+        <translation>velk-qvt-cli: la prueba se canceló</translation>
+    </message>
+    <message>
+        <source>velk-qvt-cli: the stored recording cannot be read back: %1</source>
+        <translation>velk-qvt-cli: la grabación guardada no se puede releer: %1</translation>
+    </message>
+    <message>
+        <source>run: an input of the program (repeat for each; &quot;test show PROGRAM&quot; names them)</source>
+        <translation>run: una entrada del programa (repetir para cada una; «test show PROGRAM» las nombra)</translation>
+    </message>
+    <message>
+        <source>run: write the PDF protocol to FILE</source>
+        <translation>run: escribir el protocolo PDF en FILE</translation>
+    </message>
 </context>
 </TS>

@@ -1969,5 +1969,53 @@ montrés sur chaque rapport établi à partir de lui.</translation>
         <source>import: the logger&apos;s model (Import)</source>
         <translation>import : le modèle de l&apos;enregistreur (Import)</translation>
     </message>
+    <message>
+        <source>velk-qvt-cli: the instrument&apos;s range and accuracy are not known: %1</source>
+        <translation>velk-qvt-cli : l&apos;étendue de mesure et l&apos;exactitude de l&apos;instrument ne sont pas connues : %1</translation>
+    </message>
+    <message>
+        <source>waiting for the pressure: %1</source>
+        <translation>attente de la pression : %1</translation>
+    </message>
+    <message>
+        <source>phase %1/%2 %3%4: %5 to go</source>
+        <translation>phase %1/%2 %3%4 : encore %5</translation>
+    </message>
+    <message>
+        <source> (extended %1 times)</source>
+        <translation> (prolongée %1 fois)</translation>
+    </message>
+    <message>
+        <source> (no answer: the clock stands still)</source>
+        <translation> (pas de réponse : l&apos;horloge est arrêtée)</translation>
+    </message>
+    <message>
+        <source>%1 gives no pressure: %2</source>
+        <translation>%1 ne donne pas de pression : %2</translation>
+    </message>
+    <message>
+        <source>velk-qvt-cli: %1; the test&apos;s clock stands still until %2 answers again</source>
+        <translation>velk-qvt-cli : %1 ; l&apos;horloge de l&apos;essai est arrêtée jusqu&apos;à ce que %2 réponde de nouveau</translation>
+    </message>
+    <message>
+        <source>%1 changed its unit from %2 to %3 during the test</source>
+        <translation>%1 a changé son unité de %2 à %3 pendant l&apos;essai</translation>
+    </message>
+    <message>
+        <source>velk-qvt-cli: the test was cancelled</source>
+        <translation>velk-qvt-cli : l&apos;essai a été annulé</translation>
+    </message>
+    <message>
+        <source>velk-qvt-cli: the stored recording cannot be read back: %1</source>
+        <translation>velk-qvt-cli : l&apos;acquisition conservée ne peut pas être relue : %1</translation>
+    </message>
+    <message>
+        <source>run: an input of the program (repeat for each; &quot;test show PROGRAM&quot; names them)</source>
+        <translation>run : une entrée du programme (répéter pour chacune ; « test show PROGRAM » les nomme)</translation>
+    </message>
+    <message>
+        <source>run: write the PDF protocol to FILE</source>
+        <translation>run : écrire le rapport d&apos;essai PDF dans FILE</translation>
+    </message>
 </context>
 </TS>

@@ -1966,5 +1966,53 @@ conservati e mostrati su ogni rapporto fatto a partire da esso.</translation>
         <source>import: the logger&apos;s model (Import)</source>
         <translation>import: il modello del datalogger (Import)</translation>
     </message>
+    <message>
+        <source>velk-qvt-cli: the instrument&apos;s range and accuracy are not known: %1</source>
+        <translation>velk-qvt-cli: campo di misura e accuratezza dello strumento non sono noti: %1</translation>
+    </message>
+    <message>
+        <source>waiting for the pressure: %1</source>
+        <translation>in attesa della pressione: %1</translation>
+    </message>
+    <message>
+        <source>phase %1/%2 %3%4: %5 to go</source>
+        <translation>fase %1/%2 %3%4: mancano %5</translation>
+    </message>
+    <message>
+        <source> (extended %1 times)</source>
+        <translation> (prolungata %1 volte)</translation>
+    </message>
+    <message>
+        <source> (no answer: the clock stands still)</source>
+        <translation> (nessuna risposta: l&apos;orologio è fermo)</translation>
+    </message>
+    <message>
+        <source>%1 gives no pressure: %2</source>
+        <translation>%1 non fornisce pressione: %2</translation>
+    </message>
+    <message>
+        <source>velk-qvt-cli: %1; the test&apos;s clock stands still until %2 answers again</source>
+        <translation>velk-qvt-cli: %1; l&apos;orologio della prova è fermo finché %2 risponde di nuovo</translation>
+    </message>
+    <message>
+        <source>%1 changed its unit from %2 to %3 during the test</source>
+        <translation>%1 ha cambiato la sua unità da %2 a %3 durante la prova</translation>
+    </message>
+    <message>
+        <source>velk-qvt-cli: the test was cancelled</source>
+        <translation>velk-qvt-cli: la prova è stata annullata</translation>
+    </message>
+    <message>
+        <source>velk-qvt-cli: the stored recording cannot be read back: %1</source>
+        <translation>velk-qvt-cli: l&apos;acquisizione conservata non può essere riletta: %1</translation>
+    </message>
+    <message>
+        <source>run: an input of the program (repeat for each; &quot;test show PROGRAM&quot; names them)</source>
+        <translation>run: un ingresso del programma (ripetere per ciascuno; &quot;test show PROGRAM&quot; li elenca)</translation>
+    </message>
+    <message>
+        <source>run: write the PDF protocol to FILE</source>
+        <translation>run: scrivere il rapporto di prova PDF in FILE</translation>
+    </message>
 </context>
 </TS>

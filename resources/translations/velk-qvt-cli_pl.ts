@@ -1955,5 +1955,53 @@ nagłówka). Nazwa i SHA-256 pliku są przechowywane i pokazywane na każdym pro
         <source>import: the logger&apos;s model (Import)</source>
         <translation>import: model rejestratora (Import)</translation>
     </message>
+    <message>
+        <source>velk-qvt-cli: the instrument&apos;s range and accuracy are not known: %1</source>
+        <translation>velk-qvt-cli: zakres pomiarowy i dokładność przyrządu są nieznane: %1</translation>
+    </message>
+    <message>
+        <source>waiting for the pressure: %1</source>
+        <translation>oczekiwanie na ciśnienie: %1</translation>
+    </message>
+    <message>
+        <source>phase %1/%2 %3%4: %5 to go</source>
+        <translation>faza %1/%2 %3%4: pozostało %5</translation>
+    </message>
+    <message>
+        <source> (extended %1 times)</source>
+        <translation> (przedłużona razy: %1)</translation>
+    </message>
+    <message>
+        <source> (no answer: the clock stands still)</source>
+        <translation> (brak odpowiedzi: zegar stoi)</translation>
+    </message>
+    <message>
+        <source>%1 gives no pressure: %2</source>
+        <translation>%1 nie podaje ciśnienia: %2</translation>
+    </message>
+    <message>
+        <source>velk-qvt-cli: %1; the test&apos;s clock stands still until %2 answers again</source>
+        <translation>velk-qvt-cli: %1; zegar próby stoi, aż %2 znów odpowie</translation>
+    </message>
+    <message>
+        <source>%1 changed its unit from %2 to %3 during the test</source>
+        <translation>%1 zmienił jednostkę z %2 na %3 w trakcie próby</translation>
+    </message>
+    <message>
+        <source>velk-qvt-cli: the test was cancelled</source>
+        <translation>velk-qvt-cli: próbę przerwano</translation>
+    </message>
+    <message>
+        <source>velk-qvt-cli: the stored recording cannot be read back: %1</source>
+        <translation>velk-qvt-cli: zapisanego zapisu nie można odczytać z powrotem: %1</translation>
+    </message>
+    <message>
+        <source>run: an input of the program (repeat for each; &quot;test show PROGRAM&quot; names them)</source>
+        <translation>run: wejście programu (powtórzyć dla każdego; „test show PROGRAM” je wymienia)</translation>
+    </message>
+    <message>
+        <source>run: write the PDF protocol to FILE</source>
+        <translation>run: zapisać protokół z próby w PDF do FILE</translation>
+    </message>
 </context>
 </TS>

@@ -1957,5 +1957,53 @@ yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss или секунды от н�
         <source>import: the logger&apos;s model (Import)</source>
         <translation>import: модель логгера (Import)</translation>
     </message>
+    <message>
+        <source>velk-qvt-cli: the instrument&apos;s range and accuracy are not known: %1</source>
+        <translation>velk-qvt-cli: диапазон измерений и точность прибора неизвестны: %1</translation>
+    </message>
+    <message>
+        <source>waiting for the pressure: %1</source>
+        <translation>ожидание давления: %1</translation>
+    </message>
+    <message>
+        <source>phase %1/%2 %3%4: %5 to go</source>
+        <translation>фаза %1/%2 %3%4: осталось %5</translation>
+    </message>
+    <message>
+        <source> (extended %1 times)</source>
+        <translation> (продлена раз: %1)</translation>
+    </message>
+    <message>
+        <source> (no answer: the clock stands still)</source>
+        <translation> (нет ответа: часы стоят)</translation>
+    </message>
+    <message>
+        <source>%1 gives no pressure: %2</source>
+        <translation>%1 не выдаёт давления: %2</translation>
+    </message>
+    <message>
+        <source>velk-qvt-cli: %1; the test&apos;s clock stands still until %2 answers again</source>
+        <translation>velk-qvt-cli: %1; часы испытания стоят, пока %2 снова не ответит</translation>
+    </message>
+    <message>
+        <source>%1 changed its unit from %2 to %3 during the test</source>
+        <translation>%1 сменил единицу с %2 на %3 во время испытания</translation>
+    </message>
+    <message>
+        <source>velk-qvt-cli: the test was cancelled</source>
+        <translation>velk-qvt-cli: испытание отменено</translation>
+    </message>
+    <message>
+        <source>velk-qvt-cli: the stored recording cannot be read back: %1</source>
+        <translation>velk-qvt-cli: сохранённую запись не удаётся прочитать обратно: %1</translation>
+    </message>
+    <message>
+        <source>run: an input of the program (repeat for each; &quot;test show PROGRAM&quot; names them)</source>
+        <translation>run: входной параметр программы (повторить для каждого; «test show PROGRAM» их называет)</translation>
+    </message>
+    <message>
+        <source>run: write the PDF protocol to FILE</source>
+        <translation>run: записать протокол испытания в PDF в FILE</translation>
+    </message>
 </context>
 </TS>
