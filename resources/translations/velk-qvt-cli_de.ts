@@ -2009,5 +2009,301 @@ Protokoll gezeigt.</translation>
         <source>run: write the PDF protocol to FILE</source>
         <translation>run: das PDF-Prüfprotokoll nach FILE schreiben</translation>
     </message>
+    <message>
+        <source>%1: &quot;%2&quot; is no limit (a number, or a percentage of the span)</source>
+        <translation>%1: „%2“ ist keine Grenze (eine Zahl oder ein Prozentsatz der Spanne)</translation>
+    </message>
+    <message>
+        <source>the adjustment is write-protected: give its PIN with --pin</source>
+        <translation>die Justage ist schreibgeschützt: ihre PIN mit --pin angeben</translation>
+    </message>
+    <message>
+        <source>calibrate needs --sequence A|B|C|basic|FILE</source>
+        <translation>calibrate braucht --sequence A|B|C|basic|FILE</translation>
+    </message>
+    <message>
+        <source>--sequence: &quot;%1&quot; is neither a sequence (%2) nor a file</source>
+        <translation>--sequence: „%1“ ist weder eine Sequenz (%2) noch eine Datei</translation>
+    </message>
+    <message>
+        <source>A, B, C, basic or the id of one in %1</source>
+        <translation>A, B, C, basic oder die ID einer in %1</translation>
+    </message>
+    <message>
+        <source>calibrate needs the reference: --reference DEVICE or --manual</source>
+        <translation>calibrate braucht die Referenz: --reference DEVICE oder --manual</translation>
+    </message>
+    <message>
+        <source>--manual: give the reference once with --reference-type, --reference-serial, --reference-certificate and --reference-uncertainty (then they are remembered)</source>
+        <translation>--manual: die Referenz einmal mit --reference-type, --reference-serial, --reference-certificate und --reference-uncertainty angeben (dann werden sie gemerkt)</translation>
+    </message>
+    <message>
+        <source>--interval: 0.1 to 60 s</source>
+        <translation>--interval: 0.1 bis 60 s</translation>
+    </message>
+    <message>
+        <source>--stable-seconds: 0 to 600</source>
+        <translation>--stable-seconds: 0 bis 600</translation>
+    </message>
+    <message>
+        <source>%1 %2 tells no range to check (%3 to %4 %5)</source>
+        <translation>%1 %2 nennt keinen Bereich zum Prüfen (%3 bis %4 %5)</translation>
+    </message>
+    <message>
+        <source>the instrument tells no accuracy: give --tolerance</source>
+        <translation>das Gerät nennt keine Genauigkeit: --tolerance angeben</translation>
+    </message>
+    <message>
+        <source>--tolerance: more than 0</source>
+        <translation>--tolerance: mehr als 0</translation>
+    </message>
+    <message>
+        <source>%1 did not end within a day</source>
+        <translation>%1 endete nicht innerhalb eines Tages</translation>
+    </message>
+    <message>
+        <source>reference value in %1: </source>
+        <translation>Referenzwert in %1: </translation>
+    </message>
+    <message>
+        <source>reference value</source>
+        <translation>Referenzwert</translation>
+    </message>
+    <message>
+        <source>the readings give no line to adjust by</source>
+        <translation>die Ablesungen ergeben keine Gerade zum Justieren</translation>
+    </message>
+    <message>
+        <source>Write the adjustment to %1 %2: offset %3 -&gt; %4 %5, span %6 -&gt; %7? [y/N] </source>
+        <translation>Justage in %1 %2 schreiben: Offset %3 -&gt; %4 %5, Spanne %6 -&gt; %7? [y/N] </translation>
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <translation>nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>the adjustment was not written</source>
+        <translation>die Justage wurde nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>written: offset %1 %2, span %3</source>
+        <translation>geschrieben: Offset %1 %2, Spanne %3</translation>
+    </message>
+    <message>
+        <source>point [%1]	reference	instrument	error up	error down	% span	hysteresis	repeatability	U (k=2)	verdict</source>
+        <translation>Prüfpunkt [%1]	Referenz	Prüfling	Abweichung auf	Abweichung ab	% Spanne	Hysterese	Wiederholbarkeit	U (k=2)	Urteil</translation>
+    </message>
+    <message>
+        <source>tolerance	±%1 %2 (%3)</source>
+        <translation>Toleranz	±%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>reason	%1</source>
+        <translation>Grund	%1</translation>
+    </message>
+    <message>
+        <source>least squares	gain %1, offset %2 %3; would leave at most %4 %3</source>
+        <translation>kleinste Quadrate	Verstärkung %1, Offset %2 %3; ließe höchstens %4 %3</translation>
+    </message>
+    <message>
+        <source>the log archive is switched off</source>
+        <translation>das Log-Archiv ist ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>the archive keeps no calibration %1</source>
+        <translation>das Archiv bewahrt keine Kalibrierung %1</translation>
+    </message>
+    <message>
+        <source>calibration %1 no longer is what was kept (its record or certificate changed)</source>
+        <translation>Kalibrierung %1 ist nicht mehr, was abgelegt wurde (ihr Datensatz oder Kalibrierschein wurde geändert)</translation>
+    </message>
+    <message>
+        <source>calibrations list takes no further word</source>
+        <translation>calibrations list nimmt kein weiteres Wort</translation>
+    </message>
+    <message>
+        <source>	drift %1</source>
+        <translation>	Drift %1</translation>
+    </message>
+    <message>
+        <source>%1	%2 %3	%4	%5	%6	as found %7%8	next due %9%10</source>
+        <translation>%1	%2 %3	%4	%5	%6	bei Eingang %7%8	fällig %9%10</translation>
+    </message>
+    <message>
+        <source>, adjusted</source>
+        <translation>, justiert</translation>
+    </message>
+    <message>
+        <source> (overdue)</source>
+        <translation> (überfällig)</translation>
+    </message>
+    <message>
+        <source>calibration %1 wrote no adjustment</source>
+        <translation>Kalibrierung %1 schrieb keine Justage</translation>
+    </message>
+    <message>
+        <source>calibration %1 is of %2 %3, not of %4 %5</source>
+        <translation>Kalibrierung %1 gehört zu %2 %3, nicht zu %4 %5</translation>
+    </message>
+    <message>
+        <source>the check kept its offset in %1, which is no pressure unit</source>
+        <translation>die Prüfung hat ihren Offset in %1 abgelegt, was keine Druckeinheit ist</translation>
+    </message>
+    <message>
+        <source>Write back the adjustment of %1 %2 before calibration %3: offset %4 -&gt; %5 %6, span %7 -&gt; %8? [y/N] </source>
+        <translation>Die Justage von %1 %2 vor Kalibrierung %3 zurückschreiben: Offset %4 -&gt; %5 %6, Spanne %7 -&gt; %8? [y/N] </translation>
+    </message>
+    <message>
+        <source>nothing was written</source>
+        <translation>es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>offset %1 -&gt; %2 %3, span %4 -&gt; %5</source>
+        <translation>Offset %1 -&gt; %2 %3, Spanne %4 -&gt; %5</translation>
+    </message>
+    <message>
+        <source>offset %1 %2, span %3</source>
+        <translation>Offset %1 %2, Spanne %3</translation>
+    </message>
+    <message>
+        <source>calibrations: list, history SERIAL, certificate ID FILE or undo ID</source>
+        <translation>calibrations: list, history SERIAL, certificate ID FILE oder undo ID</translation>
+    </message>
+    <message>
+        <source>check the instrument against a reference (as found, adjust, as left)</source>
+        <translation>das Gerät gegen eine Referenz prüfen (bei Eingang, justieren, nach Justage)</translation>
+    </message>
+    <message>
+        <source>Runs a calibration sequence (--sequence A, B, C of the DKD-R 6-1, basic of the EURAMET cg-17, the id of a
+sequence in ~/.local/share/velk-qvt/calibration-sequences/ or a sequence file) over the instrument&apos;s
+range: standard error says which pressure to set; each point is read once both values are stable (the
+rule is stated) and held for the sequence&apos;s time. The reference is a second instrument (--reference N:
+a Tesmo&apos;s port number, vorla:ADDRESS or vorlasf6:ADDRESS), or its values are typed in at each point
+(--manual; its type, serial number, certificate and uncertainty given once are remembered). Per point:
+error, error in % of the span, hysteresis, repeatability and the expanded uncertainty (k = 2), judged
+against the tolerance (the instrument&apos;s accuracy, or --tolerance: a value in its unit or N% of the span)
+by simple acceptance or --guard-band. --adjust computes the offset and span that minimise the errors
+(least squares), asks before it writes them (--pin for a write-protected adjustment), then runs the check
+again as left. The result is kept in the log archive with its readings, the old adjustment among them.
+Exit status: 0 passed, 3 failed, 4 undetermined or cancelled, 1 instrument or link, 2 usage.</source>
+        <translation>Führt eine Kalibriersequenz aus (--sequence A, B, C der DKD-R 6-1, basic der EURAMET cg-17, die ID einer
+Sequenz in ~/.local/share/velk-qvt/calibration-sequences/ oder eine Sequenzdatei) über den Messbereich des
+Geräts: die Standardfehlerausgabe sagt, welcher Druck einzustellen ist; jeder Prüfpunkt wird gelesen, sobald
+beide Werte stabil sind (die Regel wird genannt), und für die Zeit der Sequenz gehalten. Die Referenz ist
+ein zweites Gerät (--reference N: die Portnummer eines Tesmo, vorla:ADDRESS oder vorlasf6:ADDRESS), oder ihre
+Werte werden an jedem Prüfpunkt eingetippt (--manual; Typ, Seriennummer, Kalibrierschein und Unsicherheit,
+einmal angegeben, werden gemerkt). Je Prüfpunkt: Abweichung, Abweichung in % der Spanne, Hysterese,
+Wiederholbarkeit und die erweiterte Unsicherheit (k = 2), gegen die Toleranz beurteilt (die Genauigkeit des
+Geräts oder --tolerance: ein Wert in seiner Einheit oder N% der Spanne) durch einfache Annahme oder
+--guard-band. --adjust berechnet Offset und Spanne, die die Abweichungen minimieren (kleinste Quadrate),
+fragt, bevor es sie schreibt (--pin für eine schreibgeschützte Justage), und prüft dann erneut nach
+Justage. Das Ergebnis wird mit seinen Ablesungen im Log-Archiv abgelegt, die alte Justage darunter.
+Exit-Status: 0 bestanden, 3 nicht bestanden, 4 nicht entschieden oder abgebrochen, 1 Gerät oder Verbindung,
+2 Aufruf.</translation>
+    </message>
+    <message>
+        <source>the reference instrument: PORT, vorla:ADDRESS or vorlasf6:ADDRESS</source>
+        <translation>das Referenzgerät: PORT, vorla:ADDRESS oder vorlasf6:ADDRESS</translation>
+    </message>
+    <message>
+        <source>the reference&apos;s values are typed in at each point</source>
+        <translation>die Werte der Referenz werden an jedem Prüfpunkt eingetippt</translation>
+    </message>
+    <message>
+        <source>A, B, C, basic, a sequence&apos;s id or a file</source>
+        <translation>A, B, C, basic, die ID einer Sequenz oder eine Datei</translation>
+    </message>
+    <message>
+        <source>the largest error allowed: a value, or N% of the span</source>
+        <translation>die größte zulässige Abweichung: ein Wert oder N% der Spanne</translation>
+    </message>
+    <message>
+        <source>the instrument&apos;s display step (default from its range)</source>
+        <translation>der Anzeigeschritt des Geräts (Vorgabe aus seinem Messbereich)</translation>
+    </message>
+    <message>
+        <source>decide with a guard band of the uncertainty</source>
+        <translation>mit einem Schutzband der Unsicherheit entscheiden</translation>
+    </message>
+    <message>
+        <source>--manual: the reference&apos;s type</source>
+        <translation>--manual: der Typ der Referenz</translation>
+    </message>
+    <message>
+        <source>--manual: its serial number</source>
+        <translation>--manual: ihre Seriennummer</translation>
+    </message>
+    <message>
+        <source>its calibration certificate</source>
+        <translation>ihr Kalibrierschein</translation>
+    </message>
+    <message>
+        <source>its expanded uncertainty (k = 2): a value, or N% of the span</source>
+        <translation>ihre erweiterte Unsicherheit (k = 2): ein Wert oder N% der Spanne</translation>
+    </message>
+    <message>
+        <source>how long the values must be stable (default 10)</source>
+        <translation>wie lange die Werte stabil sein müssen (Vorgabe 10)</translation>
+    </message>
+    <message>
+        <source>time between readings (default 0.5 s)</source>
+        <translation>Zeit zwischen Ablesungen (Vorgabe 0.5 s)</translation>
+    </message>
+    <message>
+        <source>offer the adjustment, then check as left</source>
+        <translation>die Justage anbieten, dann nach Justage prüfen</translation>
+    </message>
+    <message>
+        <source>the PIN of a write-protected adjustment</source>
+        <translation>die PIN einer schreibgeschützten Justage</translation>
+    </message>
+    <message>
+        <source>the customer the certificate names</source>
+        <translation>der Kunde, den der Kalibrierschein nennt</translation>
+    </message>
+    <message>
+        <source>the company that does the check</source>
+        <translation>die Firma, die die Prüfung durchführt</translation>
+    </message>
+    <message>
+        <source>write the certificate (PDF)</source>
+        <translation>den Kalibrierschein schreiben (PDF)</translation>
+    </message>
+    <message>
+        <source>days until the next check is due (default 365)</source>
+        <translation>Tage bis zur nächsten fälligen Prüfung (Vorgabe 365)</translation>
+    </message>
+    <message>
+        <source>the certificate&apos;s language (default: the program&apos;s)</source>
+        <translation>die Sprache des Kalibrierscheins (Vorgabe: die des Programms)</translation>
+    </message>
+    <message>
+        <source>the result as JSON</source>
+        <translation>das Ergebnis als JSON</translation>
+    </message>
+    <message>
+        <source>the calibration checks the archive keeps, and when the next are due</source>
+        <translation>die Kalibrierprüfungen, die das Archiv aufbewahrt, und wann die nächsten fällig sind</translation>
+    </message>
+    <message>
+        <source>list: every instrument&apos;s latest check, the next due first (&quot;overdue&quot; past its day). history SERIAL: the
+checks of one instrument, oldest first, with the drift of the largest error as found from check to check.
+certificate ID FILE: the certificate as it was kept. undo ID (with DEVICE): writes back the offset and
+span the instrument had before the check ID adjusted it, after a question (--pin for a write-protected
+adjustment); the journal records it.</source>
+        <translation>list: die letzte Prüfung jedes Geräts, die nächstfällige zuerst („überfällig“ nach ihrem Tag). history SERIAL:
+die Prüfungen eines Geräts, die älteste zuerst, mit der Drift der größten Abweichung bei Eingang von Prüfung zu
+Prüfung. certificate ID FILE: der Kalibrierschein, wie er abgelegt wurde. undo ID (mit DEVICE): schreibt Offset
+und Spanne zurück, die das Gerät hatte, bevor die Prüfung ID es justierte, nach einer Rückfrage (--pin für eine
+schreibgeschützte Justage); das Journal hält es fest.</translation>
+    </message>
+    <message>
+        <source>undo: the PIN of a write-protected adjustment</source>
+        <translation>undo: die PIN einer schreibgeschützten Justage</translation>
+    </message>
+    <message>
+        <source>list, history: as JSON</source>
+        <translation>list, history: als JSON</translation>
+    </message>
 </context>
 </TS>

@@ -2009,5 +2009,300 @@ protocolo hecho con él.</translation>
         <source>run: write the PDF protocol to FILE</source>
         <translation>run: escribir el protocolo PDF en FILE</translation>
     </message>
+    <message>
+        <source>%1: &quot;%2&quot; is no limit (a number, or a percentage of the span)</source>
+        <translation>%1: «%2» no es un límite (un número, o un porcentaje del span)</translation>
+    </message>
+    <message>
+        <source>the adjustment is write-protected: give its PIN with --pin</source>
+        <translation>el ajuste está protegido contra escritura: indique su PIN con --pin</translation>
+    </message>
+    <message>
+        <source>calibrate needs --sequence A|B|C|basic|FILE</source>
+        <translation>calibrate necesita --sequence A|B|C|basic|FILE</translation>
+    </message>
+    <message>
+        <source>--sequence: &quot;%1&quot; is neither a sequence (%2) nor a file</source>
+        <translation>--sequence: «%1» no es ni una secuencia (%2) ni un fichero</translation>
+    </message>
+    <message>
+        <source>A, B, C, basic or the id of one in %1</source>
+        <translation>A, B, C, basic o el id. de una en %1</translation>
+    </message>
+    <message>
+        <source>calibrate needs the reference: --reference DEVICE or --manual</source>
+        <translation>calibrate necesita la referencia: --reference DEVICE o --manual</translation>
+    </message>
+    <message>
+        <source>--manual: give the reference once with --reference-type, --reference-serial, --reference-certificate and --reference-uncertainty (then they are remembered)</source>
+        <translation>--manual: indique la referencia una vez con --reference-type, --reference-serial, --reference-certificate y --reference-uncertainty (luego se recuerdan)</translation>
+    </message>
+    <message>
+        <source>--interval: 0.1 to 60 s</source>
+        <translation>--interval: de 0.1 a 60 s</translation>
+    </message>
+    <message>
+        <source>--stable-seconds: 0 to 600</source>
+        <translation>--stable-seconds: de 0 a 600</translation>
+    </message>
+    <message>
+        <source>%1 %2 tells no range to check (%3 to %4 %5)</source>
+        <translation>%1 %2 no indica ningún rango que comprobar (%3 a %4 %5)</translation>
+    </message>
+    <message>
+        <source>the instrument tells no accuracy: give --tolerance</source>
+        <translation>el instrumento no indica su exactitud: indique --tolerance</translation>
+    </message>
+    <message>
+        <source>--tolerance: more than 0</source>
+        <translation>--tolerance: más de 0</translation>
+    </message>
+    <message>
+        <source>%1 did not end within a day</source>
+        <translation>%1 no terminó en un día</translation>
+    </message>
+    <message>
+        <source>reference value in %1: </source>
+        <translation>valor de referencia en %1: </translation>
+    </message>
+    <message>
+        <source>reference value</source>
+        <translation>valor de referencia</translation>
+    </message>
+    <message>
+        <source>the readings give no line to adjust by</source>
+        <translation>las lecturas no dan ninguna recta con la que ajustar</translation>
+    </message>
+    <message>
+        <source>Write the adjustment to %1 %2: offset %3 -&gt; %4 %5, span %6 -&gt; %7? [y/N] </source>
+        <translation>¿Escribir el ajuste en %1 %2: offset %3 -&gt; %4 %5, span %6 -&gt; %7? [y/N] </translation>
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <translation>no confirmado</translation>
+    </message>
+    <message>
+        <source>the adjustment was not written</source>
+        <translation>el ajuste no se escribió</translation>
+    </message>
+    <message>
+        <source>written: offset %1 %2, span %3</source>
+        <translation>escrito: offset %1 %2, span %3</translation>
+    </message>
+    <message>
+        <source>point [%1]	reference	instrument	error up	error down	% span	hysteresis	repeatability	U (k=2)	verdict</source>
+        <translation>punto [%1]	referencia	instrumento	error subida	error bajada	% span	histéresis	repetibilidad	U (k=2)	veredicto</translation>
+    </message>
+    <message>
+        <source>tolerance	±%1 %2 (%3)</source>
+        <translation>tolerancia	±%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>reason	%1</source>
+        <translation>motivo	%1</translation>
+    </message>
+    <message>
+        <source>least squares	gain %1, offset %2 %3; would leave at most %4 %3</source>
+        <translation>mínimos cuadrados	ganancia %1, offset %2 %3; dejaría como máximo %4 %3</translation>
+    </message>
+    <message>
+        <source>the log archive is switched off</source>
+        <translation>el archivo de registros está desactivado</translation>
+    </message>
+    <message>
+        <source>the archive keeps no calibration %1</source>
+        <translation>el archivo no guarda ninguna calibración %1</translation>
+    </message>
+    <message>
+        <source>calibration %1 no longer is what was kept (its record or certificate changed)</source>
+        <translation>la calibración %1 ya no es lo que se guardó (cambió su registro o su certificado)</translation>
+    </message>
+    <message>
+        <source>calibrations list takes no further word</source>
+        <translation>calibrations list no admite más palabras</translation>
+    </message>
+    <message>
+        <source>	drift %1</source>
+        <translation>	deriva %1</translation>
+    </message>
+    <message>
+        <source>%1	%2 %3	%4	%5	%6	as found %7%8	next due %9%10</source>
+        <translation>%1	%2 %3	%4	%5	%6	al recibir %7%8	próxima %9%10</translation>
+    </message>
+    <message>
+        <source>, adjusted</source>
+        <translation>, ajustado</translation>
+    </message>
+    <message>
+        <source> (overdue)</source>
+        <translation> (vencida)</translation>
+    </message>
+    <message>
+        <source>calibration %1 wrote no adjustment</source>
+        <translation>la calibración %1 no escribió ningún ajuste</translation>
+    </message>
+    <message>
+        <source>calibration %1 is of %2 %3, not of %4 %5</source>
+        <translation>la calibración %1 es de %2 %3, no de %4 %5</translation>
+    </message>
+    <message>
+        <source>the check kept its offset in %1, which is no pressure unit</source>
+        <translation>la comprobación guardó su offset en %1, que no es una unidad de presión</translation>
+    </message>
+    <message>
+        <source>Write back the adjustment of %1 %2 before calibration %3: offset %4 -&gt; %5 %6, span %7 -&gt; %8? [y/N] </source>
+        <translation>¿Restaurar el ajuste de %1 %2 anterior a la calibración %3: offset %4 -&gt; %5 %6, span %7 -&gt; %8? [y/N] </translation>
+    </message>
+    <message>
+        <source>nothing was written</source>
+        <translation>no se escribió nada</translation>
+    </message>
+    <message>
+        <source>offset %1 -&gt; %2 %3, span %4 -&gt; %5</source>
+        <translation>offset %1 -&gt; %2 %3, span %4 -&gt; %5 restaurados</translation>
+    </message>
+    <message>
+        <source>offset %1 %2, span %3</source>
+        <translation>offset %1 %2, span %3 vigentes</translation>
+    </message>
+    <message>
+        <source>calibrations: list, history SERIAL, certificate ID FILE or undo ID</source>
+        <translation>calibrations: list, history SERIAL, certificate ID FILE o undo ID</translation>
+    </message>
+    <message>
+        <source>check the instrument against a reference (as found, adjust, as left)</source>
+        <translation>comprobar el instrumento frente a una referencia (al recibir, ajustar, tras el ajuste)</translation>
+    </message>
+    <message>
+        <source>Runs a calibration sequence (--sequence A, B, C of the DKD-R 6-1, basic of the EURAMET cg-17, the id of a
+sequence in ~/.local/share/velk-qvt/calibration-sequences/ or a sequence file) over the instrument&apos;s
+range: standard error says which pressure to set; each point is read once both values are stable (the
+rule is stated) and held for the sequence&apos;s time. The reference is a second instrument (--reference N:
+a Tesmo&apos;s port number, vorla:ADDRESS or vorlasf6:ADDRESS), or its values are typed in at each point
+(--manual; its type, serial number, certificate and uncertainty given once are remembered). Per point:
+error, error in % of the span, hysteresis, repeatability and the expanded uncertainty (k = 2), judged
+against the tolerance (the instrument&apos;s accuracy, or --tolerance: a value in its unit or N% of the span)
+by simple acceptance or --guard-band. --adjust computes the offset and span that minimise the errors
+(least squares), asks before it writes them (--pin for a write-protected adjustment), then runs the check
+again as left. The result is kept in the log archive with its readings, the old adjustment among them.
+Exit status: 0 passed, 3 failed, 4 undetermined or cancelled, 1 instrument or link, 2 usage.</source>
+        <translation>Ejecuta una secuencia de calibración (--sequence A, B, C de la DKD-R 6-1, basic de la EURAMET cg-17, el id.
+de una secuencia en ~/.local/share/velk-qvt/calibration-sequences/ o un fichero de secuencia) sobre el rango
+del instrumento: la salida de error estándar dice qué presión ajustar; cada punto se lee en cuanto ambos
+valores son estables (se indica la regla) y se mantiene durante el tiempo de la secuencia. La referencia es
+un segundo instrumento (--reference N: el número de puerto de un Tesmo, vorla:ADDRESS o vorlasf6:ADDRESS), o
+sus valores se teclean en cada punto (--manual; su tipo, número de serie, certificado e incertidumbre dados
+una vez se recuerdan). Por punto: error, error en % del span, histéresis, repetibilidad e incertidumbre
+expandida (k = 2), juzgados frente a la tolerancia (la exactitud del instrumento, o --tolerance: un valor en
+su unidad o N% del span) por aceptación simple o --guard-band. --adjust calcula el offset y el span que
+minimizan los errores (mínimos cuadrados), pregunta antes de escribirlos (--pin para un ajuste protegido contra
+escritura) y vuelve a comprobar tras el ajuste. El resultado se guarda en el archivo de registros con sus
+lecturas, entre ellas el ajuste anterior.
+Estado de salida: 0 SUPERADA, 3 NO SUPERADA, 4 NO DECIDIDA o cancelada, 1 instrumento o enlace, 2 uso.</translation>
+    </message>
+    <message>
+        <source>the reference instrument: PORT, vorla:ADDRESS or vorlasf6:ADDRESS</source>
+        <translation>el instrumento de referencia: PORT, vorla:ADDRESS o vorlasf6:ADDRESS</translation>
+    </message>
+    <message>
+        <source>the reference&apos;s values are typed in at each point</source>
+        <translation>los valores de la referencia se teclean en cada punto</translation>
+    </message>
+    <message>
+        <source>A, B, C, basic, a sequence&apos;s id or a file</source>
+        <translation>A, B, C, basic, el id. de una secuencia o un fichero</translation>
+    </message>
+    <message>
+        <source>the largest error allowed: a value, or N% of the span</source>
+        <translation>el mayor error admisible: un valor, o N% del span</translation>
+    </message>
+    <message>
+        <source>the instrument&apos;s display step (default from its range)</source>
+        <translation>el paso de indicación del instrumento (por defecto según su rango)</translation>
+    </message>
+    <message>
+        <source>decide with a guard band of the uncertainty</source>
+        <translation>decidir con una banda de guarda de la incertidumbre</translation>
+    </message>
+    <message>
+        <source>--manual: the reference&apos;s type</source>
+        <translation>--manual: el tipo de la referencia</translation>
+    </message>
+    <message>
+        <source>--manual: its serial number</source>
+        <translation>--manual: su número de serie</translation>
+    </message>
+    <message>
+        <source>its calibration certificate</source>
+        <translation>su certificado de calibración</translation>
+    </message>
+    <message>
+        <source>its expanded uncertainty (k = 2): a value, or N% of the span</source>
+        <translation>su incertidumbre expandida (k = 2): un valor, o N% del span</translation>
+    </message>
+    <message>
+        <source>how long the values must be stable (default 10)</source>
+        <translation>cuánto tiempo deben ser estables los valores (por defecto 10)</translation>
+    </message>
+    <message>
+        <source>time between readings (default 0.5 s)</source>
+        <translation>tiempo entre lecturas (por defecto 0.5 s)</translation>
+    </message>
+    <message>
+        <source>offer the adjustment, then check as left</source>
+        <translation>ofrecer el ajuste y luego comprobar tras el ajuste</translation>
+    </message>
+    <message>
+        <source>the PIN of a write-protected adjustment</source>
+        <translation>el PIN de un ajuste protegido contra escritura</translation>
+    </message>
+    <message>
+        <source>the customer the certificate names</source>
+        <translation>el cliente que nombra el certificado</translation>
+    </message>
+    <message>
+        <source>the company that does the check</source>
+        <translation>la empresa que hace la comprobación</translation>
+    </message>
+    <message>
+        <source>write the certificate (PDF)</source>
+        <translation>escribir el certificado (PDF)</translation>
+    </message>
+    <message>
+        <source>days until the next check is due (default 365)</source>
+        <translation>días hasta la próxima comprobación (por defecto 365)</translation>
+    </message>
+    <message>
+        <source>the certificate&apos;s language (default: the program&apos;s)</source>
+        <translation>el idioma del certificado (por defecto: el del programa)</translation>
+    </message>
+    <message>
+        <source>the result as JSON</source>
+        <translation>el resultado como JSON</translation>
+    </message>
+    <message>
+        <source>the calibration checks the archive keeps, and when the next are due</source>
+        <translation>las comprobaciones de calibración que guarda el archivo, y cuándo tocan las próximas</translation>
+    </message>
+    <message>
+        <source>list: every instrument&apos;s latest check, the next due first (&quot;overdue&quot; past its day). history SERIAL: the
+checks of one instrument, oldest first, with the drift of the largest error as found from check to check.
+certificate ID FILE: the certificate as it was kept. undo ID (with DEVICE): writes back the offset and
+span the instrument had before the check ID adjusted it, after a question (--pin for a write-protected
+adjustment); the journal records it.</source>
+        <translation>list: la última comprobación de cada instrumento, la próxima en vencer primero («vencida» pasado su día).
+history SERIAL: las comprobaciones de un instrumento, la más antigua primero, con la deriva del mayor error al
+recibir de una comprobación a otra. certificate ID FILE: el certificado tal como se guardó. undo ID (con DEVICE):
+restaura el offset y el span que tenía el instrumento antes de que la comprobación ID lo ajustara, tras una
+pregunta (--pin para un ajuste protegido contra escritura); el diario lo registra.</translation>
+    </message>
+    <message>
+        <source>undo: the PIN of a write-protected adjustment</source>
+        <translation>undo: el PIN de un ajuste protegido contra escritura</translation>
+    </message>
+    <message>
+        <source>list, history: as JSON</source>
+        <translation>list, history: como JSON</translation>
+    </message>
 </context>
 </TS>

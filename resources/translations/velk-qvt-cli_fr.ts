@@ -2017,5 +2017,300 @@ montrés sur chaque rapport établi à partir de lui.</translation>
         <source>run: write the PDF protocol to FILE</source>
         <translation>run : écrire le rapport d&apos;essai PDF dans FILE</translation>
     </message>
+    <message>
+        <source>%1: &quot;%2&quot; is no limit (a number, or a percentage of the span)</source>
+        <translation>%1 : « %2 » n&apos;est pas une limite (un nombre, ou un pourcentage de l&apos;étendue)</translation>
+    </message>
+    <message>
+        <source>the adjustment is write-protected: give its PIN with --pin</source>
+        <translation>l&apos;ajustage est protégé en écriture : donnez son PIN avec --pin</translation>
+    </message>
+    <message>
+        <source>calibrate needs --sequence A|B|C|basic|FILE</source>
+        <translation>calibrate demande --sequence A|B|C|basic|FILE</translation>
+    </message>
+    <message>
+        <source>--sequence: &quot;%1&quot; is neither a sequence (%2) nor a file</source>
+        <translation>--sequence : « %1 » n&apos;est ni une séquence (%2) ni un fichier</translation>
+    </message>
+    <message>
+        <source>A, B, C, basic or the id of one in %1</source>
+        <translation>A, B, C, basic ou l&apos;identifiant d&apos;une séquence de %1</translation>
+    </message>
+    <message>
+        <source>calibrate needs the reference: --reference DEVICE or --manual</source>
+        <translation>calibrate demande la référence : --reference DEVICE ou --manual</translation>
+    </message>
+    <message>
+        <source>--manual: give the reference once with --reference-type, --reference-serial, --reference-certificate and --reference-uncertainty (then they are remembered)</source>
+        <translation>--manual : donnez la référence une fois avec --reference-type, --reference-serial, --reference-certificate et --reference-uncertainty (elles sont ensuite mémorisées)</translation>
+    </message>
+    <message>
+        <source>--interval: 0.1 to 60 s</source>
+        <translation>--interval : de 0.1 à 60 s</translation>
+    </message>
+    <message>
+        <source>--stable-seconds: 0 to 600</source>
+        <translation>--stable-seconds : de 0 à 600</translation>
+    </message>
+    <message>
+        <source>%1 %2 tells no range to check (%3 to %4 %5)</source>
+        <translation>%1 %2 n&apos;indique aucune plage à vérifier (%3 à %4 %5)</translation>
+    </message>
+    <message>
+        <source>the instrument tells no accuracy: give --tolerance</source>
+        <translation>l&apos;instrument de mesure n&apos;indique pas d&apos;exactitude : donnez --tolerance</translation>
+    </message>
+    <message>
+        <source>--tolerance: more than 0</source>
+        <translation>--tolerance : plus de 0</translation>
+    </message>
+    <message>
+        <source>%1 did not end within a day</source>
+        <translation>%1 ne s&apos;est pas terminé en un jour</translation>
+    </message>
+    <message>
+        <source>reference value in %1: </source>
+        <translation>valeur de référence en %1 : </translation>
+    </message>
+    <message>
+        <source>reference value</source>
+        <translation>valeur de référence</translation>
+    </message>
+    <message>
+        <source>the readings give no line to adjust by</source>
+        <translation>les lectures ne donnent pas de droite pour l&apos;ajustage</translation>
+    </message>
+    <message>
+        <source>Write the adjustment to %1 %2: offset %3 -&gt; %4 %5, span %6 -&gt; %7? [y/N] </source>
+        <translation>Écrire l&apos;ajustage dans %1 %2 : décalage %3 -&gt; %4 %5, échelle %6 -&gt; %7 ? [y/N] </translation>
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <translation>non confirmé</translation>
+    </message>
+    <message>
+        <source>the adjustment was not written</source>
+        <translation>l&apos;ajustage n&apos;a pas été écrit</translation>
+    </message>
+    <message>
+        <source>written: offset %1 %2, span %3</source>
+        <translation>écrit : décalage %1 %2, échelle %3</translation>
+    </message>
+    <message>
+        <source>point [%1]	reference	instrument	error up	error down	% span	hysteresis	repeatability	U (k=2)	verdict</source>
+        <translation>point [%1]	référence	instrument en essai	écart montée	écart descente	% étendue	hystérésis	répétabilité	U (k=2)	verdict</translation>
+    </message>
+    <message>
+        <source>tolerance	±%1 %2 (%3)</source>
+        <translation>tolérance	±%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>reason	%1</source>
+        <translation>raison	%1</translation>
+    </message>
+    <message>
+        <source>least squares	gain %1, offset %2 %3; would leave at most %4 %3</source>
+        <translation>moindres carrés	gain %1, décalage %2 %3 ; laisserait au plus %4 %3</translation>
+    </message>
+    <message>
+        <source>the log archive is switched off</source>
+        <translation>l&apos;archive des enregistrements est désactivée</translation>
+    </message>
+    <message>
+        <source>the archive keeps no calibration %1</source>
+        <translation>l&apos;archive ne conserve pas d&apos;étalonnage %1</translation>
+    </message>
+    <message>
+        <source>calibration %1 no longer is what was kept (its record or certificate changed)</source>
+        <translation>l&apos;étalonnage %1 n&apos;est plus ce qui a été conservé (sa donnée ou son certificat a changé)</translation>
+    </message>
+    <message>
+        <source>calibrations list takes no further word</source>
+        <translation>calibrations list ne prend pas d&apos;autre mot</translation>
+    </message>
+    <message>
+        <source>	drift %1</source>
+        <translation>	dérive %1</translation>
+    </message>
+    <message>
+        <source>%1	%2 %3	%4	%5	%6	as found %7%8	next due %9%10</source>
+        <translation>%1	%2 %3	%4	%5	%6	à réception %7%8	prochain %9%10</translation>
+    </message>
+    <message>
+        <source>, adjusted</source>
+        <translation>, ajusté</translation>
+    </message>
+    <message>
+        <source> (overdue)</source>
+        <translation> (en retard)</translation>
+    </message>
+    <message>
+        <source>calibration %1 wrote no adjustment</source>
+        <translation>l&apos;étalonnage %1 n&apos;a écrit aucun ajustage</translation>
+    </message>
+    <message>
+        <source>calibration %1 is of %2 %3, not of %4 %5</source>
+        <translation>l&apos;étalonnage %1 concerne %2 %3, pas %4 %5</translation>
+    </message>
+    <message>
+        <source>the check kept its offset in %1, which is no pressure unit</source>
+        <translation>la vérification a conservé son décalage en %1, qui n&apos;est pas une unité de pression</translation>
+    </message>
+    <message>
+        <source>Write back the adjustment of %1 %2 before calibration %3: offset %4 -&gt; %5 %6, span %7 -&gt; %8? [y/N] </source>
+        <translation>Réécrire l&apos;ajustage de %1 %2 d&apos;avant l&apos;étalonnage %3 : décalage %4 -&gt; %5 %6, échelle %7 -&gt; %8 ? [y/N] </translation>
+    </message>
+    <message>
+        <source>nothing was written</source>
+        <translation>rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>offset %1 -&gt; %2 %3, span %4 -&gt; %5</source>
+        <translation>décalage %1 -&gt; %2 %3, échelle %4 -&gt; %5</translation>
+    </message>
+    <message>
+        <source>offset %1 %2, span %3</source>
+        <translation>décalage %1 %2, échelle %3</translation>
+    </message>
+    <message>
+        <source>calibrations: list, history SERIAL, certificate ID FILE or undo ID</source>
+        <translation>calibrations : list, history SERIAL, certificate ID FILE ou undo ID</translation>
+    </message>
+    <message>
+        <source>check the instrument against a reference (as found, adjust, as left)</source>
+        <translation>vérifier l&apos;instrument de mesure par rapport à une référence (à réception, ajustage, après ajustage)</translation>
+    </message>
+    <message>
+        <source>Runs a calibration sequence (--sequence A, B, C of the DKD-R 6-1, basic of the EURAMET cg-17, the id of a
+sequence in ~/.local/share/velk-qvt/calibration-sequences/ or a sequence file) over the instrument&apos;s
+range: standard error says which pressure to set; each point is read once both values are stable (the
+rule is stated) and held for the sequence&apos;s time. The reference is a second instrument (--reference N:
+a Tesmo&apos;s port number, vorla:ADDRESS or vorlasf6:ADDRESS), or its values are typed in at each point
+(--manual; its type, serial number, certificate and uncertainty given once are remembered). Per point:
+error, error in % of the span, hysteresis, repeatability and the expanded uncertainty (k = 2), judged
+against the tolerance (the instrument&apos;s accuracy, or --tolerance: a value in its unit or N% of the span)
+by simple acceptance or --guard-band. --adjust computes the offset and span that minimise the errors
+(least squares), asks before it writes them (--pin for a write-protected adjustment), then runs the check
+again as left. The result is kept in the log archive with its readings, the old adjustment among them.
+Exit status: 0 passed, 3 failed, 4 undetermined or cancelled, 1 instrument or link, 2 usage.</source>
+        <translation>Exécute une séquence d&apos;étalonnage (--sequence A, B, C du DKD-R 6-1, basic de l&apos;EURAMET cg-17, l&apos;identifiant
+d&apos;une séquence de ~/.local/share/velk-qvt/calibration-sequences/ ou un fichier de séquence) sur l&apos;étendue de
+mesure de l&apos;instrument : la sortie d&apos;erreur standard dit quelle pression régler ; chaque point est lu dès que
+les deux valeurs sont stables (la règle est indiquée) et maintenu pendant la durée de la séquence. La référence
+est un second instrument de mesure (--reference N : le numéro de port d&apos;un Tesmo, vorla:ADDRESS ou
+vorlasf6:ADDRESS), ou ses valeurs sont saisies à chaque point (--manual ; son type, son numéro de série, son
+certificat et son incertitude donnés une fois sont mémorisés). Par point : écart, écart en % de l&apos;étendue,
+hystérésis, répétabilité et incertitude élargie (k = 2), jugés par rapport à la tolérance (l&apos;exactitude de
+l&apos;instrument, ou --tolerance : une valeur dans son unité ou N% de l&apos;étendue) par acceptation simple ou
+--guard-band. --adjust calcule le décalage et l&apos;échelle qui minimisent les écarts (moindres carrés), demande
+avant de les écrire (--pin pour un ajustage protégé en écriture), puis refait la vérification après ajustage.
+Le résultat est conservé dans l&apos;archive des enregistrements avec ses lectures, dont l&apos;ancien ajustage.
+Code de sortie : 0 réussi, 3 échoué, 4 indéterminé ou annulé, 1 instrument ou liaison, 2 usage.</translation>
+    </message>
+    <message>
+        <source>the reference instrument: PORT, vorla:ADDRESS or vorlasf6:ADDRESS</source>
+        <translation>l&apos;instrument de référence : PORT, vorla:ADDRESS ou vorlasf6:ADDRESS</translation>
+    </message>
+    <message>
+        <source>the reference&apos;s values are typed in at each point</source>
+        <translation>les valeurs de la référence sont saisies à chaque point</translation>
+    </message>
+    <message>
+        <source>A, B, C, basic, a sequence&apos;s id or a file</source>
+        <translation>A, B, C, basic, l&apos;identifiant d&apos;une séquence ou un fichier</translation>
+    </message>
+    <message>
+        <source>the largest error allowed: a value, or N% of the span</source>
+        <translation>le plus grand écart admis : une valeur, ou N% de l&apos;étendue</translation>
+    </message>
+    <message>
+        <source>the instrument&apos;s display step (default from its range)</source>
+        <translation>le pas d&apos;affichage de l&apos;instrument de mesure (par défaut d&apos;après son étendue)</translation>
+    </message>
+    <message>
+        <source>decide with a guard band of the uncertainty</source>
+        <translation>décider avec une bande de garde de l&apos;incertitude</translation>
+    </message>
+    <message>
+        <source>--manual: the reference&apos;s type</source>
+        <translation>--manual : le type de la référence</translation>
+    </message>
+    <message>
+        <source>--manual: its serial number</source>
+        <translation>--manual : son numéro de série</translation>
+    </message>
+    <message>
+        <source>its calibration certificate</source>
+        <translation>son certificat d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>its expanded uncertainty (k = 2): a value, or N% of the span</source>
+        <translation>son incertitude élargie (k = 2) : une valeur, ou N% de l&apos;étendue</translation>
+    </message>
+    <message>
+        <source>how long the values must be stable (default 10)</source>
+        <translation>combien de temps les valeurs doivent être stables (par défaut 10)</translation>
+    </message>
+    <message>
+        <source>time between readings (default 0.5 s)</source>
+        <translation>temps entre les lectures (par défaut 0.5 s)</translation>
+    </message>
+    <message>
+        <source>offer the adjustment, then check as left</source>
+        <translation>proposer l&apos;ajustage, puis vérifier après ajustage</translation>
+    </message>
+    <message>
+        <source>the PIN of a write-protected adjustment</source>
+        <translation>le PIN d&apos;un ajustage protégé en écriture</translation>
+    </message>
+    <message>
+        <source>the customer the certificate names</source>
+        <translation>le client que nomme le certificat</translation>
+    </message>
+    <message>
+        <source>the company that does the check</source>
+        <translation>l&apos;entreprise qui fait la vérification</translation>
+    </message>
+    <message>
+        <source>write the certificate (PDF)</source>
+        <translation>écrire le certificat (PDF)</translation>
+    </message>
+    <message>
+        <source>days until the next check is due (default 365)</source>
+        <translation>jours jusqu&apos;à la prochaine vérification (par défaut 365)</translation>
+    </message>
+    <message>
+        <source>the certificate&apos;s language (default: the program&apos;s)</source>
+        <translation>la langue du certificat (par défaut : celle du programme)</translation>
+    </message>
+    <message>
+        <source>the result as JSON</source>
+        <translation>le résultat en JSON</translation>
+    </message>
+    <message>
+        <source>the calibration checks the archive keeps, and when the next are due</source>
+        <translation>les vérifications d&apos;étalonnage que conserve l&apos;archive, et quand les prochaines sont dues</translation>
+    </message>
+    <message>
+        <source>list: every instrument&apos;s latest check, the next due first (&quot;overdue&quot; past its day). history SERIAL: the
+checks of one instrument, oldest first, with the drift of the largest error as found from check to check.
+certificate ID FILE: the certificate as it was kept. undo ID (with DEVICE): writes back the offset and
+span the instrument had before the check ID adjusted it, after a question (--pin for a write-protected
+adjustment); the journal records it.</source>
+        <translation>list : la dernière vérification de chaque instrument de mesure, la prochaine échéance d&apos;abord (« en retard »
+après son jour). history SERIAL : les vérifications d&apos;un instrument, la plus ancienne d&apos;abord, avec la dérive du
+plus grand écart à réception d&apos;une vérification à l&apos;autre. certificate ID FILE : le certificat tel qu&apos;il a été
+conservé. undo ID (avec DEVICE) : réécrit le décalage et l&apos;échelle qu&apos;avait l&apos;instrument avant que la
+vérification ID l&apos;ajuste, après une question (--pin pour un ajustage protégé en écriture) ; le journal le consigne.</translation>
+    </message>
+    <message>
+        <source>undo: the PIN of a write-protected adjustment</source>
+        <translation>undo : le PIN d&apos;un ajustage protégé en écriture</translation>
+    </message>
+    <message>
+        <source>list, history: as JSON</source>
+        <translation>list, history : en JSON</translation>
+    </message>
 </context>
 </TS>

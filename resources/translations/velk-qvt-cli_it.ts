@@ -2014,5 +2014,301 @@ conservati e mostrati su ogni rapporto fatto a partire da esso.</translation>
         <source>run: write the PDF protocol to FILE</source>
         <translation>run: scrivere il rapporto di prova PDF in FILE</translation>
     </message>
+    <message>
+        <source>%1: &quot;%2&quot; is no limit (a number, or a percentage of the span)</source>
+        <translation>%1: &quot;%2&quot; non è un limite (un numero, o una percentuale dello span)</translation>
+    </message>
+    <message>
+        <source>the adjustment is write-protected: give its PIN with --pin</source>
+        <translation>la regolazione è protetta da scrittura: indicarne il PIN con --pin</translation>
+    </message>
+    <message>
+        <source>calibrate needs --sequence A|B|C|basic|FILE</source>
+        <translation>calibrate richiede --sequence A|B|C|basic|FILE</translation>
+    </message>
+    <message>
+        <source>--sequence: &quot;%1&quot; is neither a sequence (%2) nor a file</source>
+        <translation>--sequence: &quot;%1&quot; non è né una sequenza (%2) né un file</translation>
+    </message>
+    <message>
+        <source>A, B, C, basic or the id of one in %1</source>
+        <translation>A, B, C, basic o l&apos;id di una in %1</translation>
+    </message>
+    <message>
+        <source>calibrate needs the reference: --reference DEVICE or --manual</source>
+        <translation>calibrate richiede il riferimento: --reference DEVICE o --manual</translation>
+    </message>
+    <message>
+        <source>--manual: give the reference once with --reference-type, --reference-serial, --reference-certificate and --reference-uncertainty (then they are remembered)</source>
+        <translation>--manual: indicare il riferimento una volta con --reference-type, --reference-serial, --reference-certificate e --reference-uncertainty (poi vengono ricordati)</translation>
+    </message>
+    <message>
+        <source>--interval: 0.1 to 60 s</source>
+        <translation>--interval: da 0.1 a 60 s</translation>
+    </message>
+    <message>
+        <source>--stable-seconds: 0 to 600</source>
+        <translation>--stable-seconds: da 0 a 600</translation>
+    </message>
+    <message>
+        <source>%1 %2 tells no range to check (%3 to %4 %5)</source>
+        <translation>%1 %2 non indica alcun intervallo da verificare (%3 a %4 %5)</translation>
+    </message>
+    <message>
+        <source>the instrument tells no accuracy: give --tolerance</source>
+        <translation>lo strumento di misura non indica un&apos;accuratezza: indicare --tolerance</translation>
+    </message>
+    <message>
+        <source>--tolerance: more than 0</source>
+        <translation>--tolerance: più di 0</translation>
+    </message>
+    <message>
+        <source>%1 did not end within a day</source>
+        <translation>%1 non è terminato entro un giorno</translation>
+    </message>
+    <message>
+        <source>reference value in %1: </source>
+        <translation>valore di riferimento in %1: </translation>
+    </message>
+    <message>
+        <source>reference value</source>
+        <translation>valore di riferimento</translation>
+    </message>
+    <message>
+        <source>the readings give no line to adjust by</source>
+        <translation>le letture non danno una retta con cui regolare</translation>
+    </message>
+    <message>
+        <source>Write the adjustment to %1 %2: offset %3 -&gt; %4 %5, span %6 -&gt; %7? [y/N] </source>
+        <translation>Scrivere la regolazione in %1 %2: Offset %3 -&gt; %4 %5, span %6 -&gt; %7? [y/N] </translation>
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <translation>non confermato</translation>
+    </message>
+    <message>
+        <source>the adjustment was not written</source>
+        <translation>la regolazione non è stata scritta</translation>
+    </message>
+    <message>
+        <source>written: offset %1 %2, span %3</source>
+        <translation>scritto: Offset %1 %2, span %3</translation>
+    </message>
+    <message>
+        <source>point [%1]	reference	instrument	error up	error down	% span	hysteresis	repeatability	U (k=2)	verdict</source>
+        <translation>punto [%1]	riferimento	strumento in prova	scostamento salita	scostamento discesa	% span	isteresi	ripetibilità	U (k=2)	esito</translation>
+    </message>
+    <message>
+        <source>tolerance	±%1 %2 (%3)</source>
+        <translation>tolleranza	±%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>reason	%1</source>
+        <translation>motivo	%1</translation>
+    </message>
+    <message>
+        <source>least squares	gain %1, offset %2 %3; would leave at most %4 %3</source>
+        <translation>minimi quadrati	guadagno %1, Offset %2 %3; lascerebbe al massimo %4 %3</translation>
+    </message>
+    <message>
+        <source>the log archive is switched off</source>
+        <translation>l&apos;archivio delle registrazioni è disattivato</translation>
+    </message>
+    <message>
+        <source>the archive keeps no calibration %1</source>
+        <translation>l&apos;archivio non conserva la taratura %1</translation>
+    </message>
+    <message>
+        <source>calibration %1 no longer is what was kept (its record or certificate changed)</source>
+        <translation>la taratura %1 non è più quella conservata (il suo record o il certificato sono cambiati)</translation>
+    </message>
+    <message>
+        <source>calibrations list takes no further word</source>
+        <translation>calibrations list non accetta altre parole</translation>
+    </message>
+    <message>
+        <source>	drift %1</source>
+        <translation>	deriva %1</translation>
+    </message>
+    <message>
+        <source>%1	%2 %3	%4	%5	%6	as found %7%8	next due %9%10</source>
+        <translation>%1	%2 %3	%4	%5	%6	all&apos;arrivo %7%8	prossima %9%10</translation>
+    </message>
+    <message>
+        <source>, adjusted</source>
+        <translation>, regolato</translation>
+    </message>
+    <message>
+        <source> (overdue)</source>
+        <translation> (scaduta)</translation>
+    </message>
+    <message>
+        <source>calibration %1 wrote no adjustment</source>
+        <translation>la taratura %1 non ha scritto alcuna regolazione</translation>
+    </message>
+    <message>
+        <source>calibration %1 is of %2 %3, not of %4 %5</source>
+        <translation>la taratura %1 è di %2 %3, non di %4 %5</translation>
+    </message>
+    <message>
+        <source>the check kept its offset in %1, which is no pressure unit</source>
+        <translation>la verifica ha conservato il suo Offset in %1, che non è un&apos;unità di pressione</translation>
+    </message>
+    <message>
+        <source>Write back the adjustment of %1 %2 before calibration %3: offset %4 -&gt; %5 %6, span %7 -&gt; %8? [y/N] </source>
+        <translation>Riscrivere la regolazione di %1 %2 precedente alla taratura %3: Offset %4 -&gt; %5 %6, span %7 -&gt; %8? [y/N] </translation>
+    </message>
+    <message>
+        <source>nothing was written</source>
+        <translation>non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>offset %1 -&gt; %2 %3, span %4 -&gt; %5</source>
+        <translation>Offset %1 -&gt; %2 %3, span %4 -&gt; %5 ripristinati</translation>
+    </message>
+    <message>
+        <source>offset %1 %2, span %3</source>
+        <translation>Offset %1 %2, span %3 attuali</translation>
+    </message>
+    <message>
+        <source>calibrations: list, history SERIAL, certificate ID FILE or undo ID</source>
+        <translation>calibrations: list, history SERIAL, certificate ID FILE o undo ID</translation>
+    </message>
+    <message>
+        <source>check the instrument against a reference (as found, adjust, as left)</source>
+        <translation>verificare lo strumento di misura rispetto a un riferimento (all&apos;arrivo, regolazione, dopo la regolazione)</translation>
+    </message>
+    <message>
+        <source>Runs a calibration sequence (--sequence A, B, C of the DKD-R 6-1, basic of the EURAMET cg-17, the id of a
+sequence in ~/.local/share/velk-qvt/calibration-sequences/ or a sequence file) over the instrument&apos;s
+range: standard error says which pressure to set; each point is read once both values are stable (the
+rule is stated) and held for the sequence&apos;s time. The reference is a second instrument (--reference N:
+a Tesmo&apos;s port number, vorla:ADDRESS or vorlasf6:ADDRESS), or its values are typed in at each point
+(--manual; its type, serial number, certificate and uncertainty given once are remembered). Per point:
+error, error in % of the span, hysteresis, repeatability and the expanded uncertainty (k = 2), judged
+against the tolerance (the instrument&apos;s accuracy, or --tolerance: a value in its unit or N% of the span)
+by simple acceptance or --guard-band. --adjust computes the offset and span that minimise the errors
+(least squares), asks before it writes them (--pin for a write-protected adjustment), then runs the check
+again as left. The result is kept in the log archive with its readings, the old adjustment among them.
+Exit status: 0 passed, 3 failed, 4 undetermined or cancelled, 1 instrument or link, 2 usage.</source>
+        <translation>Esegue una sequenza di taratura (--sequence A, B, C della DKD-R 6-1, basic dell&apos;EURAMET cg-17, l&apos;id di una
+sequenza in ~/.local/share/velk-qvt/calibration-sequences/ o un file di sequenza) sul campo di misura dello
+strumento: l&apos;errore standard dice quale pressione impostare; ogni punto viene letto non appena entrambi i
+valori sono stabili (la regola è indicata) e mantenuto per il tempo della sequenza. Il riferimento è un
+secondo strumento di misura (--reference N: il numero di porta di un Tesmo, vorla:ADDRESS o
+vorlasf6:ADDRESS), oppure i suoi valori vengono digitati a ogni punto (--manual; tipo, numero di serie,
+certificato e incertezza indicati una volta vengono ricordati). Per punto: scostamento, scostamento in %
+dello span, isteresi, ripetibilità e incertezza estesa (k = 2), giudicati rispetto alla tolleranza
+(l&apos;accuratezza dello strumento, o --tolerance: un valore nella sua unità o N% dello span) per accettazione
+semplice o --guard-band. --adjust calcola l&apos;Offset e lo span che minimizzano gli scostamenti (minimi
+quadrati), chiede prima di scriverli (--pin per una regolazione protetta da scrittura), poi ripete la verifica
+dopo la regolazione. Il risultato è conservato nell&apos;archivio delle registrazioni con le sue letture, tra cui
+la vecchia regolazione.
+Stato di uscita: 0 superata, 3 non superata, 4 indeterminata o annullata, 1 strumento o collegamento, 2 uso.</translation>
+    </message>
+    <message>
+        <source>the reference instrument: PORT, vorla:ADDRESS or vorlasf6:ADDRESS</source>
+        <translation>lo strumento di riferimento: PORT, vorla:ADDRESS o vorlasf6:ADDRESS</translation>
+    </message>
+    <message>
+        <source>the reference&apos;s values are typed in at each point</source>
+        <translation>i valori del riferimento vengono digitati a ogni punto</translation>
+    </message>
+    <message>
+        <source>A, B, C, basic, a sequence&apos;s id or a file</source>
+        <translation>A, B, C, basic, l&apos;id di una sequenza o un file</translation>
+    </message>
+    <message>
+        <source>the largest error allowed: a value, or N% of the span</source>
+        <translation>lo scostamento massimo ammesso: un valore, o N% dello span</translation>
+    </message>
+    <message>
+        <source>the instrument&apos;s display step (default from its range)</source>
+        <translation>il passo di visualizzazione dello strumento di misura (predefinito dal suo campo)</translation>
+    </message>
+    <message>
+        <source>decide with a guard band of the uncertainty</source>
+        <translation>decidere con una banda di guardia dell&apos;incertezza</translation>
+    </message>
+    <message>
+        <source>--manual: the reference&apos;s type</source>
+        <translation>--manual: il tipo del riferimento</translation>
+    </message>
+    <message>
+        <source>--manual: its serial number</source>
+        <translation>--manual: il suo numero di serie</translation>
+    </message>
+    <message>
+        <source>its calibration certificate</source>
+        <translation>il suo certificato di taratura</translation>
+    </message>
+    <message>
+        <source>its expanded uncertainty (k = 2): a value, or N% of the span</source>
+        <translation>la sua incertezza estesa (k = 2): un valore, o N% dello span</translation>
+    </message>
+    <message>
+        <source>how long the values must be stable (default 10)</source>
+        <translation>per quanto tempo i valori devono essere stabili (predefinito 10)</translation>
+    </message>
+    <message>
+        <source>time between readings (default 0.5 s)</source>
+        <translation>tempo tra le letture (predefinito 0.5 s)</translation>
+    </message>
+    <message>
+        <source>offer the adjustment, then check as left</source>
+        <translation>proporre la regolazione, poi verificare dopo la regolazione</translation>
+    </message>
+    <message>
+        <source>the PIN of a write-protected adjustment</source>
+        <translation>il PIN di una regolazione protetta da scrittura</translation>
+    </message>
+    <message>
+        <source>the customer the certificate names</source>
+        <translation>il cliente indicato nel certificato</translation>
+    </message>
+    <message>
+        <source>the company that does the check</source>
+        <translation>l&apos;azienda che esegue la verifica</translation>
+    </message>
+    <message>
+        <source>write the certificate (PDF)</source>
+        <translation>scrivere il certificato (PDF)</translation>
+    </message>
+    <message>
+        <source>days until the next check is due (default 365)</source>
+        <translation>giorni fino alla prossima verifica (predefinito 365)</translation>
+    </message>
+    <message>
+        <source>the certificate&apos;s language (default: the program&apos;s)</source>
+        <translation>la lingua del certificato (predefinita: quella del programma)</translation>
+    </message>
+    <message>
+        <source>the result as JSON</source>
+        <translation>il risultato come JSON</translation>
+    </message>
+    <message>
+        <source>the calibration checks the archive keeps, and when the next are due</source>
+        <translation>le verifiche di taratura conservate nell&apos;archivio, e quando scadono le prossime</translation>
+    </message>
+    <message>
+        <source>list: every instrument&apos;s latest check, the next due first (&quot;overdue&quot; past its day). history SERIAL: the
+checks of one instrument, oldest first, with the drift of the largest error as found from check to check.
+certificate ID FILE: the certificate as it was kept. undo ID (with DEVICE): writes back the offset and
+span the instrument had before the check ID adjusted it, after a question (--pin for a write-protected
+adjustment); the journal records it.</source>
+        <translation>list: l&apos;ultima verifica di ogni strumento di misura, prima la prossima in scadenza (&quot;scaduta&quot; dopo il suo
+giorno). history SERIAL: le verifiche di uno strumento, prima la più vecchia, con la deriva dello scostamento
+massimo all&apos;arrivo da una verifica all&apos;altra. certificate ID FILE: il certificato come è stato conservato. undo
+ID (con DEVICE): riscrive l&apos;Offset e lo span che lo strumento aveva prima che la verifica ID lo regolasse, dopo
+una domanda (--pin per una regolazione protetta da scrittura); il giornale lo registra.</translation>
+    </message>
+    <message>
+        <source>undo: the PIN of a write-protected adjustment</source>
+        <translation>undo: il PIN di una regolazione protetta da scrittura</translation>
+    </message>
+    <message>
+        <source>list, history: as JSON</source>
+        <translation>list, history: come JSON</translation>
+    </message>
 </context>
 </TS>

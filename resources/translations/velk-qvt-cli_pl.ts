@@ -2003,5 +2003,299 @@ nagłówka). Nazwa i SHA-256 pliku są przechowywane i pokazywane na każdym pro
         <source>run: write the PDF protocol to FILE</source>
         <translation>run: zapisać protokół z próby w PDF do FILE</translation>
     </message>
+    <message>
+        <source>%1: &quot;%2&quot; is no limit (a number, or a percentage of the span)</source>
+        <translation>%1: „%2” nie jest granicą (liczba lub procent zakresu)</translation>
+    </message>
+    <message>
+        <source>the adjustment is write-protected: give its PIN with --pin</source>
+        <translation>adiustacja jest chroniona przed zapisem: podaj jej PIN przez --pin</translation>
+    </message>
+    <message>
+        <source>calibrate needs --sequence A|B|C|basic|FILE</source>
+        <translation>calibrate wymaga --sequence A|B|C|basic|FILE</translation>
+    </message>
+    <message>
+        <source>--sequence: &quot;%1&quot; is neither a sequence (%2) nor a file</source>
+        <translation>--sequence: „%1” nie jest ani sekwencją (%2), ani plikiem</translation>
+    </message>
+    <message>
+        <source>A, B, C, basic or the id of one in %1</source>
+        <translation>A, B, C, basic lub ID jednej z %1</translation>
+    </message>
+    <message>
+        <source>calibrate needs the reference: --reference DEVICE or --manual</source>
+        <translation>calibrate wymaga wzorca: --reference DEVICE lub --manual</translation>
+    </message>
+    <message>
+        <source>--manual: give the reference once with --reference-type, --reference-serial, --reference-certificate and --reference-uncertainty (then they are remembered)</source>
+        <translation>--manual: podaj wzorzec raz przez --reference-type, --reference-serial, --reference-certificate i --reference-uncertainty (potem są zapamiętywane)</translation>
+    </message>
+    <message>
+        <source>--interval: 0.1 to 60 s</source>
+        <translation>--interval: od 0.1 do 60 s</translation>
+    </message>
+    <message>
+        <source>--stable-seconds: 0 to 600</source>
+        <translation>--stable-seconds: od 0 do 600</translation>
+    </message>
+    <message>
+        <source>%1 %2 tells no range to check (%3 to %4 %5)</source>
+        <translation>%1 %2 nie podaje zakresu do sprawdzenia (%3 do %4 %5)</translation>
+    </message>
+    <message>
+        <source>the instrument tells no accuracy: give --tolerance</source>
+        <translation>przyrząd nie podaje dokładności: podaj --tolerance</translation>
+    </message>
+    <message>
+        <source>--tolerance: more than 0</source>
+        <translation>--tolerance: więcej niż 0</translation>
+    </message>
+    <message>
+        <source>%1 did not end within a day</source>
+        <translation>%1 nie zakończyło się w ciągu doby</translation>
+    </message>
+    <message>
+        <source>reference value in %1: </source>
+        <translation>wartość wzorca w %1: </translation>
+    </message>
+    <message>
+        <source>reference value</source>
+        <translation>wartość wzorca</translation>
+    </message>
+    <message>
+        <source>the readings give no line to adjust by</source>
+        <translation>odczyty nie dają prostej do adiustacji</translation>
+    </message>
+    <message>
+        <source>Write the adjustment to %1 %2: offset %3 -&gt; %4 %5, span %6 -&gt; %7? [y/N] </source>
+        <translation>Zapisać adiustację do %1 %2: przesunięcie %3 -&gt; %4 %5, zakres %6 -&gt; %7? [y/N] </translation>
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <translation>nie potwierdzono</translation>
+    </message>
+    <message>
+        <source>the adjustment was not written</source>
+        <translation>adiustacji nie zapisano</translation>
+    </message>
+    <message>
+        <source>written: offset %1 %2, span %3</source>
+        <translation>zapisano: przesunięcie %1 %2, zakres %3</translation>
+    </message>
+    <message>
+        <source>point [%1]	reference	instrument	error up	error down	% span	hysteresis	repeatability	U (k=2)	verdict</source>
+        <translation>punkt [%1]	wzorzec	przyrząd	odchyłka w górę	odchyłka w dół	% zakresu	histereza	powtarzalność	U (k=2)	orzeczenie</translation>
+    </message>
+    <message>
+        <source>tolerance	±%1 %2 (%3)</source>
+        <translation>tolerancja	±%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>reason	%1</source>
+        <translation>powód	%1</translation>
+    </message>
+    <message>
+        <source>least squares	gain %1, offset %2 %3; would leave at most %4 %3</source>
+        <translation>najmniejsze kwadraty	wzmocnienie %1, przesunięcie %2 %3; pozostawiłoby najwyżej %4 %3</translation>
+    </message>
+    <message>
+        <source>the log archive is switched off</source>
+        <translation>archiwum logów jest wyłączone</translation>
+    </message>
+    <message>
+        <source>the archive keeps no calibration %1</source>
+        <translation>archiwum nie przechowuje wzorcowania %1</translation>
+    </message>
+    <message>
+        <source>calibration %1 no longer is what was kept (its record or certificate changed)</source>
+        <translation>wzorcowanie %1 nie jest już tym, co przechowano (zmieniono jego rekord lub świadectwo)</translation>
+    </message>
+    <message>
+        <source>calibrations list takes no further word</source>
+        <translation>calibrations list nie przyjmuje dalszych słów</translation>
+    </message>
+    <message>
+        <source>	drift %1</source>
+        <translation>	dryft %1</translation>
+    </message>
+    <message>
+        <source>%1	%2 %3	%4	%5	%6	as found %7%8	next due %9%10</source>
+        <translation>%1	%2 %3	%4	%5	%6	przy przyjęciu %7%8	następne %9%10</translation>
+    </message>
+    <message>
+        <source>, adjusted</source>
+        <translation>, adiustowany</translation>
+    </message>
+    <message>
+        <source> (overdue)</source>
+        <translation> (zaległe)</translation>
+    </message>
+    <message>
+        <source>calibration %1 wrote no adjustment</source>
+        <translation>wzorcowanie %1 nie zapisało adiustacji</translation>
+    </message>
+    <message>
+        <source>calibration %1 is of %2 %3, not of %4 %5</source>
+        <translation>wzorcowanie %1 dotyczy %2 %3, nie %4 %5</translation>
+    </message>
+    <message>
+        <source>the check kept its offset in %1, which is no pressure unit</source>
+        <translation>sprawdzenie zapisało przesunięcie w %1, co nie jest jednostką ciśnienia</translation>
+    </message>
+    <message>
+        <source>Write back the adjustment of %1 %2 before calibration %3: offset %4 -&gt; %5 %6, span %7 -&gt; %8? [y/N] </source>
+        <translation>Przywrócić adiustację %1 %2 sprzed wzorcowania %3: przesunięcie %4 -&gt; %5 %6, zakres %7 -&gt; %8? [y/N] </translation>
+    </message>
+    <message>
+        <source>nothing was written</source>
+        <translation>nic nie zapisano</translation>
+    </message>
+    <message>
+        <source>offset %1 -&gt; %2 %3, span %4 -&gt; %5</source>
+        <translation>przesunięcie %1 -&gt; %2 %3, zakres %4 -&gt; %5</translation>
+    </message>
+    <message>
+        <source>offset %1 %2, span %3</source>
+        <translation>przesunięcie %1 %2, zakres %3</translation>
+    </message>
+    <message>
+        <source>calibrations: list, history SERIAL, certificate ID FILE or undo ID</source>
+        <translation>calibrations: list, history SERIAL, certificate ID FILE lub undo ID</translation>
+    </message>
+    <message>
+        <source>check the instrument against a reference (as found, adjust, as left)</source>
+        <translation>sprawdzić przyrząd względem wzorca (przy przyjęciu, adiustacja, po adiustacji)</translation>
+    </message>
+    <message>
+        <source>Runs a calibration sequence (--sequence A, B, C of the DKD-R 6-1, basic of the EURAMET cg-17, the id of a
+sequence in ~/.local/share/velk-qvt/calibration-sequences/ or a sequence file) over the instrument&apos;s
+range: standard error says which pressure to set; each point is read once both values are stable (the
+rule is stated) and held for the sequence&apos;s time. The reference is a second instrument (--reference N:
+a Tesmo&apos;s port number, vorla:ADDRESS or vorlasf6:ADDRESS), or its values are typed in at each point
+(--manual; its type, serial number, certificate and uncertainty given once are remembered). Per point:
+error, error in % of the span, hysteresis, repeatability and the expanded uncertainty (k = 2), judged
+against the tolerance (the instrument&apos;s accuracy, or --tolerance: a value in its unit or N% of the span)
+by simple acceptance or --guard-band. --adjust computes the offset and span that minimise the errors
+(least squares), asks before it writes them (--pin for a write-protected adjustment), then runs the check
+again as left. The result is kept in the log archive with its readings, the old adjustment among them.
+Exit status: 0 passed, 3 failed, 4 undetermined or cancelled, 1 instrument or link, 2 usage.</source>
+        <translation>Wykonuje sekwencję wzorcowania (--sequence A, B, C według DKD-R 6-1, basic według EURAMET cg-17, ID
+sekwencji z ~/.local/share/velk-qvt/calibration-sequences/ lub plik sekwencji) w zakresie przyrządu:
+standardowe wyjście błędów mówi, jakie ciśnienie ustawić; każdy punkt jest odczytywany, gdy obie wartości są
+stabilne (reguła jest podawana), i utrzymywany przez czas sekwencji. Wzorzec to drugi przyrząd (--reference N:
+numer portu Tesmo, vorla:ADDRESS lub vorlasf6:ADDRESS) albo jego wartości są wpisywane w każdym punkcie
+(--manual; jego typ, numer seryjny, świadectwo i niepewność podane raz są zapamiętywane). Na punkt: odchyłka,
+odchyłka w % zakresu, histereza, powtarzalność i niepewność rozszerzona (k = 2), orzekane względem tolerancji
+(dokładność przyrządu lub --tolerance: wartość w jego jednostce lub N% zakresu) przez prostą akceptację lub
+--guard-band. --adjust oblicza przesunięcie i zakres minimalizujące odchyłki (najmniejsze kwadraty), pyta
+przed ich zapisaniem (--pin dla adiustacji chronionej przed zapisem), po czym ponownie sprawdza po adiustacji.
+Wynik jest przechowywany w archiwum logów wraz z odczytami, w tym ze starą adiustacją.
+Kod wyjścia: 0 pozytywny, 3 negatywny, 4 nierozstrzygnięty lub przerwany, 1 przyrząd lub połączenie, 2 użycie.</translation>
+    </message>
+    <message>
+        <source>the reference instrument: PORT, vorla:ADDRESS or vorlasf6:ADDRESS</source>
+        <translation>przyrząd wzorcowy: PORT, vorla:ADDRESS lub vorlasf6:ADDRESS</translation>
+    </message>
+    <message>
+        <source>the reference&apos;s values are typed in at each point</source>
+        <translation>wartości wzorca są wpisywane w każdym punkcie</translation>
+    </message>
+    <message>
+        <source>A, B, C, basic, a sequence&apos;s id or a file</source>
+        <translation>A, B, C, basic, ID sekwencji lub plik</translation>
+    </message>
+    <message>
+        <source>the largest error allowed: a value, or N% of the span</source>
+        <translation>największa dopuszczalna odchyłka: wartość lub N% zakresu</translation>
+    </message>
+    <message>
+        <source>the instrument&apos;s display step (default from its range)</source>
+        <translation>krok wskazania przyrządu (domyślnie z jego zakresu)</translation>
+    </message>
+    <message>
+        <source>decide with a guard band of the uncertainty</source>
+        <translation>orzekać z pasmem ochronnym niepewności</translation>
+    </message>
+    <message>
+        <source>--manual: the reference&apos;s type</source>
+        <translation>--manual: typ wzorca</translation>
+    </message>
+    <message>
+        <source>--manual: its serial number</source>
+        <translation>--manual: jego numer seryjny</translation>
+    </message>
+    <message>
+        <source>its calibration certificate</source>
+        <translation>jego świadectwo wzorcowania</translation>
+    </message>
+    <message>
+        <source>its expanded uncertainty (k = 2): a value, or N% of the span</source>
+        <translation>jego niepewność rozszerzona (k = 2): wartość lub N% zakresu</translation>
+    </message>
+    <message>
+        <source>how long the values must be stable (default 10)</source>
+        <translation>jak długo wartości muszą być stabilne (domyślnie 10)</translation>
+    </message>
+    <message>
+        <source>time between readings (default 0.5 s)</source>
+        <translation>czas między odczytami (domyślnie 0.5 s)</translation>
+    </message>
+    <message>
+        <source>offer the adjustment, then check as left</source>
+        <translation>zaproponować adiustację, potem sprawdzić po adiustacji</translation>
+    </message>
+    <message>
+        <source>the PIN of a write-protected adjustment</source>
+        <translation>PIN adiustacji chronionej przed zapisem</translation>
+    </message>
+    <message>
+        <source>the customer the certificate names</source>
+        <translation>klient wymieniony w świadectwie</translation>
+    </message>
+    <message>
+        <source>the company that does the check</source>
+        <translation>firma wykonująca sprawdzenie</translation>
+    </message>
+    <message>
+        <source>write the certificate (PDF)</source>
+        <translation>zapisać świadectwo (PDF)</translation>
+    </message>
+    <message>
+        <source>days until the next check is due (default 365)</source>
+        <translation>dni do następnego sprawdzenia (domyślnie 365)</translation>
+    </message>
+    <message>
+        <source>the certificate&apos;s language (default: the program&apos;s)</source>
+        <translation>język świadectwa (domyślnie: język programu)</translation>
+    </message>
+    <message>
+        <source>the result as JSON</source>
+        <translation>wynik jako JSON</translation>
+    </message>
+    <message>
+        <source>the calibration checks the archive keeps, and when the next are due</source>
+        <translation>sprawdzenia wzorcowania przechowywane w archiwum i terminy następnych</translation>
+    </message>
+    <message>
+        <source>list: every instrument&apos;s latest check, the next due first (&quot;overdue&quot; past its day). history SERIAL: the
+checks of one instrument, oldest first, with the drift of the largest error as found from check to check.
+certificate ID FILE: the certificate as it was kept. undo ID (with DEVICE): writes back the offset and
+span the instrument had before the check ID adjusted it, after a question (--pin for a write-protected
+adjustment); the journal records it.</source>
+        <translation>list: ostatnie sprawdzenie każdego przyrządu, najpierw najbliższe terminem („zaległe” po jego dniu). history
+SERIAL: sprawdzenia jednego przyrządu, najpierw najstarsze, z dryftem największej odchyłki przy przyjęciu od
+sprawdzenia do sprawdzenia. certificate ID FILE: świadectwo tak, jak je przechowano. undo ID (z DEVICE):
+przywraca przesunięcie i zakres, które przyrząd miał, zanim sprawdzenie ID go zadiustowało, po pytaniu (--pin
+dla adiustacji chronionej przed zapisem); dziennik to zapisuje.</translation>
+    </message>
+    <message>
+        <source>undo: the PIN of a write-protected adjustment</source>
+        <translation>undo: PIN adiustacji chronionej przed zapisem</translation>
+    </message>
+    <message>
+        <source>list, history: as JSON</source>
+        <translation>list, history: jako JSON</translation>
+    </message>
 </context>
 </TS>

@@ -2005,5 +2005,300 @@ yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss или секунды от н�
         <source>run: write the PDF protocol to FILE</source>
         <translation>run: записать протокол испытания в PDF в FILE</translation>
     </message>
+    <message>
+        <source>%1: &quot;%2&quot; is no limit (a number, or a percentage of the span)</source>
+        <translation>%1: «%2» — не предел (число или процент диапазона)</translation>
+    </message>
+    <message>
+        <source>the adjustment is write-protected: give its PIN with --pin</source>
+        <translation>юстировка защищена от записи: укажите её PIN через --pin</translation>
+    </message>
+    <message>
+        <source>calibrate needs --sequence A|B|C|basic|FILE</source>
+        <translation>calibrate требует --sequence A|B|C|basic|FILE</translation>
+    </message>
+    <message>
+        <source>--sequence: &quot;%1&quot; is neither a sequence (%2) nor a file</source>
+        <translation>--sequence: «%1» — ни последовательность (%2), ни файл</translation>
+    </message>
+    <message>
+        <source>A, B, C, basic or the id of one in %1</source>
+        <translation>A, B, C, basic или ID одной из %1</translation>
+    </message>
+    <message>
+        <source>calibrate needs the reference: --reference DEVICE or --manual</source>
+        <translation>calibrate требует эталон: --reference DEVICE или --manual</translation>
+    </message>
+    <message>
+        <source>--manual: give the reference once with --reference-type, --reference-serial, --reference-certificate and --reference-uncertainty (then they are remembered)</source>
+        <translation>--manual: укажите эталон один раз через --reference-type, --reference-serial, --reference-certificate и --reference-uncertainty (затем они запоминаются)</translation>
+    </message>
+    <message>
+        <source>--interval: 0.1 to 60 s</source>
+        <translation>--interval: от 0.1 до 60 с</translation>
+    </message>
+    <message>
+        <source>--stable-seconds: 0 to 600</source>
+        <translation>--stable-seconds: от 0 до 600</translation>
+    </message>
+    <message>
+        <source>%1 %2 tells no range to check (%3 to %4 %5)</source>
+        <translation>%1 %2 не сообщает диапазона для проверки (%3 до %4 %5)</translation>
+    </message>
+    <message>
+        <source>the instrument tells no accuracy: give --tolerance</source>
+        <translation>прибор не сообщает точность: укажите --tolerance</translation>
+    </message>
+    <message>
+        <source>--tolerance: more than 0</source>
+        <translation>--tolerance: больше 0</translation>
+    </message>
+    <message>
+        <source>%1 did not end within a day</source>
+        <translation>%1 не закончилось за сутки</translation>
+    </message>
+    <message>
+        <source>reference value in %1: </source>
+        <translation>значение эталона в %1: </translation>
+    </message>
+    <message>
+        <source>reference value</source>
+        <translation>значение эталона</translation>
+    </message>
+    <message>
+        <source>the readings give no line to adjust by</source>
+        <translation>показания не дают прямой для юстировки</translation>
+    </message>
+    <message>
+        <source>Write the adjustment to %1 %2: offset %3 -&gt; %4 %5, span %6 -&gt; %7? [y/N] </source>
+        <translation>Записать юстировку в %1 %2: смещение %3 -&gt; %4 %5, диапазон %6 -&gt; %7? [y/N] </translation>
+    </message>
+    <message>
+        <source>not confirmed</source>
+        <translation>не подтверждено</translation>
+    </message>
+    <message>
+        <source>the adjustment was not written</source>
+        <translation>юстировка не записана</translation>
+    </message>
+    <message>
+        <source>written: offset %1 %2, span %3</source>
+        <translation>записано: смещение %1 %2, диапазон %3</translation>
+    </message>
+    <message>
+        <source>point [%1]	reference	instrument	error up	error down	% span	hysteresis	repeatability	U (k=2)	verdict</source>
+        <translation>точка [%1]	эталон	прибор	отклонение вверх	отклонение вниз	% диапазона	гистерезис	повторяемость	U (k=2)	заключение</translation>
+    </message>
+    <message>
+        <source>tolerance	±%1 %2 (%3)</source>
+        <translation>допуск	±%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>reason	%1</source>
+        <translation>причина	%1</translation>
+    </message>
+    <message>
+        <source>least squares	gain %1, offset %2 %3; would leave at most %4 %3</source>
+        <translation>наименьшие квадраты	коэффициент %1, смещение %2 %3; оставит не более %4 %3</translation>
+    </message>
+    <message>
+        <source>the log archive is switched off</source>
+        <translation>архив логов отключён</translation>
+    </message>
+    <message>
+        <source>the archive keeps no calibration %1</source>
+        <translation>в архиве нет калибровки %1</translation>
+    </message>
+    <message>
+        <source>calibration %1 no longer is what was kept (its record or certificate changed)</source>
+        <translation>калибровка %1 уже не та, что была сохранена (изменена её запись данных или сертификат)</translation>
+    </message>
+    <message>
+        <source>calibrations list takes no further word</source>
+        <translation>calibrations list не принимает других слов</translation>
+    </message>
+    <message>
+        <source>	drift %1</source>
+        <translation>	дрейф %1</translation>
+    </message>
+    <message>
+        <source>%1	%2 %3	%4	%5	%6	as found %7%8	next due %9%10</source>
+        <translation>%1	%2 %3	%4	%5	%6	при поступлении %7%8	следующая %9%10</translation>
+    </message>
+    <message>
+        <source>, adjusted</source>
+        <translation>, юстирован</translation>
+    </message>
+    <message>
+        <source> (overdue)</source>
+        <translation> (просрочена)</translation>
+    </message>
+    <message>
+        <source>calibration %1 wrote no adjustment</source>
+        <translation>калибровка %1 не записала юстировку</translation>
+    </message>
+    <message>
+        <source>calibration %1 is of %2 %3, not of %4 %5</source>
+        <translation>калибровка %1 относится к %2 %3, а не к %4 %5</translation>
+    </message>
+    <message>
+        <source>the check kept its offset in %1, which is no pressure unit</source>
+        <translation>проверка сохранила смещение в %1, что не является единицей давления</translation>
+    </message>
+    <message>
+        <source>Write back the adjustment of %1 %2 before calibration %3: offset %4 -&gt; %5 %6, span %7 -&gt; %8? [y/N] </source>
+        <translation>Вернуть юстировку %1 %2 до калибровки %3: смещение %4 -&gt; %5 %6, диапазон %7 -&gt; %8? [y/N] </translation>
+    </message>
+    <message>
+        <source>nothing was written</source>
+        <translation>ничего не записано</translation>
+    </message>
+    <message>
+        <source>offset %1 -&gt; %2 %3, span %4 -&gt; %5</source>
+        <translation>смещение %1 -&gt; %2 %3, диапазон %4 -&gt; %5</translation>
+    </message>
+    <message>
+        <source>offset %1 %2, span %3</source>
+        <translation>смещение %1 %2, диапазон %3</translation>
+    </message>
+    <message>
+        <source>calibrations: list, history SERIAL, certificate ID FILE or undo ID</source>
+        <translation>calibrations: list, history SERIAL, certificate ID FILE или undo ID</translation>
+    </message>
+    <message>
+        <source>check the instrument against a reference (as found, adjust, as left)</source>
+        <translation>проверить прибор по эталону (при поступлении, юстировка, после юстировки)</translation>
+    </message>
+    <message>
+        <source>Runs a calibration sequence (--sequence A, B, C of the DKD-R 6-1, basic of the EURAMET cg-17, the id of a
+sequence in ~/.local/share/velk-qvt/calibration-sequences/ or a sequence file) over the instrument&apos;s
+range: standard error says which pressure to set; each point is read once both values are stable (the
+rule is stated) and held for the sequence&apos;s time. The reference is a second instrument (--reference N:
+a Tesmo&apos;s port number, vorla:ADDRESS or vorlasf6:ADDRESS), or its values are typed in at each point
+(--manual; its type, serial number, certificate and uncertainty given once are remembered). Per point:
+error, error in % of the span, hysteresis, repeatability and the expanded uncertainty (k = 2), judged
+against the tolerance (the instrument&apos;s accuracy, or --tolerance: a value in its unit or N% of the span)
+by simple acceptance or --guard-band. --adjust computes the offset and span that minimise the errors
+(least squares), asks before it writes them (--pin for a write-protected adjustment), then runs the check
+again as left. The result is kept in the log archive with its readings, the old adjustment among them.
+Exit status: 0 passed, 3 failed, 4 undetermined or cancelled, 1 instrument or link, 2 usage.</source>
+        <translation>Выполняет последовательность калибровки (--sequence A, B, C по DKD-R 6-1, basic по EURAMET cg-17, ID
+последовательности из ~/.local/share/velk-qvt/calibration-sequences/ или файл последовательности) по
+диапазону прибора: стандартный поток ошибок сообщает, какое давление задать; каждая точка считывается, как
+только оба значения стабильны (правило указывается), и удерживается в течение времени последовательности.
+Эталон — второй прибор (--reference N: номер порта Tesmo, vorla:ADDRESS или vorlasf6:ADDRESS), либо его
+значения вводятся в каждой точке (--manual; его тип, серийный номер, сертификат и неопределённость, указанные
+один раз, запоминаются). Для каждой точки: отклонение, отклонение в % диапазона, гистерезис, повторяемость и
+расширенная неопределённость (k = 2), оцениваемые по допуску (точность прибора или --tolerance: значение в
+его единице или N% диапазона) простым принятием или с --guard-band. --adjust вычисляет смещение и диапазон,
+минимизирующие отклонения (наименьшие квадраты), спрашивает перед записью (--pin для юстировки, защищённой от
+записи), затем повторяет проверку после юстировки. Результат сохраняется в архиве логов с показаниями, в том
+числе со старой юстировкой.
+Код завершения: 0 выдержано, 3 не выдержано, 4 не определено или отменено, 1 прибор или связь, 2 вызов.</translation>
+    </message>
+    <message>
+        <source>the reference instrument: PORT, vorla:ADDRESS or vorlasf6:ADDRESS</source>
+        <translation>эталонный прибор: PORT, vorla:ADDRESS или vorlasf6:ADDRESS</translation>
+    </message>
+    <message>
+        <source>the reference&apos;s values are typed in at each point</source>
+        <translation>значения эталона вводятся в каждой точке</translation>
+    </message>
+    <message>
+        <source>A, B, C, basic, a sequence&apos;s id or a file</source>
+        <translation>A, B, C, basic, ID последовательности или файл</translation>
+    </message>
+    <message>
+        <source>the largest error allowed: a value, or N% of the span</source>
+        <translation>наибольшее допустимое отклонение: значение или N% диапазона</translation>
+    </message>
+    <message>
+        <source>the instrument&apos;s display step (default from its range)</source>
+        <translation>шаг индикации прибора (по умолчанию по его диапазону)</translation>
+    </message>
+    <message>
+        <source>decide with a guard band of the uncertainty</source>
+        <translation>решать с защитной полосой неопределённости</translation>
+    </message>
+    <message>
+        <source>--manual: the reference&apos;s type</source>
+        <translation>--manual: тип эталона</translation>
+    </message>
+    <message>
+        <source>--manual: its serial number</source>
+        <translation>--manual: его серийный номер</translation>
+    </message>
+    <message>
+        <source>its calibration certificate</source>
+        <translation>его сертификат калибровки</translation>
+    </message>
+    <message>
+        <source>its expanded uncertainty (k = 2): a value, or N% of the span</source>
+        <translation>его расширенная неопределённость (k = 2): значение или N% диапазона</translation>
+    </message>
+    <message>
+        <source>how long the values must be stable (default 10)</source>
+        <translation>как долго значения должны быть стабильны (по умолчанию 10)</translation>
+    </message>
+    <message>
+        <source>time between readings (default 0.5 s)</source>
+        <translation>время между показаниями (по умолчанию 0.5 с)</translation>
+    </message>
+    <message>
+        <source>offer the adjustment, then check as left</source>
+        <translation>предложить юстировку, затем проверить после юстировки</translation>
+    </message>
+    <message>
+        <source>the PIN of a write-protected adjustment</source>
+        <translation>PIN юстировки, защищённой от записи</translation>
+    </message>
+    <message>
+        <source>the customer the certificate names</source>
+        <translation>заказчик, указанный в сертификате</translation>
+    </message>
+    <message>
+        <source>the company that does the check</source>
+        <translation>компания, выполняющая проверку</translation>
+    </message>
+    <message>
+        <source>write the certificate (PDF)</source>
+        <translation>записать сертификат (PDF)</translation>
+    </message>
+    <message>
+        <source>days until the next check is due (default 365)</source>
+        <translation>дней до следующей проверки (по умолчанию 365)</translation>
+    </message>
+    <message>
+        <source>the certificate&apos;s language (default: the program&apos;s)</source>
+        <translation>язык сертификата (по умолчанию: язык программы)</translation>
+    </message>
+    <message>
+        <source>the result as JSON</source>
+        <translation>результат в виде JSON</translation>
+    </message>
+    <message>
+        <source>the calibration checks the archive keeps, and when the next are due</source>
+        <translation>проверки калибровки, хранящиеся в архиве, и сроки следующих</translation>
+    </message>
+    <message>
+        <source>list: every instrument&apos;s latest check, the next due first (&quot;overdue&quot; past its day). history SERIAL: the
+checks of one instrument, oldest first, with the drift of the largest error as found from check to check.
+certificate ID FILE: the certificate as it was kept. undo ID (with DEVICE): writes back the offset and
+span the instrument had before the check ID adjusted it, after a question (--pin for a write-protected
+adjustment); the journal records it.</source>
+        <translation>list: последняя проверка каждого прибора, сначала ближайшая по сроку («просрочена» после её дня). history
+SERIAL: проверки одного прибора, сначала самая старая, с дрейфом наибольшего отклонения при поступлении от
+проверки к проверке. certificate ID FILE: сертификат в сохранённом виде. undo ID (с DEVICE): возвращает смещение
+и диапазон, которые были у прибора до того, как проверка ID его юстировала, после вопроса (--pin для юстировки,
+защищённой от записи); журнал это записывает.</translation>
+    </message>
+    <message>
+        <source>undo: the PIN of a write-protected adjustment</source>
+        <translation>undo: PIN юстировки, защищённой от записи</translation>
+    </message>
+    <message>
+        <source>list, history: as JSON</source>
+        <translation>list, history: в виде JSON</translation>
+    </message>
 </context>
 </TS>
