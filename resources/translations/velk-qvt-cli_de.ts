@@ -814,7 +814,7 @@ Werte sind die Anzeigetexte des Konfigurationsfensters („psi“, „15min“);
     </message>
     <message>
         <source>Log %1</source>
-        <translation>Log %1</translation>
+        <translation>Log Nr. %1</translation>
     </message>
     <message>
         <source>Log</source>

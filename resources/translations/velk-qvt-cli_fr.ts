@@ -247,7 +247,7 @@ Environnement :
     </message>
     <message>
         <source>signal %1</source>
-        <translation>signal %1</translation>
+        <translation>le signal %1</translation>
     </message>
     <message>
         <source>--%1: at most %2 characters</source>
@@ -479,7 +479,7 @@ Environnement :
     </message>
     <message>
         <source>Identification</source>
-        <translation>Identification</translation>
+        <translation>Identifiant</translation>
     </message>
     <message>
         <source>Serial number</source>
@@ -866,7 +866,7 @@ Les valeurs sont les textes affichés par la fenêtre de configuration (« psi �
     </message>
     <message>
         <source>Tare</source>
-        <translation>Tare</translation>
+        <translation>Valeur de tare</translation>
     </message>
     <message>
         <source>Density</source>

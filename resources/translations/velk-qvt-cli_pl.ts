@@ -813,7 +813,7 @@ Wartości to teksty wyświetlane w oknie konfiguracji („psi”, „15min”); 
     </message>
     <message>
         <source>Log %1</source>
-        <translation>Log %1</translation>
+        <translation>Log nr %1</translation>
     </message>
     <message>
         <source>Log</source>
