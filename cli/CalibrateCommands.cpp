@@ -659,7 +659,7 @@ void CalibrationsCommand(tCliContext &pContext)
             return;
         }
         const tCalibrationFacts now = WriteAdjustment(pContext, facts.Unit, offset, before->second);
-        tKeptCalibrations::JournalUndo(*archive, kept, CliText::tr("offset %1 -> %2 %3, span %4 -> %5")
+        tKeptCalibrations::JournalUndo(*archive, kept, QStringLiteral("offset %1 -> %2 %3, span %4 -> %5")
                                                            .arg(Figure(facts.Offset), Figure(now.Offset), facts.Unit)
                                                            .arg(Figure(facts.Span), Figure(now.Span)));
         tCliOutput::Line(CliText::tr("offset %1 %2, span %3").arg(Figure(now.Offset), facts.Unit, Figure(now.Span)));

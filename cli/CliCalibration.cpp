@@ -12,7 +12,7 @@
 QString CliCalibration::Keep(tCliContext &pContext, const tCalibrationRecord &pRecord)
 {
     const QString file = pContext.Arguments().Value(QStringLiteral("certificate"));
-    // The certificate in the language asked for, with its numbers; the command line's own lines stay English.
+    // The certificate in the language asked for, with its numbers, and the command line's lines with it.
     const CliLanguage::tReportLanguage language(CliLanguage::ReportLanguage(pContext.Arguments().Value(QStringLiteral("language"))));
     tCertificateData data;
     data.Record = pRecord;

@@ -42,28 +42,6 @@ void Add(const QString &pFile)
         Installed().push_back(std::move(translator));
 }
 
-// The language of a locale name as the environment gives it ("fr_FR.UTF-8", "pt_BR:fr"): its first known code.
-QString EnvironmentLanguage()
-{
-    for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QString value = QString::fromLocal8Bit(qgetenv(variable));
-        if (value.isEmpty())
-            continue;
-        // LANGUAGE lists several, in the order preferred; the C locale has no language and ends the search.
-        for (const QString &name : value.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
-            const QString code = name.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('.'), 0, 0).toLower();
-            if (code == u"c" || code == u"posix")
-                return QString();
-            if (Known(code))
-                return code;
-        }
-        // A LANGUAGE with nothing the program has leaves the choice to the locale.
-        if (qstrcmp(variable, "LANGUAGE") != 0)
-            return QString();
-    }
-    return QString();
-}
-
 QString Checked(const QString &pCode)
 {
     const QString code = pCode.trimmed().toLower();
@@ -124,8 +102,6 @@ QString CliLanguage::CommandLanguage(const QString &pCode)
     QString code = Checked(pCode);
     if (code.isEmpty())
         code = ProgramSettings::RememberedLanguage();
-    if (!Known(code))
-        code = EnvironmentLanguage();
     return Known(code) ? code : QStringLiteral("en");
 }
 

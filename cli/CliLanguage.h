@@ -6,8 +6,8 @@
 
 // The language of the command line: its own texts (English in the source, velk-qvt-cli_<code>.ts), those of the
 // device layers and the figures and the PDF of a report (German in the source, the program's translation), all in the
-// one language asked for (--language), else the one the program is set to, else the system's; English where none of
-// them is one of the program's languages.
+// one language asked for (--language), else the one the program is set to. Without either, the messages are English
+// (whatever locale a script sets for its CSV) and a report is in the system's language where the program has it.
 namespace CliLanguage {
 
 // At start: the English texts, until a command's language is known.
@@ -17,8 +17,7 @@ void Install();
 QStringList Languages();
 
 // The command line's language: pCode (one of Languages()), or where it is empty the program's (the remembered
-// choice, else the messages' language of the system: LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as every program reads
-// them; else English). An unknown code raises eCliUsageError.
+// choice), else English. An unknown code raises eCliUsageError.
 QString CommandLanguage(const QString &pCode);
 
 // From now on the command line speaks pCode (a code CommandLanguage or ReportLanguage gave).

@@ -170,11 +170,18 @@ int tCliProgram::Run(const QStringList &pArguments)
     try {
         // The help and every message in the language asked for, else the program's.
         CliLanguage::Speak(CliLanguage::CommandLanguage(AskedLanguage(words)));
-        // Before the command ("--language fr --help") as after it.
-        if (!words.isEmpty() && words.first().startsWith(u"--language="))
-            words.removeFirst();
-        else if (words.size() >= 2 && words.first() == u"--language")
-            words = words.mid(2);
+        // Before the command ("--language fr report ...") as after it: the command takes it as its own option (the
+        // language of its report).
+        const qsizetype leading = words.isEmpty() ? 0
+                                  : words.first().startsWith(u"--language=") ? 1
+                                  : words.size() >= 2 && words.first() == u"--language" ? 2
+                                                                                      : 0;
+        if (leading > 0) {
+            const QStringList language = words.mid(0, leading);
+            words = words.mid(leading);
+            if (!words.isEmpty())
+                words = words.mid(0, 1) + language + words.mid(1);
+        }
         const QList<tCliCommand> commands = CliCommands();
         if (words.isEmpty())
             throw eCliUsageError(CliText::tr("no command given (see %1 --help)").arg(cProgram));

@@ -230,8 +230,8 @@ void RunReport(tCliContext &pContext)
     std::optional<tKeptProtocol> kept;
     std::optional<tProtocolData> data;
     {
-        // The figures and the protocol in one language, words and numbers alike; the command line's own messages
-        // stay English.
+        // The figures and the protocol in one language, words and numbers alike, as the command line's own
+        // messages.
         const CliLanguage::tReportLanguage language(languageCode);
         evaluation = tTestEvaluator::Evaluate(log.Header, log.Lists, settings);
         if (!evaluation.Valid)

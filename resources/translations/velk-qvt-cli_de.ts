@@ -2158,10 +2158,6 @@ Protokoll gezeigt.</translation>
         <translation>es wurde nichts geschrieben</translation>
     </message>
     <message>
-        <source>offset %1 -&gt; %2 %3, span %4 -&gt; %5</source>
-        <translation>Offset %1 -&gt; %2 %3, Spanne %4 -&gt; %5</translation>
-    </message>
-    <message>
         <source>offset %1 %2, span %3</source>
         <translation>Offset %1 %2, Spanne %3</translation>
     </message>

@@ -2158,10 +2158,6 @@ protocolo hecho con él.</translation>
         <translation>no se escribió nada</translation>
     </message>
     <message>
-        <source>offset %1 -&gt; %2 %3, span %4 -&gt; %5</source>
-        <translation>offset %1 -&gt; %2 %3, span %4 -&gt; %5 restaurados</translation>
-    </message>
-    <message>
         <source>offset %1 %2, span %3</source>
         <translation>offset %1 %2, span %3 vigentes</translation>
     </message>

@@ -2166,10 +2166,6 @@ montrés sur chaque rapport établi à partir de lui.</translation>
         <translation>rien n&apos;a été écrit</translation>
     </message>
     <message>
-        <source>offset %1 -&gt; %2 %3, span %4 -&gt; %5</source>
-        <translation>décalage %1 -&gt; %2 %3, échelle %4 -&gt; %5</translation>
-    </message>
-    <message>
         <source>offset %1 %2, span %3</source>
         <translation>décalage %1 %2, échelle %3</translation>
     </message>

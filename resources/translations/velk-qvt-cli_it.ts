@@ -2163,10 +2163,6 @@ conservati e mostrati su ogni rapporto fatto a partire da esso.</translation>
         <translation>non è stato scritto nulla</translation>
     </message>
     <message>
-        <source>offset %1 -&gt; %2 %3, span %4 -&gt; %5</source>
-        <translation>Offset %1 -&gt; %2 %3, span %4 -&gt; %5 ripristinati</translation>
-    </message>
-    <message>
         <source>offset %1 %2, span %3</source>
         <translation>Offset %1 %2, span %3 attuali</translation>
     </message>

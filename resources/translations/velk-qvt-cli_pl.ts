@@ -2152,10 +2152,6 @@ nagłówka). Nazwa i SHA-256 pliku są przechowywane i pokazywane na każdym pro
         <translation>nic nie zapisano</translation>
     </message>
     <message>
-        <source>offset %1 -&gt; %2 %3, span %4 -&gt; %5</source>
-        <translation>przesunięcie %1 -&gt; %2 %3, zakres %4 -&gt; %5</translation>
-    </message>
-    <message>
         <source>offset %1 %2, span %3</source>
         <translation>przesunięcie %1 %2, zakres %3</translation>
     </message>

@@ -2154,10 +2154,6 @@ yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss или секунды от н�
         <translation>ничего не записано</translation>
     </message>
     <message>
-        <source>offset %1 -&gt; %2 %3, span %4 -&gt; %5</source>
-        <translation>смещение %1 -&gt; %2 %3, диапазон %4 -&gt; %5</translation>
-    </message>
-    <message>
         <source>offset %1 %2, span %3</source>
         <translation>смещение %1 %2, диапазон %3</translation>
     </message>

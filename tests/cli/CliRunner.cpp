@@ -16,8 +16,6 @@ tCliRunner::tCliRunner(const QString &pRuntimeFolder) : mEnvironment(QProcessEnv
     // A fixed locale, so the CSV defaults (decimal comma, dd.mm.yyyy) are known.
     mEnvironment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
     mEnvironment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
-    // The messages in English, the language the tests compare them in; a report keeps the locale's (German).
-    mEnvironment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
     // The in-process radio: no computer's Bluetooth is touched.
     mEnvironment.insert(QStringLiteral("VELKQVT_BLUETOOTH"), QStringLiteral("virtual"));
 }
