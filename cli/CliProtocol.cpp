@@ -50,7 +50,7 @@ void CliProtocol::LookUpCalibration(tProtocolData &pData)
         if (const std::unique_ptr<tLogArchive> archive = ProgramArchive::Open(tArchiveAccess::Read))
             tTestProtocol::LookUpCalibration(pData, *archive);
     } catch (const eException &error) {
-        tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: the calibration checks in the archive cannot be read: %1")
+        tCliOutput::ErrorLine(CliText::tr("velk-qvt-cli: the calibration checks in the archive cannot be read: %1")
                                   .arg(error.Message()));
     }
 }

@@ -151,7 +151,7 @@ void LiveTest(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, 
     try {
         pInstrument.Call([&](auto &pDevice) { pSetup.Recording.CalibrationDate = CalibrationInstrument::CalibrationDate(pDevice); });
     } catch (const eException &error) {
-        tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: the instrument's calibration date is not known: %1")
+        tCliOutput::ErrorLine(CliText::tr("velk-qvt-cli: the instrument's calibration date is not known: %1")
                                   .arg(error.Message()));
     }
     pSetup.Recording.PressureUnit = first.PressureUnit;

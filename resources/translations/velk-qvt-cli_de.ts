@@ -2301,5 +2301,13 @@ schreibgeschützte Justage); das Journal hält es fest.</translation>
         <source>list, history: as JSON</source>
         <translation>list, history: als JSON</translation>
     </message>
+    <message>
+        <source>velk-qvt-cli: the calibration checks in the archive cannot be read: %1</source>
+        <translation>velk-qvt-cli: die Kalibrierprüfungen im Archiv können nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>velk-qvt-cli: the instrument&apos;s calibration date is not known: %1</source>
+        <translation>velk-qvt-cli: das Kalibrierdatum des Geräts ist nicht bekannt: %1</translation>
+    </message>
 </context>
 </TS>

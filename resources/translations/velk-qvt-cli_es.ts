@@ -2300,5 +2300,13 @@ pregunta (--pin para un ajuste protegido contra escritura); el diario lo registr
         <source>list, history: as JSON</source>
         <translation>list, history: como JSON</translation>
     </message>
+    <message>
+        <source>velk-qvt-cli: the calibration checks in the archive cannot be read: %1</source>
+        <translation>velk-qvt-cli: no se pueden leer las comprobaciones de calibración del archivo: %1</translation>
+    </message>
+    <message>
+        <source>velk-qvt-cli: the instrument&apos;s calibration date is not known: %1</source>
+        <translation>velk-qvt-cli: no se conoce la fecha de calibración del instrumento: %1</translation>
+    </message>
 </context>
 </TS>

@@ -2308,5 +2308,13 @@ vérification ID l&apos;ajuste, après une question (--pin pour un ajustage prot
         <source>list, history: as JSON</source>
         <translation>list, history : en JSON</translation>
     </message>
+    <message>
+        <source>velk-qvt-cli: the calibration checks in the archive cannot be read: %1</source>
+        <translation>velk-qvt-cli : les vérifications d&apos;étalonnage de l&apos;archive ne peuvent pas être lues : %1</translation>
+    </message>
+    <message>
+        <source>velk-qvt-cli: the instrument&apos;s calibration date is not known: %1</source>
+        <translation>velk-qvt-cli : la date d&apos;étalonnage de l&apos;instrument de mesure n&apos;est pas connue : %1</translation>
+    </message>
 </context>
 </TS>

@@ -2306,5 +2306,13 @@ una domanda (--pin per una regolazione protetta da scrittura); il giornale lo re
         <source>list, history: as JSON</source>
         <translation>list, history: come JSON</translation>
     </message>
+    <message>
+        <source>velk-qvt-cli: the calibration checks in the archive cannot be read: %1</source>
+        <translation>velk-qvt-cli: le verifiche di taratura nell&apos;archivio non possono essere lette: %1</translation>
+    </message>
+    <message>
+        <source>velk-qvt-cli: the instrument&apos;s calibration date is not known: %1</source>
+        <translation>velk-qvt-cli: la data di taratura dello strumento di misura non è nota: %1</translation>
+    </message>
 </context>
 </TS>

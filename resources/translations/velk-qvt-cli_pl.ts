@@ -2293,5 +2293,13 @@ dla adiustacji chronionej przed zapisem); dziennik to zapisuje.</translation>
         <source>list, history: as JSON</source>
         <translation>list, history: jako JSON</translation>
     </message>
+    <message>
+        <source>velk-qvt-cli: the calibration checks in the archive cannot be read: %1</source>
+        <translation>velk-qvt-cli: nie można odczytać sprawdzeń wzorcowania w archiwum: %1</translation>
+    </message>
+    <message>
+        <source>velk-qvt-cli: the instrument&apos;s calibration date is not known: %1</source>
+        <translation>velk-qvt-cli: data wzorcowania przyrządu jest nieznana: %1</translation>
+    </message>
 </context>
 </TS>

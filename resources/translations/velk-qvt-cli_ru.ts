@@ -2296,5 +2296,13 @@ SERIAL: проверки одного прибора, сначала самая 
         <source>list, history: as JSON</source>
         <translation>list, history: в виде JSON</translation>
     </message>
+    <message>
+        <source>velk-qvt-cli: the calibration checks in the archive cannot be read: %1</source>
+        <translation>velk-qvt-cli: проверки калибровки в архиве невозможно прочитать: %1</translation>
+    </message>
+    <message>
+        <source>velk-qvt-cli: the instrument&apos;s calibration date is not known: %1</source>
+        <translation>velk-qvt-cli: дата калибровки прибора неизвестна: %1</translation>
+    </message>
 </context>
 </TS>
