@@ -152,7 +152,7 @@ TfrmArchive::TfrmArchive(const tArchiveLocation &pLocation, QWidget *pParent) : 
     filters->addWidget(mToLabel);
     filters->addWidget(mTo);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(mStatus, 1);
+    // The status stands on a line of its own: the buttons take the row's whole width at 1024 pixels.
     buttons->addWidget(mOpen);
     buttons->addWidget(mAligned);
     buttons->addWidget(mExport);
@@ -161,12 +161,13 @@ TfrmArchive::TfrmArchive(const tArchiveLocation &pLocation, QWidget *pParent) : 
     buttons->addWidget(mImport);
     buttons->addWidget(mAssign);
     buttons->addWidget(mRegister);
-    buttons->addSpacing(12);
+    buttons->addStretch(1);
     buttons->addWidget(mClose);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(filters);
     layout->addWidget(mTable, 1);
     layout->addWidget(mJournal);
+    layout->addWidget(mStatus);
     layout->addLayout(buttons);
 
     connect(mSearch, &QLineEdit::textChanged, this, &TfrmArchive::ApplyFilters);
