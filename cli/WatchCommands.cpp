@@ -352,7 +352,10 @@ void WatchSeveral(tCliContext &pContext, const QList<tWorkplaceDevice> &pDevices
         workplace.Add(device);
     const QList<int> places = workplace.Places();
     workplace.Start(int(intervalMs));
-    const std::int64_t end = duration ? workplace.StartMs() + std::llround(*duration * 1000) : INT64_MAX;
+    // The end of the run: the duration counts from when every instrument answered or failed its first attempt (as
+    // one instrument's watch counts it from its connect), so the time the links take to come up (Bluetooth pairings
+    // one after the other) takes none of the rows asked for. None without --duration.
+    std::int64_t end = INT64_MAX;
 
     // Who answers at which place, told once each, and every change of a link on standard error.
     QList<tWorkplaceInstrument::tState> told(places.size(), tWorkplaceInstrument::tState::Idle);
@@ -414,8 +417,11 @@ void WatchSeveral(tCliContext &pContext, const QList<tWorkplaceDevice> &pDevices
             workplace.Wait(std::min(end, MonotonicMs() + 200));
             tellChanges();
             waiting += workplace.Take();
-            if (recording || allKnown())
+            if (recording || allKnown()) {
+                if (!recording && duration)
+                    end = MonotonicMs() + std::llround(*duration * 1000);
                 pass(false);
+            }
         }
     } catch (const eCliOutputError &error) {
         outputFailure = error;
@@ -487,7 +493,8 @@ QList<tCliCommand> WatchCommands()
         "with the note \"no answer\", a change of unit in sheets of its own.\n"
         "Several instruments at once: --port and --address as often as needed (each --address with a --family, or\n"
         "one --family for all). Each instrument has its own link and time-outs, so a silent or lost one holds up no\n"
-        "other; a lost one is connected again. One line per turn with every instrument (\"-\": no value), the\n"
+        "other; a lost one is connected again, and --duration counts from when every one answered or failed its\n"
+        "first attempt. One line per turn with every instrument (\"-\": no value), the\n"
         "program's clock stamping each value when it arrives; --csv writes one file with the instruments named in\n"
         "its head and a column group each (the gaps named in its last column), --archive stores a recording per\n"
         "instrument as one set (see \"archive\").");
