@@ -112,7 +112,14 @@ QWidget *OpenAlignedLogs(const QList<tArchivedLog> &pLogs, QWidget *pParent)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName(QStringLiteral("AlignedLogs"));
     window->setWindowTitle(TfrmArchive::tr("Archiv – Logs auf einer Zeitachse"));
-    auto *lines = new QLabel(aligned.Lines.join(QLatin1Char('\n')), window);
+    // Each log's line marked in the colour of its curves: the key to the charts (a line a log, in the places' order).
+    QStringList marked;
+    for (int i = 0; i < aligned.Lines.size(); ++i)
+        marked << QStringLiteral("<span style=\"color: %1\">&#9632;</span> %2")
+                      .arg(tStackedTrend::Colour(i + 1).name(), aligned.Lines[i].toHtmlEscaped());
+    auto *lines = new QLabel(window);
+    lines->setTextFormat(Qt::RichText);
+    lines->setText(marked.join(QStringLiteral("<br>")));
     lines->setObjectName(QStringLiteral("lblAlignment"));
     lines->setWordWrap(true);
     lines->setTextInteractionFlags(Qt::TextSelectableByMouse);

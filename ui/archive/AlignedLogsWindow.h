@@ -12,7 +12,7 @@ class QWidget;
 // is not known is shown as it is and said so; a damaged log is left out and said so.
 struct tAlignedLogs
 {
-    // A line per log, in the order given: which log it is and how its times were taken.
+    // A line per log, in the order given (the n-th log is place n): which log it is and how its times were taken.
     QStringList Lines;
     // The stacked trend's series: the place, its name and the rows (ms since Origin) with their values.
     struct tSeries
