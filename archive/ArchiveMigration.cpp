@@ -17,7 +17,7 @@ void RenewDigests(tArchiveMigration &pMigration)
                                           "records_size, substr(records_sha256, 1, 65) AS records_sha256 FROM logs "
                                           "WHERE id = ?")
                                // The columns of the later steps are not there yet.
-                               .arg(pMigration.Schema().EntryColumns({QStringLiteral("recording_set")}))
+                               .arg(pMigration.Schema().EntryColumns({QStringLiteral("recording_set"), QStringLiteral("clock_offset")}))
                                .arg(tStoredRecords::cMaxHeaderBytes);
     for (const qint64 id : ids) {
         QSqlQuery row = pMigration.Run(select, {id});
@@ -86,6 +86,9 @@ const QList<tArchiveMigration::tStep> cSteps{
          pMigration.AddColumn(QStringLiteral("recording_set"));
          pMigration.Run(QStringLiteral("CREATE INDEX logs_recording_set ON logs (recording_set)"));
      }},
+    // 7: the instrument's clock offset at the download. The older logs' is not known: they hold the column's default,
+    // which their row digests leave out, so the journal's records of them stay as they were.
+    {7, [](tArchiveMigration &pMigration) { pMigration.AddColumn(QStringLiteral("clock_offset")); }},
 };
 } // namespace
 

@@ -5,6 +5,8 @@
 
 #include <QSqlQuery>
 
+#include <cmath>
+
 namespace {
 
 using tEntry = tArchiveEntry;
@@ -91,6 +93,28 @@ const QList<tColumn> cColumns{
     // every other log (and every log stored before the column existed).
     {"recording_set", tColumn::Text, [](const tEntry &e, const tRawLog &) { return NotNull(e.RecordingSet); },
      [](tEntry &e, const QVariant &v) { e.RecordingSet = v.toString(); }, false, "''", "logs_recording_set", 64},
+    // The instrument's clock against the computer's at the download, in seconds as text; empty: not known (every log
+    // stored before the column existed, an import, an instrument without a clock). A text that is no number is
+    // damage.
+    {"clock_offset", tColumn::Text,
+     [](const tEntry &e, const tRawLog &) {
+         return e.ClockOffsetSeconds && std::isfinite(*e.ClockOffsetSeconds)
+                    ? QVariant(QString::number(*e.ClockOffsetSeconds, 'f', 3))
+                    : QVariant(QStringLiteral(""));
+     },
+     [](tEntry &e, const QVariant &v) {
+         e.ClockOffsetSeconds.reset();
+         const QString text = v.toString();
+         if (text.isEmpty())
+             return;
+         bool ok = false;
+         const double seconds = text.toDouble(&ok);
+         if (ok && std::isfinite(seconds))
+             e.ClockOffsetSeconds = seconds;
+         else
+             e.Damaged = true;
+     },
+     false, "''", nullptr, 32},
 };
 
 QString Name(const tColumn &pColumn) { return QString::fromLatin1(pColumn.Name); }

@@ -102,6 +102,15 @@ tArchiveEntry tArchiveEntry::FromDownload(const tArchivedInstrument &pInstrument
     return entry;
 }
 
+bool tArchiveEntry::AlignToComputerClock(tLogValueLists &pLists) const
+{
+    const std::optional<double> offset = TimeOffsetSeconds();
+    if (!offset || !pLists.HasDates())
+        return false;
+    pLists.ShiftTimes(-*offset / cSecondsPerDay);
+    return true;
+}
+
 tArchiveEntry tArchiveEntry::FromRecording(const tArchivedInstrument &pInstrument, const tRawLog &pRaw)
 {
     // From the header and the first and last row: the lists of a long recording are not built just for this.

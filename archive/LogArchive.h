@@ -73,6 +73,20 @@ struct tArchiveEntry
     bool DigestRenewed = false;
     // The name of the workplace recording this log is one instrument's part of; empty for every other log.
     QString RecordingSet;
+    // The instrument's clock against the computer's when the log was downloaded, in seconds (ahead: positive): what
+    // its times are shifted by to lie on the computer's time axis. Unknown for a log stored before the offset was
+    // kept, for an import and for an instrument without a clock.
+    std::optional<double> ClockOffsetSeconds;
+
+    // How far the log's times lie from the computer's clock, in seconds: a recording of the live values was stamped by
+    // the computer (0), a download by the instrument's clock (its offset, when known). Unknown: shown as it is.
+    std::optional<double> TimeOffsetSeconds() const
+    {
+        return Origin == tLogOrigin::Recording ? std::optional<double>(0.0) : ClockOffsetSeconds;
+    }
+    // Moves pLists (this log's) onto the computer's time axis by TimeOffsetSeconds(); false (pLists as they were) when
+    // the offset is not known or the log has no dates.
+    bool AlignToComputerClock(tLogValueLists &pLists) const;
 
     // The entry of a log just downloaded: its header and lists give the columns.
     static tArchiveEntry FromDownload(const tArchivedInstrument &pInstrument, int pLogNumber,

@@ -24,6 +24,24 @@
 
 namespace {
 
+// The instrument's clock against the computer's at the download, as the list and show print it: "+12", "unknown",
+// "computer" for a recording, which the computer's clock stamped.
+QString ClockText(const tArchiveEntry &pEntry)
+{
+    if (pEntry.Origin == tLogOrigin::Recording)
+        return QStringLiteral("computer");
+    if (!pEntry.ClockOffsetSeconds)
+        return QStringLiteral("unknown");
+    return (*pEntry.ClockOffsetSeconds > 0 ? QStringLiteral("+") : QString())
+           + QString::number(*pEntry.ClockOffsetSeconds, 'f', 0);
+}
+
+QJsonValue ClockJson(const tArchiveEntry &pEntry)
+{
+    const std::optional<double> offset = pEntry.TimeOffsetSeconds();
+    return offset ? QJsonValue(*offset) : QJsonValue(QJsonValue::Null);
+}
+
 QString StartText(const tArchiveEntry &pEntry)
 {
     // A Tesmo log counts its time from its start and carries no date of its own.
@@ -84,6 +102,8 @@ void List(tCliContext &pContext)
                 {QStringLiteral("downloadedAt"), entry.DownloadedAt.toString(Qt::ISODate)},
                 {QStringLiteral("programVersion"), entry.ProgramVersion},
                 {QStringLiteral("sha256"), QString::fromLatin1(entry.Sha256)},
+                // Seconds the log's times lie ahead of the computer's clock (null: not known).
+                {QStringLiteral("clockOffsetSeconds"), ClockJson(entry)},
             };
             // A row that holds more than the program ever writes is listed with its texts cut, and says so.
             if (entry.Damaged)
@@ -96,14 +116,16 @@ void List(tCliContext &pContext)
         tCliOutput::Raw(tCliOutput::TerminalSafeJson(QJsonDocument(array).toJson(QJsonDocument::Indented)));
         return;
     }
-    tCliOutput::Line(CliText::tr("ID\tDownloaded\tModel\tSerial\tTag\tLog\tName\tStart\tDuration\tValues\tUnit"));
+    // New columns come last: scripts that read the first ones by position read them as before.
+    tCliOutput::Line(
+        CliText::tr("ID\tDownloaded\tModel\tSerial\tTag\tLog\tName\tStart\tDuration\tValues\tUnit\tClock"));
     for (const tArchiveEntry &entry : entries)
         tCliOutput::Line(QStringList{QString::number(entry.Id),
                                      entry.DownloadedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
                                      entry.Instrument.Model, entry.Instrument.Serial, entry.Instrument.Tag,
                                      LogText(entry), entry.LogName, StartText(entry),
                                      DurationText(entry.DurationDays * cSecondsPerDay), QString::number(entry.Rows),
-                                     entry.Unit}
+                                     entry.Unit, ClockText(entry)}
                              .join(QLatin1Char('\t')));
     // The table's columns stay as scripts read them: a damaged row is named on standard error.
     for (const tArchiveEntry &entry : entries)
@@ -126,6 +148,57 @@ qint64 IdArgument(tCliContext &pContext)
     return id;
 }
 
+void Show(tCliContext &pContext)
+{
+    const qint64 id = IdArgument(pContext);
+    tArchiveFilter filter;
+    std::optional<tArchiveEntry> found;
+    for (const tArchiveEntry &entry : tCliArchive::OpenForCommand(tArchiveAccess::Read)->List(filter))
+        if (entry.Id == id)
+            found = entry;
+    if (!found)
+        throw eException(CliText::tr("the archive holds no log with id %1").arg(id));
+    const tArchiveEntry &entry = *found;
+    if (pContext.Arguments().IsSet(QStringLiteral("json"))) {
+        const QJsonObject object{{QStringLiteral("id"), entry.Id},
+                                 {QStringLiteral("family"), DeviceCodeNames[entry.Instrument.Family]},
+                                 {QStringLiteral("model"), entry.Instrument.Model},
+                                 {QStringLiteral("serialNumber"), entry.Instrument.Serial},
+                                 {QStringLiteral("tag"), entry.Instrument.Tag},
+                                 {QStringLiteral("origin"), tRawLog::OriginCode(entry.Origin)},
+                                 {QStringLiteral("logNumber"), entry.LogNumber},
+                                 {QStringLiteral("logName"), entry.LogName},
+                                 {QStringLiteral("start"), StartText(entry)},
+                                 {QStringLiteral("values"), entry.Rows},
+                                 {QStringLiteral("unit"), entry.Unit},
+                                 {QStringLiteral("downloadedAt"), entry.DownloadedAt.toString(Qt::ISODate)},
+                                 {QStringLiteral("recordingSet"), entry.RecordingSet},
+                                 {QStringLiteral("clockOffsetSeconds"), ClockJson(entry)},
+                                 {QStringLiteral("sha256"), QString::fromLatin1(entry.Sha256)}};
+        tCliOutput::Raw(tCliOutput::TerminalSafeJson(QJsonDocument(object).toJson(QJsonDocument::Indented)));
+        return;
+    }
+    tCliOutput::Fields({{QStringLiteral("ID"), QString::number(entry.Id)},
+                        {CliText::tr("Model"), entry.Instrument.Model},
+                        {CliText::tr("Serial"), entry.Instrument.Serial},
+                        {CliText::tr("Tag"), entry.Instrument.Tag},
+                        {CliText::tr("Log"), LogText(entry)},
+                        {CliText::tr("Name"), entry.LogName},
+                        {CliText::tr("Start"), StartText(entry)},
+                        {CliText::tr("Duration"), DurationText(entry.DurationDays * cSecondsPerDay)},
+                        {CliText::tr("Values"), QString::number(entry.Rows)},
+                        {CliText::tr("Unit"), entry.Unit},
+                        {CliText::tr("Downloaded"),
+                         entry.DownloadedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+                        {CliText::tr("Recording set"), entry.RecordingSet},
+                        {CliText::tr("Clock offset"),
+                         entry.Origin == tLogOrigin::Recording || !entry.ClockOffsetSeconds
+                             ? ClockText(entry)
+                             : ClockText(entry) + CliText::tr(" s (the instrument's clock against the computer's at "
+                                                              "the download)")},
+                        {QStringLiteral("SHA-256"), QString::fromLatin1(entry.Sha256)}});
+}
+
 void Export(tCliContext &pContext)
 {
     const tCliArguments &arguments = pContext.Arguments();
@@ -146,6 +219,7 @@ void Export(tCliContext &pContext)
     if (ids.size() > 1 && !file.isEmpty())
         throw eCliUsageError(CliText::tr("archive export: a CSV file holds one log; several go into --xlsx FILE"));
     const tCsvExportSettings settings = CliExportSettings(arguments);
+    const bool align = arguments.IsSet(QStringLiteral("align"));
     if (!file.isEmpty() && file != u"-")
         CliFiles::CheckWritableFile(file);
     if (!workbook.isEmpty())
@@ -161,6 +235,12 @@ void Export(tCliContext &pContext)
         tLogHeaderInfo header;
         tLogValueLists lists;
         log->Raw.Rebuild(header, lists);
+        // On the computer's time axis: the times shifted by the clock offset the instrument had at the download.
+        if (align && !log->Entry.AlignToComputerClock(lists))
+            tCliOutput::ErrorLine(CliText::tr("log %1: %2; its times are written as they were stamped")
+                                      .arg(id)
+                                      .arg(lists.HasDates() ? CliText::tr("its clock offset is not known")
+                                                            : CliText::tr("it has no dates")));
         tCsvWriter::CheckLists(lists);
         if (book)
             book->Add(header, lists, WorkbookSourceOf(log->Entry),
@@ -348,6 +428,8 @@ void RunArchive(tCliContext &pContext)
     const int words = int(pContext.Positional().size());
     if (action == u"list" && words == 1)
         List(pContext);
+    else if (action == u"show" && words == 2)
+        Show(pContext);
     else if (action == u"export" && words >= 2)
         Export(pContext);
     else if (action == u"delete" && words == 2)
@@ -357,7 +439,8 @@ void RunArchive(tCliContext &pContext)
     else if (action == u"import" && words == 2)
         Import(pContext);
     else
-        throw eCliUsageError(CliText::tr("archive: list, export ID..., verify [ID...], delete ID or import FILE"));
+        throw eCliUsageError(
+            CliText::tr("archive: list, show ID, export ID..., verify [ID...], delete ID or import FILE"));
 }
 
 } // namespace
@@ -366,15 +449,19 @@ QList<tCliCommand> ArchiveCommands()
 {
     tCliCommand archive;
     archive.Name = QStringLiteral("archive");
-    archive.Arguments = QStringLiteral("list|export ID...|verify [ID...]|delete ID|import FILE");
+    archive.Arguments = QStringLiteral("list|show ID|export ID...|verify [ID...]|delete ID|import FILE");
     archive.Summary = CliText::tr("the downloaded logs and recordings kept in the log archive: list, export as CSV, "
                                      "verify, delete, import a file");
     archive.Details = CliText::tr(
         "Every complete download is stored in the log archive, and so is a recording of the live values (\"watch\n"
         "--archive\", \"Aufzeichnen\" in the window), as a log of its own without a log number (\"recording\" in\n"
-        "the list). \"archive list\" shows the stored logs, newest first, each with its ID; \"archive export ID\n"
+        "the list). \"archive list\" shows the stored logs, newest first, each with its ID and the clock offset\n"
+        "its instrument had against the computer at the download (\"unknown\" for a log stored without it);\n"
+        "\"archive show ID\" shows one log's entry; \"archive export ID\n"
         "--csv FILE\" writes a stored log as the download wrote it (\"-\": standard output), \"--xlsx FILE\" as a\n"
-        "workbook (several IDs: one workbook, the values of each log in sheets \"ID N\"); \"archive delete ID\n"
+        "workbook (several IDs: one workbook, the values of each log in sheets \"ID N\"); \"--align\" shifts\n"
+        "the times by that clock offset onto the computer's clock, so that logs of several instruments line up\n"
+        "(a log whose offset is not known is written as it is, and said so); \"archive delete ID\n"
         "--yes --reason TEXT\" hides one: it stays stored, and the journal records who hid it and why (a log\n"
         "stored less than five years ago also needs --within-retention); nothing is ever purged. \"archive\n"
         "verify [ID...]\" recomputes the digests of the logs named (or of every log) and names what differs: the\n"
@@ -391,9 +478,11 @@ QList<tCliCommand> ArchiveCommands()
         {QStringLiteral("serial"), QStringLiteral("S"),
          CliText::tr("list: only logs of this serial number; import: the logger's serial number")},
         {QStringLiteral("since"), QStringLiteral("DATE"), CliText::tr("list: only logs downloaded since DATE")},
-        {QStringLiteral("json"), {}, CliText::tr("list, verify, import: JSON instead of lines of text")},
+        {QStringLiteral("json"), {}, CliText::tr("list, show, verify, import: JSON instead of lines of text")},
         {QStringLiteral("csv"), QStringLiteral("FILE"), CliText::tr("export: the CSV file (\"-\": standard output)")},
-        {QStringLiteral("xlsx"), QStringLiteral("FILE"), CliText::tr("export: the workbook (.xlsx)")}}
+        {QStringLiteral("xlsx"), QStringLiteral("FILE"), CliText::tr("export: the workbook (.xlsx)")},
+        {QStringLiteral("align"), {},
+         CliText::tr("export: times shifted by the instrument's clock offset onto the computer's clock")}}
         + CliCsvOptions() + CliErrorReadingsOptions()
         + QList<tCliOption>{{QStringLiteral("yes"), {}, CliText::tr("delete: really delete (required)")},
                             {QStringLiteral("reason"), QStringLiteral("TEXT"),

@@ -77,6 +77,23 @@ const tArchivedInstrument &tCliArchive::RecordingInstrument(tCliContext &pContex
     return mInstrument;
 }
 
+std::optional<double> tCliArchive::ClockOffset(tCliContext &pContext)
+{
+    // Read after the download, as the log is kept; an instrument without a clock (or that does not tell it) leaves
+    // the offset unknown.
+    std::optional<double> offset;
+    try {
+        pContext.WithDevice([&](auto &pInstrument) {
+            pInstrument.Call([&](auto &pDevice) {
+                if constexpr (requires { pDevice.ClockOffsetSeconds(); })
+                    offset = pDevice.ClockOffsetSeconds();
+            });
+        });
+    } catch (const eException &) {
+    }
+    return offset;
+}
+
 void tCliArchive::Tell(const QString &pWhy)
 {
     if (!mUnusable)
@@ -107,9 +124,10 @@ qint64 tCliArchive::Store(tCliContext &pContext, int pLogNumber, const tLogHeade
                 return 0;
             }
         }
-        const tArchiveEntry entry =
+        tArchiveEntry entry =
             tArchiveEntry::FromDownload(Instrument(pContext, pRaw).WithRecordedTag(pHeader), pLogNumber, pHeader, pLists,
                                         pRaw);
+        entry.ClockOffsetSeconds = ClockOffset(pContext);
         return mArchive->Store(entry, pRaw).Id;
     } catch (const eException &error) {
         Tell(error.Message());

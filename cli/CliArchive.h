@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "archive/LogArchive.h"
 #include "core/Exception.h"
 
@@ -40,6 +42,8 @@ public:
 
 private:
     void Tell(const QString &pWhy);
+    // The instrument's clock against the computer's now (none: not known).
+    std::optional<double> ClockOffset(tCliContext &pContext);
 
     std::unique_ptr<tLogArchive> mArchive;
     bool mUnusable = false;

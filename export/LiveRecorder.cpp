@@ -19,6 +19,7 @@ tLiveRecorder::tLiveRecorder(const QString &pFileName, const tCsvExportSettings 
     // The rules of every file the program writes (no link another user placed in a shared folder, no folder, a
     // pipe as a stream that is never waited for while nobody reads it ...), the file written in place as it grows.
     mFile = std::make_unique<tOutputFile>(pFileName, tOutputFile::tMode::Growing);
+    mLines = tCsvLines(mSettings.Utf8Bom, mCodePage);
     Begin();
 }
 
@@ -28,6 +29,7 @@ tLiveRecorder::tLiveRecorder(tSink pSink, const QString &pName, const tCsvExport
       mTime(QStringLiteral("c"), mFormat), mCodePage(tAnsiCodePage::ForLocale(pLocale)),
       mPressureUnit(pPressureUnit), mTemperatureUnit(pTemperatureUnit), mSink(std::move(pSink))
 {
+    mLines = tCsvLines(mSettings.Utf8Bom, mCodePage);
     Begin();
 }
 
@@ -106,11 +108,7 @@ QString tLiveRecorder::Line(const tLiveSample &pSample) const
 
 void tLiveRecorder::Append(const QString &pLine)
 {
-    // The mark once, before the first title.
-    if (mSettings.Utf8Bom && mWritten == 0 && mPending.isEmpty())
-        mPending += "\xEF\xBB\xBF";
-    mPending += mSettings.Utf8Bom ? pLine.toUtf8() : tAnsiCodePage::Encode(pLine, mCodePage);
-    mPending += "\r\n";
+    mLines.Append(pLine);
 }
 
 void tLiveRecorder::Add(const tLiveSample &pSample, const QString &pPressureUnit, const QString &pTemperatureUnit)
@@ -169,33 +167,24 @@ void tLiveRecorder::AddGap(tDateTime pTime)
 void tLiveRecorder::Flush()
 {
     mLastFlush = GetTickCount32();
-    if (mPending.isEmpty() || !IsOpen())
+    if (mLines.IsEmpty() || !IsOpen())
         return;
     if (mSink) {
-        const QByteArray lines = std::exchange(mPending, QByteArray());
+        const QByteArray lines = mLines.Take();
         try {
             mSink(lines.constData(), lines.size());
         } catch (...) {
             Close();
             throw;
         }
-        mWritten += lines.size();
         return;
     }
     try {
-        mFile->Write(mPending);
+        mLines.WriteTo(*mFile);
     } catch (const eException &) {
-        // Half a line must not end the file: it goes back to the last line written in full.
-        const qint64 done = mFile->Written() - mWritten;
-        const qsizetype whole = done >= 2 ? mPending.lastIndexOf("\r\n", qsizetype(done) - 2) : -1;
-        const qint64 keep = mWritten + (whole >= 0 ? whole + 2 : 0);
-        mWritten = keep < mFile->Written() && mFile->CutBack(keep) ? keep : mFile->Written();
-        mPending.clear();
         Close();
         throw;
     }
-    mWritten = mFile->Written();
-    mPending.clear();
 }
 
 void tLiveRecorder::Finish()

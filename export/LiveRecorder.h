@@ -4,6 +4,7 @@
 #include "core/IsoTimeStamp.h"
 #include "core/TickCounter.h"
 #include "export/CsvExportSettings.h"
+#include "export/CsvLines.h"
 #include "export/LiveValueRing.h"
 #include "export/WorkbookWriter.h"
 
@@ -78,7 +79,7 @@ public:
     qint64 Rows() const { return mRows; }
     qint64 Gaps() const { return mGaps; }
     // Bytes in the file.
-    qint64 Bytes() const { return mWritten; }
+    qint64 Bytes() const { return mLines.Written(); }
 
     // The title line for the units, as the export writes it.
     QString Title(const QString &pPressureUnit, const QString &pTemperatureUnit) const;
@@ -112,8 +113,7 @@ private:
     int mIntervalMs = 0;
     tDateTime mStretchStart = 0;
     tDateTime mStretchEnd = 0;
-    QByteArray mPending;        // complete lines not yet written
-    qint64 mWritten = 0;        // bytes of complete lines in the file
+    tCsvLines mLines;           // complete lines, written and waiting
     std::uint32_t mLastFlush = 0;
     bool mInGap = false;
     qint64 mRows = 0;

@@ -194,6 +194,14 @@ void tLogTimeColumn::AnchorAll(tDateTime pAnchor)
     mRuns.assign(1, {0, mRows, pAnchor});
 }
 
+void tLogTimeColumn::Shift(tDateTime pDays)
+{
+    for (tRun &run : mRuns)
+        run.Anchor += pDays;
+    for (tDateTime &value : mValues)
+        value += pDays;
+}
+
 qsizetype tLogTimeColumn::MemoryBytes() const
 {
     return qsizetype(mRuns.capacity() * sizeof(tRun)) + mValues.capacity() * qsizetype(sizeof(tDateTime));
@@ -220,6 +228,16 @@ bool operator==(const tLogTimeColumn &pColumn, const QList<tDateTime> &pList)
 }
 
 // --- tLogValueLists -------------------------------------------------------------------------------------------
+
+void tLogValueLists::ShiftTimes(tDateTime pDays)
+{
+    if (RelativeTime) {
+        if (TimeOrigin > 0)
+            TimeOrigin += pDays;
+        return;
+    }
+    mMesswertlisteZeit.Shift(pDays);
+}
 
 void tLogValueLists::Clear()
 {

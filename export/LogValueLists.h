@@ -177,6 +177,8 @@ public:
     void AnchorAll(tDateTime pAnchor);
     // One more row, one step after the previous one of its run.
     void AddRow() { ++mRows; }
+    // Every stamp pDays later (earlier when negative).
+    void Shift(tDateTime pDays);
 
     qsizetype MemoryBytes() const;
 
@@ -238,6 +240,9 @@ public:
     tDateTime DateTimeOf(tDateTime pStamp) const { return RelativeTime ? TimeOrigin + pStamp : pStamp; }
     tDateTime StampOf(tDateTime pDateTime) const { return RelativeTime ? pDateTime - TimeOrigin : pDateTime; }
 
+    // Moves every row's date and time by pDays (a log of relative stamps: the start they count from); nothing for a log
+    // without dates.
+    void ShiftTimes(tDateTime pDays);
     // Empties the lists and the categories; the family flags and names stay.
     void Clear();
     qsizetype RowCount() const { return mMesswertlisteZeit.size(); }

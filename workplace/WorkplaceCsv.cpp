@@ -18,6 +18,7 @@ tWorkplaceCsv::tWorkplaceCsv(const QString &pFileName, const tCsvExportSettings 
         mTemperatureUnits << QString();
     }
     mFile = std::make_unique<tOutputFile>(pFileName, tOutputFile::tMode::Growing);
+    mLines = tCsvLines(mSettings.Utf8Bom, mCodePage);
     const QString &s = mSettings.ColumnSeparator;
     Append(QStringLiteral("Instrument") + s + QStringLiteral("Model") + s + QStringLiteral("Serial number") + s +
            QStringLiteral("Tag") + s + QStringLiteral("Link") + s);
@@ -115,32 +116,20 @@ void tWorkplaceCsv::Add(const tWorkplaceRow &pRow)
 
 void tWorkplaceCsv::Append(const QString &pLine)
 {
-    if (mSettings.Utf8Bom && mWritten == 0 && mPending.isEmpty())
-        mPending += "\xEF\xBB\xBF";
-    mPending += mSettings.Utf8Bom ? pLine.toUtf8() : tAnsiCodePage::Encode(pLine, mCodePage);
-    mPending += "\r\n";
+    mLines.Append(pLine);
 }
 
 void tWorkplaceCsv::Flush()
 {
     mLastFlush = GetTickCount32();
-    if (mPending.isEmpty() || !mFile)
+    if (mLines.IsEmpty() || !mFile)
         return;
     try {
-        mFile->Write(mPending);
+        mLines.WriteTo(*mFile);
     } catch (const eException &) {
-        // Half a line must not end the file: it goes back to the last line written in full.
-        const qint64 done = mFile->Written() - mWritten;
-        const qsizetype whole = done >= 2 ? mPending.lastIndexOf("\r\n", qsizetype(done) - 2) : -1;
-        const qint64 keep = mWritten + (whole >= 0 ? whole + 2 : 0);
-        if (keep < mFile->Written())
-            mFile->CutBack(keep);
-        mPending.clear();
         mFile.reset();
         throw;
     }
-    mWritten = mFile->Written();
-    mPending.clear();
 }
 
 void tWorkplaceCsv::Finish()

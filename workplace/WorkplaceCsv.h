@@ -3,6 +3,7 @@
 #include "core/DateTimeFormat.h"
 #include "core/IsoTimeStamp.h"
 #include "export/CsvExportSettings.h"
+#include "export/CsvLines.h"
 #include "workplace/WorkplaceDevice.h"
 #include "workplace/WorkplaceReading.h"
 
@@ -85,8 +86,7 @@ private:
     QList<QString> mTemperatureUnits;
     bool mTitled = false;
     std::unique_ptr<tOutputFile> mFile;
-    QByteArray mPending;
-    qint64 mWritten = 0;
+    tCsvLines mLines;
     std::uint32_t mLastFlush = 0;
     qint64 mRows = 0;
 };

@@ -318,12 +318,7 @@ void tWorkplaceInstrument::ClockOffset(tLink &pLink)
     if (!pLink.Vorla)
         return;
     try {
-        tVorlaDateFormat format{};
-        const tDateTime date = pLink.Vorla->GetDate(format);
-        const tDateTime time = pLink.Vorla->GetTime();
-        const tDateTime now = Now();
-        // The instrument gives whole seconds: the offset is known to a second.
-        const double offset = std::round((std::floor(date) + (time - std::floor(time)) - now) * 86400.0);
+        const double offset = pLink.Vorla->ClockOffsetSeconds();
         const std::lock_guard lock(mMutex);
         mStatus.ClockOffsetSeconds = offset;
     } catch (const eException &) {

@@ -11,6 +11,8 @@
 #include "hardware/protocol/ValueEncoding.h"
 #include "hardware/protocol/VorlaException.h"
 
+#include <cmath>
+
 using enum tCommand;
 
 tVorla::tVorla(std::unique_ptr<iCommandLink> pLink) : tInstrumentCommands(std::move(pLink)) {}
@@ -122,6 +124,15 @@ void tVorla::SetDate(tVorlaDateFormat pFormat, tDateTime pDate)
 
 tDateTime tVorla::GetTime() { return Parsed(SetGetTime, ParseTime); }
 void tVorla::SetTime(tDateTime pTime) { Set(SetSetTime, {EncodeTime(pTime)}); }
+
+double tVorla::ClockOffsetSeconds()
+{
+    tVorlaDateFormat format{};
+    const tDateTime date = GetDate(format);
+    const tDateTime time = GetTime();
+    const tDateTime now = Now();
+    return std::round((std::floor(date) + (time - std::floor(time)) - now) * 86400.0);
+}
 
 QString tVorla::GetTagName() { return Query(SetGetTagName); }
 

@@ -97,6 +97,9 @@ public:
     void SetDate(tVorlaDateFormat pFormat, tDateTime pDate);
     tDateTime GetTime();
     void SetTime(tDateTime pTime);
+    // The instrument's clock against the computer's, in seconds (ahead: positive), read from its date and time. The
+    // instrument tells whole seconds, so the offset is known to a second.
+    double ClockOffsetSeconds();
     QString GetTagName();
     // Sent as ASCII padded with zero bytes to 16; a longer tag is sent whole.
     void SetTagName(const QString &pTagName);

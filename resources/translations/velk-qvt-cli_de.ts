@@ -1766,10 +1766,6 @@ abgebrochen, 1 Gerät oder Verbindung gescheitert, 2 falscher Aufruf.</translati
         <translation>--since: „%1“ ist kein Datum (YYYY-MM-DD oder YYYY-MM-DDThh:mm:ss)</translation>
     </message>
     <message>
-        <source>ID	Downloaded	Model	Serial	Tag	Log	Name	Start	Duration	Values	Unit</source>
-        <translation>ID	Heruntergeladen	Modell	Seriennummer	Tag	Log	Name	Beginn	Dauer	Werte	Einheit</translation>
-    </message>
-    <message>
         <source>archive entry %1 holds more than the program ever writes (or nothing where it writes something) and is damaged; its texts are shown cut</source>
         <translation>Archiveintrag %1 enthält mehr, als das Programm je schreibt (oder nichts, wo es etwas schreibt), und ist beschädigt; seine Texte werden gekürzt gezeigt</translation>
     </message>
@@ -1846,50 +1842,8 @@ abgebrochen, 1 Gerät oder Verbindung gescheitert, 2 falscher Aufruf.</translati
         <translation>Einheit</translation>
     </message>
     <message>
-        <source>archive: list, export ID..., verify [ID...], delete ID or import FILE</source>
-        <translation>archive: list, export ID..., verify [ID...], delete ID oder import FILE</translation>
-    </message>
-    <message>
         <source>the downloaded logs and recordings kept in the log archive: list, export as CSV, verify, delete, import a file</source>
         <translation>die heruntergeladenen Logs und Aufzeichnungen im Log-Archiv: auflisten, als CSV exportieren, prüfen, löschen, eine Datei importieren</translation>
-    </message>
-    <message>
-        <source>Every complete download is stored in the log archive, and so is a recording of the live values (&quot;watch
---archive&quot;, &quot;Aufzeichnen&quot; in the window), as a log of its own without a log number (&quot;recording&quot; in
-the list). &quot;archive list&quot; shows the stored logs, newest first, each with its ID; &quot;archive export ID
---csv FILE&quot; writes a stored log as the download wrote it (&quot;-&quot;: standard output), &quot;--xlsx FILE&quot; as a
-workbook (several IDs: one workbook, the values of each log in sheets &quot;ID N&quot;); &quot;archive delete ID
---yes --reason TEXT&quot; hides one: it stays stored, and the journal records who hid it and why (a log
-stored less than five years ago also needs --within-retention); nothing is ever purged. &quot;archive
-verify [ID...]&quot; recomputes the digests of the logs named (or of every log) and names what differs: the
-header, the records, or the stored digest itself; without IDs it also walks the archive&apos;s journal, a
-hash chain of every act on the archive, and names its first break and every row that differs from
-what the journal recorded (exit status 1 then). The archive is the file archive.sqlite in the user&apos;s data folder; VELKQVT_ARCHIVE names another
-file, a PostgreSQL database (postgresql://[user@]host[:port]/database, the password from PGPASSWORD or
-~/.pgpass) or &quot;off&quot;.
-&quot;archive import FILE&quot; stores another logger&apos;s values as a log of origin &quot;imported&quot;, which &quot;report&quot;
-judges as a download: this program&apos;s CSV file, or a plain time;pressure[;temperature] file (times as
-yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss or seconds from the start; the unit from --unit or the
-header line). The file&apos;s name and SHA-256 are kept and shown on every protocol made from it.</source>
-        <translation>Jeder vollständige Download wird im Log-Archiv abgelegt, ebenso eine Aufzeichnung der Live-Werte („watch
---archive“, „Aufzeichnen“ im Fenster), als eigenes Log ohne Log-Nummer („recording“ in der Liste).
-„archive list“ zeigt die abgelegten Logs, die neuesten zuerst, jedes mit seiner ID; „archive export ID
---csv FILE“ schreibt ein abgelegtes Log, wie der Download es schrieb („-“: Standardausgabe), „--xlsx FILE“
-als Arbeitsmappe (mehrere IDs: eine Arbeitsmappe, die Werte jedes Logs in Blättern „ID N“); „archive delete
-ID --yes --reason TEXT“ verbirgt eins: es bleibt abgelegt, und das Journal hält fest, wer es verbarg und
-warum (ein Log, das vor weniger als fünf Jahren abgelegt wurde, braucht auch --within-retention); nichts wird
-je endgültig entfernt. „archive verify [ID...]“ berechnet die Prüfsummen der genannten Logs (oder aller) neu
-und nennt, was abweicht: den Kopf, die Datensätze oder die gespeicherte Prüfsumme selbst; ohne IDs geht es
-auch das Journal des Archivs durch, eine Hash-Kette jeder Handlung am Archiv, und nennt seinen ersten Bruch
-und jede Zeile, die von dem abweicht, was das Journal festhielt (dann Exit-Status 1). Das Archiv ist die
-Datei archive.sqlite im Datenordner des Benutzers; VELKQVT_ARCHIVE nennt eine andere Datei, eine
-PostgreSQL-Datenbank (postgresql://[user@]host[:port]/database, das Passwort aus PGPASSWORD oder
-~/.pgpass) oder „off“.
-„archive import FILE“ legt die Werte eines anderen Loggers als Log der Herkunft „imported“ ab, das „report“
-wie einen Download beurteilt: die CSV-Datei dieses Programms oder eine einfache Datei time;pressure[;temperature]
-(Zeiten als yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss oder Sekunden ab dem Beginn; die Einheit aus
---unit oder der Kopfzeile). Name und SHA-256 der Datei werden aufbewahrt und auf jedem daraus erstellten
-Protokoll gezeigt.</translation>
     </message>
     <message>
         <source>list: only logs of this serial number; import: the logger&apos;s serial number</source>
@@ -1898,10 +1852,6 @@ Protokoll gezeigt.</translation>
     <message>
         <source>list: only logs downloaded since DATE</source>
         <translation>list: nur seit DATE heruntergeladene Logs</translation>
-    </message>
-    <message>
-        <source>list, verify, import: JSON instead of lines of text</source>
-        <translation>list, verify, import: JSON statt Textzeilen</translation>
     </message>
     <message>
         <source>export: the workbook (.xlsx)</source>
@@ -2310,6 +2260,103 @@ seinem ersten Versuch gescheitert ist. Eine Zeile je Runde mit jedem Gerät („
 die Uhr des Programms stempelt jeden Wert bei seiner Ankunft; --csv schreibt eine Datei mit den Geräten in
 ihrem Kopf und je einer Spaltengruppe (die Lücken in ihrer letzten Spalte genannt), --archive legt je Gerät
 eine Aufzeichnung als einen Satz ab (siehe „archive“).</translation>
+    </message>
+    <message>
+        <source>ID	Downloaded	Model	Serial	Tag	Log	Name	Start	Duration	Values	Unit	Clock</source>
+        <translation>ID	Heruntergeladen	Modell	Seriennummer	Tag	Log	Name	Beginn	Dauer	Werte	Einheit	Uhr</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Recording set</source>
+        <translation>Aufzeichnungssatz</translation>
+    </message>
+    <message>
+        <source>Clock offset</source>
+        <translation>Uhrabweichung</translation>
+    </message>
+    <message>
+        <source> s (the instrument&apos;s clock against the computer&apos;s at the download)</source>
+        <translation> s (die Uhr des Geräts gegen die des Computers beim Download)</translation>
+    </message>
+    <message>
+        <source>log %1: %2; its times are written as they were stamped</source>
+        <translation>Log %1: %2; seine Zeiten werden geschrieben, wie sie gestempelt wurden</translation>
+    </message>
+    <message>
+        <source>its clock offset is not known</source>
+        <translation>seine Uhrabweichung ist nicht bekannt</translation>
+    </message>
+    <message>
+        <source>it has no dates</source>
+        <translation>es hat keine Datumsangaben</translation>
+    </message>
+    <message>
+        <source>archive: list, show ID, export ID..., verify [ID...], delete ID or import FILE</source>
+        <translation>archive: list, show ID, export ID..., verify [ID...], delete ID oder import FILE</translation>
+    </message>
+    <message>
+        <source>Every complete download is stored in the log archive, and so is a recording of the live values (&quot;watch
+--archive&quot;, &quot;Aufzeichnen&quot; in the window), as a log of its own without a log number (&quot;recording&quot; in
+the list). &quot;archive list&quot; shows the stored logs, newest first, each with its ID and the clock offset
+its instrument had against the computer at the download (&quot;unknown&quot; for a log stored without it);
+&quot;archive show ID&quot; shows one log&apos;s entry; &quot;archive export ID
+--csv FILE&quot; writes a stored log as the download wrote it (&quot;-&quot;: standard output), &quot;--xlsx FILE&quot; as a
+workbook (several IDs: one workbook, the values of each log in sheets &quot;ID N&quot;); &quot;--align&quot; shifts
+the times by that clock offset onto the computer&apos;s clock, so that logs of several instruments line up
+(a log whose offset is not known is written as it is, and said so); &quot;archive delete ID
+--yes --reason TEXT&quot; hides one: it stays stored, and the journal records who hid it and why (a log
+stored less than five years ago also needs --within-retention); nothing is ever purged. &quot;archive
+verify [ID...]&quot; recomputes the digests of the logs named (or of every log) and names what differs: the
+header, the records, or the stored digest itself; without IDs it also walks the archive&apos;s journal, a
+hash chain of every act on the archive, and names its first break and every row that differs from
+what the journal recorded (exit status 1 then). The archive is the file archive.sqlite in the user&apos;s data folder; VELKQVT_ARCHIVE names another
+file, a PostgreSQL database (postgresql://[user@]host[:port]/database, the password from PGPASSWORD or
+~/.pgpass) or &quot;off&quot;.
+&quot;archive import FILE&quot; stores another logger&apos;s values as a log of origin &quot;imported&quot;, which &quot;report&quot;
+judges as a download: this program&apos;s CSV file, or a plain time;pressure[;temperature] file (times as
+yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss or seconds from the start; the unit from --unit or the
+header line). The file&apos;s name and SHA-256 are kept and shown on every protocol made from it.</source>
+        <translation>Jeder vollständige Download wird im Log-Archiv abgelegt, ebenso eine Aufzeichnung der Live-Werte („watch
+--archive“, „Aufzeichnen“ im Fenster), als eigenes Log ohne Log-Nummer („recording“ in der Liste).
+„archive list“ zeigt die abgelegten Logs, die neuesten zuerst, jedes mit seiner ID und der Uhrabweichung, die sein Gerät beim Download gegen den
+Computer hatte („unknown“ für ein ohne sie abgelegtes Log); „archive show ID“ zeigt den Eintrag eines Logs; „archive export ID
+--csv FILE“ schreibt ein abgelegtes Log, wie der Download es schrieb („-“: Standardausgabe), „--xlsx FILE“
+als Arbeitsmappe (mehrere IDs: eine Arbeitsmappe, die Werte jedes Logs in Blättern „ID N“); „--align“ verschiebt die Zeiten um diese
+Uhrabweichung auf die Uhr des Computers, sodass Logs mehrerer Geräte übereinanderliegen (ein Log ohne
+bekannte Abweichung wird unverändert geschrieben, und das wird gesagt); „archive delete
+ID --yes --reason TEXT“ verbirgt eins: es bleibt abgelegt, und das Journal hält fest, wer es verbarg und
+warum (ein Log, das vor weniger als fünf Jahren abgelegt wurde, braucht auch --within-retention); nichts wird
+je endgültig entfernt. „archive verify [ID...]“ berechnet die Prüfsummen der genannten Logs (oder aller) neu
+und nennt, was abweicht: den Kopf, die Datensätze oder die gespeicherte Prüfsumme selbst; ohne IDs geht es
+auch das Journal des Archivs durch, eine Hash-Kette jeder Handlung am Archiv, und nennt seinen ersten Bruch
+und jede Zeile, die von dem abweicht, was das Journal festhielt (dann Exit-Status 1). Das Archiv ist die
+Datei archive.sqlite im Datenordner des Benutzers; VELKQVT_ARCHIVE nennt eine andere Datei, eine
+PostgreSQL-Datenbank (postgresql://[user@]host[:port]/database, das Passwort aus PGPASSWORD oder
+~/.pgpass) oder „off“.
+„archive import FILE“ legt die Werte eines anderen Loggers als Log der Herkunft „imported“ ab, das „report“
+wie einen Download beurteilt: die CSV-Datei dieses Programms oder eine einfache Datei time;pressure[;temperature]
+(Zeiten als yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss oder Sekunden ab dem Beginn; die Einheit aus
+--unit oder der Kopfzeile). Name und SHA-256 der Datei werden aufbewahrt und auf jedem daraus erstellten
+Protokoll gezeigt.</translation>
+    </message>
+    <message>
+        <source>list, show, verify, import: JSON instead of lines of text</source>
+        <translation>list, show, verify, import: JSON statt Textzeilen</translation>
+    </message>
+    <message>
+        <source>export: times shifted by the instrument&apos;s clock offset onto the computer&apos;s clock</source>
+        <translation>export: die Zeiten um die Uhrabweichung des Geräts auf die Uhr des Computers verschoben</translation>
     </message>
 </context>
 </TS>

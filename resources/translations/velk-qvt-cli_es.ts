@@ -1766,10 +1766,6 @@ el protocolo (guardado en el archivo). Estado de salida: 0 SUPERADA, 3 NO SUPERA
         <translation>--since: «%1» no es una fecha (YYYY-MM-DD o YYYY-MM-DDThh:mm:ss)</translation>
     </message>
     <message>
-        <source>ID	Downloaded	Model	Serial	Tag	Log	Name	Start	Duration	Values	Unit</source>
-        <translation>ID	Descargado	Modelo	Número de serie	Etiqueta	Registro	Nombre	Inicio	Duración	Valores	Unidad</translation>
-    </message>
-    <message>
         <source>archive entry %1 holds more than the program ever writes (or nothing where it writes something) and is damaged; its texts are shown cut</source>
         <translation>la entrada de archivo %1 contiene más de lo que el programa escribe nunca (o nada donde escribe algo) y está dañada; sus textos se muestran recortados</translation>
     </message>
@@ -1846,49 +1842,8 @@ el protocolo (guardado en el archivo). Estado de salida: 0 SUPERADA, 3 NO SUPERA
         <translation>Unidad</translation>
     </message>
     <message>
-        <source>archive: list, export ID..., verify [ID...], delete ID or import FILE</source>
-        <translation>archive: list, export ID..., verify [ID...], delete ID o import FILE</translation>
-    </message>
-    <message>
         <source>the downloaded logs and recordings kept in the log archive: list, export as CSV, verify, delete, import a file</source>
         <translation>los registros descargados y las grabaciones guardados en el archivo de registros: listar, exportar como CSV, verificar, borrar, importar un fichero</translation>
-    </message>
-    <message>
-        <source>Every complete download is stored in the log archive, and so is a recording of the live values (&quot;watch
---archive&quot;, &quot;Aufzeichnen&quot; in the window), as a log of its own without a log number (&quot;recording&quot; in
-the list). &quot;archive list&quot; shows the stored logs, newest first, each with its ID; &quot;archive export ID
---csv FILE&quot; writes a stored log as the download wrote it (&quot;-&quot;: standard output), &quot;--xlsx FILE&quot; as a
-workbook (several IDs: one workbook, the values of each log in sheets &quot;ID N&quot;); &quot;archive delete ID
---yes --reason TEXT&quot; hides one: it stays stored, and the journal records who hid it and why (a log
-stored less than five years ago also needs --within-retention); nothing is ever purged. &quot;archive
-verify [ID...]&quot; recomputes the digests of the logs named (or of every log) and names what differs: the
-header, the records, or the stored digest itself; without IDs it also walks the archive&apos;s journal, a
-hash chain of every act on the archive, and names its first break and every row that differs from
-what the journal recorded (exit status 1 then). The archive is the file archive.sqlite in the user&apos;s data folder; VELKQVT_ARCHIVE names another
-file, a PostgreSQL database (postgresql://[user@]host[:port]/database, the password from PGPASSWORD or
-~/.pgpass) or &quot;off&quot;.
-&quot;archive import FILE&quot; stores another logger&apos;s values as a log of origin &quot;imported&quot;, which &quot;report&quot;
-judges as a download: this program&apos;s CSV file, or a plain time;pressure[;temperature] file (times as
-yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss or seconds from the start; the unit from --unit or the
-header line). The file&apos;s name and SHA-256 are kept and shown on every protocol made from it.</source>
-        <translation>Cada descarga completa se guarda en el archivo de registros, y también una grabación de los valores en
-vivo («watch --archive», «Aufzeichnen» en la ventana), como registro propio sin número de registro
-(«recording» en la lista). «archive list» muestra los registros guardados, los más recientes primero, cada
-uno con su ID; «archive export ID --csv FILE» escribe un registro guardado tal como lo escribió la descarga
-(«-»: salida estándar), «--xlsx FILE» como libro de Excel (varios ID: un libro, los valores de cada registro
-en hojas «ID N»); «archive delete ID --yes --reason TEXT» oculta uno: sigue guardado y el diario registra
-quién lo ocultó y por qué (un registro guardado hace menos de cinco años necesita además --within-retention);
-nunca se purga nada. «archive verify [ID...]» recalcula las sumas de los registros nombrados (o de todos) y
-nombra lo que difiere: la cabecera, los registros de datos o la propia suma guardada; sin ID recorre también
-el diario del archivo, una cadena de hashes de cada acto sobre el archivo, y nombra su primera ruptura y cada
-fila que difiere de lo que registró el diario (estado de salida 1 entonces). El archivo es el fichero
-archive.sqlite de la carpeta de datos del usuario; VELKQVT_ARCHIVE nombra otro fichero, una base de datos
-PostgreSQL (postgresql://[user@]host[:port]/database, la contraseña de PGPASSWORD o ~/.pgpass) u «off».
-«archive import FILE» guarda los valores de otro registrador como registro de origen «imported», que «report»
-juzga como una descarga: el fichero CSV de este programa, o un fichero simple time;pressure[;temperature]
-(horas como yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss o segundos desde el inicio; la unidad de
---unit o de la línea de cabecera). El nombre y el SHA-256 del fichero se conservan y se muestran en cada
-protocolo hecho con él.</translation>
     </message>
     <message>
         <source>list: only logs of this serial number; import: the logger&apos;s serial number</source>
@@ -1897,10 +1852,6 @@ protocolo hecho con él.</translation>
     <message>
         <source>list: only logs downloaded since DATE</source>
         <translation>list: solo registros descargados desde DATE</translation>
-    </message>
-    <message>
-        <source>list, verify, import: JSON instead of lines of text</source>
-        <translation>list, verify, import: JSON en lugar de líneas de texto</translation>
     </message>
     <message>
         <source>export: the workbook (.xlsx)</source>
@@ -2309,6 +2260,102 @@ todos los instrumentos («-»: sin valor), con el reloj del programa sellando ca
 escribe un fichero con los instrumentos nombrados en su cabecera y un grupo de columnas cada uno (los huecos
 nombrados en su última columna), --archive guarda una grabación por instrumento como un conjunto (véase
 «archive»).</translation>
+    </message>
+    <message>
+        <source>ID	Downloaded	Model	Serial	Tag	Log	Name	Start	Duration	Values	Unit	Clock</source>
+        <translation>ID	Descargado	Modelo	Número de serie	Etiqueta	Registro	Nombre	Inicio	Duración	Valores	Unidad	Reloj</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Descargado</translation>
+    </message>
+    <message>
+        <source>Recording set</source>
+        <translation>Conjunto de grabaciones</translation>
+    </message>
+    <message>
+        <source>Clock offset</source>
+        <translation>Desviación del reloj</translation>
+    </message>
+    <message>
+        <source> s (the instrument&apos;s clock against the computer&apos;s at the download)</source>
+        <translation> s (el reloj del instrumento respecto al del ordenador en la descarga)</translation>
+    </message>
+    <message>
+        <source>log %1: %2; its times are written as they were stamped</source>
+        <translation>registro %1: %2; sus horas se escriben tal como se sellaron</translation>
+    </message>
+    <message>
+        <source>its clock offset is not known</source>
+        <translation>no se conoce su desviación del reloj</translation>
+    </message>
+    <message>
+        <source>it has no dates</source>
+        <translation>no tiene fechas</translation>
+    </message>
+    <message>
+        <source>archive: list, show ID, export ID..., verify [ID...], delete ID or import FILE</source>
+        <translation>archive: list, show ID, export ID..., verify [ID...], delete ID o import FILE</translation>
+    </message>
+    <message>
+        <source>Every complete download is stored in the log archive, and so is a recording of the live values (&quot;watch
+--archive&quot;, &quot;Aufzeichnen&quot; in the window), as a log of its own without a log number (&quot;recording&quot; in
+the list). &quot;archive list&quot; shows the stored logs, newest first, each with its ID and the clock offset
+its instrument had against the computer at the download (&quot;unknown&quot; for a log stored without it);
+&quot;archive show ID&quot; shows one log&apos;s entry; &quot;archive export ID
+--csv FILE&quot; writes a stored log as the download wrote it (&quot;-&quot;: standard output), &quot;--xlsx FILE&quot; as a
+workbook (several IDs: one workbook, the values of each log in sheets &quot;ID N&quot;); &quot;--align&quot; shifts
+the times by that clock offset onto the computer&apos;s clock, so that logs of several instruments line up
+(a log whose offset is not known is written as it is, and said so); &quot;archive delete ID
+--yes --reason TEXT&quot; hides one: it stays stored, and the journal records who hid it and why (a log
+stored less than five years ago also needs --within-retention); nothing is ever purged. &quot;archive
+verify [ID...]&quot; recomputes the digests of the logs named (or of every log) and names what differs: the
+header, the records, or the stored digest itself; without IDs it also walks the archive&apos;s journal, a
+hash chain of every act on the archive, and names its first break and every row that differs from
+what the journal recorded (exit status 1 then). The archive is the file archive.sqlite in the user&apos;s data folder; VELKQVT_ARCHIVE names another
+file, a PostgreSQL database (postgresql://[user@]host[:port]/database, the password from PGPASSWORD or
+~/.pgpass) or &quot;off&quot;.
+&quot;archive import FILE&quot; stores another logger&apos;s values as a log of origin &quot;imported&quot;, which &quot;report&quot;
+judges as a download: this program&apos;s CSV file, or a plain time;pressure[;temperature] file (times as
+yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss or seconds from the start; the unit from --unit or the
+header line). The file&apos;s name and SHA-256 are kept and shown on every protocol made from it.</source>
+        <translation>Cada descarga completa se guarda en el archivo de registros, y también una grabación de los valores en
+vivo («watch --archive», «Aufzeichnen» en la ventana), como registro propio sin número de registro
+(«recording» en la lista). «archive list» muestra los registros guardados, los más recientes primero, cada
+uno con su ID y la desviación del reloj que su instrumento tenía respecto al ordenador en la descarga
+(«unknown» para un registro guardado sin ella); «archive show ID» muestra la entrada de un registro; «archive export ID --csv FILE» escribe un registro guardado tal como lo escribió la descarga
+(«-»: salida estándar), «--xlsx FILE» como libro de Excel (varios ID: un libro, los valores de cada registro
+en hojas «ID N»); «--align» desplaza las horas según esa desviación al
+reloj del ordenador, para que los registros de varios instrumentos coincidan (un registro cuya desviación
+no se conoce se escribe tal cual, y se indica); «archive delete ID --yes --reason TEXT» oculta uno: sigue guardado y el diario registra
+quién lo ocultó y por qué (un registro guardado hace menos de cinco años necesita además --within-retention);
+nunca se purga nada. «archive verify [ID...]» recalcula las sumas de los registros nombrados (o de todos) y
+nombra lo que difiere: la cabecera, los registros de datos o la propia suma guardada; sin ID recorre también
+el diario del archivo, una cadena de hashes de cada acto sobre el archivo, y nombra su primera ruptura y cada
+fila que difiere de lo que registró el diario (estado de salida 1 entonces). El archivo es el fichero
+archive.sqlite de la carpeta de datos del usuario; VELKQVT_ARCHIVE nombra otro fichero, una base de datos
+PostgreSQL (postgresql://[user@]host[:port]/database, la contraseña de PGPASSWORD o ~/.pgpass) u «off».
+«archive import FILE» guarda los valores de otro registrador como registro de origen «imported», que «report»
+juzga como una descarga: el fichero CSV de este programa, o un fichero simple time;pressure[;temperature]
+(horas como yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss o segundos desde el inicio; la unidad de
+--unit o de la línea de cabecera). El nombre y el SHA-256 del fichero se conservan y se muestran en cada
+protocolo hecho con él.</translation>
+    </message>
+    <message>
+        <source>list, show, verify, import: JSON instead of lines of text</source>
+        <translation>list, show, verify, import: JSON en lugar de líneas de texto</translation>
+    </message>
+    <message>
+        <source>export: times shifted by the instrument&apos;s clock offset onto the computer&apos;s clock</source>
+        <translation>export: las horas desplazadas según la desviación del reloj del instrumento al reloj del ordenador</translation>
     </message>
 </context>
 </TS>

@@ -1771,10 +1771,6 @@ l&apos;essai, conservé comme annulé. La progression va sur la sortie d&apos;er
         <translation>--since : « %1 » n&apos;est pas une date (YYYY-MM-DD ou YYYY-MM-DDThh:mm:ss)</translation>
     </message>
     <message>
-        <source>ID	Downloaded	Model	Serial	Tag	Log	Name	Start	Duration	Values	Unit</source>
-        <translation>ID	Téléchargé	Modèle	Numéro de série	Repère	Enregistrement	Nom	Début	Durée	Valeurs	Unité</translation>
-    </message>
-    <message>
         <source>archive entry %1 holds more than the program ever writes (or nothing where it writes something) and is damaged; its texts are shown cut</source>
         <translation>l&apos;entrée d&apos;archive %1 contient plus que ce que le programme écrit jamais (ou rien là où il écrit quelque chose) et est endommagée ; ses textes sont affichés tronqués</translation>
     </message>
@@ -1851,51 +1847,8 @@ l&apos;essai, conservé comme annulé. La progression va sur la sortie d&apos;er
         <translation>Unité</translation>
     </message>
     <message>
-        <source>archive: list, export ID..., verify [ID...], delete ID or import FILE</source>
-        <translation>archive : list, export ID..., verify [ID...], delete ID ou import FILE</translation>
-    </message>
-    <message>
         <source>the downloaded logs and recordings kept in the log archive: list, export as CSV, verify, delete, import a file</source>
         <translation>les enregistrements téléchargés et les acquisitions conservés dans l&apos;archive des enregistrements : lister, exporter en CSV, vérifier, supprimer, importer un fichier</translation>
-    </message>
-    <message>
-        <source>Every complete download is stored in the log archive, and so is a recording of the live values (&quot;watch
---archive&quot;, &quot;Aufzeichnen&quot; in the window), as a log of its own without a log number (&quot;recording&quot; in
-the list). &quot;archive list&quot; shows the stored logs, newest first, each with its ID; &quot;archive export ID
---csv FILE&quot; writes a stored log as the download wrote it (&quot;-&quot;: standard output), &quot;--xlsx FILE&quot; as a
-workbook (several IDs: one workbook, the values of each log in sheets &quot;ID N&quot;); &quot;archive delete ID
---yes --reason TEXT&quot; hides one: it stays stored, and the journal records who hid it and why (a log
-stored less than five years ago also needs --within-retention); nothing is ever purged. &quot;archive
-verify [ID...]&quot; recomputes the digests of the logs named (or of every log) and names what differs: the
-header, the records, or the stored digest itself; without IDs it also walks the archive&apos;s journal, a
-hash chain of every act on the archive, and names its first break and every row that differs from
-what the journal recorded (exit status 1 then). The archive is the file archive.sqlite in the user&apos;s data folder; VELKQVT_ARCHIVE names another
-file, a PostgreSQL database (postgresql://[user@]host[:port]/database, the password from PGPASSWORD or
-~/.pgpass) or &quot;off&quot;.
-&quot;archive import FILE&quot; stores another logger&apos;s values as a log of origin &quot;imported&quot;, which &quot;report&quot;
-judges as a download: this program&apos;s CSV file, or a plain time;pressure[;temperature] file (times as
-yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss or seconds from the start; the unit from --unit or the
-header line). The file&apos;s name and SHA-256 are kept and shown on every protocol made from it.</source>
-        <translation>Chaque téléchargement complet est conservé dans l&apos;archive des enregistrements, de même qu&apos;une acquisition des
-valeurs en direct (« watch --archive », « Aufzeichnen » dans la fenêtre), comme enregistrement à part sans
-numéro d&apos;enregistrement (« recording » dans la liste). « archive list » montre les enregistrements conservés,
-les plus récents d&apos;abord, chacun avec son ID ; « archive export ID --csv FILE » écrit un enregistrement
-conservé comme l&apos;a écrit le téléchargement (« - » : sortie standard), « --xlsx FILE » en classeur (plusieurs
-ID : un classeur, les valeurs de chaque enregistrement dans des feuilles « ID N ») ; « archive delete ID --yes
---reason TEXT » en masque un : il reste conservé, et le journal consigne qui l&apos;a masqué et pourquoi (un
-enregistrement conservé il y a moins de cinq ans demande aussi --within-retention) ; rien n&apos;est jamais purgé.
-« archive verify [ID...] » recalcule les sommes de contrôle des enregistrements nommés (ou de tous) et nomme
-ce qui diffère : l&apos;en-tête, les données ou la somme enregistrée elle-même ; sans ID, il parcourt aussi le
-journal de l&apos;archive, une chaîne de hachages de chaque acte sur l&apos;archive, et nomme sa première rupture et
-chaque ligne qui diffère de ce qu&apos;a consigné le journal (code de sortie 1 alors). L&apos;archive est le fichier
-archive.sqlite du dossier de données de l&apos;utilisateur ; VELKQVT_ARCHIVE nomme un autre fichier, une base
-PostgreSQL (postgresql://[user@]host[:port]/database, le mot de passe venant de PGPASSWORD ou de ~/.pgpass)
-ou « off ».
-« archive import FILE » conserve les valeurs d&apos;un autre enregistreur comme enregistrement d&apos;origine
-« imported », que « report » juge comme un téléchargement : le fichier CSV de ce programme, ou un simple
-fichier time;pressure[;temperature] (heures en yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss ou secondes
-depuis le début ; l&apos;unité de --unit ou de la ligne d&apos;en-tête). Le nom et le SHA-256 du fichier sont gardés et
-montrés sur chaque rapport établi à partir de lui.</translation>
     </message>
     <message>
         <source>list: only logs of this serial number; import: the logger&apos;s serial number</source>
@@ -1904,10 +1857,6 @@ montrés sur chaque rapport établi à partir de lui.</translation>
     <message>
         <source>list: only logs downloaded since DATE</source>
         <translation>list : seulement les enregistrements téléchargés depuis DATE</translation>
-    </message>
-    <message>
-        <source>list, verify, import: JSON instead of lines of text</source>
-        <translation>list, verify, import : JSON au lieu de lignes de texte</translation>
     </message>
     <message>
         <source>export: the workbook (.xlsx)</source>
@@ -2317,6 +2266,105 @@ avec chaque instrument (« - » : pas de valeur), l&apos;horloge du programme da
 --csv écrit un fichier avec les instruments nommés dans son en-tête et un groupe de colonnes chacun (les
 lacunes nommées dans sa dernière colonne), --archive conserve une acquisition par instrument comme un
 ensemble (voir « archive »).</translation>
+    </message>
+    <message>
+        <source>ID	Downloaded	Model	Serial	Tag	Log	Name	Start	Duration	Values	Unit	Clock</source>
+        <translation>ID	Téléchargé	Modèle	Numéro de série	Repère	Enregistrement	Nom	Début	Durée	Valeurs	Unité	Horloge</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Téléchargé</translation>
+    </message>
+    <message>
+        <source>Recording set</source>
+        <translation>Ensemble d&apos;acquisitions</translation>
+    </message>
+    <message>
+        <source>Clock offset</source>
+        <translation>Écart d&apos;horloge</translation>
+    </message>
+    <message>
+        <source> s (the instrument&apos;s clock against the computer&apos;s at the download)</source>
+        <translation> s (l&apos;horloge de l&apos;instrument par rapport à celle de l&apos;ordinateur au téléchargement)</translation>
+    </message>
+    <message>
+        <source>log %1: %2; its times are written as they were stamped</source>
+        <translation>enregistrement %1 : %2 ; ses heures sont écrites telles qu&apos;elles ont été horodatées</translation>
+    </message>
+    <message>
+        <source>its clock offset is not known</source>
+        <translation>son écart d&apos;horloge n&apos;est pas connu</translation>
+    </message>
+    <message>
+        <source>it has no dates</source>
+        <translation>il n&apos;a pas de dates</translation>
+    </message>
+    <message>
+        <source>archive: list, show ID, export ID..., verify [ID...], delete ID or import FILE</source>
+        <translation>archive : list, show ID, export ID..., verify [ID...], delete ID ou import FILE</translation>
+    </message>
+    <message>
+        <source>Every complete download is stored in the log archive, and so is a recording of the live values (&quot;watch
+--archive&quot;, &quot;Aufzeichnen&quot; in the window), as a log of its own without a log number (&quot;recording&quot; in
+the list). &quot;archive list&quot; shows the stored logs, newest first, each with its ID and the clock offset
+its instrument had against the computer at the download (&quot;unknown&quot; for a log stored without it);
+&quot;archive show ID&quot; shows one log&apos;s entry; &quot;archive export ID
+--csv FILE&quot; writes a stored log as the download wrote it (&quot;-&quot;: standard output), &quot;--xlsx FILE&quot; as a
+workbook (several IDs: one workbook, the values of each log in sheets &quot;ID N&quot;); &quot;--align&quot; shifts
+the times by that clock offset onto the computer&apos;s clock, so that logs of several instruments line up
+(a log whose offset is not known is written as it is, and said so); &quot;archive delete ID
+--yes --reason TEXT&quot; hides one: it stays stored, and the journal records who hid it and why (a log
+stored less than five years ago also needs --within-retention); nothing is ever purged. &quot;archive
+verify [ID...]&quot; recomputes the digests of the logs named (or of every log) and names what differs: the
+header, the records, or the stored digest itself; without IDs it also walks the archive&apos;s journal, a
+hash chain of every act on the archive, and names its first break and every row that differs from
+what the journal recorded (exit status 1 then). The archive is the file archive.sqlite in the user&apos;s data folder; VELKQVT_ARCHIVE names another
+file, a PostgreSQL database (postgresql://[user@]host[:port]/database, the password from PGPASSWORD or
+~/.pgpass) or &quot;off&quot;.
+&quot;archive import FILE&quot; stores another logger&apos;s values as a log of origin &quot;imported&quot;, which &quot;report&quot;
+judges as a download: this program&apos;s CSV file, or a plain time;pressure[;temperature] file (times as
+yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss or seconds from the start; the unit from --unit or the
+header line). The file&apos;s name and SHA-256 are kept and shown on every protocol made from it.</source>
+        <translation>Chaque téléchargement complet est conservé dans l&apos;archive des enregistrements, de même qu&apos;une acquisition des
+valeurs en direct (« watch --archive », « Aufzeichnen » dans la fenêtre), comme enregistrement à part sans
+numéro d&apos;enregistrement (« recording » dans la liste). « archive list » montre les enregistrements conservés,
+les plus récents d&apos;abord, chacun avec son ID et l&apos;écart d&apos;horloge de son instrument par rapport à l&apos;ordinateur au
+téléchargement (« unknown » pour un enregistrement conservé sans lui) ; « archive show ID » montre l&apos;entrée
+d&apos;un enregistrement ; « archive export ID --csv FILE » écrit un enregistrement
+conservé comme l&apos;a écrit le téléchargement (« - » : sortie standard), « --xlsx FILE » en classeur (plusieurs
+ID : un classeur, les valeurs de chaque enregistrement dans des feuilles « ID N ») ; « --align » décale les heures de cet écart
+sur l&apos;horloge de l&apos;ordinateur, pour que les enregistrements de plusieurs instruments coïncident (un
+enregistrement dont l&apos;écart n&apos;est pas connu est écrit tel quel, et cela est signalé) ; « archive delete ID --yes
+--reason TEXT » en masque un : il reste conservé, et le journal consigne qui l&apos;a masqué et pourquoi (un
+enregistrement conservé il y a moins de cinq ans demande aussi --within-retention) ; rien n&apos;est jamais purgé.
+« archive verify [ID...] » recalcule les sommes de contrôle des enregistrements nommés (ou de tous) et nomme
+ce qui diffère : l&apos;en-tête, les données ou la somme enregistrée elle-même ; sans ID, il parcourt aussi le
+journal de l&apos;archive, une chaîne de hachages de chaque acte sur l&apos;archive, et nomme sa première rupture et
+chaque ligne qui diffère de ce qu&apos;a consigné le journal (code de sortie 1 alors). L&apos;archive est le fichier
+archive.sqlite du dossier de données de l&apos;utilisateur ; VELKQVT_ARCHIVE nomme un autre fichier, une base
+PostgreSQL (postgresql://[user@]host[:port]/database, le mot de passe venant de PGPASSWORD ou de ~/.pgpass)
+ou « off ».
+« archive import FILE » conserve les valeurs d&apos;un autre enregistreur comme enregistrement d&apos;origine
+« imported », que « report » juge comme un téléchargement : le fichier CSV de ce programme, ou un simple
+fichier time;pressure[;temperature] (heures en yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss ou secondes
+depuis le début ; l&apos;unité de --unit ou de la ligne d&apos;en-tête). Le nom et le SHA-256 du fichier sont gardés et
+montrés sur chaque rapport établi à partir de lui.</translation>
+    </message>
+    <message>
+        <source>list, show, verify, import: JSON instead of lines of text</source>
+        <translation>list, show, verify, import : JSON au lieu de lignes de texte</translation>
+    </message>
+    <message>
+        <source>export: times shifted by the instrument&apos;s clock offset onto the computer&apos;s clock</source>
+        <translation>export : les heures décalées de l&apos;écart d&apos;horloge de l&apos;instrument sur l&apos;horloge de l&apos;ordinateur</translation>
     </message>
 </context>
 </TS>

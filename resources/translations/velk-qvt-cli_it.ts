@@ -1770,10 +1770,6 @@ oggetto JSON), --pdf scrive il rapporto (conservato nell&apos;archivio). Stato d
         <translation>--since: &quot;%1&quot; non è una data (YYYY-MM-DD o YYYY-MM-DDThh:mm:ss)</translation>
     </message>
     <message>
-        <source>ID	Downloaded	Model	Serial	Tag	Log	Name	Start	Duration	Values	Unit</source>
-        <translation>ID	Scaricato	Modello	Numero di serie	Etichetta	Registrazione	Nome	Inizio	Durata	Valori	Unità</translation>
-    </message>
-    <message>
         <source>archive entry %1 holds more than the program ever writes (or nothing where it writes something) and is damaged; its texts are shown cut</source>
         <translation>la voce d&apos;archivio %1 contiene più di quanto il programma scriva mai (o nulla dove scrive qualcosa) ed è danneggiata; i suoi testi sono mostrati troncati</translation>
     </message>
@@ -1850,50 +1846,8 @@ oggetto JSON), --pdf scrive il rapporto (conservato nell&apos;archivio). Stato d
         <translation>Unità</translation>
     </message>
     <message>
-        <source>archive: list, export ID..., verify [ID...], delete ID or import FILE</source>
-        <translation>archive: list, export ID..., verify [ID...], delete ID o import FILE</translation>
-    </message>
-    <message>
         <source>the downloaded logs and recordings kept in the log archive: list, export as CSV, verify, delete, import a file</source>
         <translation>le registrazioni scaricate e le acquisizioni conservate nell&apos;archivio delle registrazioni: elencare, esportare in CSV, verificare, eliminare, importare un file</translation>
-    </message>
-    <message>
-        <source>Every complete download is stored in the log archive, and so is a recording of the live values (&quot;watch
---archive&quot;, &quot;Aufzeichnen&quot; in the window), as a log of its own without a log number (&quot;recording&quot; in
-the list). &quot;archive list&quot; shows the stored logs, newest first, each with its ID; &quot;archive export ID
---csv FILE&quot; writes a stored log as the download wrote it (&quot;-&quot;: standard output), &quot;--xlsx FILE&quot; as a
-workbook (several IDs: one workbook, the values of each log in sheets &quot;ID N&quot;); &quot;archive delete ID
---yes --reason TEXT&quot; hides one: it stays stored, and the journal records who hid it and why (a log
-stored less than five years ago also needs --within-retention); nothing is ever purged. &quot;archive
-verify [ID...]&quot; recomputes the digests of the logs named (or of every log) and names what differs: the
-header, the records, or the stored digest itself; without IDs it also walks the archive&apos;s journal, a
-hash chain of every act on the archive, and names its first break and every row that differs from
-what the journal recorded (exit status 1 then). The archive is the file archive.sqlite in the user&apos;s data folder; VELKQVT_ARCHIVE names another
-file, a PostgreSQL database (postgresql://[user@]host[:port]/database, the password from PGPASSWORD or
-~/.pgpass) or &quot;off&quot;.
-&quot;archive import FILE&quot; stores another logger&apos;s values as a log of origin &quot;imported&quot;, which &quot;report&quot;
-judges as a download: this program&apos;s CSV file, or a plain time;pressure[;temperature] file (times as
-yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss or seconds from the start; the unit from --unit or the
-header line). The file&apos;s name and SHA-256 are kept and shown on every protocol made from it.</source>
-        <translation>Ogni scaricamento completo viene conservato nell&apos;archivio delle registrazioni, così come un&apos;acquisizione dei
-valori in tempo reale (&quot;watch --archive&quot;, &quot;Aufzeichnen&quot; nella finestra), come registrazione propria senza numero
-(&quot;recording&quot; nell&apos;elenco). &quot;archive list&quot; mostra le registrazioni conservate, le più recenti per prime,
-ciascuna con il suo ID; &quot;archive export ID --csv FILE&quot; scrive una registrazione conservata come l&apos;ha scritta
-lo scaricamento (&quot;-&quot;: output standard), &quot;--xlsx FILE&quot; come cartella di lavoro (più ID: una cartella, i valori
-di ogni registrazione in fogli &quot;ID N&quot;); &quot;archive delete ID --yes --reason TEXT&quot; ne nasconde una: resta
-conservata e il giornale registra chi l&apos;ha nascosta e perché (una registrazione conservata meno di cinque anni
-fa richiede anche --within-retention); nulla viene mai cancellato del tutto. &quot;archive verify [ID...]&quot; ricalcola
-le somme delle registrazioni indicate (o di tutte) e indica ciò che differisce: l&apos;intestazione, i record o la
-somma salvata stessa; senza ID percorre anche il giornale dell&apos;archivio, una catena di hash di ogni atto
-sull&apos;archivio, e ne indica la prima interruzione e ogni riga che differisce da quanto registrato dal giornale
-(stato di uscita 1 in tal caso). L&apos;archivio è il file archive.sqlite nella cartella dati dell&apos;utente;
-VELKQVT_ARCHIVE indica un altro file, un database PostgreSQL (postgresql://[user@]host[:port]/database, la
-password da PGPASSWORD o ~/.pgpass) oppure &quot;off&quot;.
-&quot;archive import FILE&quot; conserva i valori di un altro datalogger come registrazione di origine &quot;imported&quot;, che
-&quot;report&quot; giudica come uno scaricamento: il file CSV di questo programma, o un semplice file
-time;pressure[;temperature] (ore come yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss o secondi
-dall&apos;inizio; l&apos;unità da --unit o dalla riga di intestazione). Il nome e lo SHA-256 del file vengono
-conservati e mostrati su ogni rapporto fatto a partire da esso.</translation>
     </message>
     <message>
         <source>list: only logs of this serial number; import: the logger&apos;s serial number</source>
@@ -1902,10 +1856,6 @@ conservati e mostrati su ogni rapporto fatto a partire da esso.</translation>
     <message>
         <source>list: only logs downloaded since DATE</source>
         <translation>list: solo le registrazioni scaricate da DATE</translation>
-    </message>
-    <message>
-        <source>list, verify, import: JSON instead of lines of text</source>
-        <translation>list, verify, import: JSON invece di righe di testo</translation>
     </message>
     <message>
         <source>export: the workbook (.xlsx)</source>
@@ -2315,6 +2265,104 @@ primo tentativo. Una riga per giro con ogni strumento (&quot;-&quot;: nessun val
 l&apos;orologio del programma che marca ogni valore al suo arrivo; --csv scrive un file con gli strumenti nominati
 nell&apos;intestazione e un gruppo di colonne ciascuno (le lacune indicate nell&apos;ultima colonna), --archive
 conserva un&apos;acquisizione per strumento come un insieme (vedere &quot;archive&quot;).</translation>
+    </message>
+    <message>
+        <source>ID	Downloaded	Model	Serial	Tag	Log	Name	Start	Duration	Values	Unit	Clock</source>
+        <translation>ID	Scaricato	Modello	Numero di serie	Etichetta	Registrazione	Nome	Inizio	Durata	Valori	Unità	Orologio</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Scaricato</translation>
+    </message>
+    <message>
+        <source>Recording set</source>
+        <translation>Insieme di acquisizioni</translation>
+    </message>
+    <message>
+        <source>Clock offset</source>
+        <translation>Scarto dell&apos;orologio</translation>
+    </message>
+    <message>
+        <source> s (the instrument&apos;s clock against the computer&apos;s at the download)</source>
+        <translation> s (l&apos;orologio dello strumento rispetto a quello del computer allo scaricamento)</translation>
+    </message>
+    <message>
+        <source>log %1: %2; its times are written as they were stamped</source>
+        <translation>registrazione %1: %2; i suoi orari vengono scritti come sono stati marcati</translation>
+    </message>
+    <message>
+        <source>its clock offset is not known</source>
+        <translation>il suo scarto dell&apos;orologio non è noto</translation>
+    </message>
+    <message>
+        <source>it has no dates</source>
+        <translation>non ha date</translation>
+    </message>
+    <message>
+        <source>archive: list, show ID, export ID..., verify [ID...], delete ID or import FILE</source>
+        <translation>archive: list, show ID, export ID..., verify [ID...], delete ID o import FILE</translation>
+    </message>
+    <message>
+        <source>Every complete download is stored in the log archive, and so is a recording of the live values (&quot;watch
+--archive&quot;, &quot;Aufzeichnen&quot; in the window), as a log of its own without a log number (&quot;recording&quot; in
+the list). &quot;archive list&quot; shows the stored logs, newest first, each with its ID and the clock offset
+its instrument had against the computer at the download (&quot;unknown&quot; for a log stored without it);
+&quot;archive show ID&quot; shows one log&apos;s entry; &quot;archive export ID
+--csv FILE&quot; writes a stored log as the download wrote it (&quot;-&quot;: standard output), &quot;--xlsx FILE&quot; as a
+workbook (several IDs: one workbook, the values of each log in sheets &quot;ID N&quot;); &quot;--align&quot; shifts
+the times by that clock offset onto the computer&apos;s clock, so that logs of several instruments line up
+(a log whose offset is not known is written as it is, and said so); &quot;archive delete ID
+--yes --reason TEXT&quot; hides one: it stays stored, and the journal records who hid it and why (a log
+stored less than five years ago also needs --within-retention); nothing is ever purged. &quot;archive
+verify [ID...]&quot; recomputes the digests of the logs named (or of every log) and names what differs: the
+header, the records, or the stored digest itself; without IDs it also walks the archive&apos;s journal, a
+hash chain of every act on the archive, and names its first break and every row that differs from
+what the journal recorded (exit status 1 then). The archive is the file archive.sqlite in the user&apos;s data folder; VELKQVT_ARCHIVE names another
+file, a PostgreSQL database (postgresql://[user@]host[:port]/database, the password from PGPASSWORD or
+~/.pgpass) or &quot;off&quot;.
+&quot;archive import FILE&quot; stores another logger&apos;s values as a log of origin &quot;imported&quot;, which &quot;report&quot;
+judges as a download: this program&apos;s CSV file, or a plain time;pressure[;temperature] file (times as
+yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss or seconds from the start; the unit from --unit or the
+header line). The file&apos;s name and SHA-256 are kept and shown on every protocol made from it.</source>
+        <translation>Ogni scaricamento completo viene conservato nell&apos;archivio delle registrazioni, così come un&apos;acquisizione dei
+valori in tempo reale (&quot;watch --archive&quot;, &quot;Aufzeichnen&quot; nella finestra), come registrazione propria senza numero
+(&quot;recording&quot; nell&apos;elenco). &quot;archive list&quot; mostra le registrazioni conservate, le più recenti per prime,
+ciascuna con il suo ID e lo scarto dell&apos;orologio che il suo strumento aveva rispetto al computer
+allo scaricamento (&quot;unknown&quot; per una registrazione conservata senza); &quot;archive show ID&quot; mostra la voce di
+una registrazione; &quot;archive export ID --csv FILE&quot; scrive una registrazione conservata come l&apos;ha scritta
+lo scaricamento (&quot;-&quot;: output standard), &quot;--xlsx FILE&quot; come cartella di lavoro (più ID: una cartella, i valori
+di ogni registrazione in fogli &quot;ID N&quot;); &quot;--align&quot; sposta gli orari di quello scarto sull&apos;orologio
+del computer, così le registrazioni di più strumenti coincidono (una registrazione di cui lo scarto non è
+noto viene scritta com&apos;è, e lo si dice); &quot;archive delete ID --yes --reason TEXT&quot; ne nasconde una: resta
+conservata e il giornale registra chi l&apos;ha nascosta e perché (una registrazione conservata meno di cinque anni
+fa richiede anche --within-retention); nulla viene mai cancellato del tutto. &quot;archive verify [ID...]&quot; ricalcola
+le somme delle registrazioni indicate (o di tutte) e indica ciò che differisce: l&apos;intestazione, i record o la
+somma salvata stessa; senza ID percorre anche il giornale dell&apos;archivio, una catena di hash di ogni atto
+sull&apos;archivio, e ne indica la prima interruzione e ogni riga che differisce da quanto registrato dal giornale
+(stato di uscita 1 in tal caso). L&apos;archivio è il file archive.sqlite nella cartella dati dell&apos;utente;
+VELKQVT_ARCHIVE indica un altro file, un database PostgreSQL (postgresql://[user@]host[:port]/database, la
+password da PGPASSWORD o ~/.pgpass) oppure &quot;off&quot;.
+&quot;archive import FILE&quot; conserva i valori di un altro datalogger come registrazione di origine &quot;imported&quot;, che
+&quot;report&quot; giudica come uno scaricamento: il file CSV di questo programma, o un semplice file
+time;pressure[;temperature] (ore come yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss o secondi
+dall&apos;inizio; l&apos;unità da --unit o dalla riga di intestazione). Il nome e lo SHA-256 del file vengono
+conservati e mostrati su ogni rapporto fatto a partire da esso.</translation>
+    </message>
+    <message>
+        <source>list, show, verify, import: JSON instead of lines of text</source>
+        <translation>list, show, verify, import: JSON invece di righe di testo</translation>
+    </message>
+    <message>
+        <source>export: times shifted by the instrument&apos;s clock offset onto the computer&apos;s clock</source>
+        <translation>export: gli orari spostati dello scarto dell&apos;orologio dello strumento sull&apos;orologio del computer</translation>
     </message>
 </context>
 </TS>

@@ -1763,10 +1763,6 @@ report (--json: jeden obiekt JSON), --pdf zapisuje protokół (przechowywany w a
         <translation>--since: „%1” nie jest datą (YYYY-MM-DD lub YYYY-MM-DDThh:mm:ss)</translation>
     </message>
     <message>
-        <source>ID	Downloaded	Model	Serial	Tag	Log	Name	Start	Duration	Values	Unit</source>
-        <translation>ID	Pobrano	Model	Numer seryjny	Etykieta	Log	Nazwa	Początek	Czas trwania	Wartości	Jednostka</translation>
-    </message>
-    <message>
         <source>archive entry %1 holds more than the program ever writes (or nothing where it writes something) and is damaged; its texts are shown cut</source>
         <translation>wpis archiwum %1 zawiera więcej, niż program kiedykolwiek zapisuje (lub nic tam, gdzie coś zapisuje), i jest uszkodzony; jego teksty są pokazane ucięte</translation>
     </message>
@@ -1843,47 +1839,8 @@ report (--json: jeden obiekt JSON), --pdf zapisuje protokół (przechowywany w a
         <translation>Jednostka</translation>
     </message>
     <message>
-        <source>archive: list, export ID..., verify [ID...], delete ID or import FILE</source>
-        <translation>archive: list, export ID..., verify [ID...], delete ID lub import FILE</translation>
-    </message>
-    <message>
         <source>the downloaded logs and recordings kept in the log archive: list, export as CSV, verify, delete, import a file</source>
         <translation>pobrane logi i zapisy przechowywane w archiwum logów: wyświetlić, wyeksportować jako CSV, zweryfikować, usunąć, zaimportować plik</translation>
-    </message>
-    <message>
-        <source>Every complete download is stored in the log archive, and so is a recording of the live values (&quot;watch
---archive&quot;, &quot;Aufzeichnen&quot; in the window), as a log of its own without a log number (&quot;recording&quot; in
-the list). &quot;archive list&quot; shows the stored logs, newest first, each with its ID; &quot;archive export ID
---csv FILE&quot; writes a stored log as the download wrote it (&quot;-&quot;: standard output), &quot;--xlsx FILE&quot; as a
-workbook (several IDs: one workbook, the values of each log in sheets &quot;ID N&quot;); &quot;archive delete ID
---yes --reason TEXT&quot; hides one: it stays stored, and the journal records who hid it and why (a log
-stored less than five years ago also needs --within-retention); nothing is ever purged. &quot;archive
-verify [ID...]&quot; recomputes the digests of the logs named (or of every log) and names what differs: the
-header, the records, or the stored digest itself; without IDs it also walks the archive&apos;s journal, a
-hash chain of every act on the archive, and names its first break and every row that differs from
-what the journal recorded (exit status 1 then). The archive is the file archive.sqlite in the user&apos;s data folder; VELKQVT_ARCHIVE names another
-file, a PostgreSQL database (postgresql://[user@]host[:port]/database, the password from PGPASSWORD or
-~/.pgpass) or &quot;off&quot;.
-&quot;archive import FILE&quot; stores another logger&apos;s values as a log of origin &quot;imported&quot;, which &quot;report&quot;
-judges as a download: this program&apos;s CSV file, or a plain time;pressure[;temperature] file (times as
-yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss or seconds from the start; the unit from --unit or the
-header line). The file&apos;s name and SHA-256 are kept and shown on every protocol made from it.</source>
-        <translation>Każde kompletne pobranie jest zapisywane w archiwum logów, podobnie jak zapis bieżących wartości („watch
---archive”, „Aufzeichnen” w oknie), jako osobny log bez numeru („recording” na liście). „archive list”
-pokazuje zapisane logi, najnowsze najpierw, każdy z jego ID; „archive export ID --csv FILE” zapisuje log tak,
-jak zapisało go pobieranie („-”: standardowe wyjście), „--xlsx FILE” jako skoroszyt (kilka ID: jeden
-skoroszyt, wartości każdego logu w arkuszach „ID N”); „archive delete ID --yes --reason TEXT” ukrywa log:
-pozostaje zapisany, a dziennik zapisuje, kto go ukrył i dlaczego (log zapisany mniej niż pięć lat temu
-wymaga też --within-retention); nic nigdy nie jest usuwane trwale. „archive verify [ID...]” przelicza sumy
-kontrolne wymienionych logów (lub wszystkich) i wskazuje, co się różni: nagłówek, rekordy lub sama zapisana
-suma; bez ID przechodzi także dziennik archiwum, łańcuch skrótów każdej czynności na archiwum, i wskazuje jego
-pierwsze przerwanie i każdy wiersz różniący się od zapisów dziennika (wtedy kod wyjścia 1). Archiwum to plik
-archive.sqlite w folderze danych użytkownika; VELKQVT_ARCHIVE wskazuje inny plik, bazę danych PostgreSQL
-(postgresql://[user@]host[:port]/database, hasło z PGPASSWORD lub ~/.pgpass) lub „off”.
-„archive import FILE” zapisuje wartości innego rejestratora jako log pochodzenia „imported”, który „report”
-orzeka jak pobrany: plik CSV tego programu lub prosty plik time;pressure[;temperature] (czasy jako
-yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss lub sekundy od początku; jednostka z --unit lub z wiersza
-nagłówka). Nazwa i SHA-256 pliku są przechowywane i pokazywane na każdym protokole sporządzonym na jego podstawie.</translation>
     </message>
     <message>
         <source>list: only logs of this serial number; import: the logger&apos;s serial number</source>
@@ -1892,10 +1849,6 @@ nagłówka). Nazwa i SHA-256 pliku są przechowywane i pokazywane na każdym pro
     <message>
         <source>list: only logs downloaded since DATE</source>
         <translation>list: tylko logi pobrane od DATE</translation>
-    </message>
-    <message>
-        <source>list, verify, import: JSON instead of lines of text</source>
-        <translation>list, verify, import: JSON zamiast wierszy tekstu</translation>
     </message>
     <message>
         <source>export: the workbook (.xlsx)</source>
@@ -2302,6 +2255,100 @@ zawiódł przy pierwszej próbie. Jeden wiersz na cykl ze wszystkimi przyrządam
 wartości), zegar programu oznacza każdą wartość w chwili nadejścia; --csv zapisuje jeden plik z przyrządami
 wymienionymi w nagłówku i grupą kolumn dla każdego (luki wymienione w ostatniej kolumnie), --archive zapisuje
 jeden zapis na przyrząd jako jeden zestaw (zob. „archive”).</translation>
+    </message>
+    <message>
+        <source>ID	Downloaded	Model	Serial	Tag	Log	Name	Start	Duration	Values	Unit	Clock</source>
+        <translation>ID	Pobrano	Model	Numer seryjny	Etykieta	Log	Nazwa	Początek	Czas trwania	Wartości	Jednostka	Zegar</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Numer seryjny</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Czas trwania</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Pobrano</translation>
+    </message>
+    <message>
+        <source>Recording set</source>
+        <translation>Zestaw zapisów</translation>
+    </message>
+    <message>
+        <source>Clock offset</source>
+        <translation>Odchyłka zegara</translation>
+    </message>
+    <message>
+        <source> s (the instrument&apos;s clock against the computer&apos;s at the download)</source>
+        <translation> s (zegar przyrządu względem zegara komputera przy pobieraniu)</translation>
+    </message>
+    <message>
+        <source>log %1: %2; its times are written as they were stamped</source>
+        <translation>log %1: %2; jego czasy są zapisywane tak, jak zostały oznaczone</translation>
+    </message>
+    <message>
+        <source>its clock offset is not known</source>
+        <translation>jego odchyłka zegara nie jest znana</translation>
+    </message>
+    <message>
+        <source>it has no dates</source>
+        <translation>nie ma dat</translation>
+    </message>
+    <message>
+        <source>archive: list, show ID, export ID..., verify [ID...], delete ID or import FILE</source>
+        <translation>archive: list, show ID, export ID..., verify [ID...], delete ID lub import FILE</translation>
+    </message>
+    <message>
+        <source>Every complete download is stored in the log archive, and so is a recording of the live values (&quot;watch
+--archive&quot;, &quot;Aufzeichnen&quot; in the window), as a log of its own without a log number (&quot;recording&quot; in
+the list). &quot;archive list&quot; shows the stored logs, newest first, each with its ID and the clock offset
+its instrument had against the computer at the download (&quot;unknown&quot; for a log stored without it);
+&quot;archive show ID&quot; shows one log&apos;s entry; &quot;archive export ID
+--csv FILE&quot; writes a stored log as the download wrote it (&quot;-&quot;: standard output), &quot;--xlsx FILE&quot; as a
+workbook (several IDs: one workbook, the values of each log in sheets &quot;ID N&quot;); &quot;--align&quot; shifts
+the times by that clock offset onto the computer&apos;s clock, so that logs of several instruments line up
+(a log whose offset is not known is written as it is, and said so); &quot;archive delete ID
+--yes --reason TEXT&quot; hides one: it stays stored, and the journal records who hid it and why (a log
+stored less than five years ago also needs --within-retention); nothing is ever purged. &quot;archive
+verify [ID...]&quot; recomputes the digests of the logs named (or of every log) and names what differs: the
+header, the records, or the stored digest itself; without IDs it also walks the archive&apos;s journal, a
+hash chain of every act on the archive, and names its first break and every row that differs from
+what the journal recorded (exit status 1 then). The archive is the file archive.sqlite in the user&apos;s data folder; VELKQVT_ARCHIVE names another
+file, a PostgreSQL database (postgresql://[user@]host[:port]/database, the password from PGPASSWORD or
+~/.pgpass) or &quot;off&quot;.
+&quot;archive import FILE&quot; stores another logger&apos;s values as a log of origin &quot;imported&quot;, which &quot;report&quot;
+judges as a download: this program&apos;s CSV file, or a plain time;pressure[;temperature] file (times as
+yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss or seconds from the start; the unit from --unit or the
+header line). The file&apos;s name and SHA-256 are kept and shown on every protocol made from it.</source>
+        <translation>Każde kompletne pobranie jest zapisywane w archiwum logów, podobnie jak zapis bieżących wartości („watch
+--archive”, „Aufzeichnen” w oknie), jako osobny log bez numeru („recording” na liście). „archive list”
+pokazuje zapisane logi, najnowsze najpierw, każdy z jego ID i odchyłką zegara, jaką jego przyrząd miał względem komputera przy
+pobieraniu („unknown” dla logu zapisanego bez niej); „archive show ID” pokazuje wpis jednego logu; „archive export ID --csv FILE” zapisuje log tak,
+jak zapisało go pobieranie („-”: standardowe wyjście), „--xlsx FILE” jako skoroszyt (kilka ID: jeden
+skoroszyt, wartości każdego logu w arkuszach „ID N”); „--align” przesuwa czasy o tę odchyłkę na zegar
+komputera, aby logi kilku przyrządów się pokrywały (log o nieznanej odchyłce jest zapisywany bez zmian,
+co jest zgłaszane); „archive delete ID --yes --reason TEXT” ukrywa log:
+pozostaje zapisany, a dziennik zapisuje, kto go ukrył i dlaczego (log zapisany mniej niż pięć lat temu
+wymaga też --within-retention); nic nigdy nie jest usuwane trwale. „archive verify [ID...]” przelicza sumy
+kontrolne wymienionych logów (lub wszystkich) i wskazuje, co się różni: nagłówek, rekordy lub sama zapisana
+suma; bez ID przechodzi także dziennik archiwum, łańcuch skrótów każdej czynności na archiwum, i wskazuje jego
+pierwsze przerwanie i każdy wiersz różniący się od zapisów dziennika (wtedy kod wyjścia 1). Archiwum to plik
+archive.sqlite w folderze danych użytkownika; VELKQVT_ARCHIVE wskazuje inny plik, bazę danych PostgreSQL
+(postgresql://[user@]host[:port]/database, hasło z PGPASSWORD lub ~/.pgpass) lub „off”.
+„archive import FILE” zapisuje wartości innego rejestratora jako log pochodzenia „imported”, który „report”
+orzeka jak pobrany: plik CSV tego programu lub prosty plik time;pressure[;temperature] (czasy jako
+yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss lub sekundy od początku; jednostka z --unit lub z wiersza
+nagłówka). Nazwa i SHA-256 pliku są przechowywane i pokazywane na każdym protokole sporządzonym na jego podstawie.</translation>
+    </message>
+    <message>
+        <source>list, show, verify, import: JSON instead of lines of text</source>
+        <translation>list, show, verify, import: JSON zamiast wierszy tekstu</translation>
+    </message>
+    <message>
+        <source>export: times shifted by the instrument&apos;s clock offset onto the computer&apos;s clock</source>
+        <translation>export: czasy przesunięte o odchyłkę zegara przyrządu na zegar komputera</translation>
     </message>
 </context>
 </TS>

@@ -1765,10 +1765,6 @@ writes the protocol (kept in the archive). Exit status: 0 passed, 3 failed, 4 un
         <translation>--since: «%1» — не дата (YYYY-MM-DD или YYYY-MM-DDThh:mm:ss)</translation>
     </message>
     <message>
-        <source>ID	Downloaded	Model	Serial	Tag	Log	Name	Start	Duration	Values	Unit</source>
-        <translation>ID	Скачано	Модель	Серийный номер	Тег	Лог	Имя	Начало	Длительность	Значения	Единица</translation>
-    </message>
-    <message>
         <source>archive entry %1 holds more than the program ever writes (or nothing where it writes something) and is damaged; its texts are shown cut</source>
         <translation>запись архива %1 содержит больше, чем программа когда-либо пишет (или ничего там, где она что-то пишет), и повреждена; её тексты показаны обрезанными</translation>
     </message>
@@ -1845,47 +1841,8 @@ writes the protocol (kept in the archive). Exit status: 0 passed, 3 failed, 4 un
         <translation>Единица</translation>
     </message>
     <message>
-        <source>archive: list, export ID..., verify [ID...], delete ID or import FILE</source>
-        <translation>archive: list, export ID..., verify [ID...], delete ID или import FILE</translation>
-    </message>
-    <message>
         <source>the downloaded logs and recordings kept in the log archive: list, export as CSV, verify, delete, import a file</source>
         <translation>скачанные логи и записи в архиве логов: вывести список, экспортировать в CSV, проверить, удалить, импортировать файл</translation>
-    </message>
-    <message>
-        <source>Every complete download is stored in the log archive, and so is a recording of the live values (&quot;watch
---archive&quot;, &quot;Aufzeichnen&quot; in the window), as a log of its own without a log number (&quot;recording&quot; in
-the list). &quot;archive list&quot; shows the stored logs, newest first, each with its ID; &quot;archive export ID
---csv FILE&quot; writes a stored log as the download wrote it (&quot;-&quot;: standard output), &quot;--xlsx FILE&quot; as a
-workbook (several IDs: one workbook, the values of each log in sheets &quot;ID N&quot;); &quot;archive delete ID
---yes --reason TEXT&quot; hides one: it stays stored, and the journal records who hid it and why (a log
-stored less than five years ago also needs --within-retention); nothing is ever purged. &quot;archive
-verify [ID...]&quot; recomputes the digests of the logs named (or of every log) and names what differs: the
-header, the records, or the stored digest itself; without IDs it also walks the archive&apos;s journal, a
-hash chain of every act on the archive, and names its first break and every row that differs from
-what the journal recorded (exit status 1 then). The archive is the file archive.sqlite in the user&apos;s data folder; VELKQVT_ARCHIVE names another
-file, a PostgreSQL database (postgresql://[user@]host[:port]/database, the password from PGPASSWORD or
-~/.pgpass) or &quot;off&quot;.
-&quot;archive import FILE&quot; stores another logger&apos;s values as a log of origin &quot;imported&quot;, which &quot;report&quot;
-judges as a download: this program&apos;s CSV file, or a plain time;pressure[;temperature] file (times as
-yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss or seconds from the start; the unit from --unit or the
-header line). The file&apos;s name and SHA-256 are kept and shown on every protocol made from it.</source>
-        <translation>Каждое полное скачивание сохраняется в архиве логов, как и запись текущих значений («watch --archive»,
-«Aufzeichnen» в окне), как отдельный лог без номера («recording» в списке). «archive list» показывает
-сохранённые логи, сначала новые, каждый с его ID; «archive export ID --csv FILE» пишет сохранённый лог так,
-как его записало скачивание («-»: стандартный вывод), «--xlsx FILE» — как книгу Excel (несколько ID: одна
-книга, значения каждого лога на листах «ID N»); «archive delete ID --yes --reason TEXT» скрывает лог: он
-остаётся сохранённым, а журнал записывает, кто его скрыл и почему (логу, сохранённому менее пяти лет назад,
-нужен также --within-retention); ничего никогда не стирается. «archive verify [ID...]» заново вычисляет
-контрольные суммы названных логов (или всех) и называет, что расходится: заголовок, записи данных или сама
-сохранённая сумма; без ID он также проходит журнал архива — цепочку хешей каждого действия с архивом — и
-называет его первый разрыв и каждую строку, расходящуюся с записями журнала (тогда код завершения 1). Архив —
-это файл archive.sqlite в папке данных пользователя; VELKQVT_ARCHIVE задаёт другой файл, базу данных
-PostgreSQL (postgresql://[user@]host[:port]/database, пароль из PGPASSWORD или ~/.pgpass) или «off».
-«archive import FILE» сохраняет значения другого логгера как лог происхождения «imported», который «report»
-оценивает как скачанный: CSV-файл этой программы или простой файл time;pressure[;temperature] (время как
-yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss или секунды от начала; единица из --unit или строки
-заголовка). Имя и SHA-256 файла хранятся и показываются в каждом протоколе, сделанном по нему.</translation>
     </message>
     <message>
         <source>list: only logs of this serial number; import: the logger&apos;s serial number</source>
@@ -1894,10 +1851,6 @@ yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss или секунды от н�
     <message>
         <source>list: only logs downloaded since DATE</source>
         <translation>list: только логи, скачанные с DATE</translation>
-    </message>
-    <message>
-        <source>list, verify, import: JSON instead of lines of text</source>
-        <translation>list, verify, import: JSON вместо строк текста</translation>
     </message>
     <message>
         <source>export: the workbook (.xlsx)</source>
@@ -2305,6 +2258,100 @@ instrument as one set (see &quot;archive&quot;).</source>
 часы программы ставят метку каждому значению при его поступлении; --csv пишет один файл с приборами,
 названными в заголовке, и группой столбцов для каждого (пропуски названы в последнем столбце), --archive
 сохраняет по записи на прибор как один набор (см. «archive»).</translation>
+    </message>
+    <message>
+        <source>ID	Downloaded	Model	Serial	Tag	Log	Name	Start	Duration	Values	Unit	Clock</source>
+        <translation>ID	Скачано	Модель	Серийный номер	Тег	Лог	Имя	Начало	Длительность	Значения	Единица	Часы</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Скачано</translation>
+    </message>
+    <message>
+        <source>Recording set</source>
+        <translation>Набор записей</translation>
+    </message>
+    <message>
+        <source>Clock offset</source>
+        <translation>Расхождение часов</translation>
+    </message>
+    <message>
+        <source> s (the instrument&apos;s clock against the computer&apos;s at the download)</source>
+        <translation> s (часы прибора относительно часов компьютера при скачивании)</translation>
+    </message>
+    <message>
+        <source>log %1: %2; its times are written as they were stamped</source>
+        <translation>лог %1: %2; его время записывается так, как было проставлено</translation>
+    </message>
+    <message>
+        <source>its clock offset is not known</source>
+        <translation>расхождение его часов неизвестно</translation>
+    </message>
+    <message>
+        <source>it has no dates</source>
+        <translation>в нём нет дат</translation>
+    </message>
+    <message>
+        <source>archive: list, show ID, export ID..., verify [ID...], delete ID or import FILE</source>
+        <translation>archive: list, show ID, export ID..., verify [ID...], delete ID или import FILE</translation>
+    </message>
+    <message>
+        <source>Every complete download is stored in the log archive, and so is a recording of the live values (&quot;watch
+--archive&quot;, &quot;Aufzeichnen&quot; in the window), as a log of its own without a log number (&quot;recording&quot; in
+the list). &quot;archive list&quot; shows the stored logs, newest first, each with its ID and the clock offset
+its instrument had against the computer at the download (&quot;unknown&quot; for a log stored without it);
+&quot;archive show ID&quot; shows one log&apos;s entry; &quot;archive export ID
+--csv FILE&quot; writes a stored log as the download wrote it (&quot;-&quot;: standard output), &quot;--xlsx FILE&quot; as a
+workbook (several IDs: one workbook, the values of each log in sheets &quot;ID N&quot;); &quot;--align&quot; shifts
+the times by that clock offset onto the computer&apos;s clock, so that logs of several instruments line up
+(a log whose offset is not known is written as it is, and said so); &quot;archive delete ID
+--yes --reason TEXT&quot; hides one: it stays stored, and the journal records who hid it and why (a log
+stored less than five years ago also needs --within-retention); nothing is ever purged. &quot;archive
+verify [ID...]&quot; recomputes the digests of the logs named (or of every log) and names what differs: the
+header, the records, or the stored digest itself; without IDs it also walks the archive&apos;s journal, a
+hash chain of every act on the archive, and names its first break and every row that differs from
+what the journal recorded (exit status 1 then). The archive is the file archive.sqlite in the user&apos;s data folder; VELKQVT_ARCHIVE names another
+file, a PostgreSQL database (postgresql://[user@]host[:port]/database, the password from PGPASSWORD or
+~/.pgpass) or &quot;off&quot;.
+&quot;archive import FILE&quot; stores another logger&apos;s values as a log of origin &quot;imported&quot;, which &quot;report&quot;
+judges as a download: this program&apos;s CSV file, or a plain time;pressure[;temperature] file (times as
+yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss or seconds from the start; the unit from --unit or the
+header line). The file&apos;s name and SHA-256 are kept and shown on every protocol made from it.</source>
+        <translation>Каждое полное скачивание сохраняется в архиве логов, как и запись текущих значений («watch --archive»,
+«Aufzeichnen» в окне), как отдельный лог без номера («recording» в списке). «archive list» показывает
+сохранённые логи, сначала новые, каждый с его ID и расхождением часов его прибора с компьютером при скачивании
+(«unknown» для лога, сохранённого без него); «archive show ID» показывает запись одного лога; «archive export ID --csv FILE» пишет сохранённый лог так,
+как его записало скачивание («-»: стандартный вывод), «--xlsx FILE» — как книгу Excel (несколько ID: одна
+книга, значения каждого лога на листах «ID N»); «--align» сдвигает время на это расхождение к часам
+компьютера, чтобы логи нескольких приборов совпадали (лог с неизвестным расхождением пишется как есть,
+и об этом сообщается); «archive delete ID --yes --reason TEXT» скрывает лог: он
+остаётся сохранённым, а журнал записывает, кто его скрыл и почему (логу, сохранённому менее пяти лет назад,
+нужен также --within-retention); ничего никогда не стирается. «archive verify [ID...]» заново вычисляет
+контрольные суммы названных логов (или всех) и называет, что расходится: заголовок, записи данных или сама
+сохранённая сумма; без ID он также проходит журнал архива — цепочку хешей каждого действия с архивом — и
+называет его первый разрыв и каждую строку, расходящуюся с записями журнала (тогда код завершения 1). Архив —
+это файл archive.sqlite в папке данных пользователя; VELKQVT_ARCHIVE задаёт другой файл, базу данных
+PostgreSQL (postgresql://[user@]host[:port]/database, пароль из PGPASSWORD или ~/.pgpass) или «off».
+«archive import FILE» сохраняет значения другого логгера как лог происхождения «imported», который «report»
+оценивает как скачанный: CSV-файл этой программы или простой файл time;pressure[;temperature] (время как
+yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss или секунды от начала; единица из --unit или строки
+заголовка). Имя и SHA-256 файла хранятся и показываются в каждом протоколе, сделанном по нему.</translation>
+    </message>
+    <message>
+        <source>list, show, verify, import: JSON instead of lines of text</source>
+        <translation>list, show, verify, import: JSON вместо строк текста</translation>
+    </message>
+    <message>
+        <source>export: times shifted by the instrument&apos;s clock offset onto the computer&apos;s clock</source>
+        <translation>export: время, сдвинутое на расхождение часов прибора к часам компьютера</translation>
     </message>
 </context>
 </TS>

@@ -753,6 +753,42 @@ Replace the file?</translation>
         <source>Anlagenregister…</source>
         <translation>Equipment register…</translation>
     </message>
+    <message>
+        <source>Log %1</source>
+        <translation>Log %1</translation>
+    </message>
+    <message>
+        <source>%1: beschädigt – nicht gezeigt</source>
+        <translation>%1: damaged – not shown</translation>
+    </message>
+    <message>
+        <source>%1: ohne Datum – ab dem Anfang der Achse gezeigt</source>
+        <translation>%1: without dates – shown from the start of the axis</translation>
+    </message>
+    <message>
+        <source>%1: Uhrabweichung unbekannt – nicht verschoben</source>
+        <translation>%1: clock offset unknown – not shifted</translation>
+    </message>
+    <message>
+        <source>%1: von der Uhr des Computers gestempelt</source>
+        <translation>%1: stamped by the computer&apos;s clock</translation>
+    </message>
+    <message>
+        <source>%1: Uhr des Geräts %2 s gegen den Computer – um %3 s verschoben</source>
+        <translation>%1: instrument clock %2 s against the computer – shifted by %3 s</translation>
+    </message>
+    <message>
+        <source>Archiv – Logs auf einer Zeitachse</source>
+        <translation>Archive – logs on one time axis</translation>
+    </message>
+    <message>
+        <source>Auf einer Zeitachse</source>
+        <translation>On one time axis</translation>
+    </message>
+    <message>
+        <source>Die gewählten Logs in einem Diagramm zeigen, jeder um die Uhrabweichung seines Geräts verschoben</source>
+        <translation>Show the selected logs in one chart, each shifted by its instrument&apos;s clock offset</translation>
+    </message>
 </context>
 <context>
     <name>TfrmArchiveSettings</name>
@@ -2789,6 +2825,18 @@ Switch the tare on?</translation>
         <source>Messplatz-Aufzeichnung „%1“</source>
         <translation>Workplace recording “%1”</translation>
     </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Uhrabweichung</source>
+        <translation>Clock offset</translation>
+    </message>
 </context>
 <context>
     <name>tArchiveWorker</name>
@@ -4643,6 +4691,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Das Pairing mit %1 ist fehlgeschlagen.</source>
         <translation>Pairing with %1 failed.</translation>
+    </message>
+    <message>
+        <source>Es läuft schon ein Pairing. Bitte es erst abschließen und dann %1 koppeln.</source>
+        <translation>A pairing is already under way. Please finish it first and then pair %1.</translation>
     </message>
 </context>
 <context>

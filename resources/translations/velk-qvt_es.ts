@@ -753,6 +753,42 @@ Soll die Datei ersetzt werden?</source>
         <source>Anlagenregister…</source>
         <translation>Inventario de equipos…</translation>
     </message>
+    <message>
+        <source>Log %1</source>
+        <translation>Registro %1</translation>
+    </message>
+    <message>
+        <source>%1: beschädigt – nicht gezeigt</source>
+        <translation>%1: dañado – no se muestra</translation>
+    </message>
+    <message>
+        <source>%1: ohne Datum – ab dem Anfang der Achse gezeigt</source>
+        <translation>%1: sin fechas – se muestra desde el inicio del eje</translation>
+    </message>
+    <message>
+        <source>%1: Uhrabweichung unbekannt – nicht verschoben</source>
+        <translation>%1: desviación del reloj desconocida – sin desplazar</translation>
+    </message>
+    <message>
+        <source>%1: von der Uhr des Computers gestempelt</source>
+        <translation>%1: marcado con el reloj del ordenador</translation>
+    </message>
+    <message>
+        <source>%1: Uhr des Geräts %2 s gegen den Computer – um %3 s verschoben</source>
+        <translation>%1: reloj del equipo %2 s respecto al ordenador – desplazado %3 s</translation>
+    </message>
+    <message>
+        <source>Archiv – Logs auf einer Zeitachse</source>
+        <translation>Archivo – registros en un eje de tiempo</translation>
+    </message>
+    <message>
+        <source>Auf einer Zeitachse</source>
+        <translation>En un eje de tiempo</translation>
+    </message>
+    <message>
+        <source>Die gewählten Logs in einem Diagramm zeigen, jeder um die Uhrabweichung seines Geräts verschoben</source>
+        <translation>Mostrar los registros seleccionados en un gráfico, cada uno desplazado por la desviación del reloj de su equipo</translation>
+    </message>
 </context>
 <context>
     <name>TfrmArchiveSettings</name>
@@ -2789,6 +2825,18 @@ Tara einschalten?</source>
         <source>Messplatz-Aufzeichnung „%1“</source>
         <translation>Grabación del puesto de medida «%1»</translation>
     </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>desconocida</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Uhrabweichung</source>
+        <translation>Desviación del reloj</translation>
+    </message>
 </context>
 <context>
     <name>tArchiveWorker</name>
@@ -4643,6 +4691,10 @@ Soll die Datei ersetzt werden?</source>
     <message>
         <source>Das Pairing mit %1 ist fehlgeschlagen.</source>
         <translation>Falló el emparejamiento con %1.</translation>
+    </message>
+    <message>
+        <source>Es läuft schon ein Pairing. Bitte es erst abschließen und dann %1 koppeln.</source>
+        <translation>Ya hay un emparejamiento en curso. Termínelo primero y empareje después %1.</translation>
     </message>
 </context>
 <context>

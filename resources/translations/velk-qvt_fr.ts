@@ -753,6 +753,42 @@ Remplacer le fichier&#xa0;?</translation>
         <source>Anlagenregister…</source>
         <translation>Registre des équipements…</translation>
     </message>
+    <message>
+        <source>Log %1</source>
+        <translation>Enregistrement %1</translation>
+    </message>
+    <message>
+        <source>%1: beschädigt – nicht gezeigt</source>
+        <translation>%1 : endommagé – non affiché</translation>
+    </message>
+    <message>
+        <source>%1: ohne Datum – ab dem Anfang der Achse gezeigt</source>
+        <translation>%1 : sans dates – affiché depuis le début de l&apos;axe</translation>
+    </message>
+    <message>
+        <source>%1: Uhrabweichung unbekannt – nicht verschoben</source>
+        <translation>%1 : écart d&apos;horloge inconnu – non décalé</translation>
+    </message>
+    <message>
+        <source>%1: von der Uhr des Computers gestempelt</source>
+        <translation>%1 : horodaté par l&apos;horloge de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>%1: Uhr des Geräts %2 s gegen den Computer – um %3 s verschoben</source>
+        <translation>%1 : horloge de l&apos;appareil %2 s par rapport à l&apos;ordinateur – décalé de %3 s</translation>
+    </message>
+    <message>
+        <source>Archiv – Logs auf einer Zeitachse</source>
+        <translation>Archives – enregistrements sur un axe de temps</translation>
+    </message>
+    <message>
+        <source>Auf einer Zeitachse</source>
+        <translation>Sur un axe de temps</translation>
+    </message>
+    <message>
+        <source>Die gewählten Logs in einem Diagramm zeigen, jeder um die Uhrabweichung seines Geräts verschoben</source>
+        <translation>Afficher les enregistrements sélectionnés dans un graphique, chacun décalé de l&apos;écart d&apos;horloge de son appareil</translation>
+    </message>
 </context>
 <context>
     <name>TfrmArchiveSettings</name>
@@ -2789,6 +2825,18 @@ Activer la tare&#xa0;?</translation>
         <source>Messplatz-Aufzeichnung „%1“</source>
         <translation>Acquisition du poste de mesure « %1 »</translation>
     </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Uhrabweichung</source>
+        <translation>Écart d&apos;horloge</translation>
+    </message>
 </context>
 <context>
     <name>tArchiveWorker</name>
@@ -4644,6 +4692,10 @@ Remplacer le fichier&#xa0;?</translation>
         <source>Das Pairing mit %1 ist fehlgeschlagen.</source>
         <translation>L&apos;appairage avec %1 a échoué.</translation>
     </message>
+    <message>
+        <source>Es läuft schon ein Pairing. Bitte es erst abschließen und dann %1 koppeln.</source>
+        <translation>Un appairage est déjà en cours. Veuillez d&apos;abord le terminer, puis appairer %1.</translation>
+    </message>
 </context>
 <context>
     <name>tPathes</name>
@@ -5356,7 +5408,7 @@ Remplacer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>Die Kalibrierprüfungen im Archiv können nicht gelesen werden: %1</source>
-        <translation>Les vérifications d&apos;étalonnage de l&apos;archive ne peuvent pas être lues : %1</translation>
+        <translation>Les vérifications d&apos;étalonnage de l&apos;archive ne peuvent pas être lues&#xa0;: %1</translation>
     </message>
     <message>
         <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
@@ -6509,7 +6561,7 @@ Remplacer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>nicht bekannt: vom Messgerät nicht gemeldet, keine Kalibrierprüfung im Archiv</source>
-        <translation>inconnue : non signalée par l&apos;instrument de mesure, aucune vérification d&apos;étalonnage dans l&apos;archive</translation>
+        <translation>inconnue&#xa0;: non signalée par l&apos;instrument de mesure, aucune vérification d&apos;étalonnage dans l&apos;archive</translation>
     </message>
 </context>
 <context>

@@ -753,6 +753,42 @@ Sostituire il file?</translation>
         <source>Anlagenregister…</source>
         <translation>Registro impianti…</translation>
     </message>
+    <message>
+        <source>Log %1</source>
+        <translation>Registrazione %1</translation>
+    </message>
+    <message>
+        <source>%1: beschädigt – nicht gezeigt</source>
+        <translation>%1: danneggiato – non mostrato</translation>
+    </message>
+    <message>
+        <source>%1: ohne Datum – ab dem Anfang der Achse gezeigt</source>
+        <translation>%1: senza date – mostrato dall&apos;inizio dell&apos;asse</translation>
+    </message>
+    <message>
+        <source>%1: Uhrabweichung unbekannt – nicht verschoben</source>
+        <translation>%1: scarto dell&apos;orologio sconosciuto – non spostato</translation>
+    </message>
+    <message>
+        <source>%1: von der Uhr des Computers gestempelt</source>
+        <translation>%1: marcato dall&apos;orologio del computer</translation>
+    </message>
+    <message>
+        <source>%1: Uhr des Geräts %2 s gegen den Computer – um %3 s verschoben</source>
+        <translation>%1: orologio dello strumento %2 s rispetto al computer – spostato di %3 s</translation>
+    </message>
+    <message>
+        <source>Archiv – Logs auf einer Zeitachse</source>
+        <translation>Archivio – registrazioni su un asse dei tempi</translation>
+    </message>
+    <message>
+        <source>Auf einer Zeitachse</source>
+        <translation>Su un asse dei tempi</translation>
+    </message>
+    <message>
+        <source>Die gewählten Logs in einem Diagramm zeigen, jeder um die Uhrabweichung seines Geräts verschoben</source>
+        <translation>Mostrare le registrazioni selezionate in un grafico, ciascuno spostato dello scarto dell&apos;orologio del suo strumento</translation>
+    </message>
 </context>
 <context>
     <name>TfrmArchiveSettings</name>
@@ -2789,6 +2825,18 @@ Attivare la tara?</translation>
         <source>Messplatz-Aufzeichnung „%1“</source>
         <translation>Acquisizione della postazione di misura «%1»</translation>
     </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Uhrabweichung</source>
+        <translation>Scarto dell&apos;orologio</translation>
+    </message>
 </context>
 <context>
     <name>tArchiveWorker</name>
@@ -4643,6 +4691,10 @@ Sostituire il file?</translation>
     <message>
         <source>Das Pairing mit %1 ist fehlgeschlagen.</source>
         <translation>L&apos;associazione con %1 non è riuscita.</translation>
+    </message>
+    <message>
+        <source>Es läuft schon ein Pairing. Bitte es erst abschließen und dann %1 koppeln.</source>
+        <translation>È già in corso un&apos;associazione. Concluderla prima e poi associare %1.</translation>
     </message>
 </context>
 <context>

@@ -756,6 +756,42 @@ Zastąpić plik?</translation>
         <source>Anlagenregister…</source>
         <translation>Rejestr urządzeń…</translation>
     </message>
+    <message>
+        <source>Log %1</source>
+        <translation>Log %1</translation>
+    </message>
+    <message>
+        <source>%1: beschädigt – nicht gezeigt</source>
+        <translation>%1: uszkodzony – nie pokazano</translation>
+    </message>
+    <message>
+        <source>%1: ohne Datum – ab dem Anfang der Achse gezeigt</source>
+        <translation>%1: bez dat – pokazany od początku osi</translation>
+    </message>
+    <message>
+        <source>%1: Uhrabweichung unbekannt – nicht verschoben</source>
+        <translation>%1: odchyłka zegara nieznana – nie przesunięto</translation>
+    </message>
+    <message>
+        <source>%1: von der Uhr des Computers gestempelt</source>
+        <translation>%1: znaczniki czasu z zegara komputera</translation>
+    </message>
+    <message>
+        <source>%1: Uhr des Geräts %2 s gegen den Computer – um %3 s verschoben</source>
+        <translation>%1: zegar urządzenia %2 s względem komputera – przesunięto o %3 s</translation>
+    </message>
+    <message>
+        <source>Archiv – Logs auf einer Zeitachse</source>
+        <translation>Archiwum – logi na jednej osi czasu</translation>
+    </message>
+    <message>
+        <source>Auf einer Zeitachse</source>
+        <translation>Na jednej osi czasu</translation>
+    </message>
+    <message>
+        <source>Die gewählten Logs in einem Diagramm zeigen, jeder um die Uhrabweichung seines Geräts verschoben</source>
+        <translation>Pokaż wybrane logi na jednym wykresie, każdy przesunięty o odchyłkę zegara swojego urządzenia</translation>
+    </message>
 </context>
 <context>
     <name>TfrmArchiveSettings</name>
@@ -2792,6 +2828,18 @@ Włączyć tarę?</translation>
         <source>Messplatz-Aufzeichnung „%1“</source>
         <translation>Zapis stanowiska pomiarowego „%1”</translation>
     </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>nieznana</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Uhrabweichung</source>
+        <translation>Odchyłka zegara</translation>
+    </message>
 </context>
 <context>
     <name>tArchiveWorker</name>
@@ -4646,6 +4694,10 @@ Zastąpić plik?</translation>
     <message>
         <source>Das Pairing mit %1 ist fehlgeschlagen.</source>
         <translation>Parowanie z %1 nie powiodło się.</translation>
+    </message>
+    <message>
+        <source>Es läuft schon ein Pairing. Bitte es erst abschließen und dann %1 koppeln.</source>
+        <translation>Parowanie już trwa. Najpierw je zakończ, a potem sparuj %1.</translation>
     </message>
 </context>
 <context>

@@ -756,6 +756,42 @@ Soll die Datei ersetzt werden?</source>
         <source>Anlagenregister…</source>
         <translation>Реестр оборудования…</translation>
     </message>
+    <message>
+        <source>Log %1</source>
+        <translation>Лог %1</translation>
+    </message>
+    <message>
+        <source>%1: beschädigt – nicht gezeigt</source>
+        <translation>%1: повреждён – не показан</translation>
+    </message>
+    <message>
+        <source>%1: ohne Datum – ab dem Anfang der Achse gezeigt</source>
+        <translation>%1: без дат – показан от начала оси</translation>
+    </message>
+    <message>
+        <source>%1: Uhrabweichung unbekannt – nicht verschoben</source>
+        <translation>%1: расхождение часов неизвестно – не сдвинут</translation>
+    </message>
+    <message>
+        <source>%1: von der Uhr des Computers gestempelt</source>
+        <translation>%1: отметки времени по часам компьютера</translation>
+    </message>
+    <message>
+        <source>%1: Uhr des Geräts %2 s gegen den Computer – um %3 s verschoben</source>
+        <translation>%1: часы прибора %2 с относительно компьютера – сдвинут на %3 с</translation>
+    </message>
+    <message>
+        <source>Archiv – Logs auf einer Zeitachse</source>
+        <translation>Архив – логи на одной оси времени</translation>
+    </message>
+    <message>
+        <source>Auf einer Zeitachse</source>
+        <translation>На одной оси времени</translation>
+    </message>
+    <message>
+        <source>Die gewählten Logs in einem Diagramm zeigen, jeder um die Uhrabweichung seines Geräts verschoben</source>
+        <translation>Показать выбранные логи на одном графике, каждый сдвинут на расхождение часов своего прибора</translation>
+    </message>
 </context>
 <context>
     <name>TfrmArchiveSettings</name>
@@ -2792,6 +2828,18 @@ Tara einschalten?</source>
         <source>Messplatz-Aufzeichnung „%1“</source>
         <translation>Запись измерительного стенда «%1»</translation>
     </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>неизвестно</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>Uhrabweichung</source>
+        <translation>Расхождение часов</translation>
+    </message>
 </context>
 <context>
     <name>tArchiveWorker</name>
@@ -4646,6 +4694,10 @@ Soll die Datei ersetzt werden?</source>
     <message>
         <source>Das Pairing mit %1 ist fehlgeschlagen.</source>
         <translation>Сопряжение с %1 не удалось.</translation>
+    </message>
+    <message>
+        <source>Es läuft schon ein Pairing. Bitte es erst abschließen und dann %1 koppeln.</source>
+        <translation>Сопряжение уже выполняется. Сначала завершите его, затем выполните сопряжение с %1.</translation>
     </message>
 </context>
 <context>

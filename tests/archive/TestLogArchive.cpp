@@ -118,6 +118,8 @@ private slots:
     void longRecordingIsSeveralLogs();
     void olderArchivesAreTakenOn_data();
     void olderArchivesAreTakenOn();
+    void clockOffsetIsKeptWithTheLog_data() { Engines(); }
+    void clockOffsetIsKeptWithTheLog();
     void verifyNamesWhatDiffers_data();
     void verifyNamesWhatDiffers();
     void journalRecordsEveryAct_data() { Engines(); }
@@ -360,7 +362,7 @@ void TestLogArchive::olderArchivesAreTakenOn_data()
     QTest::addColumn<QString>("engine");
     QTest::addColumn<int>("version");
     for (const char *engine : {"SQLite", "PostgreSQL"})
-        for (const int version : {1, 2, 3, 4})
+        for (const int version : {1, 2, 3, 4, 6})
             QTest::addRow("%s, schema %d", engine, version) << QString::fromLatin1(engine) << version;
 }
 
@@ -389,8 +391,11 @@ void TestLogArchive::olderArchivesAreTakenOn()
             for (const QString &table : tArchiveSchema::TableNames())
                 if (table != u"logs" && table != u"log_records" && table != u"archive_schema")
                     QVERIFY(query.exec(QStringLiteral("DROP TABLE %1").arg(table)));
-        QVERIFY(query.exec(QStringLiteral("DROP INDEX logs_recording_set")));
-        QStringList dropped{QStringLiteral("recording_set")};
+        QStringList dropped{QStringLiteral("clock_offset")};
+        if (version < 6) {
+            QVERIFY(query.exec(QStringLiteral("DROP INDEX logs_recording_set")));
+            dropped << QStringLiteral("recording_set");
+        }
         if (version < 3)
             dropped << QStringLiteral("sha256") << QStringLiteral("header_sha256") << QStringLiteral("digest_renewed");
         if (version < 2)
@@ -428,6 +433,9 @@ void TestLogArchive::olderArchivesAreTakenOn()
     for (const tArchiveEntry &entry : entries) {
         QCOMPARE(entry.Origin, tLogOrigin::Download);
         QCOMPARE(entry.DigestRenewed, version < 3);
+        // The clock of a log stored before the offset was kept is not known: it is shown as it was stamped.
+        QVERIFY(!entry.ClockOffsetSeconds.has_value());
+        QVERIFY(!entry.TimeOffsetSeconds().has_value());
         const std::optional<tArchivedLog> stored = archive.Load(entry.Id);
         QVERIFY(stored.has_value());
         QCOMPARE(stored->Damaged, entry.Id == damagedId);
@@ -456,6 +464,69 @@ void TestLogArchive::olderArchivesAreTakenOn()
     QCOMPARE(writer.List().first().Origin, tLogOrigin::Recording);
     QVERIFY(!writer.List().first().DigestRenewed);
     QVERIFY(writer.Verify(writer.List().first().Id).Sound());
+}
+
+// The instrument's clock offset at the download is stored with the log and read back; it moves the log's times
+// onto the computer's axis (a recording's are the computer's already, a log without a known offset stays as it was);
+// a value no program writes there makes the entry damaged, and a changed offset is a change the journal sees.
+void TestLogArchive::clockOffsetIsKeptWithTheLog()
+{
+    QFETCH(QString, engine);
+    const tArchiveLocation location = Location(engine);
+    tLogArchive archive(location);
+    const tRawLog ahead = VorlaLog(10, 44001234);
+    const tRawLog unknown = VorlaLog(10, 44005678);
+    tArchiveEntry aheadEntry = EntryOf(ahead, QStringLiteral("44001234"));
+    aheadEntry.ClockOffsetSeconds = 3723; // an hour, two minutes and three seconds ahead
+    const qint64 aheadId = archive.Store(aheadEntry, ahead).Id;
+    const qint64 unknownId = archive.Store(EntryOf(unknown, QStringLiteral("44005678")), unknown).Id;
+    tArchiveEntry behindEntry = EntryOf(VorlaLog(10, 44009999), QStringLiteral("44009999"));
+    behindEntry.ClockOffsetSeconds = -0.5;
+    const qint64 behindId = archive.Store(behindEntry, VorlaLog(10, 44009999)).Id;
+    QMap<qint64, std::optional<double>> offsets;
+    for (const tArchiveEntry &entry : archive.List())
+        offsets.insert(entry.Id, entry.ClockOffsetSeconds);
+    QCOMPARE(offsets.value(aheadId), std::optional<double>(3723));
+    QCOMPARE(offsets.value(behindId), std::optional<double>(-0.5));
+    QVERIFY(!offsets.value(unknownId).has_value());
+    QVERIFY(archive.CheckJournal().Sound());
+
+    const std::optional<tArchivedLog> loaded = archive.Load(aheadId);
+    QVERIFY(loaded && !loaded->Damaged);
+    tLogHeaderInfo header;
+    tLogValueLists lists;
+    loaded->Raw.Rebuild(header, lists);
+    const tDateTime first = lists.mMesswertlisteZeit.first();
+    const tDateTime last = lists.mMesswertlisteZeit.last();
+    QVERIFY(loaded->Entry.AlignToComputerClock(lists));
+    QVERIFY(qAbs((first - lists.mMesswertlisteZeit.first()) * cSecondsPerDay - 3723) < 0.01);
+    QVERIFY(qAbs((last - lists.mMesswertlisteZeit.last()) * cSecondsPerDay - 3723) < 0.01);
+    tLogValueLists unknownLists;
+    archive.Load(unknownId)->Raw.Rebuild(header, unknownLists);
+    const tDateTime unknownFirst = unknownLists.mMesswertlisteZeit.first();
+    QVERIFY(!archive.Load(unknownId)->Entry.AlignToComputerClock(unknownLists));
+    QCOMPARE(unknownLists.mMesswertlisteZeit.first(), unknownFirst);
+    tArchiveEntry recording;
+    recording.Origin = tLogOrigin::Recording;
+    QCOMPARE(recording.TimeOffsetSeconds(), std::optional<double>(0));
+
+    // Behind the program's back: a text that is no number, then another offset.
+    for (const QString &stored : {QStringLiteral("soon"), QStringLiteral("12.000")}) {
+        {
+            QSqlDatabase db = Connect(location, QStringLiteral("tamper"));
+            QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
+            QSqlQuery query(db);
+            QVERIFY(query.prepare(QStringLiteral("UPDATE logs SET clock_offset = ? WHERE id = ?")));
+            query.addBindValue(stored);
+            query.addBindValue(aheadId);
+            QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("tamper"));
+        for (const tArchiveEntry &entry : archive.List())
+            if (entry.Id == aheadId)
+                QCOMPARE(entry.Damaged, stored == u"soon");
+        QVERIFY(!archive.CheckJournal().Sound());
+    }
 }
 
 // Every byte of a stored log is covered: a changed header byte (the logging interval) makes the log damaged, and

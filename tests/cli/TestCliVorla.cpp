@@ -20,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -52,6 +53,7 @@ private slots:
     void infoShowsWriteProtection();
     void downloadWritesWhatTheLoggerPageExports_data();
     void downloadWritesWhatTheLoggerPageExports();
+    void downloadKeepsTheClockOffset();
     void watchStoresAnSf6Recording();
     void simulatedSf6LogIsNoPass();
     void reportNamesEveryTimeOfTheLog_data();
@@ -274,6 +276,52 @@ void TestCliVorla::downloadWritesWhatTheLoggerPageExports()
         tCsvExportSettings::FromTexts(dialogTexts[0], dialogTexts[1], dialogTexts[2], dialogTexts[3]);
     settings.EmptyErrorReadings = dialogTexts.value(4) == u"empty";
     QCOMPARE(bytes, ExportedByTheLoggerPage(sf6, log, settings));
+}
+
+// A download keeps the offset of the instrument's clock against the computer's; the archive shows it, and "export
+// --align" writes the times shifted onto the computer's clock.
+void TestCliVorla::downloadKeepsTheClockOffset()
+{
+    mVorla->UpdateState([](tSimVorlaState &pState) { pState.ClockOffsetMs = 90000; });
+    QTemporaryDir folder;
+    const tCliRun run = Run(QStringList{"download", "1", "--csv", folder.filePath(QStringLiteral("Log.csv"))} + Device(false));
+    QVERIFY2(run.ExitCode == 0, run.Err.constData());
+    const QString id = QString::fromLatin1(run.Out.mid(run.Out.indexOf("Archive id:")).split('\n').first().split(' ').last());
+    QVERIFY2(!id.isEmpty(), run.Out.constData());
+    const tCliRun shown = Run({"archive", "show", id, "--json"});
+    QVERIFY2(shown.ExitCode == 0, shown.Err.constData());
+    // The instrument tells whole seconds.
+    const double offset = QJsonDocument::fromJson(shown.Out).object().value("clockOffsetSeconds").toDouble();
+    QVERIFY2(qAbs(offset - 90) <= 1, shown.Out.constData());
+    const tCliRun text = Run({"archive", "show", id});
+    QVERIFY2(text.Out.contains(QStringLiteral("%1 s (the instrument's clock").arg(QString::number(offset, 'f', 0)).toUtf8()),
+             text.Out.constData());
+    const QList<QByteArray> listed = Run({"archive", "list"}).Out.split('\n');
+    QVERIFY(listed.first().endsWith("\tClock"));
+    QVERIFY2(listed.at(1).endsWith("\t+" + QByteArray::number(offset, 'f', 0)), listed.at(1).constData());
+
+    const tCliRun plain = Run({"archive", "export", id, "--csv", "-"});
+    const tCliRun aligned = Run({"archive", "export", id, "--csv", "-", "--align"});
+    QVERIFY2(aligned.ExitCode == 0, aligned.Err.constData());
+    QVERIFY(aligned.Err.isEmpty());
+    const QList<QByteArray> plainLines = plain.Out.split('\n');
+    const QList<QByteArray> alignedLines = aligned.Out.split('\n');
+    QCOMPARE(alignedLines.size(), plainLines.size());
+    // The first row's time of day, moved back by the offset.
+    const QRegularExpression time(QStringLiteral("(?:^|[; ])(\\d\\d:\\d\\d:\\d\\d)"));
+    int compared = 0;
+    for (qsizetype line = 0; line < plainLines.size() && compared == 0; ++line) {
+        const QRegularExpressionMatch before = time.match(QString::fromLatin1(plainLines[line]));
+        const QRegularExpressionMatch after = time.match(QString::fromLatin1(alignedLines[line]));
+        if (!before.hasMatch())
+            continue;
+        QVERIFY(after.hasMatch());
+        const QTime from = QTime::fromString(before.captured(1), QStringLiteral("hh:mm:ss"));
+        const QTime to = QTime::fromString(after.captured(1), QStringLiteral("hh:mm:ss"));
+        QCOMPARE((from.secsTo(to) + 86400) % 86400, (86400 - int(offset)) % 86400);
+        ++compared;
+    }
+    QCOMPARE(compared, 1);
 }
 
 QTEST_MAIN(TestCliVorla)

@@ -141,10 +141,11 @@ private slots:
             db.setDatabaseName(location.Path);
             QVERIFY(db.open());
             QSqlQuery query(db);
-            // What later steps added: the calibrations and the recording sets' column.
+            // What later steps added: the calibrations, the recording sets' column and the clocks' offsets.
             QVERIFY(query.exec(QStringLiteral("DROP TABLE calibrations")));
             QVERIFY(query.exec(QStringLiteral("DROP INDEX logs_recording_set")));
             QVERIFY(query.exec(QStringLiteral("ALTER TABLE logs DROP COLUMN recording_set")));
+            QVERIFY(query.exec(QStringLiteral("ALTER TABLE logs DROP COLUMN clock_offset")));
             QVERIFY(query.exec(QStringLiteral("UPDATE archive_schema SET version = 4")));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("older"));

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QLocale>
 
+#include <limits>
+
 namespace {
 
 QString StartText(tDateTime pStart)
@@ -24,6 +26,17 @@ QString tArchiveTableModel::LogNameText(const tArchiveEntry &pEntry)
     if (pEntry.Origin == tLogOrigin::Recording && !pEntry.RecordingSet.isEmpty())
         return tr("Messplatz-Aufzeichnung „%1“").arg(pEntry.RecordingSet);
     return pEntry.Origin == tLogOrigin::Recording ? tr("Aufzeichnung der Live-Werte") : pEntry.LogName;
+}
+
+QString tArchiveTableModel::ClockText(const tArchiveEntry &pEntry)
+{
+    // A recording was stamped by the computer's clock: there is no other clock to tell.
+    if (pEntry.Origin == tLogOrigin::Recording)
+        return QStringLiteral("–");
+    if (!pEntry.ClockOffsetSeconds)
+        return tr("unbekannt");
+    const double seconds = *pEntry.ClockOffsetSeconds;
+    return tr("%1 s").arg((seconds > 0 ? QStringLiteral("+") : QString()) + QLocale().toString(seconds, 'f', 0));
 }
 
 QString tArchiveTableModel::RenewedDigestText()
@@ -118,7 +131,8 @@ QVariant tArchiveTableModel::data(const QModelIndex &pIndex, int pRole) const
         return {};
     const tArchiveEntry &entry = mEntries.at(pIndex.row());
     if (pRole == Qt::TextAlignmentRole) {
-        if (pIndex.column() == colValues || pIndex.column() == colDuration || pIndex.column() == colLog)
+        if (pIndex.column() == colValues || pIndex.column() == colDuration || pIndex.column() == colLog
+            || pIndex.column() == colClock)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return {};
     }
@@ -129,6 +143,8 @@ QVariant tArchiveTableModel::data(const QModelIndex &pIndex, int pRole) const
         case colDuration: return entry.DurationDays;
         case colValues: return entry.Rows;
         case colDownloaded: return entry.DownloadedAt;
+        case colClock:
+            return entry.ClockOffsetSeconds ? *entry.ClockOffsetSeconds : -std::numeric_limits<double>::infinity();
         default: pRole = Qt::DisplayRole;
         }
     }
@@ -160,6 +176,7 @@ QVariant tArchiveTableModel::data(const QModelIndex &pIndex, int pRole) const
     case colValues: return QLocale().toString(entry.Rows);
     case colUnit: return entry.Unit;
     case colDownloaded: return entry.DownloadedAt.toLocalTime().toString(LocaleDatePattern() + QStringLiteral(" HH:mm"));
+    case colClock: return ClockText(entry);
     default: return {};
     }
 }
@@ -179,6 +196,7 @@ QVariant tArchiveTableModel::headerData(int pSection, Qt::Orientation pOrientati
     case colValues: return tr("Anzahl Werte");
     case colUnit: return tr("Einheit");
     case colDownloaded: return tr("Archiviert am");
+    case colClock: return tr("Uhrabweichung");
     default: return {};
     }
 }

@@ -26,6 +26,8 @@ public:
         colValues,
         colUnit,
         colDownloaded,
+        // The instrument's clock against the computer's at the download ("unbekannt" where it is not known).
+        colClock,
         ColumnCount
     };
     // The value a column sorts by.
@@ -57,6 +59,8 @@ private:
     static QString LogNameText(const tArchiveEntry &pEntry);
     // What the row's tool tip adds for a log whose digest the archive computed when it took the new format on.
     static QString RenewedDigestText();
+    // The instrument's clock against the computer's at the download: "+12 s", "unbekannt", "–" for a recording.
+    static QString ClockText(const tArchiveEntry &pEntry);
     QList<tArchiveEntry> mEntries;
     QStringList mSearchTexts;
     // Logs found damaged since the window opened (by id), with what differs.

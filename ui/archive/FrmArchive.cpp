@@ -17,6 +17,7 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/common/WaitCursor.h"
+#include "ui/archive/AlignedLogsWindow.h"
 #include "ui/logger/FrmExportSettings.h"
 
 #include <QCheckBox>
@@ -127,6 +128,8 @@ TfrmArchive::TfrmArchive(const tArchiveLocation &pLocation, QWidget *pParent) : 
     mJournal->setTextInteractionFlags(Qt::TextSelectableByMouse);
     mOpen = new QPushButton(this);
     mOpen->setObjectName(QStringLiteral("btnOpen"));
+    mAligned = new QPushButton(this);
+    mAligned->setObjectName(QStringLiteral("btnAligned"));
     mExport = new QPushButton(this);
     mExport->setObjectName(QStringLiteral("btnExport"));
     mDelete = new QPushButton(this);
@@ -149,20 +152,22 @@ TfrmArchive::TfrmArchive(const tArchiveLocation &pLocation, QWidget *pParent) : 
     filters->addWidget(mToLabel);
     filters->addWidget(mTo);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(mStatus, 1);
+    // The status stands on a line of its own: the buttons take the row's whole width at 1024 pixels.
     buttons->addWidget(mOpen);
+    buttons->addWidget(mAligned);
     buttons->addWidget(mExport);
     buttons->addWidget(mDelete);
     buttons->addSpacing(12);
     buttons->addWidget(mImport);
     buttons->addWidget(mAssign);
     buttons->addWidget(mRegister);
-    buttons->addSpacing(12);
+    buttons->addStretch(1);
     buttons->addWidget(mClose);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(filters);
     layout->addWidget(mTable, 1);
     layout->addWidget(mJournal);
+    layout->addWidget(mStatus);
     layout->addLayout(buttons);
 
     connect(mSearch, &QLineEdit::textChanged, this, &TfrmArchive::ApplyFilters);
@@ -173,6 +178,7 @@ TfrmArchive::TfrmArchive(const tArchiveLocation &pLocation, QWidget *pParent) : 
     connect(mTable->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TfrmArchive::UpdateActions);
     connect(mTable, &QTableView::doubleClicked, this, &TfrmArchive::OpenSelected);
     connect(mOpen, &QPushButton::clicked, this, &TfrmArchive::OpenSelected);
+    connect(mAligned, &QPushButton::clicked, this, &TfrmArchive::OpenSelectedAligned);
     connect(mExport, &QPushButton::clicked, this, &TfrmArchive::AskExport);
     connect(mDelete, &QPushButton::clicked, this, &TfrmArchive::DeleteSelected);
     connect(mImport, &QPushButton::clicked, this, &TfrmArchive::AskImport);
@@ -265,6 +271,7 @@ void TfrmArchive::UpdateActions()
 {
     const int selected = int(mTable->selectionModel()->selectedRows().size());
     mOpen->setEnabled(selected == 1);
+    mAligned->setEnabled(selected > 1);
     mExport->setEnabled(selected > 0);
     mDelete->setEnabled(selected > 0);
     mImport->setEnabled(mLocation.Kind != tArchiveLocation::Off);
@@ -391,6 +398,31 @@ void TfrmArchive::OpenSelected()
     for (const tArchivedLog &sibling : siblings)
         if (QWidget *opened = OpenArchivedLog(sibling, this))
             emit LogOpened(sibling.Entry.Id, opened);
+}
+
+QWidget *TfrmArchive::OpenSelectedAligned()
+{
+    const QList<qint64> ids = SelectedIds();
+    if (ids.size() < 2 || mBusy)
+        return nullptr;
+    QList<tArchivedLog> logs;
+    try {
+        if (!Call(tArchiveAccess::Read, [&](tLogArchive &pArchive) {
+                for (const qint64 id : ids)
+                    if (std::optional<tArchivedLog> log = pArchive.Load(id))
+                        logs << *log;
+            }))
+            return nullptr;
+    } catch (const eException &error) {
+        ShowMessage(this, error.Message());
+        return nullptr;
+    }
+    if (logs.isEmpty()) {
+        ShowMessage(this, tr("Der Log ist nicht mehr im Archiv."));
+        Reload();
+        return nullptr;
+    }
+    return OpenAlignedLogs(logs, this);
 }
 
 QString TfrmArchive::ImportFile(const QString &pFile, const QString &pUnit, const QString &pSerial)
@@ -740,6 +772,9 @@ void TfrmArchive::Retranslate()
     mRange->setText(tr("Archiviert vom"));
     mToLabel->setText(tr("bis"));
     mOpen->setText(tr("Öffnen"));
+    mAligned->setText(tr("Auf einer Zeitachse"));
+    mAligned->setToolTip(tr("Die gewählten Logs in einem Diagramm zeigen, jeder um die Uhrabweichung seines Geräts "
+                            "verschoben"));
     mExport->setText(tr("Exportieren…"));
     mExport->setToolTip(tr("Die gewählten Logs als CSV-Dateien oder Excel-Arbeitsmappen speichern"));
     mDelete->setText(tr("Löschen…"));

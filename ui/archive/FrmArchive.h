@@ -78,6 +78,9 @@ public:
     void DeleteSelected();
     // Opens the selected log in a window of its own.
     void OpenSelected();
+    // Opens the selected logs (two or more) on one time axis, each shifted by its instrument's clock offset; the
+    // window, nullptr when none was opened.
+    QWidget *OpenSelectedAligned();
     // Assigns the selected logs to a measuring point of the equipment register, the one their tag names proposed.
     void AssignSelected();
     // Stores the values of the file pFile (another logger's, or a CSV file of this program) as a log of its own, in
@@ -124,6 +127,7 @@ private:
     QLabel *mJournal;
     std::optional<tJournalCheck> mJournalCheck;
     QPushButton *mOpen;
+    QPushButton *mAligned;
     QPushButton *mExport;
     QPushButton *mDelete;
     QPushButton *mAssign;

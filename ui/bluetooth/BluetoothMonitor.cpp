@@ -341,12 +341,9 @@ void TBluetoothMonitor::miPairClick()
     // whatever comes), and the client must not go from under its own wait. It is the selected one again afterwards
     // unless the dialog has closed meanwhile.
     std::unique_ptr<iLinkPairing> pairing = std::move(mSelectedDevice);
-    const bool paired = pairing->PairDevice(PairingPrompt(this));
-    const tPairingFailure failure = pairing->LastPairingFailure();
+    PairWithPrompt(this, *pairing, device);
     if (isVisible() && !mSelectedDevice)
         mSelectedDevice = std::move(pairing);
-    if (!paired)
-        ShowMessage(this, PairingFailureText(failure, device));
 }
 
 void TBluetoothMonitor::miUnpairClick()

@@ -1,10 +1,13 @@
 #include "ui/bluetooth/PairingPrompt.h"
 
 #include "core/LoggingCategories.h"
+#include "hardware/bluetooth/DiscoveredDeviceInfo.h"
+#include "hardware/devices/LinkFactory.h"
 #include "ui/common/MessageBoxes.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QWidget>
 
 QString PairingCodeText(quint32 pNumber)
@@ -55,4 +58,37 @@ QString PairingFailureText(const tPairingFailure &pFailure, const QString &pDevi
     default:
         return QCoreApplication::translate("tPairingPrompt", "Das Pairing mit %1 ist fehlgeschlagen.").arg(pDevice);
     }
+}
+
+namespace {
+// A pairing waits for the user in a loop of its own, in which another window could start a second one.
+bool gPairing = false;
+} // namespace
+
+bool PairWithPrompt(QWidget *pParent, iLinkPairing &pPairing, const QString &pDevice)
+{
+    if (gPairing) {
+        ShowMessage(pParent, QCoreApplication::translate("tPairingPrompt",
+                                                         "Es läuft schon ein Pairing. Bitte es erst abschließen und "
+                                                         "dann %1 koppeln.")
+                                 .arg(pDevice));
+        return false;
+    }
+    gPairing = true;
+    const auto done = qScopeGuard([] { gPairing = false; });
+    const bool paired = pPairing.PairDevice(PairingPrompt(pParent));
+    if (!paired)
+        ShowMessage(pParent, PairingFailureText(pPairing.LastPairingFailure(), pDevice));
+    return paired;
+}
+
+bool PairClassicDevice(QWidget *pParent, const tDiscoveredDeviceInfo &pDevice, quint32 pTimeoutMs)
+{
+    if (pDevice.DeviceType != dtClassic)
+        return true;
+    const std::unique_ptr<iLinkPairing> pairing = tLinkFactory::ClassicPairing(pDevice, pTimeoutMs);
+    if (pairing->IsPaired())
+        return true;
+    return PairWithPrompt(pParent, *pairing,
+                          QStringLiteral("%1 (%2)").arg(pDevice.DeviceName, BluetoothAddressToText(pDevice.DeviceAddress)));
 }

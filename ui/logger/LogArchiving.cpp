@@ -42,6 +42,8 @@ tArchiving ArchiveDownloadedLog(QWidget *pPage, iLoggerPageDevice &pDevice, int 
             return {tArchiving::Off, QString()};
         raw = pDevice.RawLog();
         entry = tArchiveEntry::FromDownload(pDevice.Identity().WithRecordedTag(pHeader), pNumber, pHeader, pLists, raw);
+        // Read after the download, as the log is kept: the offset its times are shifted by on the computer's axis.
+        entry.ClockOffsetSeconds = pDevice.ClockOffsetSeconds();
     } catch (const std::exception &error) {
         return Failure(pPage, pNumber, QString::fromUtf8(error.what()));
     }

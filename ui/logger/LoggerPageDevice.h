@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 // Which family's logger the page looks after; the few differences of the page follow it.
 enum class tLoggerFamily { Tesmo, Vorla, VorlaSF6 };
@@ -47,6 +48,9 @@ public:
     virtual tRawLog RawLog() const = 0;
     // Model, serial number and firmware of the instrument, for the archive (asked once, then remembered).
     virtual tArchivedInstrument Identity() = 0;
+    // The instrument's clock against the computer's now, in seconds (ahead: positive), kept with a downloaded log;
+    // none for an instrument without a clock or one that did not tell it.
+    virtual std::optional<double> ClockOffsetSeconds() { return std::nullopt; }
 
     // Whether a download may be left in the middle: pProgress raises, and the link lets the rest of the transfer
     // pass before the next command, so that command gets its own answer.

@@ -32,6 +32,19 @@ tArchivedInstrument tLoggerPageDeviceAdapter<tInstrument, tDownload>::Identity()
 }
 
 template <class tInstrument, class tDownload>
+std::optional<double> tLoggerPageDeviceAdapter<tInstrument, tDownload>::ClockOffsetSeconds()
+{
+    if constexpr (requires { mInstrument.ClockOffsetSeconds(); }) {
+        try {
+            return mInstrument.ClockOffsetSeconds();
+        } catch (const eException &) {
+            // An instrument that does not tell its clock leaves the log's offset unknown; the log is kept all the same.
+        }
+    }
+    return std::nullopt;
+}
+
+template <class tInstrument, class tDownload>
 int tLoggerPageDeviceAdapter<tInstrument, tDownload>::GetLogCount()
 {
     return mInstrument.GetLogCount();

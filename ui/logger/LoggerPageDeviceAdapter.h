@@ -33,6 +33,7 @@ public:
     void GetLogValues(int pLogNumber, tLogValueLists &pLists, const tLogDownloadProgress &pProgress) override;
     tRawLog RawLog() const override { return mDownload.RawLog(); }
     tArchivedInstrument Identity() override;
+    std::optional<double> ClockOffsetSeconds() override;
 
 protected:
     const tDownload &Download() const { return mDownload; }

@@ -4,6 +4,7 @@
 #include "hardware/bluetooth/DiscoveredDeviceInfo.h"
 #include "hardware/bluetooth/stack/BluetoothTypes.h"
 #include "ui/bluetooth/BluetoothMonitor.h"
+#include "ui/bluetooth/PairingPrompt.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/controls/QnComboCOM.h"
 #include "ui/logger/LogCsvExport.h"
@@ -248,6 +249,10 @@ void TfrmWorkplace::AddBluetoothClick()
     if (!monitor.Execute())
         return;
     const tDiscoveredDeviceInfo &chosen = monitor.SelectedDiscoveredDevice();
+    // A classic instrument not paired yet is paired here, as the wireless monitor pairs it; a Low Energy one pairs as
+    // it connects.
+    if (!PairClassicDevice(this, chosen, TBluetoothMonitor::cPairingClientTimeoutMs))
+        return;
     tWorkplaceDevice device;
     device.Family = chosen.DeviceName.contains(DeviceBluetoothNames[tDevice::VorlaSF6], Qt::CaseInsensitive)
                         ? tDevice::VorlaSF6

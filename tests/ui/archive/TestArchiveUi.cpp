@@ -17,6 +17,7 @@
 #include "tests/support/LogBytes.h"
 #include "tests/support/MainThreadGaps.h"
 #include "tests/support/PostgresServer.h"
+#include "ui/archive/AlignedLogsWindow.h"
 #include "ui/archive/ArchiveTableModel.h"
 #include "ui/archive/FrmArchive.h"
 #include "ui/archive/FrmArchiveSettings.h"
@@ -313,6 +314,73 @@ private slots:
         QCOMPARE(values->model()->index(3, 3).data().toString(), QStringLiteral("Fehler"));
         QVERIFY(view->findChild<QWidget *>(QStringLiteral("btnCSVExport"))->isEnabled());
         delete shown;
+    }
+
+    // Logs of instruments whose clocks differ line up on one time axis: each is shifted by the offset its instrument's
+    // clock had at the download; a log whose offset is not known is shown as it was stamped and says so.
+    void severalLogsOnOneTimeAxis()
+    {
+        const QDate day(2026, 11, 20);
+        {
+            tLogArchive archive(Location());
+            const auto store = [&](quint32 pSerial, QTime pStart, std::optional<double> pOffset) {
+                const QByteArray header = LogHeaderBytes(QDateTime(day, pStart), QDateTime(day, pStart.addSecs(3600)), 4,
+                                                         pSerial, 10, QByteArray());
+                const QByteArray records =
+                    Record(0x40, 1.0f) + Record(0x20, 20.0f) + Record(0x40, 2.0f) + Record(0x20, 21.0f);
+                const tRawLog raw{tDevice::Vorla, header, tLogRecords(records)};
+                tLogHeaderInfo info;
+                tLogValueLists lists;
+                raw.Rebuild(info, lists);
+                tArchiveEntry entry = tArchiveEntry::FromDownload(
+                    {raw.Family, QStringLiteral("HTM4400"), QString::number(pSerial), QStringLiteral("01.00.000"), {}}, 1,
+                    info, lists, raw);
+                entry.ClockOffsetSeconds = pOffset;
+                archive.Store(entry, raw);
+            };
+            // Its clock an hour ahead: its 09:00 is the computer's 08:00.
+            store(44000001, QTime(9, 0), 3600.0);
+            store(44000002, QTime(8, 0), std::nullopt);
+        }
+        TfrmArchive window(Location());
+        window.show();
+        auto *aligned = window.findChild<QPushButton *>(QStringLiteral("btnAligned"));
+        QVERIFY(aligned);
+        window.Table()->selectRow(0);
+        QVERIFY(!aligned->isEnabled());
+        QStringList clocks;
+        for (int row = 0; row < 2; ++row)
+            clocks << window.Table()->model()->index(row, tArchiveTableModel::colClock).data().toString();
+        clocks.sort();
+        QCOMPARE(clocks, QStringList({QStringLiteral("+3.600 s"), QStringLiteral("unbekannt")}));
+        window.Table()->selectAll();
+        QVERIFY(aligned->isEnabled());
+        QWidget *shown = window.OpenSelectedAligned();
+        QVERIFY(shown);
+        const QString lines = shown->findChild<QLabel *>(QStringLiteral("lblAlignment"))->text();
+        QVERIFY2(lines.contains(QStringLiteral("HTM4400 44000001 Log 1: Uhr des Geräts 3.600 s gegen den Computer – um "
+                                               "-3.600 s verschoben")),
+                 qPrintable(lines));
+        QVERIFY2(lines.contains(QStringLiteral("HTM4400 44000002 Log 1: Uhrabweichung unbekannt – nicht verschoben")),
+                 qPrintable(lines));
+        QVERIFY(shown->findChild<QWidget *>(QStringLiteral("trend")));
+        delete shown;
+
+        // Both begin at the computer's 08:00, where the axis begins.
+        QList<tArchivedLog> logs;
+        {
+            tLogArchive archive(Location());
+            for (const tArchiveEntry &entry : archive.List())
+                logs << *archive.Load(entry.Id);
+        }
+        const tAlignedLogs both = tAlignedLogs::Of(logs);
+        QCOMPARE(both.Series.size(), 2);
+        QCOMPARE(DateTimeToQDateTime(both.Origin).toString(QStringLiteral("HH:mm:ss")), QStringLiteral("08:00:00"));
+        for (const tAlignedLogs::tSeries &series : both.Series) {
+            QCOMPARE(series.TimesMs.size(), 2);
+            QVERIFY2(qAbs(series.TimesMs.first()) < 1, qPrintable(series.Name));
+            QCOMPARE(series.Pressure.first(), 1.0f);
+        }
     }
 
     // Another logger's file comes in as a log of its own: listed by its file's name, opened like a download, and its

@@ -6,7 +6,9 @@
 #include "hardware/bluetooth/stack/virtual/air/VirtualAir.h"
 #include "hardware/bluetooth/stack/virtual/air/VirtualDevice.h"
 #include "tests/ui/ModalHelper.h"
+#include "hardware/bluetooth/DiscoveredDeviceInfo.h"
 #include "ui/bluetooth/BluetoothMonitor.h"
+#include "ui/bluetooth/PairingPrompt.h"
 #include "ui/common/Language.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Resources.h"
@@ -324,6 +326,42 @@ private slots:
             monitor.miPairClick();
             QVERIFY(WaitForInquiry(monitor));
         }
+    }
+
+    // Adding an instrument to the workplace pairs a classic one not paired yet as the monitor pairs it; a paired one
+    // and a Low Energy one (paired as it connects) pass without a question; a second pairing while one waits for its
+    // code is refused.
+    void pairingWhereTheInstrumentIsAdded()
+    {
+        const auto classic = Put(0x0012A0440001, QStringLiteral("HTM4400 44001234"), dtClassic);
+        classic->SetPairingNumber(42);
+        const auto other = Put(0x0012A0440002, QStringLiteral("HTM4400 44001235"), dtClassic);
+        Put(0x0012A0440003, QStringLiteral("HTM4400 44001236"), dtBle);
+        tBluetoothRadio *radio = tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio();
+        const auto info = [&](tBluetoothAddress pAddress) { return tDiscoveredDeviceInfo::Create(radio, pAddress, false); };
+        QWidget parent;
+        tBoxes boxes;
+        bool second = true;
+        boxes.OnQuestion = [&] { second = PairClassicDevice(&parent, info(0x0012A0440002), 5000); };
+        QVERIFY(PairClassicDevice(&parent, info(0x0012A0440001), 5000));
+        QCOMPARE(boxes.Questions, QStringList({"Pairing Code \"000042\" korrekt?"}));
+        QVERIFY(classic->IsPaired());
+        QVERIFY(!second);
+        QVERIFY(!other->IsPaired());
+        QCOMPARE(boxes.Messages, QStringList({"Es läuft schon ein Pairing. Bitte es erst abschließen und dann "
+                                              "HTM4400 44001235 (00:12:A0:44:00:02) koppeln."}));
+
+        boxes.OnQuestion = nullptr;
+        boxes.Messages.clear();
+        boxes.Questions.clear();
+        QVERIFY(PairClassicDevice(&parent, info(0x0012A0440001), 5000));
+        QVERIFY(PairClassicDevice(&parent, info(0x0012A0440003), 5000));
+        QVERIFY(boxes.Questions.isEmpty());
+        // Refused by the user: not added, and said as the monitor says it.
+        boxes.Answer = false;
+        QVERIFY(!PairClassicDevice(&parent, info(0x0012A0440002), 5000));
+        QVERIFY(!other->IsPaired());
+        QCOMPARE(boxes.Messages, QStringList({"Das Pairing mit HTM4400 44001235 (00:12:A0:44:00:02) wurde abgelehnt."}));
     }
 
     void pairing_data()
