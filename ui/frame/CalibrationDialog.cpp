@@ -435,7 +435,7 @@ void TdlgCalibration::Finished()
     mStart->setEnabled(true);
     mKeep->setEnabled(true);
     mReferenceKind->setEnabled(true);
-    ReferenceKindChanged();
+    mChooseReference->setEnabled(mReferenceKind->currentIndex() == 1);
     mAdjust->setEnabled(!mAsLeft && !record.Cancelled && record.Result.Adjustment.Valid);
     ShowResult(record);
     mAsLeft = false;
@@ -771,6 +771,11 @@ void TdlgCalibration::ShowHistory()
         }
     });
     fill();
-    dialog.resize(720, 360);
+    // Every column readable at the least size, a few checks seen at once.
+    table->setMinimumHeight(table->horizontalHeader()->height() + 4 * table->verticalHeader()->defaultSectionSize());
+    dialog.setMinimumWidth(std::min(table->horizontalHeader()->length() + 2 * table->frameWidth() +
+                                        layout->contentsMargins().left() + layout->contentsMargins().right() + 4,
+                                    1000));
+    dialog.resize(std::max(720, dialog.minimumWidth()), 360);
     dialog.exec();
 }
