@@ -27,6 +27,20 @@ const auto &Units()
         return VorlaUnits;
 }
 
+// The instrument's last calibration as it tells it; invalid where it tells none (day 0).
+template <class tDev>
+QDate CalibrationDate(tDev &pDevice)
+{
+    tDateTime date = 0;
+    if constexpr (std::is_same_v<tDev, tTesmo>) {
+        date = pDevice.GetDateOfCalibration();
+    } else {
+        tVorlaDateFormat format{};
+        date = pDevice.GetDateOfCalibration(format);
+    }
+    return date >= 1 ? DateOf(date) : QDate();
+}
+
 // pFacts (not null): the adjustment too.
 template <class tDev>
 tCalibrationParty Identify(tDev &pDevice, tDevice pFamily, tCalibrationFacts *pFacts)
@@ -38,12 +52,7 @@ tCalibrationParty Identify(tDev &pDevice, tDevice pFamily, tCalibrationFacts *pF
     party.Model = DeviceModelNames[pFamily];
     party.Serial = pDevice.GetSerialnumber().trimmed();
     party.Firmware = pDevice.GetFWVersionAWE().trimmed();
-    if constexpr (std::is_same_v<tDev, tTesmo>) {
-        party.CalibrationDate = DateTimeToQDateTime(pDevice.GetDateOfCalibration()).date().toString(Qt::ISODate);
-    } else {
-        tVorlaDateFormat format{};
-        party.CalibrationDate = DateTimeToQDateTime(pDevice.GetDateOfCalibration(format)).date().toString(Qt::ISODate);
-    }
+    party.CalibrationDate = CalibrationDate(pDevice).toString(Qt::ISODate);
     tUnit unit{};
     pDevice.GetPressure(unit);
     const QString main = EnumName(names, unit);

@@ -24,6 +24,7 @@ void tRecordingArchive::Add(const tLiveSample &pSample, const QString &pPressure
     info.IntervalMs = mIntervalMs;
     info.Serial = mInstrument.Serial;
     info.Test = mTest;
+    info.CalibrationDate = mCalibrationDate;
     if (mSpool && (mSpool->Info() != info || mSpool->IsFull()))
         StoreStretch();
     if (!mSpool)

@@ -3,6 +3,7 @@
 #include "archive/LogArchive.h"
 #include "export/RecordedLog.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -34,6 +35,8 @@ public:
     // The test program run the recording is made for (tRecordingInfo::Test) as it stands now: kept in the header of
     // the stretch under way and of those after it.
     void SetTest(const QJsonObject &pTest);
+    // The instrument's last calibration as it tells it (tRecordingInfo::CalibrationDate), for the readings after it.
+    void SetCalibrationDate(const QDate &pDate) { mCalibrationDate = pDate; }
     // Stores what is not stored yet; raises as Add does, and may then be called again. Afterwards nothing more is
     // kept.
     void Finish();
@@ -55,5 +58,6 @@ private:
     std::unique_ptr<tRecordingSpool> mSpool;
     QList<qint64> mStored;
     QJsonObject mTest;
+    QDate mCalibrationDate;
     QString mRecordingSet;
 };

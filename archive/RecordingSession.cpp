@@ -127,6 +127,14 @@ void tRecordingSession::SetTest(const QJsonObject &pTest)
         });
 }
 
+void tRecordingSession::SetCalibrationDate(const QDate &pDate)
+{
+    if (mArchiving)
+        Archive([pDate](tArchiveCopy &pCopy) {
+            return CopyStep(pCopy, [&](tRecordingArchive &pRecording) { pRecording.SetCalibrationDate(pDate); });
+        });
+}
+
 void tRecordingSession::Finish()
 {
     Csv([&] { mCsv->Finish(); });

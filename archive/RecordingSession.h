@@ -53,6 +53,9 @@ public:
     using tTell = std::function<void(tPart pPart, const eException &pError)>;
 
     explicit tRecordingSession(tTell pTell = {});
+    // The instrument's last calibration as it tells it, kept with the archive's copy
+    // (tRecordingArchive::SetCalibrationDate).
+    void SetCalibrationDate(const QDate &pDate);
     // Completes the file and stores the archive's copy, telling nobody: call Finish to learn of a failure.
     ~tRecordingSession();
     tRecordingSession(const tRecordingSession &) = delete;

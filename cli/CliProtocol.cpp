@@ -4,6 +4,7 @@
 #include "cli/CliArguments.h"
 #include "cli/CliOutput.h"
 #include "cli/CliUsageError.h"
+#include "archive/ProgramArchive.h"
 #include "core/OutputFile.h"
 
 #include <QFileInfo>
@@ -38,6 +39,19 @@ tProtocolParties CliProtocol::Parties(const tCliArguments &pArguments)
     return {Party(pArguments, QStringLiteral("company")), Party(pArguments, QStringLiteral("technician")),
             Party(pArguments, QStringLiteral("customer")), Party(pArguments, QStringLiteral("site")),
             Party(pArguments, QStringLiteral("object"))};
+}
+
+void CliProtocol::LookUpCalibration(tProtocolData &pData)
+{
+    if (pData.Header.CalDate > 0)
+        return;
+    try {
+        if (const std::unique_ptr<tLogArchive> archive = ProgramArchive::Open(tArchiveAccess::Read))
+            tTestProtocol::LookUpCalibration(pData, *archive);
+    } catch (const eException &error) {
+        tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: the calibration checks in the archive cannot be read: %1")
+                                  .arg(error.Message()));
+    }
 }
 
 std::optional<tKeptProtocol> CliProtocol::WriteKept(const QString &pFile, const tProtocolData &pData)

@@ -19,6 +19,9 @@ namespace CliProtocol {
 QList<tCliOption> PartyOptions();
 // The parties the options name; eCliUsageError for a name longer than a line of the order block.
 tProtocolParties Parties(const tCliArguments &pArguments);
+// Where the log tells no calibration date: the instrument's last calibration check from the archive into pData. An
+// archive that cannot be read is told, and the protocol says the date is not known; a switched-off one has none.
+void LookUpCalibration(tProtocolData &pData);
 // Writes the protocol of an archived log as the archive keeps it: the same protocol made before is that file again,
 // byte for byte; a new one is kept first. An archive that cannot keep it is told, and the file is written all the
 // same.

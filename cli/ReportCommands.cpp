@@ -239,6 +239,7 @@ void RunReport(tCliContext &pContext)
             data = tTestProtocol::Data(parties, log.Origin, log.Header, log.Lists, evaluation);
             data->ValueTable = arguments.IsSet(QStringLiteral("table"));
             data->TableStepSeconds = tableStep;
+            CliProtocol::LookUpCalibration(*data);
             // The rule book's protocol is complete or not written, nor the values beside it: what it lacks is named
             // first.
             if (const QStringList missing = tTestProtocol::MissingFields(*data); !missing.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "cli/CliTestRun.h"
 
+#include "analysis/CalibrationInstrument.h"
 #include "analysis/LiveTestRun.h"
 #include "analysis/ProgramStep.h"
 #include "analysis/TestFigures.h"
@@ -145,6 +146,13 @@ void LiveTest(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, 
         outcome.Instrument = identity.RecordingInstrument(pContext, pFamily);
     }
     InstrumentFigures(pInstrument, first.PressureUnit, pSetup);
+    // Its last calibration as it tells it goes with the recording onto the protocol.
+    try {
+        pInstrument.Call([&](auto &pDevice) { pSetup.Recording.CalibrationDate = CalibrationInstrument::CalibrationDate(pDevice); });
+    } catch (const eException &error) {
+        tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: the instrument's calibration date is not known: %1")
+                                  .arg(error.Message()));
+    }
     pSetup.Recording.PressureUnit = first.PressureUnit;
     pSetup.Recording.TemperatureUnit = first.TemperatureUnit;
     pSetup.Recording.Measurand = first.Measurand;
@@ -152,6 +160,7 @@ void LiveTest(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, 
     pSetup.Recording.Serial = outcome.Instrument.Serial;
 
     std::optional<tLiveTestRun> run;
+    std::optional<tProtocolCalibrationCheck> calibrationCheck;
     {
         const CliLanguage::tReportLanguage language(pLanguage);
         run.emplace(pSetup);
@@ -163,8 +172,10 @@ void LiveTest(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, 
         }
         // The rule book's protocol is complete or not made: what it lacks is named before the test begins.
         if (!pdf.isEmpty()) {
-            const tProtocolData data = tTestProtocol::Data(parties, tProtocolOrigin{outcome.Instrument, 0, {}, 0},
-                                                           run->Header(), run->Lists(), run->Check());
+            tProtocolData data = tTestProtocol::Data(parties, tProtocolOrigin{outcome.Instrument, 0, {}, 0},
+                                                     run->Header(), run->Lists(), run->Check());
+            CliProtocol::LookUpCalibration(data);
+            calibrationCheck = data.CalibrationCheck;
             if (const QStringList missing = tTestProtocol::MissingFields(data); !missing.isEmpty())
                 throw eCliUsageError(QStringLiteral("the protocol lacks what the test program requires: %1")
                                          .arg(missing.join(QStringLiteral(", "))));
@@ -177,6 +188,7 @@ void LiveTest(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, 
                                   .arg(pError.Message()));
     });
     recording.KeepInArchive([&] { return std::move(archive); }, [&] { return outcome.Instrument; }, int(cIntervalMs));
+    recording.SetCalibrationDate(pSetup.Recording.CalibrationDate);
 
     tProgressLines lines;
     bool cancelled = false, silent = false;
@@ -257,7 +269,8 @@ void LiveTest(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, 
                 origin.ArchiveId = 0;
             }
         }
-        const tProtocolData data = tTestProtocol::Data(parties, origin, run->Header(), run->Lists(), run->Evaluation());
+        tProtocolData data = tTestProtocol::Data(parties, origin, run->Header(), run->Lists(), run->Evaluation());
+        data.CalibrationCheck = calibrationCheck;
         if (origin.ArchiveId > 0)
             outcome.Kept = CliProtocol::WriteKept(pdf, data);
         else

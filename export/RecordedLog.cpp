@@ -1,6 +1,7 @@
 #include "export/RecordedLog.h"
 
 #include "core/ConvertError.h"
+#include "core/DateTime.h"
 #include "core/Exception.h"
 #include "export/LogHeaderInfo.h"
 #include "export/LogValueLists.h"
@@ -94,6 +95,8 @@ QByteArray RecordedLog::Header(const tRecordingInfo &pInfo)
                        {QStringLiteral("measurand"), pInfo.Measurand},
                        {QStringLiteral("intervalMs"), pInfo.IntervalMs},
                        {QStringLiteral("serial"), pInfo.Serial}};
+    if (pInfo.CalibrationDate.isValid())
+        header.insert(QStringLiteral("calibrationDate"), pInfo.CalibrationDate.toString(Qt::ISODate));
     if (imported) {
         header.insert(QStringLiteral("sourceFile"), pInfo.SourceFile);
         header.insert(QStringLiteral("sourceSha256"), QString::fromLatin1(pInfo.SourceSha256));
@@ -126,6 +129,7 @@ tRecordingInfo RecordedLog::ReadHeader(const QByteArray &pHeader)
     info.IntervalMs = std::max(0, header.value(QStringLiteral("intervalMs")).toInt(0));
     info.Serial = header.value(QStringLiteral("serial")).toString();
     info.Test = header.value(QStringLiteral("test")).toObject();
+    info.CalibrationDate = QDate::fromString(header.value(QStringLiteral("calibrationDate")).toString(), Qt::ISODate);
     if (imported) {
         info.SourceFile = header.value(QStringLiteral("sourceFile")).toString();
         info.SourceSha256 = header.value(QStringLiteral("sourceSha256")).toString().toLatin1();
@@ -186,6 +190,8 @@ void RecordedLog::Rebuild(const QByteArray &pHeader, const QByteArray &pRows, tL
     }
     pHeaderInfo.ValueCount = std::uint32_t(rows);
     pHeaderInfo.Serial = info.Serial;
+    if (const QDate calibrated = info.CalibrationDate; calibrated.isValid())
+        TryEncodeDate(calibrated.year(), calibrated.month(), calibrated.day(), pHeaderInfo.CalDate);
     if (info.IntervalMs > 0 && info.IntervalMs % 1000 == 0)
         pHeaderInfo.Interval = info.IntervalMs / 1000;
     else if (info.IntervalMs > 0)

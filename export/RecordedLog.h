@@ -5,6 +5,7 @@
 #include "hardware/protocol/UnitTable.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QJsonObject>
 #include <QString>
 
@@ -17,6 +18,7 @@ struct tRecordingInfo
     int Measurand = 1;          // a log header's measurand code: 1 pressure, 6 SF6 density, 8 and 9 SF6 pressure
     int IntervalMs = 0;         // how often the values were asked for (0: not known)
     QString Serial;             // the instrument's serial number
+    QDate CalibrationDate{};    // the instrument's last calibration as it tells it (invalid: it tells none)
     // A log imported from a file: the file's name and the SHA-256 of its bytes (hex), and whether its times count from
     // its start (a file of seconds or h:mm:ss) rather than being dates.
     QString SourceFile{};

@@ -6,6 +6,7 @@
 #include "core/Exception.h"
 #include "core/OutputFile.h"
 #include "core/OutputFileDevice.h"
+#include "report/KeptCalibrations.h"
 #include "export/LogValueLists.h"
 #include "hardware/devices/InstrumentTexts.h"
 #include "services/ProgramVersion.h"
@@ -477,7 +478,8 @@ void tLayout::Run()
     tTestSection::tShownRows instrument{
         {tTestProtocol::tr("Modell"), d.Instrument.Model},
         {tTestProtocol::tr("Seriennummer"), d.Instrument.Serial.isEmpty() ? h.Serial : d.Instrument.Serial},
-        {tTestProtocol::tr("Firmware"), d.Instrument.Firmware}};
+        {tTestProtocol::tr("Firmware"),
+         d.Instrument.Firmware.isEmpty() ? tTestProtocol::tr("nicht bekannt") : d.Instrument.Firmware}};
     // A Tesmo has no measuring point of its own; its log's name follows.
     if (!d.Instrument.Tag.isEmpty())
         instrument << std::pair{tTestProtocol::tr("Messstelle"), d.Instrument.Tag};
@@ -503,12 +505,20 @@ void tLayout::Run()
                << std::pair{tTestProtocol::tr("Messgröße"), tInstrumentTexts::Shown(h.MeasurandName)}
                << std::pair{tTestProtocol::tr("Einheiten"), lists.PressureCaption + QStringLiteral(", ") +
                                                                 lists.TemperatureUnitName};
-    // A rule book's protocol names the last calibration as the instrument reports it, also where it does not.
+    // The last calibration as the instrument reports it; where it does not, the last calibration check the archive
+    // keeps, named as such. A rule book's protocol says so where neither is known.
     if (h.CalDate > 0)
         instrument << std::pair{tTestProtocol::tr("Kalibrierdatum"),
                                 DateOf(h.CalDate).toString(LocaleDatePattern())};
+    else if (d.CalibrationCheck)
+        instrument << std::pair{tTestProtocol::tr("Kalibrierdatum"),
+                                tTestProtocol::tr("letzte Kalibrierprüfung %1 (Archiv, Zertifikat %2)")
+                                    .arg(d.CalibrationCheck->Date.toString(LocaleDatePattern()),
+                                         d.CalibrationCheck->Certificate)};
     else if (!e.Phases.isEmpty())
-        instrument << std::pair{tTestProtocol::tr("Kalibrierdatum"), tTestProtocol::tr("vom Messgerät nicht gemeldet")};
+        instrument << std::pair{tTestProtocol::tr("Kalibrierdatum"),
+                                tTestProtocol::tr("nicht bekannt: vom Messgerät nicht gemeldet, keine "
+                                                  "Kalibrierprüfung im Archiv")};
     Rows(instrument);
 
     for (const tTestSection &section : e.Sections) {
@@ -602,13 +612,28 @@ QStringList tTestProtocol::MissingFields(const tProtocolData &pData)
         else if (field == u"instrumentFirmware")
             value = pData.Instrument.Firmware;
         else if (field == u"calibrationDate")
-            value = pData.Header.CalDate > 0 ? QStringLiteral("x") : QString();
+            value = pData.Header.CalDate > 0 || pData.CalibrationCheck ? QStringLiteral("x") : QString();
         else
             value = e.FieldValues.value(field);
         if (value.trimmed().isEmpty())
             missing << FieldLabel(field, e);
     }
     return missing;
+}
+
+void tTestProtocol::LookUpCalibration(tProtocolData &pData, tLogArchive &pArchive)
+{
+    pData.CalibrationCheck.reset();
+    const QString serial = (pData.Instrument.Serial.isEmpty() ? pData.Header.Serial : pData.Instrument.Serial).trimmed();
+    if (pData.Header.CalDate > 0 || serial.isEmpty())
+        return;
+    // Oldest first: the last whose record is still what was kept.
+    const QList<tKeptCalibration> history = tKeptCalibrations::History(pArchive, pData.Instrument.Family, serial);
+    for (auto check = history.crbegin(); check != history.crend(); ++check)
+        if (!check->Damaged && check->MadeAt.isValid()) {
+            pData.CalibrationCheck = tProtocolCalibrationCheck{check->MadeAt.toLocalTime().date(), check->Number};
+            return;
+        }
 }
 
 int tTestProtocol::Paint(QPagedPaintDevice &pDevice, const tProtocolData &pData)

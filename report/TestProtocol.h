@@ -5,6 +5,7 @@
 #include "export/LogHeaderInfo.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDateTime>
 #include <QPageSize>
 #include <QString>
@@ -44,6 +45,14 @@ struct tProtocolEvidence
     QByteArray Sha256; // hex
 };
 
+// The instrument's last calibration check as the log archive keeps it: what the protocol names where the instrument
+// tells no calibration date.
+struct tProtocolCalibrationCheck
+{
+    QDate Date;          // the day of the check, local time
+    QString Certificate; // the certificate's number
+};
+
 // Everything a test protocol shows: the parties, the instrument and its log, the evaluated period and what proves
 // the data's origin: the archive's entry of the log, and the file of its values beside the protocol.
 struct tProtocolData
@@ -60,6 +69,8 @@ struct tProtocolData
     bool DigestRenewed = false;
     // The CSV of the values written beside the protocol; none: the protocol says that no such file was written.
     std::optional<tProtocolEvidence> Evidence;
+    // The instrument's last calibration check in the archive, where the log tells no calibration date.
+    std::optional<tProtocolCalibrationCheck> CalibrationCheck;
     QString ProgramVersion;
     QDateTime Created;
     // The value table of the period, thinned to one row per step.
@@ -95,6 +106,10 @@ public:
     // Paints the protocol onto a paged device (a PDF writer or a printer); the number of pages.
     static int Paint(QPagedPaintDevice &pDevice, const tProtocolData &pData);
     static QPageSize DefaultPageSize();
+
+    // Where the log tells no calibration date: the latest calibration check the archive keeps of the instrument (its
+    // family and serial number) into pData.CalibrationCheck. Raises eArchiveError.
+    static void LookUpCalibration(tProtocolData &pData, tLogArchive &pArchive);
 
     // What the protocol of a test program must carry and pData leaves empty, each by its name on the protocol (the
     // tester, the serial number, a text the program asks for): a rule book's protocol is not written without it.

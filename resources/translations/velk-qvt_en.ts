@@ -1893,25 +1893,9 @@ Switch the tare on?</translation>
         <translation>The stored recording cannot be read: %1</translation>
     </message>
     <message>
-        <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
-        <translation>The test program&apos;s protocol still requires: %1</translation>
-    </message>
-    <message>
         <source>Prüfprotokoll</source>
         <comment>file name</comment>
         <translation>Test protocol</translation>
-    </message>
-    <message>
-        <source>Prüfprotokoll speichern</source>
-        <translation>Save the test protocol</translation>
-    </message>
-    <message>
-        <source>PDF-Dateien (*.pdf)</source>
-        <translation>PDF files (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Das Protokoll wurde nicht geschrieben: %1</source>
-        <translation>The protocol was not written: %1</translation>
     </message>
 </context>
 <context>
@@ -4639,18 +4623,6 @@ Do you want to replace it?</translation>
         <translation>Start and end of the test period must be times.</translation>
     </message>
     <message>
-        <source>Das Protokoll wurde nicht gedruckt: %1</source>
-        <translation>The protocol was not printed: %1</translation>
-    </message>
-    <message>
-        <source>Prüfprotokoll speichern</source>
-        <translation>Save test protocol</translation>
-    </message>
-    <message>
-        <source>PDF-Dateien (*.pdf)</source>
-        <translation>PDF files (*.pdf)</translation>
-    </message>
-    <message>
         <source>min</source>
         <translation>min</translation>
     </message>
@@ -4688,30 +4660,12 @@ Do you want to replace it?</translation>
         <translation>Test-protocol</translation>
     </message>
     <message>
-        <source>Das Protokoll wurde nicht geschrieben: %1</source>
-        <translation>The protocol was not written: %1</translation>
-    </message>
-    <message>
-        <source>%1 existiert bereits.
-Soll die Datei ersetzt werden?</source>
-        <translation>%1 already exists.
-Replace the file?</translation>
-    </message>
-    <message>
         <source>Prüfprogramm</source>
         <translation>Test program</translation>
     </message>
     <message>
         <source>Ziehen: Beginn der zuletzt gewählten Phase · Mausrad: Zoom · Rechtsziehen: verschieben</source>
         <translation>Drag: start of the phase chosen last · wheel: zoom · right-drag: pan</translation>
-    </message>
-    <message>
-        <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
-        <translation>The test program&apos;s protocol still requires: %1</translation>
-    </message>
-    <message>
-        <source>Das Protokoll wurde nicht im Archiv abgelegt: %1</source>
-        <translation>The protocol was not kept in the archive: %1</translation>
     </message>
 </context>
 <context>
@@ -5554,6 +5508,43 @@ Replace the file?</translation>
     <message>
         <source>Die Prüfung wurde abgebrochen.</source>
         <translation>The test was cancelled.</translation>
+    </message>
+</context>
+<context>
+    <name>tProtocolOutput</name>
+    <message>
+        <source>Das Protokoll wurde nicht im Archiv abgelegt: %1</source>
+        <translation>The protocol was not kept in the archive: %1</translation>
+    </message>
+    <message>
+        <source>Die Kalibrierprüfungen im Archiv können nicht gelesen werden: %1</source>
+        <translation>The calibration checks in the archive cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
+        <translation>The test program&apos;s protocol still requires: %1</translation>
+    </message>
+    <message>
+        <source>Das Protokoll wurde nicht gedruckt: %1</source>
+        <translation>The protocol was not printed: %1</translation>
+    </message>
+    <message>
+        <source>Prüfprotokoll speichern</source>
+        <translation>Save the test protocol</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 existiert bereits.
+Soll die Datei ersetzt werden?</source>
+        <translation>%1 already exists.
+Replace the file?</translation>
+    </message>
+    <message>
+        <source>Das Protokoll wurde nicht geschrieben: %1</source>
+        <translation>The protocol was not written: %1</translation>
     </message>
 </context>
 <context>
@@ -6651,10 +6642,6 @@ Replace the file?</translation>
         <translation>SHA-256 of the file</translation>
     </message>
     <message>
-        <source>vom Messgerät nicht gemeldet</source>
-        <translation>not reported by the instrument</translation>
-    </message>
-    <message>
         <source>Verlauf des ganzen Logs (Phasen hinterlegt und nummeriert)</source>
         <translation>Curve of the whole log (phases shaded and numbered)</translation>
     </message>
@@ -6673,6 +6660,18 @@ Replace the file?</translation>
     <message>
         <source>Auflösung des Messgeräts</source>
         <translation>Instrument&apos;s resolution</translation>
+    </message>
+    <message>
+        <source>nicht bekannt</source>
+        <translation>not known</translation>
+    </message>
+    <message>
+        <source>letzte Kalibrierprüfung %1 (Archiv, Zertifikat %2)</source>
+        <translation>last calibration check %1 (archive, certificate %2)</translation>
+    </message>
+    <message>
+        <source>nicht bekannt: vom Messgerät nicht gemeldet, keine Kalibrierprüfung im Archiv</source>
+        <translation>not known: not reported by the instrument, no calibration check in the archive</translation>
     </message>
 </context>
 <context>

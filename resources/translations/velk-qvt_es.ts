@@ -1893,25 +1893,9 @@ Tara einschalten?</source>
         <translation>No se puede leer la grabación guardada: %1</translation>
     </message>
     <message>
-        <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
-        <translation>El protocolo del programa de prueba aún exige: %1</translation>
-    </message>
-    <message>
         <source>Prüfprotokoll</source>
         <comment>file name</comment>
         <translation>Protocolo de prueba</translation>
-    </message>
-    <message>
-        <source>Prüfprotokoll speichern</source>
-        <translation>Guardar el protocolo de prueba</translation>
-    </message>
-    <message>
-        <source>PDF-Dateien (*.pdf)</source>
-        <translation>Ficheros PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Das Protokoll wurde nicht geschrieben: %1</source>
-        <translation>El protocolo no se escribió: %1</translation>
     </message>
 </context>
 <context>
@@ -4639,18 +4623,6 @@ Soll die Datei ersetzt werden?</source>
         <translation>El inicio y el fin del periodo de prueba deben ser tiempos.</translation>
     </message>
     <message>
-        <source>Das Protokoll wurde nicht gedruckt: %1</source>
-        <translation>El protocolo no se imprimió: %1</translation>
-    </message>
-    <message>
-        <source>Prüfprotokoll speichern</source>
-        <translation>Guardar el protocolo de prueba</translation>
-    </message>
-    <message>
-        <source>PDF-Dateien (*.pdf)</source>
-        <translation>Ficheros PDF (*.pdf)</translation>
-    </message>
-    <message>
         <source>min</source>
         <translation>min</translation>
     </message>
@@ -4688,30 +4660,12 @@ Soll die Datei ersetzt werden?</source>
         <translation>Protocolo-de-prueba</translation>
     </message>
     <message>
-        <source>Das Protokoll wurde nicht geschrieben: %1</source>
-        <translation>El protocolo no se escribió: %1</translation>
-    </message>
-    <message>
-        <source>%1 existiert bereits.
-Soll die Datei ersetzt werden?</source>
-        <translation>%1 ya existe.
-¿Reemplazar el fichero?</translation>
-    </message>
-    <message>
         <source>Prüfprogramm</source>
         <translation>Programa de prueba</translation>
     </message>
     <message>
         <source>Ziehen: Beginn der zuletzt gewählten Phase · Mausrad: Zoom · Rechtsziehen: verschieben</source>
         <translation>Arrastrar: inicio de la última fase elegida · rueda del ratón: zoom · arrastrar con botón derecho: desplazar</translation>
-    </message>
-    <message>
-        <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
-        <translation>El protocolo del programa de prueba aún exige: %1</translation>
-    </message>
-    <message>
-        <source>Das Protokoll wurde nicht im Archiv abgelegt: %1</source>
-        <translation>El protocolo no se guardó en el archivo: %1</translation>
     </message>
 </context>
 <context>
@@ -5554,6 +5508,43 @@ Soll die Datei ersetzt werden?</source>
     <message>
         <source>Die Prüfung wurde abgebrochen.</source>
         <translation>La prueba se ha cancelado.</translation>
+    </message>
+</context>
+<context>
+    <name>tProtocolOutput</name>
+    <message>
+        <source>Das Protokoll wurde nicht im Archiv abgelegt: %1</source>
+        <translation>El protocolo no se guardó en el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Die Kalibrierprüfungen im Archiv können nicht gelesen werden: %1</source>
+        <translation>No se pueden leer las comprobaciones de calibración del archivo: %1</translation>
+    </message>
+    <message>
+        <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
+        <translation>El protocolo del programa de prueba aún exige: %1</translation>
+    </message>
+    <message>
+        <source>Das Protokoll wurde nicht gedruckt: %1</source>
+        <translation>El protocolo no se imprimió: %1</translation>
+    </message>
+    <message>
+        <source>Prüfprotokoll speichern</source>
+        <translation>Guardar el protocolo de prueba</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>Ficheros PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 existiert bereits.
+Soll die Datei ersetzt werden?</source>
+        <translation>%1 ya existe.
+¿Reemplazar el fichero?</translation>
+    </message>
+    <message>
+        <source>Das Protokoll wurde nicht geschrieben: %1</source>
+        <translation>El protocolo no se escribió: %1</translation>
     </message>
 </context>
 <context>
@@ -6651,10 +6642,6 @@ Soll die Datei ersetzt werden?</source>
         <translation>SHA-256 del fichero</translation>
     </message>
     <message>
-        <source>vom Messgerät nicht gemeldet</source>
-        <translation>no comunicado por el instrumento</translation>
-    </message>
-    <message>
         <source>Verlauf des ganzen Logs (Phasen hinterlegt und nummeriert)</source>
         <translation>Curva del registro completo (fases sombreadas y numeradas)</translation>
     </message>
@@ -6673,6 +6660,18 @@ Soll die Datei ersetzt werden?</source>
     <message>
         <source>Auflösung des Messgeräts</source>
         <translation>Resolución del instrumento</translation>
+    </message>
+    <message>
+        <source>nicht bekannt</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>letzte Kalibrierprüfung %1 (Archiv, Zertifikat %2)</source>
+        <translation>última comprobación de calibración %1 (archivo, certificado %2)</translation>
+    </message>
+    <message>
+        <source>nicht bekannt: vom Messgerät nicht gemeldet, keine Kalibrierprüfung im Archiv</source>
+        <translation>desconocida: no comunicada por el instrumento, ninguna comprobación de calibración en el archivo</translation>
     </message>
 </context>
 <context>

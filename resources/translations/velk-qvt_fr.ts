@@ -1893,25 +1893,9 @@ Activer la tare&#xa0;?</translation>
         <translation>L&apos;acquisition enregistrée ne peut pas être lue&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
-        <translation>Le rapport du programme d&apos;essai exige encore&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Prüfprotokoll</source>
         <comment>file name</comment>
         <translation>Rapport d&apos;essai</translation>
-    </message>
-    <message>
-        <source>Prüfprotokoll speichern</source>
-        <translation>Enregistrer le rapport d&apos;essai</translation>
-    </message>
-    <message>
-        <source>PDF-Dateien (*.pdf)</source>
-        <translation>Fichiers PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Das Protokoll wurde nicht geschrieben: %1</source>
-        <translation>Le rapport n&apos;a pas été écrit&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -4639,18 +4623,6 @@ Remplacer le fichier&#xa0;?</translation>
         <translation>Le début et la fin de la période d&apos;essai doivent être des instants.</translation>
     </message>
     <message>
-        <source>Das Protokoll wurde nicht gedruckt: %1</source>
-        <translation>Le rapport n&apos;a pas été imprimé&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Prüfprotokoll speichern</source>
-        <translation>Enregistrer le rapport d&apos;essai</translation>
-    </message>
-    <message>
-        <source>PDF-Dateien (*.pdf)</source>
-        <translation>Fichiers PDF (*.pdf)</translation>
-    </message>
-    <message>
         <source>min</source>
         <translation>min</translation>
     </message>
@@ -4688,30 +4660,12 @@ Remplacer le fichier&#xa0;?</translation>
         <translation>Rapport-essai</translation>
     </message>
     <message>
-        <source>Das Protokoll wurde nicht geschrieben: %1</source>
-        <translation>Le rapport n&apos;a pas été écrit&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>%1 existiert bereits.
-Soll die Datei ersetzt werden?</source>
-        <translation>%1 existe déjà.
-Remplacer le fichier&#xa0;?</translation>
-    </message>
-    <message>
         <source>Prüfprogramm</source>
         <translation>Programme d&apos;essai</translation>
     </message>
     <message>
         <source>Ziehen: Beginn der zuletzt gewählten Phase · Mausrad: Zoom · Rechtsziehen: verschieben</source>
         <translation>Glisser&#xa0;: début de la dernière phase choisie · molette&#xa0;: zoom · glisser avec le bouton droit&#xa0;: déplacer</translation>
-    </message>
-    <message>
-        <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
-        <translation>Le rapport du programme d&apos;essai exige encore&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Das Protokoll wurde nicht im Archiv abgelegt: %1</source>
-        <translation>Le rapport n&apos;a pas été conservé dans l&apos;archive&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -5554,6 +5508,43 @@ Remplacer le fichier&#xa0;?</translation>
     <message>
         <source>Die Prüfung wurde abgebrochen.</source>
         <translation>L&apos;essai a été interrompu.</translation>
+    </message>
+</context>
+<context>
+    <name>tProtocolOutput</name>
+    <message>
+        <source>Das Protokoll wurde nicht im Archiv abgelegt: %1</source>
+        <translation>Le rapport n&apos;a pas été conservé dans l&apos;archive&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Die Kalibrierprüfungen im Archiv können nicht gelesen werden: %1</source>
+        <translation>Les vérifications d&apos;étalonnage de l&apos;archive ne peuvent pas être lues : %1</translation>
+    </message>
+    <message>
+        <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
+        <translation>Le rapport du programme d&apos;essai exige encore&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Das Protokoll wurde nicht gedruckt: %1</source>
+        <translation>Le rapport n&apos;a pas été imprimé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Prüfprotokoll speichern</source>
+        <translation>Enregistrer le rapport d&apos;essai</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 existiert bereits.
+Soll die Datei ersetzt werden?</source>
+        <translation>%1 existe déjà.
+Remplacer le fichier&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Das Protokoll wurde nicht geschrieben: %1</source>
+        <translation>Le rapport n&apos;a pas été écrit&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -6651,10 +6642,6 @@ Remplacer le fichier&#xa0;?</translation>
         <translation>SHA-256 du fichier</translation>
     </message>
     <message>
-        <source>vom Messgerät nicht gemeldet</source>
-        <translation>non signalé par l&apos;instrument de mesure</translation>
-    </message>
-    <message>
         <source>Verlauf des ganzen Logs (Phasen hinterlegt und nummeriert)</source>
         <translation>Courbe de l&apos;enregistrement entier (phases en grisé et numérotées)</translation>
     </message>
@@ -6673,6 +6660,18 @@ Remplacer le fichier&#xa0;?</translation>
     <message>
         <source>Auflösung des Messgeräts</source>
         <translation>Résolution de l&apos;instrument de mesure</translation>
+    </message>
+    <message>
+        <source>nicht bekannt</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>letzte Kalibrierprüfung %1 (Archiv, Zertifikat %2)</source>
+        <translation>dernière vérification d&apos;étalonnage %1 (archive, certificat %2)</translation>
+    </message>
+    <message>
+        <source>nicht bekannt: vom Messgerät nicht gemeldet, keine Kalibrierprüfung im Archiv</source>
+        <translation>inconnue : non signalée par l&apos;instrument de mesure, aucune vérification d&apos;étalonnage dans l&apos;archive</translation>
     </message>
 </context>
 <context>

@@ -1893,25 +1893,9 @@ Attivare la tara?</translation>
         <translation>L&apos;acquisizione salvata non può essere letta: %1</translation>
     </message>
     <message>
-        <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
-        <translation>Il rapporto del programma di prova richiede ancora: %1</translation>
-    </message>
-    <message>
         <source>Prüfprotokoll</source>
         <comment>file name</comment>
         <translation>Rapporto di prova</translation>
-    </message>
-    <message>
-        <source>Prüfprotokoll speichern</source>
-        <translation>Salva rapporto di prova</translation>
-    </message>
-    <message>
-        <source>PDF-Dateien (*.pdf)</source>
-        <translation>File PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Das Protokoll wurde nicht geschrieben: %1</source>
-        <translation>Il rapporto non è stato scritto: %1</translation>
     </message>
 </context>
 <context>
@@ -4639,18 +4623,6 @@ Sostituire il file?</translation>
         <translation>Inizio e fine del periodo di prova devono essere istanti di tempo.</translation>
     </message>
     <message>
-        <source>Das Protokoll wurde nicht gedruckt: %1</source>
-        <translation>Il rapporto non è stato stampato: %1</translation>
-    </message>
-    <message>
-        <source>Prüfprotokoll speichern</source>
-        <translation>Salva rapporto di prova</translation>
-    </message>
-    <message>
-        <source>PDF-Dateien (*.pdf)</source>
-        <translation>File PDF (*.pdf)</translation>
-    </message>
-    <message>
         <source>min</source>
         <translation>min</translation>
     </message>
@@ -4688,30 +4660,12 @@ Sostituire il file?</translation>
         <translation>Rapporto-prova</translation>
     </message>
     <message>
-        <source>Das Protokoll wurde nicht geschrieben: %1</source>
-        <translation>Il rapporto non è stato scritto: %1</translation>
-    </message>
-    <message>
-        <source>%1 existiert bereits.
-Soll die Datei ersetzt werden?</source>
-        <translation>%1 esiste già.
-Sostituire il file?</translation>
-    </message>
-    <message>
         <source>Prüfprogramm</source>
         <translation>Programma di prova</translation>
     </message>
     <message>
         <source>Ziehen: Beginn der zuletzt gewählten Phase · Mausrad: Zoom · Rechtsziehen: verschieben</source>
         <translation>Trascinare: inizio dell&apos;ultima fase scelta · rotella: zoom · trascinare col tasto destro: spostare</translation>
-    </message>
-    <message>
-        <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
-        <translation>Il rapporto del programma di prova richiede ancora: %1</translation>
-    </message>
-    <message>
-        <source>Das Protokoll wurde nicht im Archiv abgelegt: %1</source>
-        <translation>Il rapporto non è stato conservato nell&apos;archivio: %1</translation>
     </message>
 </context>
 <context>
@@ -5554,6 +5508,43 @@ Sostituire il file?</translation>
     <message>
         <source>Die Prüfung wurde abgebrochen.</source>
         <translation>La prova è stata interrotta.</translation>
+    </message>
+</context>
+<context>
+    <name>tProtocolOutput</name>
+    <message>
+        <source>Das Protokoll wurde nicht im Archiv abgelegt: %1</source>
+        <translation>Il rapporto non è stato conservato nell&apos;archivio: %1</translation>
+    </message>
+    <message>
+        <source>Die Kalibrierprüfungen im Archiv können nicht gelesen werden: %1</source>
+        <translation>Le verifiche di taratura nell&apos;archivio non possono essere lette: %1</translation>
+    </message>
+    <message>
+        <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
+        <translation>Il rapporto del programma di prova richiede ancora: %1</translation>
+    </message>
+    <message>
+        <source>Das Protokoll wurde nicht gedruckt: %1</source>
+        <translation>Il rapporto non è stato stampato: %1</translation>
+    </message>
+    <message>
+        <source>Prüfprotokoll speichern</source>
+        <translation>Salva rapporto di prova</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 existiert bereits.
+Soll die Datei ersetzt werden?</source>
+        <translation>%1 esiste già.
+Sostituire il file?</translation>
+    </message>
+    <message>
+        <source>Das Protokoll wurde nicht geschrieben: %1</source>
+        <translation>Il rapporto non è stato scritto: %1</translation>
     </message>
 </context>
 <context>
@@ -6651,10 +6642,6 @@ Sostituire il file?</translation>
         <translation>SHA-256 del file</translation>
     </message>
     <message>
-        <source>vom Messgerät nicht gemeldet</source>
-        <translation>non segnalato dallo strumento di misura</translation>
-    </message>
-    <message>
         <source>Verlauf des ganzen Logs (Phasen hinterlegt und nummeriert)</source>
         <translation>Andamento dell&apos;intera registrazione (fasi evidenziate e numerate)</translation>
     </message>
@@ -6673,6 +6660,18 @@ Sostituire il file?</translation>
     <message>
         <source>Auflösung des Messgeräts</source>
         <translation>Risoluzione dello strumento di misura</translation>
+    </message>
+    <message>
+        <source>nicht bekannt</source>
+        <translation>sconosciuto</translation>
+    </message>
+    <message>
+        <source>letzte Kalibrierprüfung %1 (Archiv, Zertifikat %2)</source>
+        <translation>ultima verifica di taratura %1 (archivio, certificato %2)</translation>
+    </message>
+    <message>
+        <source>nicht bekannt: vom Messgerät nicht gemeldet, keine Kalibrierprüfung im Archiv</source>
+        <translation>sconosciuta: non segnalata dallo strumento di misura, nessuna verifica di taratura nell&apos;archivio</translation>
     </message>
 </context>
 <context>

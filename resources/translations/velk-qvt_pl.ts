@@ -1896,25 +1896,9 @@ Włączyć tarę?</translation>
         <translation>Nie można odczytać zapisanego zapisu: %1</translation>
     </message>
     <message>
-        <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
-        <translation>Protokół programu próby wymaga jeszcze: %1</translation>
-    </message>
-    <message>
         <source>Prüfprotokoll</source>
         <comment>file name</comment>
         <translation>Protokół z próby</translation>
-    </message>
-    <message>
-        <source>Prüfprotokoll speichern</source>
-        <translation>Zapisz protokół z próby</translation>
-    </message>
-    <message>
-        <source>PDF-Dateien (*.pdf)</source>
-        <translation>Pliki PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Das Protokoll wurde nicht geschrieben: %1</source>
-        <translation>Protokół nie został zapisany: %1</translation>
     </message>
 </context>
 <context>
@@ -4642,18 +4626,6 @@ Zastąpić plik?</translation>
         <translation>Początek i koniec okresu próby muszą być czasami.</translation>
     </message>
     <message>
-        <source>Das Protokoll wurde nicht gedruckt: %1</source>
-        <translation>Protokół nie został wydrukowany: %1</translation>
-    </message>
-    <message>
-        <source>Prüfprotokoll speichern</source>
-        <translation>Zapisz protokół z próby</translation>
-    </message>
-    <message>
-        <source>PDF-Dateien (*.pdf)</source>
-        <translation>Pliki PDF (*.pdf)</translation>
-    </message>
-    <message>
         <source>min</source>
         <translation>min</translation>
     </message>
@@ -4691,30 +4663,12 @@ Zastąpić plik?</translation>
         <translation>Protokół-z-próby</translation>
     </message>
     <message>
-        <source>Das Protokoll wurde nicht geschrieben: %1</source>
-        <translation>Protokół nie został zapisany: %1</translation>
-    </message>
-    <message>
-        <source>%1 existiert bereits.
-Soll die Datei ersetzt werden?</source>
-        <translation>%1 już istnieje.
-Zastąpić plik?</translation>
-    </message>
-    <message>
         <source>Prüfprogramm</source>
         <translation>Program próby</translation>
     </message>
     <message>
         <source>Ziehen: Beginn der zuletzt gewählten Phase · Mausrad: Zoom · Rechtsziehen: verschieben</source>
         <translation>Przeciąganie: początek ostatnio wybranej fazy · kółko myszy: powiększenie · prawym przyciskiem: przesuwanie</translation>
-    </message>
-    <message>
-        <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
-        <translation>Protokół programu próby wymaga jeszcze: %1</translation>
-    </message>
-    <message>
-        <source>Das Protokoll wurde nicht im Archiv abgelegt: %1</source>
-        <translation>Protokół nie został umieszczony w archiwum: %1</translation>
     </message>
 </context>
 <context>
@@ -5560,6 +5514,43 @@ Zastąpić plik?</translation>
     <message>
         <source>Die Prüfung wurde abgebrochen.</source>
         <translation>Próba została przerwana.</translation>
+    </message>
+</context>
+<context>
+    <name>tProtocolOutput</name>
+    <message>
+        <source>Das Protokoll wurde nicht im Archiv abgelegt: %1</source>
+        <translation>Protokół nie został umieszczony w archiwum: %1</translation>
+    </message>
+    <message>
+        <source>Die Kalibrierprüfungen im Archiv können nicht gelesen werden: %1</source>
+        <translation>Nie można odczytać sprawdzeń wzorcowania z archiwum: %1</translation>
+    </message>
+    <message>
+        <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
+        <translation>Protokół programu próby wymaga jeszcze: %1</translation>
+    </message>
+    <message>
+        <source>Das Protokoll wurde nicht gedruckt: %1</source>
+        <translation>Protokół nie został wydrukowany: %1</translation>
+    </message>
+    <message>
+        <source>Prüfprotokoll speichern</source>
+        <translation>Zapisz protokół z próby</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 existiert bereits.
+Soll die Datei ersetzt werden?</source>
+        <translation>%1 już istnieje.
+Zastąpić plik?</translation>
+    </message>
+    <message>
+        <source>Das Protokoll wurde nicht geschrieben: %1</source>
+        <translation>Protokół nie został zapisany: %1</translation>
     </message>
 </context>
 <context>
@@ -6658,10 +6649,6 @@ Zastąpić plik?</translation>
         <translation>SHA-256 pliku</translation>
     </message>
     <message>
-        <source>vom Messgerät nicht gemeldet</source>
-        <translation>nie zgłoszono przez przyrząd pomiarowy</translation>
-    </message>
-    <message>
         <source>Verlauf des ganzen Logs (Phasen hinterlegt und nummeriert)</source>
         <translation>Przebieg całego logu (fazy zaznaczone i ponumerowane)</translation>
     </message>
@@ -6680,6 +6667,18 @@ Zastąpić plik?</translation>
     <message>
         <source>Auflösung des Messgeräts</source>
         <translation>Rozdzielczość przyrządu pomiarowego</translation>
+    </message>
+    <message>
+        <source>nicht bekannt</source>
+        <translation>nieznane</translation>
+    </message>
+    <message>
+        <source>letzte Kalibrierprüfung %1 (Archiv, Zertifikat %2)</source>
+        <translation>ostatnie sprawdzenie wzorcowania %1 (archiwum, świadectwo %2)</translation>
+    </message>
+    <message>
+        <source>nicht bekannt: vom Messgerät nicht gemeldet, keine Kalibrierprüfung im Archiv</source>
+        <translation>nieznana: nie zgłoszono przez przyrząd pomiarowy, brak sprawdzenia wzorcowania w archiwum</translation>
     </message>
 </context>
 <context>

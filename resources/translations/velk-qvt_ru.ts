@@ -1896,25 +1896,9 @@ Tara einschalten?</source>
         <translation>Сохранённую запись нельзя прочитать: %1</translation>
     </message>
     <message>
-        <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
-        <translation>Протокол программы испытания ещё требует: %1</translation>
-    </message>
-    <message>
         <source>Prüfprotokoll</source>
         <comment>file name</comment>
         <translation>Протокол испытания</translation>
-    </message>
-    <message>
-        <source>Prüfprotokoll speichern</source>
-        <translation>Сохранить протокол испытания</translation>
-    </message>
-    <message>
-        <source>PDF-Dateien (*.pdf)</source>
-        <translation>PDF-файлы (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Das Protokoll wurde nicht geschrieben: %1</source>
-        <translation>Протокол не записан: %1</translation>
     </message>
 </context>
 <context>
@@ -4642,18 +4626,6 @@ Soll die Datei ersetzt werden?</source>
         <translation>Начало и конец периода испытания должны быть значениями времени.</translation>
     </message>
     <message>
-        <source>Das Protokoll wurde nicht gedruckt: %1</source>
-        <translation>Протокол не напечатан: %1</translation>
-    </message>
-    <message>
-        <source>Prüfprotokoll speichern</source>
-        <translation>Сохранить протокол испытания</translation>
-    </message>
-    <message>
-        <source>PDF-Dateien (*.pdf)</source>
-        <translation>PDF-файлы (*.pdf)</translation>
-    </message>
-    <message>
         <source>min</source>
         <translation>мин</translation>
     </message>
@@ -4691,30 +4663,12 @@ Soll die Datei ersetzt werden?</source>
         <translation>Протокол-испытания</translation>
     </message>
     <message>
-        <source>Das Protokoll wurde nicht geschrieben: %1</source>
-        <translation>Протокол не записан: %1</translation>
-    </message>
-    <message>
-        <source>%1 existiert bereits.
-Soll die Datei ersetzt werden?</source>
-        <translation>%1 уже существует.
-Заменить файл?</translation>
-    </message>
-    <message>
         <source>Prüfprogramm</source>
         <translation>Программа испытания</translation>
     </message>
     <message>
         <source>Ziehen: Beginn der zuletzt gewählten Phase · Mausrad: Zoom · Rechtsziehen: verschieben</source>
         <translation>Перетаскивание: начало последней выбранной фазы · колесо мыши: масштаб · правой кнопкой: сдвиг</translation>
-    </message>
-    <message>
-        <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
-        <translation>Протокол программы испытания ещё требует: %1</translation>
-    </message>
-    <message>
-        <source>Das Protokoll wurde nicht im Archiv abgelegt: %1</source>
-        <translation>Протокол не сохранён в архиве: %1</translation>
     </message>
 </context>
 <context>
@@ -5560,6 +5514,43 @@ Soll die Datei ersetzt werden?</source>
     <message>
         <source>Die Prüfung wurde abgebrochen.</source>
         <translation>Испытание прервано.</translation>
+    </message>
+</context>
+<context>
+    <name>tProtocolOutput</name>
+    <message>
+        <source>Das Protokoll wurde nicht im Archiv abgelegt: %1</source>
+        <translation>Протокол не сохранён в архиве: %1</translation>
+    </message>
+    <message>
+        <source>Die Kalibrierprüfungen im Archiv können nicht gelesen werden: %1</source>
+        <translation>Проверки калибровки в архиве нельзя прочитать: %1</translation>
+    </message>
+    <message>
+        <source>Das Protokoll des Prüfprogramms verlangt noch: %1</source>
+        <translation>Протокол программы испытания ещё требует: %1</translation>
+    </message>
+    <message>
+        <source>Das Protokoll wurde nicht gedruckt: %1</source>
+        <translation>Протокол не напечатан: %1</translation>
+    </message>
+    <message>
+        <source>Prüfprotokoll speichern</source>
+        <translation>Сохранить протокол испытания</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 existiert bereits.
+Soll die Datei ersetzt werden?</source>
+        <translation>%1 уже существует.
+Заменить файл?</translation>
+    </message>
+    <message>
+        <source>Das Protokoll wurde nicht geschrieben: %1</source>
+        <translation>Протокол не записан: %1</translation>
     </message>
 </context>
 <context>
@@ -6658,10 +6649,6 @@ Soll die Datei ersetzt werden?</source>
         <translation>SHA-256 файла</translation>
     </message>
     <message>
-        <source>vom Messgerät nicht gemeldet</source>
-        <translation>не сообщено средством измерений</translation>
-    </message>
-    <message>
         <source>Verlauf des ganzen Logs (Phasen hinterlegt und nummeriert)</source>
         <translation>Ход всего лога (фазы выделены и пронумерованы)</translation>
     </message>
@@ -6680,6 +6667,18 @@ Soll die Datei ersetzt werden?</source>
     <message>
         <source>Auflösung des Messgeräts</source>
         <translation>Разрешение средства измерений</translation>
+    </message>
+    <message>
+        <source>nicht bekannt</source>
+        <translation>неизвестно</translation>
+    </message>
+    <message>
+        <source>letzte Kalibrierprüfung %1 (Archiv, Zertifikat %2)</source>
+        <translation>последняя проверка калибровки %1 (архив, сертификат %2)</translation>
+    </message>
+    <message>
+        <source>nicht bekannt: vom Messgerät nicht gemeldet, keine Kalibrierprüfung im Archiv</source>
+        <translation>неизвестно: не сообщено средством измерений, проверки калибровки в архиве нет</translation>
     </message>
 </context>
 <context>

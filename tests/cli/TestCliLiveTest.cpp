@@ -205,6 +205,7 @@ private slots:
             const tRecordingInfo info = RecordedLog::ReadHeader(stored->Raw.Header);
             QCOMPARE(info.Test.value("program").toString(), expected.Program);
             QCOMPARE(info.Test.value("cancelled").toBool(), expected.Cancelled);
+            QCOMPARE(info.CalibrationDate, QDate(2025, 1, 20));
             QCOMPARE(info.Test.value("evaluation").toObject().value("verdict").toString(), expected.Verdict);
             QCOMPARE(info.Test.value("evaluation").toObject().value("phases").toArray().size(), 2);
             if (!expected.Pdf.isEmpty()) {
@@ -214,7 +215,7 @@ private slots:
                 QVERIFY(text.waitForFinished(30000));
                 const QString page = QString::fromUtf8(text.readAllStandardOutput());
                 for (const char *expectedText : {"Dichtheitsprüfung", "Prüfzeit", "Anpassungszeit", "M. Muster", "Keller",
-                                                 "bestanden"})
+                                                 "bestanden", "02.04.001", "20.01.2025"})
                     QVERIFY2(page.contains(QString::fromUtf8(expectedText)), expectedText);
                 QVERIFY(!json.value("protocolId").isNull());
             }

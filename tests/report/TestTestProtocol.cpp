@@ -1,6 +1,8 @@
 #include "core/DateTime.h"
 #include "export/LogValueLists.h"
 #include "export/RecordedLog.h"
+#include "analysis/TestProgram.h"
+#include "report/KeptCalibrations.h"
 #include "report/KeptProtocols.h"
 #include "report/TestProtocol.h"
 #include "archive/ArchiveJournal.h"
@@ -79,6 +81,8 @@ private slots:
     void ProtocolsAreKept();
     void EveryLanguage_data();
     void EveryLanguage();
+    void CalibrationDate_data();
+    void CalibrationDate();
 
 private:
     tProtocolData Data(tLogValueLists &pLists, tLogHeaderInfo &pHeader, const tTestSettings &pSettings);
@@ -567,6 +571,73 @@ void TestTestProtocol::EveryLanguage()
     for (const QString &line : lines)
         QVERIFY2(line.contains(QRegularExpression(QStringLiteral("\\byes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*$"))),
                  qPrintable(QStringLiteral("font not embedded: ") + line));
+}
+
+void TestTestProtocol::CalibrationDate_data()
+{
+    QTest::addColumn<bool>("told");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("told by the instrument") << true << true;
+    QTest::newRow("checked in the archive") << false << true;
+    QTest::newRow("neither") << false << false;
+}
+
+// The last calibration on a program's protocol: as the instrument tells it; where it tells none, the instrument's
+// latest calibration check in the archive, named with its certificate; where neither is known, the protocol says so,
+// and a program that requires the date names it before anything is written.
+void TestTestProtocol::CalibrationDate()
+{
+    QFETCH(bool, told);
+    QFETCH(bool, checked);
+    const QByteArray json = R"({
+      "format": "velk-qvt-test-program", "formatVersion": 1, "id": "hold", "name": {"de": "Haltetest"},
+      "ruleBook": "Werksnorm", "edition": "1", "testType": {"de": "Haltetest"}, "pressureUnit": "bar",
+      "phases": [{"id": "test", "name": {"de": "Prüfzeit"}, "minutes": 60,
+                  "criterion": {"kind": "maxDrop", "value": 0.2}}],
+      "protocol": ["calibrationDate"]})";
+    tLogValueLists lists;
+    tLogHeaderInfo header;
+    MakeLog(lists, header);
+    if (told)
+        header.CalDate = EncodeDate(2025, 1, 20);
+    tTestSettings settings;
+    settings.Program = std::make_shared<const tTestProgram>(tTestProgram::Read(json, QStringLiteral("hold.json")));
+    tProtocolData data = Data(lists, header, settings);
+    QVERIFY2(data.Evaluation.Valid, qPrintable(data.Evaluation.Error));
+
+    tLogArchive archive(tArchiveLocation::FromText(mDir.filePath(QStringLiteral("calibrations-%1%2.sqlite").arg(told).arg(checked))));
+    auto pdf = [](const QString &pNumber) { return pNumber.toUtf8(); };
+    // Another instrument's check, the older and the latest of this one.
+    const auto check = [&](const QString &pSerial, const QDateTime &pFinished) {
+        tCalibrationRecord record;
+        record.Instrument.Family = tDevice::Tesmo;
+        record.Instrument.Model = QStringLiteral("HTM4400");
+        record.Instrument.Serial = pSerial;
+        record.Finished = pFinished;
+        return tKeptCalibrations::Keep(archive, record, pdf);
+    };
+    check(QStringLiteral("987654321"), QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC));
+    std::optional<tKeptCalibration> latest;
+    if (checked) {
+        check(QStringLiteral("123456789"), QDateTime(QDate(2025, 3, 2), QTime(12, 0), Qt::UTC));
+        latest = check(QStringLiteral("123456789"), QDateTime(QDate(2026, 3, 2), QTime(12, 0), Qt::UTC));
+    }
+    tTestProtocol::LookUpCalibration(data, archive);
+    QCOMPARE(data.CalibrationCheck.has_value(), !told && checked);
+    QCOMPARE(tTestProtocol::MissingFields(data), !told && !checked ? QStringList{QStringLiteral("Kalibrierdatum")}
+                                                                   : QStringList());
+    const QString file = mDir.filePath(QStringLiteral("calibration.pdf"));
+    tTestProtocol::WritePdf(file, data);
+    const QString text = PdfText(file).simplified();
+    const QString expected = told ? QStringLiteral("Kalibrierdatum 20.01.2025")
+                             : checked
+                                 ? QStringLiteral("Kalibrierdatum letzte Kalibrierprüfung %1 (Archiv, Zertifikat %2)")
+                                       .arg(latest->MadeAt.toLocalTime().date().toString(QStringLiteral("dd.MM.yyyy")),
+                                            latest->Number)
+                                 : QStringLiteral("Kalibrierdatum nicht bekannt: vom Messgerät nicht gemeldet, keine "
+                                                  "Kalibrierprüfung im Archiv");
+    QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing in:\n") + text));
+    QVERIFY2(text.contains(QStringLiteral("Firmware 1.1.7")), qPrintable(text));
 }
 
 QTEST_MAIN(TestTestProtocol)

@@ -51,6 +51,8 @@ void tPreviewApp::SaveEveryPage(QWidget &pWindow, QTabWidget *pTabs, int pWaitMs
             pActivate(i);
         else
             pTabs->setCurrentIndex(i);
+        if (mOption == QLatin1String("least") || qEnvironmentVariableIsSet("VELK_PREVIEW_LEAST"))
+            pWindow.resize(pWindow.minimumSize());
         QTest::qWait(pWaitMs);
         std::printf("%s\n", qPrintable(Save(pWindow, pTabs->widget(i)->objectName())));
     }

@@ -26,7 +26,8 @@ public:
     // Saves a picture of pWindow as <prefix>_<language>_<pName>.png; gives the file's name.
     QString Save(QWidget &pWindow, const QString &pName) const;
     // Makes every page of pTabs the current one in turn (pActivate instead, when given), gives it pWaitMs to be read
-    // and saves a picture of pWindow named after the page, printing the file's name.
+    // and saves a picture of pWindow named after the page, printing the file's name. With VELK_PREVIEW_LEAST set in the
+    // environment, the window is at its least size for each picture.
     void SaveEveryPage(QWidget &pWindow, QTabWidget *pTabs, int pWaitMs,
                        const std::function<void(int pIndex)> &pActivate = {}) const;
 

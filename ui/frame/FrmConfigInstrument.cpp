@@ -232,7 +232,9 @@ void TfrmConfigInstrument::OpenLiveTest()
         },
         tmrMessung->interval(), this);
     mLiveTest->setAttribute(Qt::WA_DeleteOnClose);
-    // The frame stays on the Sensor page, whose readings the test takes, while the window is open.
+    // While the window is open the frame stays on the Sensor page, whose readings the test takes, and takes no input
+    // at all: no zero, tare, unit or setting written from any page disturbs the test, no page reading interleaves
+    // with the readings, and the configuration window does not close under it. The window's own close is the way out.
     mLiveTest->setWindowModality(Qt::WindowModal);
     ShowLiveTestFigures();
     mLiveTest->show();
@@ -253,6 +255,7 @@ void TfrmConfigInstrument::ShowLiveTestFigures()
             accuracy = double(*mAccuracyClass / 100 * (mSensorRange->High - mSensorRange->Low));
     }
     mLiveTest->SetInstrumentFigures(unit, range, accuracy, resolution);
+    mLiveTest->SetCalibrationDate(mCalibrationDate);
 }
 
 void TfrmConfigInstrument::MarkTrend(tLiveTrend::tMarkKind pKind)

@@ -322,8 +322,16 @@ protected:
     void ShowSensorProperties(tPageReading &pReading, tUi &pUi, tDevice &pDevice,
                               const std::function<tDateTime()> &pCalibrationDate, const QString &pNoTare)
     {
-        tPageReading::Guarded([&] { pUi.dtpSensCalDate->setDate(DateOf(pCalibrationDate())); },
-                              [&] { pUi.dtpSensCalDate->setDate(DateOf(0)); });
+        mCalibrationDate = QDate();
+        tPageReading::Guarded(
+            [&] {
+                const tDateTime calibrated = pCalibrationDate();
+                pUi.dtpSensCalDate->setDate(DateOf(calibrated));
+                // Day 0: the instrument tells no calibration date.
+                if (calibrated >= 1)
+                    mCalibrationDate = DateOf(calibrated);
+            },
+            [&] { pUi.dtpSensCalDate->setDate(DateOf(0)); });
         pReading.Step();
         mAccuracyClass.reset();
         ShowNumberOrEmpty(pUi.edtSensAccuracy, [&] {
@@ -377,6 +385,8 @@ protected:
     int mDigits = 2;
     // The accuracy class as the Sensor page read it last (percent of the span).
     std::optional<long double> mAccuracyClass;
+    // The last calibration as the instrument told it on the Sensor page (invalid: it told none).
+    QDate mCalibrationDate;
 
     // What a live value's unit is called: a user-defined unit (pRow 1 to 3, 0 for any other unit) by the
     // instrument's own name for it, which pUnits holds once the Units page was read and pAsk reads otherwise (once

@@ -104,9 +104,11 @@ void TfrmDeviceConfig::FormShow()
 void TfrmDeviceConfig::FitLeastSize(bool pFollow)
 {
     // The frame's designed size, wider where the language's texts need more room (French and Russian run longer
-    // than German): no page cuts a text at the window's least size.
-    const QSize least(std::max(mDesignedFrameSize.width(), FConfigFrame->minimumSizeHint().width()),
-                      mDesignedFrameSize.height() + cStatusBarHeight);
+    // than German) and taller where a page's rows need it (a Vorla's sensor settings): no page cuts a text or
+    // squeezes a field at the window's least size.
+    const QSize frame = FConfigFrame->minimumSizeHint();
+    const QSize least(std::max(mDesignedFrameSize.width(), frame.width()),
+                      std::max(mDesignedFrameSize.height(), frame.height()) + cStatusBarHeight);
     if (least == minimumSize())
         return;
     const bool atLeast = size() == minimumSize();

@@ -2,40 +2,28 @@
 
 #include "analysis/TestFigures.h"
 #include "core/DateTime.h"
-#include "export/CsvWriter.h"
 #include "export/LogFileName.h"
 #include "export/LogValueLists.h"
-#include "archive/ArchiveWorker.h"
-#include "archive/ProgramArchive.h"
-#include "core/OutputFile.h"
-#include "report/KeptProtocols.h"
 #include "report/TestProtocol.h"
-#include "ui/common/MessageBoxes.h"
-#include "ui/common/WaitCursor.h"
 #include "ui/controls/QnNumberEdit.h"
 #include "ui/logger/FrmProtocol.h"
 #include "ui/logger/LogChart.h"
 #include "ui/logger/LogProgramFields.h"
 #include "ui/logger/LogStamp.h"
+#include "ui/logger/ProtocolOutput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QEvent>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -598,58 +586,6 @@ tProtocolData tLogTestPanel::ProtocolData() const
                                mEvaluation);
 }
 
-bool tLogTestPanel::WriteEvidence(const QString &pFile, tProtocolData &pData, QString &pError)
-{
-    try {
-        tWaitCursor wait;
-        // As the logger page's export writes it with the dialog's defaults, so the file reads as every CSV of a log.
-        const QByteArray digest = tCsvWriter::Export(pFile, *pData.Lists, tCsvExportSettings::Defaults());
-        pData.Evidence = tProtocolEvidence{QFileInfo(pFile).fileName(), digest};
-        return true;
-    } catch (const std::exception &error) {
-        pError = QString::fromUtf8(error.what());
-    }
-    return false;
-}
-
-std::optional<tKeptProtocol> tLogTestPanel::KeepProtocol(const tProtocolData &pData, const QByteArray &pPdf,
-                                                         const QString &pFileName)
-{
-    try {
-        const tArchiveLocation location = ProgramArchive::Location();
-        if (location.Kind == tArchiveLocation::Off)
-            return std::nullopt;
-        std::optional<tKeptProtocol> kept;
-        ProgramArchive::Worker().Call(location, tArchiveAccess::Write, [&](tLogArchive &pArchive) {
-            kept = tKeptProtocols::Keep(pArchive, pData, pPdf, pFileName);
-        });
-        return kept;
-    } catch (const eException &error) {
-        ShowMessage(this, tr("Das Protokoll wurde nicht im Archiv abgelegt: %1").arg(error.Message()));
-    }
-    return std::nullopt;
-}
-
-bool tLogTestPanel::WriteProtocol(const QString &pFile, const tProtocolData &pData, QString &pError)
-{
-    try {
-        tWaitCursor wait;
-        if (pData.ArchiveId <= 0) {
-            tTestProtocol::WritePdf(pFile, pData);
-            return true;
-        }
-        // The protocol of an archived log is kept there: the same protocol made before is that file again.
-        QByteArray pdf = tTestProtocol::PdfBytes(pData);
-        if (const std::optional<tKeptProtocol> kept = KeepProtocol(pData, pdf, QFileInfo(pFile).fileName()))
-            pdf = kept->Pdf;
-        tOutputFile::WriteWhole(pFile, pdf);
-        return true;
-    } catch (const std::exception &error) {
-        pError = QString::fromUtf8(error.what());
-    }
-    return false;
-}
-
 void tLogTestPanel::CreateProtocol()
 {
     if (!mEvaluation.Valid)
@@ -660,57 +596,10 @@ void tLogTestPanel::CreateProtocol()
     if (dialog.exec() != QDialog::Accepted)
         return;
     tProtocolData data = ProtocolData();
-    data.Parties = dialog.Parties();
-    data.ValueTable = dialog.ValueTable();
-    data.TableStepSeconds = dialog.TableStepSeconds();
-    // A rule book's protocol is complete or not made: what it lacks is named first.
-    if (const QStringList missing = tTestProtocol::MissingFields(data); !missing.isEmpty()) {
-        ShowMessage(this, tr("Das Protokoll des Prüfprogramms verlangt noch: %1").arg(missing.join(QStringLiteral(", "))));
-        return;
-    }
-    if (dialog.Action() == TfrmProtocol::Print) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setPageSize(tTestProtocol::DefaultPageSize());
-        QPrintDialog print(&printer, this);
-        if (print.exec() != QDialog::Accepted)
-            return;
-        try {
-            tWaitCursor wait;
-            // Kept as a PDF too; the same protocol printed again carries the time it was first made.
-            if (data.ArchiveId > 0)
-                if (const std::optional<tKeptProtocol> kept = KeepProtocol(data, tTestProtocol::PdfBytes(data), QString());
-                    kept && kept->MadeBefore)
-                    data.Created = kept->MadeAt.toLocalTime();
-            tTestProtocol::Paint(printer, data);
-        } catch (const std::exception &error) {
-            ShowErrorBox(this, tr("Das Protokoll wurde nicht gedruckt: %1").arg(QString::fromUtf8(error.what())));
-        }
-        return;
-    }
     // Named as the log's CSV file is, with what it is behind.
     const QString name =
         ProposedLogFileName(mInstrument.Model, serial, mLogNumber,
                             mHeader ? mHeader->TimestampStart : 0) +
         u'_' + tr("Prüfprotokoll", "file name") + QStringLiteral(".pdf");
-    const QString proposed =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name);
-    const QString file =
-        QFileDialog::getSaveFileName(this, tr("Prüfprotokoll speichern"), proposed, tr("PDF-Dateien (*.pdf)"));
-    if (file.isEmpty())
-        return;
-    QString error;
-    if (dialog.WriteCsv()) {
-        const QString csv = tTestProtocol::EvidenceFileName(file);
-        // The file dialog asked about the PDF only.
-        if (QFileInfo::exists(csv) &&
-            !AskYesNo(this, tr("%1 existiert bereits.\nSoll die Datei ersetzt werden?").arg(QFileInfo(csv).fileName()),
-                      false))
-            return;
-        if (!WriteEvidence(csv, data, error)) {
-            ShowErrorBox(this, tr("Das Protokoll wurde nicht geschrieben: %1").arg(error));
-            return;
-        }
-    }
-    if (!WriteProtocol(file, data, error))
-        ShowErrorBox(this, error);
+    tProtocolOutput::Deliver(this, dialog, data, name);
 }

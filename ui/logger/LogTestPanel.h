@@ -2,7 +2,6 @@
 
 #include "analysis/TestEvaluation.h"
 #include "archive/LogArchive.h"
-#include "report/KeptProtocols.h"
 #include "export/LogHeaderInfo.h"
 
 #include <QWidget>
@@ -50,20 +49,10 @@ public:
     tLogProgramFields *ProgramFields() const { return mProgram; }
     // The protocol's content as the panel stands, with the remembered parties (for the dialog and the tests).
     tProtocolData ProtocolData() const;
-    // Writes the protocol of the shown evaluation; false and pError on failure.
-    // An archived log's protocol is kept in the archive (pData.ArchiveId): the same protocol made before is written
-    // as it was kept, byte for byte.
-    bool WriteProtocol(const QString &pFile, const tProtocolData &pData, QString &pError);
-
     QSize minimumSizeHint() const override;
 
 protected:
     void changeEvent(QEvent *pEvent) override;
-
-private:
-    // Keeps pPdf of pData in the program's archive, on its thread; none when the archive is off or failed (said).
-    std::optional<tKeptProtocol> KeepProtocol(const tProtocolData &pData, const QByteArray &pPdf,
-                                              const QString &pFileName);
 
 protected:
     void resizeEvent(QResizeEvent *pEvent) override;
@@ -84,9 +73,6 @@ private:
     void PeriodPicked(qsizetype pFirst, qsizetype pLast);
     void WholeLog();
     void CreateProtocol();
-    // Writes the values of pData's log to pFile as the CSV beside its protocol and names it with its SHA-256 in
-    // pData; false and pError on failure.
-    bool WriteEvidence(const QString &pFile, tProtocolData &pData, QString &pError);
     // Parses a typed time; false when it does not read as one.
     bool ParseStamp(const QString &pText, double &pStamp) const;
     QString StampText(double pStamp) const;

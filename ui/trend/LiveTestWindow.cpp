@@ -7,28 +7,23 @@
 #include "archive/ArchiveWorker.h"
 #include "archive/ProgramArchive.h"
 #include "archive/RecordingSession.h"
-#include "core/OutputFile.h"
 #include "export/LogFileName.h"
-#include "report/KeptProtocols.h"
 #include "report/TestProtocol.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/logger/FrmProtocol.h"
 #include "ui/logger/LogChart.h"
 #include "ui/logger/LogProgramFields.h"
+#include "ui/logger/ProtocolOutput.h"
 
 #include <QCloseEvent>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QEvent>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -268,6 +263,7 @@ bool TfrmLiveTest::StartTest()
     setup.Recording.TemperatureUnit = mTemperatureUnit;
     setup.Recording.IntervalMs = mIntervalMs;
     setup.Recording.Serial = mInstrument.Serial;
+    setup.Recording.CalibrationDate = mCalibrationDate;
     auto run = std::make_unique<tLiveTestRun>(setup);
     if (!run->Refusal().isEmpty()) {
         ShowMessage(this, tr("Die Prüfung kann so nicht durchgeführt werden.\n\n%1").arg(run->Refusal()));
@@ -285,6 +281,7 @@ bool TfrmLiveTest::StartTest()
             mRecording->RunArchiveOn(ProgramArchive::Worker(), [this] { StoreAnswered(); });
             mRecording->KeepInArchive([location] { return ProgramArchive::Open(location, tArchiveAccess::Write); },
                                       [this] { return mInstrument; }, mIntervalMs);
+            mRecording->SetCalibrationDate(mCalibrationDate);
         }
     } catch (const eException &error) {
         ShowMessage(this, tr("Die Messwerte der Prüfung werden nicht im Archiv abgelegt: %1").arg(error.Message()));
@@ -501,11 +498,9 @@ void TfrmLiveTest::CreateProtocol()
     if (dialog.exec() != QDialog::Accepted || dialog.Action() == TfrmProtocol::Cancel)
         return;
     tProtocolOrigin origin{mInstrument, 0, {}, 0};
-    std::optional<tArchiveLocation> location;
     try {
         if (!mStored.isEmpty()) {
-            location = ProgramArchive::Location();
-            ProgramArchive::Worker().Call(*location, tArchiveAccess::Read, [&](tLogArchive &pArchive) {
+            ProgramArchive::Worker().Call(ProgramArchive::Location(), tArchiveAccess::Read, [&](tLogArchive &pArchive) {
                 if (const auto stored = pArchive.Load(mStored.constFirst())) {
                     origin.ArchiveId = stored->Entry.Id;
                     origin.Sha256 = stored->Entry.Sha256;
@@ -517,29 +512,8 @@ void TfrmLiveTest::CreateProtocol()
     }
     tProtocolData data =
         tTestProtocol::Data(dialog.Parties(), origin, mRun->Header(), mRun->Lists(), mRun->Evaluation());
-    data.ValueTable = dialog.ValueTable();
-    data.TableStepSeconds = dialog.TableStepSeconds();
-    if (const QStringList missing = tTestProtocol::MissingFields(data); !missing.isEmpty()) {
-        ShowMessage(this, tr("Das Protokoll des Prüfprogramms verlangt noch: %1").arg(missing.join(QStringLiteral(", "))));
-        return;
-    }
     const QString name = ProposedLogFileName(mInstrument.Model, mInstrument.Serial, 0, mRun->Header().TimestampStart) +
                          u'_' + tr("Prüfprotokoll", "file name") + QStringLiteral(".pdf");
-    const QString file = QFileDialog::getSaveFileName(
-        this, tr("Prüfprotokoll speichern"),
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name), tr("PDF-Dateien (*.pdf)"));
-    if (file.isEmpty())
-        return;
-    try {
-        QByteArray pdf = tTestProtocol::PdfBytes(data);
-        if (origin.ArchiveId > 0 && location) {
-            // Kept in the archive with the recording; the same protocol made again is the file kept then.
-            ProgramArchive::Worker().Call(*location, tArchiveAccess::Write, [&](tLogArchive &pArchive) {
-                pdf = tKeptProtocols::Keep(pArchive, data, pdf, QFileInfo(file).fileName()).Pdf;
-            });
-        }
-        tOutputFile::WriteWhole(file, pdf);
-    } catch (const std::exception &error) {
-        ShowErrorBox(this, tr("Das Protokoll wurde nicht geschrieben: %1").arg(QString::fromUtf8(error.what())));
-    }
+    // As the logger page's test panel makes its protocol: printed or written by the one owner of both.
+    tProtocolOutput::Deliver(this, dialog, data, name);
 }

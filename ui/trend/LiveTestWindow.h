@@ -3,6 +3,7 @@
 #include "analysis/LiveTestRun.h"
 #include "archive/LogArchive.h"
 
+#include <QDate>
 #include <QDialog>
 
 #include <functional>
@@ -38,6 +39,8 @@ public:
     // The instrument's figures as the Sensor page read them, in pUnit (the unit its pressures are shown in).
     void SetInstrumentFigures(const QString &pUnit, std::optional<double> pRange, std::optional<double> pAccuracy,
                               std::optional<double> pResolution);
+    // The instrument's last calibration as it tells it (invalid: it tells none), for the recording and the protocol.
+    void SetCalibrationDate(const QDate &pDate) { mCalibrationDate = pDate; }
     // A reading of the Sensor page; a gap (neither value) where the instrument did not answer.
     void AddReading(const tLiveSample &pSample, const QString &pPressureUnit, const QString &pTemperatureUnit,
                     int pMeasurand);
@@ -78,6 +81,7 @@ private:
     QString mFigureUnit;
     QString mTemperatureUnit;
     std::optional<double> mRange, mAccuracy, mResolution;
+    QDate mCalibrationDate;
     tLogValueLists mUnitLists; // no values: the unit the instrument's figures are in
     std::unique_ptr<tLiveTestRun> mRun;
     std::unique_ptr<tRecordingSession> mRecording;

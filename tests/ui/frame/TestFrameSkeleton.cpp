@@ -17,7 +17,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QAbstractSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QScreen>
@@ -294,7 +296,8 @@ private slots:
     }
 
     // At the window's least size, in every language of the program, every label and check box of the pages shows
-    // its whole text, and the date format choice of the Vorla families has a label.
+    // its whole text, no field is squeezed below the height its text needs (a Vorla's sensor settings have more rows
+    // than the frame was drawn for), and the date format choice of the Vorla families has a label.
     void textsWholeAtLeastSize_data() { FamilyRows(); }
     void textsWholeAtLeastSize()
     {
@@ -332,6 +335,14 @@ private slots:
                     for (const QCheckBox *box : page->findChildren<QCheckBox *>()) {
                         if (box->isVisibleTo(page) && box->width() < box->sizeHint().width())
                             texts << box->text();
+                    }
+                    for (const QWidget *field : page->findChildren<QWidget *>()) {
+                        const bool isField = qobject_cast<const QLineEdit *>(field) ||
+                                             qobject_cast<const QComboBox *>(field) ||
+                                             qobject_cast<const QAbstractSpinBox *>(field);
+                        if (isField && field->isVisibleTo(page) &&
+                            field->height() < field->minimumSizeHint().height())
+                            texts << QStringLiteral("field %1 %2 px").arg(field->objectName()).arg(field->height());
                     }
                     return texts;
                 };

@@ -8,18 +8,28 @@
 #include "export/RecordedLog.h"
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/bluetooth/stack/BluetoothStack.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/FrameFixture.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/Resources.h"
+#include "tests/ui/ModalHelper.h"
+#include "ui/logger/FrmProtocol.h"
 #include "ui/logger/LogProgramFields.h"
+#include "ui/logger/ProtocolOutput.h"
 #include "ui/trend/LiveTestWindow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <QWindow>
 #include <QTest>
 
 namespace {
@@ -58,6 +68,15 @@ TfrmLiveTest *LiveTestWindow()
         if (auto *window = qobject_cast<TfrmLiveTest *>(widget); window && window->isVisible())
             return window;
     return nullptr;
+}
+
+QString PdfText(const QString &pFile)
+{
+    QProcess pdfText;
+    TestChildren::EndWithTest(pdfText);
+    pdfText.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pFile, QStringLiteral("-")});
+    pdfText.waitForFinished(60000);
+    return QString::fromUtf8(pdfText.readAllStandardOutput()).simplified();
 }
 
 QStringList gBoxes;
@@ -167,15 +186,61 @@ private slots:
         const tRecordingInfo info = RecordedLog::ReadHeader(stored->Raw.Header);
         QCOMPARE(info.Test.value("program").toString(), program);
         QCOMPARE(info.Test.value("cancelled").toBool(), false);
+        // The calibration date the instrument told is kept with the recording, for protocols made from it later.
+        QCOMPARE(info.CalibrationDate, QDate(2025, 1, 20));
+        if (family == tFamily::Tesmo) {
+            // "Protokoll…", printed: the print dialog's printer (here one that writes a PDF file) gets the protocol
+            // painted by the same layout as the PDF, with the firmware and the calibration date the instrument told.
+            QTemporaryDir out;
+            const QString printed = out.filePath(QStringLiteral("printed.pdf"));
+            bool asked = false;
+            tProtocolOutput::SetPrintDialogHook([&](QPrinter &pPrinter) {
+                asked = true;
+                pPrinter.setOutputFormat(QPrinter::PdfFormat);
+                pPrinter.setOutputFileName(printed);
+                return true;
+            });
+            auto *protocolButton = window->findChild<QPushButton *>(QStringLiteral("btnTestProtocol"));
+            QVERIFY(QTest::qWaitFor([&] { return protocolButton->isEnabled(); }, 20000));
+            OnNextModal([](QWidget *pDialog) {
+                auto *protocol = qobject_cast<TfrmProtocol *>(pDialog);
+                QVERIFY(protocol);
+                protocol->findChild<QLineEdit *>(QStringLiteral("edtTechnician"))->setText(QStringLiteral("Erika Prüfer"));
+                protocol->findChild<QPushButton *>(QStringLiteral("btnPrint"))->click();
+            });
+            protocolButton->click();
+            tProtocolOutput::SetPrintDialogHook(nullptr);
+            QVERIFY2(asked, qPrintable(gBoxes.join('\n')));
+            const QString text = PdfText(printed);
+            for (const QString &part : {QStringLiteral("Prüfprotokoll"), QStringLiteral("Haltetest"),
+                                        QStringLiteral("Erika Prüfer"), QStringLiteral("Firmware 02.04.001"),
+                                        QStringLiteral("Kalibrierdatum 20.01.2025")})
+                QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" missing in:\n") + text));
+        }
         window->close();
     }
 
     // Esc asks before a running test ends; "no" leaves it running, "yes" stores it as cancelled.
+    // While the window is open the configuration window takes no input (the window is modal to it): a click on
+    // another page's tab or on the Sensor page's zero button sends nothing that would disturb the test, where the
+    // same click on the tab changes the page before.
     void cancelAsks()
     {
         tTesmoFrameFixture f;
         f.SetPressure(0.1005);
         QVERIFY(f.Open());
+        f.ShowPage("tbshtSensor");
+        QTest::qWait(1500);
+        auto *tabs = f.Get<QTabWidget>("pcTabs");
+        QWindow *configWindow = f.Window->windowHandle();
+        const auto clickOn = [&](QWidget *pWidget, QPoint pAt) {
+            QTest::mouseClick(configWindow, Qt::LeftButton, {}, pWidget->mapTo(f.Window.get(), pAt));
+            QTest::qWait(300);
+        };
+        const int sensorPage = tabs->currentIndex();
+        const int otherPage = sensorPage == 0 ? 1 : 0;
+        clickOn(tabs->tabBar(), tabs->tabBar()->tabRect(otherPage).center());
+        QCOMPARE(tabs->currentIndex(), otherPage);
         f.ShowPage("tbshtSensor");
         QTest::qWait(1500);
         f.Get<QPushButton>("btnLiveTest")->click();
@@ -186,6 +251,15 @@ private slots:
             ->setText(QStringLiteral("100"));
         QVERIFY(window->StartTest());
         QTest::qWait(2000);
+        f.Commands();
+        const QStringList boxes = gBoxes;
+        clickOn(tabs->tabBar(), tabs->tabBar()->tabRect(otherPage).center());
+        auto *zero = f.Get<QToolButton>("btnZero");
+        clickOn(zero, zero->rect().center());
+        QCOMPARE(tabs->currentIndex(), sensorPage);
+        QVERIFY2(!f.Sent("SENS.ZERO"), f.Commands().join(' ').constData());
+        QCOMPARE(gBoxes, boxes);
+        QVERIFY(window->IsRunning());
         gAnswer = false;
         QTest::keyClick(window, Qt::Key_Escape);
         QVERIFY(window->IsRunning());

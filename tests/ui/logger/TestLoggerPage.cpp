@@ -18,6 +18,7 @@
 #include "ui/logger/LogChart.h"
 #include "ui/logger/LogCsvExport.h"
 #include "ui/logger/LogTestPanel.h"
+#include "ui/logger/ProtocolOutput.h"
 #include "analysis/TestFigures.h"
 #include "report/TestProtocol.h"
 #include "ui/tesmo/TesmoLoggerPageDevice.h"
@@ -492,7 +493,7 @@ private slots:
         QVERIFY2(!text.contains(QString::fromLatin1(data.Sha256)) && !text.contains(QStringLiteral("Log-Archiv")),
                  qPrintable(text));
         QString error;
-        QVERIFY(!panel->WriteProtocol(folder.filePath(QStringLiteral("no/such/p.pdf")), data, error));
+        QVERIFY(!tProtocolOutput::WriteProtocol(panel, folder.filePath(QStringLiteral("no/such/p.pdf")), data, error));
         QVERIFY2(error.contains(QStringLiteral("no/such/p.pdf")), qPrintable(error));
     }
 
