@@ -108,13 +108,18 @@ public:
             text.German = text.English = Text(pObject, pPath, pKey, pRequired);
         } else if (value.isObject()) {
             const QJsonObject languages = value.toObject();
-            OnlyKeys(languages, path, {QStringLiteral("de"), QStringLiteral("en")});
+            static const QStringList others{QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("it"),
+                                            QStringLiteral("ru"), QStringLiteral("pl")};
+            OnlyKeys(languages, path, QStringList{QStringLiteral("de"), QStringLiteral("en")} + others);
             text.German = Text(languages, path, QStringLiteral("de"), false);
             text.English = Text(languages, path, QStringLiteral("en"), false);
+            for (const QString &code : others)
+                if (languages.contains(code))
+                    text.Others.insert(code, Text(languages, path, code, false));
         } else {
             Fail(path, tTestProgram::tr("„%1“: ein Text oder {\"de\": …, \"en\": …} erwartet").arg(pKey));
         }
-        if (pRequired && text.German.trimmed().isEmpty() && text.English.trimmed().isEmpty())
+        if (pRequired && text.German.trimmed().isEmpty() && text.English.trimmed().isEmpty() && text.OthersEmpty())
             Fail(path, tTestProgram::tr("„%1“ ist leer").arg(pKey));
         return text;
     }

@@ -218,9 +218,16 @@ bool IsPressureUnit(const QString &pName)
 
 QString tProgramText::Shown() const
 {
-    const bool german = QLocale().language() == QLocale::German;
-    const QString &first = german ? German : English;
-    return first.isEmpty() ? (german ? English : German) : first;
+    const QString code = QLocale().name().section(QLatin1Char('_'), 0, 0);
+    if (code == u"de")
+        return German.isEmpty() ? English : German;
+    if (const QString other = Others.value(code); !other.isEmpty())
+        return other;
+    if (!English.isEmpty())
+        return English;
+    if (!German.isEmpty() || Others.isEmpty())
+        return German;
+    return Others.first();
 }
 
 const QStringList &tTestProgram::InstrumentNames()

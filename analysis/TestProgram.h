@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QJsonObject>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -19,16 +20,26 @@ public:
     using eException::eException;
 };
 
-// A text of a program file in the languages it is written in: {"de": "…", "en": "…"}, or one text for every
-// language. A company writes its own programs, so their words cannot come from the program's translation.
+// A text of a program file in the languages it is written in: {"de": "…", "en": "…", "fr": "…", …} (German and
+// English, and any of the program's other languages), or one text for every language. A company writes its own
+// programs, so their words cannot come from the program's translation.
 struct tProgramText
 {
     QString German;
     QString English;
+    QMap<QString, QString> Others; // by language code: es, fr, it, ru, pl
 
-    // The text in the language of the interface (German, else English), the other one where it lacks that one.
+    // The text in the language of the interface, else English, else German.
     QString Shown() const;
-    bool IsEmpty() const { return German.isEmpty() && English.isEmpty(); }
+    bool IsEmpty() const { return German.isEmpty() && English.isEmpty() && OthersEmpty(); }
+    // No other language has a text but blanks.
+    bool OthersEmpty() const
+    {
+        for (const QString &text : Others)
+            if (!text.trimmed().isEmpty())
+                return false;
+        return true;
+    }
 };
 
 // What a program asks for before it can judge a test: a figure the durations and limits follow from (the line's

@@ -14,6 +14,7 @@
 #include "export/WorkbookWriter.h"
 #include "export/LogImport.h"
 #include "export/RecordedLog.h"
+#include "cli/CliText.h"
 
 #include <memory>
 
@@ -47,7 +48,7 @@ QDateTime SinceFromText(const QString &pText)
             since = date.startOfDay();
     }
     if (!since.isValid())
-        throw eCliUsageError(QStringLiteral("--since: \"%1\" is no date (YYYY-MM-DD or YYYY-MM-DDThh:mm:ss)").arg(pText));
+        throw eCliUsageError(CliText::tr("--since: \"%1\" is no date (YYYY-MM-DD or YYYY-MM-DDThh:mm:ss)").arg(pText));
     return since;
 }
 
@@ -95,7 +96,7 @@ void List(tCliContext &pContext)
         tCliOutput::Raw(tCliOutput::TerminalSafeJson(QJsonDocument(array).toJson(QJsonDocument::Indented)));
         return;
     }
-    tCliOutput::Line(QStringLiteral("ID\tDownloaded\tModel\tSerial\tTag\tLog\tName\tStart\tDuration\tValues\tUnit"));
+    tCliOutput::Line(CliText::tr("ID\tDownloaded\tModel\tSerial\tTag\tLog\tName\tStart\tDuration\tValues\tUnit"));
     for (const tArchiveEntry &entry : entries)
         tCliOutput::Line(QStringList{QString::number(entry.Id),
                                      entry.DownloadedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
@@ -107,7 +108,7 @@ void List(tCliContext &pContext)
     // The table's columns stay as scripts read them: a damaged row is named on standard error.
     for (const tArchiveEntry &entry : entries)
         if (entry.Damaged)
-            tCliOutput::ErrorLine(QStringLiteral("archive entry %1 holds more than the program ever writes (or "
+            tCliOutput::ErrorLine(CliText::tr("archive entry %1 holds more than the program ever writes (or "
                                                  "nothing where it writes something) and is damaged; its texts are "
                                                  "shown cut")
                                       .arg(entry.Id));
@@ -116,12 +117,12 @@ void List(tCliContext &pContext)
 qint64 IdArgument(tCliContext &pContext)
 {
     if (pContext.Positional().size() < 2)
-        throw eCliUsageError(QStringLiteral("archive %1: missing argument ID (see \"archive list\")")
+        throw eCliUsageError(CliText::tr("archive %1: missing argument ID (see \"archive list\")")
                                  .arg(pContext.Positional().value(0)));
     bool ok = false;
     const qint64 id = pContext.Positional().at(1).toLongLong(&ok);
     if (!ok || id < 1)
-        throw eCliUsageError(QStringLiteral("\"%1\" is no archive id").arg(pContext.Positional().at(1)));
+        throw eCliUsageError(CliText::tr("\"%1\" is no archive id").arg(pContext.Positional().at(1)));
     return id;
 }
 
@@ -132,18 +133,18 @@ void Export(tCliContext &pContext)
     const QString workbook = CliWorkbookFile(arguments);
     if (file.isEmpty() && workbook.isEmpty())
         throw eCliUsageError(
-            QStringLiteral("archive export: --csv FILE (or \"-\" for standard output) or --xlsx FILE is needed"));
+            CliText::tr("archive export: --csv FILE (or \"-\" for standard output) or --xlsx FILE is needed"));
     // Several logs go into one workbook, a sheet (or more) each; a CSV file holds one.
     QList<qint64> ids;
     for (const QString &word : pContext.Positional().mid(1)) {
         bool ok = false;
         const qint64 id = word.toLongLong(&ok);
         if (!ok || id < 1)
-            throw eCliUsageError(QStringLiteral("\"%1\" is no archive id").arg(word));
+            throw eCliUsageError(CliText::tr("\"%1\" is no archive id").arg(word));
         ids << id;
     }
     if (ids.size() > 1 && !file.isEmpty())
-        throw eCliUsageError(QStringLiteral("archive export: a CSV file holds one log; several go into --xlsx FILE"));
+        throw eCliUsageError(CliText::tr("archive export: a CSV file holds one log; several go into --xlsx FILE"));
     const tCsvExportSettings settings = CliExportSettings(arguments);
     if (!file.isEmpty() && file != u"-")
         CliFiles::CheckWritableFile(file);
@@ -154,9 +155,9 @@ void Export(tCliContext &pContext)
     for (const qint64 id : ids) {
         const std::optional<tArchivedLog> log = archive->Load(id);
         if (!log)
-            throw eException(QStringLiteral("the archive holds no log with id %1").arg(id));
+            throw eException(CliText::tr("the archive holds no log with id %1").arg(id));
         if (log->Damaged)
-            throw tCliArchive::DamagedLog(*log, QStringLiteral("is not written as data"));
+            throw tCliArchive::DamagedLog(*log, CliText::tr("is not written as data"));
         tLogHeaderInfo header;
         tLogValueLists lists;
         log->Raw.Rebuild(header, lists);
@@ -181,7 +182,7 @@ void Verify(tCliContext &pContext)
         bool ok = false;
         const qint64 id = word.toLongLong(&ok);
         if (!ok || id < 1)
-            throw eCliUsageError(QStringLiteral("\"%1\" is no archive id").arg(word));
+            throw eCliUsageError(CliText::tr("\"%1\" is no archive id").arg(word));
         ids << id;
     }
     const std::unique_ptr<tLogArchive> archive = tCliArchive::OpenForCommand(tArchiveAccess::Read);
@@ -222,7 +223,7 @@ void Verify(tCliContext &pContext)
         else
             line += QStringLiteral("DIFFERS: ") + differs.join(QStringLiteral("; "));
         if (check.Found && check.DigestRenewed)
-            line += QStringLiteral(" (digest computed when the archive took the new format on)");
+            line += CliText::tr(" (digest computed when the archive took the new format on)");
         tCliOutput::Line(line);
     }
     // The whole archive: the journal's chain and every row it recorded, too.
@@ -256,11 +257,11 @@ void Verify(tCliContext &pContext)
     if (json)
         tCliOutput::Raw(tCliOutput::TerminalSafeJson(QJsonDocument(array).toJson(QJsonDocument::Indented)));
     if (journal && !journal->Sound())
-        throw eException(journal->ChainBreak ? QStringLiteral("the archive's journal is broken: %1").arg(journal->ChainBreak->Text())
-                                             : QStringLiteral("%1 row(s) of the archive differ from what the journal recorded")
+        throw eException(journal->ChainBreak ? CliText::tr("the archive's journal is broken: %1").arg(journal->ChainBreak->Text())
+                                             : CliText::tr("%1 row(s) of the archive differ from what the journal recorded")
                                                    .arg(journal->Rows.size()));
     if (failed > 0)
-        throw eException(QStringLiteral("%1 of %2 log(s) differ from their digests or are missing").arg(failed).arg(ids.size()));
+        throw eException(CliText::tr("%1 of %2 log(s) differ from their digests or are missing").arg(failed).arg(ids.size()));
 }
 
 void Delete(tCliContext &pContext)
@@ -268,24 +269,24 @@ void Delete(tCliContext &pContext)
     const qint64 id = IdArgument(pContext);
     const tCliArguments &arguments = pContext.Arguments();
     if (!arguments.IsSet(QStringLiteral("yes")))
-        throw eCliUsageError(QStringLiteral("archive delete hides the log from every list for good: add --yes to go "
+        throw eCliUsageError(CliText::tr("archive delete hides the log from every list for good: add --yes to go "
                                             "ahead"));
     tDeletion deletion;
     deletion.Reason = arguments.Value(QStringLiteral("reason")).trimmed();
     if (deletion.Reason.isEmpty())
-        throw eCliUsageError(QStringLiteral("archive delete: --reason TEXT is needed, the journal records why"));
+        throw eCliUsageError(CliText::tr("archive delete: --reason TEXT is needed, the journal records why"));
     deletion.RetentionConfirmed = arguments.IsSet(QStringLiteral("within-retention"));
     const std::unique_ptr<tLogArchive> archive = tCliArchive::OpenForCommand(tArchiveAccess::Write);
     if (!deletion.RetentionConfirmed)
         for (const tArchiveEntry &entry : archive->List())
             if (entry.Id == id && tLogArchive::WithinRetention(entry.DownloadedAt))
-                throw eCliUsageError(QStringLiteral("log %1 was stored less than %2 years ago and is kept for the "
+                throw eCliUsageError(CliText::tr("log %1 was stored less than %2 years ago and is kept for the "
                                                     "authority: add --within-retention as well to delete it all the "
                                                     "same")
                                          .arg(id)
                                          .arg(tLogArchive::cRetentionYears));
     if (!archive->Delete(id, deletion))
-        throw eException(QStringLiteral("the archive holds no log with id %1").arg(id));
+        throw eException(CliText::tr("the archive holds no log with id %1").arg(id));
 }
 
 // A file of another logger's values (or a CSV file of this program) stored as a log of its own.
@@ -301,11 +302,11 @@ void Import(tCliContext &pContext)
     } catch (const eEndRequested &) {
         throw;
     } catch (const eException &error) {
-        throw eException(QStringLiteral("%1: cannot be read (%2)").arg(file, error.Message()));
+        throw eException(CliText::tr("%1: cannot be read (%2)").arg(file, error.Message()));
     }
     const QString unit = arguments.Value(QStringLiteral("unit"));
     if (arguments.IsSet(QStringLiteral("unit")) && tLogImport::KnownUnit(unit).isEmpty())
-        throw eCliUsageError(QStringLiteral("--unit: \"%1\" is no unit of pressure, SF6 or density the program knows").arg(unit));
+        throw eCliUsageError(CliText::tr("--unit: \"%1\" is no unit of pressure, SF6 or density the program knows").arg(unit));
     tLogImport::tOptions options;
     options.Unit = unit;
     options.TemperatureUnit = arguments.Value(QStringLiteral("temperature-unit"));
@@ -317,7 +318,7 @@ void Import(tCliContext &pContext)
     instrument.Serial = options.Serial;
     for (const QString &text : {instrument.Model, instrument.Serial})
         if (text.size() > 100)
-            throw eCliUsageError(QStringLiteral("--model and --serial: at most 100 characters"));
+            throw eCliUsageError(CliText::tr("--model and --serial: at most 100 characters"));
     const tArchiveEntry entry = tArchiveEntry::FromRecording(instrument, raw);
     const tLogArchive::tStored stored = tCliArchive::OpenForCommand(tArchiveAccess::Write)->Store(entry, raw);
     const tRecordingInfo info = RecordedLog::ReadHeader(raw.Header);
@@ -333,12 +334,12 @@ void Import(tCliContext &pContext)
         return;
     }
     tCliOutput::Fields({{QStringLiteral("ID"), QString::number(stored.Id)},
-                        {QStringLiteral("Stored"), stored.AlreadyStored ? QStringLiteral("before (the same values)")
+                        {CliText::tr("Stored"), stored.AlreadyStored ? CliText::tr("before (the same values)")
                                                                         : QStringLiteral("now")},
-                        {QStringLiteral("File"), info.SourceFile},
+                        {CliText::tr("File"), info.SourceFile},
                         {QStringLiteral("SHA-256"), QString::fromLatin1(info.SourceSha256)},
-                        {QStringLiteral("Values"), QString::number(entry.Rows)},
-                        {QStringLiteral("Unit"), info.PressureUnit}});
+                        {CliText::tr("Values"), QString::number(entry.Rows)},
+                        {CliText::tr("Unit"), info.PressureUnit}});
 }
 
 void RunArchive(tCliContext &pContext)
@@ -356,7 +357,7 @@ void RunArchive(tCliContext &pContext)
     else if (action == u"import" && words == 2)
         Import(pContext);
     else
-        throw eCliUsageError(QStringLiteral("archive: list, export ID..., verify [ID...], delete ID or import FILE"));
+        throw eCliUsageError(CliText::tr("archive: list, export ID..., verify [ID...], delete ID or import FILE"));
 }
 
 } // namespace
@@ -366,9 +367,9 @@ QList<tCliCommand> ArchiveCommands()
     tCliCommand archive;
     archive.Name = QStringLiteral("archive");
     archive.Arguments = QStringLiteral("list|export ID...|verify [ID...]|delete ID|import FILE");
-    archive.Summary = QStringLiteral("the downloaded logs and recordings kept in the log archive: list, export as CSV, "
+    archive.Summary = CliText::tr("the downloaded logs and recordings kept in the log archive: list, export as CSV, "
                                      "verify, delete, import a file");
-    archive.Details = QStringLiteral(
+    archive.Details = CliText::tr(
         "Every complete download is stored in the log archive, and so is a recording of the live values (\"watch\n"
         "--archive\", \"Aufzeichnen\" in the window), as a log of its own without a log number (\"recording\" in\n"
         "the list). \"archive list\" shows the stored logs, newest first, each with its ID; \"archive export ID\n"
@@ -388,21 +389,21 @@ QList<tCliCommand> ArchiveCommands()
         "header line). The file's name and SHA-256 are kept and shown on every protocol made from it.");
     archive.Options = QList<tCliOption>{
         {QStringLiteral("serial"), QStringLiteral("S"),
-         QStringLiteral("list: only logs of this serial number; import: the logger's serial number")},
-        {QStringLiteral("since"), QStringLiteral("DATE"), QStringLiteral("list: only logs downloaded since DATE")},
-        {QStringLiteral("json"), {}, QStringLiteral("list, verify, import: JSON instead of lines of text")},
-        {QStringLiteral("csv"), QStringLiteral("FILE"), QStringLiteral("export: the CSV file (\"-\": standard output)")},
-        {QStringLiteral("xlsx"), QStringLiteral("FILE"), QStringLiteral("export: the workbook (.xlsx)")}}
+         CliText::tr("list: only logs of this serial number; import: the logger's serial number")},
+        {QStringLiteral("since"), QStringLiteral("DATE"), CliText::tr("list: only logs downloaded since DATE")},
+        {QStringLiteral("json"), {}, CliText::tr("list, verify, import: JSON instead of lines of text")},
+        {QStringLiteral("csv"), QStringLiteral("FILE"), CliText::tr("export: the CSV file (\"-\": standard output)")},
+        {QStringLiteral("xlsx"), QStringLiteral("FILE"), CliText::tr("export: the workbook (.xlsx)")}}
         + CliCsvOptions() + CliErrorReadingsOptions()
-        + QList<tCliOption>{{QStringLiteral("yes"), {}, QStringLiteral("delete: really delete (required)")},
+        + QList<tCliOption>{{QStringLiteral("yes"), {}, CliText::tr("delete: really delete (required)")},
                             {QStringLiteral("reason"), QStringLiteral("TEXT"),
-                             QStringLiteral("delete: why, as the journal records it (required)")},
+                             CliText::tr("delete: why, as the journal records it (required)")},
                             {QStringLiteral("within-retention"), {},
-                             QStringLiteral("delete: confirm again for a log stored less than five years ago")},
-                            {QStringLiteral("unit"), QStringLiteral("UNIT"), QStringLiteral("import: the pressure unit (else the header's)")},
+                             CliText::tr("delete: confirm again for a log stored less than five years ago")},
+                            {QStringLiteral("unit"), QStringLiteral("UNIT"), CliText::tr("import: the pressure unit (else the header's)")},
                             {QStringLiteral("temperature-unit"), QStringLiteral("UNIT"),
-                             QStringLiteral("import: °C, °F or K (else the header's, else °C)")},
-                            {QStringLiteral("model"), QStringLiteral("M"), QStringLiteral("import: the logger's model (Import)")}};
+                             CliText::tr("import: °C, °F or K (else the header's, else °C)")},
+                            {QStringLiteral("model"), QStringLiteral("M"), CliText::tr("import: the logger's model (Import)")}};
     archive.MinArguments = 1;
     archive.MaxArguments = 100000;
     archive.Run = RunArchive;

@@ -26,6 +26,7 @@
 #include "profiles/SensorAdjustment.h"
 #include "report/KeptCalibrations.h"
 #include "services/ProgramSettings.h"
+#include "cli/CliText.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -95,7 +96,7 @@ double ParseLimit(const QString &pText, double pSpan, const QString &pWhat)
         text.chop(1);
     const double value = double(tCliValues::ParseNumber(text.trimmed(), pWhat));
     if (!(value >= 0) || !std::isfinite(value))
-        throw eCliUsageError(QStringLiteral("%1: \"%2\" is no limit (a number, or a percentage of the span)").arg(pWhat, pText));
+        throw eCliUsageError(CliText::tr("%1: \"%2\" is no limit (a number, or a percentage of the span)").arg(pWhat, pText));
     return percent ? value * pSpan / 100.0 : value;
 }
 
@@ -165,7 +166,7 @@ tCalibrationFacts WriteAdjustment(tCliContext &pContext, const QString &pUnit, d
     pContext.WithDevice([&](auto &pInstrument) {
         const tSettingTarget target = CliSettings::Target(pInstrument);
         if (SensorAdjustment::NeedsPin(target) && pin.isEmpty())
-            throw eCliUsageError(QStringLiteral("the adjustment is write-protected: give its PIN with --pin"));
+            throw eCliUsageError(CliText::tr("the adjustment is write-protected: give its PIN with --pin"));
         pInstrument.Call([&](auto &pDevice) { SensorAdjustment::Write(pDevice, target, pUnit, pOffset, pSpan, pin); });
         Identify(pInstrument, target.Family, &now);
     });
@@ -224,14 +225,14 @@ void tCalibrateCommand::ReadSequence()
 {
     const QString name = mArguments.Value(QStringLiteral("sequence"));
     if (name.isEmpty())
-        throw eCliUsageError(QStringLiteral("calibrate needs --sequence A|B|C|basic|FILE"));
+        throw eCliUsageError(CliText::tr("calibrate needs --sequence A|B|C|basic|FILE"));
     const tCalibrationSequences sequences = tCalibrationSequences::Load();
     mSequence = sequences.Find(name);
     if (mSequence)
         return;
     if (!QFileInfo(name).isFile())
-        throw eCliUsageError(QStringLiteral("--sequence: \"%1\" is neither a sequence (%2) nor a file")
-                                 .arg(name, QStringLiteral("A, B, C, basic or the id of one in %1")
+        throw eCliUsageError(CliText::tr("--sequence: \"%1\" is neither a sequence (%2) nor a file")
+                                 .arg(name, CliText::tr("A, B, C, basic or the id of one in %1")
                                                 .arg(tCalibrationSequences::UserFolder())));
     try {
         tCalibrationSequence read = tCalibrationSequence::Read(
@@ -248,7 +249,7 @@ void tCalibrateCommand::ReadReference()
     const bool manual = mArguments.IsSet(QStringLiteral("manual"));
     const bool device = mArguments.IsSet(QStringLiteral("reference"));
     if (manual == device)
-        throw eCliUsageError(QStringLiteral("calibrate needs the reference: --reference DEVICE or --manual"));
+        throw eCliUsageError(CliText::tr("calibrate needs the reference: --reference DEVICE or --manual"));
     // What is given now is remembered for the next check; what is not given comes from the last one.
     ProgramSettings::tRememberedReference remembered = ProgramSettings::RememberedReference();
     auto take = [&](const char *pOption, QString &pField) {
@@ -262,7 +263,7 @@ void tCalibrateCommand::ReadReference()
         take("reference-uncertainty", remembered.Uncertainty);
         if (remembered.Type.isEmpty() || remembered.Serial.isEmpty() || remembered.Certificate.isEmpty() ||
             remembered.Uncertainty.isEmpty())
-            throw eCliUsageError(QStringLiteral(
+            throw eCliUsageError(CliText::tr(
                 "--manual: give the reference once with --reference-type, --reference-serial, "
                 "--reference-certificate and --reference-uncertainty (then they are remembered)"));
         ProgramSettings::RememberReference(remembered);
@@ -295,11 +296,11 @@ void tCalibrateCommand::Prepare()
     const QString interval = mArguments.Value(QStringLiteral("interval"), QStringLiteral("0.5"));
     mIntervalMs = double(tCliValues::ParseNumber(interval, QStringLiteral("--interval"))) * 1000;
     if (!(mIntervalMs >= 100 && mIntervalMs <= 60000))
-        throw eCliUsageError(QStringLiteral("--interval: 0.1 to 60 s"));
+        throw eCliUsageError(CliText::tr("--interval: 0.1 to 60 s"));
     const double window = double(tCliValues::ParseNumber(mArguments.Value(QStringLiteral("stable-seconds"), QStringLiteral("10")),
                                                          QStringLiteral("--stable-seconds")));
     if (!(window >= 0 && window <= 600))
-        throw eCliUsageError(QStringLiteral("--stable-seconds: 0 to 600"));
+        throw eCliUsageError(CliText::tr("--stable-seconds: 0 to 600"));
     const bool guard = mArguments.IsSet(QStringLiteral("guard-band"));
 
     // The reference first: what is missing of it is wrong usage, told before the instrument is asked anything.
@@ -325,7 +326,7 @@ void tCalibrateCommand::Prepare()
     figures.RangeLow = mRecord.Instrument.RangeLow;
     figures.RangeHigh = mRecord.Instrument.RangeHigh;
     if (!(figures.Span() > 0))
-        throw eException(QStringLiteral("%1 %2 tells no range to check (%3 to %4 %5)")
+        throw eException(CliText::tr("%1 %2 tells no range to check (%3 to %4 %5)")
                              .arg(mRecord.Instrument.Model, mRecord.Instrument.Serial)
                              .arg(figures.RangeLow)
                              .arg(figures.RangeHigh)
@@ -336,9 +337,9 @@ void tCalibrateCommand::Prepare()
     else if (mRecord.Instrument.Accuracy > 0)
         figures.Tolerance = mRecord.Instrument.Accuracy * span / 100.0;
     else
-        throw eCliUsageError(QStringLiteral("the instrument tells no accuracy: give --tolerance"));
+        throw eCliUsageError(CliText::tr("the instrument tells no accuracy: give --tolerance"));
     if (!(figures.Tolerance > 0))
-        throw eCliUsageError(QStringLiteral("--tolerance: more than 0"));
+        throw eCliUsageError(CliText::tr("--tolerance: more than 0"));
     // The display's step as the Sensor page shows the range: five digits after the span's first.
     figures.Resolution = mArguments.IsSet(QStringLiteral("resolution"))
                              ? ParseLimit(mArguments.Value(QStringLiteral("resolution")), span, QStringLiteral("--resolution"))
@@ -397,18 +398,18 @@ tCalibrationRunRecord tCalibrateCommand::Measure(const QString &pName)
         while (!run.Done()) {
             CliInterrupt::Check();
             if (MonotonicMs() - start > cLongestRunMs)
-                throw eException(QStringLiteral("%1 did not end within a day").arg(pName));
+                throw eException(CliText::tr("%1 did not end within a day").arg(pName));
             if (run.Revision() != revision) {
                 revision = run.Revision();
                 tCliOutput::ErrorLine(run.Instruction(mRecord.Figures.Unit));
             }
             if (run.Phase() == tCalibrationRun::tPhase::Reference) {
                 const std::optional<QString> answer =
-                    AskLine(QStringLiteral("reference value in %1: ").arg(mRecord.Figures.Unit));
+                    AskLine(CliText::tr("reference value in %1: ").arg(mRecord.Figures.Unit));
                 if (!answer)
                     throw eCliInterrupted(0);
                 try {
-                    run.EnterReference(double(tCliValues::ParseNumber(*answer, QStringLiteral("reference value"))));
+                    run.EnterReference(double(tCliValues::ParseNumber(*answer, CliText::tr("reference value"))));
                 } catch (const eException &error) {
                     tCliOutput::ErrorLine(error.Message());
                 }
@@ -439,7 +440,7 @@ void tCalibrateCommand::Adjust()
     adjustment.OldOffset = mFacts.Offset;
     adjustment.OldSpan = mFacts.Span;
     if (!fit.Valid) {
-        adjustment.Refused = QStringLiteral("the readings give no line to adjust by");
+        adjustment.Refused = CliText::tr("the readings give no line to adjust by");
         return;
     }
     adjustment.NewOffset = fit.NewOffset(mFacts.Offset);
@@ -455,13 +456,13 @@ void tCalibrateCommand::Adjust()
         return;
     }
     const QString unit = mRecord.Figures.Unit;
-    const QString question = QStringLiteral("Write the adjustment to %1 %2: offset %3 -> %4 %5, span %6 -> %7? [y/N] ")
+    const QString question = CliText::tr("Write the adjustment to %1 %2: offset %3 -> %4 %5, span %6 -> %7? [y/N] ")
                                  .arg(mRecord.Instrument.Model, mRecord.Instrument.Serial)
                                  .arg(tCliValues::Number(adjustment.OldOffset), tCliValues::Number(adjustment.NewOffset), unit)
                                  .arg(tCliValues::Number(adjustment.OldSpan), tCliValues::Number(adjustment.NewSpan));
     if (!Confirmed(question)) {
-        adjustment.Refused = QStringLiteral("not confirmed");
-        tCliOutput::ErrorLine(QStringLiteral("the adjustment was not written"));
+        adjustment.Refused = CliText::tr("not confirmed");
+        tCliOutput::ErrorLine(CliText::tr("the adjustment was not written"));
         return;
     }
     const tCalibrationFacts written = WriteAdjustment(mContext, unit, adjustment.NewOffset, adjustment.NewSpan);
@@ -469,7 +470,7 @@ void tCalibrateCommand::Adjust()
     adjustment.WrittenSpan = written.Span;
     adjustment.Written = true;
     adjustment.WrittenAt = QDateTime::currentDateTimeUtc();
-    tCliOutput::ErrorLine(QStringLiteral("written: offset %1 %2, span %3")
+    tCliOutput::ErrorLine(CliText::tr("written: offset %1 %2, span %3")
                               .arg(tCliValues::Number(adjustment.WrittenOffset), unit, tCliValues::Number(adjustment.WrittenSpan)));
 }
 
@@ -477,7 +478,7 @@ void tCalibrateCommand::Print(const tCalibrationRunRecord &pRun)
 {
     const QString unit = mRecord.Figures.Unit;
     tCliOutput::Line(QStringLiteral("%1: %2").arg(pRun.Name, tCalibrationCheck::VerdictText(pRun.Result.Verdict)));
-    tCliOutput::Line(QStringLiteral("point [%1]\treference\tinstrument\terror up\terror down\t% span\thysteresis\t"
+    tCliOutput::Line(CliText::tr("point [%1]\treference\tinstrument\terror up\terror down\t% span\thysteresis\t"
                                     "repeatability\tU (k=2)\tverdict")
                          .arg(unit));
     auto number = [](double pValue) { return std::isfinite(pValue) ? tCliValues::Number(pValue) : QStringLiteral("-"); };
@@ -487,13 +488,13 @@ void tCalibrateCommand::Print(const tCalibrationRunRecord &pRun)
                                      number(point.Hysteresis), number(point.Repeatability), number(point.Expanded),
                                      tCalibrationCheck::VerdictCode(point.Verdict)}
                              .join(QLatin1Char('\t')));
-    tCliOutput::Line(QStringLiteral("tolerance\t±%1 %2 (%3)")
+    tCliOutput::Line(CliText::tr("tolerance\t±%1 %2 (%3)")
                          .arg(tCliValues::Number(mRecord.Figures.Tolerance), unit,
                               tCalibrationCheck::RuleText(mRecord.Figures.Rule)));
-    tCliOutput::Line(QStringLiteral("reason\t%1").arg(pRun.Result.Reason));
+    tCliOutput::Line(CliText::tr("reason\t%1").arg(pRun.Result.Reason));
     const tCalibrationAdjustment &fit = pRun.Result.Adjustment;
     if (fit.Valid)
-        tCliOutput::Line(QStringLiteral("least squares\tgain %1, offset %2 %3; would leave at most %4 %3")
+        tCliOutput::Line(CliText::tr("least squares\tgain %1, offset %2 %3; would leave at most %4 %3")
                              .arg(tCliValues::Number(fit.Gain), tCliValues::Number(fit.Offset), unit,
                                   tCliValues::Number(fit.LargestResidual)));
 }
@@ -556,14 +557,14 @@ void CalibrationsCommand(tCliContext &pContext)
     const std::unique_ptr<tLogArchive> archive =
         tCliArchive::OpenForCommand(action == u"undo" ? tArchiveAccess::Write : tArchiveAccess::Read);
     if (!archive)
-        throw eException(QStringLiteral("the log archive is switched off"));
+        throw eException(CliText::tr("the log archive is switched off"));
     auto load = [&](const QString &pId) {
         const qint64 id = tCliArguments::ToInt(pId, 1, INT_MAX, QStringLiteral("ID"));
         std::optional<tKeptCalibration> kept = tKeptCalibrations::Load(*archive, id);
         if (!kept)
-            throw eException(QStringLiteral("the archive keeps no calibration %1").arg(id));
+            throw eException(CliText::tr("the archive keeps no calibration %1").arg(id));
         if (kept->Damaged)
-            throw eException(QStringLiteral("calibration %1 no longer is what was kept (its record or certificate "
+            throw eException(CliText::tr("calibration %1 no longer is what was kept (its record or certificate "
                                             "changed)").arg(id));
         return *kept;
     };
@@ -571,7 +572,7 @@ void CalibrationsCommand(tCliContext &pContext)
         QList<tKeptCalibration> rows;
         if (action == u"list") {
             if (words.size() > 1)
-                throw eCliUsageError(QStringLiteral("calibrations list takes no further word"));
+                throw eCliUsageError(CliText::tr("calibrations list takes no further word"));
             rows = tKeptCalibrations::Latest(*archive);
         } else {
             if (words.size() != 2)
@@ -594,14 +595,14 @@ void CalibrationsCommand(tCliContext &pContext)
             const double error = kept.AsFoundLargestError();
             // The drift: how the error as found moved since the check before.
             const QString drift = action == u"history" && std::isfinite(drifts.at(row))
-                                      ? QStringLiteral("\tdrift %1").arg(Figure(drifts.at(row)))
+                                      ? CliText::tr("\tdrift %1").arg(Figure(drifts.at(row)))
                                       : QString();
-            tCliOutput::Line(QStringLiteral("%1\t%2 %3\t%4\t%5\t%6\tas found %7%8\tnext due %9%10")
+            tCliOutput::Line(CliText::tr("%1\t%2 %3\t%4\t%5\t%6\tas found %7%8\tnext due %9%10")
                                  .arg(kept.Id)
                                  .arg(kept.Model, kept.Serial, kept.Number, kept.MadeAt.toString(Qt::ISODate), kept.Verdict,
-                                      Figure(error), kept.Adjusted ? QStringLiteral(", adjusted") : QString())
+                                      Figure(error), kept.Adjusted ? CliText::tr(", adjusted") : QString())
                                  .arg(kept.NextDue.toString(Qt::ISODate),
-                                      kept.NextDue < QDate::currentDate() ? QStringLiteral(" (overdue)") : QString()) +
+                                      kept.NextDue < QDate::currentDate() ? CliText::tr(" (overdue)") : QString()) +
                              drift);
         }
         return;
@@ -620,7 +621,7 @@ void CalibrationsCommand(tCliContext &pContext)
         const tKeptCalibration kept = load(words.at(1));
         const std::optional<std::pair<double, double>> before = kept.AdjustmentBefore();
         if (!before)
-            throw eCliUsageError(QStringLiteral("calibration %1 wrote no adjustment").arg(kept.Id));
+            throw eCliUsageError(CliText::tr("calibration %1 wrote no adjustment").arg(kept.Id));
         tCalibrationFacts facts;
         tCalibrationParty instrument;
         pContext.WithDevice([&](auto &pInstrument) {
@@ -630,30 +631,30 @@ void CalibrationsCommand(tCliContext &pContext)
             instrument = Identify(pInstrument, family, &facts);
         });
         if (!kept.IsOf(instrument.Family, instrument.Serial))
-            throw eCliUsageError(QStringLiteral("calibration %1 is of %2 %3, not of %4 %5")
+            throw eCliUsageError(CliText::tr("calibration %1 is of %2 %3, not of %4 %5")
                                      .arg(QString::number(kept.Id), kept.Model, kept.Serial, instrument.Model, instrument.Serial));
         // The old offset in the unit the check kept it in, as the instrument shows now.
         const std::optional<std::pair<double, double>> undo = kept.AdjustmentBefore(facts.Unit);
         if (!undo)
-            throw eException(QStringLiteral("the check kept its offset in %1, which is no pressure unit")
+            throw eException(CliText::tr("the check kept its offset in %1, which is no pressure unit")
                                  .arg(kept.Record.value(QStringLiteral("unit")).toString()));
         const double offset = undo->first;
-        const QString question = QStringLiteral("Write back the adjustment of %1 %2 before calibration %3: offset %4 -> %5 %6, "
+        const QString question = CliText::tr("Write back the adjustment of %1 %2 before calibration %3: offset %4 -> %5 %6, "
                                                 "span %7 -> %8? [y/N] ")
                                      .arg(instrument.Model, instrument.Serial, kept.Number)
                                      .arg(Figure(facts.Offset), Figure(offset), facts.Unit)
                                      .arg(Figure(facts.Span), Figure(before->second));
         if (!Confirmed(question)) {
-            tCliOutput::ErrorLine(QStringLiteral("nothing was written"));
+            tCliOutput::ErrorLine(CliText::tr("nothing was written"));
             pContext.SetExitStatus(tCliProgram::cExitTestUndetermined);
             return;
         }
         const tCalibrationFacts now = WriteAdjustment(pContext, facts.Unit, offset, before->second);
         tKeptCalibrations::JournalUndo(*archive, kept, facts, now);
-        tCliOutput::Line(QStringLiteral("offset %1 %2, span %3").arg(Figure(now.Offset), facts.Unit, Figure(now.Span)));
+        tCliOutput::Line(CliText::tr("offset %1 %2, span %3").arg(Figure(now.Offset), facts.Unit, Figure(now.Span)));
         return;
     }
-    throw eCliUsageError(QStringLiteral("calibrations: list, history SERIAL, certificate ID FILE or undo ID"));
+    throw eCliUsageError(CliText::tr("calibrations: list, history SERIAL, certificate ID FILE or undo ID"));
 }
 
 } // namespace
@@ -662,8 +663,8 @@ QList<tCliCommand> CalibrateCommands()
 {
     tCliCommand calibrate;
     calibrate.Name = QStringLiteral("calibrate");
-    calibrate.Summary = QStringLiteral("check the instrument against a reference (as found, adjust, as left)");
-    calibrate.Details = QStringLiteral(
+    calibrate.Summary = CliText::tr("check the instrument against a reference (as found, adjust, as left)");
+    calibrate.Details = CliText::tr(
         "Runs a calibration sequence (--sequence A, B, C of the DKD-R 6-1, basic of the EURAMET cg-17, the id of a\n"
         "sequence in ~/.local/share/velk-qvt/calibration-sequences/ or a sequence file) over the instrument's\n"
         "range: standard error says which pressure to set; each point is read once both values are stable (the\n"
@@ -677,27 +678,27 @@ QList<tCliCommand> CalibrateCommands()
         "again as left. The result is kept in the log archive with its readings, the old adjustment among them.\n"
         "Exit status: 0 passed, 3 failed, 4 undetermined or cancelled, 1 instrument or link, 2 usage.");
     calibrate.Options = {
-        {QStringLiteral("reference"), QStringLiteral("REF"), QStringLiteral("the reference instrument: PORT, vorla:ADDRESS or vorlasf6:ADDRESS")},
-        {QStringLiteral("manual"), {}, QStringLiteral("the reference's values are typed in at each point")},
-        {QStringLiteral("sequence"), QStringLiteral("SEQ"), QStringLiteral("A, B, C, basic, a sequence's id or a file")},
-        {QStringLiteral("tolerance"), QStringLiteral("T"), QStringLiteral("the largest error allowed: a value, or N% of the span")},
-        {QStringLiteral("resolution"), QStringLiteral("R"), QStringLiteral("the instrument's display step (default from its range)")},
-        {QStringLiteral("guard-band"), {}, QStringLiteral("decide with a guard band of the uncertainty")},
-        {QStringLiteral("reference-type"), QStringLiteral("TEXT"), QStringLiteral("--manual: the reference's type")},
-        {QStringLiteral("reference-serial"), QStringLiteral("TEXT"), QStringLiteral("--manual: its serial number")},
-        {QStringLiteral("reference-certificate"), QStringLiteral("TEXT"), QStringLiteral("its calibration certificate")},
+        {QStringLiteral("reference"), QStringLiteral("REF"), CliText::tr("the reference instrument: PORT, vorla:ADDRESS or vorlasf6:ADDRESS")},
+        {QStringLiteral("manual"), {}, CliText::tr("the reference's values are typed in at each point")},
+        {QStringLiteral("sequence"), QStringLiteral("SEQ"), CliText::tr("A, B, C, basic, a sequence's id or a file")},
+        {QStringLiteral("tolerance"), QStringLiteral("T"), CliText::tr("the largest error allowed: a value, or N% of the span")},
+        {QStringLiteral("resolution"), QStringLiteral("R"), CliText::tr("the instrument's display step (default from its range)")},
+        {QStringLiteral("guard-band"), {}, CliText::tr("decide with a guard band of the uncertainty")},
+        {QStringLiteral("reference-type"), QStringLiteral("TEXT"), CliText::tr("--manual: the reference's type")},
+        {QStringLiteral("reference-serial"), QStringLiteral("TEXT"), CliText::tr("--manual: its serial number")},
+        {QStringLiteral("reference-certificate"), QStringLiteral("TEXT"), CliText::tr("its calibration certificate")},
         {QStringLiteral("reference-uncertainty"), QStringLiteral("U"),
-         QStringLiteral("its expanded uncertainty (k = 2): a value, or N% of the span")},
-        {QStringLiteral("stable-seconds"), QStringLiteral("S"), QStringLiteral("how long the values must be stable (default 10)")},
-        {QStringLiteral("interval"), QStringLiteral("S"), QStringLiteral("time between readings (default 0.5 s)")},
-        {QStringLiteral("adjust"), {}, QStringLiteral("offer the adjustment, then check as left")},
-        {QStringLiteral("pin"), QStringLiteral("PIN"), QStringLiteral("the PIN of a write-protected adjustment")},
-        {QStringLiteral("customer"), QStringLiteral("TEXT"), QStringLiteral("the customer the certificate names")},
-        {QStringLiteral("company"), QStringLiteral("TEXT"), QStringLiteral("the company that does the check")},
-        {QStringLiteral("certificate"), QStringLiteral("FILE"), QStringLiteral("write the certificate (PDF)")},
-        {QStringLiteral("interval-days"), QStringLiteral("N"), QStringLiteral("days until the next check is due (default 365)")},
-        {QStringLiteral("language"), QStringLiteral("de|en"), QStringLiteral("the certificate's language (default: the program's)")},
-        {QStringLiteral("json"), {}, QStringLiteral("the result as JSON")},
+         CliText::tr("its expanded uncertainty (k = 2): a value, or N% of the span")},
+        {QStringLiteral("stable-seconds"), QStringLiteral("S"), CliText::tr("how long the values must be stable (default 10)")},
+        {QStringLiteral("interval"), QStringLiteral("S"), CliText::tr("time between readings (default 0.5 s)")},
+        {QStringLiteral("adjust"), {}, CliText::tr("offer the adjustment, then check as left")},
+        {QStringLiteral("pin"), QStringLiteral("PIN"), CliText::tr("the PIN of a write-protected adjustment")},
+        {QStringLiteral("customer"), QStringLiteral("TEXT"), CliText::tr("the customer the certificate names")},
+        {QStringLiteral("company"), QStringLiteral("TEXT"), CliText::tr("the company that does the check")},
+        {QStringLiteral("certificate"), QStringLiteral("FILE"), CliText::tr("write the certificate (PDF)")},
+        {QStringLiteral("interval-days"), QStringLiteral("N"), CliText::tr("days until the next check is due (default 365)")},
+        {QStringLiteral("language"), QStringLiteral("de|en"), CliText::tr("the certificate's language (default: the program's)")},
+        {QStringLiteral("json"), {}, CliText::tr("the result as JSON")},
     };
     calibrate.UsesDevice = true;
     calibrate.Run = [](tCliContext &pContext) { tCalibrateCommand(pContext).Run(); };
@@ -705,16 +706,16 @@ QList<tCliCommand> CalibrateCommands()
     tCliCommand calibrations;
     calibrations.Name = QStringLiteral("calibrations");
     calibrations.Arguments = QStringLiteral("[list | history SERIAL | certificate ID FILE | undo ID]");
-    calibrations.Summary = QStringLiteral("the calibration checks the archive keeps, and when the next are due");
-    calibrations.Details = QStringLiteral(
+    calibrations.Summary = CliText::tr("the calibration checks the archive keeps, and when the next are due");
+    calibrations.Details = CliText::tr(
         "list: every instrument's latest check, the next due first (\"overdue\" past its day). history SERIAL: the\n"
         "checks of one instrument, oldest first, with the drift of the largest error as found from check to check.\n"
         "certificate ID FILE: the certificate as it was kept. undo ID (with DEVICE): writes back the offset and\n"
         "span the instrument had before the check ID adjusted it, after a question (--pin for a write-protected\n"
         "adjustment); the journal records it.");
     calibrations.Options = {
-        {QStringLiteral("pin"), QStringLiteral("PIN"), QStringLiteral("undo: the PIN of a write-protected adjustment")},
-        {QStringLiteral("json"), {}, QStringLiteral("list, history: as JSON")},
+        {QStringLiteral("pin"), QStringLiteral("PIN"), CliText::tr("undo: the PIN of a write-protected adjustment")},
+        {QStringLiteral("json"), {}, CliText::tr("list, history: as JSON")},
     };
     calibrations.MaxArguments = 3;
     calibrations.UsesDevice = true; // undo

@@ -7,6 +7,7 @@
 #include "cli/CliUsageError.h"
 #include "cli/CliVorla.h"
 #include "core/EndSignals.h"
+#include "cli/CliText.h"
 
 std::unique_ptr<tLogArchive> tCliArchive::OpenForCommand(tArchiveAccess pAccess)
 {
@@ -17,7 +18,7 @@ std::unique_ptr<tLogArchive> tCliArchive::OpenForCommand(tArchiveAccess pAccess)
         throw eCliUsageError(QStringLiteral("VELKQVT_ARCHIVE: %1").arg(error.Message()));
     }
     if (!archive)
-        throw eCliUsageError(QStringLiteral("the log archive is switched off (VELKQVT_ARCHIVE=off)"));
+        throw eCliUsageError(CliText::tr("the log archive is switched off (VELKQVT_ARCHIVE=off)"));
     return archive;
 }
 
@@ -25,20 +26,20 @@ QStringList tCliArchive::Differences(const tArchiveCheck &pCheck)
 {
     QStringList differs;
     if (pCheck.EntryDamaged)
-        differs << QStringLiteral("entry (a column holds more than the program writes)");
+        differs << CliText::tr("entry (a column holds more than the program writes)");
     if (pCheck.HeaderDiffers)
         differs << QStringLiteral("header");
     if (pCheck.RecordsDiffer)
         differs << QStringLiteral("records");
     if (pCheck.DigestDiffers)
-        differs << QStringLiteral("digest (header and records match their own: the stored digest, or the family or "
+        differs << CliText::tr("digest (header and records match their own: the stored digest, or the family or "
                                   "origin it covers, was changed)");
     return differs;
 }
 
 eException tCliArchive::DamagedLog(const tArchivedLog &pLog, const QString &pWhat)
 {
-    return eException(QStringLiteral("log %1 of the archive is damaged and %2: it differs from its digest in %3")
+    return eException(CliText::tr("log %1 of the archive is damaged and %2: it differs from its digest in %3")
                           .arg(pLog.Entry.Id)
                           .arg(pWhat, Differences(pLog.Check).join(QStringLiteral("; "))));
 }
@@ -79,7 +80,7 @@ const tArchivedInstrument &tCliArchive::RecordingInstrument(tCliContext &pContex
 void tCliArchive::Tell(const QString &pWhy)
 {
     if (!mUnusable)
-        tCliOutput::ErrorLine(QStringLiteral("not archived: %1").arg(pWhy));
+        tCliOutput::ErrorLine(CliText::tr("not archived: %1").arg(pWhy));
     mUnusable = true;
 }
 

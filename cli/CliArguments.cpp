@@ -1,6 +1,7 @@
 #include "cli/CliArguments.h"
 
 #include "cli/CliUsageError.h"
+#include "cli/CliText.h"
 
 namespace {
 const tCliOption *FindOption(const QList<tCliOption> &pOptions, const QString &pName)
@@ -34,12 +35,12 @@ tCliArguments tCliArguments::Parse(const QStringList &pWords, const QList<tCliOp
         }
         const tCliOption *option = FindOption(pOptions, name);
         if (option == nullptr)
-            throw eCliUsageError(QStringLiteral("unknown option %1").arg(word));
+            throw eCliUsageError(CliText::tr("unknown option %1").arg(word));
         if (result.mValues.contains(name) && !option->Repeatable)
-            throw eCliUsageError(QStringLiteral("option --%1 given twice").arg(name));
+            throw eCliUsageError(CliText::tr("option --%1 given twice").arg(name));
         if (option->ValueName.isEmpty()) {
             if (inlineValue)
-                throw eCliUsageError(QStringLiteral("option --%1 takes no value").arg(name));
+                throw eCliUsageError(CliText::tr("option --%1 takes no value").arg(name));
             result.mValues.insert(name, QString());
         } else if (inlineValue) {
             result.mValues.insert(name, *inlineValue);
@@ -48,7 +49,7 @@ tCliArguments tCliArguments::Parse(const QStringList &pWords, const QList<tCliOp
             result.mValues.insert(name, pWords[++i]);
             result.mRepeated[name].append(pWords[i]);
         } else {
-            throw eCliUsageError(QStringLiteral("option --%1 needs a value (%2)").arg(name, option->ValueName));
+            throw eCliUsageError(CliText::tr("option --%1 needs a value (%2)").arg(name, option->ValueName));
         }
     }
     return result;
@@ -66,7 +67,7 @@ int tCliArguments::ToInt(const QString &pText, int pMin, int pMax, const QString
     bool ok = false;
     const qlonglong value = pText.trimmed().toLongLong(&ok);
     if (!ok || value < pMin || value > pMax)
-        throw eCliUsageError(QStringLiteral("%1: \"%2\" is not a whole number from %3 to %4")
+        throw eCliUsageError(CliText::tr("%1: \"%2\" is not a whole number from %3 to %4")
                                  .arg(pWhat, pText)
                                  .arg(pMin)
                                  .arg(pMax));

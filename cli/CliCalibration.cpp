@@ -7,11 +7,12 @@
 #include "core/OutputFile.h"
 #include "report/KeptCalibrations.h"
 #include "services/ProgramVersion.h"
+#include "cli/CliText.h"
 
 QString CliCalibration::Keep(tCliContext &pContext, const tCalibrationRecord &pRecord)
 {
     const QString file = pContext.Arguments().Value(QStringLiteral("certificate"));
-    // The certificate in the language asked for, with its numbers; the command line's own lines stay English.
+    // The certificate in the language asked for, with its numbers, and the command line's lines with it.
     const CliLanguage::tReportLanguage language(CliLanguage::ReportLanguage(pContext.Arguments().Value(QStringLiteral("language"))));
     tCertificateData data;
     data.Record = pRecord;
@@ -22,7 +23,7 @@ QString CliCalibration::Keep(tCliContext &pContext, const tCalibrationRecord &pR
     try {
         std::unique_ptr<tLogArchive> archive = ProgramArchive::Open(tArchiveAccess::Write);
         if (!archive) {
-            tCliOutput::ErrorLine(QStringLiteral("not archived: the log archive is switched off"));
+            tCliOutput::ErrorLine(CliText::tr("not archived: the log archive is switched off"));
         } else {
             const tKeptCalibration kept = tKeptCalibrations::Keep(*archive, pRecord, [&](const QString &pNumber) {
                 data.Number = pNumber;
@@ -30,12 +31,12 @@ QString CliCalibration::Keep(tCliContext &pContext, const tCalibrationRecord &pR
             });
             number = kept.Number;
             pdf = kept.Pdf;
-            tCliOutput::ErrorLine(QStringLiteral("kept in the log archive as calibration %1, certificate %2")
+            tCliOutput::ErrorLine(CliText::tr("kept in the log archive as calibration %1, certificate %2")
                                       .arg(kept.Id)
                                       .arg(kept.Number));
         }
     } catch (const eException &error) {
-        tCliOutput::ErrorLine(QStringLiteral("not archived: %1").arg(error.Message()));
+        tCliOutput::ErrorLine(CliText::tr("not archived: %1").arg(error.Message()));
     }
     if (number.isEmpty()) {
         // Without the archive the moment makes the number unique.
@@ -47,7 +48,7 @@ QString CliCalibration::Keep(tCliContext &pContext, const tCalibrationRecord &pR
     }
     if (!file.isEmpty()) {
         tOutputFile::WriteWhole(file, pdf);
-        tCliOutput::ErrorLine(QStringLiteral("certificate %1 written to %2").arg(number, file));
+        tCliOutput::ErrorLine(CliText::tr("certificate %1 written to %2").arg(number, file));
     }
     return number;
 }

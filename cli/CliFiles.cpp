@@ -3,6 +3,7 @@
 #include "core/Exception.h"
 #include "core/FileName.h"
 #include "core/OutputFile.h"
+#include "cli/CliText.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,7 +13,7 @@ namespace {
 
 [[noreturn]] void Refuse(const QString &pPath, int pErrno)
 {
-    throw eException(QStringLiteral("cannot write \"%1\": %2").arg(pPath, tOutputFile::Reason(pErrno)));
+    throw eException(CliText::tr("cannot write \"%1\": %2").arg(pPath, tOutputFile::Reason(pErrno)));
 }
 
 } // namespace
@@ -38,7 +39,7 @@ void CheckWritableFile(const QString &pFile)
     const QByteArray file = FileName::Encode(pFile);
     struct stat info{};
     if (::stat(file.constData(), &info) == 0 && S_ISDIR(info.st_mode))
-        throw eException(QStringLiteral("cannot write \"%1\": it is a folder").arg(pFile));
+        throw eException(CliText::tr("cannot write \"%1\": it is a folder").arg(pFile));
     // What stands at the name is judged by the rules of every file the program writes (links, kinds); standard
     // output, a pipe or a device is written as a stream, so its folder need not take new files.
     if (::lstat(file.constData(), &info) == 0 && tOutputFile::Check(pFile) == tOutputFile::tKind::Stream)

@@ -4,6 +4,7 @@
 #include "core/Exception.h"
 #include "hardware/protocol/LogTransferCut.h"
 #include "profiles/SettingValues.h"
+#include "cli/CliText.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,12 +14,12 @@
 // "COM5: the transfer stopped after 10000 of 8000000 values (nothing more came for 5000 ms)".
 inline QString CliTransferCutText(const QString &pWhere, const iLogTransferCut &pCut, std::uint32_t pSilenceMs)
 {
-    return QStringLiteral("%1: the transfer stopped after %2 of %3 values (%4)")
+    return CliText::tr("%1: the transfer stopped after %2 of %3 values (%4)")
         .arg(pWhere)
         .arg(pCut.ReceivedValues())
         .arg(pCut.ExpectedValues())
-        .arg(pCut.LinkLost() ? QStringLiteral("the link dropped")
-                             : QStringLiteral("nothing more came for %1 ms").arg(pSilenceMs));
+        .arg(pCut.LinkLost() ? CliText::tr("the link dropped")
+                             : CliText::tr("nothing more came for %1 ms").arg(pSilenceMs));
 }
 
 // The command as a person reads it: binary parts (log numbers, a tag's padding, firmware blocks) shown as

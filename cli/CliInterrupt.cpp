@@ -4,6 +4,7 @@
 #include "core/OutputFile.h"
 #include "core/WaitKeepAlive.h"
 #include "hardware/serial/COMPort.h"
+#include "cli/CliText.h"
 
 #include <csignal>
 #include <exception>
@@ -46,7 +47,7 @@ QString CliInterrupt::SignalName(int pSignal)
     case SIGHUP: return QStringLiteral("SIGHUP");
     case SIGPIPE: return QStringLiteral("SIGPIPE");
     }
-    return QStringLiteral("signal %1").arg(pSignal);
+    return CliText::tr("signal %1").arg(pSignal);
 }
 
 CliInterrupt::tLeavableWaits::tLeavableWaits(bool pLeavable)

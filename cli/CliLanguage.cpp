@@ -1,5 +1,6 @@
 #include "cli/CliLanguage.h"
 
+#include "cli/CliText.h"
 #include "cli/CliUsageError.h"
 #include "services/ProgramSettings.h"
 
@@ -8,45 +9,45 @@
 #include <QTranslator>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
 const QString cFolder = QStringLiteral(":/cli-i18n");
 const QString cPrefix = QStringLiteral("velk-qvt_");
+const QString cCliPrefix = QStringLiteral("velk-qvt-cli_");
 
-QTranslator &English()
+// The translators installed for the language spoken, the last one asked first.
+std::vector<std::unique_ptr<QTranslator>> &Installed()
 {
-    static QTranslator translator;
-    return translator;
+    static std::vector<std::unique_ptr<QTranslator>> translators;
+    return translators;
 }
 
-// The report's language over the English texts, while a tReportLanguage of a third language lives.
-std::unique_ptr<QTranslator> &Chosen()
+QString &SpokenCode()
 {
-    static std::unique_ptr<QTranslator> translator;
-    return translator;
+    static QString code;
+    return code;
 }
-
-bool gInstalled = false;
 
 bool Known(const QString &pCode)
 {
     return CliLanguage::Languages().contains(pCode);
 }
 
-void Uninstall()
+void Add(const QString &pFile)
 {
-    if (gInstalled)
-        QCoreApplication::removeTranslator(&English());
-    gInstalled = false;
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(cFolder + QLatin1Char('/') + pFile) && QCoreApplication::installTranslator(translator.get()))
+        Installed().push_back(std::move(translator));
 }
 
-void UninstallChosen()
+QString Checked(const QString &pCode)
 {
-    if (Chosen()) {
-        QCoreApplication::removeTranslator(Chosen().get());
-        Chosen().reset();
-    }
+    const QString code = pCode.trimmed().toLower();
+    if (!code.isEmpty() && !Known(code))
+        throw eCliUsageError(CliText::tr("--language: \"%1\" is none of %2").arg(pCode, CliLanguage::Languages().join(QStringLiteral(", "))));
+    return code;
 }
 
 } // namespace
@@ -68,15 +69,45 @@ QStringList CliLanguage::Languages()
 
 void CliLanguage::Install()
 {
-    if (!gInstalled && (!English().isEmpty() || English().load(cFolder + QLatin1Char('/') + cPrefix + QStringLiteral("en.qm"))))
-        gInstalled = QCoreApplication::installTranslator(&English());
+    if (SpokenCode().isEmpty())
+        Speak(QStringLiteral("en"));
+}
+
+void CliLanguage::Speak(const QString &pCode)
+{
+    if (pCode == SpokenCode())
+        return;
+    for (const std::unique_ptr<QTranslator> &translator : Installed())
+        QCoreApplication::removeTranslator(translator.get());
+    Installed().clear();
+    SpokenCode() = pCode;
+    // German is the language the layers' texts are written in: without a translation they read German. Another
+    // language lies over the English one: a text it lacks reads English.
+    if (pCode != u"de")
+        Add(cPrefix + QStringLiteral("en.qm"));
+    if (pCode != u"de" && pCode != u"en")
+        Add(cPrefix + pCode + QStringLiteral(".qm"));
+    // The command line's own texts are English in the source.
+    if (pCode != u"en")
+        Add(cCliPrefix + pCode + QStringLiteral(".qm"));
+}
+
+QString CliLanguage::Spoken()
+{
+    return SpokenCode().isEmpty() ? QStringLiteral("en") : SpokenCode();
+}
+
+QString CliLanguage::CommandLanguage(const QString &pCode)
+{
+    QString code = Checked(pCode);
+    if (code.isEmpty())
+        code = ProgramSettings::RememberedLanguage();
+    return Known(code) ? code : QStringLiteral("en");
 }
 
 QString CliLanguage::ReportLanguage(const QString &pCode)
 {
-    QString code = pCode.trimmed().toLower();
-    if (!code.isEmpty() && !Known(code))
-        throw eCliUsageError(QStringLiteral("--language: \"%1\" is none of %2").arg(pCode, Languages().join(QStringLiteral(", "))));
+    QString code = Checked(pCode);
     if (code.isEmpty())
         code = ProgramSettings::RememberedLanguage();
     if (!Known(code))
@@ -84,28 +115,14 @@ QString CliLanguage::ReportLanguage(const QString &pCode)
     return Known(code) ? code : QStringLiteral("en");
 }
 
-CliLanguage::tReportLanguage::tReportLanguage(const QString &pCode) : mCode(pCode)
+CliLanguage::tReportLanguage::tReportLanguage(const QString &pCode) : mCode(pCode), mSpoken(Spoken())
 {
-    UninstallChosen();
-    // German is the language the texts are written in: without the English translation they read German.
-    if (mCode == u"de") {
-        Uninstall();
-    } else {
-        Install();
-        // Another language over the English one: a text it lacks reads English, as the command line does.
-        if (mCode != u"en") {
-            auto translator = std::make_unique<QTranslator>();
-            if (translator->load(cFolder + QLatin1Char('/') + cPrefix + mCode + QStringLiteral(".qm"))
-                && QCoreApplication::installTranslator(translator.get()))
-                Chosen() = std::move(translator);
-        }
-    }
+    Speak(mCode);
     QLocale::setDefault(ProgramSettings::LanguageLocale(mCode));
 }
 
 CliLanguage::tReportLanguage::~tReportLanguage()
 {
-    UninstallChosen();
-    Install();
+    Speak(mSpoken);
     QLocale::setDefault(mLocale);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Exception.h"
+#include "cli/CliText.h"
 
 // Standard output did not take what was written to it (the disk is full, the file size limit, a descriptor that
 // is closed or read-only): the command ends with this and exit status 1, never with a result cut short that looks
@@ -13,8 +14,8 @@ class eCliOutputError : public eException
 {
 public:
     explicit eCliOutputError(QString pReason, QString pCut = {})
-        : eException(pCut.isEmpty() ? QStringLiteral("cannot write to standard output: %1").arg(pReason)
-                                    : QStringLiteral("cannot write to standard output, %1 is incomplete: %2")
+        : eException(pCut.isEmpty() ? CliText::tr("cannot write to standard output: %1").arg(pReason)
+                                    : CliText::tr("cannot write to standard output, %1 is incomplete: %2")
                                           .arg(pCut, pReason)),
           mReason(std::move(pReason))
     {

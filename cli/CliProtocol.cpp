@@ -6,6 +6,7 @@
 #include "cli/CliUsageError.h"
 #include "archive/ProgramArchive.h"
 #include "core/OutputFile.h"
+#include "cli/CliText.h"
 
 #include <QFileInfo>
 
@@ -17,7 +18,7 @@ QString Party(const tCliArguments &pArguments, const QString &pOption)
     constexpr int cLongest = 200;
     const QString text = pArguments.Value(pOption);
     if (text.size() > cLongest)
-        throw eCliUsageError(QStringLiteral("--%1: at most %2 characters").arg(pOption).arg(cLongest));
+        throw eCliUsageError(CliText::tr("--%1: at most %2 characters").arg(pOption).arg(cLongest));
     return text;
 }
 
@@ -26,11 +27,11 @@ QString Party(const tCliArguments &pArguments, const QString &pOption)
 QList<tCliOption> CliProtocol::PartyOptions()
 {
     return {
-        {QStringLiteral("company"), QStringLiteral("TEXT"), QStringLiteral("PDF: company")},
-        {QStringLiteral("technician"), QStringLiteral("TEXT"), QStringLiteral("PDF: technician")},
-        {QStringLiteral("customer"), QStringLiteral("TEXT"), QStringLiteral("PDF: customer")},
-        {QStringLiteral("site"), QStringLiteral("TEXT"), QStringLiteral("PDF: site")},
-        {QStringLiteral("object"), QStringLiteral("TEXT"), QStringLiteral("PDF: test object")},
+        {QStringLiteral("company"), QStringLiteral("TEXT"), CliText::tr("PDF: company")},
+        {QStringLiteral("technician"), QStringLiteral("TEXT"), CliText::tr("PDF: technician")},
+        {QStringLiteral("customer"), QStringLiteral("TEXT"), CliText::tr("PDF: customer")},
+        {QStringLiteral("site"), QStringLiteral("TEXT"), CliText::tr("PDF: site")},
+        {QStringLiteral("object"), QStringLiteral("TEXT"), CliText::tr("PDF: test object")},
     };
 }
 
@@ -49,7 +50,7 @@ void CliProtocol::LookUpCalibration(tProtocolData &pData)
         if (const std::unique_ptr<tLogArchive> archive = ProgramArchive::Open(tArchiveAccess::Read))
             tTestProtocol::LookUpCalibration(pData, *archive);
     } catch (const eException &error) {
-        tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: the calibration checks in the archive cannot be read: %1")
+        tCliOutput::ErrorLine(CliText::tr("velk-qvt-cli: the calibration checks in the archive cannot be read: %1")
                                   .arg(error.Message()));
     }
 }
@@ -63,7 +64,7 @@ std::optional<tKeptProtocol> CliProtocol::WriteKept(const QString &pFile, const 
                                     QFileInfo(pFile).fileName());
         pdf = kept->Pdf;
     } catch (const eException &error) {
-        tCliOutput::ErrorLine(QStringLiteral("the protocol is not kept in the archive: %1").arg(error.Message()));
+        tCliOutput::ErrorLine(CliText::tr("the protocol is not kept in the archive: %1").arg(error.Message()));
     }
     tOutputFile::WriteWhole(pFile, pdf);
     return kept;

@@ -3,13 +3,14 @@
 #include "cli/CliTesmo.h"
 #include "cli/CliUsageError.h"
 #include "cli/CliVorla.h"
+#include "cli/CliText.h"
 
 namespace {
 // The family's way of the setting, or eCliUsageError when that family has none.
 const tFamilySetting<tTesmo> &Of(const tSetting &pSetting, tCliTesmo &)
 {
     if (!pSetting.Tesmo)
-        throw eCliUsageError(QStringLiteral("%1 is a setting of the Vorla families; a Tesmo has none").arg(pSetting.Key));
+        throw eCliUsageError(CliText::tr("%1 is a setting of the Vorla families; a Tesmo has none").arg(pSetting.Key));
     return pSetting.Tesmo;
 }
 
@@ -17,7 +18,7 @@ const tFamilySetting<tVorla> &Of(const tSetting &pSetting, tCliVorla &)
 {
     if (!pSetting.Vorla)
         throw eCliUsageError(
-            QStringLiteral("%1 is a setting of the Tesmo; a Vorla instrument has none").arg(pSetting.Key));
+            CliText::tr("%1 is a setting of the Tesmo; a Vorla instrument has none").arg(pSetting.Key));
     return pSetting.Vorla;
 }
 

@@ -6,6 +6,7 @@
 #include "hardware/devices/LinkFactory.h"
 #include "hardware/serial/SerialCommandLink.h"
 #include "hardware/serial/SerialPortNames.h"
+#include "cli/CliText.h"
 
 tCliTesmo::tCliTesmo(int pPortNumber) : mPortNumber(pPortNumber) {}
 
@@ -26,17 +27,17 @@ tTesmo &tCliTesmo::Device()
 void tCliTesmo::Open()
 {
     if (DevicePathForPortNumber(mPortNumber).isEmpty())
-        throw eException(QStringLiteral("%1 does not exist on this computer").arg(PortName()));
+        throw eException(CliText::tr("%1 does not exist on this computer").arg(PortName()));
     mLayer = tLinkFactory::SerialLink(std::uint16_t(mPortNumber), cBaudrate);
     mLayer->SetOnEarlierTransfer([this, port = PortName()](const tEarlierTransfer &pTransfer) {
         mEarlierTransferBoundMs = pTransfer.BoundMs;
         if (!pTransfer.Ended)
-            tCliOutput::ErrorLine(QStringLiteral("%1: the instrument is still sending an earlier transfer (a download "
+            tCliOutput::ErrorLine(CliText::tr("%1: the instrument is still sending an earlier transfer (a download "
                                                  "that was cut off); waiting until it ends, at most %2 min")
                                       .arg(port)
                                       .arg((pTransfer.BoundMs + 59999) / 60000));
         else if (pTransfer.Quiet)
-            tCliOutput::ErrorLine(QStringLiteral("%1: the earlier transfer ended after %2 s (%3 bytes dropped); going on")
+            tCliOutput::ErrorLine(CliText::tr("%1: the earlier transfer ended after %2 s (%3 bytes dropped); going on")
                                       .arg(port, QString::number(pTransfer.ElapsedMs / 1000.0, 'f', 1))
                                       .arg(pTransfer.DroppedBytes));
     });
@@ -51,7 +52,7 @@ void tCliTesmo::Open()
     }
     const QString model = DeviceModelNames[tDevice::Tesmo];
     if (!mIdentification.contains(model))
-        throw eException(QStringLiteral("the instrument on %1 is no %2 (it answers \"%3\")")
+        throw eException(CliText::tr("the instrument on %1 is no %2 (it answers \"%3\")")
                              .arg(PortName(), model, mIdentification));
     mDevice = std::move(device);
 }
@@ -72,30 +73,30 @@ QString tCliTesmo::Explain(const QString &pMessage) const
             // The port's own text names the port.
             const QString portError = mLayer->LastLinkError();
             if (portError.isEmpty())
-                return QStringLiteral("%1: the command cannot be written (command %2)").arg(PortName(), command);
-            return QStringLiteral("%1 (command %2)").arg(portError, command);
+                return CliText::tr("%1: the command cannot be written (command %2)").arg(PortName(), command);
+            return CliText::tr("%1 (command %2)").arg(portError, command);
         }
         case tExchangeResult::NoAnswer:
-            return QStringLiteral("no answer from %1 within %2 ms (command %3)")
+            return CliText::tr("no answer from %1 within %2 ms (command %3)")
                 .arg(PortName())
                 .arg(tTesmo::cTimeoutMs)
                 .arg(command);
         case tExchangeResult::HungUp:
-            return QStringLiteral("%1 closed the link after %2 s, before the answer was complete (command %3)")
+            return CliText::tr("%1 closed the link after %2 s, before the answer was complete (command %3)")
                 .arg(PortName(), seconds, command);
         case tExchangeResult::TooLong:
-            return QStringLiteral("answer from %1 too long: more than %2 bytes without an end (command %3)")
+            return CliText::tr("answer from %1 too long: more than %2 bytes without an end (command %3)")
                 .arg(PortName())
                 .arg(tSerialCommandLink::cMaxTextAnswerBytes)
                 .arg(command);
         case tExchangeResult::Incomplete:
-            return QStringLiteral("malformed answer from %1: it stopped before its end and nothing followed for %2 ms "
+            return CliText::tr("malformed answer from %1: it stopped before its end and nothing followed for %2 ms "
                                   "(command %3)")
                 .arg(PortName())
                 .arg(tTesmo::cTimeoutMs)
                 .arg(command);
         case tExchangeResult::StillSending:
-            return QStringLiteral("%1: the instrument kept sending an earlier transfer for %2 s, longer than its largest "
+            return CliText::tr("%1: the instrument kept sending an earlier transfer for %2 s, longer than its largest "
                                   "log takes; nothing was sent (command %3)")
                 .arg(PortName())
                 .arg(mEarlierTransferBoundMs / 1000)
@@ -109,6 +110,6 @@ QString tCliTesmo::Explain(const QString &pMessage) const
     }
     const QByteArray answer = received.trimmed().toUpper();
     if (answer.startsWith("FALS") || answer.contains("ERROR"))
-        return QStringLiteral("instrument refused %1").arg(command);
-    return QStringLiteral("%1: %2 (answer to %3)").arg(PortName(), pMessage, command);
+        return CliText::tr("instrument refused %1").arg(command);
+    return CliText::tr("%1: %2 (answer to %3)").arg(PortName(), pMessage, command);
 }

@@ -5,6 +5,7 @@
 #include "cli/CliOutput.h"
 #include "cli/CliUsageError.h"
 #include "services/ProgramSettings.h"
+#include "cli/CliText.h"
 
 #include <cmath>
 
@@ -13,7 +14,7 @@ tTestProgramLibrary CliTestPrograms::Load()
     const tTestProgramLibrary library =
         tTestProgramLibrary::Load(tTestProgramLibrary::SharedFolder(ProgramSettings::SharedTestProgramFolder()));
     for (const QString &error : library.Errors())
-        tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: test program left out: %1").arg(error));
+        tCliOutput::ErrorLine(CliText::tr("velk-qvt-cli: test program left out: %1").arg(error));
     return library;
 }
 
@@ -24,21 +25,21 @@ std::shared_ptr<const tTestProgram> CliTestPrograms::Find(const tTestProgramLibr
     QStringList ids;
     for (const auto &program : pLibrary.Programs())
         ids << program->Id;
-    throw eCliUsageError(QStringLiteral("no test program \"%1\" (there are: %2; \"test list\" shows them)")
+    throw eCliUsageError(CliText::tr("no test program \"%1\" (there are: %2; \"test list\" shows them)")
                              .arg(pId, ids.join(QStringLiteral(", "))));
 }
 
 QList<tCliOption> CliTestPrograms::Options()
 {
     return {
-        {QStringLiteral("program"), QStringLiteral("PROGRAM"), QStringLiteral("judge the log by this test program")},
+        {QStringLiteral("program"), QStringLiteral("PROGRAM"), CliText::tr("judge the log by this test program")},
         {QStringLiteral("set"), QStringLiteral("NAME=VALUE"),
-         QStringLiteral("an input of the program (repeat for each; \"test show PROGRAM\" names them)"), true},
+         CliText::tr("an input of the program (repeat for each; \"test show PROGRAM\" names them)"), true},
         {QStringLiteral("phase-start"), QStringLiteral("N=T"),
-         QStringLiteral("phase N (from 1) starts at T instead of where the curve shows it (repeatable)"), true},
-        {QStringLiteral("range"), QStringLiteral("R"), QStringLiteral("the instrument's range (upper limit), log's unit")},
+         CliText::tr("phase N (from 1) starts at T instead of where the curve shows it (repeatable)"), true},
+        {QStringLiteral("range"), QStringLiteral("R"), CliText::tr("the instrument's range (upper limit), log's unit")},
         {QStringLiteral("resolution"), QStringLiteral("S"),
-         QStringLiteral("the instrument's resolution, log's unit (else the step of the values)")},
+         CliText::tr("the instrument's resolution, log's unit (else the step of the values)")},
     };
 }
 
@@ -51,7 +52,7 @@ double Number(const QString &pOption, const QString &pText)
     text.replace(QLatin1Char(','), QLatin1Char('.'));
     const double value = text.toDouble(&ok);
     if (!ok || !std::isfinite(value))
-        throw eCliUsageError(QStringLiteral("--%1: \"%2\" is no number").arg(pOption, pText));
+        throw eCliUsageError(CliText::tr("--%1: \"%2\" is no number").arg(pOption, pText));
     return value;
 }
 
@@ -59,7 +60,7 @@ std::pair<QString, QString> Pair(const QString &pOption, const QString &pText)
 {
     const qsizetype equals = pText.indexOf(QLatin1Char('='));
     if (equals <= 0)
-        throw eCliUsageError(QStringLiteral("--%1: \"%2\" is not NAME=VALUE").arg(pOption, pText));
+        throw eCliUsageError(CliText::tr("--%1: \"%2\" is not NAME=VALUE").arg(pOption, pText));
     return {pText.left(equals).trimmed(), pText.mid(equals + 1)};
 }
 } // namespace
@@ -74,7 +75,7 @@ void CliTestPrograms::ApplyInputs(const tCliArguments &pArguments, const tTestPr
             QStringList names;
             for (const tProgramInput &known : pProgram.Inputs)
                 names << known.Name;
-            throw eCliUsageError(QStringLiteral("--set: the program %1 has no input \"%2\" (it has: %3)")
+            throw eCliUsageError(CliText::tr("--set: the program %1 has no input \"%2\" (it has: %3)")
                                      .arg(pProgram.Id, name, names.join(QStringLiteral(", "))));
         }
         if (input->Kind == tProgramInput::tKind::Text)
@@ -90,19 +91,19 @@ void CliTestPrograms::Apply(const tCliArguments &pArguments, const tLogValueList
     const bool program = pArguments.IsSet(QStringLiteral("program"));
     for (const char *option : {"set", "phase-start", "range", "resolution"})
         if (!program && pArguments.IsSet(QLatin1String(option)))
-            throw eCliUsageError(QStringLiteral("--%1 belongs to --program").arg(QLatin1String(option)));
+            throw eCliUsageError(CliText::tr("--%1 belongs to --program").arg(QLatin1String(option)));
     if (pArguments.IsSet(QStringLiteral("range")))
         pSettings.Range = Number(QStringLiteral("range"), pArguments.Value(QStringLiteral("range")));
     if (pArguments.IsSet(QStringLiteral("resolution"))) {
         pSettings.Resolution = Number(QStringLiteral("resolution"), pArguments.Value(QStringLiteral("resolution")));
         if (!(*pSettings.Resolution > 0))
-            throw eCliUsageError(QStringLiteral("--resolution: more than 0"));
+            throw eCliUsageError(CliText::tr("--resolution: more than 0"));
     }
     if (!program)
         return;
     for (const char *option : {"allowed-drop", "min-duration", "from", "to", "sf6-limit", "temperature-correction"})
         if (pArguments.IsSet(QLatin1String(option)))
-            throw eCliUsageError(QStringLiteral("--%1 is for a free evaluation; the program sets its own")
+            throw eCliUsageError(CliText::tr("--%1 is for a free evaluation; the program sets its own")
                                      .arg(QLatin1String(option)));
     pSettings.Program = Find(Load(), pArguments.Value(QStringLiteral("program")));
     const tTestProgram &chosen = *pSettings.Program;

@@ -5,6 +5,7 @@
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/bluetooth/DiscoveredDeviceInfo.h"
 #include "hardware/devices/LinkFactory.h"
+#include "cli/CliText.h"
 
 #include <QTextStream>
 
@@ -45,16 +46,16 @@ void tCliVorla::Open()
 {
     tBluetoothRadio *radio = tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio();
     if (radio == nullptr)
-        throw eException(QStringLiteral("no Bluetooth adapter is available"));
+        throw eException(CliText::tr("no Bluetooth adapter is available"));
     const tDiscoveredDeviceInfo info = tDiscoveredDeviceInfo::Create(radio, mAddress, false);
     if (info.DeviceName.isEmpty() && info.DeviceType == dtUnknown)
-        throw eException(QStringLiteral("%1 is not known to the Bluetooth adapter: switch the instrument's wireless "
+        throw eException(CliText::tr("%1 is not known to the Bluetooth adapter: switch the instrument's wireless "
                                         "on, bring it in range and run scan").arg(LinkName()));
     // The name filter of the wireless monitor: a device of another family is not paired by mistake.
     const QString filter = DeviceBluetoothNames[mFamily];
     if (!info.DeviceName.isEmpty() && !info.DeviceName.contains(filter, Qt::CaseInsensitive))
         throw eException(
-            QStringLiteral("%1 is \"%2\", no %3").arg(LinkName(), info.DeviceName, DeviceModelNames[mFamily]));
+            CliText::tr("%1 is \"%2\", no %3").arg(LinkName(), info.DeviceName, DeviceModelNames[mFamily]));
 
     mDevice = std::make_unique<tVorla>(tLinkFactory::VorlaLink(info));
     const tPairingNumberComparisonNotification confirm = [this](quint32 pNumber, bool &pAccepted) {
@@ -69,7 +70,7 @@ void tCliVorla::Open()
     // the same prompt as the pairing.
     const bool confirmOnConnect = !mDevice->IsLowEnergy() || mAcceptPairing.has_value();
     if (!mDevice->Connect(cConnectTimeoutMs, confirmOnConnect ? confirm : tPairingNumberComparisonNotification()))
-        throw eException(PairingFailure(QStringLiteral("no connection to %1 (is the instrument's wireless on and the "
+        throw eException(PairingFailure(CliText::tr("no connection to %1 (is the instrument's wireless on and the "
                                                        "instrument in range?)").arg(LinkName())));
     mConnected = true;
     try {
@@ -79,7 +80,7 @@ void tCliVorla::Open()
     }
     const QString model = DeviceModelNames[mFamily];
     if (!mIdentification.contains(model))
-        throw eException(QStringLiteral("the instrument at %1 is no %2 (it answers \"%3\")")
+        throw eException(CliText::tr("the instrument at %1 is no %2 (it answers \"%3\")")
                              .arg(LinkName(), model, mIdentification));
 }
 
@@ -104,13 +105,13 @@ void tCliVorla::ConfirmPairingNumber(quint32 pNumber, bool &pAccepted)
 QString tCliVorla::PairingFailure(const QString &pWhat) const
 {
     if (mPairingUnanswered)
-        return QStringLiteral("pairing with %1 needs the code the instrument shows confirmed: run on a terminal or "
+        return CliText::tr("pairing with %1 needs the code the instrument shows confirmed: run on a terminal or "
                               "give --accept-pairing NNNNNN").arg(LinkName());
     if (mRefusedNumber && mAcceptPairing)
-        return QStringLiteral("pairing with %1 refused: it shows the code %2, not %3 (--accept-pairing)")
+        return CliText::tr("pairing with %1 refused: it shows the code %2, not %3 (--accept-pairing)")
             .arg(LinkName(), PairingCode(*mRefusedNumber), PairingCode(*mAcceptPairing));
     if (mRefusedNumber)
-        return QStringLiteral("pairing with %1 refused: code %2 not confirmed")
+        return CliText::tr("pairing with %1 refused: code %2 not confirmed")
             .arg(LinkName(), PairingCode(*mRefusedNumber));
     return pWhat;
 }
@@ -120,13 +121,13 @@ QString tCliVorla::PairingEnd(const tPairingFailure &pFailure) const
     const QString seconds = QString::number((pFailure.ElapsedMs + 500) / 1000);
     switch (pFailure.Kind) {
     case tPairingFailure::Declined:
-        return QStringLiteral("pairing with %1 declined (by the instrument or the adapter's agent)").arg(LinkName());
+        return CliText::tr("pairing with %1 declined (by the instrument or the adapter's agent)").arg(LinkName());
     case tPairingFailure::TimedOut:
-        return QStringLiteral("pairing with %1 timed out after %2 s: the instrument did not answer (is its wireless "
+        return CliText::tr("pairing with %1 timed out after %2 s: the instrument did not answer (is its wireless "
                               "on and the instrument in range?)")
             .arg(LinkName(), seconds);
     default:
-        return QStringLiteral("pairing with %1 failed").arg(LinkName());
+        return CliText::tr("pairing with %1 failed").arg(LinkName());
     }
 }
 
@@ -141,12 +142,12 @@ QString tCliVorla::Explain(const QString &pMessage) const
         sent.chop(1);
     const QString command = CliPrintableCommand(sent);
     if (mDevice && !mDevice->IsConnected())
-        return QStringLiteral("the link to %1 dropped (command %2)").arg(LinkName(), command);
+        return CliText::tr("the link to %1 dropped (command %2)").arg(LinkName(), command);
     if (received.isEmpty()) {
         // What the link saw tells what happened; the device layer only knows that the answer was empty.
         const iCommandLink &link = mDevice->LastExchangeLink();
         if (link.LastResult() == tExchangeResult::TooLong)
-            return QStringLiteral("answer from %1 too long: %2 bytes and no end, more than the answer can have "
+            return CliText::tr("answer from %1 too long: %2 bytes and no end, more than the answer can have "
                                   "(command %3)")
                 .arg(LinkName())
                 .arg(link.LastReceivedBytes())
@@ -154,18 +155,18 @@ QString tCliVorla::Explain(const QString &pMessage) const
         // The log transfers wait longer than the other commands.
         const bool log = sent.startsWith("LOG.INFO;") || sent.startsWith("LOG.READ;");
         if (link.LastResult() == tExchangeResult::Incomplete)
-            return QStringLiteral("malformed answer from %1: %2 bytes came, then nothing for %3 ms (command %4)")
+            return CliText::tr("malformed answer from %1: %2 bytes came, then nothing for %3 ms (command %4)")
                 .arg(LinkName())
                 .arg(link.LastReceivedBytes())
                 .arg(log ? tVorla::cLogTimeoutMs : tVorla::cCommandTimeoutMs)
                 .arg(command);
-        return QStringLiteral("no answer from %1 within %2 ms (command %3)")
+        return CliText::tr("no answer from %1 within %2 ms (command %3)")
             .arg(LinkName())
             .arg(log ? tVorla::cLogTimeoutMs : tVorla::cCommandTimeoutMs)
             .arg(command);
     }
     const QByteArray answer = received.trimmed().toUpper();
     if (answer.startsWith("FALS") || answer.startsWith("ERROR"))
-        return QStringLiteral("instrument refused %1").arg(command);
-    return QStringLiteral("%1: %2 (answer to %3)").arg(LinkName(), pMessage, command);
+        return CliText::tr("instrument refused %1").arg(command);
+    return CliText::tr("%1: %2 (answer to %3)").arg(LinkName(), pMessage, command);
 }

@@ -17,6 +17,7 @@
 #include "export/CsvWriter.h"
 #include "export/LogDownload.h"
 #include "export/WorkbookWriter.h"
+#include "cli/CliText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,17 +29,17 @@ tCsvExportSettings CliExportSettings(const tCliArguments &pArguments)
     const tCsvExportSettings defaults = tCsvExportSettings::Defaults();
     const QString decimal = pArguments.Value(QStringLiteral("decimal"), QString(defaults.DecimalSeparator));
     if (decimal.size() != 1)
-        throw eCliUsageError(QStringLiteral("--decimal: \"%1\" is not one character").arg(decimal));
+        throw eCliUsageError(CliText::tr("--decimal: \"%1\" is not one character").arg(decimal));
     const QString timeFormat = pArguments.Value(QStringLiteral("time-format"), defaults.TimeFormat);
     const QString dateFormat = pArguments.Value(QStringLiteral("date-format"), tCsvExportSettings::ShownDateFormat());
     if (timeFormat.isEmpty() || dateFormat.isEmpty())
-        throw eCliUsageError(QStringLiteral("--time-format and --date-format need a pattern"));
+        throw eCliUsageError(CliText::tr("--time-format and --date-format need a pattern"));
     tCsvExportSettings settings = tCsvExportSettings::FromTexts(
         decimal, pArguments.Value(QStringLiteral("separator"), defaults.ColumnSeparator), timeFormat, dateFormat);
     settings.EmptyErrorReadings = pArguments.IsSet(QStringLiteral("empty-errors"));
     const QString encoding = pArguments.Value(QStringLiteral("encoding"), QStringLiteral("ansi"));
     if (encoding != u"ansi" && encoding != u"utf-8-bom")
-        throw eCliUsageError(QStringLiteral("--encoding: \"%1\" is none of ansi, utf-8-bom").arg(encoding));
+        throw eCliUsageError(CliText::tr("--encoding: \"%1\" is none of ansi, utf-8-bom").arg(encoding));
     settings.Utf8Bom = encoding == u"utf-8-bom";
     settings.IsoTimes = pArguments.IsSet(QStringLiteral("iso-times"));
     return settings;
@@ -48,27 +49,27 @@ QString CliWorkbookFile(const tCliArguments &pArguments)
 {
     const QString file = pArguments.Value(QStringLiteral("xlsx"));
     if (pArguments.IsSet(QStringLiteral("xlsx")) && (file.isEmpty() || file == u"-"))
-        throw eCliUsageError(QStringLiteral("--xlsx names a file (a workbook does not go to standard output)"));
+        throw eCliUsageError(CliText::tr("--xlsx names a file (a workbook does not go to standard output)"));
     return file;
 }
 
 QList<tCliOption> CliErrorReadingsOptions()
 {
     return {{QStringLiteral("empty-errors"), {},
-             QStringLiteral("leave error readings empty (default: the value the instrument stored, mostly 0)")}};
+             CliText::tr("leave error readings empty (default: the value the instrument stored, mostly 0)")}};
 }
 
 QList<tCliOption> CliCsvOptions()
 {
     return {
-        {QStringLiteral("decimal"), QStringLiteral("C"), QStringLiteral("decimal separator (default: the locale's)")},
-        {QStringLiteral("separator"), QStringLiteral("S"), QStringLiteral("column separator, any text (default \";\")")},
-        {QStringLiteral("time-format"), QStringLiteral("P"), QStringLiteral("time pattern (default hh:mm:ss.zzz)")},
-        {QStringLiteral("date-format"), QStringLiteral("P"), QStringLiteral("date pattern (default: the locale's)")},
+        {QStringLiteral("decimal"), QStringLiteral("C"), CliText::tr("decimal separator (default: the locale's)")},
+        {QStringLiteral("separator"), QStringLiteral("S"), CliText::tr("column separator, any text (default \";\")")},
+        {QStringLiteral("time-format"), QStringLiteral("P"), CliText::tr("time pattern (default hh:mm:ss.zzz)")},
+        {QStringLiteral("date-format"), QStringLiteral("P"), CliText::tr("date pattern (default: the locale's)")},
         {QStringLiteral("encoding"), QStringLiteral("E"),
-         QStringLiteral("ansi (the locale's code page, the default) or utf-8-bom (UTF-8 with byte-order mark)")},
+         CliText::tr("ansi (the locale's code page, the default) or utf-8-bom (UTF-8 with byte-order mark)")},
         {QStringLiteral("iso-times"), {},
-         QStringLiteral("time stamps with a date as ISO 8601 with the computer's offset (2026-03-03T08:00:00.000+01:00)")},
+         CliText::tr("time stamps with a date as ISO 8601 with the computer's offset (2026-03-03T08:00:00.000+01:00)")},
     };
 }
 
@@ -77,7 +78,7 @@ void CliCsvOut(const char *pData, qsizetype pSize)
     try {
         tCliOutput::Raw(QByteArray::fromRawData(pData, pSize));
     } catch (const eCliOutputError &error) {
-        throw error.Cutting(QStringLiteral("the CSV"));
+        throw error.Cutting(CliText::tr("the CSV"));
     }
 }
 
@@ -90,7 +91,7 @@ tCliDownloadedLog CliDownloadLog(tCliContext &pContext, int pLogNumber, tCliArch
 {
     tCliDownloadedLog log;
     iLogDownload &download = pContext.LogDownload();
-    const QString label = QStringLiteral("Log %1").arg(pLogNumber);
+    const QString label = CliText::tr("Log %1").arg(pLogNumber);
     pContext.WithDevice([&](auto &pInstrument) {
         pInstrument.Call([&](auto &) { download.GetLogHeader(pLogNumber, log.Header); });
         tCliOutput::Progress(label, 0);
@@ -134,35 +135,35 @@ QString DateTimeText(tDateTime pValue)
 QList<std::pair<QString, QString>> HeaderFields(int pLogNumber, const tLogHeaderInfo &pInfo,
                                                 const tLogValueLists &pLists)
 {
-    QList<std::pair<QString, QString>> fields{{QStringLiteral("Log"), QString::number(pLogNumber)}};
+    QList<std::pair<QString, QString>> fields{{CliText::tr("Log"), QString::number(pLogNumber)}};
     // Start and stop where the header dates the log; a Vorla log carries the measuring point's tag, a Tesmo log a
     // name.
     if (pInfo.HasStartStop || pInfo.HasDates())
-        fields += {{QStringLiteral("Start"), DateTimeText(pInfo.TimestampStart)},
-                   {QStringLiteral("Stop"), DateTimeText(pInfo.TimestampStop)}};
+        fields += {{CliText::tr("Start"), DateTimeText(pInfo.TimestampStart)},
+                   {CliText::tr("Stop"), DateTimeText(pInfo.TimestampStop)}};
     if (pInfo.HasStartStop)
-        fields += {{QStringLiteral("Tag"), NameText(pInfo.Name)}};
+        fields += {{CliText::tr("Tag"), NameText(pInfo.Name)}};
     else
-        fields += {{QStringLiteral("Log name"), NameText(pInfo.Name)}};
+        fields += {{CliText::tr("Log name"), NameText(pInfo.Name)}};
     // Values are the measured values (the rows), records every record the instrument stored.
     fields += {
-        {QStringLiteral("Values"), QString::number(pLists.RowCount())},
-        {QStringLiteral("Records"), QString::number(pInfo.ValueCount)},
-        {QStringLiteral("Interval (s)"), QString::number(pInfo.Interval)},
-        {QStringLiteral("Sample rate"), pInfo.SampleRateName},
-        {QStringLiteral("Measurand"), pInfo.MeasurandName},
-        {QStringLiteral("Pressure unit"), pInfo.PressureUnitName},
-        {QStringLiteral("Temperature unit"), pInfo.TemperatureUnitName},
-        {QStringLiteral("Serial number"), NameText(pInfo.Serial)},
-        {QStringLiteral("Calibration date"), tCliValues::Date(pInfo.CalDate)},
-        {QStringLiteral("Tare"), tCliValues::Number(pInfo.TareValue)},
-        {QStringLiteral("Density"), tCliValues::Number(pInfo.DensityValue)},
-        {QStringLiteral("Zero"), tCliValues::Number(pInfo.ZeroValue)},
-        {QStringLiteral("Error code"), QString::number(pInfo.Errorcode)},
+        {CliText::tr("Values"), QString::number(pLists.RowCount())},
+        {CliText::tr("Records"), QString::number(pInfo.ValueCount)},
+        {CliText::tr("Interval (s)"), QString::number(pInfo.Interval)},
+        {CliText::tr("Sample rate"), pInfo.SampleRateName},
+        {CliText::tr("Measurand"), pInfo.MeasurandName},
+        {CliText::tr("Pressure unit"), pInfo.PressureUnitName},
+        {CliText::tr("Temperature unit"), pInfo.TemperatureUnitName},
+        {CliText::tr("Serial number"), NameText(pInfo.Serial)},
+        {CliText::tr("Calibration date"), tCliValues::Date(pInfo.CalDate)},
+        {CliText::tr("Tare"), tCliValues::Number(pInfo.TareValue)},
+        {CliText::tr("Density"), tCliValues::Number(pInfo.DensityValue)},
+        {CliText::tr("Zero"), tCliValues::Number(pInfo.ZeroValue)},
+        {CliText::tr("Error code"), QString::number(pInfo.Errorcode)},
     };
     // The name and factor of a user-defined pressure unit, as "get user-unit-N" shows them.
     if (pInfo.PressureUnitName.startsWith(QStringLiteral("User unit")))
-        fields.append({QStringLiteral("User unit"), QStringLiteral("%1:%2").arg(NameText(pInfo.CustomUnitName),
+        fields.append({CliText::tr("User unit"), QStringLiteral("%1:%2").arg(NameText(pInfo.CustomUnitName),
                                                                                 tCliValues::Number(pInfo.CustomUnitFactorToBar))});
     return fields;
 }
@@ -184,7 +185,7 @@ void DownloadOne(tCliContext &pContext, const tCsvExportSettings &pSettings, int
 {
     const int logNumber = pLogNumber;
     if (logNumber > pLogCount)
-        throw eCliUsageError(QStringLiteral("log %1 does not exist: the instrument holds %2 log(s)")
+        throw eCliUsageError(CliText::tr("log %1 does not exist: the instrument holds %2 log(s)")
                                  .arg(logNumber)
                                  .arg(pLogCount));
     // A file that cannot be written is found out before the download, not after it.
@@ -211,7 +212,7 @@ void DownloadOne(tCliContext &pContext, const tCsvExportSettings &pSettings, int
         WriteWorkbook(pContext, workbook, logNumber, log);
     QList<std::pair<QString, QString>> fields = HeaderFields(logNumber, log.Header, log.Lists);
     if (log.ArchiveId != 0)
-        fields.append({QStringLiteral("Archive id"), QString::number(log.ArchiveId)});
+        fields.append({CliText::tr("Archive id"), QString::number(log.ArchiveId)});
     tCliOutput::Fields(fields);
     if (file.isEmpty() && workbook.isEmpty()) {
         tCliOutput::Line(QString());
@@ -232,7 +233,7 @@ void DownloadAll(tCliContext &pContext, const tCsvExportSettings &pSettings, int
             continue;
         if (named == u"-" || !CliFiles::IsFolder(named))
             throw eCliUsageError(
-                QStringLiteral("with --all, --csv and --xlsx name an existing folder (\"%1\" is none)").arg(named));
+                CliText::tr("with --all, --csv and --xlsx name an existing folder (\"%1\" is none)").arg(named));
         CliFiles::CheckWritableFolder(named);
     }
     for (int logNumber = 1; logNumber <= pLogCount; ++logNumber) {
@@ -263,11 +264,11 @@ void RunDownload(tCliContext &pContext)
     CliWorkbookFile(arguments); // told before the instrument is asked anything
     const bool all = arguments.IsSet(QStringLiteral("all"));
     if (!all && pContext.Positional().isEmpty())
-        throw eCliUsageError(QStringLiteral("download: missing argument (download N, or --all)"));
+        throw eCliUsageError(CliText::tr("download: missing argument (download N, or --all)"));
     if (all && !pContext.Positional().isEmpty())
-        throw eCliUsageError(QStringLiteral("--all downloads every log: give no log number"));
+        throw eCliUsageError(CliText::tr("--all downloads every log: give no log number"));
     const int logNumber =
-        all ? 0 : tCliArguments::ToInt(pContext.Positional().at(0), 1, 999, QStringLiteral("log number"));
+        all ? 0 : tCliArguments::ToInt(pContext.Positional().at(0), 1, 999, CliText::tr("log number"));
     gArchive.reset(arguments.IsSet(QStringLiteral("no-archive")) ? nullptr : new tCliArchive);
     const auto closeArchive = qScopeGuard([] { gArchive.reset(); });
     const int logCount = pContext.WithDevice(
@@ -284,8 +285,8 @@ QList<tCliCommand> DownloadCommands()
     tCliCommand download;
     download.Name = QStringLiteral("download");
     download.Arguments = QStringLiteral("N");
-    download.Summary = QStringLiteral("download log N: its header, and its values as the CSV export writes them");
-    download.Details = QStringLiteral(
+    download.Summary = CliText::tr("download log N: its header, and its values as the CSV export writes them");
+    download.Details = CliText::tr(
         "The header goes to standard output, the values to the CSV file (--csv FILE; \"-\" writes only the CSV to\n"
         "standard output; without --csv it follows the header). The file is the logger page's CSV export: the same\n"
         "defaults as its export dialog (decimal separator and date pattern of the locale, \";\", hh:mm:ss.zzz).\n"
@@ -298,11 +299,11 @@ QList<tCliCommand> DownloadCommands()
         "Each complete log is stored in the log archive first (see \"archive\"; --no-archive skips it); an archive\n"
         "that cannot be written is told on standard error and the download goes on.");
     download.Options = QList<tCliOption>{
-        {QStringLiteral("csv"), QStringLiteral("FILE"), QStringLiteral("write the values to this CSV file")},
-        {QStringLiteral("xlsx"), QStringLiteral("FILE"), QStringLiteral("write the log to this workbook (.xlsx)")}}
+        {QStringLiteral("csv"), QStringLiteral("FILE"), CliText::tr("write the values to this CSV file")},
+        {QStringLiteral("xlsx"), QStringLiteral("FILE"), CliText::tr("write the log to this workbook (.xlsx)")}}
         + CliCsvOptions() + CliErrorReadingsOptions() + QList<tCliOption>{
-        {QStringLiteral("all"), {}, QStringLiteral("download every log, one file each")},
-        {QStringLiteral("no-archive"), {}, QStringLiteral("do not store the log in the log archive")},
+        {QStringLiteral("all"), {}, CliText::tr("download every log, one file each")},
+        {QStringLiteral("no-archive"), {}, CliText::tr("do not store the log in the log archive")},
     };
     download.MinArguments = 0;
     download.MaxArguments = 1;

@@ -8,6 +8,7 @@
 #include "cli/CliVorla.h"
 #include "cli/CliValues.h"
 #include "services/VersionNumber.h"
+#include "cli/CliText.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,7 +24,7 @@ struct tInfoField
 QString Text(const QJsonValue &pValue)
 {
     if (pValue.isBool())
-        return pValue.toBool() ? QStringLiteral("yes") : QStringLiteral("no");
+        return pValue.toBool() ? CliText::tr("yes") : CliText::tr("no");
     return pValue.isDouble() ? QString::number(pValue.toDouble()) : pValue.toString();
 }
 
@@ -36,26 +37,26 @@ QList<tInfoField> TesmoFields(tCliTesmo &tesmo)
     };
     auto call = [&](auto pOperation) { return tesmo.Call(pOperation); };
     auto text = [&](QString (tTesmo::*pQuery)()) { return tesmo.Text(pQuery); };
-    add(QStringLiteral("port"), QStringLiteral("Port"), tesmo.PortName());
-    add(QStringLiteral("identification"), QStringLiteral("Identification"), tesmo.Identification());
-    add(QStringLiteral("serialNumber"), QStringLiteral("Serial number"), text(&tTesmo::GetSerialnumber));
-    add(QStringLiteral("manufacturer"), QStringLiteral("Manufacturer"), text(&tTesmo::GetManufacturer));
-    add(QStringLiteral("deviceName"), QStringLiteral("Device name"), text(&tTesmo::GetDeviceName));
-    add(QStringLiteral("model"), QStringLiteral("Model"), text(&tTesmo::GetModel));
-    add(QStringLiteral("dateOfManufacture"), QStringLiteral("Date of manufacture"),
+    add(QStringLiteral("port"), CliText::tr("Port"), tesmo.PortName());
+    add(QStringLiteral("identification"), CliText::tr("Identification"), tesmo.Identification());
+    add(QStringLiteral("serialNumber"), CliText::tr("Serial number"), text(&tTesmo::GetSerialnumber));
+    add(QStringLiteral("manufacturer"), CliText::tr("Manufacturer"), text(&tTesmo::GetManufacturer));
+    add(QStringLiteral("deviceName"), CliText::tr("Device name"), text(&tTesmo::GetDeviceName));
+    add(QStringLiteral("model"), CliText::tr("Model"), text(&tTesmo::GetModel));
+    add(QStringLiteral("dateOfManufacture"), CliText::tr("Date of manufacture"),
         tCliValues::Date(call([](tTesmo &d) { return d.GetDateOfManufacture(); })));
-    add(QStringLiteral("firmwareVersion"), QStringLiteral("Firmware version"), text(&tTesmo::GetFWVersionAWE));
-    add(QStringLiteral("hardwareVersion"), QStringLiteral("Hardware version"), text(&tTesmo::GetHWVersionAWE));
-    add(QStringLiteral("serialNumberBoard"), QStringLiteral("Serial number board"), text(&tTesmo::GetSerialnumberAWE));
-    add(QStringLiteral("serialNumberSensor"), QStringLiteral("Serial number sensor"),
+    add(QStringLiteral("firmwareVersion"), CliText::tr("Firmware version"), text(&tTesmo::GetFWVersionAWE));
+    add(QStringLiteral("hardwareVersion"), CliText::tr("Hardware version"), text(&tTesmo::GetHWVersionAWE));
+    add(QStringLiteral("serialNumberBoard"), CliText::tr("Serial number board"), text(&tTesmo::GetSerialnumberAWE));
+    add(QStringLiteral("serialNumberSensor"), CliText::tr("Serial number sensor"),
         text(&tTesmo::GetSerialnumberSensor));
     call([&](tTesmo &d) {
-        add(QStringLiteral("battery"), QStringLiteral("Battery (%)"), d.GetBatteryState());
-        add(QStringLiteral("language"), QStringLiteral("Language"), EnumName(TesmoLanguageNames, d.GetLanguage()));
-        add(QStringLiteral("autoOff"), QStringLiteral("Auto-off"), EnumName(TesmoAutoOffNames, d.GetAutoOffTime()));
-        add(QStringLiteral("displayLight"), QStringLiteral("Display light"),
+        add(QStringLiteral("battery"), CliText::tr("Battery (%)"), d.GetBatteryState());
+        add(QStringLiteral("language"), CliText::tr("Language"), EnumName(TesmoLanguageNames, d.GetLanguage()));
+        add(QStringLiteral("autoOff"), CliText::tr("Auto-off"), EnumName(TesmoAutoOffNames, d.GetAutoOffTime()));
+        add(QStringLiteral("displayLight"), CliText::tr("Display light"),
             EnumName(TesmoLightOffNames, d.GetLightOffTime()));
-        add(QStringLiteral("operatingHours"), QStringLiteral("Operating hours"), double(d.GetOperationHours()));
+        add(QStringLiteral("operatingHours"), CliText::tr("Operating hours"), double(d.GetOperationHours()));
     });
     return fields;
 }
@@ -70,38 +71,38 @@ QList<tInfoField> VorlaFields(tCliVorla &vorla)
     };
     auto call = [&](auto pOperation) { return vorla.Call(pOperation); };
     auto text = [&](QString (tVorla::*pQuery)()) { return vorla.Text(pQuery); };
-    add(QStringLiteral("address"), QStringLiteral("Address"), vorla.LinkName());
-    add(QStringLiteral("link"), QStringLiteral("Link"),
+    add(QStringLiteral("address"), CliText::tr("Address"), vorla.LinkName());
+    add(QStringLiteral("link"), CliText::tr("Link"),
         device.IsLowEnergy() ? QStringLiteral("low-energy") : QStringLiteral("classic"));
-    add(QStringLiteral("identification"), QStringLiteral("Identification"), vorla.Identification());
-    add(QStringLiteral("serialNumber"), QStringLiteral("Serial number"), text(&tVorla::GetSerialnumber));
-    add(QStringLiteral("manufacturer"), QStringLiteral("Manufacturer"), text(&tVorla::GetManufacturer));
-    add(QStringLiteral("deviceName"), QStringLiteral("Device name"), text(&tVorla::GetDeviceName));
-    add(QStringLiteral("model"), QStringLiteral("Model"), text(&tVorla::GetModel));
+    add(QStringLiteral("identification"), CliText::tr("Identification"), vorla.Identification());
+    add(QStringLiteral("serialNumber"), CliText::tr("Serial number"), text(&tVorla::GetSerialnumber));
+    add(QStringLiteral("manufacturer"), CliText::tr("Manufacturer"), text(&tVorla::GetManufacturer));
+    add(QStringLiteral("deviceName"), CliText::tr("Device name"), text(&tVorla::GetDeviceName));
+    add(QStringLiteral("model"), CliText::tr("Model"), text(&tVorla::GetModel));
     tVorlaDateFormat format{};
-    add(QStringLiteral("dateOfManufacture"), QStringLiteral("Date of manufacture"),
+    add(QStringLiteral("dateOfManufacture"), CliText::tr("Date of manufacture"),
         tCliValues::Date(call([&](tVorla &d) { return d.GetDateOfManufacture(format); })));
     const QString firmware = text(&tVorla::GetFWVersionAWE);
-    add(QStringLiteral("firmwareVersion"), QStringLiteral("Firmware version"), firmware);
-    add(QStringLiteral("hardwareVersion"), QStringLiteral("Hardware version"), text(&tVorla::GetHWVersionAWE));
-    add(QStringLiteral("serialNumberBoard"), QStringLiteral("Serial number board"), text(&tVorla::GetSerialnumberAWE));
-    add(QStringLiteral("serialNumberSensor"), QStringLiteral("Serial number sensor"),
+    add(QStringLiteral("firmwareVersion"), CliText::tr("Firmware version"), firmware);
+    add(QStringLiteral("hardwareVersion"), CliText::tr("Hardware version"), text(&tVorla::GetHWVersionAWE));
+    add(QStringLiteral("serialNumberBoard"), CliText::tr("Serial number board"), text(&tVorla::GetSerialnumberAWE));
+    add(QStringLiteral("serialNumberSensor"), CliText::tr("Serial number sensor"),
         text(&tVorla::GetSerialnumberSMU));
-    add(QStringLiteral("firmwareVersionSensor"), QStringLiteral("Firmware version sensor"),
+    add(QStringLiteral("firmwareVersionSensor"), CliText::tr("Firmware version sensor"),
         text(&tVorla::GetFWVersionSMU));
-    add(QStringLiteral("hardwareVersionSensor"), QStringLiteral("Hardware version sensor"),
+    add(QStringLiteral("hardwareVersionSensor"), CliText::tr("Hardware version sensor"),
         text(&tVorla::GetHWVersionSMU));
     call([&](tVorla &d) {
-        add(QStringLiteral("battery"), QStringLiteral("Battery (%)"), d.GetBatteryState());
-        add(QStringLiteral("language"), QStringLiteral("Language"), EnumName(VorlaLanguageNames, d.GetLanguage()));
-        add(QStringLiteral("autoOff"), QStringLiteral("Auto-off"), EnumName(VorlaAutoOffNames, d.GetAutoOffTime()));
-        add(QStringLiteral("displayLight"), QStringLiteral("Display light"),
+        add(QStringLiteral("battery"), CliText::tr("Battery (%)"), d.GetBatteryState());
+        add(QStringLiteral("language"), CliText::tr("Language"), EnumName(VorlaLanguageNames, d.GetLanguage()));
+        add(QStringLiteral("autoOff"), CliText::tr("Auto-off"), EnumName(VorlaAutoOffNames, d.GetAutoOffTime()));
+        add(QStringLiteral("displayLight"), CliText::tr("Display light"),
             EnumName(VorlaLightOffNames, d.GetLightOffTime()));
-        add(QStringLiteral("date"), QStringLiteral("Date"), tCliValues::Date(d.GetDate(format)));
-        add(QStringLiteral("time"), QStringLiteral("Time"), tCliValues::TimeOfDay(d.GetTime()));
-        add(QStringLiteral("operatingHours"), QStringLiteral("Operating hours"), double(d.GetOperationHours()));
+        add(QStringLiteral("date"), CliText::tr("Date"), tCliValues::Date(d.GetDate(format)));
+        add(QStringLiteral("time"), CliText::tr("Time"), tCliValues::TimeOfDay(d.GetTime()));
+        add(QStringLiteral("operatingHours"), CliText::tr("Operating hours"), double(d.GetOperationHours()));
     });
-    add(QStringLiteral("tag"), QStringLiteral("Tag"), CliSettings::Get(CliSettings::Find(QStringLiteral("tag")), vorla));
+    add(QStringLiteral("tag"), CliText::tr("Tag"), CliSettings::Get(CliSettings::Find(QStringLiteral("tag")), vorla));
     // The write protection as the General page shows it: the logger and adjustment locks where the firmware has
     // them (a version that cannot be compared hides nothing).
     bool extended = true;
@@ -116,12 +117,12 @@ QList<tInfoField> VorlaFields(tCliVorla &vorla)
         else
             d.GetLockState(locks[0], locks[1], locks[2]);
     });
-    add(QStringLiteral("zeroButtonLocked"), QStringLiteral("Zero button locked"), locks[0]);
-    add(QStringLiteral("menuButtonLocked"), QStringLiteral("Menu button locked"), locks[1]);
-    add(QStringLiteral("deviceLocked"), QStringLiteral("Device locked"), locks[2]);
+    add(QStringLiteral("zeroButtonLocked"), CliText::tr("Zero button locked"), locks[0]);
+    add(QStringLiteral("menuButtonLocked"), CliText::tr("Menu button locked"), locks[1]);
+    add(QStringLiteral("deviceLocked"), CliText::tr("Device locked"), locks[2]);
     if (extended) {
-        add(QStringLiteral("loggerLocked"), QStringLiteral("Logger locked"), locks[3]);
-        add(QStringLiteral("adjustmentLocked"), QStringLiteral("Adjustment locked"), locks[4]);
+        add(QStringLiteral("loggerLocked"), CliText::tr("Logger locked"), locks[3]);
+        add(QStringLiteral("adjustmentLocked"), CliText::tr("Adjustment locked"), locks[4]);
     }
     return fields;
 }
@@ -147,8 +148,8 @@ QList<tCliCommand> InfoCommands()
 {
     tCliCommand info;
     info.Name = QStringLiteral("info");
-    info.Summary = QStringLiteral("show the instrument's identification and general settings");
-    info.Options = {{QStringLiteral("json"), {}, QStringLiteral("one JSON object instead of lines of text")}};
+    info.Summary = CliText::tr("show the instrument's identification and general settings");
+    info.Options = {{QStringLiteral("json"), {}, CliText::tr("one JSON object instead of lines of text")}};
     info.UsesDevice = true;
     info.Run = Info;
     return {info};

@@ -8,6 +8,7 @@
 #include "cli/CliVorla.h"
 #include "cli/CliUsageError.h"
 #include "cli/CliValues.h"
+#include "cli/CliText.h"
 
 namespace {
 template <class tCli>
@@ -16,13 +17,13 @@ void Logs(tCli &pInstrument)
     bool running = false;
     QList<std::pair<QString, QString>> lines;
     pInstrument.Call([&](auto &d) {
-        lines.append({QStringLiteral("Logs"), QString::number(d.GetLogCount())});
-        lines.append({QStringLiteral("Memory used (%)"), QString::number(d.GetLogMemoryUsage())});
+        lines.append({CliText::tr("Logs"), QString::number(d.GetLogCount())});
+        lines.append({CliText::tr("Memory used (%)"), QString::number(d.GetLogMemoryUsage())});
         bool durationOn = false, autoStartOn = false;
         int interval = 0, hours = 0, minutes = 0, seconds = 0;
         tDateTime autoStart = 0;
         d.GetLogSettings(running, interval, durationOn, autoStartOn, hours, minutes, seconds, autoStart);
-        lines.append({QStringLiteral("Logging"), running ? QStringLiteral("running") : QStringLiteral("stopped")});
+        lines.append({CliText::tr("Logging"), running ? CliText::tr("running") : CliText::tr("stopped")});
         // The logger settings as "get" shows them, from the one answer just read.
         lines.append({QStringLiteral("log-interval"), QString::number(interval)});
         lines.append({QStringLiteral("log-duration"), tCliValues::LogDuration(durationOn, hours, minutes, seconds)});
@@ -52,12 +53,12 @@ tCliCommand Action(const QString &pName, const QString &pSummary, tLoggerAction 
     command.Summary = pSummary;
     command.UsesDevice = true;
     if (pConfirm) {
-        command.Options = {{QStringLiteral("yes"), {}, QStringLiteral("really delete (required)")}};
-        command.Details = QStringLiteral("Deleted logs cannot be brought back; the command runs only with --yes.");
+        command.Options = {{QStringLiteral("yes"), {}, CliText::tr("really delete (required)")}};
+        command.Details = CliText::tr("Deleted logs cannot be brought back; the command runs only with --yes.");
     }
     command.Run = [=](tCliContext &pContext) {
         if (pConfirm && !pContext.Arguments().IsSet(QStringLiteral("yes")))
-            throw eCliUsageError(QStringLiteral("%1 deletes logs for good: add --yes to go ahead").arg(pName));
+            throw eCliUsageError(CliText::tr("%1 deletes logs for good: add --yes to go ahead").arg(pName));
         pContext.WithDevice([&](auto &pInstrument) { pInstrument.Call([&](auto &d) { RunAction(d, pAction); }); });
     };
     return command;
@@ -68,14 +69,14 @@ QList<tCliCommand> LoggerCommands()
 {
     tCliCommand logs;
     logs.Name = QStringLiteral("logs");
-    logs.Summary = QStringLiteral("show the number of logs, the memory use and the logger settings");
+    logs.Summary = CliText::tr("show the number of logs, the memory use and the logger settings");
     logs.UsesDevice = true;
     logs.Run = [](tCliContext &pContext) { pContext.WithDevice([](auto &pInstrument) { Logs(pInstrument); }); };
     return {logs,
-            Action(QStringLiteral("start-log"), QStringLiteral("start logging"), tLoggerAction::Start, false),
-            Action(QStringLiteral("stop-log"), QStringLiteral("stop logging"), tLoggerAction::Stop, false),
-            Action(QStringLiteral("clear-last"), QStringLiteral("delete the last log (needs --yes)"),
+            Action(QStringLiteral("start-log"), CliText::tr("start logging"), tLoggerAction::Start, false),
+            Action(QStringLiteral("stop-log"), CliText::tr("stop logging"), tLoggerAction::Stop, false),
+            Action(QStringLiteral("clear-last"), CliText::tr("delete the last log (needs --yes)"),
                    tLoggerAction::ClearLast, true),
-            Action(QStringLiteral("clear-all"), QStringLiteral("delete every log (needs --yes)"),
+            Action(QStringLiteral("clear-all"), CliText::tr("delete every log (needs --yes)"),
                    tLoggerAction::ClearAll, true)};
 }

@@ -9,6 +9,7 @@
 #include "hardware/bluetooth/BluetoothDiscovery.h"
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "hardware/serial/SerialPortNames.h"
+#include "cli/CliText.h"
 
 #include <cmath>
 
@@ -50,14 +51,14 @@ void Scan(tCliContext &pContext)
         else if (family == u"vorlasf6")
             filters << DeviceBluetoothNames[tDevice::VorlaSF6];
         else
-            throw eCliUsageError(QStringLiteral("--family: \"%1\" is not one of vorla, vorlasf6").arg(family));
+            throw eCliUsageError(CliText::tr("--family: \"%1\" is not one of vorla, vorlasf6").arg(family));
     } else {
         filters << DeviceBluetoothNames[tDevice::Vorla] << DeviceBluetoothNames[tDevice::VorlaSF6];
     }
 
     tBluetoothRadio *radio = tBluetoothManagerThread::GetInstance()->GetFirstAvailableRadio();
     if (radio == nullptr)
-        throw eException(QStringLiteral("no Bluetooth adapter is available"));
+        throw eException(CliText::tr("no Bluetooth adapter is available"));
     for (const tDiscoveredDeviceInfo &device : tBluetoothDiscovery::DiscoverLegacyClassicDevices(radio, units)) {
         const bool listed = std::any_of(filters.cbegin(), filters.cend(), [&](const QString &pFilter) {
             return !device.DeviceName.isEmpty() && device.DeviceName.contains(pFilter, Qt::CaseInsensitive);
@@ -75,19 +76,19 @@ QList<tCliCommand> PortCommands()
 {
     tCliCommand ports;
     ports.Name = QStringLiteral("ports");
-    ports.Summary = QStringLiteral("list the serial ports (number, device, friendly name)");
-    ports.Details = QStringLiteral("One line per port, tab-separated, as the connection dialog lists them:\n"
+    ports.Summary = CliText::tr("list the serial ports (number, device, friendly name)");
+    ports.Details = CliText::tr("One line per port, tab-separated, as the connection dialog lists them:\n"
                                    "  COM65\t/dev/ttyACM0\tHTM4100 (/dev/ttyACM0)");
     ports.Run = ListPorts;
 
     tCliCommand scan;
     scan.Name = QStringLiteral("scan");
-    scan.Summary = QStringLiteral("list the Vorla instruments in Bluetooth range (address, name, type)");
-    scan.Details = QStringLiteral("A classic inquiry as the wireless monitor runs it; lists the devices whose name "
+    scan.Summary = CliText::tr("list the Vorla instruments in Bluetooth range (address, name, type)");
+    scan.Details = CliText::tr("A classic inquiry as the wireless monitor runs it; lists the devices whose name "
                                   "holds the family's name (HTM4400, RXD700M), one line each, tab-separated.");
     scan.Options = {
-        {QStringLiteral("seconds"), QStringLiteral("S"), QStringLiteral("length of the inquiry (default 6)")},
-        {QStringLiteral("family"), QStringLiteral("vorla|vorlasf6"), QStringLiteral("only this family")},
+        {QStringLiteral("seconds"), QStringLiteral("S"), CliText::tr("length of the inquiry (default 6)")},
+        {QStringLiteral("family"), QStringLiteral("vorla|vorlasf6"), CliText::tr("only this family")},
     };
     scan.Run = Scan;
     return {ports, scan};

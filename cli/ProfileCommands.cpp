@@ -9,6 +9,7 @@
 #include "cli/CliUsageError.h"
 #include "cli/CliVorla.h"
 #include "profiles/ProfileRun.h"
+#include "cli/CliText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -29,7 +30,7 @@ int IncludeOption(const tCliArguments &pArguments)
             include |= IncludeTag;
         else
             throw eCliUsageError(
-                QStringLiteral("--include: \"%1\" is not one of adjustment, tag").arg(word.trimmed()));
+                CliText::tr("--include: \"%1\" is not one of adjustment, tag").arg(word.trimmed()));
     }
     return include;
 }
@@ -104,9 +105,9 @@ QString ResultLine(const tProfileItem &pItem)
     case tState::Unchanged:
         return QString();
     case tState::Written:
-        return QStringLiteral("%1: written (%2)").arg(pItem.Key, pItem.Instrument);
+        return CliText::tr("%1: written (%2)").arg(pItem.Key, pItem.Instrument);
     case tState::Differs:
-        return QStringLiteral("%1: would be written (%2 -> %3)").arg(pItem.Key, pItem.Instrument, pItem.Profile);
+        return CliText::tr("%1: would be written (%2 -> %3)").arg(pItem.Key, pItem.Instrument, pItem.Profile);
     default:
         return QStringLiteral("%1: %2 (%3)").arg(pItem.Key, tProfileItem::StateWord(pItem.State), pItem.Message);
     }
@@ -154,7 +155,7 @@ void Apply(tCliContext &pContext, tCli &pCli, const tProfile &pProfile)
     for (const tProfileItem &item : items)
         failed += !item.Holds() && item.State != tState::Differs;
     if (failed > 0)
-        throw eException(QStringLiteral("%1 of %2 settings of the profile do not hold on the instrument")
+        throw eException(CliText::tr("%1 of %2 settings of the profile do not hold on the instrument")
                              .arg(failed)
                              .arg(items.size()));
 }
@@ -163,14 +164,14 @@ void RunProfile(tCliContext &pContext)
 {
     const QString action = pContext.Positional().value(0);
     if (action != u"save" && action != u"diff" && action != u"apply")
-        throw eCliUsageError(QStringLiteral("profile: save, diff or apply, then FILE"));
+        throw eCliUsageError(CliText::tr("profile: save, diff or apply, then FILE"));
     const tCliArguments &arguments = pContext.Arguments();
     if (action != u"save" && arguments.IsSet(QStringLiteral("include")))
-        throw eCliUsageError(QStringLiteral("--include is for profile save"));
+        throw eCliUsageError(CliText::tr("--include is for profile save"));
     if (action != u"apply" && arguments.IsSet(QStringLiteral("dry-run")))
-        throw eCliUsageError(QStringLiteral("--dry-run is for profile apply"));
+        throw eCliUsageError(CliText::tr("--dry-run is for profile apply"));
     if (action == u"save" && arguments.IsSet(QStringLiteral("json")))
-        throw eCliUsageError(QStringLiteral("--json is for profile diff and apply"));
+        throw eCliUsageError(CliText::tr("--json is for profile diff and apply"));
     IncludeOption(arguments);
     const QString file = pContext.Positional().at(1);
     // The file is read, or found writable, before the instrument's port is opened: a pipe nobody writes into or
@@ -196,8 +197,8 @@ QList<tCliCommand> ProfileCommands()
     tCliCommand profile;
     profile.Name = QStringLiteral("profile");
     profile.Arguments = QStringLiteral("save|diff|apply FILE");
-    profile.Summary = QStringLiteral("the instrument's settings saved to a file, compared with it, written from it");
-    profile.Details = QStringLiteral(
+    profile.Summary = CliText::tr("the instrument's settings saved to a file, compared with it, written from it");
+    profile.Details = CliText::tr(
         "\"profile save FILE\" reads every setting of the instrument that a profile holds (units, alarms, logger,\n"
         "auto-off, language …; never PINs, serial number, date or time) into the JSON file FILE; --include adds the\n"
         "sensor adjustment (offset, span) and the tag, which belong to one instrument. Its origin record names the\n"
@@ -211,9 +212,9 @@ QList<tCliCommand> ProfileCommands()
         "was refused, skipped or could not be read back.");
     profile.Options = {
         {QStringLiteral("include"), QStringLiteral("LIST"),
-         QStringLiteral("save: also adjustment and/or tag (comma-separated)")},
-        {QStringLiteral("dry-run"), {}, QStringLiteral("apply: send nothing, list what would be written")},
-        {QStringLiteral("json"), {}, QStringLiteral("diff, apply: one JSON array instead of lines of text")}};
+         CliText::tr("save: also adjustment and/or tag (comma-separated)")},
+        {QStringLiteral("dry-run"), {}, CliText::tr("apply: send nothing, list what would be written")},
+        {QStringLiteral("json"), {}, CliText::tr("diff, apply: one JSON array instead of lines of text")}};
     profile.MinArguments = profile.MaxArguments = 2;
     profile.UsesDevice = true;
     profile.Run = RunProfile;

@@ -14,6 +14,7 @@
 #include "profiles/SettingValues.h"
 #include "report/RegisterSheet.h"
 #include "services/ProgramVersion.h"
+#include "cli/CliText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -30,7 +31,7 @@ qint64 IdWord(tCliContext &pContext, int pIndex, const QString &pWhat)
     bool ok = false;
     const qint64 id = pContext.Positional().value(pIndex).toLongLong(&ok);
     if (!ok || id < 0)
-        throw eCliUsageError(QStringLiteral("register %1: \"%2\" is no %3")
+        throw eCliUsageError(CliText::tr("register %1: \"%2\" is no %3")
                                  .arg(pContext.Positional().value(0), pContext.Positional().value(pIndex), pWhat));
     return id;
 }
@@ -53,7 +54,7 @@ QDate DateOption(const tCliArguments &pArguments, const QDate &pDefault)
         return pDefault;
     const QDate date = QDate::fromString(pArguments.Value(QStringLiteral("date")), Qt::ISODate);
     if (!date.isValid())
-        throw eCliUsageError(QStringLiteral("--date: \"%1\" is no date (YYYY-MM-DD)").arg(pArguments.Value(QStringLiteral("date"))));
+        throw eCliUsageError(CliText::tr("--date: \"%1\" is no date (YYYY-MM-DD)").arg(pArguments.Value(QStringLiteral("date"))));
     return date;
 }
 
@@ -129,7 +130,7 @@ void List(tCliContext &pContext)
 {
     const tRegister reg = tEquipmentRegister(*tCliArchive::OpenForCommand(tArchiveAccess::Read)).Read();
     QJsonArray sites;
-    QStringList lines{QStringLiteral("Point\tSite\tObject\tName\tKind\tTag\tCharge kg\tAdded kg\tRecovered kg")};
+    QStringList lines{CliText::tr("Point\tSite\tObject\tName\tKind\tTag\tCharge kg\tAdded kg\tRecovered kg")};
     for (const tRegisterSite &site : reg.Sites) {
         if (!site.Row.Current())
             continue;
@@ -167,11 +168,11 @@ void List(tCliContext &pContext)
 
 void Show(tCliContext &pContext)
 {
-    const qint64 root = IdWord(pContext, 1, QStringLiteral("measuring point"));
+    const qint64 root = IdWord(pContext, 1, CliText::tr("measuring point"));
     const tRegister reg = tEquipmentRegister(*tCliArchive::OpenForCommand(tArchiveAccess::Read)).Read();
     const tMeasuringPoint *point = reg.Point(root);
     if (!point)
-        throw eException(QStringLiteral("the register holds no measuring point %1").arg(root));
+        throw eException(CliText::tr("the register holds no measuring point %1").arg(root));
     QJsonArray gas;
     for (const tGasEntry &entry : reg.Gas)
         if (entry.PointId == root) {
@@ -221,22 +222,22 @@ void Show(tCliContext &pContext)
         return;
     }
     const tGasTotals totals = reg.Totals(root);
-    tCliOutput::Fields({{QStringLiteral("Point"), QStringLiteral("%1 %2 (%3)").arg(root).arg(point->Name, point->Kind)},
-                        {QStringLiteral("Tag"), point->Tag},
-                        {QStringLiteral("Gas"), point->Gas},
-                        {QStringLiteral("Nominal charge"), QStringLiteral("%1 kg").arg(point->NominalKg, 0, 'f', 3)},
-                        {QStringLiteral("Rated density"), QStringLiteral("%1 kg/m³").arg(point->RatedDensity, 0, 'f', 2)},
-                        {QStringLiteral("Alarm density"), QStringLiteral("%1 kg/m³").arg(point->AlarmDensity, 0, 'f', 2)},
-                        {QStringLiteral("Added"), QStringLiteral("%1 kg").arg(totals.AddedKg, 0, 'f', 3)},
-                        {QStringLiteral("Recovered"), QStringLiteral("%1 kg").arg(totals.RecoveredKg, 0, 'f', 3)},
-                        {QStringLiteral("Alarm date"), trend.AlarmDate ? trend.AlarmDate->toString(Qt::ISODate)
-                                                                       : QStringLiteral("not in sight")}});
-    tCliOutput::Line(QStringLiteral("Entry\tDate\tKind\tkg\tCylinder\tCompany\tCertificate\tState"));
+    tCliOutput::Fields({{CliText::tr("Point"), QStringLiteral("%1 %2 (%3)").arg(root).arg(point->Name, point->Kind)},
+                        {CliText::tr("Tag"), point->Tag},
+                        {CliText::tr("Gas"), point->Gas},
+                        {CliText::tr("Nominal charge"), QStringLiteral("%1 kg").arg(point->NominalKg, 0, 'f', 3)},
+                        {CliText::tr("Rated density"), QStringLiteral("%1 kg/m³").arg(point->RatedDensity, 0, 'f', 2)},
+                        {CliText::tr("Alarm density"), QStringLiteral("%1 kg/m³").arg(point->AlarmDensity, 0, 'f', 2)},
+                        {CliText::tr("Added"), QStringLiteral("%1 kg").arg(totals.AddedKg, 0, 'f', 3)},
+                        {CliText::tr("Recovered"), QStringLiteral("%1 kg").arg(totals.RecoveredKg, 0, 'f', 3)},
+                        {CliText::tr("Alarm date"), trend.AlarmDate ? trend.AlarmDate->toString(Qt::ISODate)
+                                                                       : CliText::tr("not in sight")}});
+    tCliOutput::Line(CliText::tr("Entry\tDate\tKind\tkg\tCylinder\tCompany\tCertificate\tState"));
     for (const QJsonValue &value : gas) {
         const QJsonObject entry = value.toObject();
-        QString state = entry.value("current").toBool() ? QStringLiteral("valid") : QStringLiteral("deleted");
+        QString state = entry.value("current").toBool() ? CliText::tr("valid") : CliText::tr("deleted");
         if (!entry.value("correctedBy").isNull())
-            state = QStringLiteral("corrected by %1").arg(entry.value("correctedBy").toInteger());
+            state = CliText::tr("corrected by %1").arg(entry.value("correctedBy").toInteger());
         tCliOutput::Line(QStringList{QString::number(entry.value("id").toInteger()), entry.value("date").toString(),
                                      entry.value("kind").toString(), QString::number(entry.value("kg").toDouble(), 'f', 3),
                                      entry.value("cylinder").toString(), entry.value("company").toString(),
@@ -250,7 +251,7 @@ void Added(qint64 pId, bool pJson)
     if (pJson)
         Print(QJsonObject{{QStringLiteral("id"), pId}});
     else
-        tCliOutput::Fields({{QStringLiteral("Entry"), QString::number(pId)}});
+        tCliOutput::Fields({{CliText::tr("Entry"), QString::number(pId)}});
 }
 
 tGasEntry GasFromOptions(const tCliArguments &pArguments, tGasEntry pEntry)
@@ -283,7 +284,7 @@ void NumberOptions(const tCliArguments &pArguments, const QList<std::pair<const 
 tLeakCheck CheckFromOptions(const tCliArguments &pArguments, tLeakCheck pCheck)
 {
     if (pArguments.IsSet(QStringLiteral("leaking")) && pArguments.IsSet(QStringLiteral("tight")))
-        throw eCliUsageError(QStringLiteral("--leaking and --tight: one or the other"));
+        throw eCliUsageError(CliText::tr("--leaking and --tight: one or the other"));
     pCheck.Date = DateOption(pArguments, pCheck.Date);
     if (pArguments.IsSet(QStringLiteral("leaking")) || pArguments.IsSet(QStringLiteral("tight")))
         pCheck.Tight = pArguments.IsSet(QStringLiteral("tight"));
@@ -294,7 +295,7 @@ tLeakCheck CheckFromOptions(const tCliArguments &pArguments, tLeakCheck pCheck)
     for (const auto &[name, field] : {std::pair{"protocol", &pCheck.ProtocolId}, std::pair{"log", &pCheck.LogId}})
         if (const std::optional<double> id = Number(pArguments, QLatin1String(name))) {
             if (*id < 0 || *id != std::floor(*id) || *id > 1e15)
-                throw eCliUsageError(QStringLiteral("--%1: \"%2\" is no entry of the archive")
+                throw eCliUsageError(CliText::tr("--%1: \"%2\" is no entry of the archive")
                                          .arg(QLatin1String(name), pArguments.Value(QLatin1String(name))));
             *field = qint64(*id);
         }
@@ -311,7 +312,7 @@ void Correct(tCliContext &pContext, const QString &pAction)
 {
     const tCliArguments &arguments = pContext.Arguments();
     const bool json = arguments.IsSet(QStringLiteral("json"));
-    const qint64 id = IdWord(pContext, 1, QStringLiteral("register entry"));
+    const qint64 id = IdWord(pContext, 1, CliText::tr("register entry"));
     const QString reason = arguments.Value(QStringLiteral("reason"));
     const auto archive = tCliArchive::OpenForCommand(tArchiveAccess::Write);
     tEquipmentRegister reg(*archive);
@@ -320,10 +321,10 @@ void Correct(tCliContext &pContext, const QString &pAction)
         if (json)
             Print(QJsonObject{{QStringLiteral("id"), pVersion}, {QStringLiteral("entry"), pRoot}});
         else
-            tCliOutput::Fields({{QStringLiteral("Entry"), QString::number(pRoot)}, {QStringLiteral("Version"), QString::number(pVersion)}});
+            tCliOutput::Fields({{CliText::tr("Entry"), QString::number(pRoot)}, {CliText::tr("Version"), QString::number(pVersion)}});
     };
     const auto missing = [&](const QString &pWhat) {
-        return eException(QStringLiteral("the register holds no current %1 %2").arg(pWhat).arg(id));
+        return eException(CliText::tr("the register holds no current %1 %2").arg(pWhat).arg(id));
     };
     if (pAction == u"correct-site") {
         const tRegisterSite *found = books.Site(id);
@@ -344,10 +345,10 @@ void Correct(tCliContext &pContext, const QString &pAction)
     if (pAction == u"correct-point") {
         const tMeasuringPoint *found = books.Point(id);
         if (!found)
-            throw missing(QStringLiteral("measuring point"));
+            throw missing(CliText::tr("measuring point"));
         // Its gas entries and checks belong to what it is: a compartment stays a compartment, a line a line.
         if (arguments.IsSet(QStringLiteral("kind")) && arguments.Value(QStringLiteral("kind")) != found->Kind)
-            throw eCliUsageError(QStringLiteral("register correct-point: the kind of a measuring point is not "
+            throw eCliUsageError(CliText::tr("register correct-point: the kind of a measuring point is not "
                                                 "corrected; delete it and add the point anew"));
         tMeasuringPoint point = *found;
         TextOptions(arguments, {{"name", &point.Name}, {"tag", &point.Tag}, {"gas", &point.Gas},
@@ -359,12 +360,12 @@ void Correct(tCliContext &pContext, const QString &pAction)
     if (pAction == u"correct-gas") {
         const auto found = std::find_if(books.Gas.cbegin(), books.Gas.cend(), [&](const tGasEntry &e) { return e.Row.Id == id; });
         if (found == books.Gas.cend())
-            throw eException(QStringLiteral("the register holds no gas entry %1").arg(id));
+            throw eException(CliText::tr("the register holds no gas entry %1").arg(id));
         return corrected(reg.Write(GasFromOptions(arguments, *found), id, reason), found->Row.Root);
     }
     const auto found = std::find_if(books.Checks.cbegin(), books.Checks.cend(), [&](const tLeakCheck &e) { return e.Row.Id == id; });
     if (found == books.Checks.cend())
-        throw eException(QStringLiteral("the register holds no leak check %1").arg(id));
+        throw eException(CliText::tr("the register holds no leak check %1").arg(id));
     return corrected(reg.Write(CheckFromOptions(arguments, *found), id, reason), found->Row.Root);
 }
 
@@ -414,10 +415,10 @@ void RunRegister(tCliContext &pContext)
     }
     if ((action == u"add-gas" || action == u"recover-gas") && words == 2) {
         tGasEntry entry;
-        entry.PointId = IdWord(pContext, 1, QStringLiteral("measuring point"));
+        entry.PointId = IdWord(pContext, 1, CliText::tr("measuring point"));
         entry.Kind = action == u"add-gas" ? tGasEntry::Added : tGasEntry::Recovered;
         if (!arguments.IsSet(QStringLiteral("kg")))
-            throw eCliUsageError(QStringLiteral("register %1: --kg KG is needed").arg(action));
+            throw eCliUsageError(CliText::tr("register %1: --kg KG is needed").arg(action));
         entry = GasFromOptions(arguments, entry);
         if (!entry.Date.isValid())
             entry.Date = QDate::currentDate();
@@ -429,7 +430,7 @@ void RunRegister(tCliContext &pContext)
         return Correct(pContext, action);
     if (action == u"leak-check" && words == 2) {
         tLeakCheck check;
-        check.PointId = IdWord(pContext, 1, QStringLiteral("measuring point"));
+        check.PointId = IdWord(pContext, 1, CliText::tr("measuring point"));
         check = CheckFromOptions(arguments, check);
         if (!arguments.IsSet(QStringLiteral("date")))
             check.Date = QDate::currentDate();
@@ -437,39 +438,39 @@ void RunRegister(tCliContext &pContext)
         return Added(tEquipmentRegister(*archive).Write(check), json);
     }
     if (action == u"assign" && (words == 2 || words == 3)) {
-        const qint64 log = IdWord(pContext, 1, QStringLiteral("archive id"));
+        const qint64 log = IdWord(pContext, 1, CliText::tr("archive id"));
         const auto archive = writer();
         tEquipmentRegister reg(*archive);
         qint64 point = 0;
         if (words == 3) {
-            point = IdWord(pContext, 2, QStringLiteral("measuring point"));
+            point = IdWord(pContext, 2, CliText::tr("measuring point"));
         } else {
             // The point the log's tag proposes.
             for (const tArchiveEntry &entry : archive->List())
                 if (entry.Id == log)
                     point = reg.Read().ProposedPoint(entry.Instrument.Tag.isEmpty() ? entry.LogName : entry.Instrument.Tag);
             if (point == 0)
-                throw eException(QStringLiteral("log %1: its tag names no single measuring point; give POINT").arg(log));
+                throw eException(CliText::tr("log %1: its tag names no single measuring point; give POINT").arg(log));
         }
         reg.Assign(log, point, arguments.Value(QStringLiteral("note")));
         if (json)
             Print(QJsonObject{{QStringLiteral("log"), log}, {QStringLiteral("point"), point}});
         else
-            tCliOutput::Fields({{QStringLiteral("Log"), QString::number(log)}, {QStringLiteral("Point"), QString::number(point)}});
+            tCliOutput::Fields({{CliText::tr("Log"), QString::number(log)}, {CliText::tr("Point"), QString::number(point)}});
         return;
     }
     if (action == u"delete" && words == 3) {
         if (!arguments.IsSet(QStringLiteral("yes")))
-            throw eCliUsageError(QStringLiteral("register delete hides the entry for good: add --yes to go ahead"));
+            throw eCliUsageError(CliText::tr("register delete hides the entry for good: add --yes to go ahead"));
         tDeletion deletion{arguments.Value(QStringLiteral("reason")).trimmed(), arguments.IsSet(QStringLiteral("within-retention"))};
         if (deletion.Reason.isEmpty())
-            throw eCliUsageError(QStringLiteral("register delete: --reason TEXT is needed, the journal records why"));
+            throw eCliUsageError(CliText::tr("register delete: --reason TEXT is needed, the journal records why"));
         const auto archive = writer();
-        tEquipmentRegister(*archive).Delete(pContext.Positional().at(1), IdWord(pContext, 2, QStringLiteral("register entry")),
+        tEquipmentRegister(*archive).Delete(pContext.Positional().at(1), IdWord(pContext, 2, CliText::tr("register entry")),
                                             deletion);
         return;
     }
-    throw eCliUsageError(QStringLiteral("register: list, show POINT, add-site NAME, add-object SITE NAME, add-point "
+    throw eCliUsageError(CliText::tr("register: list, show POINT, add-site NAME, add-object SITE NAME, add-point "
                                         "OBJECT NAME, add-gas POINT, recover-gas POINT, leak-check POINT, correct-site SITE, "
                                         "correct-object OBJECT, correct-point POINT, correct-gas ENTRY, correct-check "
                                         "ENTRY, assign LOG [POINT], delete TABLE ID or export [OBJECT...]"));
@@ -481,7 +482,7 @@ void Export(tCliContext &pContext)
     const QString pdf = arguments.Value(QStringLiteral("pdf"));
     const QString csv = arguments.Value(QStringLiteral("csv"));
     if (pdf.isEmpty() && csv.isEmpty())
-        throw eCliUsageError(QStringLiteral("register export: --pdf FILE and/or --csv FILE (\"-\": standard output)"));
+        throw eCliUsageError(CliText::tr("register export: --pdf FILE and/or --csv FILE (\"-\": standard output)"));
     tRegisterSheetData data;
     for (int i = 1; i < pContext.Positional().size(); ++i)
         data.Objects << IdWord(pContext, i, QStringLiteral("object"));
@@ -493,7 +494,7 @@ void Export(tCliContext &pContext)
     data.Register = tEquipmentRegister(*archive).Read();
     for (const qint64 object : data.Objects)
         if (!data.Register.Object(object))
-            throw eException(QStringLiteral("the register holds no object %1").arg(object));
+            throw eException(CliText::tr("the register holds no object %1").arg(object));
     // The journal as it stands, checked: its last entry's digest closes the sheet.
     const tJournalCheck journal = archive->CheckJournal();
     data.JournalSeq = journal.HeadSeq;
@@ -511,7 +512,7 @@ void Export(tCliContext &pContext)
     else if (!csv.isEmpty())
         tOutputFile::WriteWhole(csv, tRegisterSheet::Csv(data));
     if (!journal.Sound())
-        tCliOutput::ErrorLine(QStringLiteral("the archive's journal differs from what it recorded: %1")
+        tCliOutput::ErrorLine(CliText::tr("the archive's journal differs from what it recorded: %1")
                                   .arg(journal.Texts().join(QStringLiteral("; "))));
 }
 
@@ -534,9 +535,9 @@ QList<tCliCommand> RegisterCommands()
                                    "POINT|recover-gas POINT|leak-check POINT|correct-site SITE|correct-object "
                                    "OBJECT|correct-point POINT|correct-gas ENTRY|correct-check ENTRY|assign LOG "
                                    "[POINT]|delete TABLE ID|export [OBJECT...]");
-    reg.Summary = QStringLiteral("the equipment register: sites, objects, measuring points, SF6 gas added and "
+    reg.Summary = CliText::tr("the equipment register: sites, objects, measuring points, SF6 gas added and "
                                  "recovered, leak checks, and its record sheet for the authority");
-    reg.Details = QStringLiteral(
+    reg.Details = CliText::tr(
         "The register lives in the log archive: sites, objects (a switchgear bay, a gas line, a water main section)\n"
         "and their measuring points (an SF6 compartment with its nominal charge in kg, rated filling and alarm\n"
         "density in kg/m³; a line with its volume and material). \"add-gas\" and \"recover-gas\" record a quantity\n"
@@ -552,38 +553,38 @@ QList<tCliCommand> RegisterCommands()
         "\"export [OBJECT...] --pdf FILE --csv FILE\" writes the record sheet of the objects named (or of all) with\n"
         "the journal's last entry and its SHA-256 at its end. Numbers take \"0.2\" and \"0,2\" alike.");
     reg.Options = QList<tCliOption>{
-        {QStringLiteral("json"), {}, QStringLiteral("one JSON value instead of text")},
-        {QStringLiteral("name"), QStringLiteral("NAME"), QStringLiteral("correct-site, -object, -point: the new name")},
-        {QStringLiteral("address"), QStringLiteral("TEXT"), QStringLiteral("add-site: the site's address")},
+        {QStringLiteral("json"), {}, CliText::tr("one JSON value instead of text")},
+        {QStringLiteral("name"), QStringLiteral("NAME"), CliText::tr("correct-site, -object, -point: the new name")},
+        {QStringLiteral("address"), QStringLiteral("TEXT"), CliText::tr("add-site: the site's address")},
         {QStringLiteral("kind"), QStringLiteral("KIND"),
-         QStringLiteral("add-object: bay, gas-line, water-main (bay); add-point: sf6 or line (sf6)")},
-        {QStringLiteral("tag"), QStringLiteral("TAG"), QStringLiteral("add-point: the tag an instrument carries there")},
-        {QStringLiteral("gas"), QStringLiteral("GAS"), QStringLiteral("add-point: the gas (SF6)")},
-        {QStringLiteral("nominal-kg"), QStringLiteral("KG"), QStringLiteral("add-point: nominal charge")},
-        {QStringLiteral("rated-density"), QStringLiteral("KG/M3"), QStringLiteral("add-point: rated filling density")},
-        {QStringLiteral("alarm-density"), QStringLiteral("KG/M3"), QStringLiteral("add-point: density of the alarm level")},
-        {QStringLiteral("volume"), QStringLiteral("L"), QStringLiteral("add-point: a line's volume in litres")},
-        {QStringLiteral("material"), QStringLiteral("TEXT"), QStringLiteral("add-point: a line's material")},
-        {QStringLiteral("kg"), QStringLiteral("KG"), QStringLiteral("add-gas, recover-gas, correct-gas: the quantity")},
-        {QStringLiteral("date"), QStringLiteral("DATE"), QStringLiteral("the day of the work, YYYY-MM-DD (today)")},
-        {QStringLiteral("cylinder"), QStringLiteral("TEXT"), QStringLiteral("the gas cylinder")},
-        {QStringLiteral("company"), QStringLiteral("TEXT"), QStringLiteral("the company that did the work")},
-        {QStringLiteral("certificate"), QStringLiteral("TEXT"), QStringLiteral("the company's certificate")},
-        {QStringLiteral("method"), QStringLiteral("TEXT"), QStringLiteral("leak-check: the method")},
-        {QStringLiteral("leaking"), {}, QStringLiteral("leak-check: the result was a leak")},
-        {QStringLiteral("tight"), {}, QStringLiteral("correct-check: the result was tight after all")},
-        {QStringLiteral("rate"), QStringLiteral("P"), QStringLiteral("leak-check: leak rate, % of the charge a year")},
-        {QStringLiteral("density"), QStringLiteral("KG/M3"), QStringLiteral("leak-check: density measured at 20 °C")},
-        {QStringLiteral("protocol"), QStringLiteral("ID"), QStringLiteral("leak-check: the archive's protocol")},
-        {QStringLiteral("log"), QStringLiteral("ID"), QStringLiteral("leak-check: the archive's log")},
-        {QStringLiteral("note"), QStringLiteral("TEXT"), QStringLiteral("a note")},
-        {QStringLiteral("reason"), QStringLiteral("TEXT"), QStringLiteral("correct-…, delete: why (required)")},
-        {QStringLiteral("yes"), {}, QStringLiteral("delete: really delete (required)")},
+         CliText::tr("add-object: bay, gas-line, water-main (bay); add-point: sf6 or line (sf6)")},
+        {QStringLiteral("tag"), QStringLiteral("TAG"), CliText::tr("add-point: the tag an instrument carries there")},
+        {QStringLiteral("gas"), QStringLiteral("GAS"), CliText::tr("add-point: the gas (SF6)")},
+        {QStringLiteral("nominal-kg"), QStringLiteral("KG"), CliText::tr("add-point: nominal charge")},
+        {QStringLiteral("rated-density"), QStringLiteral("KG/M3"), CliText::tr("add-point: rated filling density")},
+        {QStringLiteral("alarm-density"), QStringLiteral("KG/M3"), CliText::tr("add-point: density of the alarm level")},
+        {QStringLiteral("volume"), QStringLiteral("L"), CliText::tr("add-point: a line's volume in litres")},
+        {QStringLiteral("material"), QStringLiteral("TEXT"), CliText::tr("add-point: a line's material")},
+        {QStringLiteral("kg"), QStringLiteral("KG"), CliText::tr("add-gas, recover-gas, correct-gas: the quantity")},
+        {QStringLiteral("date"), QStringLiteral("DATE"), CliText::tr("the day of the work, YYYY-MM-DD (today)")},
+        {QStringLiteral("cylinder"), QStringLiteral("TEXT"), CliText::tr("the gas cylinder")},
+        {QStringLiteral("company"), QStringLiteral("TEXT"), CliText::tr("the company that did the work")},
+        {QStringLiteral("certificate"), QStringLiteral("TEXT"), CliText::tr("the company's certificate")},
+        {QStringLiteral("method"), QStringLiteral("TEXT"), CliText::tr("leak-check: the method")},
+        {QStringLiteral("leaking"), {}, CliText::tr("leak-check: the result was a leak")},
+        {QStringLiteral("tight"), {}, CliText::tr("correct-check: the result was tight after all")},
+        {QStringLiteral("rate"), QStringLiteral("P"), CliText::tr("leak-check: leak rate, % of the charge a year")},
+        {QStringLiteral("density"), QStringLiteral("KG/M3"), CliText::tr("leak-check: density measured at 20 °C")},
+        {QStringLiteral("protocol"), QStringLiteral("ID"), CliText::tr("leak-check: the archive's protocol")},
+        {QStringLiteral("log"), QStringLiteral("ID"), CliText::tr("leak-check: the archive's log")},
+        {QStringLiteral("note"), QStringLiteral("TEXT"), CliText::tr("a note")},
+        {QStringLiteral("reason"), QStringLiteral("TEXT"), CliText::tr("correct-…, delete: why (required)")},
+        {QStringLiteral("yes"), {}, CliText::tr("delete: really delete (required)")},
         {QStringLiteral("within-retention"), {},
-         QStringLiteral("delete: confirm again for an entry less than five years old")},
-        {QStringLiteral("pdf"), QStringLiteral("FILE"), QStringLiteral("export: the record sheet")},
-        {QStringLiteral("csv"), QStringLiteral("FILE"), QStringLiteral("export: the CSV file (\"-\": standard output)")},
-        {QStringLiteral("language"), CliLanguage::Languages().join(QLatin1Char('|')), QStringLiteral("export: language of the record sheet")},
+         CliText::tr("delete: confirm again for an entry less than five years old")},
+        {QStringLiteral("pdf"), QStringLiteral("FILE"), CliText::tr("export: the record sheet")},
+        {QStringLiteral("csv"), QStringLiteral("FILE"), CliText::tr("export: the CSV file (\"-\": standard output)")},
+        {QStringLiteral("language"), CliLanguage::Languages().join(QLatin1Char('|')), CliText::tr("export: language of the record sheet")},
     };
     reg.MinArguments = 1;
     reg.MaxArguments = 1000;

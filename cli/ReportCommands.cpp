@@ -22,6 +22,7 @@
 #include "core/OutputFile.h"
 #include "report/KeptProtocols.h"
 #include "report/TestProtocol.h"
+#include "cli/CliText.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -62,11 +63,11 @@ tDateTime TimeArgument(const QString &pOption, const QString &pText, const tLogV
         if (!read)
             read = ParseWallClock(pText, QLatin1String(format), stamp);
     if (!read)
-        throw eCliUsageError(QStringLiteral("--%1: \"%2\" is neither yyyy-mm-ddThh:mm:ss nor seconds from the log's "
+        throw eCliUsageError(CliText::tr("--%1: \"%2\" is neither yyyy-mm-ddThh:mm:ss nor seconds from the log's "
                                             "start")
                                  .arg(pOption, pText));
     if (!pLists.HasDates())
-        throw eCliUsageError(QStringLiteral("--%1: this log counts its time from its start and has no dates; give "
+        throw eCliUsageError(CliText::tr("--%1: this log counts its time from its start and has no dates; give "
                                             "seconds from the start")
                                  .arg(pOption));
     // A Tesmo log counts its rows from its header's start.
@@ -78,7 +79,7 @@ double NumberArgument(const QString &pOption, QString pText)
     bool ok = false;
     const double value = pText.toDouble(&ok);
     if (!ok || !std::isfinite(value))
-        throw eCliUsageError(QStringLiteral("--%1: \"%2\" is no number").arg(pOption, pText));
+        throw eCliUsageError(CliText::tr("--%1: \"%2\" is no number").arg(pOption, pText));
     return value;
 }
 
@@ -98,15 +99,15 @@ tTestSettings Settings(const tCliArguments &pArguments, const tLogValueLists &pL
         // Bounded where it is read: a drop beyond them is no test, and its arithmetic would run out of numbers (a
         // percentage of 1e308 became an infinite drop, which every log passed).
         if (settings.AllowedDropInPercent && *settings.AllowedDrop > cMostDropPercent)
-            throw eCliUsageError(QStringLiteral("--allowed-drop: at most %1% of the start pressure").arg(cMostDropPercent));
+            throw eCliUsageError(CliText::tr("--allowed-drop: at most %1% of the start pressure").arg(cMostDropPercent));
         if (!settings.AllowedDropInPercent && *settings.AllowedDrop > cMostDropInUnit)
-            throw eCliUsageError(QStringLiteral("--allowed-drop: at most %1 in the log's unit").arg(cMostDropInUnit));
+            throw eCliUsageError(CliText::tr("--allowed-drop: at most %1 in the log's unit").arg(cMostDropInUnit));
     }
     if (pArguments.IsSet(QStringLiteral("min-duration"))) {
         settings.MinDurationSeconds =
             NumberArgument(QStringLiteral("min-duration"), pArguments.Value(QStringLiteral("min-duration")));
         if (settings.MinDurationSeconds > cMostMinDurationSeconds)
-            throw eCliUsageError(QStringLiteral("--min-duration: at most %1 seconds").arg(cMostMinDurationSeconds));
+            throw eCliUsageError(CliText::tr("--min-duration: at most %1 seconds").arg(cMostMinDurationSeconds));
     }
     if (pArguments.IsSet(QStringLiteral("sf6-limit")))
         settings.Sf6LimitPercentPerYear =
@@ -124,9 +125,9 @@ tReportLog FromArchive(qint64 pId)
 {
     const std::optional<tArchivedLog> archived = tCliArchive::OpenForCommand(tArchiveAccess::Read)->Load(pId);
     if (!archived)
-        throw eException(QStringLiteral("the archive holds no log with id %1").arg(pId));
+        throw eException(CliText::tr("the archive holds no log with id %1").arg(pId));
     if (archived->Damaged)
-        throw tCliArchive::DamagedLog(*archived, QStringLiteral("is not evaluated"));
+        throw tCliArchive::DamagedLog(*archived, CliText::tr("is not evaluated"));
     tReportLog log;
     archived->Raw.Rebuild(log.Header, log.Lists);
     log.Origin = {archived->Entry.Instrument, archived->Entry.LogNumber, archived->Entry.Sha256, pId,
@@ -141,7 +142,7 @@ tReportLog FromInstrument(tCliContext &pContext, int pLogNumber)
         [](auto &pInstrument) { return pInstrument.Call([](auto &d) { return d.GetLogCount(); }); });
     if (pLogNumber > logCount)
         throw eCliUsageError(
-            QStringLiteral("log %1 does not exist: the instrument holds %2 log(s)").arg(pLogNumber).arg(logCount));
+            CliText::tr("log %1 does not exist: the instrument holds %2 log(s)").arg(pLogNumber).arg(logCount));
     tCliArchive archive;
     tCliDownloadedLog downloaded = CliDownloadLog(pContext, pLogNumber, &archive);
     tReportLog log;
@@ -186,23 +187,23 @@ void RunReport(tCliContext &pContext)
     const bool device = arguments.IsSet(QStringLiteral("port")) || arguments.IsSet(QStringLiteral("address")) ||
                         arguments.IsSet(QStringLiteral("simulate"));
     if (pContext.Positional().size() != 1)
-        throw eCliUsageError(device ? QStringLiteral("report: give the log number of the instrument")
-                                    : QStringLiteral("report: give an archive ID, or DEVICE and a log number"));
+        throw eCliUsageError(device ? CliText::tr("report: give the log number of the instrument")
+                                    : CliText::tr("report: give an archive ID, or DEVICE and a log number"));
     const QString languageCode = CliLanguage::ReportLanguage(arguments.Value(QStringLiteral("language")));
     const QString pdf = arguments.Value(QStringLiteral("pdf"));
     if (arguments.IsSet(QStringLiteral("pdf")) && pdf.isEmpty())
-        throw eCliUsageError(QStringLiteral("--pdf needs a file name"));
+        throw eCliUsageError(CliText::tr("--pdf needs a file name"));
     double tableStep = 0;
     if (arguments.IsSet(QStringLiteral("table"))) {
         tableStep = NumberArgument(QStringLiteral("table"), arguments.Value(QStringLiteral("table")));
         if (!(tableStep >= 0))
-            throw eCliUsageError(QStringLiteral("--table: the step is seconds, 0 or more"));
+            throw eCliUsageError(CliText::tr("--table: the step is seconds, 0 or more"));
     }
     const tProtocolParties parties = CliProtocol::Parties(arguments);
     // The file of the values beside the protocol, in the conventions of "download --csv".
     const QString csv = arguments.Value(QStringLiteral("csv"));
     if (arguments.IsSet(QStringLiteral("csv")) && (csv.isEmpty() || csv == u"-"))
-        throw eCliUsageError(QStringLiteral("--csv needs a file name: the protocol names the file and its SHA-256"));
+        throw eCliUsageError(CliText::tr("--csv needs a file name: the protocol names the file and its SHA-256"));
     const tCsvExportSettings csvSettings = CliExportSettings(arguments);
     // A file that cannot be written is found out before the download, not after it.
     if (!pdf.isEmpty())
@@ -213,12 +214,12 @@ void RunReport(tCliContext &pContext)
     tReportLog log;
     if (device) {
         log = FromInstrument(pContext,
-                             tCliArguments::ToInt(pContext.Positional().at(0), 1, 999, QStringLiteral("log number")));
+                             tCliArguments::ToInt(pContext.Positional().at(0), 1, 999, CliText::tr("log number")));
     } else {
         bool ok = false;
         const qint64 id = pContext.Positional().at(0).toLongLong(&ok);
         if (!ok || id < 1)
-            throw eCliUsageError(QStringLiteral("\"%1\" is no archive id").arg(pContext.Positional().at(0)));
+            throw eCliUsageError(CliText::tr("\"%1\" is no archive id").arg(pContext.Positional().at(0)));
         log = FromArchive(id);
     }
     CliInterrupt::Check();
@@ -229,8 +230,8 @@ void RunReport(tCliContext &pContext)
     std::optional<tKeptProtocol> kept;
     std::optional<tProtocolData> data;
     {
-        // The figures and the protocol in one language, words and numbers alike; the command line's own messages
-        // stay English.
+        // The figures and the protocol in one language, words and numbers alike, as the command line's own
+        // messages.
         const CliLanguage::tReportLanguage language(languageCode);
         evaluation = tTestEvaluator::Evaluate(log.Header, log.Lists, settings);
         if (!evaluation.Valid)
@@ -243,7 +244,7 @@ void RunReport(tCliContext &pContext)
             // The rule book's protocol is complete or not written, nor the values beside it: what it lacks is named
             // first.
             if (const QStringList missing = tTestProtocol::MissingFields(*data); !missing.isEmpty())
-                throw eCliUsageError(QStringLiteral("the protocol lacks what the test program requires: %1")
+                throw eCliUsageError(CliText::tr("the protocol lacks what the test program requires: %1")
                                          .arg(missing.join(QStringLiteral(", "))));
         }
     }
@@ -287,18 +288,18 @@ void RunReport(tCliContext &pContext)
     if (!pdf.isEmpty())
         fields.append({QStringLiteral("PDF"), pdf});
     if (log.ArchiveId > 0)
-        fields.append({QStringLiteral("Archive id"), QString::number(log.ArchiveId)});
+        fields.append({CliText::tr("Archive id"), QString::number(log.ArchiveId)});
     if (kept) {
-        fields.append({QStringLiteral("Protocol id"), QString::number(kept->Id) +
-                                                          (kept->MadeBefore ? QStringLiteral(" (the same protocol made before, "
+        fields.append({CliText::tr("Protocol id"), QString::number(kept->Id) +
+                                                          (kept->MadeBefore ? CliText::tr(" (the same protocol made before, "
                                                                                              "written again as kept)")
                                                                             : QString())});
         if (kept->Replaces > 0)
-            fields.append({QStringLiteral("Replaces protocol"), QString::number(kept->Replaces)});
+            fields.append({CliText::tr("Replaces protocol"), QString::number(kept->Replaces)});
     }
     if (evidence) {
         fields.append({QStringLiteral("CSV"), csv});
-        fields.append({QStringLiteral("CSV SHA-256"), QString::fromLatin1(evidence->Sha256)});
+        fields.append({CliText::tr("CSV SHA-256"), QString::fromLatin1(evidence->Sha256)});
     }
     if (!fields.isEmpty())
         tCliOutput::Fields(fields);
@@ -311,9 +312,9 @@ QList<tCliCommand> ReportCommands()
     tCliCommand report;
     report.Name = QStringLiteral("report");
     report.Arguments = QStringLiteral("ID|LOG");
-    report.Summary = QStringLiteral("evaluate a test period of a log (pressure test, SF6 leak rate) or judge it by a "
+    report.Summary = CliText::tr("evaluate a test period of a log (pressure test, SF6 leak rate) or judge it by a "
                                     "test program, as text, JSON or a PDF protocol");
-    report.Details = QStringLiteral(
+    report.Details = CliText::tr(
         "The log is the archive's log ID, or with DEVICE log LOG of the instrument (downloaded and archived first).\n"
         "Without --from and --to the whole log is evaluated. Times are yyyy-mm-ddThh:mm:ss or seconds from the\n"
         "log's start. --allowed-drop gives the pressure test its verdict: in the log's unit, or with \"%\" in percent\n"
@@ -332,22 +333,22 @@ QList<tCliCommand> ReportCommands()
         "file kept then, byte for byte; one that says something else (another period, party or option) is kept as\n"
         "a new entry that replaces the one before.");
     report.Options = QList<tCliOption>{
-        {QStringLiteral("from"), QStringLiteral("T"), QStringLiteral("start of the test period")},
-        {QStringLiteral("to"), QStringLiteral("T"), QStringLiteral("end of the test period")},
-        {QStringLiteral("allowed-drop"), QStringLiteral("X"), QStringLiteral("allowed drop: in the log's unit, or X%")},
-        {QStringLiteral("min-duration"), QStringLiteral("S"), QStringLiteral("least test duration in seconds")},
+        {QStringLiteral("from"), QStringLiteral("T"), CliText::tr("start of the test period")},
+        {QStringLiteral("to"), QStringLiteral("T"), CliText::tr("end of the test period")},
+        {QStringLiteral("allowed-drop"), QStringLiteral("X"), CliText::tr("allowed drop: in the log's unit, or X%")},
+        {QStringLiteral("min-duration"), QStringLiteral("S"), CliText::tr("least test duration in seconds")},
         {QStringLiteral("temperature-correction"), {},
-         QStringLiteral("end pressure referred to the start temperature (absolute pressure only)")},
-        {QStringLiteral("sf6-limit"), QStringLiteral("P"), QStringLiteral("SF6 leak rate limit, % per year (0.5)")},
-        {QStringLiteral("accuracy"), QStringLiteral("A"), QStringLiteral("the instrument's accuracy, ± in the log's unit")},
+         CliText::tr("end pressure referred to the start temperature (absolute pressure only)")},
+        {QStringLiteral("sf6-limit"), QStringLiteral("P"), CliText::tr("SF6 leak rate limit, % per year (0.5)")},
+        {QStringLiteral("accuracy"), QStringLiteral("A"), CliText::tr("the instrument's accuracy, ± in the log's unit")},
         {QStringLiteral("ambient"), QStringLiteral("HPA"),
-         QStringLiteral("ambient pressure for SF6 gauge values, hPa (1013.25)")},
-        {QStringLiteral("language"), CliLanguage::Languages().join(QLatin1Char('|')), QStringLiteral("language of the figures and the PDF")},
-        {QStringLiteral("pdf"), QStringLiteral("FILE"), QStringLiteral("write the PDF protocol to FILE")},
+         CliText::tr("ambient pressure for SF6 gauge values, hPa (1013.25)")},
+        {QStringLiteral("language"), CliLanguage::Languages().join(QLatin1Char('|')), CliText::tr("language of the figures and the PDF")},
+        {QStringLiteral("pdf"), QStringLiteral("FILE"), CliText::tr("write the PDF protocol to FILE")},
         {QStringLiteral("csv"), QStringLiteral("FILE"),
-         QStringLiteral("write the log's values to FILE beside the PDF; the PDF prints its SHA-256")},
-        {QStringLiteral("table"), QStringLiteral("S"), QStringLiteral("PDF: add the values of the period, one per S seconds")},
-        {QStringLiteral("json"), {}, QStringLiteral("the figures as one JSON object")},
+         CliText::tr("write the log's values to FILE beside the PDF; the PDF prints its SHA-256")},
+        {QStringLiteral("table"), QStringLiteral("S"), CliText::tr("PDF: add the values of the period, one per S seconds")},
+        {QStringLiteral("json"), {}, CliText::tr("the figures as one JSON object")},
     } + CliProtocol::PartyOptions() + CliCsvOptions() + CliErrorReadingsOptions() + CliTestPrograms::Options();
     report.MinArguments = 1;
     report.MaxArguments = 1;

@@ -6,6 +6,7 @@
 #include "cli/CliSettings.h"
 #include "cli/CliTesmo.h"
 #include "cli/CliVorla.h"
+#include "cli/CliText.h"
 
 namespace {
 void Get(tCliContext &pContext)
@@ -26,7 +27,7 @@ void Set(tCliContext &pContext)
 
 QString SettingList()
 {
-    QString text = QStringLiteral("Settings:\n");
+    QString text = CliText::tr("Settings:\n");
     for (const tSetting &setting : tSetting::All())
         text += QStringLiteral("  %1 %2\n").arg(setting.Key, -17).arg(setting.Values);
     text.chop(1);
@@ -39,7 +40,7 @@ QList<tCliCommand> SettingCommands()
     tCliCommand get;
     get.Name = QStringLiteral("get");
     get.Arguments = QStringLiteral("NAME");
-    get.Summary = QStringLiteral("read one setting of the instrument");
+    get.Summary = CliText::tr("read one setting of the instrument");
     get.Details = SettingList();
     get.MinArguments = get.MaxArguments = 1;
     get.UsesDevice = true;
@@ -48,8 +49,8 @@ QList<tCliCommand> SettingCommands()
     tCliCommand set;
     set.Name = QStringLiteral("set");
     set.Arguments = QStringLiteral("NAME VALUE");
-    set.Summary = QStringLiteral("change one setting of the instrument and show what it holds then");
-    set.Details = SettingList() + QStringLiteral("\nValues are the display texts of the configuration window "
+    set.Summary = CliText::tr("change one setting of the instrument and show what it holds then");
+    set.Details = SettingList() + CliText::tr("\nValues are the display texts of the configuration window "
                                                  "(\"psi\", \"15min\"); numbers with a point.");
     set.MinArguments = set.MaxArguments = 2;
     set.UsesDevice = true;

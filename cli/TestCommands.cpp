@@ -7,6 +7,7 @@
 #include "cli/CliTestPrograms.h"
 #include "cli/CliTestRun.h"
 #include "cli/CliUsageError.h"
+#include "cli/CliText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,35 +18,35 @@ namespace {
 QString StartWord(tProgramPhase::tStart pStart)
 {
     switch (pStart) {
-    case tProgramPhase::tStart::AfterPrevious: return QStringLiteral("end of the phase before");
-    case tProgramPhase::tStart::EndOfPressurisation: return QStringLiteral("end of pressurisation");
-    case tProgramPhase::tStart::EndOfRelease: return QStringLiteral("end of the release");
+    case tProgramPhase::tStart::AfterPrevious: return CliText::tr("end of the phase before");
+    case tProgramPhase::tStart::EndOfPressurisation: return CliText::tr("end of pressurisation");
+    case tProgramPhase::tStart::EndOfRelease: return CliText::tr("end of the release");
     case tProgramPhase::tStart::LogStart: break;
     }
-    return QStringLiteral("start of the log");
+    return CliText::tr("start of the log");
 }
 
 QString CriterionText(const tProgramCriterion &pCriterion)
 {
     using tKind = tProgramCriterion::tKind;
-    const QString from = pCriterion.Reference == tProgramCriterion::tReference::Maximum ? QStringLiteral(" from the highest value")
+    const QString from = pCriterion.Reference == tProgramCriterion::tReference::Maximum ? CliText::tr(" from the highest value")
                                                                                         : QString();
-    const QString percent = pCriterion.Percent ? QStringLiteral(" % of the start") : QString();
+    const QString percent = pCriterion.Percent ? CliText::tr(" % of the start") : QString();
     QString text;
     switch (pCriterion.Kind) {
-    case tKind::None: return QStringLiteral("none");
-    case tKind::NoDrop: text = QStringLiteral("no drop beyond the resolution"); break;
-    case tKind::MaxDrop: text = QStringLiteral("drop%1 at most %2%3").arg(from, pCriterion.Value.Text(), percent); break;
+    case tKind::None: return CliText::tr("none");
+    case tKind::NoDrop: text = CliText::tr("no drop beyond the resolution"); break;
+    case tKind::MaxDrop: text = CliText::tr("drop%1 at most %2%3").arg(from, pCriterion.Value.Text(), percent); break;
     case tKind::DropRange:
-        text = QStringLiteral("drop%1 from %2 to %3%4").arg(from, pCriterion.Value.Text(), pCriterion.Upper.Text(), percent);
+        text = CliText::tr("drop%1 from %2 to %3%4").arg(from, pCriterion.Value.Text(), pCriterion.Upper.Text(), percent);
         break;
     case tKind::Condition:
         text = QStringLiteral("%1 (%2)").arg(pCriterion.Condition.Text(), pCriterion.Text.Shown());
         break;
-    case tKind::LeakRate: text = QStringLiteral("leak rate at most %1 %/year").arg(pCriterion.Value.Text()); break;
+    case tKind::LeakRate: text = CliText::tr("leak rate at most %1 %/year").arg(pCriterion.Value.Text()); break;
     }
     if (pCriterion.RiseAllowed)
-        text += QStringLiteral(", a rise expected");
+        text += CliText::tr(", a rise expected");
     return text;
 }
 
@@ -68,7 +69,7 @@ void List(tCliContext &pContext)
         tCliOutput::Raw(tCliOutput::TerminalSafeJson(QJsonDocument(array).toJson(QJsonDocument::Indented)));
         return;
     }
-    tCliOutput::Line(QStringLiteral("ID\tName\tRule book\tOrigin"));
+    tCliOutput::Line(CliText::tr("ID\tName\tRule book\tOrigin"));
     for (const auto &program : library.Programs()) {
         const QString ruleBook = program->Edition.isEmpty()
                                      ? program->RuleBook.Shown()
@@ -89,66 +90,66 @@ void Show(tCliContext &pContext)
     }
     QList<std::pair<QString, QString>> fields{
         {QStringLiteral("ID"), program->Id},
-        {QStringLiteral("Name"), program->Name.Shown()},
-        {QStringLiteral("Rule book"), program->RuleBook.Shown()},
-        {QStringLiteral("Edition"), program->Edition},
-        {QStringLiteral("Test type"), program->TestType.Shown()},
-        {QStringLiteral("Description"), program->Description.Shown()},
-        {QStringLiteral("Pressure unit"), program->PressureUnit.isEmpty() ? QStringLiteral("the log's") : program->PressureUnit},
-        {QStringLiteral("Origin"), program->Origin}};
+        {CliText::tr("Name"), program->Name.Shown()},
+        {CliText::tr("Rule book"), program->RuleBook.Shown()},
+        {CliText::tr("Edition"), program->Edition},
+        {CliText::tr("Test type"), program->TestType.Shown()},
+        {CliText::tr("Description"), program->Description.Shown()},
+        {CliText::tr("Pressure unit"), program->PressureUnit.isEmpty() ? CliText::tr("the log's") : program->PressureUnit},
+        {CliText::tr("Origin"), program->Origin}};
     for (const tProgramInput &input : program->Inputs) {
         QString text = QStringLiteral("%1: %2").arg(input.Name, input.Label.Shown());
         const QString unit = input.ShownUnit(program->PressureUnit);
         if (!unit.isEmpty())
             text += QStringLiteral(" [%1]").arg(unit);
         if (input.Kind == tProgramInput::tKind::Text)
-            text += QStringLiteral(", text");
+            text += CliText::tr(", text");
         QStringList choices;
         for (const tProgramInput::tChoice &choice : input.Choices)
             choices << QStringLiteral("%1 = %2").arg(choice.Value).arg(choice.Label.Shown());
         if (!choices.isEmpty())
-            text += QStringLiteral(", one of ") + choices.join(QStringLiteral("; "));
+            text += CliText::tr(", one of ") + choices.join(QStringLiteral("; "));
         if (input.Minimum || input.Maximum)
-            text += QStringLiteral(", %1 to %2")
+            text += CliText::tr(", %1 to %2")
                         .arg(input.Minimum ? QString::number(*input.Minimum) : QStringLiteral("…"),
                              input.Maximum ? QString::number(*input.Maximum) : QStringLiteral("…"));
         if (input.Default)
-            text += QStringLiteral(", default %1").arg(*input.Default);
+            text += CliText::tr(", default %1").arg(*input.Default);
         else if (!input.DefaultText.isEmpty())
-            text += QStringLiteral(", default \"%1\"").arg(input.DefaultText);
+            text += CliText::tr(", default \"%1\"").arg(input.DefaultText);
         else if (input.Required)
-            text += QStringLiteral(", required");
-        fields.append({QStringLiteral("Input"), text});
+            text += CliText::tr(", required");
+        fields.append({CliText::tr("Input"), text});
     }
     if (program->TestPressure.IsSet())
-        fields.append({QStringLiteral("Test pressure"), program->TestPressure.Text()});
+        fields.append({CliText::tr("Test pressure"), program->TestPressure.Text()});
     const tInstrumentRequirement &instrument = program->Instrument;
     if (instrument.Resolution.IsSet())
-        fields.append({QStringLiteral("Resolution"), QStringLiteral("at most ") + instrument.Resolution.Text()});
+        fields.append({CliText::tr("Resolution"), CliText::tr("at most ") + instrument.Resolution.Text()});
     if (instrument.Accuracy.IsSet())
-        fields.append({QStringLiteral("Accuracy"), QStringLiteral("at most ") + instrument.Accuracy.Text()});
+        fields.append({CliText::tr("Accuracy"), CliText::tr("at most ") + instrument.Accuracy.Text()});
     if (instrument.RangeAtLeast.IsSet())
-        fields.append({QStringLiteral("Range"), QStringLiteral("at least ") + instrument.RangeAtLeast.Text()});
+        fields.append({CliText::tr("Range"), CliText::tr("at least ") + instrument.RangeAtLeast.Text()});
     if (instrument.RangeAtMost.IsSet())
-        fields.append({QStringLiteral("Range"), QStringLiteral("at most ") + instrument.RangeAtMost.Text()});
-    fields.append({QStringLiteral("Longest gap"), QStringLiteral("%1 s").arg(program->MaxGapSeconds)});
+        fields.append({CliText::tr("Range"), CliText::tr("at most ") + instrument.RangeAtMost.Text()});
+    fields.append({CliText::tr("Longest gap"), QStringLiteral("%1 s").arg(program->MaxGapSeconds)});
     int number = 0;
     for (const tProgramPhase &phase : program->Phases) {
-        QString text = QStringLiteral("%1 (%2): %3 min from the %4").arg(phase.Name.Shown(), phase.Id,
+        QString text = CliText::tr("%1 (%2): %3 min from the %4").arg(phase.Name.Shown(), phase.Id,
                                                                            phase.Minutes.Text(), StartWord(phase.Start));
         if (phase.If.IsSet())
-            text += QStringLiteral(", where ") + phase.If.Text();
+            text += CliText::tr(", where ") + phase.If.Text();
         if (phase.Release.IsSet())
-            text += QStringLiteral(", release ") + phase.Release.Text();
+            text += CliText::tr(", release ") + phase.Release.Text();
         if (phase.TargetPressure.IsSet())
-            text += QStringLiteral(", starting at ") + phase.TargetPressure.Text() + QStringLiteral(" at least");
-        text += QStringLiteral("; criterion: ") + CriterionText(phase.Criterion);
+            text += CliText::tr(", starting at ") + phase.TargetPressure.Text() + CliText::tr(" at least");
+        text += CliText::tr("; criterion: ") + CriterionText(phase.Criterion);
         for (const tProgramExtension &extension : phase.Extensions)
-            text += QStringLiteral("; where %1: %2 min more, then %3")
+            text += CliText::tr("; where %1: %2 min more, then %3")
                         .arg(extension.When.Text(), extension.Minutes.Text(), CriterionText(extension.Criterion));
-        fields.append({QStringLiteral("Phase %1").arg(++number), text});
+        fields.append({CliText::tr("Phase %1").arg(++number), text});
     }
-    fields.append({QStringLiteral("Protocol requires"), program->ProtocolFields.join(QStringLiteral(", "))});
+    fields.append({CliText::tr("Protocol requires"), program->ProtocolFields.join(QStringLiteral(", "))});
     tCliOutput::Fields(fields);
 }
 
@@ -163,7 +164,7 @@ void RunTest(tCliContext &pContext)
     else if (action == u"run" && words == 2)
         CliTestRun::Run(pContext);
     else
-        throw eCliUsageError(QStringLiteral("test: list, show PROGRAM, or run PROGRAM with DEVICE"));
+        throw eCliUsageError(CliText::tr("test: list, show PROGRAM, or run PROGRAM with DEVICE"));
 }
 
 } // namespace
@@ -173,8 +174,8 @@ QList<tCliCommand> TestCommands()
     tCliCommand test;
     test.Name = QStringLiteral("test");
     test.Arguments = QStringLiteral("list|show PROGRAM|run PROGRAM");
-    test.Summary = QStringLiteral("the test programs by the rule books: list them, show one, run one live");
-    test.Details = QStringLiteral(
+    test.Summary = CliText::tr("the test programs by the rule books: list them, show one, run one live");
+    test.Details = CliText::tr(
         "A test program is a file (JSON): the rule book's inputs, phases, criteria, the instrument it needs and\n"
         "the fields its protocol requires. The shipped ones are replaced and added to by files in a shared folder\n"
         "(VELKQVT_TEST_PROGRAMS, else the folder set in the program) and in ~/.local/share/velk-qvt/test-programs/,\n"
@@ -192,9 +193,9 @@ QList<tCliCommand> TestCommands()
         "writes the protocol (kept in the archive). Exit status: 0 passed, 3 failed, 4 undetermined or cancelled,\n"
         "1 the instrument or its link failed, 2 wrong usage.");
     test.Options = QList<tCliOption>{
-        {QStringLiteral("json"), {}, QStringLiteral("list: one JSON array; show: the program's file")},
+        {QStringLiteral("json"), {}, CliText::tr("list: one JSON array; show: the program's file")},
         {QStringLiteral("language"), CliLanguage::Languages().join(QLatin1Char('|')),
-         QStringLiteral("language of the programs' names")}} +
+         CliText::tr("language of the programs' names")}} +
                    CliTestRun::Options();
     test.MinArguments = 1;
     test.MaxArguments = 2;

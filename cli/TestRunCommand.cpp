@@ -22,6 +22,7 @@
 #include "cli/CliUsageError.h"
 #include "cli/CliVorla.h"
 #include "core/RangeDecimals.h"
+#include "cli/CliText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -61,7 +62,7 @@ void InstrumentFigures(tInstrument &pInstrument, const QString &pReadingUnit, tL
                 pSetup.Accuracy = accuracyClass / 100.0 * (high - low) * *factor;
         });
     } catch (const eException &error) {
-        tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: the instrument's range and accuracy are not known: %1")
+        tCliOutput::ErrorLine(CliText::tr("velk-qvt-cli: the instrument's range and accuracy are not known: %1")
                                   .arg(error.Message()));
     }
 }
@@ -84,17 +85,17 @@ public:
         const tLiveTestRun::tProgress progress = pRun.Progress();
         QString line;
         if (progress.WaitingForStart)
-            line = QStringLiteral("waiting for the pressure: %1").arg(progress.Note);
+            line = CliText::tr("waiting for the pressure: %1").arg(progress.Note);
         else if (progress.Phase >= 0)
-            line = QStringLiteral("phase %1/%2 %3%4: %5 to go")
+            line = CliText::tr("phase %1/%2 %3%4: %5 to go")
                        .arg(progress.Phase + 1)
                        .arg(pRun.Program().Phases.size())
                        .arg(progress.Name,
-                            progress.Extensions > 0 ? QStringLiteral(" (extended %1 times)").arg(progress.Extensions)
+                            progress.Extensions > 0 ? CliText::tr(" (extended %1 times)").arg(progress.Extensions)
                                                     : QString(),
                             Clock(progress.RemainingSeconds));
         if (progress.LinkLost)
-            line += QStringLiteral(" (no answer: the clock stands still)");
+            line += CliText::tr(" (no answer: the clock stands still)");
         // A new phase, an extension or the link: at once; the time left once a minute.
         const QString key = QStringLiteral("%1/%2/%3/%4")
                                 .arg(progress.Phase)
@@ -129,7 +130,7 @@ void LiveTest(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, 
     const bool json = arguments.IsSet(QStringLiteral("json"));
     const QString pdf = arguments.Value(QStringLiteral("pdf"));
     if (arguments.IsSet(QStringLiteral("pdf")) && pdf.isEmpty())
-        throw eCliUsageError(QStringLiteral("--pdf needs a file name"));
+        throw eCliUsageError(CliText::tr("--pdf needs a file name"));
     const tProtocolParties parties = CliProtocol::Parties(arguments);
     if (!pdf.isEmpty())
         CliFiles::CheckWritableFile(pdf);
@@ -139,7 +140,7 @@ void LiveTest(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, 
     pInstrument.Device(); // opened and identified before the first value
     const tCliReading first = CliRead(pInstrument);
     if (first.Sample.IsGap() || !std::isfinite(first.Sample.Pressure))
-        throw eException(QStringLiteral("%1 gives no pressure: %2").arg(pWhere, first.Failure));
+        throw eException(CliText::tr("%1 gives no pressure: %2").arg(pWhere, first.Failure));
     tOutcome outcome;
     {
         tCliArchive identity;
@@ -150,7 +151,7 @@ void LiveTest(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, 
     try {
         pInstrument.Call([&](auto &pDevice) { pSetup.Recording.CalibrationDate = CalibrationInstrument::CalibrationDate(pDevice); });
     } catch (const eException &error) {
-        tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: the instrument's calibration date is not known: %1")
+        tCliOutput::ErrorLine(CliText::tr("velk-qvt-cli: the instrument's calibration date is not known: %1")
                                   .arg(error.Message()));
     }
     pSetup.Recording.PressureUnit = first.PressureUnit;
@@ -177,14 +178,14 @@ void LiveTest(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, 
             CliProtocol::LookUpCalibration(data);
             calibrationCheck = data.CalibrationCheck;
             if (const QStringList missing = tTestProtocol::MissingFields(data); !missing.isEmpty())
-                throw eCliUsageError(QStringLiteral("the protocol lacks what the test program requires: %1")
+                throw eCliUsageError(CliText::tr("the protocol lacks what the test program requires: %1")
                                          .arg(missing.join(QStringLiteral(", "))));
         }
     }
 
     // The recording goes into the archive with the test: its rows wait on disk as they come.
     tRecordingSession recording([&](tRecordingSession::tPart, const eException &pError) {
-        tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: %1; the readings are not stored in the log archive")
+        tCliOutput::ErrorLine(CliText::tr("velk-qvt-cli: %1; the readings are not stored in the log archive")
                                   .arg(pError.Message()));
     });
     recording.KeepInArchive([&] { return std::move(archive); }, [&] { return outcome.Instrument; }, int(cIntervalMs));
@@ -213,17 +214,17 @@ void LiveTest(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, 
             CliInterrupt::Check();
             if (reading.Sample.IsGap()) {
                 if (!silent)
-                    tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: %1; the test's clock stands still until %2 "
+                    tCliOutput::ErrorLine(CliText::tr("velk-qvt-cli: %1; the test's clock stands still until %2 "
                                                          "answers again")
                                               .arg(reading.Failure, pWhere));
                 silent = true;
             } else {
                 if (silent)
-                    tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: %1 answers again").arg(pWhere));
+                    tCliOutput::ErrorLine(CliText::tr("velk-qvt-cli: %1 answers again").arg(pWhere));
                 silent = false;
                 // The readings keep the unit they began in: a change on the instrument would judge a test by two.
                 if (reading.PressureUnit != first.PressureUnit)
-                    throw eException(QStringLiteral("%1 changed its unit from %2 to %3 during the test")
+                    throw eException(CliText::tr("%1 changed its unit from %2 to %3 during the test")
                                          .arg(pWhere, first.PressureUnit, reading.PressureUnit));
             }
         }
@@ -252,7 +253,7 @@ void LiveTest(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, 
     recording.Finish();
     outcome.ArchiveIds = recording.Stored();
     if (cancelled)
-        tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: the test was cancelled"));
+        tCliOutput::ErrorLine(CliText::tr("velk-qvt-cli: the test was cancelled"));
 
     // The protocol of the recording as the archive keeps it.
     if (!pdf.isEmpty()) {
@@ -264,7 +265,7 @@ void LiveTest(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, 
                 if (const auto stored = tCliArchive::OpenForCommand(tArchiveAccess::Read)->Load(origin.ArchiveId))
                     origin.Sha256 = stored->Entry.Sha256;
             } catch (const eException &error) {
-                tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: the stored recording cannot be read back: %1")
+                tCliOutput::ErrorLine(CliText::tr("velk-qvt-cli: the stored recording cannot be read back: %1")
                                           .arg(error.Message()));
                 origin.ArchiveId = 0;
             }
@@ -310,12 +311,12 @@ void LiveTest(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, 
         QStringList ids;
         for (const qint64 id : outcome.ArchiveIds)
             ids << QString::number(id);
-        fields.append({QStringLiteral("Archive id"), ids.join(QStringLiteral(", "))});
+        fields.append({CliText::tr("Archive id"), ids.join(QStringLiteral(", "))});
     }
     if (!pdf.isEmpty())
         fields.append({QStringLiteral("PDF"), pdf});
     if (outcome.Kept)
-        fields.append({QStringLiteral("Protocol id"), QString::number(outcome.Kept->Id)});
+        fields.append({CliText::tr("Protocol id"), QString::number(outcome.Kept->Id)});
     if (!fields.isEmpty())
         tCliOutput::Fields(fields);
 }
@@ -346,8 +347,8 @@ QList<tCliOption> CliTestRun::Options()
 {
     return QList<tCliOption>{
                {QStringLiteral("set"), QStringLiteral("NAME=VALUE"),
-                QStringLiteral("run: an input of the program (repeat for each; \"test show PROGRAM\" names them)"), true},
-               {QStringLiteral("pdf"), QStringLiteral("FILE"), QStringLiteral("run: write the PDF protocol to FILE")},
+                CliText::tr("run: an input of the program (repeat for each; \"test show PROGRAM\" names them)"), true},
+               {QStringLiteral("pdf"), QStringLiteral("FILE"), CliText::tr("run: write the PDF protocol to FILE")},
            } +
            CliProtocol::PartyOptions();
 }

@@ -19,6 +19,7 @@
 #include "export/LiveRecorder.h"
 #include "export/RecordedLog.h"
 #include "workplace/WorkplaceRecording.h"
+#include "cli/CliText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -45,13 +46,13 @@ double ParseDuration(const QString &pText, const QString &pWhat)
     static const QRegularExpression pattern(QStringLiteral("^\\s*([0-9]+(?:[.,][0-9]+)?)\\s*([smh]?)\\s*$"));
     const QRegularExpressionMatch match = pattern.match(pText);
     if (!match.hasMatch())
-        throw eCliUsageError(QStringLiteral("%1: \"%2\" is no duration (seconds, or a number with s, m or h)")
+        throw eCliUsageError(CliText::tr("%1: \"%2\" is no duration (seconds, or a number with s, m or h)")
                                  .arg(pWhat, pText));
     const double number = double(tCliValues::ParseNumber(match.captured(1), pWhat));
     const QString unit = match.captured(2);
     const double seconds = number * (unit == u"h" ? 3600.0 : unit == u"m" ? 60.0 : 1.0);
     if (!(seconds > 0) || seconds > cLongestSeconds)
-        throw eCliUsageError(QStringLiteral("%1: \"%2\" is out of range").arg(pWhat, pText));
+        throw eCliUsageError(CliText::tr("%1: \"%2\" is out of range").arg(pWhat, pText));
     return seconds;
 }
 
@@ -92,14 +93,14 @@ void Watch(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, con
                                 ? ParseDuration(arguments.Value(QStringLiteral("interval")), QStringLiteral("--interval"))
                                 : 0.5;
     if (interval < cLeastInterval)
-        throw eCliUsageError(QStringLiteral("--interval: at least %1 s").arg(cLeastInterval));
+        throw eCliUsageError(CliText::tr("--interval: at least %1 s").arg(cLeastInterval));
     std::optional<double> duration;
     if (arguments.IsSet(QStringLiteral("duration")))
         duration = ParseDuration(arguments.Value(QStringLiteral("duration")), QStringLiteral("--duration"));
     const QString csv = arguments.Value(QStringLiteral("csv"));
     const QString workbook = CliWorkbookFile(arguments);
     if (!csv.isEmpty() && !workbook.isEmpty())
-        throw eCliUsageError(QStringLiteral("watch records into one file: --csv or --xlsx"));
+        throw eCliUsageError(CliText::tr("watch records into one file: --csv or --xlsx"));
     const bool json = arguments.IsSet(QStringLiteral("json"));
     // With the CSV on standard output, the lines would be mixed into it.
     const bool lines = csv != u"-";
@@ -125,9 +126,9 @@ void Watch(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, con
         if (const auto *output = dynamic_cast<const eCliOutputError *>(&pError))
             outputFailure = *output;
         else if (pPart == tRecordingSession::tPart::Csv)
-            tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: %1; the recording ends, the readings go on").arg(pError.Message()));
+            tCliOutput::ErrorLine(CliText::tr("velk-qvt-cli: %1; the recording ends, the readings go on").arg(pError.Message()));
         else
-            tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: %1; the readings are not stored in the log archive")
+            tCliOutput::ErrorLine(CliText::tr("velk-qvt-cli: %1; the readings are not stored in the log archive")
                                       .arg(pError.Message()));
     });
     // Who the readings come from, for the archive and the workbook's "Log" sheet.
@@ -160,7 +161,7 @@ void Watch(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, con
                             workbook, tWorkbookSource{instrument.Family, instrument.Model, instrument.Serial,
                                                       instrument.Firmware, instrument.Tag, 0, QString(), {}},
                             int(intervalMs), reading.PressureUnit, reading.TemperatureUnit);
-                    return csv == u"-" ? std::make_unique<tLiveRecorder>(CliCsvOut, QStringLiteral("standard output"),
+                    return csv == u"-" ? std::make_unique<tLiveRecorder>(CliCsvOut, CliText::tr("standard output"),
                                                                          settings, QLocale(), reading.PressureUnit,
                                                                          reading.TemperatureUnit)
                                        : std::make_unique<tLiveRecorder>(csv, settings, QLocale(), reading.PressureUnit,
@@ -170,14 +171,14 @@ void Watch(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, con
             if (reading.Sample.IsGap()) {
                 // Told once; asked again after a time-out's rest, as the window does, until it answers.
                 if (!silent)
-                    tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: %1; asking again every %2 s")
+                    tCliOutput::ErrorLine(CliText::tr("velk-qvt-cli: %1; asking again every %2 s")
                                               .arg(reading.Failure)
                                               .arg(double(pTimeoutMs) / 1000.0));
                 silent = true;
                 ++gaps;
             } else {
                 if (silent)
-                    tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: %1 answers again").arg(pWhere));
+                    tCliOutput::ErrorLine(CliText::tr("velk-qvt-cli: %1 answers again").arg(pWhere));
                 silent = false;
                 ++values;
             }
@@ -199,19 +200,19 @@ void Watch(tCliContext &pContext, tInstrument &pInstrument, tDevice pFamily, con
     recording.Finish();
     const QList<qint64> archivedIds = recording.Stored();
     // Standard error: the summary is no result a script reads.
-    tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: %1 values, %2 without answer").arg(values).arg(gaps));
+    tCliOutput::ErrorLine(CliText::tr("velk-qvt-cli: %1 values, %2 without answer").arg(values).arg(gaps));
     if (!archivedIds.isEmpty()) {
         QStringList ids;
         for (const qint64 id : archivedIds)
             ids << QString::number(id);
-        tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: stored in the log archive as ID %1").arg(ids.join(u", ")));
+        tCliOutput::ErrorLine(CliText::tr("velk-qvt-cli: stored in the log archive as ID %1").arg(ids.join(u", ")));
     }
     if (outputFailure)
         throw *outputFailure;
     if (!recording.CsvFailure().isEmpty())
-        throw eException(QStringLiteral("the recording \"%1\" ended early").arg(workbook.isEmpty() ? csv : workbook));
+        throw eException(CliText::tr("the recording \"%1\" ended early").arg(workbook.isEmpty() ? csv : workbook));
     if (!recording.ArchiveFailure().isEmpty())
-        throw eException(QStringLiteral("the readings were not all stored in the log archive"));
+        throw eException(CliText::tr("the readings were not all stored in the log archive"));
 }
 
 // The instruments DEVICE names when it names more than one: --port as often as there are Tesmos, --address as often
@@ -226,9 +227,9 @@ QList<tWorkplaceDevice> SeveralDevices(const tCliArguments &pArguments)
     const QStringList families = pArguments.Values(QStringLiteral("family"));
     const QStringList codes = pArguments.Values(QStringLiteral("accept-pairing"));
     if (families.size() != addresses.size() && !(families.size() == 1 && !addresses.isEmpty()))
-        throw eCliUsageError(QStringLiteral("give one --family for every --address (or one for all)"));
+        throw eCliUsageError(CliText::tr("give one --family for every --address (or one for all)"));
     if (codes.size() > 1 && codes.size() != addresses.size())
-        throw eCliUsageError(QStringLiteral("give one --accept-pairing for every --address (or one for all)"));
+        throw eCliUsageError(CliText::tr("give one --accept-pairing for every --address (or one for all)"));
     QList<tWorkplaceDevice> devices;
     for (const QString &port : ports) {
         tWorkplaceDevice device;
@@ -240,9 +241,9 @@ QList<tWorkplaceDevice> SeveralDevices(const tCliArguments &pArguments)
     for (qsizetype i = 0; i < addresses.size(); ++i) {
         const QString family = families.value(families.size() == 1 ? 0 : i);
         if (family != u"vorla" && family != u"vorlasf6")
-            throw eCliUsageError(QStringLiteral("--family: \"%1\" is not one of vorla, vorlasf6").arg(family));
+            throw eCliUsageError(CliText::tr("--family: \"%1\" is not one of vorla, vorlasf6").arg(family));
         if (!addressPattern.match(addresses[i]).hasMatch())
-            throw eCliUsageError(QStringLiteral("--address: \"%1\" is not a Bluetooth address AA:BB:CC:DD:EE:FF")
+            throw eCliUsageError(CliText::tr("--address: \"%1\" is not a Bluetooth address AA:BB:CC:DD:EE:FF")
                                      .arg(addresses[i]));
         tWorkplaceDevice device;
         device.Family = family == u"vorlasf6" ? tDevice::VorlaSF6 : tDevice::Vorla;
@@ -250,7 +251,7 @@ QList<tWorkplaceDevice> SeveralDevices(const tCliArguments &pArguments)
         if (!codes.isEmpty()) {
             const QString code = codes.value(codes.size() == 1 ? 0 : i);
             if (!codePattern.match(code).hasMatch())
-                throw eCliUsageError(QStringLiteral("--accept-pairing: \"%1\" is not the six-digit code the "
+                throw eCliUsageError(CliText::tr("--accept-pairing: \"%1\" is not the six-digit code the "
                                                     "instrument shows").arg(code));
             device.AcceptPairing = code.toUInt();
         }
@@ -259,7 +260,7 @@ QList<tWorkplaceDevice> SeveralDevices(const tCliArguments &pArguments)
     for (qsizetype i = 0; i < devices.size(); ++i)
         for (qsizetype j = 0; j < i; ++j)
             if (devices[i].Where() == devices[j].Where())
-                throw eCliUsageError(QStringLiteral("%1 is given twice").arg(devices[i].Where()));
+                throw eCliUsageError(CliText::tr("%1 is given twice").arg(devices[i].Where()));
     return devices;
 }
 
@@ -320,17 +321,17 @@ void WatchSeveral(tCliContext &pContext, const QList<tWorkplaceDevice> &pDevices
                                 ? ParseDuration(arguments.Value(QStringLiteral("interval")), QStringLiteral("--interval"))
                                 : 0.5;
     if (interval < cLeastInterval)
-        throw eCliUsageError(QStringLiteral("--interval: at least %1 s").arg(cLeastInterval));
+        throw eCliUsageError(CliText::tr("--interval: at least %1 s").arg(cLeastInterval));
     std::optional<double> duration;
     if (arguments.IsSet(QStringLiteral("duration")))
         duration = ParseDuration(arguments.Value(QStringLiteral("duration")), QStringLiteral("--duration"));
     const QString workbook = CliWorkbookFile(arguments);
     if (!arguments.Value(QStringLiteral("csv")).isEmpty() && !workbook.isEmpty())
-        throw eCliUsageError(QStringLiteral("watch records into one file: --csv or --xlsx"));
+        throw eCliUsageError(CliText::tr("watch records into one file: --csv or --xlsx"));
     // The workbook in place of the CSV file (the recording knows it by its name).
     const QString csv = workbook.isEmpty() ? arguments.Value(QStringLiteral("csv")) : workbook;
     if (csv == u"-")
-        throw eCliUsageError(QStringLiteral("watch of several instruments records into a file, not standard output"));
+        throw eCliUsageError(CliText::tr("watch of several instruments records into a file, not standard output"));
     const bool json = arguments.IsSet(QStringLiteral("json"));
     const tCsvExportSettings settings = CliExportSettings(arguments);
     if (!csv.isEmpty())
@@ -352,7 +353,10 @@ void WatchSeveral(tCliContext &pContext, const QList<tWorkplaceDevice> &pDevices
         workplace.Add(device);
     const QList<int> places = workplace.Places();
     workplace.Start(int(intervalMs));
-    const std::int64_t end = duration ? workplace.StartMs() + std::llround(*duration * 1000) : INT64_MAX;
+    // The end of the run: the duration counts from when every instrument answered or failed its first attempt (as
+    // one instrument's watch counts it from its connect), so the time the links take to come up (Bluetooth pairings
+    // one after the other) takes none of the rows asked for. None without --duration.
+    std::int64_t end = INT64_MAX;
 
     // Who answers at which place, told once each, and every change of a link on standard error.
     QList<tWorkplaceInstrument::tState> told(places.size(), tWorkplaceInstrument::tState::Idle);
@@ -367,18 +371,18 @@ void WatchSeveral(tCliContext &pContext, const QList<tWorkplaceDevice> &pDevices
             told[index] = status.State;
             const QString name = PlaceName(workplace, place);
             if (status.State == tState::Connected && before != tState::Silent)
-                tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: %1 connected on %2%3")
+                tCliOutput::ErrorLine(CliText::tr("velk-qvt-cli: %1 connected on %2%3")
                                           .arg(name, workplace.Instrument(place)->Device().Where(),
                                                status.ClockOffsetSeconds
-                                                   ? QStringLiteral(" (its clock %1 s off)")
+                                                   ? CliText::tr(" (its clock %1 s off)")
                                                          .arg(*status.ClockOffsetSeconds, 0, 'f', 0)
                                                    : QString()));
             else if (status.State == tState::Connected)
-                tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: %1 answers again").arg(name));
+                tCliOutput::ErrorLine(CliText::tr("velk-qvt-cli: %1 answers again").arg(name));
             else if (status.State == tState::Silent)
-                tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: %1 silent: %2").arg(name, status.Failure));
+                tCliOutput::ErrorLine(CliText::tr("velk-qvt-cli: %1 silent: %2").arg(name, status.Failure));
             else if (status.State == tState::Reconnecting && before != tState::Reconnecting)
-                tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: %1 away (%2); connecting again")
+                tCliOutput::ErrorLine(CliText::tr("velk-qvt-cli: %1 away (%2); connecting again")
                                           .arg(name, status.Failure));
         }
     };
@@ -414,8 +418,11 @@ void WatchSeveral(tCliContext &pContext, const QList<tWorkplaceDevice> &pDevices
             workplace.Wait(std::min(end, MonotonicMs() + 200));
             tellChanges();
             waiting += workplace.Take();
-            if (recording || allKnown())
+            if (recording || allKnown()) {
+                if (!recording && duration)
+                    end = MonotonicMs() + std::llround(*duration * 1000);
                 pass(false);
+            }
         }
     } catch (const eCliOutputError &error) {
         outputFailure = error;
@@ -433,22 +440,22 @@ void WatchSeveral(tCliContext &pContext, const QList<tWorkplaceDevice> &pDevices
     QStringList counts;
     for (const int place : places) {
         const tWorkplaceInstrument::tStatus status = workplace.Instrument(place)->Status();
-        counts << QStringLiteral("%1: %2 values, %3 without answer").arg(PlaceName(workplace, place)).arg(status.Values).arg(status.Gaps);
+        counts << CliText::tr("%1: %2 values, %3 without answer").arg(PlaceName(workplace, place)).arg(status.Values).arg(status.Gaps);
     }
-    tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: %1 rows; %2").arg(rows).arg(counts.join(QStringLiteral("; "))));
+    tCliOutput::ErrorLine(CliText::tr("velk-qvt-cli: %1 rows; %2").arg(rows).arg(counts.join(QStringLiteral("; "))));
     if (recording && !recording->Stored().isEmpty()) {
         QStringList ids;
         for (const qint64 id : recording->Stored())
             ids << QString::number(id);
-        tCliOutput::ErrorLine(QStringLiteral("velk-qvt-cli: stored in the log archive as the set \"%1\", ID %2")
+        tCliOutput::ErrorLine(CliText::tr("velk-qvt-cli: stored in the log archive as the set \"%1\", ID %2")
                                   .arg(recording->SetName(), ids.join(u", ")));
     }
     if (outputFailure)
         throw *outputFailure;
     if (recording && recording->CsvFailed())
-        throw eException(QStringLiteral("the recording \"%1\" ended early").arg(csv));
+        throw eException(CliText::tr("the recording \"%1\" ended early").arg(csv));
     if (recording && recording->ArchiveFailed())
-        throw eException(QStringLiteral("the readings were not all stored in the log archive"));
+        throw eException(CliText::tr("the readings were not all stored in the log archive"));
 }
 
 void WatchCommand(tCliContext &pContext)
@@ -473,8 +480,8 @@ QList<tCliCommand> WatchCommands()
 {
     tCliCommand watch;
     watch.Name = QStringLiteral("watch");
-    watch.Summary = QStringLiteral("show the live values as they come (and record them)");
-    watch.Details = QStringLiteral(
+    watch.Summary = CliText::tr("show the live values as they come (and record them)");
+    watch.Details = CliText::tr(
         "One line per reading on standard output: time, pressure and temperature with their units (with --json one\n"
         "JSON object per line; a reading without answer is {\"time\":...,\"gap\":true}). A silent instrument is\n"
         "told once on standard error and asked again until it answers. --csv records the readings as a CSV file in\n"
@@ -487,20 +494,21 @@ QList<tCliCommand> WatchCommands()
         "with the note \"no answer\", a change of unit in sheets of its own.\n"
         "Several instruments at once: --port and --address as often as needed (each --address with a --family, or\n"
         "one --family for all). Each instrument has its own link and time-outs, so a silent or lost one holds up no\n"
-        "other; a lost one is connected again. One line per turn with every instrument (\"-\": no value), the\n"
+        "other; a lost one is connected again, and --duration counts from when every one answered or failed its\n"
+        "first attempt. One line per turn with every instrument (\"-\": no value), the\n"
         "program's clock stamping each value when it arrives; --csv writes one file with the instruments named in\n"
         "its head and a column group each (the gaps named in its last column), --archive stores a recording per\n"
         "instrument as one set (see \"archive\").");
     watch.Options = {
         {QStringLiteral("interval"), QStringLiteral("S"),
-         QStringLiteral("time between readings (default 0.5 s, at least 0.1 s)")},
-        {QStringLiteral("duration"), QStringLiteral("D"), QStringLiteral("end after this time (default: until Ctrl+C)")},
+         CliText::tr("time between readings (default 0.5 s, at least 0.1 s)")},
+        {QStringLiteral("duration"), QStringLiteral("D"), CliText::tr("end after this time (default: until Ctrl+C)")},
         {QStringLiteral("csv"), QStringLiteral("FILE"),
-         QStringLiteral("record the readings as a CSV file (\"-\": standard output)")},
+         CliText::tr("record the readings as a CSV file (\"-\": standard output)")},
         {QStringLiteral("xlsx"), QStringLiteral("FILE"),
-         QStringLiteral("record the readings as a workbook (.xlsx), complete when the run ends")},
-        {QStringLiteral("json"), {}, QStringLiteral("one JSON object per line instead of text")},
-        {QStringLiteral("archive"), {}, QStringLiteral("store the readings in the log archive as a recording")},
+         CliText::tr("record the readings as a workbook (.xlsx), complete when the run ends")},
+        {QStringLiteral("json"), {}, CliText::tr("one JSON object per line instead of text")},
+        {QStringLiteral("archive"), {}, CliText::tr("store the readings in the log archive as a recording")},
     };
     watch.Options += CliCsvOptions();
     watch.UsesDevice = true;

@@ -22,18 +22,27 @@ int main(int argc, char *argv[])
     // "calibrate" need fonts and a painter: a QGuiApplication without a display, for those commands only, so every other
     // command runs where no graphics libraries can be loaded. A test run live paints its protocol only when asked for
     // one (--pdf).
+    // The command is the first word, after a --language that may come before it.
+    int first = 1;
+    if (argc > 1 && std::strncmp(argv[1], "--language=", 11) == 0)
+        first = 2;
+    else if (argc > 2 && std::strcmp(argv[1], "--language") == 0)
+        first = 3;
     bool protocol = false;
-    for (int i = 3; i < argc; ++i)
+    for (int i = first + 2; i < argc; ++i)
         protocol = protocol || std::strncmp(argv[i], "--pdf", 5) == 0;
-    const bool report = argc > 1 && (std::strcmp(argv[1], "report") == 0 || std::strcmp(argv[1], "calibrate") == 0 ||
-                                     (std::strcmp(argv[1], "register") == 0 && argc > 2 && std::strcmp(argv[2], "export") == 0) ||
-                                     (std::strcmp(argv[1], "test") == 0 && argc > 2 && std::strcmp(argv[2], "run") == 0 && protocol));
+    const char *command = argc > first ? argv[first] : "";
+    const char *action = argc > first + 1 ? argv[first + 1] : "";
+    const bool report = std::strcmp(command, "report") == 0 || std::strcmp(command, "calibrate") == 0 ||
+                        (std::strcmp(command, "register") == 0 && std::strcmp(action, "export") == 0) ||
+                        (std::strcmp(command, "test") == 0 && std::strcmp(action, "run") == 0 && protocol);
     if (report)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> application =
         report ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velk-qvt-cli"));
-    // One language throughout: the texts of the device layers in English, and the system's error texts too.
+    // The system's error texts in English; the command line's own and the device layers' in English until the
+    // command's language is known (tCliProgram::Run).
     std::setlocale(LC_MESSAGES, "C");
     CliLanguage::Install();
     // A file over the size limit (ulimit -f) fails its write with a reason instead of ending the program.

@@ -5,7 +5,7 @@
 _velk_qvt_cli_options()
 {
     # "  --name VALUE   help" lines of a command's help: prints "name value" (value empty for a switch).
-    "$1" "$2" --help 2>/dev/null | sed -n -e 's/^  \(--[a-z0-9-]*\)\( [^ ]*\)\{0,1\}  .*$/\1\2/p' \
+    "$1" "$2" --help --language en 2>/dev/null | sed -n -e 's/^  \(--[a-z0-9-]*\)\( [^ ]*\)\{0,1\}  .*$/\1\2/p' \
                                          -e 's/^  \(--[a-z0-9-]*\)\( [^ ]*\)\{0,1\}$/\1\2/p'
 }
 
@@ -17,7 +17,7 @@ _velk_qvt_cli()
 
     if ((cword == 1)); then
         local commands
-        commands=$("$program" --help 2>/dev/null | sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z-]*\) .*/\1/p')
+        commands=$("$program" --help --language en 2>/dev/null | sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z-]*\) .*/\1/p')
         COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
         return
     fi
@@ -55,7 +55,7 @@ _velk_qvt_cli()
         fi
     done
     if ((positional == 0)); then
-        COMPREPLY=($(compgen -W "$("$program" "$command" --help 2>/dev/null |
+        COMPREPLY=($(compgen -W "$("$program" "$command" --help --language en 2>/dev/null |
             sed -n '/^Settings:/,/^[^ ]/s/^  \([a-z0-9-]*\)  .*/\1/p')" -- "$cur"))
     fi
 }

@@ -2,7 +2,7 @@
 """Writes the manual page of one of the programs from its own --help, so the page lists what the program knows.
 
   make_manpage.py --binary PATH --name NAME --version-text TEXT --date YYYY-MM-DD [--commands]
-                  [--extra FILE] [--summary TEXT] --out FILE
+                  [--extra FILE] [--summary TEXT] [--language CODE] --out FILE
 
 The help is read by running PATH --help (standard output, or standard error when the program prints its usage
 there). Its layout is the one our programs share:
@@ -16,7 +16,9 @@ there). Its layout is the one our programs share:
 (PATH COMMAND --help) becomes a subsection of COMMANDS, after OPTIONS. Paragraphs and list items met before
 are named, not repeated.
 --extra is roff text appended as it stands (EXIT STATUS, FILES, EXAMPLES ...); --summary names the program in
-NAME when its help has no description line.
+NAME when its help has no description line. --language CODE asks the program for its help in that language
+(PATH --language CODE --help) and names the page's sections in it; the headings of the help ("Usage:",
+"Commands:") are then the language's own.
 """
 import argparse
 import os
@@ -26,12 +28,39 @@ import sys
 
 SECTION_NAMES = {"Commands": "COMMANDS", "Options": "OPTIONS", "Environment": "ENVIRONMENT"}
 
+# Per language: the help's headings (as the command line's translation writes them) by their English name, the
+# page's section names, and the sentence that refers back to options already described.
+LANGUAGES = {
+    "en": ({}, {}, "Also {} as above."),
+    "de": ({"Befehle": "Commands", "Optionen": "Options", "Umgebung": "Environment"},
+           {"NAME": "BEZEICHNUNG", "SYNOPSIS": "ÜBERSICHT", "DESCRIPTION": "BESCHREIBUNG", "OPTIONS": "OPTIONEN",
+            "COMMANDS": "BEFEHLE", "ENVIRONMENT": "UMGEBUNG"}, "Außerdem {} wie oben."),
+    "es": ({"Órdenes": "Commands", "Opciones": "Options", "Entorno": "Environment"},
+           {"NAME": "NOMBRE", "SYNOPSIS": "SINOPSIS", "DESCRIPTION": "DESCRIPCIÓN", "OPTIONS": "OPCIONES",
+            "COMMANDS": "ÓRDENES", "ENVIRONMENT": "ENTORNO"}, "Además {} como arriba."),
+    "fr": ({"Commandes": "Commands", "Options": "Options", "Environnement": "Environment"},
+           {"NAME": "NOM", "SYNOPSIS": "SYNOPSIS", "DESCRIPTION": "DESCRIPTION", "OPTIONS": "OPTIONS",
+            "COMMANDS": "COMMANDES", "ENVIRONMENT": "ENVIRONNEMENT"}, "Ainsi que {} comme ci-dessus."),
+    "it": ({"Comandi": "Commands", "Opzioni": "Options", "Ambiente": "Environment"},
+           {"NAME": "NOME", "SYNOPSIS": "SINTASSI", "DESCRIPTION": "DESCRIZIONE", "OPTIONS": "OPZIONI",
+            "COMMANDS": "COMANDI", "ENVIRONMENT": "AMBIENTE"}, "Inoltre {} come sopra."),
+    "ru": ({"Команды": "Commands", "Параметры": "Options", "Окружение": "Environment"},
+           {"NAME": "ИМЯ", "SYNOPSIS": "ОБЗОР", "DESCRIPTION": "ОПИСАНИЕ", "OPTIONS": "ПАРАМЕТРЫ",
+            "COMMANDS": "КОМАНДЫ", "ENVIRONMENT": "ОКРУЖЕНИЕ"}, "А также {}, как выше."),
+    "pl": ({"Polecenia": "Commands", "Opcje": "Options", "Środowisko": "Environment"},
+           {"NAME": "NAZWA", "SYNOPSIS": "SKŁADNIA", "DESCRIPTION": "OPIS", "OPTIONS": "OPCJE",
+            "COMMANDS": "POLECENIA", "ENVIRONMENT": "ŚRODOWISKO"}, "Także {} jak wyżej."),
+}
+# The usage line in any of them: "Usage:", "Aufruf:", "Usage :", "Использование:".
+USAGE = r"^\s*[^\W\d_]\w*\s?:\s*"
 
-def run_help(binary, args):
+
+def run_help(binary, args, language=None):
     env = dict(os.environ)
     env.setdefault("QT_QPA_PLATFORM", "offscreen")
     env["ASAN_OPTIONS"] = "detect_leaks=0"
-    result = subprocess.run([binary, *args, "--help"], capture_output=True, text=True, env=env, timeout=60)
+    asked = ["--language", language] if language else []
+    result = subprocess.run([binary, *args, "--help", *asked], capture_output=True, text=True, env=env, timeout=60)
     text = result.stdout if result.stdout.strip() else result.stderr
     if not text.strip():
         raise SystemExit(f"make_manpage: {binary} {' '.join(args)} --help printed nothing")
@@ -97,11 +126,18 @@ def split_list(block):
 
 
 def is_heading(block):
-    return re.match(r"^[A-Z][A-Za-z ]*:$", block[0]) is not None
+    return re.match(r"^[^\W\d_][\w ]*?\s?:$", block[0]) is not None
+
+
+def heading_name(line, headings):
+    """A heading line's name in English ("Commandes :" -> "Commands")."""
+    name = line.rstrip(":").rstrip()
+    return headings.get(name, name)
 
 
 class Page:
-    def __init__(self):
+    def __init__(self, also="Also {} as above."):
+        self.also = also
         self.out = []
         self.seen_paragraphs = set()
         self.seen_items = {}
@@ -137,13 +173,12 @@ class Page:
             self.add(roff_line(text) if text else "\\&")
         if repeated:
             self.add(".PP")
-            self.add("Also " + ", ".join("\\fB" + escape_text(t.split(" ")[0]) + "\\fR" for t in repeated)
-                     + " as above.")
+            self.add(self.also.format(", ".join("\\fB" + escape_text(t.split(" ")[0]) + "\\fR" for t in repeated)))
 
 
 def usage_arguments(line):
     """What follows the program's name on a "Usage: NAME ..." line."""
-    match = re.match(r"^\s*[Uu]sage:\s*\S+\s*(.*)$", line)
+    match = re.match(USAGE + r"\S+\s*(.*)$", line)
     return escape_text(match.group(1)) if match else ""
 
 
@@ -156,16 +191,19 @@ def main():
     parser.add_argument("--commands", action="store_true")
     parser.add_argument("--extra")
     parser.add_argument("--summary")
+    parser.add_argument("--language", choices=sorted(LANGUAGES))
     parser.add_argument("--out", required=True)
     args = parser.parse_args()
 
-    blocks = blocks_of(run_help(args.binary, []))
-    page = Page()
+    headings, section_names, also = LANGUAGES[args.language or "en"]
+    section = lambda english: section_names.get(english, english)
+    blocks = blocks_of(run_help(args.binary, [], args.language))
+    page = Page(also)
     name = args.name
     page.add(f'.TH "{name.upper()}" "1" "{args.date}" "{escape_text(args.version_text)}" "User Commands"')
 
     usage, description = [], []
-    if blocks and re.match(r"^\s*[Uu]sage:", blocks[0][0]):
+    if blocks and re.match(USAGE + re.escape(args.name) + r"\b", blocks[0][0]):
         first = blocks.pop(0)
         # The synopsis is the usage line and the indented lines below it; a plain line after it (Qt's layout)
         # starts the description.
@@ -179,13 +217,13 @@ def main():
     summary = re.sub(r"^[A-Z0-9-]+: ", "", summary).rstrip(".")
     if not summary:
         raise SystemExit("make_manpage: no description line in the help; give --summary")
-    page.add(".SH NAME")
+    page.add(".SH " + section("NAME"))
     page.add(f"{escape_text(name)} \\- {escape_text(summary)}")
 
-    page.add(".SH SYNOPSIS")
+    page.add(".SH " + section("SYNOPSIS"))
     page.add(".nf")
     if usage:
-        indent = len(re.match(r"^\s*[Uu]sage:\s*", usage[0]).group(0))
+        indent = len(re.match(USAGE, usage[0]).group(0))
         page.add(f"\\fB{escape_text(name)}\\fR " + usage_arguments(usage[0]))
         for line in usage[1:]:
             page.add(roff_line(line[indent:] if line[:indent].isspace() else line.strip()))
@@ -194,12 +232,12 @@ def main():
     page.add(".fi")
 
     sections = {}
-    page.add(".SH DESCRIPTION")
+    page.add(".SH " + section("DESCRIPTION"))
     page.paragraph(description or [summary[:1].upper() + summary[1:] + "."])
     for block in blocks:
         if is_heading(block):
             items, rest = split_list(block)
-            sections[block[0][:-1]] = items
+            sections[heading_name(block[0], headings)] = items
             if rest:
                 page.paragraph(rest)
         else:
@@ -209,7 +247,7 @@ def main():
     order = [h for h in ("Options", "Commands") if h in sections] + \
             [h for h in sections if h not in ("Options", "Commands")]
     for heading in order:
-        page.add(f".SH {SECTION_NAMES.get(heading, heading.upper())}")
+        page.add(".SH " + section(SECTION_NAMES.get(heading, heading.upper())))
         if heading != "Commands":
             page.items(sections[heading])
             continue
@@ -218,8 +256,8 @@ def main():
             if not args.commands:
                 page.paragraph([text])
                 continue
-            command_blocks = blocks_of(run_help(args.binary, [command]))
-            command_usage = command_blocks.pop(0) if re.match(r"^\s*Usage:", command_blocks[0][0]) else None
+            command_blocks = blocks_of(run_help(args.binary, [command], args.language))
+            command_usage = command_blocks.pop(0) if re.match(USAGE + re.escape(name), command_blocks[0][0]) else None
             if command_usage:
                 page.add(".nf")
                 page.add(f"\\fB{escape_text(name)}\\fR " + usage_arguments(command_usage[0]))

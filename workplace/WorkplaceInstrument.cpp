@@ -358,9 +358,11 @@ void tWorkplaceInstrument::ReadTurns(tLink &pLink)
             }
         }
         bool lost = false;
-        const tWorkplaceReading reading = Read(pLink, slot, lost);
+        const std::optional<tWorkplaceReading> reading = Read(pLink, slot, lost);
+        if (!reading)
+            return;
         if (mOnReading)
-            mOnReading(reading);
+            mOnReading(*reading);
         if (lost || Ending())
             return;
         // A turn missed while an answer was waited for is not asked for any more: the next one from now.
@@ -368,7 +370,7 @@ void tWorkplaceInstrument::ReadTurns(tLink &pLink)
     }
 }
 
-tWorkplaceReading tWorkplaceInstrument::Read(tLink &pLink, std::int64_t pSlot, bool &pLost)
+std::optional<tWorkplaceReading> tWorkplaceInstrument::Read(tLink &pLink, std::int64_t pSlot, bool &pLost)
 {
     tWorkplaceReading reading;
     reading.Place = mPlace;
@@ -393,6 +395,9 @@ tWorkplaceReading tWorkplaceInstrument::Read(tLink &pLink, std::int64_t pSlot, b
                 reading.Measurand = RecordedLog::MeasurandOf(units.Category(pressureUnit), reading.PressureUnit);
         });
     } catch (const eException &error) {
+        // The stop cut the exchange short: the instrument failed in nothing, and no gap is recorded for it.
+        if (Ending())
+            return std::nullopt;
         reading.Sample = tLiveSample::Gap(Now());
         pLost = pLink.Lost();
         reading.Failure = pLost ? QStringLiteral("%1: the link dropped (%2)").arg(mDevice.Where(), error.Message())

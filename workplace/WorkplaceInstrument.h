@@ -104,7 +104,8 @@ private:
     void Open(tLink &pLink);
     // Reads at every turn until the link drops, the thread is paused or ends.
     void ReadTurns(tLink &pLink);
-    tWorkplaceReading Read(tLink &pLink, std::int64_t pSlot, bool &pLost);
+    // The reading of a turn; none when the stop cut its exchange short.
+    std::optional<tWorkplaceReading> Read(tLink &pLink, std::int64_t pSlot, bool &pLost);
     void ClockOffset(tLink &pLink);
     // Sleeps until pDueMs of the monotonic clock, a stop or a pause; false when it ended early.
     bool SleepUntil(std::int64_t pDueMs);

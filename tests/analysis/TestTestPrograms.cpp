@@ -11,13 +11,16 @@
 #include "export/LogValueLists.h"
 #include "tests/support/ProgramCurves.h"
 
+#include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QJsonArray>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 
 namespace
 {
@@ -108,6 +111,64 @@ private slots:
             for (const tProgramPhase &phase : program->Phases)
                 QVERIFY2(!phase.Name.German.isEmpty() && !phase.Name.English.isEmpty(), qPrintable(phase.Id));
         }
+        // Every text of the shipped files in every language of the program: each {"de": …} has all seven.
+        const QStringList languages{"de", "en", "es", "fr", "it", "ru", "pl"};
+        QStringList lacking;
+        const std::function<void(const QJsonValue &, const QString &)> walk = [&](const QJsonValue &pValue,
+                                                                                  const QString &pPath) {
+            if (pValue.isArray()) {
+                const QJsonArray array = pValue.toArray();
+                for (qsizetype i = 0; i < array.size(); ++i)
+                    walk(array.at(i), pPath + QStringLiteral("/%1").arg(i));
+            } else if (pValue.isObject()) {
+                const QJsonObject object = pValue.toObject();
+                if (object.contains(QStringLiteral("de"))) {
+                    for (const QString &code : languages)
+                        if (object.value(code).toString().trimmed().isEmpty())
+                            lacking << pPath + QLatin1Char(' ') + code;
+                    return;
+                }
+                for (auto it = object.begin(); it != object.end(); ++it)
+                    walk(it.value(), pPath + QLatin1Char('/') + it.key());
+            }
+        };
+        for (const QString &name : QDir(QStringLiteral(":/test-programs")).entryList({QStringLiteral("*.json")})) {
+            QFile file(QStringLiteral(":/test-programs/") + name);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            walk(QJsonDocument::fromJson(file.readAll()).object(), name);
+        }
+        QVERIFY2(lacking.isEmpty(), qPrintable(lacking.join(QLatin1Char('\n'))));
+    }
+
+    // A program's words in the interface's language, English where the file lacks that one, German where it has
+    // only German.
+    void textsShownInTheInterfacesLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("German") << "de_DE" << "Gasinstallation: Dichtheitsprüfung";
+        QTest::newRow("English") << "en_GB" << "Gas installation: tightness test";
+        QTest::newRow("French") << "fr_FR" << "Installation de gaz : essai d'étanchéité";
+        QTest::newRow("Russian") << "ru_RU" << "Газовая установка: испытание на герметичность";
+        QTest::newRow("Polish") << "pl_PL" << "Instalacja gazowa: próba szczelności";
+        QTest::newRow("a language the program lacks") << "nl_NL" << "Gas installation: tightness test";
+    }
+
+    void textsShownInTheInterfacesLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, name);
+        const auto program = Shipped().Find(QStringLiteral("trgi-tightness"));
+        QVERIFY(program);
+        QLocale::setDefault(QLocale(locale));
+        const QString shown = program->Name.Shown();
+        tProgramText partial;
+        partial.German = QStringLiteral("nur Deutsch");
+        partial.Others.insert(QStringLiteral("it"), QStringLiteral("solo italiano"));
+        const QString fallback = partial.Shown();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(shown, name);
+        QCOMPARE(fallback, locale.startsWith(u"it") ? QStringLiteral("solo italiano") : QStringLiteral("nur Deutsch"));
     }
 
     void refusedWithLineAndColumn_data()

@@ -145,6 +145,9 @@ private slots:
     void reportRefusesBadInput();
     void reportSpeaksOneLanguage_data();
     void reportSpeaksOneLanguage();
+    void messagesInTheChosenLanguage_data();
+    void messagesInTheChosenLanguage();
+    void outputInTheChosenLanguage();
     void downloadCutOffLeavesNoFile();
     void endsCleanlyOnSignal_data();
     void endsCleanlyOnSignal();
@@ -965,6 +968,73 @@ void TestCli::reportSpeaksOneLanguage()
     const QString protocol = QString::fromUtf8(pdfText.readAllStandardOutput());
     QVERIFY2(protocol.contains(words[1]) && protocol.contains(words[2]), qPrintable(protocol));
     QVERIFY2(QRegularExpression(number).match(protocol).hasMatch(), qPrintable(protocol));
+}
+
+// The command line's own messages in the language asked for, else the one the program is set to, else English;
+// the exit status the same in every language.
+void TestCli::messagesInTheChosenLanguage_data()
+{
+    QTest::addColumn<QStringList>("environment"); // over the runner's (LC_ALL=de_DE.UTF-8)
+    QTest::addColumn<QString>("setting");         // the program's remembered language; empty: none
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("English") << QStringList() << "" << QStringList{"bogus"} << "unknown command \"bogus\"";
+    QTest::newRow("asked for French") << QStringList() << "" << QStringList{"bogus", "--language", "fr"}
+                                      << "commande inconnue « bogus »";
+    QTest::newRow("asked before the command") << QStringList() << "" << QStringList{"--language=ru", "bogus"}
+                                              << "неизвестная команда «bogus»";
+    QTest::newRow("the program's") << QStringList() << "pl" << QStringList{"bogus"} << "nieznane polecenie „bogus”";
+    QTest::newRow("asked over the program's") << QStringList() << "pl" << QStringList{"bogus", "--language", "de"}
+                                              << "unbekannter Befehl „bogus“";
+    // The environment's language is the report's, not the messages': a script sets a locale for the CSV's form.
+    QTest::newRow("not the locale's") << QStringList{"LANGUAGE=it", "LC_ALL=es_ES.UTF-8"} << "" << QStringList{"bogus"}
+                                      << "unknown command \"bogus\"";
+    QTest::newRow("an option in German") << QStringList() << "" << QStringList{"logs", "--bogus", "--language", "de"}
+                                         << "unbekannte Option --bogus";
+}
+
+void TestCli::messagesInTheChosenLanguage()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, setting);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir config;
+    if (!setting.isEmpty()) {
+        QVERIFY(QDir(config.path()).mkpath(QStringLiteral("VELK")));
+        QFile conf(config.filePath(QStringLiteral("VELK/VELK-QVT.conf")));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write("[General]\nSprache=" + setting.toLatin1() + "\n");
+    }
+    const tCliRun run = mRunner->Run(arguments, environment + QStringList{QStringLiteral("XDG_CONFIG_HOME=") + config.path()});
+    QCOMPARE(run.ExitCode, 2);
+    QVERIFY2(run.ErrorLine().startsWith(QStringLiteral("velk-qvt-cli: ") + message), qPrintable(run.ErrorLine()));
+    QVERIFY(run.Out.isEmpty());
+}
+
+// What people read in the language asked for, what scripts read as it was: the lines of "info" in French, its JSON
+// keys unchanged; a language before the command that paints a PDF.
+void TestCli::outputInTheChosenLanguage()
+{
+    const tCliRun text = mRunner->Run(QStringList{"info", "--language", "fr"} + Device());
+    QVERIFY2(text.ExitCode == 0, text.Err.constData());
+    QVERIFY2(QString::fromUtf8(text.Out).contains(QStringLiteral("Numéro de série")), text.Out.constData());
+    const tCliRun json = mRunner->Run(QStringList{"info", "--json", "--language", "fr"} + Device());
+    QVERIFY2(json.ExitCode == 0, json.Err.constData());
+    QVERIFY2(json.Out.contains("\"serialNumber\"") && !json.Out.contains("Numéro"), json.Out.constData());
+
+    QTemporaryDir data;
+    const QStringList archive{QStringLiteral("VELKQVT_ARCHIVE=%1").arg(data.filePath(QStringLiteral("a.sqlite")))};
+    QCOMPARE(mRunner->Run(QStringList{"download", "1", "--csv", "-"} + Device(), archive).ExitCode, 0);
+    const QString pdf = data.filePath(QStringLiteral("p.pdf"));
+    const tCliRun report = mRunner->Run(QStringList{"--language", "fr", "report", "1", "--pdf", pdf}, archive);
+    QVERIFY2(report.ExitCode == 0, report.Err.constData());
+    QProcess pdfText;
+    pdfText.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(pdfText.waitForFinished(60000));
+    const QString protocol = QString::fromUtf8(pdfText.readAllStandardOutput());
+    QVERIFY2(protocol.contains(QStringLiteral("Preuve des données")), qPrintable(protocol));
 }
 
 void TestCli::archiveThatCannotBeWritten()

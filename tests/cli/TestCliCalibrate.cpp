@@ -104,7 +104,8 @@ private slots:
         }
         QVERIFY(std::abs(points.at(1).toObject().value("hysteresis").toDouble() - 2 * half) < 2e-5);
         // The adjustment: asked, written, and what it leaves within a tenth of the tolerance.
-        QVERIFY(outcome.Err.contains("Write the adjustment to HTM4100"));
+        // In the language --language names (the certificate's), the command line's questions too.
+        QVERIFY(outcome.Err.contains("Justage in HTM4100"));
         const QJsonObject adjustment = outcome.Result.value("adjustment").toObject();
         QVERIFY(adjustment.value("written").toBool());
         QCOMPARE(adjustment.value("oldOffset").toDouble(), 0.0);
@@ -137,7 +138,7 @@ private slots:
                                      "Einfache Annahme", "nicht bestanden", "Nächste Kalibrierung fällig"})
             QVERIFY2(pdf.contains(QString::fromUtf8(expected), Qt::CaseInsensitive), expected);
         QVERIFY(pdf.contains(outcome.Result.value("readingsSha256").toString()));
-        QVERIFY2(outcome.Err.contains("kept in the log archive as calibration"), outcome.Err.constData());
+        QVERIFY2(outcome.Err.contains("im Log-Archiv abgelegt als Kalibrierung"), outcome.Err.constData());
 
         // The history: the check with its largest error as found, adjusted, the next due in a year.
         const QStringList archive{QStringLiteral("VELKQVT_ARCHIVE=") + mFiles.filePath(QStringLiteral("archive.sqlite"))};
@@ -321,7 +322,8 @@ private:
         if (!process->waitForStarted(30000))
             return outcome;
         process->write(pAnswers);
-        static const QRegularExpression set(QStringLiteral("\\b[Ss]et (-?[0-9][0-9.,]*) bar"));
+        // "Set 16 bar", or in German (--language de) "16 bar einstellen".
+        static const QRegularExpression set(QStringLiteral("\\b(?:[Ss]et (-?[0-9][0-9.,]*) bar|(-?[0-9][0-9.,]*) bar einstellen)"));
         QByteArray pending;
         // However loaded the machine, a run of a few dozen readings ends well within this.
         const QDeadlineTimer deadline(300000);
@@ -335,7 +337,8 @@ private:
                 pending.remove(0, end + 1);
                 const QRegularExpressionMatch match = set.match(line);
                 if (match.hasMatch()) {
-                    const double bar = QString(match.captured(1)).replace(u',', u'.').toDouble();
+                    const QString pressure = match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
+                    const double bar = QString(pressure).replace(u',', u'.').toDouble();
                     mLine->SetPressure(bar);
                     if (mOnInstruction)
                         mOnInstruction(bar);

@@ -53,6 +53,13 @@ validate)
             grep -q "^\.SH \"\{0,1\}$section" <<<"$text" || fail "$page has no $section"
         done
     done
+    # velk-qvt-cli's page in every language of its help, as well formatted.
+    for code in de es fr it ru pl; do
+        page="$root/usr/share/man/$code/man1/velk-qvt-cli.1.gz"
+        [ -f "$page" ] || fail "no manual page $page"
+        warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || fail "man $page"
+        [ -z "$warnings" ] || fail "$page: $warnings"
+    done
     ;;
 lintian)
     lintian --fail-on error --display-level '>=warning' --tag-display-limit 0 "$(package)"

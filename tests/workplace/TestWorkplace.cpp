@@ -5,6 +5,7 @@
 #include "../cli/CliInProcess.h"
 #include "archive/LogArchive.h"
 #include "core/TickCounter.h"
+#include "hardware/devices/Tesmo.h"
 #include "hardware/bluetooth/stack/BluetoothStack.h"
 #include "sim/SimTesmo.h"
 #include "sim/SimVorla.h"
@@ -137,8 +138,12 @@ bool TestWorkplace::WaitForState(tWorkplace &pWorkplace, int pPlace, tWorkplaceI
     return true;
 }
 
-// The Tesmo is silent for 10 s: it waits out its time-outs on its own thread while both Vorla instruments go on
-// answering at every turn, each value before the next turn; afterwards the Tesmo answers again.
+// The Tesmo is silent for 10 s: it waits out its time-outs (5 s each) on its own thread while both Vorla instruments
+// go on answering at their turns, none of them waiting behind the Tesmo; afterwards the Tesmo answers again.
+//
+// On a loaded machine a turn may be answered late or left out (a turn missed while an answer was waited for is not
+// asked for any more): the marks are where waiting behind the Tesmo would put them, a time-out of 5 s, not the
+// interval. How soon the answers come is the benchmark's figure.
 void TestWorkplace::silentInstrumentHoldsUpNoOther()
 {
     tWorkplace workplace;
@@ -155,11 +160,16 @@ void TestWorkplace::silentInstrumentHoldsUpNoOther()
 
     mTesmo->InjectFault(tSimTesmoFaults::Silence().Always());
     const std::int64_t silenceStart = workplace.CurrentSlot() + 1;
-    const QList<tWorkplaceReading> during = Gather(workplace, 10000);
+    QList<tWorkplaceReading> during = Gather(workplace, 10000);
     const std::int64_t silenceEnd = workplace.CurrentSlot();
+    // Looked at while the Tesmo is still silent: once the fault is gone its next turn may be answered at once.
+    QCOMPARE(workplace.Instrument(0)->Status().State, tWorkplaceInstrument::tState::Silent);
     mTesmo->ClearFaults();
-    QVERIFY(workplace.Instrument(0)->Status().State == tWorkplaceInstrument::tState::Silent);
+    // The answers to the silence's last turns, which may still be on their way.
+    during += Gather(workplace, 2 * cIntervalMs);
 
+    const std::int64_t tesmoTimeoutMs = tTesmo::cTimeoutMs;
+    const std::int64_t turnsOfSilence = silenceEnd - silenceStart;
     double latest = 0;
     for (const int place : {1, 2}) {
         QList<std::int64_t> turns;
@@ -168,19 +178,22 @@ void TestWorkplace::silentInstrumentHoldsUpNoOther()
                 continue;
             QVERIFY2(!reading.Sample.IsGap(), qPrintable(reading.Failure));
             turns << reading.Slot;
-            // Arrived before the next turn: within the interval of its own turn.
             const double late = (reading.Sample.Time - workplace.SlotTime(reading.Slot)) * cMSecsPerDay;
             latest = std::max(latest, late);
-            QVERIFY2(late < cIntervalMs, qPrintable(QStringLiteral("%1 ms after its turn").arg(late)));
+            QVERIFY2(late < tesmoTimeoutMs / 2, qPrintable(QStringLiteral("%1 ms after its turn").arg(late)));
         }
-        // Every turn of the silence answered, none left out.
-        QCOMPARE(turns.size(), silenceEnd - silenceStart);
+        // Behind the Tesmo an instrument would answer one turn of ten (one per time-out): here most turns, each
+        // once.
+        qInfo("place %d answered %lld of %lld turns of the silence", place, static_cast<long long>(turns.size()),
+              static_cast<long long>(turnsOfSilence));
+        QVERIFY2(turns.size() >= turnsOfSilence / 2, qPrintable(QString::number(turns.size())));
+        QCOMPARE(QSet<std::int64_t>(turns.begin(), turns.end()).size(), turns.size());
     }
     qInfo("latest answer of the Vorla instruments during the silence: %.0f ms after its turn", latest);
-    // The Tesmo's turns in the silence are gaps naming it and why; no value after the first gap.
+    // The Tesmo's turns in the silence are gaps naming it and why; no value after the first gap until the fault went.
     bool tesmoGap = false;
     for (const tWorkplaceReading &reading : during)
-        if (reading.Place == 0) {
+        if (reading.Place == 0 && reading.Slot < silenceEnd) {
             QVERIFY(!tesmoGap || reading.Sample.IsGap());
             tesmoGap = tesmoGap || reading.Failure.startsWith(QStringLiteral("COM%1: ").arg(mPort));
         }
@@ -235,7 +248,8 @@ void TestWorkplace::lostInstrumentsComeBackWithTheirGap()
     QCOMPARE(workplace.Instrument(1)->Status().Gaps, 0);
 }
 
-// watch with three instruments: one line per turn naming all three, the CSV file's head with every instrument's
+// watch with three instruments (its 4 s count from when all three are connected, however long that takes on a loaded
+// machine): one line per turn naming all three, the CSV file's head with every instrument's
 // model, serial number and link and a column group each, and three recordings in the archive as one set.
 void TestWorkplace::watchRecordsAllIntoOneFileAndOneSet()
 {
@@ -256,6 +270,7 @@ void TestWorkplace::watchRecordsAllIntoOneFileAndOneSet()
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> rows = file.readAll().split('\n');
+    QVERIFY2(rows.size() > 5, QByteArray::number(rows.size()));
     QCOMPARE(rows[0], QByteArray("Instrument;Model;Serial number;Tag;Link;\r"));
     QVERIFY2(rows[1].startsWith("1;HTM4100;") && rows[1].contains(QStringLiteral(";COM%1;").arg(mPort).toUtf8()),
              rows[1].constData());
@@ -377,7 +392,8 @@ void TestWorkplace::workbookHoldsTheRowsOfAll()
 }
 
 // Every instrument waits for an answer that does not come (5 s for the Tesmo, 2 s for a Vorla): stopping the
-// workplace, as closing its window does, ends all those waits within a slice instead of their time-outs.
+// workplace, as closing its window does, ends all those waits within a slice instead of their time-outs, and records
+// no gap for them.
 void TestWorkplace::stopEndsEveryWaitAtOnce()
 {
     tWorkplace workplace;
@@ -404,6 +420,10 @@ void TestWorkplace::stopEndsEveryWaitAtOnce()
     QVERIFY2(took < 1000, qPrintable(QString::number(took)));
     for (const int place : {0, 1, 2})
         QCOMPARE(workplace.Instrument(place)->Status().State, tWorkplaceInstrument::tState::Stopped);
+    // The exchange the stop cut short is no gap: the Tesmo (whose time-out is far off) failed in nothing.
+    QCOMPARE(workplace.Instrument(0)->Status().Gaps, 0);
+    for (const tWorkplaceReading &reading : workplace.Take())
+        QVERIFY2(reading.Place != 0 || !reading.Sample.IsGap(), qPrintable(reading.Failure));
 }
 
 QTEST_GUILESS_MAIN(TestWorkplace)

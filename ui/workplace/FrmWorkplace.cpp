@@ -19,6 +19,9 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QPointer>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTableView>
 #include <QEventLoop>
 
 #include "core/TickCounter.h"
@@ -54,9 +57,18 @@ TfrmWorkplace::TfrmWorkplace(QWidget *pParent)
 {
     ui->setupUi(this);
     ui->tblInstruments->setModel(mModel);
+    // Every column as wide as its texts (a lost instrument's state, a Bluetooth address), the last one the rest.
+    ui->tblInstruments->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui->tblInstruments->horizontalHeader()->setStretchLastSection(true);
+    // The instruments' names come after the window is shown, a language's texts with it: the trend's choices grow
+    // with them (see FillChoices).
+    for (QComboBox *box : {ui->cmbStacking, ui->cmbMinuend, ui->cmbSubtrahend, ui->cmbSpan})
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     ui->tblInstruments->verticalHeader()->hide();
     ui->splMain->setStretchFactor(1, 3);
+    mLeastSize = minimumSize();
+    // The table as high as its rows until the user moves the splitter himself: the rest is the trend's.
+    connect(ui->splMain, &QSplitter::splitterMoved, this, [this] { mSplitterMoved = true; });
     FillChoices();
     connect(ui->btnAddTesmo, &QPushButton::clicked, this, &TfrmWorkplace::AddTesmoClick);
     connect(ui->btnAddBluetooth, &QPushButton::clicked, this, &TfrmWorkplace::AddBluetoothClick);
@@ -88,6 +100,35 @@ TfrmWorkplace::TfrmWorkplace(QWidget *pParent)
     mPump.start(cPumpMs);
     UpdateButtons();
     UpdateStatus();
+    FitLeastSize();
+}
+
+void TfrmWorkplace::FitLeastSize()
+{
+    // As wide as the buttons' texts of the language need, never narrower than the window's own least size.
+    setMinimumSize(mLeastSize.expandedTo(layout()->totalMinimumSize()));
+}
+
+void TfrmWorkplace::FitTable()
+{
+    if (mSplitterMoved)
+        return;
+    QTableView *table = ui->tblInstruments;
+    const int rows = std::clamp(mModel->rowCount(), 2, 6);
+    const int rowHeight = mModel->rowCount() > 0 ? table->rowHeight(0) : table->verticalHeader()->defaultSectionSize();
+    int height = table->horizontalHeader()->height() + 2 * table->frameWidth() + rows * rowHeight;
+    if (table->horizontalHeader()->length() > table->viewport()->width())
+        height += table->horizontalScrollBar()->sizeHint().height();
+    const QList<int> sizes = ui->splMain->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    if (total > height)
+        ui->splMain->setSizes({height, total - height});
+}
+
+void TfrmWorkplace::resizeEvent(QResizeEvent *pEvent)
+{
+    QWidget::resizeEvent(pEvent);
+    FitTable();
 }
 
 TfrmWorkplace::~TfrmWorkplace()
@@ -100,7 +141,8 @@ TfrmWorkplace::~TfrmWorkplace()
 void TfrmWorkplace::FillChoices()
 {
     const QSignalBlocker blockInterval(ui->cmbInterval), blockStacking(ui->cmbStacking), blockSpan(ui->cmbSpan);
-    const int interval = std::max(ui->cmbInterval->currentIndex(), 1);
+    // The choices keep their index through a new language; the first fill takes the defaults.
+    const int interval = ui->cmbInterval->currentIndex() < 0 ? 1 : ui->cmbInterval->currentIndex();
     ui->cmbInterval->clear();
     for (const int ms : {500, 1000, 2000, 5000, 10000, 60000})
         ui->cmbInterval->addItem(ms < 1000 ? tr("%1 s").arg(QLocale().toString(ms / 1000.0, 'f', 1))
@@ -111,7 +153,7 @@ void TfrmWorkplace::FillChoices()
     ui->cmbStacking->clear();
     ui->cmbStacking->addItems({tr("je Messgröße"), tr("je Gerät")});
     ui->cmbStacking->setCurrentIndex(stacking);
-    const int span = std::max(ui->cmbSpan->currentIndex(), 1);
+    const int span = ui->cmbSpan->currentIndex() < 0 ? 1 : ui->cmbSpan->currentIndex();
     ui->cmbSpan->clear();
     ui->cmbSpan->addItem(tr("1 Minute"), 60e3);
     ui->cmbSpan->addItem(tr("10 Minuten"), 600e3);
@@ -127,6 +169,11 @@ void TfrmWorkplace::FillChoices()
             box->addItem(PlaceName(place), place);
         box->setCurrentIndex(std::max(box->findData(chosen), 0));
     }
+    // Never narrower than their texts: the instruments' names in the choices may widen the window's least size.
+    for (QComboBox *box : {ui->cmbStacking, ui->cmbMinuend, ui->cmbSubtrahend, ui->cmbSpan})
+        box->setMinimumWidth(box->sizeHint().width());
+    if (layout())
+        FitLeastSize();
 }
 
 int TfrmWorkplace::IntervalMs() const
@@ -153,9 +200,11 @@ int TfrmWorkplace::AddInstrument(const tWorkplaceDevice &pDevice)
         }
     const int place = mWorkplace->Add(pDevice);
     mModel->SetRow(place, pDevice, mWorkplace->Instrument(place)->Status());
-    ui->trend->SetName(place, PlaceName(place));
+    mNames[place] = PlaceName(place);
+    ui->trend->SetName(place, mNames[place]);
     FillChoices();
     UpdateButtons();
+    FitTable();
     return place;
 }
 
@@ -167,9 +216,11 @@ void TfrmWorkplace::RemoveInstrument(int pPlace)
     }
     mWorkplace->Remove(pPlace);
     mModel->RemoveRow(pPlace);
+    mNames.remove(pPlace);
     ui->trend->Remove(pPlace);
     FillChoices();
     UpdateButtons();
+    FitTable();
 }
 
 void TfrmWorkplace::AddTesmoClick()
@@ -346,17 +397,25 @@ void TfrmWorkplace::Pump()
     }
     if (mRecording)
         mRecording->Rows();
-    bool named = false;
+    bool changed = false, renamed = false;
     for (const int place : mWorkplace->TakeChanged()) {
         if (tWorkplaceInstrument *instrument = mWorkplace->Instrument(place)) {
             mModel->SetRow(place, instrument->Device(), instrument->Status());
-            ui->trend->SetName(place, PlaceName(place));
-            named = true;
+            changed = true;
+            // Named anew once it is identified: the trend and the choices of the difference then (an open choice is
+            // not emptied at every reading).
+            if (const QString name = PlaceName(place); name != mNames.value(place)) {
+                mNames[place] = name;
+                ui->trend->SetName(place, name);
+                renamed = true;
+            }
         }
     }
-    if (named)
+    if (renamed)
         FillChoices();
-    if (!readings.isEmpty() || named)
+    if (changed)
+        FitTable();
+    if (!readings.isEmpty() || changed)
         UpdateStatus();
 }
 
@@ -418,4 +477,5 @@ void TfrmWorkplace::Retranslate()
     mModel->Retranslate();
     UpdateButtons();
     UpdateStatus();
+    FitLeastSize();
 }

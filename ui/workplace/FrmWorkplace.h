@@ -3,6 +3,7 @@
 #include "workplace/Workplace.h"
 #include "workplace/WorkplaceRecording.h"
 
+#include <QMap>
 #include <QTimer>
 #include <QWidget>
 
@@ -50,10 +51,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *pEvent) override;
+    void resizeEvent(QResizeEvent *pEvent) override;
     void changeEvent(QEvent *pEvent) override;
 
 private:
     void Retranslate();
+    void FitLeastSize();
+    void FitTable();
     void FillChoices();
     void AddTesmoClick();
     void AddBluetoothClick();
@@ -75,6 +79,9 @@ private:
     std::unique_ptr<tWorkplace> mWorkplace;
     std::unique_ptr<tWorkplaceRecording> mRecording;
     QString mRecordingMessage;
+    QSize mLeastSize;
+    bool mSplitterMoved = false;
+    QMap<int, QString> mNames; // per place: the name the trend and the choices have
     double mTrendOrigin = 0; // the time the trend counts from (the first start; an interval's change keeps it)
     QTimer mPump;
 };

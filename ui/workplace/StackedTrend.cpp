@@ -17,6 +17,8 @@ constexpr int cLeft = 64;
 constexpr int cRight = 64;
 constexpr int cTitle = 18;
 constexpr int cTimeAxis = 18;
+// Between two charts, whose time axis is the one under the last chart.
+constexpr int cChartGap = 5;
 constexpr float cNaN = std::numeric_limits<float>::quiet_NaN();
 // The shortest span the wheel zooms to, and the longest.
 constexpr double cLeastSpanMs = 2000;
@@ -30,16 +32,21 @@ tStackedTrend::tStackedTrend(QWidget *pParent) : QWidget(pParent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QColor tStackedTrend::Colour(int pPlace)
+{
+    static const QList<QColor> colours{QColor(22, 72, 154), QColor(200, 60, 40), QColor(30, 140, 60),
+                                       QColor(150, 70, 170), QColor(200, 130, 0), QColor(0, 140, 150),
+                                       QColor(110, 110, 110)};
+    return colours[std::max(pPlace, 0) % colours.size()];
+}
+
 void tStackedTrend::SetName(int pPlace, const QString &pName)
 {
     qsizetype index = mPlaces.indexOf(pPlace);
     if (index < 0) {
-        static const QList<QColor> colours{QColor(22, 72, 154), QColor(200, 60, 40), QColor(30, 140, 60),
-                                           QColor(150, 70, 170), QColor(200, 130, 0), QColor(0, 140, 150),
-                                           QColor(110, 110, 110)};
         mPlaces << pPlace;
         tSeries series;
-        series.Colour = colours[pPlace % colours.size()];
+        series.Colour = Colour(pPlace);
         mSeries << series;
         index = mSeries.size() - 1;
     }
@@ -106,6 +113,12 @@ void tStackedTrend::Remove(int pPlace)
     if (mMinuend == pPlace || mSubtrahend == pPlace)
         mMinuend = mSubtrahend = -1;
     update();
+}
+
+qsizetype tStackedTrend::ReadingCount(int pPlace) const
+{
+    const qsizetype index = mPlaces.indexOf(pPlace);
+    return index < 0 ? 0 : mSeries[index].Times.size();
 }
 
 void tStackedTrend::Clear()
@@ -236,43 +249,75 @@ void tStackedTrend::Columns(const tCurve &pCurve, int pWidth, QVector<float> &pM
         return std::pair<qsizetype, qsizetype>(std::max<qsizetype>(first - 1, 0),
                                                std::min<qsizetype>(end + 1, pSeries.Times.size()));
     };
-    const auto column = [&](double pTime) {
-        return std::clamp(int(std::floor((pTime - mFrom) * scale)), 0, pWidth - 1);
+    // floor((t - from) * scale) within the columns: for a value clamped to 0 .. width - 1 the cut is the floor.
+    const double lastColumn = pWidth - 1;
+    const auto column = [&](double pTime) { return int(std::clamp((pTime - mFrom) * scale, 0.0, lastColumn)); };
+    // The readings of pSeries in view column by column: pColumnRun(column, first, end) for each column that holds
+    // some. A column's end is searched (the columns rise with the times), so a column costs its search and its
+    // blocks, not its readings.
+    const auto eachColumn = [&](const tSeries &pSeries, const auto &pColumnRun) {
+        const double *times = pSeries.Times.constData();
+        const auto [first, end] = range(pSeries);
+        for (qsizetype i = first; i < end;) {
+            const int c = column(times[i]);
+            qsizetype stop = end;
+            if (c < pWidth - 1) {
+                // Where the next column begins by the times, then put right where the rounding of the column's
+                // arithmetic differs from it.
+                stop = std::lower_bound(times + i + 1, times + end, mFrom + (c + 1) / scale) - times;
+                while (stop > i + 1 && column(times[stop - 1]) > c)
+                    --stop;
+                while (stop < end && column(times[stop]) == c)
+                    ++stop;
+            }
+            pColumnRun(c, i, stop);
+            i = stop;
+        }
     };
+    // Readings from pFirst to pEnd: the ones before the first whole block and after the last one each (pOne), the
+    // whole blocks between from their summaries (pBlock).
+    const auto eachPart = [](qsizetype pFirst, qsizetype pEnd, const auto &pOne, const auto &pBlock) {
+        qsizetype i = pFirst;
+        for (const qsizetype head = std::min(pEnd, (pFirst + cBlock - 1) / cBlock * cBlock); i < head; ++i)
+            pOne(i);
+        for (; i + cBlock <= pEnd; i += cBlock)
+            pBlock(i / cBlock);
+        for (; i < pEnd; ++i)
+            pOne(i);
+    };
+    float *lows = pMin.data();
+    float *highs = pMax.data();
+    bool *gaps = pGap.data();
     if (pCurve.Difference < 0) {
         const tSeries &series = *pCurve.Series;
-        const QVector<float> &values = pCurve.Temperature ? series.Temperature : series.Pressure;
+        const float *values = (pCurve.Temperature ? series.Temperature : series.Pressure).constData();
         const tSeries::tBlocks &blocks = pCurve.Temperature ? series.TemperatureBlocks : series.PressureBlocks;
-        const auto fold = [&](int pColumn, float pLow, float pHigh, bool pGapIn) {
-            if (pGapIn)
-                pGap[pColumn] = true;
-            if (std::isnan(pLow))
-                return;
-            if (std::isnan(pMin[pColumn])) {
-                pMin[pColumn] = pLow;
-                pMax[pColumn] = pHigh;
-            } else {
-                pMin[pColumn] = std::min(pMin[pColumn], pLow);
-                pMax[pColumn] = std::max(pMax[pColumn], pHigh);
+        const float *blockLows = blocks.Min.constData();
+        const float *blockHighs = blocks.Max.constData();
+        const bool *blockGaps = blocks.Gap.constData();
+        eachColumn(series, [&](int pColumn, qsizetype pFirst, qsizetype pEnd) {
+            // A comparison with NaN is false: a missing value (NaN) changes neither bound.
+            float low = std::numeric_limits<float>::infinity(), high = -low;
+            bool gap = false;
+            eachPart(
+                pFirst, pEnd,
+                [&](qsizetype pIndex) {
+                    const float value = values[pIndex];
+                    gap |= std::isnan(value);
+                    low = value < low ? value : low;
+                    high = value > high ? value : high;
+                },
+                [&](qsizetype pBlock) {
+                    gap |= blockGaps[pBlock];
+                    low = blockLows[pBlock] < low ? blockLows[pBlock] : low;
+                    high = blockHighs[pBlock] > high ? blockHighs[pBlock] : high;
+                });
+            if (low <= high) {
+                lows[pColumn] = low;
+                highs[pColumn] = high;
             }
-        };
-        const auto [first, end] = range(series);
-        qsizetype i = first;
-        while (i < end) {
-            // A whole block whose first and last reading fall in one column is folded from its summary.
-            if (i % cBlock == 0 && i + cBlock <= end) {
-                const int c = column(series.Times[i]);
-                if (column(series.Times[i + cBlock - 1]) == c) {
-                    const qsizetype b = i / cBlock;
-                    fold(c, blocks.Min[b], blocks.Max[b], blocks.Gap[b]);
-                    i += cBlock;
-                    continue;
-                }
-            }
-            const float v = values[i];
-            fold(column(series.Times[i]), v, v, std::isnan(v));
-            ++i;
-        }
+            gaps[pColumn] = gap;
+        });
         return;
     }
     // The difference, column by column: the mean of each instrument's readings in the column.
@@ -282,36 +327,37 @@ void tStackedTrend::Columns(const tCurve &pCurve, int pWidth, QVector<float> &pM
     for (int k = 0; k < 2; ++k) {
         sums[k].fill(0, pWidth);
         counts[k].fill(0, pWidth);
+        const float *values = both[k]->Pressure.constData();
         const tSeries::tBlocks &blocks = both[k]->PressureBlocks;
-        const auto [first, end] = range(*both[k]);
-        qsizetype i = first;
-        while (i < end) {
-            if (i % cBlock == 0 && i + cBlock <= end) {
-                const int c = column(both[k]->Times[i]);
-                if (column(both[k]->Times[i + cBlock - 1]) == c) {
-                    const qsizetype b = i / cBlock;
-                    if (blocks.Gap[b])
-                        pGap[c] = true;
-                    sums[k][c] += blocks.Sum[b];
-                    counts[k][c] += blocks.Count[b];
-                    i += cBlock;
-                    continue;
-                }
-            }
-            const int c = column(both[k]->Times[i]);
-            const float v = both[k]->Pressure[i];
-            ++i;
-            if (std::isnan(v)) {
-                pGap[c] = true;
-                continue;
-            }
-            sums[k][c] += v;
-            ++counts[k][c];
-        }
+        double *columnSums = sums[k].data();
+        int *columnCounts = counts[k].data();
+        eachColumn(*both[k], [&](int pColumn, qsizetype pFirst, qsizetype pEnd) {
+            double sum = 0;
+            int count = 0;
+            bool gap = false;
+            eachPart(
+                pFirst, pEnd,
+                [&](qsizetype pIndex) {
+                    if (std::isnan(values[pIndex])) {
+                        gap = true;
+                    } else {
+                        sum += values[pIndex];
+                        ++count;
+                    }
+                },
+                [&](qsizetype pBlock) {
+                    gap = gap || blocks.Gap[pBlock];
+                    sum += blocks.Sum[pBlock];
+                    count += blocks.Count[pBlock];
+                });
+            columnSums[pColumn] = sum;
+            columnCounts[pColumn] = count;
+            gaps[pColumn] = gaps[pColumn] || gap;
+        });
     }
     for (int c = 0; c < pWidth; ++c)
         if (counts[0][c] > 0 && counts[1][c] > 0)
-            pMin[c] = pMax[c] = float(sums[0][c] / counts[0][c] - sums[1][c] / counts[1][c]);
+            lows[c] = highs[c] = float(sums[0][c] / counts[0][c] - sums[1][c] / counts[1][c]);
 }
 
 QRect tStackedTrend::PlotArea(const QSize &pSize) const
@@ -325,14 +371,16 @@ double tStackedTrend::TimeAt(int pX) const
     return mFrom + (pX - area.left()) * (mTo - mFrom) / area.width();
 }
 
-void tStackedTrend::PaintChart(QPainter &pPainter, const tChart &pChart, const QRect &pArea) const
+void tStackedTrend::PaintChart(QPainter &pPainter, const tChart &pChart, const QRect &pArea, bool pTimeLabels) const
 {
-    const QRect plot(pArea.left(), pArea.top() + cTitle, pArea.width(), pArea.height() - cTitle - cTimeAxis);
+    const QRect plot(pArea.left(), pArea.top() + cTitle, pArea.width(),
+                     pArea.height() - cTitle - (pTimeLabels ? cTimeAxis : cChartGap));
     if (plot.height() < 10)
         return;
     const int width = plot.width();
     pPainter.setPen(palette().color(QPalette::WindowText));
-    pPainter.drawText(QRect(pArea.left(), pArea.top(), pArea.width(), cTitle), Qt::AlignLeft | Qt::AlignVCenter,
+    // The title over the middle of the plot, apart from the axes' units at its corners.
+    pPainter.drawText(QRect(pArea.left(), pArea.top(), pArea.width(), cTitle), Qt::AlignHCenter | Qt::AlignVCenter,
                       pChart.Title);
     pPainter.fillRect(plot, Qt::white);
     pPainter.setPen(QColor(160, 160, 160));
@@ -371,17 +419,24 @@ void tStackedTrend::PaintChart(QPainter &pPainter, const tChart &pChart, const Q
             used = used || (curve.RightAxis ? 1 : 0) == axis;
         if (!used)
             continue;
-        const QVector<double> ticks = tChartColumns::Ticks(low[axis], high[axis], std::max(plot.height() / 40, 2));
+        // A label every 20 pixels at the most, and three where 16 pixels a label allow them (a round step may leave
+        // a low chart one label only, and an axis of one label tells no scale).
+        int steps = std::max(plot.height() / 20, 2);
+        QVector<double> ticks = tChartColumns::Ticks(low[axis], high[axis], steps);
+        while (ticks.size() < 3 && steps < plot.height() / 16)
+            ticks = tChartColumns::Ticks(low[axis], high[axis], ++steps);
         const int decimals = tChartColumns::Decimals(ticks);
         for (const double tick : ticks) {
             const int y = plot.bottom() - int((tick - low[axis]) / (high[axis] - low[axis]) * plot.height());
             if (y < plot.top() || y > plot.bottom())
                 continue;
-            pPainter.setPen(QColor(230, 230, 230));
+            // The grid line a filled row of pixels: a plain fill, no stroke pixel by pixel.
             if (axis == 0)
-                pPainter.drawLine(plot.left() + 1, y, plot.right() - 1, y);
+                pPainter.fillRect(QRect(plot.left() + 1, y, plot.width() - 2, 1), QColor(230, 230, 230));
             pPainter.setPen(palette().color(QPalette::WindowText));
-            const QRect label = axis == 0 ? QRect(0, y - 8, cLeft - 4, 16) : QRect(plot.right() + 4, y - 8, cRight - 4, 16);
+            QRect label = axis == 0 ? QRect(0, y - 8, cLeft - 4, 16) : QRect(plot.right() + 4, y - 8, cRight - 4, 16);
+            // Within the plot's height and a little: clear of the unit above it and of the times below.
+            label.moveTop(std::clamp(label.top(), plot.top() - 4, plot.bottom() + 4 - label.height() + 1));
             pPainter.drawText(label, (axis == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
                               locale.toString(tick, 'f', decimals));
         }
@@ -448,8 +503,9 @@ void tStackedTrend::PaintChart(QPainter &pPainter, const tChart &pChart, const Q
     for (double t = std::ceil((originMs + mFrom) / step) * step - originMs; t <= mTo; t += step) {
         const int x = plot.left() + int((t - mFrom) / span * width);
         pPainter.drawLine(x, plot.bottom(), x, plot.bottom() + 3);
-        pPainter.drawText(QRect(x - 45, plot.bottom() + 3, 90, cTimeAxis - 3), Qt::AlignHCenter | Qt::AlignTop,
-                          DateTimeToQDateTime(mOrigin + t / cMSecsPerDay).toString(pattern));
+        if (pTimeLabels)
+            pPainter.drawText(QRect(x - 45, plot.bottom() + 3, 90, cTimeAxis - 3), Qt::AlignHCenter | Qt::AlignTop,
+                              DateTimeToQDateTime(mOrigin + t / cMSecsPerDay).toString(pattern));
     }
     if (mCursor && *mCursor >= mFrom && *mCursor <= mTo) {
         const int x = plot.left() + int((*mCursor - mFrom) / span * width);
@@ -464,10 +520,15 @@ void tStackedTrend::PaintCharts(QPainter &pPainter, const QSize &pSize) const
     const QList<tChart> charts = Charts();
     if (charts.isEmpty() || !(mTo > mFrom))
         return;
+    // The charts share one time axis: its times are written under the last chart only, which takes their room too.
     const QRect plot = PlotArea(pSize);
-    const int height = pSize.height() / int(charts.size());
-    for (qsizetype i = 0; i < charts.size(); ++i)
-        PaintChart(pPainter, charts[i], QRect(plot.left(), int(i) * height, plot.width(), height));
+    const int count = int(charts.size());
+    const int height = (pSize.height() - cTimeAxis + cChartGap) / count;
+    for (int i = 0; i < count; ++i) {
+        const bool last = i == count - 1;
+        PaintChart(pPainter, charts[i],
+                   QRect(plot.left(), i * height, plot.width(), last ? pSize.height() - i * height : height), last);
+    }
 }
 
 void tStackedTrend::paintEvent(QPaintEvent *)

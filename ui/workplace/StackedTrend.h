@@ -15,8 +15,9 @@
 // While the view shows the newest values it follows them.
 //
 // A curve is drawn as its pixel columns: for each column the smallest and the largest value of the readings in it,
-// one stroke between them, so a day of readings costs one pass over the visible ones. A reading without values (a
-// gap) breaks the curve: nothing is drawn across it.
+// one stroke between them. A column's readings are found by a search on their times and folded from the summaries of
+// the whole blocks among them, so a repaint costs about the columns, not the readings in view. A reading without
+// values (a gap) breaks the curve: nothing is drawn across it.
 class tStackedTrend : public QWidget
 {
     Q_OBJECT
@@ -51,6 +52,9 @@ public:
 
     explicit tStackedTrend(QWidget *pParent = nullptr);
 
+    // The colour of a place's curves.
+    static QColor Colour(int pPlace);
+
     // The time the trend's milliseconds count from (a tDateTime), for the cursor's time.
     void SetOrigin(double pOrigin) { mOrigin = pOrigin; }
     // A series per place; an instrument added later gets one on its first reading.
@@ -60,6 +64,8 @@ public:
              const QString &pTemperatureUnit);
     void Remove(int pPlace);
     void Clear();
+    // The readings of a place the trend holds (gaps included).
+    qsizetype ReadingCount(int pPlace) const;
 
     void SetStacking(tStacking pStacking);
     tStacking Stacking() const { return mStacking; }
@@ -107,7 +113,8 @@ private:
     // no value there), and whether a gap lies in the column.
     void Columns(const tCurve &pCurve, int pWidth, QVector<float> &pMin, QVector<float> &pMax,
                  QVector<bool> &pGap) const;
-    void PaintChart(QPainter &pPainter, const tChart &pChart, const QRect &pArea) const;
+    // pTimeLabels: the times under the chart (the last one's); the others have the ticks alone.
+    void PaintChart(QPainter &pPainter, const tChart &pChart, const QRect &pArea, bool pTimeLabels) const;
     double TimeAt(int pX) const;
     QRect PlotArea(const QSize &pSize) const;
 

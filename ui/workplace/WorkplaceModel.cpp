@@ -1,6 +1,7 @@
 #include "ui/workplace/WorkplaceModel.h"
 
 #include "core/DateTime.h"
+#include "ui/workplace/StackedTrend.h"
 
 #include <QBrush>
 #include <QColor>
@@ -87,6 +88,9 @@ QVariant tWorkplaceModel::data(const QModelIndex &pIndex, int pRole) const
             return QBrush(QColor(190, 30, 30));
         return {};
     }
+    // The number in the colour of the instrument's curves: the key to the charts.
+    if (pRole == Qt::DecorationRole && pIndex.column() == cNumber)
+        return tStackedTrend::Colour(row.Place);
     if (pRole == Qt::ToolTipRole && pIndex.column() == cState)
         return status.Failure.isEmpty() ? QVariant() : QVariant(status.Failure);
     if (pRole == Qt::TextAlignmentRole && (pIndex.column() == cPressure || pIndex.column() == cTemperature))

@@ -1,5 +1,6 @@
 // The translations against the sources as they are: for every language of the program, every translatable text has
-// a finished translation, with the plural forms the language needs and the same placeholders as the German source,
+// a finished translation, with the plural forms the language needs and the same placeholders as the source (German
+// for the program, English for the command line's own texts, whose files velk-qvt-cli_<code>.ts are held alike),
 // no translation left equal to its source unless it is a name, a unit or a number (or a word the language's glossary
 // keeps as it is), and the file holds nothing that no source has any more. The texts are extracted anew from the
 // sources the build translates (lupdate into a scratch file, once for all languages), so a text added anywhere is
@@ -113,10 +114,9 @@ QStringList Placeholders(const QString &pText)
     return found;
 }
 
-// A text that may read the same as its German source: nothing left once the words the language keeps (its
-// glossary), the placeholders, numbers, units, names of the instruments, formats and programs and the marks between
+// A text that may read the same as its source: nothing left once the words the language keeps (its glossary), the placeholders, numbers, units, names of the instruments, formats and programs and the marks between
 // them are taken out (the longer names first in the list: "VELK-QVT" before "VELK").
-bool MayStayGerman(const QString &pSource, const QStringList &pKept)
+bool MayStayAsSource(const QString &pSource, const QStringList &pKept)
 {
     static const QRegularExpression neutral(QStringLiteral(
         "%L?(?:[1-9][0-9]?|n)|&(?=\\w)|[0-9]+|\\b(?:m?bar|[kMh]?Pa|psi|inHg|mmHg|mH2O|inH2O|kg|g|dm|m|l|k|°[CF]|K|ms|s|min|C|F|"
@@ -131,8 +131,8 @@ bool MayStayGerman(const QString &pSource, const QStringList &pKept)
 }
 
 // The terms of resources/translations/glossary/<code>.tsv ("German term<TAB>English term<TAB>term") the language
-// keeps as the German writes them ("Firmware", "Sensor" where the field says so).
-QStringList KeptTerms(const QString &pCode, QString &pError)
+// keeps as the source language (de or en) writes them ("Firmware", "Sensor" where the field says so).
+QStringList KeptTerms(const QString &pCode, const QString &pSourceLanguage, QString &pError)
 {
     QStringList kept;
     QFile file(VelkTestPath(VELK_GLOSSARY_FOLDER) + QLatin1Char('/') + pCode + QStringLiteral(".tsv"));
@@ -151,8 +151,9 @@ QStringList KeptTerms(const QString &pCode, QString &pError)
             pError += QStringLiteral("%1:%2: not three fields\n").arg(file.fileName()).arg(number);
             continue;
         }
-        if (fields[0] == fields[2] && !kept.contains(fields[0]))
-            kept << fields[0];
+        const QString &source = fields[pSourceLanguage == u"en" ? 1 : 0];
+        if (source == fields[2] && !kept.contains(source))
+            kept << source;
     }
     // The longer first: "Firmware-Version" before "Firmware".
     std::sort(kept.begin(), kept.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
@@ -165,43 +166,123 @@ int PluralForms(const QString &pCode)
     return pCode == u"ru" || pCode == u"pl" ? 3 : 2;
 }
 
+// The texts lupdate finds in the sources listed in pList (one path a line), extracted into a scratch file.
+bool Extract(const QString &pList, const QString &pScratch, const QString &pSourceLanguage, tCatalogue &pResult,
+             QString &pError)
+{
+    QFile list(pList);
+    if (!list.open(QIODevice::ReadOnly)) {
+        pError = list.fileName() + QStringLiteral(": ") + list.errorString();
+        return false;
+    }
+    QStringList sources;
+    for (const QByteArray &line : list.readAll().split('\n'))
+        if (!line.trimmed().isEmpty())
+            sources << QString::fromUtf8(line.trimmed());
+    const QString fresh = pScratch + QStringLiteral(".ts");
+    QFile arguments(pScratch + QStringLiteral(".lst"));
+    if (sources.isEmpty() || !arguments.open(QIODevice::WriteOnly)) {
+        pError = pList + QStringLiteral(": no sources, or no scratch file");
+        return false;
+    }
+    arguments.write(sources.join(QLatin1Char('\n')).toUtf8());
+    arguments.close();
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(VELK_LUPDATE),
+                  {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                   QStringLiteral("-source-language"), pSourceLanguage, QLatin1Char('@') + arguments.fileName(),
+                   QStringLiteral("-ts"), fresh});
+    if (!lupdate.waitForFinished(300000) || lupdate.exitCode() != 0) {
+        pError = QString::fromUtf8(lupdate.readAllStandardError());
+        return false;
+    }
+    tFile extracted;
+    if (!Read(fresh, extracted, pError))
+        return false;
+    pResult = extracted.Messages;
+    return !pResult.isEmpty();
+}
+
+// Every extracted text against the committed translation pFile of language pCode, written from pSourceLanguage: the
+// faults found, one paragraph per kind; empty when there are none.
+QString Faults(const tCatalogue &pExtracted, const QString &pFile, const QString &pCode, const QString &pSourceLanguage)
+{
+    tFile committed;
+    QString error;
+    if (!Read(pFile, committed, error))
+        return error;
+    if (committed.Language != pCode || committed.SourceLanguage != pSourceLanguage)
+        return QStringLiteral("%1: language \"%2\" from \"%3\", not %4 from %5")
+            .arg(pFile, committed.Language, committed.SourceLanguage, pCode, pSourceLanguage);
+    // English has no glossary of its own: it is the reference column of the others. German, as a translation of the
+    // command line's English, keeps no English words but names.
+    const QStringList kept = pCode == u"en" || pCode == u"de" ? QStringList() : KeptTerms(pCode, pSourceLanguage, error);
+    if (!error.isEmpty())
+        return error;
+
+    QStringList missing, plurals, placeholders, untranslated;
+    for (auto it = pExtracted.cbegin(); it != pExtracted.cend(); ++it) {
+        const auto found = committed.Messages.constFind(it.key());
+        const QString source = Source(it.key());
+        if (found == committed.Messages.cend() || !found->Type.isEmpty() || found->Translations.isEmpty()
+            || found->Translations.contains(QString())) {
+            missing << Readable(it.key());
+            continue;
+        }
+        if (found->Plural && found->Translations.size() != PluralForms(pCode))
+            plurals << Readable(it.key()) + QStringLiteral(": %1 forms").arg(found->Translations.size());
+        for (const QString &translation : found->Translations) {
+            if (Placeholders(translation) != Placeholders(source))
+                placeholders << Readable(it.key()) + QStringLiteral(" -> \"") + translation + QLatin1Char('"');
+            // Not German into English: "Name", "Status", "Start" and the like are English words too.
+            if (translation == source && pCode != u"en" && !MayStayAsSource(source, kept))
+                untranslated << Readable(it.key());
+        }
+    }
+    QStringList stale;
+    for (auto it = committed.Messages.cbegin(); it != committed.Messages.cend(); ++it)
+        if (!pExtracted.contains(it.key()))
+            stale << Readable(it.key());
+    QString faults;
+    const auto report = [&faults](QStringList &pList, const QString &pHeading) {
+        pList.sort();
+        if (!pList.isEmpty())
+            faults += pHeading + QLatin1Char('\n') + pList.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    };
+    report(missing, QStringLiteral("without finished translation (build the lupdate target and translate):"));
+    report(plurals, QStringLiteral("plural forms not as the language has them:"));
+    report(placeholders, QStringLiteral("placeholders other than the source's:"));
+    report(untranslated, QStringLiteral("the source text unchanged (a word the language keeps belongs in its glossary, "
+                                        "source and term alike):"));
+    report(stale, QStringLiteral("in the translation but in no source:"));
+    return faults;
+}
+
+bool Pending(const QString &pCode)
+{
+    // Languages whose translation is still being written are named by the build (VELK_PENDING_LANGUAGES).
+    return QStringLiteral(VELK_PENDING_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts).contains(pCode);
+}
+
 } // namespace
 
 class TestTranslations : public QObject
 {
     Q_OBJECT
 
-    tCatalogue mExtracted;
+    tCatalogue mExtracted;    // the program's texts, German in the source
+    tCatalogue mCommandLine; // the command line's own, English in the source
     QTemporaryDir mScratch;
 
 private slots:
     void initTestCase()
     {
-        QFile list(VelkTestPath(VELK_TRANSLATED_SOURCES));
-        QVERIFY2(list.open(QIODevice::ReadOnly), qPrintable(list.fileName()));
-        QStringList sources;
-        for (const QByteArray &line : list.readAll().split('\n'))
-            if (!line.trimmed().isEmpty())
-                sources << QString::fromUtf8(line.trimmed());
-        QVERIFY(!sources.isEmpty());
-
         QVERIFY(mScratch.isValid());
-        const QString fresh = mScratch.filePath(QStringLiteral("fresh.ts"));
-        QFile arguments(mScratch.filePath(QStringLiteral("sources.lst")));
-        QVERIFY(arguments.open(QIODevice::WriteOnly));
-        arguments.write(sources.join(QLatin1Char('\n')).toUtf8());
-        arguments.close();
-        QProcess lupdate;
-        lupdate.start(QStringLiteral(VELK_LUPDATE),
-                      {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
-                       QLatin1Char('@') + arguments.fileName(), QStringLiteral("-ts"), fresh});
-        QVERIFY(lupdate.waitForFinished(300000));
-        QVERIFY2(lupdate.exitCode() == 0, lupdate.readAllStandardError().constData());
-        tFile extracted;
         QString error;
-        QVERIFY2(Read(fresh, extracted, error), qPrintable(error));
-        mExtracted = extracted.Messages;
-        QVERIFY(!mExtracted.isEmpty());
+        QVERIFY2(Extract(VelkTestPath(VELK_TRANSLATED_SOURCES), mScratch.filePath(QStringLiteral("program")),
+                         QStringLiteral("de"), mExtracted, error), qPrintable(error));
+        QVERIFY2(Extract(VelkTestPath(VELK_TRANSLATED_CLI_SOURCES), mScratch.filePath(QStringLiteral("cli")),
+                         QStringLiteral("en"), mCommandLine, error), qPrintable(error));
     }
 
     // The languages the instruments speak besides German, the source.
@@ -215,61 +296,30 @@ private slots:
     void everyTextHasAFinishedTranslation()
     {
         QFETCH(QString, code);
-        // Languages whose translation is still being written are named by the build (VELK_PENDING_LANGUAGES).
-        const QStringList pending = QStringLiteral(VELK_PENDING_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        if (pending.contains(code))
+        if (Pending(code))
             QSKIP("translation not finished yet: listed in VELK_PENDING_LANGUAGES (tests/CMakeLists.txt)");
+        const QString faults = Faults(mExtracted, VelkTestPath(VELK_TS_FOLDER) + QStringLiteral("/velk-qvt_") + code
+                                                      + QStringLiteral(".ts"), code, QStringLiteral("de"));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    }
 
-        tFile committed;
-        QString error;
-        QVERIFY2(Read(VelkTestPath(VELK_TS_FOLDER) + QStringLiteral("/velk-qvt_") + code + QStringLiteral(".ts"),
-                      committed, error), qPrintable(error));
-        QCOMPARE(committed.Language, code);
-        QCOMPARE(committed.SourceLanguage, QStringLiteral("de"));
-        // English has no glossary of its own: it is the reference column of the others.
-        const QStringList kept = code == u"en" ? QStringList() : KeptTerms(code, error);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
+    // The command line's help and messages (velk-qvt-cli_<code>.ts, target velk-qvt-cli_lupdate) in the languages
+    // besides English, its source: German among them.
+    void everyCommandLineTextHasAFinishedTranslation_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char *code : {"de", "es", "fr", "it", "ru", "pl"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
 
-        QStringList missing, plurals, placeholders, untranslated;
-        for (auto it = mExtracted.cbegin(); it != mExtracted.cend(); ++it) {
-            const auto found = committed.Messages.constFind(it.key());
-            const QString source = Source(it.key());
-            if (found == committed.Messages.cend() || !found->Type.isEmpty() || found->Translations.isEmpty()
-                || found->Translations.contains(QString())) {
-                missing << Readable(it.key());
-                continue;
-            }
-            if (found->Plural && found->Translations.size() != PluralForms(code))
-                plurals << Readable(it.key()) + QStringLiteral(": %1 forms").arg(found->Translations.size());
-            for (const QString &translation : found->Translations) {
-                if (Placeholders(translation) != Placeholders(source))
-                    placeholders << Readable(it.key()) + QStringLiteral(" -> \"") + translation + QLatin1Char('"');
-                // Not in English: "Name", "Status", "Start" and the like are English words too.
-                if (translation == source && code != u"en" && !MayStayGerman(source, kept))
-                    untranslated << Readable(it.key());
-            }
-        }
-        for (QStringList *list : {&missing, &plurals, &placeholders, &untranslated})
-            list->sort();
-        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("without finished translation (build the target "
-                                                              "velk_ui_common_lupdate and translate):\n")
-                                               + missing.join(QLatin1Char('\n'))));
-        QVERIFY2(plurals.isEmpty(), qPrintable(QStringLiteral("plural forms not as the language has them:\n")
-                                               + plurals.join(QLatin1Char('\n'))));
-        QVERIFY2(placeholders.isEmpty(), qPrintable(QStringLiteral("placeholders other than the source's:\n")
-                                                    + placeholders.join(QLatin1Char('\n'))));
-        QVERIFY2(untranslated.isEmpty(),
-                 qPrintable(QStringLiteral("the German text unchanged (a word the language keeps belongs in its "
-                                           "glossary, German and term alike):\n")
-                            + untranslated.join(QLatin1Char('\n'))));
-
-        QStringList stale;
-        for (auto it = committed.Messages.cbegin(); it != committed.Messages.cend(); ++it)
-            if (!mExtracted.contains(it.key()))
-                stale << Readable(it.key());
-        stale.sort();
-        QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("in the translation but in no source:\n")
-                                             + stale.join(QLatin1Char('\n'))));
+    void everyCommandLineTextHasAFinishedTranslation()
+    {
+        QFETCH(QString, code);
+        if (Pending(code))
+            QSKIP("translation not finished yet: listed in VELK_PENDING_LANGUAGES (tests/CMakeLists.txt)");
+        const QString faults = Faults(mCommandLine, VelkTestPath(VELK_TS_FOLDER) + QStringLiteral("/velk-qvt-cli_")
+                                                        + code + QStringLiteral(".ts"), code, QStringLiteral("en"));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
     }
 };
 

@@ -27,6 +27,8 @@ private slots:
     void initTestCase();
     void rowsTrendAndRecordingOfTwoInstruments();
     void trendBreaksAtGapsAndReadsEveryCurve();
+    void trendShowsEveryReadingsExtremeInItsColumn_data();
+    void trendShowsEveryReadingsExtremeInItsColumn();
 
 private:
     QTemporaryDir mData;
@@ -82,7 +84,12 @@ void TestFrmWorkplace::rowsTrendAndRecordingOfTwoInstruments()
 
     const QString csv = mData.filePath(QStringLiteral("window.csv"));
     QVERIFY(window.StartRecording(csv, tCsvExportSettings::Defaults()));
-    QTest::qWait(2500);
+    // Recorded until two rows of values stand complete after the header's lines, however slow a loaded machine is.
+    const auto completeLines = [&csv] {
+        QFile growing(csv);
+        return growing.open(QIODevice::ReadOnly) ? growing.readAll().count('\n') : 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(completeLines() >= 6, 60000);
     window.StopRecording();
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -135,6 +142,52 @@ void TestFrmWorkplace::trendBreaksAtGapsAndReadsEveryCurve()
     QVERIFY(hasColour(column(20000), QColor(22, 72, 154)));
     QVERIFY(!hasColour(column(50000), QColor(22, 72, 154)));
     QVERIFY(hasColour(column(50000), QColor(200, 60, 40)));
+}
+
+// Many readings per pixel column, folded in blocks that straddle the columns' borders: a single reading's peak (in
+// the middle of a block, at a block's first or last reading) is the curve's highest pixel, in the column of its time,
+// at every span.
+void TestFrmWorkplace::trendShowsEveryReadingsExtremeInItsColumn_data()
+{
+    QTest::addColumn<int>("peak");
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    // 16384 readings, 10 ms apart: about 60 a column when all are in view.
+    QTest::newRow("in a block, all readings") << 1000 << 0.0 << 163830.0;
+    QTest::newRow("a block's first, all readings") << 2048 << 0.0 << 163830.0;
+    QTest::newRow("a block's last, all readings") << 1007 << 0.0 << 163830.0;
+    QTest::newRow("a block's last, zoomed") << 1007 << 5000.0 << 55000.0;
+    QTest::newRow("in a block, a few readings per column") << 1009 << 9000.0 << 11000.0;
+}
+
+void TestFrmWorkplace::trendShowsEveryReadingsExtremeInItsColumn()
+{
+    QFETCH(int, peak);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    tStackedTrend trend;
+    trend.resize(400, 300);
+    trend.SetName(0, QStringLiteral("1"));
+    for (int i = 0; i < 16384; ++i)
+        trend.Add(0, i * 10.0, i == peak ? 2.0f : i % 3 == 0 && i > 3000 && i < 3100 ? NAN : 1.0f, 20.0f,
+                  QStringLiteral("bar"), QStringLiteral("°C"));
+    trend.SetSpan(from, to);
+    QImage image(trend.size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    trend.PaintCharts(painter, image.size());
+    painter.end();
+    // The pressure chart: the upper half, its plot below the title.
+    constexpr int cWidth = 400 - 128;
+    int topY = image.height(), topX = -1;
+    for (int y = 18; y < 150 - 18 && topX < 0; ++y)
+        for (int x = 64; x < 64 + cWidth; ++x)
+            if (image.pixelColor(x, y) == QColor(22, 72, 154)) {
+                topY = y;
+                topX = x;
+                break;
+            }
+    QVERIFY(topY < 150 / 2);
+    QCOMPARE(topX, 64 + int(std::floor((peak * 10.0 - from) * cWidth / (to - from))));
 }
 
 QTEST_MAIN(TestFrmWorkplace)

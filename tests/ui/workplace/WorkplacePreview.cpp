@@ -1,5 +1,6 @@
-// workplace_preview [de|en] [prefix]: the workplace window with a simulated Tesmo, a classic and a Low Energy Vorla,
-// after some seconds of values, the charts per measurand with the difference curve and per instrument.
+// workplace_preview [de|en] [prefix] [least|wait]: the workplace window with a simulated Tesmo, a classic and a Low
+// Energy Vorla, after some seconds of values with the Low Energy one lost (out of range), the charts per measurand with
+// the difference curve and per instrument; at 1024 x 768 or at the window's least size ("least").
 
 #include "../../support/PreviewApp.h"
 #include "hardware/bluetooth/stack/BluetoothStack.h"
@@ -41,14 +42,16 @@ int main(int argc, char **argv)
     second.AcceptPairing.reset();
 
     TfrmWorkplace window;
-    window.resize(1024, 740);
+    window.resize(1024, 768);
     window.show();
+    if (app.Option("least"))
+        window.resize(window.minimumSize());
     window.AddInstrument(serial);
     window.AddInstrument(first);
     window.AddInstrument(second);
     QTest::qWait(12000);
-    // The second Vorla goes silent for a moment: its row tells since when.
-    lowEnergy->InjectFault(tSimVorlaFaults::Silence().Always());
+    // The second Vorla goes out of range: its row and the status tell since when and that it is connected again.
+    lowEnergy->Detach();
     QTest::qWait(5000);
     auto *minuend = window.findChild<QComboBox *>(QStringLiteral("cmbMinuend"));
     auto *subtrahend = window.findChild<QComboBox *>(QStringLiteral("cmbSubtrahend"));
@@ -65,6 +68,5 @@ int main(int argc, char **argv)
         QTest::qWait(600000);
     window.close();
     classic->Detach();
-    lowEnergy->Detach();
     return 0;
 }

@@ -82,11 +82,15 @@ void tVorlaFixture::Answer(const std::shared_ptr<tState> &pState, bool pLowEnerg
     }
     if (answer.Deliveries.isEmpty())
         return;
+    // An answer's time is taken just before its last part goes out: the program cannot have it earlier, so a
+    // thread that is put aside after the delivery never makes the program's pause after it look shorter.
     if (answer.GapMs == 0) {
+        {
+            std::lock_guard<std::mutex> lock(pState->Mutex);
+            pState->AnswerTimes.append(tClock::now());
+        }
         for (const QByteArray &part : answer.Deliveries)
             pDevice.Answer(part);
-        std::lock_guard<std::mutex> lock(pState->Mutex);
-        pState->AnswerTimes.append(tClock::now());
         return;
     }
     int delay = 0;
@@ -97,11 +101,11 @@ void tVorlaFixture::Answer(const std::shared_ptr<tState> &pState, bool pLowEnerg
         tVirtualAir::Instance().Post(
             [pState, weak, part = answer.Deliveries.at(i), last] {
                 if (auto device = weak.lock()) {
-                    static_cast<tScriptedDevice &>(*device).Answer(part);
                     if (last) {
                         std::lock_guard<std::mutex> lock(pState->Mutex);
                         pState->AnswerTimes.append(tClock::now());
                     }
+                    static_cast<tScriptedDevice &>(*device).Answer(part);
                 }
             },
             delay);
