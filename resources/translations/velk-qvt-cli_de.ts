@@ -1053,40 +1053,6 @@ ein Archiv, das nicht geschrieben werden kann, wird in der Standardfehlerausgabe
         <translation>die Live-Werte zeigen, wie sie kommen (und aufzeichnen)</translation>
     </message>
     <message>
-        <source>One line per reading on standard output: time, pressure and temperature with their units (with --json one
-JSON object per line; a reading without answer is {&quot;time&quot;:...,&quot;gap&quot;:true}). A silent instrument is
-told once on standard error and asked again until it answers. --csv records the readings as a CSV file in
-the export&apos;s conventions (a reading without answer: a line with the time alone), written out each
-second; &quot;-&quot; writes it to standard output instead of the lines. Ends after --duration or on Ctrl+C, the
-file complete in both cases. --archive stores the readings in the log archive when the run ends, as a log
-of its own (a new one after a change of unit; see &quot;archive&quot;). D and S: seconds, or a number with s, m
-or h (90, 90s, 1.5m, 2h). --xlsx records into a workbook instead, which is put in place when the run ends
-(on Ctrl+C too): the times as date-time cells, the values as numbers, a reading without answer as a row
-with the note &quot;no answer&quot;, a change of unit in sheets of its own.
-Several instruments at once: --port and --address as often as needed (each --address with a --family, or
-one --family for all). Each instrument has its own link and time-outs, so a silent or lost one holds up no
-other; a lost one is connected again. One line per turn with every instrument (&quot;-&quot;: no value), the
-program&apos;s clock stamping each value when it arrives; --csv writes one file with the instruments named in
-its head and a column group each (the gaps named in its last column), --archive stores a recording per
-instrument as one set (see &quot;archive&quot;).</source>
-        <translation>Eine Zeile je Messwert in der Standardausgabe: Zeit, Druck und Temperatur mit ihren Einheiten (mit --json ein
-JSON-Objekt je Zeile; ein Messwert ohne Antwort ist {&quot;time&quot;:...,&quot;gap&quot;:true}). Ein stummes Gerät wird einmal
-in der Standardfehlerausgabe gemeldet und erneut gefragt, bis es antwortet. --csv zeichnet die Messwerte als
-CSV-Datei nach den Regeln des Exports auf (ein Messwert ohne Antwort: eine Zeile nur mit der Zeit), jede
-Sekunde ausgeschrieben; „-“ schreibt sie statt der Zeilen in die Standardausgabe. Endet nach --duration oder
-mit Strg+C, die Datei in beiden Fällen vollständig. --archive legt die Messwerte am Ende im Log-Archiv ab, als
-eigenes Log (ein neues nach einem Einheitenwechsel; siehe „archive“). D und S: Sekunden oder eine Zahl mit s,
-m oder h (90, 90s, 1.5m, 2h). --xlsx zeichnet stattdessen in eine Arbeitsmappe auf, die am Ende des Laufs an
-ihren Platz kommt (auch bei Strg+C): die Zeiten als Datum-Zeit-Zellen, die Werte als Zahlen, ein Messwert ohne
-Antwort als Zeile mit der Notiz „no answer“, ein Einheitenwechsel in eigenen Blättern.
-Mehrere Geräte zugleich: --port und --address so oft wie nötig (jedes --address mit einem --family, oder ein
---family für alle). Jedes Gerät hat seine eigene Verbindung und Zeitlimits, sodass ein stummes oder verlorenes
-kein anderes aufhält; ein verlorenes wird neu verbunden. Eine Zeile je Runde mit jedem Gerät („-“: kein Wert),
-die Uhr des Programms stempelt jeden Wert bei seiner Ankunft; --csv schreibt eine Datei mit den Geräten in
-ihrem Kopf und je einer Spaltengruppe (die Lücken in ihrer letzten Spalte genannt), --archive legt je Gerät
-eine Aufzeichnung als einen Satz ab (siehe „archive“).</translation>
-    </message>
-    <message>
         <source>time between readings (default 0.5 s, at least 0.1 s)</source>
         <translation>Zeit zwischen Messwerten (Vorgabe 0.5 s, mindestens 0.1 s)</translation>
     </message>
@@ -2308,6 +2274,42 @@ schreibgeschützte Justage); das Journal hält es fest.</translation>
     <message>
         <source>velk-qvt-cli: the instrument&apos;s calibration date is not known: %1</source>
         <translation>velk-qvt-cli: das Kalibrierdatum des Geräts ist nicht bekannt: %1</translation>
+    </message>
+    <message>
+        <source>One line per reading on standard output: time, pressure and temperature with their units (with --json one
+JSON object per line; a reading without answer is {&quot;time&quot;:...,&quot;gap&quot;:true}). A silent instrument is
+told once on standard error and asked again until it answers. --csv records the readings as a CSV file in
+the export&apos;s conventions (a reading without answer: a line with the time alone), written out each
+second; &quot;-&quot; writes it to standard output instead of the lines. Ends after --duration or on Ctrl+C, the
+file complete in both cases. --archive stores the readings in the log archive when the run ends, as a log
+of its own (a new one after a change of unit; see &quot;archive&quot;). D and S: seconds, or a number with s, m
+or h (90, 90s, 1.5m, 2h). --xlsx records into a workbook instead, which is put in place when the run ends
+(on Ctrl+C too): the times as date-time cells, the values as numbers, a reading without answer as a row
+with the note &quot;no answer&quot;, a change of unit in sheets of its own.
+Several instruments at once: --port and --address as often as needed (each --address with a --family, or
+one --family for all). Each instrument has its own link and time-outs, so a silent or lost one holds up no
+other; a lost one is connected again, and --duration counts from when every one answered or failed its
+first attempt. One line per turn with every instrument (&quot;-&quot;: no value), the
+program&apos;s clock stamping each value when it arrives; --csv writes one file with the instruments named in
+its head and a column group each (the gaps named in its last column), --archive stores a recording per
+instrument as one set (see &quot;archive&quot;).</source>
+        <translation>Eine Zeile je Messwert in der Standardausgabe: Zeit, Druck und Temperatur mit ihren Einheiten (mit --json ein
+JSON-Objekt je Zeile; ein Messwert ohne Antwort ist {&quot;time&quot;:...,&quot;gap&quot;:true}). Ein stummes Gerät wird einmal
+in der Standardfehlerausgabe gemeldet und erneut gefragt, bis es antwortet. --csv zeichnet die Messwerte als
+CSV-Datei nach den Regeln des Exports auf (ein Messwert ohne Antwort: eine Zeile nur mit der Zeit), jede
+Sekunde ausgeschrieben; „-“ schreibt sie statt der Zeilen in die Standardausgabe. Endet nach --duration oder
+mit Strg+C, die Datei in beiden Fällen vollständig. --archive legt die Messwerte am Ende im Log-Archiv ab, als
+eigenes Log (ein neues nach einem Einheitenwechsel; siehe „archive“). D und S: Sekunden oder eine Zahl mit s,
+m oder h (90, 90s, 1.5m, 2h). --xlsx zeichnet stattdessen in eine Arbeitsmappe auf, die am Ende des Laufs an
+ihren Platz kommt (auch bei Strg+C): die Zeiten als Datum-Zeit-Zellen, die Werte als Zahlen, ein Messwert ohne
+Antwort als Zeile mit der Notiz „no answer“, ein Einheitenwechsel in eigenen Blättern.
+Mehrere Geräte zugleich: --port und --address so oft wie nötig (jedes --address mit einem --family, oder ein
+--family für alle). Jedes Gerät hat seine eigene Verbindung und Zeitlimits, sodass ein stummes oder verlorenes
+kein anderes aufhält; ein verlorenes wird neu verbunden, und --duration zählt ab dem Moment, in dem jedes geantwortet hat oder mit
+seinem ersten Versuch gescheitert ist. Eine Zeile je Runde mit jedem Gerät („-“: kein Wert),
+die Uhr des Programms stempelt jeden Wert bei seiner Ankunft; --csv schreibt eine Datei mit den Geräten in
+ihrem Kopf und je einer Spaltengruppe (die Lücken in ihrer letzten Spalte genannt), --archive legt je Gerät
+eine Aufzeichnung als einen Satz ab (siehe „archive“).</translation>
     </message>
 </context>
 </TS>

@@ -1052,41 +1052,6 @@ un archivo que no se puede escribir se indica en la salida de error estándar y 
         <translation>mostrar los valores en vivo según llegan (y grabarlos)</translation>
     </message>
     <message>
-        <source>One line per reading on standard output: time, pressure and temperature with their units (with --json one
-JSON object per line; a reading without answer is {&quot;time&quot;:...,&quot;gap&quot;:true}). A silent instrument is
-told once on standard error and asked again until it answers. --csv records the readings as a CSV file in
-the export&apos;s conventions (a reading without answer: a line with the time alone), written out each
-second; &quot;-&quot; writes it to standard output instead of the lines. Ends after --duration or on Ctrl+C, the
-file complete in both cases. --archive stores the readings in the log archive when the run ends, as a log
-of its own (a new one after a change of unit; see &quot;archive&quot;). D and S: seconds, or a number with s, m
-or h (90, 90s, 1.5m, 2h). --xlsx records into a workbook instead, which is put in place when the run ends
-(on Ctrl+C too): the times as date-time cells, the values as numbers, a reading without answer as a row
-with the note &quot;no answer&quot;, a change of unit in sheets of its own.
-Several instruments at once: --port and --address as often as needed (each --address with a --family, or
-one --family for all). Each instrument has its own link and time-outs, so a silent or lost one holds up no
-other; a lost one is connected again. One line per turn with every instrument (&quot;-&quot;: no value), the
-program&apos;s clock stamping each value when it arrives; --csv writes one file with the instruments named in
-its head and a column group each (the gaps named in its last column), --archive stores a recording per
-instrument as one set (see &quot;archive&quot;).</source>
-        <translation>Una línea por lectura en la salida estándar: hora, presión y temperatura con sus unidades (con --json un
-objeto JSON por línea; una lectura sin respuesta es {&quot;time&quot;:...,&quot;gap&quot;:true}). Un instrumento en silencio se
-indica una vez en la salida de error estándar y se le vuelve a preguntar hasta que responde. --csv graba las
-lecturas como fichero CSV con las convenciones de la exportación (una lectura sin respuesta: una línea solo con
-la hora), escrito cada segundo; «-» lo escribe en la salida estándar en lugar de las líneas. Termina tras
---duration o con Ctrl+C, con el fichero completo en ambos casos. --archive guarda las lecturas en el archivo
-de registros al terminar, como registro propio (uno nuevo tras un cambio de unidad; véase «archive»). D y S:
-segundos, o un número con s, m o h (90, 90s, 1.5m, 2h). --xlsx graba en cambio en un libro de Excel, que se
-coloca en su sitio al terminar (también con Ctrl+C): las horas como celdas de fecha y hora, los valores como
-números, una lectura sin respuesta como fila con la nota «no answer», un cambio de unidad en hojas propias.
-Varios instrumentos a la vez: --port y --address tantas veces como haga falta (cada --address con un
---family, o un --family para todos). Cada instrumento tiene su propio enlace y tiempos de espera, así que uno
-en silencio o perdido no retiene a ningún otro; uno perdido se vuelve a conectar. Una línea por vuelta con
-todos los instrumentos («-»: sin valor), con el reloj del programa sellando cada valor al llegar; --csv
-escribe un fichero con los instrumentos nombrados en su cabecera y un grupo de columnas cada uno (los huecos
-nombrados en su última columna), --archive guarda una grabación por instrumento como un conjunto (véase
-«archive»).</translation>
-    </message>
-    <message>
         <source>time between readings (default 0.5 s, at least 0.1 s)</source>
         <translation>tiempo entre lecturas (por defecto 0.5 s, al menos 0.1 s)</translation>
     </message>
@@ -2307,6 +2272,43 @@ pregunta (--pin para un ajuste protegido contra escritura); el diario lo registr
     <message>
         <source>velk-qvt-cli: the instrument&apos;s calibration date is not known: %1</source>
         <translation>velk-qvt-cli: no se conoce la fecha de calibración del instrumento: %1</translation>
+    </message>
+    <message>
+        <source>One line per reading on standard output: time, pressure and temperature with their units (with --json one
+JSON object per line; a reading without answer is {&quot;time&quot;:...,&quot;gap&quot;:true}). A silent instrument is
+told once on standard error and asked again until it answers. --csv records the readings as a CSV file in
+the export&apos;s conventions (a reading without answer: a line with the time alone), written out each
+second; &quot;-&quot; writes it to standard output instead of the lines. Ends after --duration or on Ctrl+C, the
+file complete in both cases. --archive stores the readings in the log archive when the run ends, as a log
+of its own (a new one after a change of unit; see &quot;archive&quot;). D and S: seconds, or a number with s, m
+or h (90, 90s, 1.5m, 2h). --xlsx records into a workbook instead, which is put in place when the run ends
+(on Ctrl+C too): the times as date-time cells, the values as numbers, a reading without answer as a row
+with the note &quot;no answer&quot;, a change of unit in sheets of its own.
+Several instruments at once: --port and --address as often as needed (each --address with a --family, or
+one --family for all). Each instrument has its own link and time-outs, so a silent or lost one holds up no
+other; a lost one is connected again, and --duration counts from when every one answered or failed its
+first attempt. One line per turn with every instrument (&quot;-&quot;: no value), the
+program&apos;s clock stamping each value when it arrives; --csv writes one file with the instruments named in
+its head and a column group each (the gaps named in its last column), --archive stores a recording per
+instrument as one set (see &quot;archive&quot;).</source>
+        <translation>Una línea por lectura en la salida estándar: hora, presión y temperatura con sus unidades (con --json un
+objeto JSON por línea; una lectura sin respuesta es {&quot;time&quot;:...,&quot;gap&quot;:true}). Un instrumento en silencio se
+indica una vez en la salida de error estándar y se le vuelve a preguntar hasta que responde. --csv graba las
+lecturas como fichero CSV con las convenciones de la exportación (una lectura sin respuesta: una línea solo con
+la hora), escrito cada segundo; «-» lo escribe en la salida estándar en lugar de las líneas. Termina tras
+--duration o con Ctrl+C, con el fichero completo en ambos casos. --archive guarda las lecturas en el archivo
+de registros al terminar, como registro propio (uno nuevo tras un cambio de unidad; véase «archive»). D y S:
+segundos, o un número con s, m o h (90, 90s, 1.5m, 2h). --xlsx graba en cambio en un libro de Excel, que se
+coloca en su sitio al terminar (también con Ctrl+C): las horas como celdas de fecha y hora, los valores como
+números, una lectura sin respuesta como fila con la nota «no answer», un cambio de unidad en hojas propias.
+Varios instrumentos a la vez: --port y --address tantas veces como haga falta (cada --address con un
+--family, o un --family para todos). Cada instrumento tiene su propio enlace y tiempos de espera, así que uno
+en silencio o perdido no retiene a ningún otro; uno perdido se vuelve a conectar, y --duration cuenta desde que cada uno respondió o falló
+en su primer intento. Una línea por vuelta con
+todos los instrumentos («-»: sin valor), con el reloj del programa sellando cada valor al llegar; --csv
+escribe un fichero con los instrumentos nombrados en su cabecera y un grupo de columnas cada uno (los huecos
+nombrados en su última columna), --archive guarda una grabación por instrumento como un conjunto (véase
+«archive»).</translation>
     </message>
 </context>
 </TS>

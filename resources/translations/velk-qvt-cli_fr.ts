@@ -1055,42 +1055,6 @@ et le téléchargement continue.</translation>
         <translation>afficher les valeurs en direct à leur arrivée (et les enregistrer)</translation>
     </message>
     <message>
-        <source>One line per reading on standard output: time, pressure and temperature with their units (with --json one
-JSON object per line; a reading without answer is {&quot;time&quot;:...,&quot;gap&quot;:true}). A silent instrument is
-told once on standard error and asked again until it answers. --csv records the readings as a CSV file in
-the export&apos;s conventions (a reading without answer: a line with the time alone), written out each
-second; &quot;-&quot; writes it to standard output instead of the lines. Ends after --duration or on Ctrl+C, the
-file complete in both cases. --archive stores the readings in the log archive when the run ends, as a log
-of its own (a new one after a change of unit; see &quot;archive&quot;). D and S: seconds, or a number with s, m
-or h (90, 90s, 1.5m, 2h). --xlsx records into a workbook instead, which is put in place when the run ends
-(on Ctrl+C too): the times as date-time cells, the values as numbers, a reading without answer as a row
-with the note &quot;no answer&quot;, a change of unit in sheets of its own.
-Several instruments at once: --port and --address as often as needed (each --address with a --family, or
-one --family for all). Each instrument has its own link and time-outs, so a silent or lost one holds up no
-other; a lost one is connected again. One line per turn with every instrument (&quot;-&quot;: no value), the
-program&apos;s clock stamping each value when it arrives; --csv writes one file with the instruments named in
-its head and a column group each (the gaps named in its last column), --archive stores a recording per
-instrument as one set (see &quot;archive&quot;).</source>
-        <translation>Une ligne par lecture sur la sortie standard : heure, pression et température avec leurs unités (avec --json
-un objet JSON par ligne ; une lecture sans réponse est {&quot;time&quot;:...,&quot;gap&quot;:true}). Un instrument de mesure muet
-est signalé une fois sur la sortie d&apos;erreur standard et interrogé de nouveau jusqu&apos;à ce qu&apos;il réponde. --csv
-enregistre les lectures dans un fichier CSV selon les conventions de l&apos;exportation (une lecture sans réponse :
-une ligne avec l&apos;heure seule), écrit chaque seconde ; « - » l&apos;écrit sur la sortie standard au lieu des
-lignes. S&apos;arrête après --duration ou sur Ctrl+C, le fichier complet dans les deux cas. --archive conserve les
-lectures dans l&apos;archive des enregistrements à la fin, comme un enregistrement à part (un nouveau après un
-changement d&apos;unité ; voir « archive »). D et S : secondes, ou un nombre avec s, m ou h (90, 90s, 1.5m, 2h).
---xlsx enregistre plutôt dans un classeur, mis en place à la fin (aussi sur Ctrl+C) : les heures en cellules
-date-heure, les valeurs en nombres, une lecture sans réponse en ligne avec la note « no answer », un
-changement d&apos;unité dans des feuilles à part.
-Plusieurs instruments à la fois : --port et --address autant de fois que nécessaire (chaque --address avec un
---family, ou un --family pour tous). Chaque instrument a sa propre liaison et ses délais, de sorte qu&apos;un
-instrument muet ou perdu n&apos;en retient aucun autre ; un instrument perdu est reconnecté. Une ligne par tour
-avec chaque instrument (« - » : pas de valeur), l&apos;horloge du programme datant chaque valeur à son arrivée ;
---csv écrit un fichier avec les instruments nommés dans son en-tête et un groupe de colonnes chacun (les
-lacunes nommées dans sa dernière colonne), --archive conserve une acquisition par instrument comme un
-ensemble (voir « archive »).</translation>
-    </message>
-    <message>
         <source>time between readings (default 0.5 s, at least 0.1 s)</source>
         <translation>temps entre les lectures (par défaut 0.5 s, au moins 0.1 s)</translation>
     </message>
@@ -2315,6 +2279,44 @@ vérification ID l&apos;ajuste, après une question (--pin pour un ajustage prot
     <message>
         <source>velk-qvt-cli: the instrument&apos;s calibration date is not known: %1</source>
         <translation>velk-qvt-cli : la date d&apos;étalonnage de l&apos;instrument de mesure n&apos;est pas connue : %1</translation>
+    </message>
+    <message>
+        <source>One line per reading on standard output: time, pressure and temperature with their units (with --json one
+JSON object per line; a reading without answer is {&quot;time&quot;:...,&quot;gap&quot;:true}). A silent instrument is
+told once on standard error and asked again until it answers. --csv records the readings as a CSV file in
+the export&apos;s conventions (a reading without answer: a line with the time alone), written out each
+second; &quot;-&quot; writes it to standard output instead of the lines. Ends after --duration or on Ctrl+C, the
+file complete in both cases. --archive stores the readings in the log archive when the run ends, as a log
+of its own (a new one after a change of unit; see &quot;archive&quot;). D and S: seconds, or a number with s, m
+or h (90, 90s, 1.5m, 2h). --xlsx records into a workbook instead, which is put in place when the run ends
+(on Ctrl+C too): the times as date-time cells, the values as numbers, a reading without answer as a row
+with the note &quot;no answer&quot;, a change of unit in sheets of its own.
+Several instruments at once: --port and --address as often as needed (each --address with a --family, or
+one --family for all). Each instrument has its own link and time-outs, so a silent or lost one holds up no
+other; a lost one is connected again, and --duration counts from when every one answered or failed its
+first attempt. One line per turn with every instrument (&quot;-&quot;: no value), the
+program&apos;s clock stamping each value when it arrives; --csv writes one file with the instruments named in
+its head and a column group each (the gaps named in its last column), --archive stores a recording per
+instrument as one set (see &quot;archive&quot;).</source>
+        <translation>Une ligne par lecture sur la sortie standard : heure, pression et température avec leurs unités (avec --json
+un objet JSON par ligne ; une lecture sans réponse est {&quot;time&quot;:...,&quot;gap&quot;:true}). Un instrument de mesure muet
+est signalé une fois sur la sortie d&apos;erreur standard et interrogé de nouveau jusqu&apos;à ce qu&apos;il réponde. --csv
+enregistre les lectures dans un fichier CSV selon les conventions de l&apos;exportation (une lecture sans réponse :
+une ligne avec l&apos;heure seule), écrit chaque seconde ; « - » l&apos;écrit sur la sortie standard au lieu des
+lignes. S&apos;arrête après --duration ou sur Ctrl+C, le fichier complet dans les deux cas. --archive conserve les
+lectures dans l&apos;archive des enregistrements à la fin, comme un enregistrement à part (un nouveau après un
+changement d&apos;unité ; voir « archive »). D et S : secondes, ou un nombre avec s, m ou h (90, 90s, 1.5m, 2h).
+--xlsx enregistre plutôt dans un classeur, mis en place à la fin (aussi sur Ctrl+C) : les heures en cellules
+date-heure, les valeurs en nombres, une lecture sans réponse en ligne avec la note « no answer », un
+changement d&apos;unité dans des feuilles à part.
+Plusieurs instruments à la fois : --port et --address autant de fois que nécessaire (chaque --address avec un
+--family, ou un --family pour tous). Chaque instrument a sa propre liaison et ses délais, de sorte qu&apos;un
+instrument muet ou perdu n&apos;en retient aucun autre ; un instrument perdu est reconnecté, et --duration compte à partir du moment où chacun a répondu
+ou a échoué à sa première tentative. Une ligne par tour
+avec chaque instrument (« - » : pas de valeur), l&apos;horloge du programme datant chaque valeur à son arrivée ;
+--csv écrit un fichier avec les instruments nommés dans son en-tête et un groupe de colonnes chacun (les
+lacunes nommées dans sa dernière colonne), --archive conserve une acquisition par instrument comme un
+ensemble (voir « archive »).</translation>
     </message>
 </context>
 </TS>

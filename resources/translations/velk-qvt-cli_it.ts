@@ -1054,41 +1054,6 @@ scaricamento prosegue.</translation>
         <translation>mostrare i valori in tempo reale man mano che arrivano (e registrarli)</translation>
     </message>
     <message>
-        <source>One line per reading on standard output: time, pressure and temperature with their units (with --json one
-JSON object per line; a reading without answer is {&quot;time&quot;:...,&quot;gap&quot;:true}). A silent instrument is
-told once on standard error and asked again until it answers. --csv records the readings as a CSV file in
-the export&apos;s conventions (a reading without answer: a line with the time alone), written out each
-second; &quot;-&quot; writes it to standard output instead of the lines. Ends after --duration or on Ctrl+C, the
-file complete in both cases. --archive stores the readings in the log archive when the run ends, as a log
-of its own (a new one after a change of unit; see &quot;archive&quot;). D and S: seconds, or a number with s, m
-or h (90, 90s, 1.5m, 2h). --xlsx records into a workbook instead, which is put in place when the run ends
-(on Ctrl+C too): the times as date-time cells, the values as numbers, a reading without answer as a row
-with the note &quot;no answer&quot;, a change of unit in sheets of its own.
-Several instruments at once: --port and --address as often as needed (each --address with a --family, or
-one --family for all). Each instrument has its own link and time-outs, so a silent or lost one holds up no
-other; a lost one is connected again. One line per turn with every instrument (&quot;-&quot;: no value), the
-program&apos;s clock stamping each value when it arrives; --csv writes one file with the instruments named in
-its head and a column group each (the gaps named in its last column), --archive stores a recording per
-instrument as one set (see &quot;archive&quot;).</source>
-        <translation>Una riga per lettura sull&apos;output standard: ora, pressione e temperatura con le loro unità (con --json un
-oggetto JSON per riga; una lettura senza risposta è {&quot;time&quot;:...,&quot;gap&quot;:true}). Uno strumento di misura muto
-viene segnalato una volta sull&apos;errore standard e interrogato di nuovo finché risponde. --csv registra le
-letture in un file CSV secondo le convenzioni dell&apos;esportazione (una lettura senza risposta: una riga con la
-sola ora), scritto ogni secondo; &quot;-&quot; lo scrive sull&apos;output standard al posto delle righe. Termina dopo
---duration o con Ctrl+C, con il file completo in entrambi i casi. --archive conserva le letture
-nell&apos;archivio delle registrazioni alla fine, come registrazione propria (una nuova dopo un cambio di unità;
-vedere &quot;archive&quot;). D e S: secondi, o un numero con s, m o h (90, 90s, 1.5m, 2h). --xlsx registra invece in
-una cartella di lavoro, messa al suo posto alla fine (anche con Ctrl+C): le ore come celle data-ora, i
-valori come numeri, una lettura senza risposta come riga con la nota &quot;no answer&quot;, un cambio di unità in
-fogli propri.
-Più strumenti insieme: --port e --address quante volte serve (ogni --address con un --family, o un --family
-per tutti). Ogni strumento ha il proprio collegamento e i propri timeout, così uno muto o perso non trattiene
-gli altri; uno perso viene ricollegato. Una riga per giro con ogni strumento (&quot;-&quot;: nessun valore), con
-l&apos;orologio del programma che marca ogni valore al suo arrivo; --csv scrive un file con gli strumenti nominati
-nell&apos;intestazione e un gruppo di colonne ciascuno (le lacune indicate nell&apos;ultima colonna), --archive
-conserva un&apos;acquisizione per strumento come un insieme (vedere &quot;archive&quot;).</translation>
-    </message>
-    <message>
         <source>time between readings (default 0.5 s, at least 0.1 s)</source>
         <translation>tempo tra le letture (predefinito 0.5 s, almeno 0.1 s)</translation>
     </message>
@@ -2313,6 +2278,43 @@ una domanda (--pin per una regolazione protetta da scrittura); il giornale lo re
     <message>
         <source>velk-qvt-cli: the instrument&apos;s calibration date is not known: %1</source>
         <translation>velk-qvt-cli: la data di taratura dello strumento di misura non è nota: %1</translation>
+    </message>
+    <message>
+        <source>One line per reading on standard output: time, pressure and temperature with their units (with --json one
+JSON object per line; a reading without answer is {&quot;time&quot;:...,&quot;gap&quot;:true}). A silent instrument is
+told once on standard error and asked again until it answers. --csv records the readings as a CSV file in
+the export&apos;s conventions (a reading without answer: a line with the time alone), written out each
+second; &quot;-&quot; writes it to standard output instead of the lines. Ends after --duration or on Ctrl+C, the
+file complete in both cases. --archive stores the readings in the log archive when the run ends, as a log
+of its own (a new one after a change of unit; see &quot;archive&quot;). D and S: seconds, or a number with s, m
+or h (90, 90s, 1.5m, 2h). --xlsx records into a workbook instead, which is put in place when the run ends
+(on Ctrl+C too): the times as date-time cells, the values as numbers, a reading without answer as a row
+with the note &quot;no answer&quot;, a change of unit in sheets of its own.
+Several instruments at once: --port and --address as often as needed (each --address with a --family, or
+one --family for all). Each instrument has its own link and time-outs, so a silent or lost one holds up no
+other; a lost one is connected again, and --duration counts from when every one answered or failed its
+first attempt. One line per turn with every instrument (&quot;-&quot;: no value), the
+program&apos;s clock stamping each value when it arrives; --csv writes one file with the instruments named in
+its head and a column group each (the gaps named in its last column), --archive stores a recording per
+instrument as one set (see &quot;archive&quot;).</source>
+        <translation>Una riga per lettura sull&apos;output standard: ora, pressione e temperatura con le loro unità (con --json un
+oggetto JSON per riga; una lettura senza risposta è {&quot;time&quot;:...,&quot;gap&quot;:true}). Uno strumento di misura muto
+viene segnalato una volta sull&apos;errore standard e interrogato di nuovo finché risponde. --csv registra le
+letture in un file CSV secondo le convenzioni dell&apos;esportazione (una lettura senza risposta: una riga con la
+sola ora), scritto ogni secondo; &quot;-&quot; lo scrive sull&apos;output standard al posto delle righe. Termina dopo
+--duration o con Ctrl+C, con il file completo in entrambi i casi. --archive conserva le letture
+nell&apos;archivio delle registrazioni alla fine, come registrazione propria (una nuova dopo un cambio di unità;
+vedere &quot;archive&quot;). D e S: secondi, o un numero con s, m o h (90, 90s, 1.5m, 2h). --xlsx registra invece in
+una cartella di lavoro, messa al suo posto alla fine (anche con Ctrl+C): le ore come celle data-ora, i
+valori come numeri, una lettura senza risposta come riga con la nota &quot;no answer&quot;, un cambio di unità in
+fogli propri.
+Più strumenti insieme: --port e --address quante volte serve (ogni --address con un --family, o un --family
+per tutti). Ogni strumento ha il proprio collegamento e i propri timeout, così uno muto o perso non trattiene
+gli altri; uno perso viene ricollegato, e --duration conta da quando ognuno ha risposto o è fallito al
+primo tentativo. Una riga per giro con ogni strumento (&quot;-&quot;: nessun valore), con
+l&apos;orologio del programma che marca ogni valore al suo arrivo; --csv scrive un file con gli strumenti nominati
+nell&apos;intestazione e un gruppo di colonne ciascuno (le lacune indicate nell&apos;ultima colonna), --archive
+conserva un&apos;acquisizione per strumento come un insieme (vedere &quot;archive&quot;).</translation>
     </message>
 </context>
 </TS>

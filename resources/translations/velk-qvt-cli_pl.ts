@@ -1051,40 +1051,6 @@ archiwum, do którego nie można zapisać, jest zgłaszane na standardowym wyjś
         <translation>pokazywać bieżące wartości na bieżąco (i je zapisywać)</translation>
     </message>
     <message>
-        <source>One line per reading on standard output: time, pressure and temperature with their units (with --json one
-JSON object per line; a reading without answer is {&quot;time&quot;:...,&quot;gap&quot;:true}). A silent instrument is
-told once on standard error and asked again until it answers. --csv records the readings as a CSV file in
-the export&apos;s conventions (a reading without answer: a line with the time alone), written out each
-second; &quot;-&quot; writes it to standard output instead of the lines. Ends after --duration or on Ctrl+C, the
-file complete in both cases. --archive stores the readings in the log archive when the run ends, as a log
-of its own (a new one after a change of unit; see &quot;archive&quot;). D and S: seconds, or a number with s, m
-or h (90, 90s, 1.5m, 2h). --xlsx records into a workbook instead, which is put in place when the run ends
-(on Ctrl+C too): the times as date-time cells, the values as numbers, a reading without answer as a row
-with the note &quot;no answer&quot;, a change of unit in sheets of its own.
-Several instruments at once: --port and --address as often as needed (each --address with a --family, or
-one --family for all). Each instrument has its own link and time-outs, so a silent or lost one holds up no
-other; a lost one is connected again. One line per turn with every instrument (&quot;-&quot;: no value), the
-program&apos;s clock stamping each value when it arrives; --csv writes one file with the instruments named in
-its head and a column group each (the gaps named in its last column), --archive stores a recording per
-instrument as one set (see &quot;archive&quot;).</source>
-        <translation>Jeden wiersz na odczyt na standardowym wyjściu: czas, ciśnienie i temperatura z jednostkami (z --json jeden
-obiekt JSON na wiersz; odczyt bez odpowiedzi to {&quot;time&quot;:...,&quot;gap&quot;:true}). Milczący przyrząd jest zgłaszany raz
-na standardowym wyjściu błędów i odpytywany ponownie, aż odpowie. --csv zapisuje odczyty jako plik CSV według
-zasad eksportu (odczyt bez odpowiedzi: wiersz z samym czasem), zapisywany co sekundę; „-” zapisuje go na
-standardowe wyjście zamiast wierszy. Kończy się po --duration lub po Ctrl+C, w obu przypadkach z kompletnym
-plikiem. --archive zapisuje odczyty w archiwum logów po zakończeniu jako osobny log (nowy po zmianie jednostki;
-zob. „archive”). D i S: sekundy lub liczba z s, m lub h (90, 90s, 1.5m, 2h). --xlsx zapisuje zamiast tego do
-skoroszytu, który trafia na miejsce po zakończeniu (także po Ctrl+C): czasy jako komórki daty i godziny,
-wartości jako liczby, odczyt bez odpowiedzi jako wiersz z notatką „no answer”, zmiana jednostki w osobnych
-arkuszach.
-Kilka przyrządów naraz: --port i --address tyle razy, ile trzeba (każde --address z --family albo jedno
---family dla wszystkich). Każdy przyrząd ma własne połączenie i limity czasu, więc milczący lub utracony nie
-wstrzymuje innych; utracony jest łączony ponownie. Jeden wiersz na cykl ze wszystkimi przyrządami („-”: brak
-wartości), zegar programu oznacza każdą wartość w chwili nadejścia; --csv zapisuje jeden plik z przyrządami
-wymienionymi w nagłówku i grupą kolumn dla każdego (luki wymienione w ostatniej kolumnie), --archive zapisuje
-jeden zapis na przyrząd jako jeden zestaw (zob. „archive”).</translation>
-    </message>
-    <message>
         <source>time between readings (default 0.5 s, at least 0.1 s)</source>
         <translation>czas między odczytami (domyślnie 0.5 s, co najmniej 0.1 s)</translation>
     </message>
@@ -2300,6 +2266,42 @@ dla adiustacji chronionej przed zapisem); dziennik to zapisuje.</translation>
     <message>
         <source>velk-qvt-cli: the instrument&apos;s calibration date is not known: %1</source>
         <translation>velk-qvt-cli: data wzorcowania przyrządu jest nieznana: %1</translation>
+    </message>
+    <message>
+        <source>One line per reading on standard output: time, pressure and temperature with their units (with --json one
+JSON object per line; a reading without answer is {&quot;time&quot;:...,&quot;gap&quot;:true}). A silent instrument is
+told once on standard error and asked again until it answers. --csv records the readings as a CSV file in
+the export&apos;s conventions (a reading without answer: a line with the time alone), written out each
+second; &quot;-&quot; writes it to standard output instead of the lines. Ends after --duration or on Ctrl+C, the
+file complete in both cases. --archive stores the readings in the log archive when the run ends, as a log
+of its own (a new one after a change of unit; see &quot;archive&quot;). D and S: seconds, or a number with s, m
+or h (90, 90s, 1.5m, 2h). --xlsx records into a workbook instead, which is put in place when the run ends
+(on Ctrl+C too): the times as date-time cells, the values as numbers, a reading without answer as a row
+with the note &quot;no answer&quot;, a change of unit in sheets of its own.
+Several instruments at once: --port and --address as often as needed (each --address with a --family, or
+one --family for all). Each instrument has its own link and time-outs, so a silent or lost one holds up no
+other; a lost one is connected again, and --duration counts from when every one answered or failed its
+first attempt. One line per turn with every instrument (&quot;-&quot;: no value), the
+program&apos;s clock stamping each value when it arrives; --csv writes one file with the instruments named in
+its head and a column group each (the gaps named in its last column), --archive stores a recording per
+instrument as one set (see &quot;archive&quot;).</source>
+        <translation>Jeden wiersz na odczyt na standardowym wyjściu: czas, ciśnienie i temperatura z jednostkami (z --json jeden
+obiekt JSON na wiersz; odczyt bez odpowiedzi to {&quot;time&quot;:...,&quot;gap&quot;:true}). Milczący przyrząd jest zgłaszany raz
+na standardowym wyjściu błędów i odpytywany ponownie, aż odpowie. --csv zapisuje odczyty jako plik CSV według
+zasad eksportu (odczyt bez odpowiedzi: wiersz z samym czasem), zapisywany co sekundę; „-” zapisuje go na
+standardowe wyjście zamiast wierszy. Kończy się po --duration lub po Ctrl+C, w obu przypadkach z kompletnym
+plikiem. --archive zapisuje odczyty w archiwum logów po zakończeniu jako osobny log (nowy po zmianie jednostki;
+zob. „archive”). D i S: sekundy lub liczba z s, m lub h (90, 90s, 1.5m, 2h). --xlsx zapisuje zamiast tego do
+skoroszytu, który trafia na miejsce po zakończeniu (także po Ctrl+C): czasy jako komórki daty i godziny,
+wartości jako liczby, odczyt bez odpowiedzi jako wiersz z notatką „no answer”, zmiana jednostki w osobnych
+arkuszach.
+Kilka przyrządów naraz: --port i --address tyle razy, ile trzeba (każde --address z --family albo jedno
+--family dla wszystkich). Każdy przyrząd ma własne połączenie i limity czasu, więc milczący lub utracony nie
+wstrzymuje innych; utracony jest łączony ponownie, a --duration liczy się od chwili, gdy każdy odpowiedział lub
+zawiódł przy pierwszej próbie. Jeden wiersz na cykl ze wszystkimi przyrządami („-”: brak
+wartości), zegar programu oznacza każdą wartość w chwili nadejścia; --csv zapisuje jeden plik z przyrządami
+wymienionymi w nagłówku i grupą kolumn dla każdego (luki wymienione w ostatniej kolumnie), --archive zapisuje
+jeden zapis na przyrząd jako jeden zestaw (zob. „archive”).</translation>
     </message>
 </context>
 </TS>

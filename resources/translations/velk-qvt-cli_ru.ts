@@ -1052,40 +1052,6 @@ that cannot be written is told on standard error and the download goes on.</sour
         <translation>показывать текущие значения по мере поступления (и записывать их)</translation>
     </message>
     <message>
-        <source>One line per reading on standard output: time, pressure and temperature with their units (with --json one
-JSON object per line; a reading without answer is {&quot;time&quot;:...,&quot;gap&quot;:true}). A silent instrument is
-told once on standard error and asked again until it answers. --csv records the readings as a CSV file in
-the export&apos;s conventions (a reading without answer: a line with the time alone), written out each
-second; &quot;-&quot; writes it to standard output instead of the lines. Ends after --duration or on Ctrl+C, the
-file complete in both cases. --archive stores the readings in the log archive when the run ends, as a log
-of its own (a new one after a change of unit; see &quot;archive&quot;). D and S: seconds, or a number with s, m
-or h (90, 90s, 1.5m, 2h). --xlsx records into a workbook instead, which is put in place when the run ends
-(on Ctrl+C too): the times as date-time cells, the values as numbers, a reading without answer as a row
-with the note &quot;no answer&quot;, a change of unit in sheets of its own.
-Several instruments at once: --port and --address as often as needed (each --address with a --family, or
-one --family for all). Each instrument has its own link and time-outs, so a silent or lost one holds up no
-other; a lost one is connected again. One line per turn with every instrument (&quot;-&quot;: no value), the
-program&apos;s clock stamping each value when it arrives; --csv writes one file with the instruments named in
-its head and a column group each (the gaps named in its last column), --archive stores a recording per
-instrument as one set (see &quot;archive&quot;).</source>
-        <translation>По строке на показание в стандартный вывод: время, давление и температура с единицами (с --json — один
-объект JSON на строку; показание без ответа — {&quot;time&quot;:...,&quot;gap&quot;:true}). О молчащем приборе один раз сообщается
-в стандартный поток ошибок, и его опрашивают снова, пока он не ответит. --csv записывает показания в CSV-файл
-по правилам экспорта (показание без ответа — строка только со временем), выводимый каждую секунду; «-» пишет
-его в стандартный вывод вместо строк. Заканчивается после --duration или по Ctrl+C, в обоих случаях файл
-полный. --archive сохраняет показания в архиве логов по окончании как отдельный лог (новый после смены
-единицы; см. «archive»). D и S: секунды или число с s, m или h (90, 90s, 1.5m, 2h). --xlsx вместо этого
-записывает в книгу Excel, которая ставится на место по окончании (и по Ctrl+C): время — ячейками даты и
-времени, значения — числами, показание без ответа — строкой с примечанием «no answer», смена единицы — на
-отдельных листах.
-Несколько приборов сразу: --port и --address столько раз, сколько нужно (каждый --address с --family или
-один --family для всех). У каждого прибора своя связь и свои тайм-ауты, так что молчащий или пропавший не
-задерживает другие; пропавший подключается снова. По строке на цикл со всеми приборами («-»: нет значения),
-часы программы ставят метку каждому значению при его поступлении; --csv пишет один файл с приборами,
-названными в заголовке, и группой столбцов для каждого (пропуски названы в последнем столбце), --archive
-сохраняет по записи на прибор как один набор (см. «archive»).</translation>
-    </message>
-    <message>
         <source>time between readings (default 0.5 s, at least 0.1 s)</source>
         <translation>время между показаниями (по умолчанию 0.5 с, не менее 0.1 с)</translation>
     </message>
@@ -2303,6 +2269,42 @@ SERIAL: проверки одного прибора, сначала самая 
     <message>
         <source>velk-qvt-cli: the instrument&apos;s calibration date is not known: %1</source>
         <translation>velk-qvt-cli: дата калибровки прибора неизвестна: %1</translation>
+    </message>
+    <message>
+        <source>One line per reading on standard output: time, pressure and temperature with their units (with --json one
+JSON object per line; a reading without answer is {&quot;time&quot;:...,&quot;gap&quot;:true}). A silent instrument is
+told once on standard error and asked again until it answers. --csv records the readings as a CSV file in
+the export&apos;s conventions (a reading without answer: a line with the time alone), written out each
+second; &quot;-&quot; writes it to standard output instead of the lines. Ends after --duration or on Ctrl+C, the
+file complete in both cases. --archive stores the readings in the log archive when the run ends, as a log
+of its own (a new one after a change of unit; see &quot;archive&quot;). D and S: seconds, or a number with s, m
+or h (90, 90s, 1.5m, 2h). --xlsx records into a workbook instead, which is put in place when the run ends
+(on Ctrl+C too): the times as date-time cells, the values as numbers, a reading without answer as a row
+with the note &quot;no answer&quot;, a change of unit in sheets of its own.
+Several instruments at once: --port and --address as often as needed (each --address with a --family, or
+one --family for all). Each instrument has its own link and time-outs, so a silent or lost one holds up no
+other; a lost one is connected again, and --duration counts from when every one answered or failed its
+first attempt. One line per turn with every instrument (&quot;-&quot;: no value), the
+program&apos;s clock stamping each value when it arrives; --csv writes one file with the instruments named in
+its head and a column group each (the gaps named in its last column), --archive stores a recording per
+instrument as one set (see &quot;archive&quot;).</source>
+        <translation>По строке на показание в стандартный вывод: время, давление и температура с единицами (с --json — один
+объект JSON на строку; показание без ответа — {&quot;time&quot;:...,&quot;gap&quot;:true}). О молчащем приборе один раз сообщается
+в стандартный поток ошибок, и его опрашивают снова, пока он не ответит. --csv записывает показания в CSV-файл
+по правилам экспорта (показание без ответа — строка только со временем), выводимый каждую секунду; «-» пишет
+его в стандартный вывод вместо строк. Заканчивается после --duration или по Ctrl+C, в обоих случаях файл
+полный. --archive сохраняет показания в архиве логов по окончании как отдельный лог (новый после смены
+единицы; см. «archive»). D и S: секунды или число с s, m или h (90, 90s, 1.5m, 2h). --xlsx вместо этого
+записывает в книгу Excel, которая ставится на место по окончании (и по Ctrl+C): время — ячейками даты и
+времени, значения — числами, показание без ответа — строкой с примечанием «no answer», смена единицы — на
+отдельных листах.
+Несколько приборов сразу: --port и --address столько раз, сколько нужно (каждый --address с --family или
+один --family для всех). У каждого прибора своя связь и свои тайм-ауты, так что молчащий или пропавший не
+задерживает другие; пропавший подключается снова, а --duration отсчитывается с момента, когда каждый ответил
+или не смог ответить с первой попытки. По строке на цикл со всеми приборами («-»: нет значения),
+часы программы ставят метку каждому значению при его поступлении; --csv пишет один файл с приборами,
+названными в заголовке, и группой столбцов для каждого (пропуски названы в последнем столбце), --archive
+сохраняет по записи на прибор как один набор (см. «archive»).</translation>
     </message>
 </context>
 </TS>
