@@ -264,3 +264,11 @@ QJsonObject tCalibrationCheck::Json(const tCalibrationResult &pResult)
                                                        {QStringLiteral("largestResidual"), adjustment.LargestResidual}}
                                          : QJsonObject{}}};
 }
+
+QString tCalibrationCheck::TareOnText(double pTare, const QString &pUnit)
+{
+    return tr("Die Tara ist eingeschaltet (%L1 %2): Die Abweichungen wären die der Differenz, eine Justage nähme die "
+              "Tara in den Offset. Bitte die Tara ausschalten.")
+        .arg(pTare)
+        .arg(pUnit);
+}

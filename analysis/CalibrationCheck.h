@@ -135,6 +135,8 @@ public:
     // Fixed words for files and JSON: "simple", "guard-band"; "pass", "fail", "undetermined".
     static QString RuleCode(tDecisionRule pRule);
     static QString VerdictCode(tCalibrationVerdict pVerdict);
+    // Why an instrument with its tare on (pTare in pUnit) is not checked (CalibrationInstrument::NotCheckable).
+    static QString TareOnText(double pTare, const QString &pUnit);
 
     // The result as JSON (points, errors, budget, adjustment, verdict).
     static QJsonObject Json(const tCalibrationResult &pResult);

@@ -9,6 +9,7 @@
 #include "hardware/devices/Vorla.h"
 #include "hardware/protocol/EnumNames.h"
 
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -90,5 +91,20 @@ std::pair<double, double> Live(tDev &pDevice, const QString &pUnit)
         throw eException(QStringLiteral("the instrument shows %1, not a pressure comparable with %2")
                              .arg(EnumName(names, pressureUnit), pUnit));
     return {pressure * *factor, temperature};
+}
+// Why the instrument cannot be checked or adjusted as it is now, or none. A tare switched on is taken off what the
+// instrument shows: the errors as found would be those of the difference, and an adjustment computed from them would
+// carry the tare into the offset, off by it once the tare is switched off. It is asked before the "as found" run and
+// again before an adjustment is written. (A zero set with the instrument's key is no state its commands tell: it is
+// part of the offset the run finds, and the adjustment keeps the instrument showing 0 where it was zeroed.)
+template <class tDev>
+std::optional<QString> NotCheckable(tDev &pDevice)
+{
+    long double tare = 0;
+    if (!pDevice.GetTare(tare))
+        return std::nullopt;
+    using tUnit = std::conditional_t<std::is_same_v<tDev, tTesmo>, tTesmoUnit, tVorlaUnit>;
+    const tUnit unit = pDevice.GetUnitMain();
+    return tCalibrationCheck::TareOnText(double(tare), EnumName(Units<tDev>().Names(), unit));
 }
 } // namespace CalibrationInstrument

@@ -1,8 +1,11 @@
 #include "analysis/CalibrationRecord.h"
 
+#include "analysis/ProgramStep.h"
+
 #include <QCryptographicHash>
 #include <QJsonArray>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -23,6 +26,12 @@ QByteArray Exact(double pValue)
     return std::isfinite(pValue) ? QByteArray::number(pValue, 'g', 17) : QByteArray("-");
 }
 } // namespace
+
+double tCalibrationParty::UncertaintyOfAccuracy(const QString &pUnit) const
+{
+    const double span = (RangeHigh - std::max(RangeLow, 0.0)) * tProgramStep::UnitFactor(Unit, pUnit).value_or(1);
+    return 2.0 * Accuracy * span / 100.0 / std::sqrt(3.0);
+}
 
 QJsonObject tCalibrationParty::Json() const
 {

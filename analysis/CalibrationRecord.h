@@ -29,6 +29,10 @@ struct tCalibrationParty
     double Uncertainty = 0;
     bool UncertaintyFromAccuracy = false;
 
+    // A reference instrument's limit of error (its accuracy of its span) as a rectangle, expanded with k = 2, in
+    // pUnit: its uncertainty where none was given.
+    double UncertaintyOfAccuracy(const QString &pUnit) const;
+
     QJsonObject Json() const;
     static tCalibrationParty FromJson(const QJsonObject &pObject);
 };

@@ -11,11 +11,13 @@
 #include "ui/archive/FrmArchiveSettings.h"
 #include "ui/bluetooth/BluetoothMonitor.h"
 #include "ui/frame/FrmConfigBase.h"
+#include "ui/frame/CalibrationDialog.h"
 #include "ui/frame/FrmDeviceConfig.h"
 #include "ui/update/FrmFileDownload.h"
 #include "ui/common/FrmSprache.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/tesmo/Verbindungsaufbau.h"
+#include "ui/vorla/FrmConfigVorla.h"
 #include "ui/workplace/FrmWorkplace.h"
 #include "hardware/bluetooth/BluetoothManagerThread.h"
 #include "ui_FrmStart.h"
@@ -92,6 +94,8 @@ TfrmStart::TfrmStart(QWidget *pParent) : QMainWindow(pParent), ui(std::make_uniq
     connect(ui->miSprache, &QAction::triggered, this, &TfrmStart::miSpracheClick);
     connect(ui->miInfo, &QAction::triggered, this, &TfrmStart::miInfoClick);
     connect(ui->miArchiv, &QAction::triggered, this, [this] { ShowArchiveWindow(this); });
+    // A calibration check's reference may be a wireless instrument, chosen in the wireless monitor.
+    TdlgCalibration::SetChooseWirelessReference(&TfrmConfigVorla::ChooseCalibrationReference);
     // The workplace opens an instrument's own configuration window as the family buttons do, for the instrument it
     // holds (whose link it gives to that window meanwhile).
     TfrmWorkplace::SetOpenConfiguration([](QWidget *pParent, const tWorkplaceDevice &pDevice) {

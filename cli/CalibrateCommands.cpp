@@ -23,6 +23,7 @@
 #include "core/OutputFile.h"
 #include "core/TickCounter.h"
 #include "hardware/bluetooth/stack/BluetoothTypes.h"
+#include "profiles/SensorAdjustment.h"
 #include "report/KeptCalibrations.h"
 #include "services/ProgramSettings.h"
 #include "cli/CliText.h"
@@ -139,6 +140,16 @@ tCalibrationParty Identify(tInstrument &pInstrument, tDevice pFamily, tCalibrati
         [&](auto &pDevice) { return CalibrationInstrument::Identify(pDevice, pFamily, pFacts); });
 }
 
+// Raises the reason where the instrument cannot be checked or adjusted as it is now (its tare on).
+template <class tInstrument>
+void RefuseNotCheckable(tInstrument &pInstrument, const QString &pWhich)
+{
+    const std::optional<QString> reason =
+        pInstrument.Call([&](auto &pDevice) { return CalibrationInstrument::NotCheckable(pDevice); });
+    if (reason)
+        throw eException(QStringLiteral("%1: %2").arg(pWhich, *reason));
+}
+
 // The pressure (in pUnit) and the temperature of an instrument at this moment.
 template <class tInstrument>
 std::pair<double, double> Live(tInstrument &pInstrument, const QString &pUnit)
@@ -153,40 +164,11 @@ tCalibrationFacts WriteAdjustment(tCliContext &pContext, const QString &pUnit, d
     const QString pin = pContext.Arguments().Value(QStringLiteral("pin"));
     tCalibrationFacts now;
     pContext.WithDevice([&](auto &pInstrument) {
-        using tInstrument = std::decay_t<decltype(pInstrument)>;
         const tSettingTarget target = CliSettings::Target(pInstrument);
-        const tSetting &offset = CliSettings::Find(QStringLiteral("offset"));
-        const tSetting &span = CliSettings::Find(QStringLiteral("span"));
-        bool unlocked = false;
-        if constexpr (std::is_same_v<tInstrument, tCliVorla>) {
-            if (offset.LockedOn(target)) {
-                if (pin.isEmpty())
-                    throw eCliUsageError(CliText::tr("the adjustment is write-protected: give its PIN with --pin"));
-                pInstrument.Call([&](tVorla &pDevice) {
-                    if (target.DeviceLocked)
-                        pDevice.SetDeviceLock(false, pin);
-                    if (target.AdjustmentLocked)
-                        pDevice.SetAdjustmentLock(false, pin);
-                });
-                unlocked = true;
-            }
-        }
-        CliSettings::Set(span, pInstrument, tCliValues::Number(pSpan));
-        CliSettings::Set(offset, pInstrument, tCliValues::Number(pOffset) + QLatin1Char(' ') + pUnit);
-        if constexpr (std::is_same_v<tInstrument, tCliVorla>) {
-            // The protection as it was.
-            if (unlocked)
-                pInstrument.Call([&](tVorla &pDevice) {
-                    if (target.AdjustmentLocked)
-                        pDevice.SetAdjustmentLock(true, pin);
-                    if (target.DeviceLocked)
-                        pDevice.SetDeviceLock(true, pin);
-                });
-        }
-        tDevice family = tDevice::Tesmo;
-        if constexpr (std::is_same_v<tInstrument, tCliVorla>)
-            family = pInstrument.Family();
-        Identify(pInstrument, family, &now);
+        if (SensorAdjustment::NeedsPin(target) && pin.isEmpty())
+            throw eCliUsageError(CliText::tr("the adjustment is write-protected: give its PIN with --pin"));
+        pInstrument.Call([&](auto &pDevice) { SensorAdjustment::Write(pDevice, target, pUnit, pOffset, pSpan, pin); });
+        Identify(pInstrument, target.Family, &now);
     });
     return now;
 }
@@ -198,11 +180,7 @@ std::optional<int> PreviousInterval(const tCalibrationParty &pInstrument)
         const std::unique_ptr<tLogArchive> archive = ProgramArchive::Open(tArchiveAccess::Read);
         if (!archive)
             return std::nullopt;
-        const QList<tKeptCalibration> history = tKeptCalibrations::History(*archive, pInstrument.Family, pInstrument.Serial);
-        if (history.isEmpty())
-            return std::nullopt;
-        const int days = history.last().Record.value(QStringLiteral("intervalDays")).toInt();
-        return days >= 1 && days <= 3650 ? std::optional<int>(days) : std::nullopt;
+        return tKeptCalibrations::LastInterval(tKeptCalibrations::History(*archive, pInstrument.Family, pInstrument.Serial));
     } catch (const eException &) {
         // An archive that cannot be read is told when the check is kept.
         return std::nullopt;
@@ -335,7 +313,13 @@ void tCalibrateCommand::Prepare()
                 return tDevice::Tesmo;
         }();
         mRecord.Instrument = Identify(pInstrument, family, &mFacts);
+        RefuseNotCheckable(pInstrument, QStringLiteral("%1 %2").arg(mRecord.Instrument.Model, mRecord.Instrument.Serial));
     });
+    if (!mReference.Manual())
+        mReference.With([&](auto &pInstrument) {
+            RefuseNotCheckable(pInstrument, QStringLiteral("the reference %1 %2").arg(mReference.Identity.Model,
+                                                                                      mReference.Identity.Serial));
+        });
 
     tCalibrationFigures &figures = mRecord.Figures;
     figures.Unit = mRecord.Instrument.Unit;
@@ -367,10 +351,7 @@ void tCalibrateCommand::Prepare()
         figures.ReferenceUncertainty =
             ParseLimit(mArguments.Value(QStringLiteral("reference-uncertainty")), span, QStringLiteral("--reference-uncertainty"));
     } else {
-        // The reference's limit of error as a rectangle, expanded with k = 2.
-        const double referenceSpan = (mReference.Identity.RangeHigh - std::max(mReference.Identity.RangeLow, 0.0)) *
-                                     tProgramStep::UnitFactor(mReference.Identity.Unit, figures.Unit).value_or(1);
-        figures.ReferenceUncertainty = 2.0 * mReference.Identity.Accuracy * referenceSpan / 100.0 / std::sqrt(3.0);
+        figures.ReferenceUncertainty = mReference.Identity.UncertaintyOfAccuracy(figures.Unit);
         mReference.Identity.UncertaintyFromAccuracy = true;
     }
     mReference.Identity.Uncertainty = figures.ReferenceUncertainty;
@@ -464,6 +445,16 @@ void tCalibrateCommand::Adjust()
     }
     adjustment.NewOffset = fit.NewOffset(mFacts.Offset);
     adjustment.NewSpan = fit.NewSpan(mFacts.Span);
+    // The tare may have been switched on since the run began.
+    std::optional<QString> refused;
+    mContext.WithDevice([&](auto &pInstrument) {
+        refused = pInstrument.Call([&](auto &pDevice) { return CalibrationInstrument::NotCheckable(pDevice); });
+    });
+    if (refused) {
+        adjustment.Refused = *refused;
+        tCliOutput::ErrorLine(QStringLiteral("the adjustment was not written: %1").arg(*refused));
+        return;
+    }
     const QString unit = mRecord.Figures.Unit;
     const QString question = CliText::tr("Write the adjustment to %1 %2: offset %3 -> %4 %5, span %6 -> %7? [y/N] ")
                                  .arg(mRecord.Instrument.Model, mRecord.Instrument.Serial)
@@ -598,12 +589,13 @@ void CalibrationsCommand(tCliContext &pContext)
             tCliOutput::Raw(tCliOutput::TerminalSafeJson(QJsonDocument(array).toJson(QJsonDocument::Indented)));
             return;
         }
-        double previous = std::nan("");
-        for (const tKeptCalibration &kept : rows) {
+        const QList<double> drifts = tKeptCalibrations::Drift(rows);
+        for (qsizetype row = 0; row < rows.size(); ++row) {
+            const tKeptCalibration &kept = rows.at(row);
             const double error = kept.AsFoundLargestError();
             // The drift: how the error as found moved since the check before.
-            const QString drift = action == u"history" && std::isfinite(previous) && std::isfinite(error)
-                                      ? CliText::tr("\tdrift %1").arg(Figure(error - previous))
+            const QString drift = action == u"history" && std::isfinite(drifts.at(row))
+                                      ? CliText::tr("\tdrift %1").arg(Figure(drifts.at(row)))
                                       : QString();
             tCliOutput::Line(CliText::tr("%1\t%2 %3\t%4\t%5\t%6\tas found %7%8\tnext due %9%10")
                                  .arg(kept.Id)
@@ -612,7 +604,6 @@ void CalibrationsCommand(tCliContext &pContext)
                                  .arg(kept.NextDue.toString(Qt::ISODate),
                                       kept.NextDue < QDate::currentDate() ? CliText::tr(" (overdue)") : QString()) +
                              drift);
-            previous = error;
         }
         return;
     }
@@ -639,15 +630,15 @@ void CalibrationsCommand(tCliContext &pContext)
                 family = pInstrument.Family();
             instrument = Identify(pInstrument, family, &facts);
         });
-        if (instrument.Family != kept.Family || instrument.Serial != kept.Serial)
+        if (!kept.IsOf(instrument.Family, instrument.Serial))
             throw eCliUsageError(CliText::tr("calibration %1 is of %2 %3, not of %4 %5")
                                      .arg(QString::number(kept.Id), kept.Model, kept.Serial, instrument.Model, instrument.Serial));
         // The old offset in the unit the check kept it in, as the instrument shows now.
-        const QString unit = kept.Record.value(QStringLiteral("unit")).toString();
-        const auto factor = tProgramStep::UnitFactor(unit, facts.Unit);
-        if (!factor)
-            throw eException(CliText::tr("the check kept its offset in %1, which is no pressure unit").arg(unit));
-        const double offset = before->first * *factor;
+        const std::optional<std::pair<double, double>> undo = kept.AdjustmentBefore(facts.Unit);
+        if (!undo)
+            throw eException(CliText::tr("the check kept its offset in %1, which is no pressure unit")
+                                 .arg(kept.Record.value(QStringLiteral("unit")).toString()));
+        const double offset = undo->first;
         const QString question = CliText::tr("Write back the adjustment of %1 %2 before calibration %3: offset %4 -> %5 %6, "
                                                 "span %7 -> %8? [y/N] ")
                                      .arg(instrument.Model, instrument.Serial, kept.Number)
@@ -659,9 +650,7 @@ void CalibrationsCommand(tCliContext &pContext)
             return;
         }
         const tCalibrationFacts now = WriteAdjustment(pContext, facts.Unit, offset, before->second);
-        tKeptCalibrations::JournalUndo(*archive, kept, QStringLiteral("offset %1 -> %2 %3, span %4 -> %5")
-                                                           .arg(Figure(facts.Offset), Figure(now.Offset), facts.Unit)
-                                                           .arg(Figure(facts.Span), Figure(now.Span)));
+        tKeptCalibrations::JournalUndo(*archive, kept, facts, now);
         tCliOutput::Line(CliText::tr("offset %1 %2, span %3").arg(Figure(now.Offset), facts.Unit, Figure(now.Span)));
         return;
     }

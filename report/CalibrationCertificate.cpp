@@ -4,6 +4,7 @@
 #include "core/Exception.h"
 #include "core/OutputFile.h"
 #include "core/OutputFileDevice.h"
+#include "report/PageLayout.h"
 #include "report/TestProtocol.h"
 
 #include <QBuffer>
@@ -20,8 +21,6 @@
 // A named namespace: the unity build puts the test protocol's layout beside this one.
 namespace CertificatePages
 {
-const QColor cInk(20, 20, 20);
-const QColor cRule(150, 150, 150);
 const QColor cPass(20, 120, 40);
 const QColor cFail(180, 20, 20);
 
@@ -55,135 +54,41 @@ QString DateShown(const QDateTime &pTime)
     return pTime.isValid() ? DayShown(pTime.toLocalTime().date()) : QStringLiteral("–");
 }
 
-// Lays the certificate out page by page: run once without a painter to count the pages, then with one.
-class tLayout
+// Lays the certificate out on the program's pages: run once without a painter to count the pages, then with one.
+class tLayout : public tPageLayout
 {
 public:
     tLayout(QPagedPaintDevice &pDevice, QPainter *pPainter, const tCertificateData &pData, int pPages)
-        : mDevice(pDevice), mPainter(pPainter), mData(pData), mRecord(pData.Record), mPages(pPages)
+        : tPageLayout(pDevice, pPainter, pPages), mData(pData), mRecord(pData.Record)
     {
-        mMm = pDevice.logicalDpiX() / 25.4;
-        mWidth = pDevice.width();
-        mHeight = pDevice.height();
-        mFooterTop = mHeight - Mm(12);
-        mBody = QFont(QStringLiteral("DejaVu Sans"), 9);
-        mSmall = QFont(QStringLiteral("DejaVu Sans"), 7);
         mTable = QFont(QStringLiteral("DejaVu Sans"), 7.5);
-        mBold = mBody;
-        mBold.setBold(true);
-        mTitle = QFont(QStringLiteral("DejaVu Sans"), 15, QFont::Bold);
-        mHeading = QFont(QStringLiteral("DejaVu Sans"), 10.5, QFont::Bold);
-        mMono = QFont(QStringLiteral("DejaVu Sans Mono"), 7);
-        mMono.setStyleHint(QFont::TypeWriter);
-        for (QFont *font : {&mBody, &mSmall, &mTable, &mBold, &mTitle, &mHeading, &mMono})
-            font->setStyleStrategy(QFont::PreferNoShaping);
+        mTable.setStyleStrategy(QFont::PreferNoShaping);
     }
 
-    int Pages() const { return mPage; }
     void Run();
 
 private:
     using tRows = QList<std::pair<QString, QString>>;
 
-    double Mm(double pMm) const { return pMm * mMm; }
-    QFontMetricsF Metrics(const QFont &pFont) const { return QFontMetricsF(pFont, &mDevice); }
-    void BeginPage();
-    void NewPage();
-    void Need(double pHeight)
-    {
-        if (mY + pHeight > mFooterTop - Mm(3))
-            NewPage();
-    }
-    void Text(const QRectF &pRect, const QFont &pFont, const QString &pText, int pFlags = Qt::AlignLeft | Qt::AlignTop,
-              const QColor &pColour = cInk)
-    {
-        if (!mPainter)
-            return;
-        mPainter->setFont(pFont);
-        mPainter->setPen(pColour);
-        mPainter->drawText(pRect, pFlags, pText);
-    }
-    double TextHeight(const QFont &pFont, double pWidth, const QString &pText) const
-    {
-        return Metrics(pFont).boundingRect(QRectF(0, 0, pWidth, 1e6), Qt::TextWordWrap, pText).height();
-    }
-    void Header();
-    void Footer();
-    void Heading(const QString &pText);
+    void PageFurniture() override;
     void Rows(const tRows &pRows);
     void Paragraph(const QString &pText, const QFont &pFont);
     void Table(const tCalibrationRunRecord &pRun);
     void Verdict(const QString &pWhat, tCalibrationVerdict pVerdict);
-    void Signature();
 
-    QPagedPaintDevice &mDevice;
-    QPainter *mPainter;
     const tCertificateData &mData;
     const tCalibrationRecord &mRecord;
-    int mPages;
-    int mPage = 0;
-    double mMm = 1;
-    double mWidth = 0, mHeight = 0, mFooterTop = 0, mY = 0;
-    QFont mBody, mSmall, mTable, mBold, mTitle, mHeading, mMono;
+    QFont mTable;
 };
 
-void tLayout::BeginPage()
+// On every page: what the page is of, its number and "page / pages" at the top; at the foot the digest of the raw
+// readings a reader can check against the archive's record.
+void tLayout::PageFurniture()
 {
-    ++mPage;
-    mY = 0;
-    Header();
-    Footer();
-}
-
-void tLayout::NewPage()
-{
-    if (mPainter)
-        mDevice.newPage();
-    BeginPage();
-}
-
-// On every page: what the page is of, its number and "page / pages".
-void tLayout::Header()
-{
-    const double line = Metrics(mSmall).height();
-    Text(QRectF(0, 0, mWidth * 0.7, line), mSmall,
-         tCalibrationCertificate::tr("Kalibrierschein Nr. %1").arg(mData.Number));
-    Text(QRectF(0, 0, mWidth, line), mSmall,
-         tCalibrationCertificate::tr("Seite %1 / %2").arg(mPage).arg(mPages), Qt::AlignRight | Qt::AlignTop);
-    if (mPainter) {
-        mPainter->setPen(QPen(cRule, Mm(0.2)));
-        mPainter->drawLine(QPointF(0, line + Mm(1)), QPointF(mWidth, line + Mm(1)));
-    }
-    mY = line + Mm(4);
-}
-
-// On every page the digest of the raw readings a reader can check against the archive's record.
-void tLayout::Footer()
-{
-    if (!mPainter)
-        return;
-    const double top = mFooterTop;
-    mPainter->setPen(QPen(cRule, Mm(0.2)));
-    mPainter->drawLine(QPointF(0, top), QPointF(mWidth, top));
-    const double line = Metrics(mSmall).height();
-    Text(QRectF(0, top + Mm(1), mWidth, line), mMono,
-         tCalibrationCertificate::tr("SHA-256 der Ablesungen: %1").arg(QString::fromLatin1(mRecord.ReadingsSha256())));
-    Text(QRectF(0, top + Mm(1) + line, mWidth, line), mSmall,
-         tCalibrationCertificate::tr("VELK-QVT %1 · erstellt %2").arg(mData.ProgramVersion, LocalTimeShown(mData.Created)));
-}
-
-void tLayout::Heading(const QString &pText)
-{
-    const double height = Metrics(mHeading).height();
-    Need(height + Mm(5) + 3 * Metrics(mBody).height());
-    mY += Mm(3);
-    Text(QRectF(0, mY, mWidth, height), mHeading, pText);
-    mY += height;
-    if (mPainter) {
-        mPainter->setPen(QPen(cRule, Mm(0.15)));
-        mPainter->drawLine(QPointF(0, mY + Mm(0.5)), QPointF(mWidth, mY + Mm(0.5)));
-    }
-    mY += Mm(1.5);
+    RunningHeader(tCalibrationCertificate::tr("Kalibrierschein Nr. %1").arg(mData.Number),
+                  tCalibrationCertificate::tr("Seite %1 / %2").arg(mPage).arg(mPages));
+    Footer(tCalibrationCertificate::tr("SHA-256 der Ablesungen: %1").arg(QString::fromLatin1(mRecord.ReadingsSha256())),
+           tCalibrationCertificate::tr("VELK-QVT %1 · erstellt %2").arg(mData.ProgramVersion, LocalTimeShown(mData.Created)));
 }
 
 void tLayout::Rows(const tRows &pRows)
@@ -302,22 +207,6 @@ void tLayout::Verdict(const QString &pWhat, tCalibrationVerdict pVerdict)
     mY += height;
 }
 
-void tLayout::Signature()
-{
-    const double line = Metrics(mBody).height();
-    Need(Mm(22));
-    mY += Mm(14);
-    const double half = (mWidth - Mm(10)) / 2;
-    if (mPainter) {
-        mPainter->setPen(QPen(cInk, Mm(0.2)));
-        mPainter->drawLine(QPointF(0, mY), QPointF(half, mY));
-        mPainter->drawLine(QPointF(half + Mm(10), mY), QPointF(mWidth, mY));
-    }
-    Text(QRectF(0, mY + Mm(1), half, line), mBody, tCalibrationCertificate::tr("Ort, Datum"));
-    Text(QRectF(half + Mm(10), mY + Mm(1), half, line), mBody,
-         tCalibrationCertificate::tr("Unterschrift %1").arg(mRecord.Technician));
-    mY += Mm(1) + line;
-}
 
 void tLayout::Run()
 {
@@ -426,7 +315,8 @@ void tLayout::Run()
                                           "der Kalibrierung. Die Ablesungen sind mit diesem Schein im Log-Archiv "
                                           "abgelegt."),
               mSmall);
-    Signature();
+    SignatureLines(tCalibrationCertificate::tr("Ort, Datum"),
+                   tCalibrationCertificate::tr("Unterschrift %1").arg(mRecord.Technician), Mm(22));
 }
 } // namespace CertificatePages
 

@@ -3,6 +3,7 @@
 #include "archive/ArchiveSchema.h"
 #include "archive/ArchiveTransaction.h"
 #include "archive/LogArchive.h"
+#include "analysis/ProgramStep.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
@@ -88,6 +89,37 @@ std::optional<std::pair<double, double>> tKeptCalibration::AdjustmentBefore() co
     if (!std::isfinite(offset) || !std::isfinite(span))
         return std::nullopt;
     return std::pair<double, double>(offset, span);
+}
+
+std::optional<std::pair<double, double>> tKeptCalibration::AdjustmentBefore(const QString &pUnit) const
+{
+    const std::optional<std::pair<double, double>> before = AdjustmentBefore();
+    if (!before)
+        return std::nullopt;
+    const auto factor = tProgramStep::UnitFactor(Record.value(QStringLiteral("unit")).toString(), pUnit);
+    if (!factor)
+        return std::nullopt;
+    return std::pair<double, double>(before->first * *factor, before->second);
+}
+
+QList<double> tKeptCalibrations::Drift(const QList<tKeptCalibration> &pHistory)
+{
+    QList<double> drift;
+    double previous = std::nan("");
+    for (const tKeptCalibration &kept : pHistory) {
+        const double error = kept.AsFoundLargestError();
+        drift << (std::isfinite(previous) && std::isfinite(error) ? error - previous : std::nan(""));
+        previous = error;
+    }
+    return drift;
+}
+
+std::optional<int> tKeptCalibrations::LastInterval(const QList<tKeptCalibration> &pHistory)
+{
+    if (pHistory.isEmpty())
+        return std::nullopt;
+    const int days = pHistory.last().Record.value(QStringLiteral("intervalDays")).toInt();
+    return days >= 1 && days <= 3650 ? std::optional<int>(days) : std::nullopt;
 }
 
 tKeptCalibration tKeptCalibrations::Keep(tLogArchive &pArchive, const tCalibrationRecord &pRecord,
@@ -203,4 +235,14 @@ void tKeptCalibrations::JournalUndo(tLogArchive &pArchive, const tKeptCalibratio
                          .arg(pKept.Number, pKept.Model, pKept.Serial, pWhat.left(300));
         pTransaction.Journal(entry);
     });
+}
+
+void tKeptCalibrations::JournalUndo(tLogArchive &pArchive, const tKeptCalibration &pKept, const tCalibrationFacts &pBefore,
+                                    const tCalibrationFacts &pAfter)
+{
+    auto number = [](double pValue) { return QString::number(pValue, 'g', 12); };
+    JournalUndo(pArchive, pKept,
+                QStringLiteral("offset %1 -> %2 %3, span %4 -> %5")
+                    .arg(number(pBefore.Offset), number(pAfter.Offset), pBefore.Unit, number(pBefore.Span),
+                         number(pAfter.Span)));
 }

@@ -40,6 +40,11 @@ struct tKeptCalibration
     // The adjustment the check wrote, for its undoing: the instrument's offset and span before it; none where it
     // wrote none.
     std::optional<std::pair<double, double>> AdjustmentBefore() const;
+    // The same with the old offset in pUnit (the unit the instrument shows now); none also where the check kept its
+    // offset in no pressure unit.
+    std::optional<std::pair<double, double>> AdjustmentBefore(const QString &pUnit) const;
+    // Whether the check is of the instrument pFamily pSerial: only its own check's adjustment is written back.
+    bool IsOf(tDevice pFamily, const QString &pSerial) const { return Family == pFamily && Serial == pSerial; }
 };
 
 // The archive keeps every calibration check with its record (the readings, the evaluation, the adjustment offered and
@@ -58,10 +63,18 @@ public:
                                  const std::function<QByteArray(const QString &pNumber)> &pMakePdf);
     // The checks of one instrument, oldest first, without their PDFs.
     static QList<tKeptCalibration> History(tLogArchive &pArchive, tDevice pFamily, const QString &pSerial);
+    // The drift of the largest error as found from each check to the one before it, pHistory oldest first: NaN for
+    // the first and where either check has no such error.
+    static QList<double> Drift(const QList<tKeptCalibration> &pHistory);
+    // The interval (days) of the last check of pHistory (oldest first): the instrument's own; none without a sound one.
+    static std::optional<int> LastInterval(const QList<tKeptCalibration> &pHistory);
     // Every instrument's latest check, the next due first.
     static QList<tKeptCalibration> Latest(tLogArchive &pArchive);
     // Journals that the adjustment pKept wrote was written back (pWhat: the values).
     static void JournalUndo(tLogArchive &pArchive, const tKeptCalibration &pKept, const QString &pWhat);
+    // The same with the instrument's adjustment before and after the writing.
+    static void JournalUndo(tLogArchive &pArchive, const tKeptCalibration &pKept, const tCalibrationFacts &pBefore,
+                            const tCalibrationFacts &pAfter);
     // The check with its PDF, or none.
     static std::optional<tKeptCalibration> Load(tLogArchive &pArchive, qint64 pId);
 };

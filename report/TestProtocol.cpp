@@ -7,6 +7,7 @@
 #include "core/OutputFile.h"
 #include "core/OutputFileDevice.h"
 #include "report/KeptCalibrations.h"
+#include "report/PageLayout.h"
 #include "export/LogValueLists.h"
 #include "hardware/devices/InstrumentTexts.h"
 #include "services/ProgramVersion.h"
@@ -29,8 +30,6 @@
 
 namespace
 {
-const QColor cInk(20, 20, 20);
-const QColor cRule(150, 150, 150);
 const QColor cPressure(22, 72, 154);
 const QColor cTemperature(200, 70, 40);
 const QColor cPeriod(22, 72, 154, 36);
@@ -42,69 +41,20 @@ constexpr qsizetype cMaxTableRows = 5000;
 constexpr double cChartColumnsPerMm = 4;
 constexpr double cChartHeightMm = 75;
 
-// Lays the protocol out page by page. Run twice: once without a painter to count the pages, then with one to
-// draw them with "page / pages" known.
-class tLayout
+// Lays the protocol out on the program's pages. Run twice: once without a painter to count the pages, then with
+// one to draw them with "page / pages" known.
+class tLayout : public tPageLayout
 {
 public:
     tLayout(QPagedPaintDevice &pDevice, QPainter *pPainter, const tProtocolData &pData, int pPages)
-        : mDevice(pDevice), mPainter(pPainter), mData(pData), mPages(pPages)
+        : tPageLayout(pDevice, pPainter, pPages), mData(pData)
     {
-        mMm = pDevice.logicalDpiX() / 25.4;
-        mWidth = pDevice.width();
-        mHeight = pDevice.height();
-        mFooterTop = mHeight - Mm(12);
-        mBody = QFont(QStringLiteral("DejaVu Sans"), 9);
-        mSmall = QFont(QStringLiteral("DejaVu Sans"), 7);
-        mBold = mBody;
-        mBold.setBold(true);
-        mTitle = QFont(QStringLiteral("DejaVu Sans"), 15, QFont::Bold);
-        mHeading = QFont(QStringLiteral("DejaVu Sans"), 10.5, QFont::Bold);
-        // No ligatures: a protocol is searched and its text copied ("ff" stays two letters).
-        for (QFont *font : {&mBody, &mSmall, &mBold, &mTitle, &mHeading})
-            font->setStyleStrategy(QFont::PreferNoShaping);
     }
-
-    int Pages() const { return mPage; }
 
     void Run();
 
 private:
-    double Mm(double pMm) const { return pMm * mMm; }
-    QFontMetricsF Metrics(const QFont &pFont) const { return QFontMetricsF(pFont, &mDevice); }
-
-    void BeginPage();
-    void NewPage();
-    void Need(double pHeight)
-    {
-        if (mY + pHeight > mFooterTop - Mm(3))
-            NewPage();
-    }
-    void Footer();
-    void Text(const QRectF &pRect, const QFont &pFont, const QString &pText, int pFlags = Qt::AlignLeft | Qt::AlignTop,
-              const QColor &pColour = cInk)
-    {
-        if (!mPainter)
-            return;
-        mPainter->setFont(pFont);
-        mPainter->setPen(pColour);
-        mPainter->drawText(pRect, pFlags, pText);
-    }
-    double TextHeight(const QFont &pFont, double pWidth, const QString &pText) const
-    {
-        return Metrics(pFont).boundingRect(QRectF(0, 0, pWidth, 1e6), Qt::TextWordWrap, pText).height();
-    }
-    // A digest in a typewriter face: no ligature may turn two letters of it into one sign ("ff" into "ﬀ"), and its
-    // 64 signs stand on one line.
-    static QFont Mono(double pPoints)
-    {
-        QFont mono(QStringLiteral("DejaVu Sans Mono"), pPoints);
-        mono.setStyleHint(QFont::TypeWriter);
-        mono.setStyleStrategy(QFont::PreferNoShaping);
-        return mono;
-    }
-    // A heading kept on one page with the pKeepWith that follows it (-1: three lines).
-    void Heading(const QString &pText, double pKeepWith = -1);
+    void PageFurniture() override;
     // Rows of a label and its value; the values of the rows named in pDigests in the typewriter face.
     void Rows(const tTestSection::tShownRows &pRows, const QList<qsizetype> &pDigests = {});
     void Evidence();
@@ -113,37 +63,11 @@ private:
     void ValueTable();
     void Signatures();
 
-    QPagedPaintDevice &mDevice;
-    QPainter *mPainter;
     const tProtocolData &mData;
-    int mPages;
-    int mPage = 0;
-    double mMm = 1;
-    double mWidth = 0, mHeight = 0, mFooterTop = 0, mY = 0;
-    QFont mBody, mSmall, mBold, mTitle, mHeading;
 };
 
-void tLayout::BeginPage()
+void tLayout::PageFurniture()
 {
-    ++mPage;
-    mY = 0;
-    Footer();
-}
-
-void tLayout::NewPage()
-{
-    if (mPainter)
-        mDevice.newPage();
-    BeginPage();
-}
-
-void tLayout::Footer()
-{
-    if (!mPainter)
-        return;
-    const double top = mFooterTop;
-    mPainter->setPen(QPen(cRule, Mm(0.2)));
-    mPainter->drawLine(QPointF(0, top), QPointF(mWidth, top));
     // On every page the digest a reader can check: the file of the values beside the protocol, else the archive's.
     QString hash = tTestProtocol::tr("Kein Nachweis der Daten (siehe „Nachweis der Daten“)");
     if (mData.Evidence)
@@ -155,26 +79,7 @@ void tLayout::Footer()
     // The moment the protocol was made: the local time with its zone's name, in the language's style.
     const QString made =
         tTestProtocol::tr("VELK-QVT %1 · erstellt %2").arg(mData.ProgramVersion, LocalTimeShown(mData.Created));
-    const double line = Metrics(mSmall).height();
-    Text(QRectF(0, top + Mm(1), mWidth, line), Mono(mSmall.pointSizeF()), hash);
-    Text(QRectF(0, top + Mm(1) + line, mWidth * 0.8, line), mSmall, made);
-    Text(QRectF(0, top + Mm(1) + line, mWidth, line), mSmall, QStringLiteral("%1 / %2").arg(mPage).arg(mPages),
-         Qt::AlignRight | Qt::AlignTop);
-}
-
-void tLayout::Heading(const QString &pText, double pKeepWith)
-{
-    const double height = Metrics(mHeading).height();
-    // A heading never stands alone at the foot of a page.
-    Need(height + Mm(5) + (pKeepWith < 0 ? 3 * Metrics(mBody).height() : pKeepWith));
-    mY += Mm(3);
-    Text(QRectF(0, mY, mWidth, height), mHeading, pText);
-    mY += height;
-    if (mPainter) {
-        mPainter->setPen(QPen(cRule, Mm(0.15)));
-        mPainter->drawLine(QPointF(0, mY + Mm(0.5)), QPointF(mWidth, mY + Mm(0.5)));
-    }
-    mY += Mm(1.5);
+    Footer(hash, made, QStringLiteral("%1 / %2").arg(mPage).arg(mPages));
 }
 
 void tLayout::Rows(const tTestSection::tShownRows &pRows, const QList<qsizetype> &pDigests)
@@ -424,33 +329,14 @@ void tLayout::ValueTable()
 
 void tLayout::Signatures()
 {
-    const double line = Metrics(mBody).height();
-    Need(Mm(22));
-    mY += Mm(14);
-    const double half = (mWidth - Mm(10)) / 2;
-    if (mPainter) {
-        mPainter->setPen(QPen(cInk, Mm(0.2)));
-        mPainter->drawLine(QPointF(0, mY), QPointF(half, mY));
-        mPainter->drawLine(QPointF(half + Mm(10), mY), QPointF(mWidth, mY));
-    }
-    Text(QRectF(0, mY + Mm(1), half, line), mBody, tTestProtocol::tr("Ort, Datum"));
     // A rule book's protocol is signed by the tester and the customer.
     const bool program = !mData.Evaluation.Phases.isEmpty();
-    Text(QRectF(half + Mm(10), mY + Mm(1), half, line), mBody,
-         program ? tTestProtocol::tr("Unterschrift des Prüfers %1").arg(mData.Parties.Technician)
-                 : tTestProtocol::tr("Unterschrift %1").arg(mData.Parties.Technician));
-    mY += Mm(1) + line;
-    if (!program)
-        return;
-    Need(Mm(20));
-    mY += Mm(14);
-    if (mPainter) {
-        mPainter->setPen(QPen(cInk, Mm(0.2)));
-        mPainter->drawLine(QPointF(half + Mm(10), mY), QPointF(mWidth, mY));
-    }
-    Text(QRectF(half + Mm(10), mY + Mm(1), half, line), mBody,
-         tTestProtocol::tr("Unterschrift des Kunden %1").arg(mData.Parties.Customer));
-    mY += Mm(1) + line;
+    SignatureLines(tTestProtocol::tr("Ort, Datum"),
+                   program ? tTestProtocol::tr("Unterschrift des Prüfers %1").arg(mData.Parties.Technician)
+                           : tTestProtocol::tr("Unterschrift %1").arg(mData.Parties.Technician),
+                   Mm(22));
+    if (program)
+        SignatureLines(QString(), tTestProtocol::tr("Unterschrift des Kunden %1").arg(mData.Parties.Customer), Mm(20));
 }
 
 void tLayout::Run()

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int cTesmoBaudrate = 115200;
 constexpr std::uint32_t cVorlaConnectTimeoutMs = 20000;
 
 // The Bluetooth layer asks for one pairing's number at a time (its prompt is the program's one): the instruments'
@@ -265,7 +264,7 @@ void tWorkplaceInstrument::Open(tLink &pLink)
     if (!mDevice.IsVorla()) {
         if (tLinkFactory::SerialDevicePath(std::uint16_t(mDevice.Port)).isEmpty())
             throw eException(QStringLiteral("%1 does not exist on this computer").arg(mDevice.Where()));
-        pLink.Tesmo = std::make_unique<tTesmo>(tLinkFactory::SerialLink(std::uint16_t(mDevice.Port), cTesmoBaudrate));
+        pLink.Tesmo = std::make_unique<tTesmo>(tLinkFactory::SerialLink(std::uint16_t(mDevice.Port), tTesmo::cBaudrate));
     } else {
         QString name;
         pLink.Vorla = std::make_unique<tVorla>(

@@ -43,6 +43,8 @@ class tTesmo : public tInstrumentCommands<tTesmoFamily>
 public:
     static constexpr std::uint32_t cTimeoutMs = 5000;
     static constexpr int cFirmwareBlockSize = 128;
+    // The serial line's speed, the same for every Tesmo.
+    static constexpr std::int32_t cBaudrate = 115200;
 
     // Shares the link (tLinkFactory::SerialLink): the device object holds one reference, and the link (with its
     // port) goes away with the last one.

@@ -322,10 +322,6 @@ The values until now stay in the log archive; the adjustment can be undone.</tra
         <translation>not confirmed</translation>
     </message>
     <message>
-        <source>Die Justage ist schreibgeschützt. Bitte den Schreibschutz auf der Seite „Allgemein“ mit der PIN aufheben.</source>
-        <translation>The adjustment is write-protected. Please lift the write protection with the PIN on the page &quot;General&quot;.</translation>
-    </message>
-    <message>
         <source>Die Justage konnte nicht geschrieben werden: %1</source>
         <translation>The adjustment could not be written: %1</translation>
     </message>
@@ -352,6 +348,168 @@ The values until now stay in the log archive; the adjustment can be undone.</tra
     <message>
         <source>Kalibrierschein %1 gespeichert.</source>
         <translation>Calibration certificate %1 saved.</translation>
+    </message>
+    <message>
+        <source>Werte eingeben</source>
+        <translation>Values typed in</translation>
+    </message>
+    <message>
+        <source>Zweites Gerät</source>
+        <translation>Second instrument</translation>
+    </message>
+    <message>
+        <source>Referenzgerät &amp;wählen…</source>
+        <translation>&amp;Choose reference instrument…</translation>
+    </message>
+    <message>
+        <source> Tage</source>
+        <translation> days</translation>
+    </message>
+    <message>
+        <source>Kalibrierintervall</source>
+        <translation>Calibration interval</translation>
+    </message>
+    <message>
+        <source>&amp;Verlauf…</source>
+        <translation>&amp;History…</translation>
+    </message>
+    <message>
+        <source>Bitte Ablauf und Toleranz angeben.</source>
+        <translation>Please give the sequence and the tolerance.</translation>
+    </message>
+    <message>
+        <source>Bitte das Referenzgerät wählen.</source>
+        <translation>Please choose the reference instrument.</translation>
+    </message>
+    <message>
+        <source>Referenz %1 %2: %3</source>
+        <translation>Reference %1 %2: %3</translation>
+    </message>
+    <message>
+        <source>Die Referenz antwortet nicht: %1</source>
+        <translation>The reference does not answer: %1</translation>
+    </message>
+    <message>
+        <source> · Referenz: %1 %2</source>
+        <translation> · Reference: %1 %2</translation>
+    </message>
+    <message>
+        <source>Schreibschutz</source>
+        <translation>Write protection</translation>
+    </message>
+    <message>
+        <source>Die Justage ist schreibgeschützt. Bitte die PIN eingeben:</source>
+        <translation>The adjustment is write-protected. Please enter the PIN:</translation>
+    </message>
+    <message>
+        <source>Keine PIN eingegeben: nichts geschrieben.</source>
+        <translation>No PIN entered: nothing was written.</translation>
+    </message>
+    <message>
+        <source>aus der Genauigkeit</source>
+        <translation>from its accuracy</translation>
+    </message>
+    <message>
+        <source>Das Referenzgerät antwortet nicht: %1</source>
+        <translation>The reference instrument does not answer: %1</translation>
+    </message>
+    <message>
+        <source>Das Referenzgerät ist der Prüfling selbst.</source>
+        <translation>The reference instrument is the instrument under test itself.</translation>
+    </message>
+    <message>
+        <source>%1 %2, Messbereich %3 … %4 %5, Genauigkeit %6 %, kalibriert am %7</source>
+        <translation>%1 %2, range %3 … %4 %5, accuracy %6 %, calibrated on %7</translation>
+    </message>
+    <message>
+        <source>(nicht angegeben)</source>
+        <translation>(not told)</translation>
+    </message>
+    <message>
+        <source>Referenzgerät wählen</source>
+        <translation>Choose reference instrument</translation>
+    </message>
+    <message>
+        <source>Tesmo am Anschluss:</source>
+        <translation>Tesmo on port:</translation>
+    </message>
+    <message>
+        <source>&amp;Drahtloses Gerät…</source>
+        <translation>&amp;Wireless instrument…</translation>
+    </message>
+    <message>
+        <source>Kalibrierverlauf von %1 %2</source>
+        <translation>Calibration history of %1 %2</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Größte Abw. bei Eingang</source>
+        <translation>Largest error as found</translation>
+    </message>
+    <message>
+        <source>Drift</source>
+        <translation>Drift</translation>
+    </message>
+    <message>
+        <source>Justiert</source>
+        <translation>Adjusted</translation>
+    </message>
+    <message>
+        <source>Nächste fällig</source>
+        <translation>Next due</translation>
+    </message>
+    <message>
+        <source>Justage &amp;zurücknehmen…</source>
+        <translation>&amp;Undo adjustment…</translation>
+    </message>
+    <message>
+        <source>verändert</source>
+        <translation>changed</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Das Log-Archiv enthält keine Kalibrierung dieses Geräts.</source>
+        <translation>The log archive holds no calibration of this instrument.</translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung fällig am %1 – überfällig.</source>
+        <translation>Next calibration due on %1 – overdue.</translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung fällig am %1.</source>
+        <translation>Next calibration due on %1.</translation>
+    </message>
+    <message>
+        <source>Die Kalibrierung %1 hat ihren Offset in keiner Druckeinheit abgelegt.</source>
+        <translation>Calibration %1 kept its offset in no pressure unit.</translation>
+    </message>
+    <message>
+        <source>Die Justage von %1 %2 vor der Kalibrierung %3 zurückschreiben?
+
+Offset: %4 → %5 %6
+Spanne: %7 → %8</source>
+        <translation>Write back the adjustment %1 %2 had before calibration %3?
+
+Offset: %4 → %5 %6
+Span: %7 → %8</translation>
+    </message>
+    <message>
+        <source>Zurückgeschrieben: Offset %1 %2, Spanne %3.</source>
+        <translation>Written back: offset %1 %2, span %3.</translation>
     </message>
 </context>
 <context>
@@ -3294,6 +3452,10 @@ Switch the tare on?</translation>
     <message>
         <source>Erweiterte Messunsicherheit U (k = 2) je Punkt aus: Unsicherheit der Referenz (ihr U / 2), Auflösung, Wiederholbarkeit und Hysterese des Prüflings (je rechteckverteilt, Breite / (2·√3)), quadratisch addiert.</source>
         <translation>Expanded uncertainty U (k = 2) per point from: the reference&apos;s uncertainty (its U / 2), the instrument&apos;s resolution, repeatability and hysteresis (each rectangular, width / (2·√3)), added in quadrature.</translation>
+    </message>
+    <message>
+        <source>Die Tara ist eingeschaltet (%L1 %2): Die Abweichungen wären die der Differenz, eine Justage nähme die Tara in den Offset. Bitte die Tara ausschalten.</source>
+        <translation>The tare is switched on (%L1 %2): the errors would be those of the difference, and an adjustment would take the tare into the offset. Please switch the tare off.</translation>
     </message>
 </context>
 <context>

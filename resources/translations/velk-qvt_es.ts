@@ -322,10 +322,6 @@ Los valores anteriores quedan en el archivo de registros; el ajuste se puede anu
         <translation>no confirmado</translation>
     </message>
     <message>
-        <source>Die Justage ist schreibgeschützt. Bitte den Schreibschutz auf der Seite „Allgemein“ mit der PIN aufheben.</source>
-        <translation>El ajuste está protegido contra escritura. Quite la protección con el PIN en la página «General».</translation>
-    </message>
-    <message>
         <source>Die Justage konnte nicht geschrieben werden: %1</source>
         <translation>No se pudo escribir el ajuste: %1</translation>
     </message>
@@ -352,6 +348,168 @@ Los valores anteriores quedan en el archivo de registros; el ajuste se puede anu
     <message>
         <source>Kalibrierschein %1 gespeichert.</source>
         <translation>Certificado de calibración %1 guardado.</translation>
+    </message>
+    <message>
+        <source>Werte eingeben</source>
+        <translation>Introducir valores</translation>
+    </message>
+    <message>
+        <source>Zweites Gerät</source>
+        <translation>Segundo instrumento</translation>
+    </message>
+    <message>
+        <source>Referenzgerät &amp;wählen…</source>
+        <translation>&amp;Elegir instrumento de referencia…</translation>
+    </message>
+    <message>
+        <source> Tage</source>
+        <translation> días</translation>
+    </message>
+    <message>
+        <source>Kalibrierintervall</source>
+        <translation>Intervalo de calibración</translation>
+    </message>
+    <message>
+        <source>&amp;Verlauf…</source>
+        <translation>&amp;Historial…</translation>
+    </message>
+    <message>
+        <source>Bitte Ablauf und Toleranz angeben.</source>
+        <translation>Indique la secuencia y la tolerancia.</translation>
+    </message>
+    <message>
+        <source>Bitte das Referenzgerät wählen.</source>
+        <translation>Elija el instrumento de referencia.</translation>
+    </message>
+    <message>
+        <source>Referenz %1 %2: %3</source>
+        <translation>Referencia %1 %2: %3</translation>
+    </message>
+    <message>
+        <source>Die Referenz antwortet nicht: %1</source>
+        <translation>La referencia no responde: %1</translation>
+    </message>
+    <message>
+        <source> · Referenz: %1 %2</source>
+        <translation> · Referencia: %1 %2</translation>
+    </message>
+    <message>
+        <source>Schreibschutz</source>
+        <translation>Protección contra escritura</translation>
+    </message>
+    <message>
+        <source>Die Justage ist schreibgeschützt. Bitte die PIN eingeben:</source>
+        <translation>El ajuste está protegido contra escritura. Introduzca el PIN:</translation>
+    </message>
+    <message>
+        <source>Keine PIN eingegeben: nichts geschrieben.</source>
+        <translation>No se ha introducido ningún PIN: no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>aus der Genauigkeit</source>
+        <translation>de su exactitud</translation>
+    </message>
+    <message>
+        <source>Das Referenzgerät antwortet nicht: %1</source>
+        <translation>El instrumento de referencia no responde: %1</translation>
+    </message>
+    <message>
+        <source>Das Referenzgerät ist der Prüfling selbst.</source>
+        <translation>El instrumento de referencia es el propio instrumento en prueba.</translation>
+    </message>
+    <message>
+        <source>%1 %2, Messbereich %3 … %4 %5, Genauigkeit %6 %, kalibriert am %7</source>
+        <translation>%1 %2, rango de medida %3 … %4 %5, exactitud %6 %, calibrado el %7</translation>
+    </message>
+    <message>
+        <source>(nicht angegeben)</source>
+        <translation>(no indicado)</translation>
+    </message>
+    <message>
+        <source>Referenzgerät wählen</source>
+        <translation>Elegir instrumento de referencia</translation>
+    </message>
+    <message>
+        <source>Tesmo am Anschluss:</source>
+        <translation>Tesmo en el puerto:</translation>
+    </message>
+    <message>
+        <source>&amp;Drahtloses Gerät…</source>
+        <translation>Instrumento &amp;inalámbrico…</translation>
+    </message>
+    <message>
+        <source>Kalibrierverlauf von %1 %2</source>
+        <translation>Historial de calibración de %1 %2</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Größte Abw. bei Eingang</source>
+        <translation>Mayor error a la recepción</translation>
+    </message>
+    <message>
+        <source>Drift</source>
+        <translation>Deriva</translation>
+    </message>
+    <message>
+        <source>Justiert</source>
+        <translation>Ajustado</translation>
+    </message>
+    <message>
+        <source>Nächste fällig</source>
+        <translation>Próxima</translation>
+    </message>
+    <message>
+        <source>Justage &amp;zurücknehmen…</source>
+        <translation>&amp;Anular ajuste…</translation>
+    </message>
+    <message>
+        <source>verändert</source>
+        <translation>modificado</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Das Log-Archiv enthält keine Kalibrierung dieses Geräts.</source>
+        <translation>El archivo de registros no contiene ninguna calibración de este instrumento.</translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung fällig am %1 – überfällig.</source>
+        <translation>Próxima calibración el %1 – vencida.</translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung fällig am %1.</source>
+        <translation>Próxima calibración el %1.</translation>
+    </message>
+    <message>
+        <source>Die Kalibrierung %1 hat ihren Offset in keiner Druckeinheit abgelegt.</source>
+        <translation>La calibración %1 no guardó su offset en una unidad de presión.</translation>
+    </message>
+    <message>
+        <source>Die Justage von %1 %2 vor der Kalibrierung %3 zurückschreiben?
+
+Offset: %4 → %5 %6
+Spanne: %7 → %8</source>
+        <translation>¿Volver a escribir el ajuste que %1 %2 tenía antes de la calibración %3?
+
+Offset: %4 → %5 %6
+Span: %7 → %8</translation>
+    </message>
+    <message>
+        <source>Zurückgeschrieben: Offset %1 %2, Spanne %3.</source>
+        <translation>Restablecido: offset %1 %2, span %3.</translation>
     </message>
 </context>
 <context>
@@ -3294,6 +3452,10 @@ Tara einschalten?</source>
     <message>
         <source>Erweiterte Messunsicherheit U (k = 2) je Punkt aus: Unsicherheit der Referenz (ihr U / 2), Auflösung, Wiederholbarkeit und Hysterese des Prüflings (je rechteckverteilt, Breite / (2·√3)), quadratisch addiert.</source>
         <translation>Incertidumbre expandida U (k = 2) por punto a partir de: incertidumbre de la referencia (su U / 2), resolución, repetibilidad e histéresis del instrumento (cada una rectangular, anchura / (2·√3)), sumadas en cuadratura.</translation>
+    </message>
+    <message>
+        <source>Die Tara ist eingeschaltet (%L1 %2): Die Abweichungen wären die der Differenz, eine Justage nähme die Tara in den Offset. Bitte die Tara ausschalten.</source>
+        <translation>La tara está activada (%L1 %2): los errores serían los de la diferencia y un ajuste llevaría la tara al offset. Desactive la tara.</translation>
     </message>
 </context>
 <context>

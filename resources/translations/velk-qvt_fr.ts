@@ -322,10 +322,6 @@ Les valeurs actuelles restent dans l&apos;archive des enregistrements ; l&apos;a
         <translation>non confirmé</translation>
     </message>
     <message>
-        <source>Die Justage ist schreibgeschützt. Bitte den Schreibschutz auf der Seite „Allgemein“ mit der PIN aufheben.</source>
-        <translation>L&apos;ajustage est protégé en écriture. Levez la protection avec le PIN sur la page « Général ».</translation>
-    </message>
-    <message>
         <source>Die Justage konnte nicht geschrieben werden: %1</source>
         <translation>L&apos;ajustage n&apos;a pas pu être écrit : %1</translation>
     </message>
@@ -352,6 +348,168 @@ Les valeurs actuelles restent dans l&apos;archive des enregistrements ; l&apos;a
     <message>
         <source>Kalibrierschein %1 gespeichert.</source>
         <translation>Certificat d&apos;étalonnage %1 enregistré.</translation>
+    </message>
+    <message>
+        <source>Werte eingeben</source>
+        <translation>Valeurs saisies</translation>
+    </message>
+    <message>
+        <source>Zweites Gerät</source>
+        <translation>Second instrument</translation>
+    </message>
+    <message>
+        <source>Referenzgerät &amp;wählen…</source>
+        <translation>&amp;Choisir l&apos;instrument de référence…</translation>
+    </message>
+    <message>
+        <source> Tage</source>
+        <translation> jours</translation>
+    </message>
+    <message>
+        <source>Kalibrierintervall</source>
+        <translation>Intervalle d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>&amp;Verlauf…</source>
+        <translation>&amp;Historique…</translation>
+    </message>
+    <message>
+        <source>Bitte Ablauf und Toleranz angeben.</source>
+        <translation>Veuillez indiquer la séquence et la tolérance.</translation>
+    </message>
+    <message>
+        <source>Bitte das Referenzgerät wählen.</source>
+        <translation>Veuillez choisir l&apos;instrument de référence.</translation>
+    </message>
+    <message>
+        <source>Referenz %1 %2: %3</source>
+        <translation>Référence %1 %2 : %3</translation>
+    </message>
+    <message>
+        <source>Die Referenz antwortet nicht: %1</source>
+        <translation>La référence ne répond pas : %1</translation>
+    </message>
+    <message>
+        <source> · Referenz: %1 %2</source>
+        <translation> · Référence : %1 %2</translation>
+    </message>
+    <message>
+        <source>Schreibschutz</source>
+        <translation>Protection en écriture</translation>
+    </message>
+    <message>
+        <source>Die Justage ist schreibgeschützt. Bitte die PIN eingeben:</source>
+        <translation>L&apos;ajustage est protégé en écriture. Veuillez saisir le code PIN :</translation>
+    </message>
+    <message>
+        <source>Keine PIN eingegeben: nichts geschrieben.</source>
+        <translation>Aucun code PIN saisi : rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>aus der Genauigkeit</source>
+        <translation>d&apos;après son exactitude</translation>
+    </message>
+    <message>
+        <source>Das Referenzgerät antwortet nicht: %1</source>
+        <translation>L&apos;instrument de référence ne répond pas : %1</translation>
+    </message>
+    <message>
+        <source>Das Referenzgerät ist der Prüfling selbst.</source>
+        <translation>L&apos;instrument de référence est l&apos;instrument en essai lui-même.</translation>
+    </message>
+    <message>
+        <source>%1 %2, Messbereich %3 … %4 %5, Genauigkeit %6 %, kalibriert am %7</source>
+        <translation>%1 %2, étendue de mesure %3 … %4 %5, exactitude %6 %, étalonné le %7</translation>
+    </message>
+    <message>
+        <source>(nicht angegeben)</source>
+        <translation>(non indiqué)</translation>
+    </message>
+    <message>
+        <source>Referenzgerät wählen</source>
+        <translation>Choisir l&apos;instrument de référence</translation>
+    </message>
+    <message>
+        <source>Tesmo am Anschluss:</source>
+        <translation>Tesmo sur le port :</translation>
+    </message>
+    <message>
+        <source>&amp;Drahtloses Gerät…</source>
+        <translation>Instrument &amp;sans fil…</translation>
+    </message>
+    <message>
+        <source>Kalibrierverlauf von %1 %2</source>
+        <translation>Historique d&apos;étalonnage de %1 %2</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>Größte Abw. bei Eingang</source>
+        <translation>Plus grand écart à réception</translation>
+    </message>
+    <message>
+        <source>Drift</source>
+        <translation>Dérive</translation>
+    </message>
+    <message>
+        <source>Justiert</source>
+        <translation>Ajusté</translation>
+    </message>
+    <message>
+        <source>Nächste fällig</source>
+        <translation>Prochain</translation>
+    </message>
+    <message>
+        <source>Justage &amp;zurücknehmen…</source>
+        <translation>&amp;Annuler l&apos;ajustage…</translation>
+    </message>
+    <message>
+        <source>verändert</source>
+        <translation>modifié</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Das Log-Archiv enthält keine Kalibrierung dieses Geräts.</source>
+        <translation>L&apos;archive des enregistrements ne contient aucun étalonnage de cet instrument.</translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung fällig am %1 – überfällig.</source>
+        <translation>Prochain étalonnage le %1 – en retard.</translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung fällig am %1.</source>
+        <translation>Prochain étalonnage le %1.</translation>
+    </message>
+    <message>
+        <source>Die Kalibrierung %1 hat ihren Offset in keiner Druckeinheit abgelegt.</source>
+        <translation>L&apos;étalonnage %1 n&apos;a pas conservé son offset dans une unité de pression.</translation>
+    </message>
+    <message>
+        <source>Die Justage von %1 %2 vor der Kalibrierung %3 zurückschreiben?
+
+Offset: %4 → %5 %6
+Spanne: %7 → %8</source>
+        <translation>Réécrire l&apos;ajustage que %1 %2 avait avant l&apos;étalonnage %3 ?
+
+Offset : %4 → %5 %6
+Étendue : %7 → %8</translation>
+    </message>
+    <message>
+        <source>Zurückgeschrieben: Offset %1 %2, Spanne %3.</source>
+        <translation>Réécrit : offset %1 %2, étendue %3.</translation>
     </message>
 </context>
 <context>
@@ -3294,6 +3452,10 @@ Activer la tare&#xa0;?</translation>
     <message>
         <source>Erweiterte Messunsicherheit U (k = 2) je Punkt aus: Unsicherheit der Referenz (ihr U / 2), Auflösung, Wiederholbarkeit und Hysterese des Prüflings (je rechteckverteilt, Breite / (2·√3)), quadratisch addiert.</source>
         <translation>Incertitude élargie U (k = 2) par point à partir de : incertitude de la référence (son U / 2), résolution, répétabilité et hystérésis de l&apos;instrument (chacune rectangulaire, largeur / (2·√3)), sommées quadratiquement.</translation>
+    </message>
+    <message>
+        <source>Die Tara ist eingeschaltet (%L1 %2): Die Abweichungen wären die der Differenz, eine Justage nähme die Tara in den Offset. Bitte die Tara ausschalten.</source>
+        <translation>La tare est activée (%L1 %2) : les écarts seraient ceux de la différence, et un ajustage reporterait la tare dans l&apos;offset. Veuillez désactiver la tare.</translation>
     </message>
 </context>
 <context>

@@ -322,10 +322,6 @@ I valori attuali restano nell&apos;archivio delle registrazioni; la regolazione 
         <translation>non confermato</translation>
     </message>
     <message>
-        <source>Die Justage ist schreibgeschützt. Bitte den Schreibschutz auf der Seite „Allgemein“ mit der PIN aufheben.</source>
-        <translation>La regolazione è protetta da scrittura. Togliere la protezione con il PIN nella pagina «Generale».</translation>
-    </message>
-    <message>
         <source>Die Justage konnte nicht geschrieben werden: %1</source>
         <translation>Impossibile scrivere la regolazione: %1</translation>
     </message>
@@ -352,6 +348,168 @@ I valori attuali restano nell&apos;archivio delle registrazioni; la regolazione 
     <message>
         <source>Kalibrierschein %1 gespeichert.</source>
         <translation>Certificato di taratura %1 salvato.</translation>
+    </message>
+    <message>
+        <source>Werte eingeben</source>
+        <translation>Valori inseriti</translation>
+    </message>
+    <message>
+        <source>Zweites Gerät</source>
+        <translation>Secondo strumento</translation>
+    </message>
+    <message>
+        <source>Referenzgerät &amp;wählen…</source>
+        <translation>&amp;Scegli strumento di riferimento…</translation>
+    </message>
+    <message>
+        <source> Tage</source>
+        <translation> giorni</translation>
+    </message>
+    <message>
+        <source>Kalibrierintervall</source>
+        <translation>Intervallo di taratura</translation>
+    </message>
+    <message>
+        <source>&amp;Verlauf…</source>
+        <translation>&amp;Cronologia…</translation>
+    </message>
+    <message>
+        <source>Bitte Ablauf und Toleranz angeben.</source>
+        <translation>Indicare la sequenza e la tolleranza.</translation>
+    </message>
+    <message>
+        <source>Bitte das Referenzgerät wählen.</source>
+        <translation>Scegliere lo strumento di riferimento.</translation>
+    </message>
+    <message>
+        <source>Referenz %1 %2: %3</source>
+        <translation>Riferimento %1 %2: %3</translation>
+    </message>
+    <message>
+        <source>Die Referenz antwortet nicht: %1</source>
+        <translation>Il riferimento non risponde: %1</translation>
+    </message>
+    <message>
+        <source> · Referenz: %1 %2</source>
+        <translation> · Riferimento: %1 %2</translation>
+    </message>
+    <message>
+        <source>Schreibschutz</source>
+        <translation>Protezione da scrittura</translation>
+    </message>
+    <message>
+        <source>Die Justage ist schreibgeschützt. Bitte die PIN eingeben:</source>
+        <translation>La regolazione è protetta da scrittura. Inserire il PIN:</translation>
+    </message>
+    <message>
+        <source>Keine PIN eingegeben: nichts geschrieben.</source>
+        <translation>Nessun PIN inserito: nulla è stato scritto.</translation>
+    </message>
+    <message>
+        <source>aus der Genauigkeit</source>
+        <translation>dalla sua accuratezza</translation>
+    </message>
+    <message>
+        <source>Das Referenzgerät antwortet nicht: %1</source>
+        <translation>Lo strumento di riferimento non risponde: %1</translation>
+    </message>
+    <message>
+        <source>Das Referenzgerät ist der Prüfling selbst.</source>
+        <translation>Lo strumento di riferimento è lo strumento in prova stesso.</translation>
+    </message>
+    <message>
+        <source>%1 %2, Messbereich %3 … %4 %5, Genauigkeit %6 %, kalibriert am %7</source>
+        <translation>%1 %2, campo di misura %3 … %4 %5, accuratezza %6 %, tarato il %7</translation>
+    </message>
+    <message>
+        <source>(nicht angegeben)</source>
+        <translation>(non indicato)</translation>
+    </message>
+    <message>
+        <source>Referenzgerät wählen</source>
+        <translation>Scegli strumento di riferimento</translation>
+    </message>
+    <message>
+        <source>Tesmo am Anschluss:</source>
+        <translation>Tesmo sulla porta:</translation>
+    </message>
+    <message>
+        <source>&amp;Drahtloses Gerät…</source>
+        <translation>Strumento &amp;wireless…</translation>
+    </message>
+    <message>
+        <source>Kalibrierverlauf von %1 %2</source>
+        <translation>Cronologia delle tarature di %1 %2</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Größte Abw. bei Eingang</source>
+        <translation>Errore massimo al ricevimento</translation>
+    </message>
+    <message>
+        <source>Drift</source>
+        <translation>Deriva</translation>
+    </message>
+    <message>
+        <source>Justiert</source>
+        <translation>Regolato</translation>
+    </message>
+    <message>
+        <source>Nächste fällig</source>
+        <translation>Prossima</translation>
+    </message>
+    <message>
+        <source>Justage &amp;zurücknehmen…</source>
+        <translation>&amp;Annulla regolazione…</translation>
+    </message>
+    <message>
+        <source>verändert</source>
+        <translation>modificato</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Das Log-Archiv enthält keine Kalibrierung dieses Geräts.</source>
+        <translation>L&apos;archivio delle registrazioni non contiene tarature di questo strumento.</translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung fällig am %1 – überfällig.</source>
+        <translation>Prossima taratura il %1 – scaduta.</translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung fällig am %1.</source>
+        <translation>Prossima taratura il %1.</translation>
+    </message>
+    <message>
+        <source>Die Kalibrierung %1 hat ihren Offset in keiner Druckeinheit abgelegt.</source>
+        <translation>La taratura %1 non ha salvato il suo offset in un&apos;unità di pressione.</translation>
+    </message>
+    <message>
+        <source>Die Justage von %1 %2 vor der Kalibrierung %3 zurückschreiben?
+
+Offset: %4 → %5 %6
+Spanne: %7 → %8</source>
+        <translation>Riscrivere la regolazione che %1 %2 aveva prima della taratura %3?
+
+Offset: %4 → %5 %6
+Span: %7 → %8</translation>
+    </message>
+    <message>
+        <source>Zurückgeschrieben: Offset %1 %2, Spanne %3.</source>
+        <translation>Ripristinato: offset %1 %2, span %3.</translation>
     </message>
 </context>
 <context>
@@ -3294,6 +3452,10 @@ Attivare la tara?</translation>
     <message>
         <source>Erweiterte Messunsicherheit U (k = 2) je Punkt aus: Unsicherheit der Referenz (ihr U / 2), Auflösung, Wiederholbarkeit und Hysterese des Prüflings (je rechteckverteilt, Breite / (2·√3)), quadratisch addiert.</source>
         <translation>Incertezza estesa U (k = 2) per punto da: incertezza del riferimento (il suo U / 2), risoluzione, ripetibilità e isteresi dello strumento (ciascuna rettangolare, ampiezza / (2·√3)), sommate in quadratura.</translation>
+    </message>
+    <message>
+        <source>Die Tara ist eingeschaltet (%L1 %2): Die Abweichungen wären die der Differenz, eine Justage nähme die Tara in den Offset. Bitte die Tara ausschalten.</source>
+        <translation>La tara è attivata (%L1 %2): gli errori sarebbero quelli della differenza e una regolazione porterebbe la tara nell&apos;offset. Disattivare la tara.</translation>
     </message>
 </context>
 <context>

@@ -322,10 +322,6 @@ Dotychczasowe wartości pozostają w archiwum rejestrów; adiustację można cof
         <translation>niepotwierdzone</translation>
     </message>
     <message>
-        <source>Die Justage ist schreibgeschützt. Bitte den Schreibschutz auf der Seite „Allgemein“ mit der PIN aufheben.</source>
-        <translation>Adiustacja jest chroniona przed zapisem. Zdejmij ochronę kodem PIN na stronie „Ogólne”.</translation>
-    </message>
-    <message>
         <source>Die Justage konnte nicht geschrieben werden: %1</source>
         <translation>Nie udało się zapisać adiustacji: %1</translation>
     </message>
@@ -352,6 +348,168 @@ Dotychczasowe wartości pozostają w archiwum rejestrów; adiustację można cof
     <message>
         <source>Kalibrierschein %1 gespeichert.</source>
         <translation>Świadectwo wzorcowania %1 zapisane.</translation>
+    </message>
+    <message>
+        <source>Werte eingeben</source>
+        <translation>Wartości wpisywane</translation>
+    </message>
+    <message>
+        <source>Zweites Gerät</source>
+        <translation>Drugi przyrząd</translation>
+    </message>
+    <message>
+        <source>Referenzgerät &amp;wählen…</source>
+        <translation>&amp;Wybierz przyrząd wzorcowy…</translation>
+    </message>
+    <message>
+        <source> Tage</source>
+        <translation> dni</translation>
+    </message>
+    <message>
+        <source>Kalibrierintervall</source>
+        <translation>Okres między wzorcowaniami</translation>
+    </message>
+    <message>
+        <source>&amp;Verlauf…</source>
+        <translation>&amp;Historia…</translation>
+    </message>
+    <message>
+        <source>Bitte Ablauf und Toleranz angeben.</source>
+        <translation>Podaj sekwencję i tolerancję.</translation>
+    </message>
+    <message>
+        <source>Bitte das Referenzgerät wählen.</source>
+        <translation>Wybierz przyrząd wzorcowy.</translation>
+    </message>
+    <message>
+        <source>Referenz %1 %2: %3</source>
+        <translation>Wzorzec %1 %2: %3</translation>
+    </message>
+    <message>
+        <source>Die Referenz antwortet nicht: %1</source>
+        <translation>Wzorzec nie odpowiada: %1</translation>
+    </message>
+    <message>
+        <source> · Referenz: %1 %2</source>
+        <translation> · Wzorzec: %1 %2</translation>
+    </message>
+    <message>
+        <source>Schreibschutz</source>
+        <translation>Ochrona przed zapisem</translation>
+    </message>
+    <message>
+        <source>Die Justage ist schreibgeschützt. Bitte die PIN eingeben:</source>
+        <translation>Adiustacja jest chroniona przed zapisem. Wpisz PIN:</translation>
+    </message>
+    <message>
+        <source>Keine PIN eingegeben: nichts geschrieben.</source>
+        <translation>Nie wpisano PIN-u: nic nie zapisano.</translation>
+    </message>
+    <message>
+        <source>aus der Genauigkeit</source>
+        <translation>z jego dokładności</translation>
+    </message>
+    <message>
+        <source>Das Referenzgerät antwortet nicht: %1</source>
+        <translation>Przyrząd wzorcowy nie odpowiada: %1</translation>
+    </message>
+    <message>
+        <source>Das Referenzgerät ist der Prüfling selbst.</source>
+        <translation>Przyrząd wzorcowy jest samym przyrządem wzorcowanym.</translation>
+    </message>
+    <message>
+        <source>%1 %2, Messbereich %3 … %4 %5, Genauigkeit %6 %, kalibriert am %7</source>
+        <translation>%1 %2, zakres pomiarowy %3 … %4 %5, dokładność %6 %, wzorcowany %7</translation>
+    </message>
+    <message>
+        <source>(nicht angegeben)</source>
+        <translation>(nie podano)</translation>
+    </message>
+    <message>
+        <source>Referenzgerät wählen</source>
+        <translation>Wybierz przyrząd wzorcowy</translation>
+    </message>
+    <message>
+        <source>Tesmo am Anschluss:</source>
+        <translation>Tesmo na porcie:</translation>
+    </message>
+    <message>
+        <source>&amp;Drahtloses Gerät…</source>
+        <translation>Przyrząd &amp;bezprzewodowy…</translation>
+    </message>
+    <message>
+        <source>Kalibrierverlauf von %1 %2</source>
+        <translation>Historia wzorcowań %1 %2</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Numer</translation>
+    </message>
+    <message>
+        <source>Größte Abw. bei Eingang</source>
+        <translation>Największy błąd przy przyjęciu</translation>
+    </message>
+    <message>
+        <source>Drift</source>
+        <translation>Dryft</translation>
+    </message>
+    <message>
+        <source>Justiert</source>
+        <translation>Adiustowany</translation>
+    </message>
+    <message>
+        <source>Nächste fällig</source>
+        <translation>Następne</translation>
+    </message>
+    <message>
+        <source>Justage &amp;zurücknehmen…</source>
+        <translation>&amp;Cofnij adiustację…</translation>
+    </message>
+    <message>
+        <source>verändert</source>
+        <translation>zmieniony</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>tak</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>Das Log-Archiv enthält keine Kalibrierung dieses Geräts.</source>
+        <translation>Archiwum rejestrów nie zawiera wzorcowania tego przyrządu.</translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung fällig am %1 – überfällig.</source>
+        <translation>Następne wzorcowanie %1 – po terminie.</translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung fällig am %1.</source>
+        <translation>Następne wzorcowanie %1.</translation>
+    </message>
+    <message>
+        <source>Die Kalibrierung %1 hat ihren Offset in keiner Druckeinheit abgelegt.</source>
+        <translation>Wzorcowanie %1 nie zapisało przesunięcia w jednostce ciśnienia.</translation>
+    </message>
+    <message>
+        <source>Die Justage von %1 %2 vor der Kalibrierung %3 zurückschreiben?
+
+Offset: %4 → %5 %6
+Spanne: %7 → %8</source>
+        <translation>Przywrócić adiustację, którą %1 %2 miał przed wzorcowaniem %3?
+
+Przesunięcie: %4 → %5 %6
+Współczynnik zakresu: %7 → %8</translation>
+    </message>
+    <message>
+        <source>Zurückgeschrieben: Offset %1 %2, Spanne %3.</source>
+        <translation>Przywrócono: przesunięcie %1 %2, współczynnik zakresu %3.</translation>
     </message>
 </context>
 <context>
@@ -3297,6 +3455,10 @@ Włączyć tarę?</translation>
     <message>
         <source>Erweiterte Messunsicherheit U (k = 2) je Punkt aus: Unsicherheit der Referenz (ihr U / 2), Auflösung, Wiederholbarkeit und Hysterese des Prüflings (je rechteckverteilt, Breite / (2·√3)), quadratisch addiert.</source>
         <translation>Niepewność rozszerzona U (k = 2) w każdym punkcie z: niepewności wzorca (jego U / 2), rozdzielczości, powtarzalności i histerezy przyrządu (każda o rozkładzie prostokątnym, szerokość / (2·√3)), dodanych geometrycznie.</translation>
+    </message>
+    <message>
+        <source>Die Tara ist eingeschaltet (%L1 %2): Die Abweichungen wären die der Differenz, eine Justage nähme die Tara in den Offset. Bitte die Tara ausschalten.</source>
+        <translation>Tara jest włączona (%L1 %2): błędy byłyby błędami różnicy, a adiustacja przeniosłaby tarę do przesunięcia. Wyłącz tarę.</translation>
     </message>
 </context>
 <context>

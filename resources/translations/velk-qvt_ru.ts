@@ -322,10 +322,6 @@ Die bisherigen Werte bleiben im Log-Archiv, die Justage kann zurückgenommen wer
         <translation>не подтверждено</translation>
     </message>
     <message>
-        <source>Die Justage ist schreibgeschützt. Bitte den Schreibschutz auf der Seite „Allgemein“ mit der PIN aufheben.</source>
-        <translation>Юстировка защищена от записи. Снимите защиту PIN-кодом на странице «Общие».</translation>
-    </message>
-    <message>
         <source>Die Justage konnte nicht geschrieben werden: %1</source>
         <translation>Не удалось записать юстировку: %1</translation>
     </message>
@@ -352,6 +348,168 @@ Die bisherigen Werte bleiben im Log-Archiv, die Justage kann zurückgenommen wer
     <message>
         <source>Kalibrierschein %1 gespeichert.</source>
         <translation>Сертификат калибровки %1 сохранён.</translation>
+    </message>
+    <message>
+        <source>Werte eingeben</source>
+        <translation>Ввод значений</translation>
+    </message>
+    <message>
+        <source>Zweites Gerät</source>
+        <translation>Второй прибор</translation>
+    </message>
+    <message>
+        <source>Referenzgerät &amp;wählen…</source>
+        <translation>&amp;Выбрать эталонный прибор…</translation>
+    </message>
+    <message>
+        <source> Tage</source>
+        <translation> дн.</translation>
+    </message>
+    <message>
+        <source>Kalibrierintervall</source>
+        <translation>Межкалибровочный интервал</translation>
+    </message>
+    <message>
+        <source>&amp;Verlauf…</source>
+        <translation>&amp;История…</translation>
+    </message>
+    <message>
+        <source>Bitte Ablauf und Toleranz angeben.</source>
+        <translation>Укажите последовательность и допуск.</translation>
+    </message>
+    <message>
+        <source>Bitte das Referenzgerät wählen.</source>
+        <translation>Выберите эталонный прибор.</translation>
+    </message>
+    <message>
+        <source>Referenz %1 %2: %3</source>
+        <translation>Эталон %1 %2: %3</translation>
+    </message>
+    <message>
+        <source>Die Referenz antwortet nicht: %1</source>
+        <translation>Эталон не отвечает: %1</translation>
+    </message>
+    <message>
+        <source> · Referenz: %1 %2</source>
+        <translation> · Эталон: %1 %2</translation>
+    </message>
+    <message>
+        <source>Schreibschutz</source>
+        <translation>Защита от записи</translation>
+    </message>
+    <message>
+        <source>Die Justage ist schreibgeschützt. Bitte die PIN eingeben:</source>
+        <translation>Юстировка защищена от записи. Введите PIN:</translation>
+    </message>
+    <message>
+        <source>Keine PIN eingegeben: nichts geschrieben.</source>
+        <translation>PIN не введён: ничего не записано.</translation>
+    </message>
+    <message>
+        <source>aus der Genauigkeit</source>
+        <translation>по его точности</translation>
+    </message>
+    <message>
+        <source>Das Referenzgerät antwortet nicht: %1</source>
+        <translation>Эталонный прибор не отвечает: %1</translation>
+    </message>
+    <message>
+        <source>Das Referenzgerät ist der Prüfling selbst.</source>
+        <translation>Эталонный прибор — это сам калибруемый прибор.</translation>
+    </message>
+    <message>
+        <source>%1 %2, Messbereich %3 … %4 %5, Genauigkeit %6 %, kalibriert am %7</source>
+        <translation>%1 %2, диапазон измерений %3 … %4 %5, точность %6 %, откалиброван %7</translation>
+    </message>
+    <message>
+        <source>(nicht angegeben)</source>
+        <translation>(не указано)</translation>
+    </message>
+    <message>
+        <source>Referenzgerät wählen</source>
+        <translation>Выбор эталонного прибора</translation>
+    </message>
+    <message>
+        <source>Tesmo am Anschluss:</source>
+        <translation>Tesmo на порту:</translation>
+    </message>
+    <message>
+        <source>&amp;Drahtloses Gerät…</source>
+        <translation>&amp;Беспроводной прибор…</translation>
+    </message>
+    <message>
+        <source>Kalibrierverlauf von %1 %2</source>
+        <translation>История калибровок %1 %2</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>Größte Abw. bei Eingang</source>
+        <translation>Наибольшая погрешность при поступлении</translation>
+    </message>
+    <message>
+        <source>Drift</source>
+        <translation>Дрейф</translation>
+    </message>
+    <message>
+        <source>Justiert</source>
+        <translation>Юстирован</translation>
+    </message>
+    <message>
+        <source>Nächste fällig</source>
+        <translation>Следующая</translation>
+    </message>
+    <message>
+        <source>Justage &amp;zurücknehmen…</source>
+        <translation>&amp;Отменить юстировку…</translation>
+    </message>
+    <message>
+        <source>verändert</source>
+        <translation>изменён</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Das Log-Archiv enthält keine Kalibrierung dieses Geräts.</source>
+        <translation>Архив журналов не содержит калибровок этого прибора.</translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung fällig am %1 – überfällig.</source>
+        <translation>Следующая калибровка %1 – просрочена.</translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung fällig am %1.</source>
+        <translation>Следующая калибровка %1.</translation>
+    </message>
+    <message>
+        <source>Die Kalibrierung %1 hat ihren Offset in keiner Druckeinheit abgelegt.</source>
+        <translation>Калибровка %1 сохранила смещение не в единице давления.</translation>
+    </message>
+    <message>
+        <source>Die Justage von %1 %2 vor der Kalibrierung %3 zurückschreiben?
+
+Offset: %4 → %5 %6
+Spanne: %7 → %8</source>
+        <translation>Вернуть юстировку, которую %1 %2 имел до калибровки %3?
+
+Смещение: %4 → %5 %6
+Коэффициент диапазона: %7 → %8</translation>
+    </message>
+    <message>
+        <source>Zurückgeschrieben: Offset %1 %2, Spanne %3.</source>
+        <translation>Восстановлено: смещение %1 %2, коэффициент диапазона %3.</translation>
     </message>
 </context>
 <context>
@@ -3297,6 +3455,10 @@ Tara einschalten?</source>
     <message>
         <source>Erweiterte Messunsicherheit U (k = 2) je Punkt aus: Unsicherheit der Referenz (ihr U / 2), Auflösung, Wiederholbarkeit und Hysterese des Prüflings (je rechteckverteilt, Breite / (2·√3)), quadratisch addiert.</source>
         <translation>Расширенная неопределённость U (k = 2) в каждой точке из: неопределённости эталона (его U / 2), разрешения, повторяемости и гистерезиса прибора (каждая — равномерное распределение, ширина / (2·√3)), сложенных квадратично.</translation>
+    </message>
+    <message>
+        <source>Die Tara ist eingeschaltet (%L1 %2): Die Abweichungen wären die der Differenz, eine Justage nähme die Tara in den Offset. Bitte die Tara ausschalten.</source>
+        <translation>Тара включена (%L1 %2): погрешности были бы погрешностями разности, а юстировка перенесла бы тару в смещение. Выключите тару.</translation>
     </message>
 </context>
 <context>

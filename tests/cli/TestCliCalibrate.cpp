@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 
 namespace
 {
@@ -195,6 +196,56 @@ private slots:
             QVERIFY2(pdf.contains(QString::fromUtf8(expected)), qPrintable(pdf));
     }
 
+    // A tare switched on (on the instrument or the reference) is taken off what it shows: the check is refused before
+    // any pressure is asked for, with the reason; a tare switched on during the run keeps the adjustment unwritten.
+    void tareRefused_data()
+    {
+        QTest::addColumn<bool>("onInstrument");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("instrument") << true << "HTM4100 41001234: The tare is switched on (0";
+        QTest::newRow("reference") << false << "the reference HTM4100 44009999: The tare is switched on (0";
+    }
+
+    void tareRefused()
+    {
+        QFETCH(bool, onInstrument);
+        QFETCH(QString, expected);
+        Start(tSimSensorError());
+        (onInstrument ? *mInstrument : *mReference).UpdateState([](tSimTesmoState &pState) {
+            pState.TareActive = true;
+            pState.TareBar = 0.5;
+        });
+        const tOutcome outcome = Calibrate({"--adjust"}, "y\n");
+        QVERIFY2(outcome.ExitCode == 1, outcome.Err.constData());
+        QVERIFY2(outcome.Err.contains(expected.toUtf8()), outcome.Err.constData());
+        QCOMPARE(outcome.Instructions, 0);
+    }
+
+    void tareSwitchedOnDuringTheRun()
+    {
+        Start(SensorError(0.03, 1.0, 0.0));
+        // The tare goes on as the program asks for the top of the sequence: before the adjustment is computed.
+        mOnInstruction = [this](double pBar) {
+            if (pBar > 15)
+                mInstrument->UpdateState([](tSimTesmoState &pState) {
+                    pState.TareActive = true;
+                    pState.TareBar = 0.25;
+                });
+        };
+        const tOutcome outcome = Calibrate({"--adjust"}, "y\n");
+        mOnInstruction = nullptr;
+        QVERIFY2(outcome.Err.contains("the adjustment was not written: The tare is switched on"), outcome.Err.constData());
+        QVERIFY(!outcome.Err.contains("Write the adjustment"));
+        const QJsonObject adjustment = outcome.Result.value("adjustment").toObject();
+        QVERIFY(!adjustment.value("written").toBool());
+        QVERIFY2(adjustment.value("refused").toString().contains(QStringLiteral("tare")),
+                 qPrintable(QJsonDocument(adjustment).toJson()));
+        mInstrument->UpdateState([](tSimTesmoState &pState) {
+            QCOMPARE(pState.OffsetBar, 0.0);
+            QCOMPARE(pState.Span, 1.0);
+        });
+    }
+
     // Wrong usage is told before anything is sent (exit status 2): the reference missing or given twice, a
     // sequence file that is none (with its line and column), a typed-in reference not described.
     void wrongUsage_data()
@@ -287,7 +338,10 @@ private:
                 const QRegularExpressionMatch match = set.match(line);
                 if (match.hasMatch()) {
                     const QString pressure = match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
-                    mLine->SetPressure(QString(pressure).replace(u',', u'.').toDouble());
+                    const double bar = QString(pressure).replace(u',', u'.').toDouble();
+                    mLine->SetPressure(bar);
+                    if (mOnInstruction)
+                        mOnInstruction(bar);
                     ++outcome.Instructions;
                 }
             }
@@ -310,6 +364,8 @@ private:
     std::shared_ptr<tSimPressureSource> mLine;
     std::unique_ptr<tSimTesmo> mInstrument;
     std::unique_ptr<tSimTesmo> mReference;
+    // Called with each pressure the program asks for, after it is set.
+    std::function<void(double pBar)> mOnInstruction;
 };
 
 QTEST_GUILESS_MAIN(TestCliCalibrate)

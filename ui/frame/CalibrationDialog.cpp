@@ -4,11 +4,14 @@
 #include "core/DateTime.h"
 #include "core/OutputFile.h"
 #include "core/TickCounter.h"
+#include "hardware/devices/LinkFactory.h"
 #include "report/KeptCalibrations.h"
 #include "services/ProgramSettings.h"
 #include "services/ProgramVersion.h"
 #include "ui/common/LocaleNumber.h"
 #include "ui/common/MessageBoxes.h"
+#include "ui/common/WaitCursor.h"
+#include "ui/controls/QnComboCOM.h"
 #include "ui/controls/QnNumberEdit.h"
 
 #include <QCheckBox>
@@ -22,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -41,7 +45,32 @@ QString Shown(double pValue, int pDecimals)
     const double rounded = std::round(pValue * std::pow(10.0, pDecimals)) / std::pow(10.0, pDecimals);
     return tLocaleNumber::Fixed(rounded == 0 ? 0.0 : rounded, pDecimals);
 }
+
+TdlgCalibration::tChooseReference &ChooseWireless()
+{
+    static TdlgCalibration::tChooseReference choose;
+    return choose;
+}
+
+// The archive's checks of one instrument, oldest first; none where the archive is off or cannot be read (told).
+QList<tKeptCalibration> HistoryOf(QWidget *pParent, const tCalibrationParty &pInstrument)
+{
+    try {
+        const std::unique_ptr<tLogArchive> archive = ProgramArchive::Open(tArchiveAccess::Read);
+        if (archive)
+            return tKeptCalibrations::History(*archive, pInstrument.Family, pInstrument.Serial);
+    } catch (const std::exception &error) {
+        if (pParent)
+            ShowMessage(pParent, QString::fromUtf8(error.what()));
+    }
+    return {};
+}
 } // namespace
+
+void TdlgCalibration::SetChooseWirelessReference(tChooseReference pChoose)
+{
+    ChooseWireless() = std::move(pChoose);
+}
 
 TdlgCalibration::TdlgCalibration(std::unique_ptr<iCalibrationDevice> pDevice, QWidget *pParent)
     : QDialog(pParent), mDevice(std::move(pDevice)), mSequences(tCalibrationSequences::Load())
@@ -61,6 +90,21 @@ TdlgCalibration::TdlgCalibration(std::unique_ptr<iCalibrationDevice> pDevice, QW
     for (const auto &sequence : mSequences.Sequences())
         mSequence->addItem(sequence->Name.Shown(), sequence->Id);
     form->addRow(tr("Ablauf"), mSequence);
+    mReferenceKind = new QComboBox(setup);
+    mReferenceKind->setObjectName(QStringLiteral("cbReferenceKind"));
+    mReferenceKind->setFocusPolicy(Qt::StrongFocus);
+    mReferenceKind->addItem(tr("Werte eingeben"));
+    mReferenceKind->addItem(tr("Zweites Gerät"));
+    form->addRow(tr("Referenz"), mReferenceKind);
+    auto *chooser = new QHBoxLayout;
+    mChooseReference = new QPushButton(tr("Referenzgerät &wählen…"), setup);
+    mChooseReference->setObjectName(QStringLiteral("btnChooseReference"));
+    chooser->addWidget(mChooseReference);
+    mReferenceInfo = new QLabel(setup);
+    mReferenceInfo->setObjectName(QStringLiteral("lblReferenceInfo"));
+    mReferenceInfo->setWordWrap(true);
+    chooser->addWidget(mReferenceInfo, 1);
+    form->addRow(QString(), chooser);
     const ProgramSettings::tRememberedReference remembered = ProgramSettings::RememberedReference();
     mReferenceType = new QLineEdit(remembered.Type, setup);
     mReferenceType->setObjectName(QStringLiteral("edtReferenceType"));
@@ -92,6 +136,13 @@ TdlgCalibration::TdlgCalibration(std::unique_ptr<iCalibrationDevice> pDevice, QW
     mCustomer->setObjectName(QStringLiteral("edtCustomer"));
     mCustomer->setMaxLength(200);
     form->addRow(tr("Auftraggeber"), mCustomer);
+    mIntervalDays = new QSpinBox(setup);
+    mIntervalDays->setObjectName(QStringLiteral("spnIntervalDays"));
+    mIntervalDays->setRange(1, 3650);
+    mIntervalDays->setValue(365);
+    mIntervalDays->setSuffix(tr(" Tage"));
+    mIntervalDays->setFocusPolicy(Qt::StrongFocus); // no value on a passing wheel turn
+    form->addRow(tr("Kalibrierintervall"), mIntervalDays);
     layout->addWidget(setup);
 
     auto *run = new QGroupBox(tr("Durchführung"), this);
@@ -144,6 +195,8 @@ TdlgCalibration::TdlgCalibration(std::unique_ptr<iCalibrationDevice> pDevice, QW
     mAdjust->setObjectName(QStringLiteral("btnAdjust"));
     mKeep = buttons->addButton(tr("Kalibrierschein &speichern…"), QDialogButtonBox::ActionRole);
     mKeep->setObjectName(QStringLiteral("btnKeep"));
+    mHistory = buttons->addButton(tr("&Verlauf…"), QDialogButtonBox::ActionRole);
+    mHistory->setObjectName(QStringLiteral("btnHistory"));
     QPushButton *close = buttons->addButton(QDialogButtonBox::Close);
     close->setText(tr("Schl&ießen"));
     layout->addWidget(buttons);
@@ -153,6 +206,10 @@ TdlgCalibration::TdlgCalibration(std::unique_ptr<iCalibrationDevice> pDevice, QW
     connect(mTake, &QPushButton::clicked, this, &TdlgCalibration::TakeReference);
     connect(mAdjust, &QPushButton::clicked, this, &TdlgCalibration::Adjust);
     connect(mKeep, &QPushButton::clicked, this, &TdlgCalibration::Keep);
+    connect(mHistory, &QPushButton::clicked, this, &TdlgCalibration::ShowHistory);
+    connect(mChooseReference, &QPushButton::clicked, this, &TdlgCalibration::ChooseReference);
+    connect(mReferenceKind, &QComboBox::currentIndexChanged, this, &TdlgCalibration::ReferenceKindChanged);
+    ReferenceKindChanged();
     mTimer = new QTimer(this);
     mTimer->setInterval(cIntervalMs);
     connect(mTimer, &QTimer::timeout, this, &TdlgCalibration::Tick);
@@ -173,9 +230,13 @@ TdlgCalibration::TdlgCalibration(std::unique_ptr<iCalibrationDevice> pDevice, QW
                                       tLocaleNumber::Shortest(mRecord.Instrument.Accuracy)));
         if (mRecord.Instrument.Accuracy > 0)
             mTolerance->SetValue(mRecord.Instrument.Accuracy * span / 100.0);
+        // Each instrument keeps the interval of its last check.
+        if (const std::optional<int> days = tKeptCalibrations::LastInterval(HistoryOf(nullptr, mRecord.Instrument)))
+            mIntervalDays->setValue(*days);
     } catch (const std::exception &error) {
         mInstrument->setText(tr("Das Gerät antwortet nicht: %1").arg(QString::fromUtf8(error.what())));
         mStart->setEnabled(false);
+        mHistory->setEnabled(false);
     }
     // Never narrower than its buttons, whose words would be cut.
     setMinimumWidth(buttons->sizeHint().width() + layout->contentsMargins().left() + layout->contentsMargins().right());
@@ -202,27 +263,59 @@ void TdlgCalibration::Start()
 {
     const auto sequence = mSequences.Find(mSequence->currentData().toString());
     const double tolerance = mTolerance->Value().toDouble();
-    const double uncertainty = mReferenceUncertainty->Value().toDouble();
-    if (!sequence || !(tolerance > 0) || mReferenceType->text().trimmed().isEmpty() ||
-        mReferenceSerial->text().trimmed().isEmpty() || mReferenceCertificate->text().trimmed().isEmpty() ||
-        mReferenceUncertainty->text().trimmed().isEmpty()) {
+    const bool manual = mReferenceKind->currentIndex() == 0;
+    const bool uncertaintyGiven = !mReferenceUncertainty->text().trimmed().isEmpty();
+    if (!sequence || !(tolerance > 0)) {
+        ShowMessage(this, tr("Bitte Ablauf und Toleranz angeben."));
+        return;
+    }
+    if (manual && (mReferenceType->text().trimmed().isEmpty() || mReferenceSerial->text().trimmed().isEmpty() ||
+                   mReferenceCertificate->text().trimmed().isEmpty() || !uncertaintyGiven)) {
         ShowMessage(this, tr("Bitte Ablauf, Toleranz und die Referenz (Typ, Seriennummer, Kalibrierschein, "
                              "Messunsicherheit) angeben."));
         return;
     }
+    if (!manual && !mReferenceDevice) {
+        ShowMessage(this, tr("Bitte das Referenzgerät wählen."));
+        return;
+    }
+    // Neither instrument may show a value with its tare taken off.
+    try {
+        std::optional<QString> reason = mDevice->NotCheckable();
+        if (!reason && !manual)
+            if ((reason = mReferenceDevice->NotCheckable()))
+                *reason = tr("Referenz %1 %2: %3").arg(mReferenceParty.Model, mReferenceParty.Serial, *reason);
+        if (reason) {
+            ShowMessage(this, *reason);
+            return;
+        }
+    } catch (const std::exception &error) {
+        ShowMessage(this, tr("Das Gerät antwortet nicht: %1").arg(QString::fromUtf8(error.what())));
+        return;
+    }
     if (!mAsLeft && !AskYesNo(this, tr("Eine neue Prüfung beginnen?"), true))
         return;
-    ProgramSettings::RememberReference({mReferenceType->text().trimmed(), mReferenceSerial->text().trimmed(),
-                                        mReferenceCertificate->text().trimmed(), mReferenceUncertainty->text().trimmed()});
+    if (manual)
+        ProgramSettings::RememberReference({mReferenceType->text().trimmed(), mReferenceSerial->text().trimmed(),
+                                            mReferenceCertificate->text().trimmed(),
+                                            mReferenceUncertainty->text().trimmed()});
     if (!mAsLeft) {
         const tCalibrationParty instrument = mRecord.Instrument;
         mRecord = tCalibrationRecord();
         mRecord.Instrument = instrument;
-        mRecord.Reference.Model = mReferenceType->text().trimmed();
-        mRecord.Reference.Serial = mReferenceSerial->text().trimmed();
+        if (manual) {
+            mRecord.Reference.Model = mReferenceType->text().trimmed();
+            mRecord.Reference.Serial = mReferenceSerial->text().trimmed();
+        } else {
+            mRecord.Reference = mReferenceParty;
+        }
         mRecord.Reference.Certificate = mReferenceCertificate->text().trimmed();
+        // A reference instrument without a stated uncertainty: its accuracy's.
+        const double uncertainty = uncertaintyGiven ? mReferenceUncertainty->Value().toDouble()
+                                                    : mRecord.Reference.UncertaintyOfAccuracy(instrument.Unit);
         mRecord.Reference.Uncertainty = uncertainty;
-        mRecord.ManualReference = true;
+        mRecord.Reference.UncertaintyFromAccuracy = !uncertaintyGiven;
+        mRecord.ManualReference = manual;
         mRecord.Sequence = *sequence;
         mRecord.Figures.Unit = instrument.Unit;
         mRecord.Figures.RangeLow = instrument.RangeLow;
@@ -232,15 +325,18 @@ void TdlgCalibration::Start()
             std::pow(10.0, -tLocaleNumber::DecimalsForRange(instrument.RangeLow, instrument.RangeHigh));
         mRecord.Figures.ReferenceUncertainty = uncertainty;
         mRecord.Figures.Rule = mGuardBand->isChecked() ? tDecisionRule::GuardBand : tDecisionRule::SimpleAcceptance;
-        mRecord.Stability = tStabilityRule::For(mRecord.Figures, true);
+        mRecord.Stability = tStabilityRule::For(mRecord.Figures, manual);
         mRecord.Technician = ProgramSettings::RememberedTechnician();
         mRecord.Customer = mCustomer->text().trimmed();
+        mRecord.IntervalDays = mIntervalDays->value();
         mNominal = sequence->Pressures(instrument.RangeLow, instrument.RangeHigh);
     }
     tCalibrationRunRecord &record = mAsLeft ? mRecord.AsLeft.emplace() : mRecord.AsFound;
     record.Name = mAsLeft ? QStringLiteral("as left") : QStringLiteral("as found");
     record.Started = QDateTime::currentDateTimeUtc();
-    mRun.emplace(mRecord.Sequence, mNominal, mRecord.Stability, true);
+    mRun.emplace(mRecord.Sequence, mNominal, mRecord.Stability, mRecord.ManualReference);
+    mReferenceKind->setEnabled(false);
+    mChooseReference->setEnabled(false);
     mRevision = -1;
     mKept = false;
     mStart->setEnabled(false);
@@ -273,12 +369,24 @@ void TdlgCalibration::Tick()
     } catch (const std::exception &error) {
         mValues->setText(tr("Keine Antwort: %1").arg(QString::fromUtf8(error.what())));
     }
+    // The reference's value at the same moment.
+    if (!mRecord.ManualReference && mReferenceDevice) {
+        try {
+            sample.Reference = mReferenceDevice->Live(mRecord.Figures.Unit).first;
+        } catch (const std::exception &error) {
+            mValues->setText(tr("Die Referenz antwortet nicht: %1").arg(QString::fromUtf8(error.what())));
+        }
+    }
     sample.Ms = MonotonicMs();
     sample.At = QDateTime::currentDateTimeUtc();
     const int decimals = tLocaleNumber::DecimalsForRange(mRecord.Figures.RangeLow, mRecord.Figures.RangeHigh);
-    if (std::isfinite(sample.Instrument))
-        mValues->setText(tr("Prüfling: %1 %2 · %3 °C").arg(Shown(sample.Instrument, decimals), mRecord.Figures.Unit,
-                                                          Shown(sample.Temperature, 1)));
+    if (std::isfinite(sample.Instrument) && (mRecord.ManualReference || std::isfinite(sample.Reference))) {
+        QString values = tr("Prüfling: %1 %2 · %3 °C").arg(Shown(sample.Instrument, decimals), mRecord.Figures.Unit,
+                                                          Shown(sample.Temperature, 1));
+        if (!mRecord.ManualReference)
+            values += tr(" · Referenz: %1 %2").arg(Shown(sample.Reference, decimals), mRecord.Figures.Unit);
+        mValues->setText(values);
+    }
     mRun->Feed(sample);
     if (mRun->Revision() != mRevision) {
         mRevision = mRun->Revision();
@@ -326,6 +434,8 @@ void TdlgCalibration::Finished()
     mCancel->setEnabled(false);
     mStart->setEnabled(true);
     mKeep->setEnabled(true);
+    mReferenceKind->setEnabled(true);
+    mChooseReference->setEnabled(mReferenceKind->currentIndex() == 1);
     mAdjust->setEnabled(!mAsLeft && !record.Cancelled && record.Result.Adjustment.Valid);
     ShowResult(record);
     mAsLeft = false;
@@ -381,15 +491,16 @@ void TdlgCalibration::Adjust()
         return;
     }
     try {
-        if (mRecord.Instrument.Family != tDevice::Tesmo) {
-            const tSettingTarget target = mDevice->Target();
-            if (target.DeviceLocked || target.AdjustmentLocked) {
-                ShowMessage(this, tr("Die Justage ist schreibgeschützt. Bitte den Schreibschutz auf der Seite "
-                                     "„Allgemein“ mit der PIN aufheben."));
-                return;
-            }
+        // The tare may have been switched on since the run began.
+        if (const std::optional<QString> reason = mDevice->NotCheckable()) {
+            adjustment.Refused = *reason;
+            ShowMessage(this, *reason);
+            return;
         }
-        mDevice->WriteAdjustment(unit, adjustment.NewOffset, adjustment.NewSpan);
+        const std::optional<QString> pin = AskPin(*mDevice);
+        if (pin && pin->isEmpty())
+            return;
+        mDevice->WriteAdjustment(unit, adjustment.NewOffset, adjustment.NewSpan, pin.value_or(QString()));
         tCalibrationFacts now;
         mDevice->Identify(now);
         adjustment.Written = true;
@@ -402,6 +513,9 @@ void TdlgCalibration::Adjust()
         return;
     }
     mAdjust->setEnabled(false);
+    // As left is checked against the reference of as found.
+    mReferenceKind->setEnabled(false);
+    mChooseReference->setEnabled(false);
     mAsLeft = true;
     mInstruction->setText(tr("Justage geschrieben. Jetzt die Prüfung nach Justage (as left) starten."));
     mStart->setText(tr("„As left“ &starten"));
@@ -439,4 +553,229 @@ void TdlgCalibration::Keep()
     mKept = true;
     mKeep->setEnabled(false);
     mVerdict->setText(mVerdict->text() + u'\n' + tr("Kalibrierschein %1 gespeichert.").arg(data.Number));
+}
+
+std::optional<QString> TdlgCalibration::AskPin(iCalibrationDevice &pDevice)
+{
+    if (!SensorAdjustment::NeedsPin(pDevice.Target()))
+        return std::nullopt;
+    const QString pin = InputText(this, tr("Schreibschutz"),
+                                  tr("Die Justage ist schreibgeschützt. Bitte die PIN eingeben:"), true);
+    if (pin.isEmpty())
+        ShowMessage(this, tr("Keine PIN eingegeben: nichts geschrieben."));
+    return pin;
+}
+
+void TdlgCalibration::ReferenceKindChanged()
+{
+    const bool device = mReferenceKind->currentIndex() == 1;
+    mChooseReference->setEnabled(device && mReferenceKind->isEnabled());
+    mReferenceInfo->setVisible(device);
+    // An instrument tells who it is; its certificate and uncertainty may be given (else its accuracy's).
+    for (QLineEdit *edit : {mReferenceType, mReferenceSerial})
+        edit->setReadOnly(device);
+    if (device) {
+        mReferenceType->setText(mReferenceDevice ? mReferenceParty.Model : QString());
+        mReferenceSerial->setText(mReferenceDevice ? mReferenceParty.Serial : QString());
+        mReferenceCertificate->clear();
+        mReferenceUncertainty->clear();
+        mReferenceUncertainty->setPlaceholderText(tr("aus der Genauigkeit"));
+    } else {
+        const ProgramSettings::tRememberedReference remembered = ProgramSettings::RememberedReference();
+        mReferenceType->setText(remembered.Type);
+        mReferenceSerial->setText(remembered.Serial);
+        mReferenceCertificate->setText(remembered.Certificate);
+        mReferenceUncertainty->clear();
+        mReferenceUncertainty->setPlaceholderText(QString());
+        if (const std::optional<long double> value = tLocaleNumber::Parse(remembered.Uncertainty))
+            mReferenceUncertainty->SetValue(double(*value));
+    }
+}
+
+void TdlgCalibration::SetReferenceDevice(std::unique_ptr<iCalibrationDevice> pReference)
+{
+    tCalibrationParty party;
+    try {
+        tCalibrationFacts facts;
+        party = pReference->Identify(facts);
+    } catch (const std::exception &error) {
+        ShowMessage(this, tr("Das Referenzgerät antwortet nicht: %1").arg(QString::fromUtf8(error.what())));
+        return;
+    }
+    if (party.Family == mRecord.Instrument.Family && party.Serial == mRecord.Instrument.Serial) {
+        ShowMessage(this, tr("Das Referenzgerät ist der Prüfling selbst."));
+        return;
+    }
+    mReferenceDevice = std::move(pReference);
+    mReferenceParty = party;
+    mReferenceKind->setCurrentIndex(1);
+    ReferenceKindChanged();
+    mReferenceInfo->setText(tr("%1 %2, Messbereich %3 … %4 %5, Genauigkeit %6 %, kalibriert am %7")
+                                .arg(party.Model, party.Serial, tLocaleNumber::Shortest(party.RangeLow),
+                                     tLocaleNumber::Shortest(party.RangeHigh), party.Unit,
+                                     tLocaleNumber::Shortest(party.Accuracy),
+                                     party.CalibrationDate.isEmpty()
+                                         ? tr("(nicht angegeben)")
+                                         : QLocale().toString(QDate::fromString(party.CalibrationDate, Qt::ISODate),
+                                                              QLocale::ShortFormat)));
+}
+
+void TdlgCalibration::ChooseReference()
+{
+    // A Tesmo on a serial port, or (where the program can) a wireless instrument, as the workplace adds them.
+    QDialog dialog(this);
+    dialog.setWindowTitle(tr("Referenzgerät wählen"));
+    auto *form = new QFormLayout(&dialog);
+    auto *ports = new tQnComboCOM(&dialog);
+    ports->SetShowFriendlyName(true);
+    form->addRow(tr("Tesmo am Anschluss:"), ports);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    bool wireless = false;
+    if (ChooseWireless()) {
+        QPushButton *radio = buttons->addButton(tr("&Drahtloses Gerät…"), QDialogButtonBox::ActionRole);
+        connect(radio, &QPushButton::clicked, &dialog, [&] {
+            wireless = true;
+            dialog.accept();
+        });
+    }
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    std::unique_ptr<iCalibrationDevice> reference;
+    if (wireless) {
+        reference = ChooseWireless()(this);
+    } else {
+        if (ports->PortNumber() <= 0)
+            return;
+        const tWaitCursor wait;
+        try {
+            reference = std::make_unique<tOwnedCalibrationDevice<tTesmo>>(
+                std::make_unique<tTesmo>(tLinkFactory::SerialLink(std::uint16_t(ports->PortNumber()), tTesmo::cBaudrate)),
+                tDevice::Tesmo);
+        } catch (const std::exception &error) {
+            ShowMessage(this, tr("Das Referenzgerät antwortet nicht: %1").arg(QString::fromUtf8(error.what())));
+            return;
+        }
+    }
+    if (reference)
+        SetReferenceDevice(std::move(reference));
+}
+
+void TdlgCalibration::ShowHistory()
+{
+    // The instrument's checks with the drift of their largest error as found, when the next is due, and the undoing
+    // of an adjustment a check wrote.
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("dlgCalibrationHistory"));
+    dialog.setWindowTitle(tr("Kalibrierverlauf von %1 %2").arg(mRecord.Instrument.Model, mRecord.Instrument.Serial));
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *due = new QLabel(&dialog);
+    due->setObjectName(QStringLiteral("lblDue"));
+    layout->addWidget(due);
+    auto *table = new QTableWidget(0, 7, &dialog);
+    table->setObjectName(QStringLiteral("tblHistory"));
+    table->setHorizontalHeaderLabels({tr("Datum"), tr("Nummer"), tr("Urteil"), tr("Größte Abw. bei Eingang"),
+                                      tr("Drift"), tr("Justiert"), tr("Nächste fällig")});
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    layout->addWidget(table, 1);
+    auto *buttons = new QDialogButtonBox(&dialog);
+    QPushButton *undo = buttons->addButton(tr("Justage &zurücknehmen…"), QDialogButtonBox::ActionRole);
+    undo->setObjectName(QStringLiteral("btnUndo"));
+    QPushButton *close = buttons->addButton(QDialogButtonBox::Close);
+    close->setText(tr("Schl&ießen"));
+    layout->addWidget(buttons);
+    connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
+
+    QList<tKeptCalibration> history;
+    const int decimals = tLocaleNumber::DecimalsForRange(mRecord.Instrument.RangeLow, mRecord.Instrument.RangeHigh);
+    auto fill = [&] {
+        history = HistoryOf(&dialog, mRecord.Instrument);
+        const QList<double> drift = tKeptCalibrations::Drift(history);
+        table->setRowCount(int(history.size()));
+        for (int row = 0; row < history.size(); ++row) {
+            const tKeptCalibration &kept = history.at(row);
+            const QStringList cells{QLocale().toString(kept.MadeAt.toLocalTime(), QLocale::ShortFormat),
+                                    kept.Number,
+                                    kept.Damaged ? tr("verändert")
+                                                 : tCalibrationCheck::VerdictText(
+                                                       kept.Verdict == u"pass"   ? tCalibrationVerdict::Pass
+                                                       : kept.Verdict == u"fail" ? tCalibrationVerdict::Fail
+                                                                                 : tCalibrationVerdict::Undetermined),
+                                    Shown(kept.AsFoundLargestError(), decimals) + u' ' + mRecord.Instrument.Unit,
+                                    Shown(drift.at(row), decimals),
+                                    kept.Adjusted ? tr("ja") : tr("nein"),
+                                    QLocale().toString(kept.NextDue, QLocale::ShortFormat)};
+            for (int column = 0; column < cells.size(); ++column)
+                table->setItem(row, column, new QTableWidgetItem(cells.at(column)));
+        }
+        if (history.isEmpty()) {
+            due->setText(tr("Das Log-Archiv enthält keine Kalibrierung dieses Geräts."));
+        } else {
+            const QDate next = history.last().NextDue;
+            due->setText((next < QDate::currentDate() ? tr("Nächste Kalibrierung fällig am %1 – überfällig.")
+                                                      : tr("Nächste Kalibrierung fällig am %1."))
+                             .arg(QLocale().toString(next, QLocale::LongFormat)));
+        }
+        undo->setEnabled(false);
+    };
+    connect(table, &QTableWidget::itemSelectionChanged, &dialog, [&] {
+        const int row = table->currentRow();
+        undo->setEnabled(row >= 0 && row < history.size() && !mRun && !history.at(row).Damaged &&
+                         history.at(row).AdjustmentBefore().has_value());
+    });
+    connect(undo, &QPushButton::clicked, &dialog, [&] {
+        const int row = table->currentRow();
+        if (row < 0 || row >= history.size())
+            return;
+        const tKeptCalibration &kept = history.at(row);
+        try {
+            tCalibrationFacts facts;
+            const tCalibrationParty instrument = mDevice->Identify(facts);
+            if (!kept.IsOf(instrument.Family, instrument.Serial))
+                return;
+            const std::optional<std::pair<double, double>> before = kept.AdjustmentBefore(facts.Unit);
+            if (!before) {
+                ShowMessage(&dialog, tr("Die Kalibrierung %1 hat ihren Offset in keiner Druckeinheit abgelegt.")
+                                         .arg(kept.Number));
+                return;
+            }
+            if (!AskYesNo(&dialog,
+                          tr("Die Justage von %1 %2 vor der Kalibrierung %3 zurückschreiben?\n\nOffset: %4 → %5 %6\n"
+                             "Spanne: %7 → %8")
+                              .arg(instrument.Model, instrument.Serial, kept.Number,
+                                   Shown(facts.Offset, decimals + 1), Shown(before->first, decimals + 1), facts.Unit,
+                                   Shown(facts.Span, 7), Shown(before->second, 7)),
+                          false))
+                return;
+            const std::optional<QString> pin = AskPin(*mDevice);
+            if (pin && pin->isEmpty())
+                return;
+            mDevice->WriteAdjustment(facts.Unit, before->first, before->second, pin.value_or(QString()));
+            tCalibrationFacts now;
+            mDevice->Identify(now);
+            const std::unique_ptr<tLogArchive> archive = ProgramArchive::Open(tArchiveAccess::Write);
+            if (archive)
+                tKeptCalibrations::JournalUndo(*archive, kept, facts, now);
+            mFacts = now;
+            ShowMessage(&dialog, tr("Zurückgeschrieben: Offset %1 %2, Spanne %3.")
+                                     .arg(Shown(now.Offset, decimals + 1), facts.Unit, Shown(now.Span, 7)));
+        } catch (const std::exception &error) {
+            ShowMessage(&dialog, tr("Die Justage konnte nicht geschrieben werden: %1").arg(QString::fromUtf8(error.what())));
+        }
+    });
+    fill();
+    // Every column readable at the least size, a few checks seen at once.
+    table->setMinimumHeight(table->horizontalHeader()->height() + 4 * table->verticalHeader()->defaultSectionSize());
+    dialog.setMinimumWidth(std::min(table->horizontalHeader()->length() + 2 * table->frameWidth() +
+                                        layout->contentsMargins().left() + layout->contentsMargins().right() + 4,
+                                    1000));
+    dialog.resize(std::max(720, dialog.minimumWidth()), 360);
+    dialog.exec();
 }

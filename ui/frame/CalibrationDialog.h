@@ -2,10 +2,12 @@
 
 #include "analysis/CalibrationInstrument.h"
 #include "analysis/CalibrationRun.h"
+#include "profiles/SensorAdjustment.h"
 #include "profiles/SettingCatalogue.h"
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -14,9 +16,11 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 class QTableWidget;
 class QTimer;
 class tQnNumberEdit;
+struct tKeptCalibration;
 
 // The instrument as the calibration window reaches it: the family's device object behind one interface. Every call
 // is one or more command exchanges; failures raise the device's exceptions.
@@ -27,8 +31,10 @@ public:
     virtual tCalibrationParty Identify(tCalibrationFacts &pFacts) = 0;
     virtual std::pair<double, double> Live(const QString &pUnit) = 0;
     virtual tSettingTarget Target() = 0;
-    // Writes span and offset (in pUnit) through the settings catalogue; the write protection must be off.
-    virtual void WriteAdjustment(const QString &pUnit, double pOffset, double pSpan) = 0;
+    // Why it cannot be checked or adjusted as it is now (its tare on), or none.
+    virtual std::optional<QString> NotCheckable() = 0;
+    // Writes span and offset (in pUnit) through the settings catalogue, a write protection lifted with pPin for it.
+    virtual void WriteAdjustment(const QString &pUnit, double pOffset, double pSpan, const QString &pPin) = 0;
 };
 
 template <class tDev>
@@ -49,15 +55,10 @@ public:
         else
             return ReadSettingTarget(mDevice, mFamily);
     }
-    void WriteAdjustment(const QString &pUnit, double pOffset, double pSpan) override
+    std::optional<QString> NotCheckable() override { return CalibrationInstrument::NotCheckable(mDevice); }
+    void WriteAdjustment(const QString &pUnit, double pOffset, double pSpan, const QString &pPin) override
     {
-        const tSettingTarget target = Target();
-        for (const auto &[key, value] : {std::pair<QString, QString>(QStringLiteral("span"), tSettingValues::Number(pSpan)),
-                                         std::pair<QString, QString>(QStringLiteral("offset"),
-                                                                     tSettingValues::Number(pOffset) + u' ' + pUnit)}) {
-            const tFamilySetting<tDev> &setting = tSetting::Find(key)->template Of<tDev>();
-            setting.Write(mDevice, setting.Checked(value, [&] { return target; }));
-        }
+        SensorAdjustment::Write(mDevice, Target(), pUnit, pOffset, pSpan, pPin);
     }
 
 private:
@@ -65,8 +66,46 @@ private:
     tDevice mFamily;
 };
 
-// "Kalibrierung prüfen…": the calibration check of the instrument against a reference whose values are typed in at
-// each point (its type, serial number, certificate and uncertainty remembered). The window says which pressure to
+// An instrument the calibration window opened itself (the reference): the device object on a link of its own, let go
+// (a Vorla disconnected) with the window.
+template <class tDev>
+class tOwnedCalibrationDevice final : public iCalibrationDevice
+{
+public:
+    template <class tOwned>
+    tOwnedCalibrationDevice(std::unique_ptr<tOwned> pDevice, tDevice pFamily)
+        : mOwned(std::move(pDevice)), mDevice(*mOwned, pFamily)
+    {
+    }
+    ~tOwnedCalibrationDevice() override
+    {
+        if constexpr (requires { mOwned->Disconnect(); }) {
+            try {
+                mOwned->Disconnect();
+            } catch (const std::exception &) {
+                // Gone already.
+            }
+        }
+    }
+
+    tCalibrationParty Identify(tCalibrationFacts &pFacts) override { return mDevice.Identify(pFacts); }
+    std::pair<double, double> Live(const QString &pUnit) override { return mDevice.Live(pUnit); }
+    tSettingTarget Target() override { return mDevice.Target(); }
+    std::optional<QString> NotCheckable() override { return mDevice.NotCheckable(); }
+    void WriteAdjustment(const QString &pUnit, double pOffset, double pSpan, const QString &pPin) override
+    {
+        mDevice.WriteAdjustment(pUnit, pOffset, pSpan, pPin);
+    }
+
+private:
+    std::unique_ptr<tDev> mOwned;
+    tCalibrationDevice<tDev> mDevice;
+};
+
+// "Kalibrierung prüfen…": the calibration check of the instrument against a reference: a second instrument (a Tesmo
+// on a serial port, or a wireless one), read at the same moments as the instrument, its identity and calibration date
+// read from it; or one whose values are typed in at each point (its type, serial number, certificate and uncertainty
+// remembered). Neither instrument may have its tare on. The window says which pressure to
 // set, waits until the instrument's value is stable by the stated rule, holds, asks for the reference's value and
 // goes on; then shows the "as found" table with the verdict and offers the adjustment that minimises the errors,
 // written only after a question naming the old and new offset and span, and the "as left" run. The check is kept
@@ -82,7 +121,19 @@ public:
 
     void reject() override;
 
+    // How a wireless reference is chosen and connected (the program sets it; without it only a Tesmo on a serial
+    // port can be the reference): the device, or none when nothing was chosen or it did not connect (told).
+    using tChooseReference = std::function<std::unique_ptr<iCalibrationDevice>(QWidget *pParent)>;
+    static void SetChooseWirelessReference(tChooseReference pChoose);
+    // The reference instrument (tests give it, as the choice would).
+    void SetReferenceDevice(std::unique_ptr<iCalibrationDevice> pReference);
+
 private:
+    void ChooseReference();
+    void ReferenceKindChanged();
+    void ShowHistory();
+    // The PIN of a write-protected adjustment, asked for; none when it is not protected, empty when not given.
+    std::optional<QString> AskPin(iCalibrationDevice &pDevice);
     void Start();
     void Cancel();
     void Tick();
@@ -94,6 +145,8 @@ private:
     bool Unkept() const;
 
     std::unique_ptr<iCalibrationDevice> mDevice;
+    std::unique_ptr<iCalibrationDevice> mReferenceDevice;
+    tCalibrationParty mReferenceParty;
     tCalibrationSequences mSequences;
     tCalibrationRecord mRecord;
     tCalibrationFacts mFacts;
@@ -104,6 +157,11 @@ private:
     int mRevision = -1;
 
     QComboBox *mSequence = nullptr;
+    QComboBox *mReferenceKind = nullptr;
+    QPushButton *mChooseReference = nullptr;
+    QLabel *mReferenceInfo = nullptr;
+    QSpinBox *mIntervalDays = nullptr;
+    QPushButton *mHistory = nullptr;
     QLineEdit *mReferenceType = nullptr;
     QLineEdit *mReferenceSerial = nullptr;
     QLineEdit *mReferenceCertificate = nullptr;

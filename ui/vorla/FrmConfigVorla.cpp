@@ -9,6 +9,7 @@
 #include "hardware/devices/LinkFactory.h"
 #include "hardware/devices/Vorla_KnowHow.h"
 #include "hardware/protocol/EnumNames.h"
+#include "ui/bluetooth/BluetoothMonitor.h"
 #include "ui/bluetooth/PairingPrompt.h"
 #include "ui/common/ChoiceList.h"
 #include "ui/common/ClickHandlerGuard.h"
@@ -100,10 +101,22 @@ TfrmConfigVorla::~TfrmConfigVorla()
 
 void TfrmConfigVorla::Connect(const tDiscoveredDeviceInfo &pDiscoveredDevice)
 {
+    mConnectError = !ConnectDevice(this, pDiscoveredDevice, mFamily, mDevice, [this, &pDiscoveredDevice] {
+        const QString identification = mDevice->IDN();
+        mCurrentFirmwareVersion = std::make_unique<tVersionNumber>(mDevice->GetFWVersionAWE());
+        qCInfo(lcUi).noquote() << DeviceModelNames[mFamily] << pDiscoveredDevice.DeviceName << "connected:"
+                               << identification.trimmed() << "firmware" << mCurrentFirmwareVersion->Version();
+        SetUpPages();
+    });
+}
+
+bool TfrmConfigVorla::ConnectDevice(QWidget *pParent, const tDiscoveredDeviceInfo &pDiscoveredDevice, tDevice pFamily,
+                                    std::unique_ptr<tVorla_KnowHow> &pDevice, const std::function<void()> &pConnected)
+{
     const tWaitCursor wait;
     // The numeric comparison of a pairing, for a classic pairing and a Low Energy connection alike.
     // A Low Energy instrument's number comes during the connect: a refused number makes that a pairing error too.
-    const tPairingNumberComparisonNotification prompt = PairingPrompt(this);
+    const tPairingNumberComparisonNotification prompt = PairingPrompt(pParent);
     bool refused = false;
     // Set when the radio told why a pairing failed (the instrument declined, or it did not answer in time).
     QString pairingEnd;
@@ -112,38 +125,50 @@ void TfrmConfigVorla::Connect(const tDiscoveredDeviceInfo &pDiscoveredDevice)
         refused = refused || !pAccepted;
     };
     try {
-        mDevice = std::make_unique<tVorla_KnowHow>(tLinkFactory::VorlaLink(pDiscoveredDevice));
-        if (!mDevice->PairDevice(confirm)) {
-            const tPairingFailure failure = mDevice->LastPairingFailure();
+        pDevice = std::make_unique<tVorla_KnowHow>(tLinkFactory::VorlaLink(pDiscoveredDevice));
+        if (!pDevice->PairDevice(confirm)) {
+            const tPairingFailure failure = pDevice->LastPairingFailure();
             if (!refused && failure.Kind != tPairingFailure::Failed)
                 pairingEnd = PairingFailureText(failure, pDiscoveredDevice.DeviceName);
             throw eException(tr("Pairing-Fehler"));
         }
-        if (!mDevice->Connect(cConnectTimeoutMs, confirm))
+        if (!pDevice->Connect(cConnectTimeoutMs, confirm))
             throw eException(refused ? tr("Pairing-Fehler") : tr("Verbindungsfehler"));
-        const QString identification = mDevice->IDN();
-        mCurrentFirmwareVersion = std::make_unique<tVersionNumber>(mDevice->GetFWVersionAWE());
-        qCInfo(lcUi).noquote() << DeviceModelNames[mFamily] << pDiscoveredDevice.DeviceName << "connected:"
-                               << identification.trimmed() << "firmware" << mCurrentFirmwareVersion->Version();
-        SetUpPages();
+        pConnected();
+        return true;
     } catch (const std::exception &error) {
-        qCWarning(lcUi).noquote() << DeviceModelNames[mFamily] << pDiscoveredDevice.DeviceName
+        qCWarning(lcUi).noquote() << DeviceModelNames[pFamily] << pDiscoveredDevice.DeviceName
                                   << "not connected:" << ExceptionMessage(error);
-        mConnectError = true;
-        if (mDevice)
-            mDevice->Disconnect();
-        mDevice.reset();
+        if (pDevice)
+            pDevice->Disconnect();
+        pDevice.reset();
         // The frame is not on screen yet: the box finds a window that is. A code the user declined is no fault
         // of the radio link and is named as what it was.
         if (refused)
-            ShowMessage(this, tr("Keine Verbindung: der Pairing Code wurde abgelehnt."));
+            ShowMessage(pParent, tr("Keine Verbindung: der Pairing Code wurde abgelehnt."));
         else if (!pairingEnd.isEmpty())
-            ShowMessage(this, tr("Keine Verbindung.") + QLatin1Char('\n') + pairingEnd);
+            ShowMessage(pParent, tr("Keine Verbindung.") + QLatin1Char('\n') + pairingEnd);
         else
-            ShowMessage(this, tr("Fehler beim Verbinden. Bitte prüfen, ob der Wireless-Betrieb am Gerät aktiviert "
-                                 "und das Gerät in Reichweite ist.")
-                                  + QStringLiteral("\n(") + ExceptionMessage(error) + QLatin1Char(')'));
+            ShowMessage(pParent, tr("Fehler beim Verbinden. Bitte prüfen, ob der Wireless-Betrieb am Gerät aktiviert "
+                                    "und das Gerät in Reichweite ist.")
+                                     + QStringLiteral("\n(") + ExceptionMessage(error) + QLatin1Char(')'));
+        return false;
     }
+}
+
+std::unique_ptr<iCalibrationDevice> TfrmConfigVorla::ChooseCalibrationReference(QWidget *pParent)
+{
+    TBluetoothMonitor monitor(DeviceBluetoothNames[tDevice::Vorla]);
+    if (!monitor.Execute())
+        return nullptr;
+    const tDiscoveredDeviceInfo chosen = monitor.SelectedDiscoveredDevice();
+    const tDevice family = chosen.DeviceName.contains(DeviceBluetoothNames[tDevice::VorlaSF6], Qt::CaseInsensitive)
+                               ? tDevice::VorlaSF6
+                               : tDevice::Vorla;
+    std::unique_ptr<tVorla_KnowHow> device;
+    if (!ConnectDevice(pParent, chosen, family, device, [] {}))
+        return nullptr;
+    return std::make_unique<tOwnedCalibrationDevice<tVorla>>(std::move(device), family);
 }
 
 bool TfrmConfigVorla::VersionsComparable() const

@@ -74,6 +74,17 @@ protected:
 
 private:
     void Connect(const tDiscoveredDeviceInfo &pDiscoveredDevice);
+
+public:
+    // Pairs and connects pDevice to the instrument the discovery found and runs pConnected; a failure (of either) is
+    // told in a message, and pDevice is null afterwards. Whether it connected.
+    static bool ConnectDevice(QWidget *pParent, const tDiscoveredDeviceInfo &pDiscoveredDevice, tDevice pFamily,
+                              std::unique_ptr<tVorla_KnowHow> &pDevice, const std::function<void()> &pConnected);
+    // The reference of a calibration check chosen in the wireless monitor and connected; none when nothing was
+    // chosen or it did not connect (told).
+    static std::unique_ptr<iCalibrationDevice> ChooseCalibrationReference(QWidget *pParent);
+
+private:
     void SetUpPages();
     void SetUpPatterns();
     // The pages' labels of the catalogue's settings, in the language in force.

@@ -3,9 +3,15 @@
 // pressure source and the reference), for looking at by eye (not run by ctest):
 //   xvfb-run -a -s "-screen 0 1280x900x24" build/tests/ui/tesmo/calibration_preview de /tmp/calibration
 // writes /tmp/calibration_de_<step>.png. A third argument "small" shows the window at its least size; "hold"
-// keeps each step on the screen for 3 s (for a picture of the whole screen with its window manager).
+// keeps each step on the screen for 3 s (for a picture of the whole screen with its window manager); "typed" types
+// the reference's values in, where otherwise a second simulated Tesmo on the line is the reference. After the run
+// the instrument's history is shown.
 
 #include "analysis/CalibrationSequence.h"
+#include "archive/ProgramArchive.h"
+#include "hardware/devices/LinkFactory.h"
+#include "report/KeptCalibrations.h"
+#include "ui/frame/CalibrationDialog.h"
 #include "sim/SimPressureSource.h"
 #include "tests/support/PreviewApp.h"
 #include "tests/ui/tesmo/TesmoPreviewWindow.h"
@@ -27,12 +33,38 @@ int main(int argc, char *argv[])
     tPreviewApp preview(argc, argv, QStringLiteral("/tmp/calibration"));
     const bool small = preview.Option("small");
     const bool hold = preview.Option("hold");
+    const bool typed = preview.Option("typed");
     const auto line = tSimPressureSource::Create(0.0);
     tSimTesmoState state;
     state.PressureSource = line;
     state.SensorError.OffsetBar = 0.03;
     state.SensorError.Gain = 1.002;
     tSimTesmo sim(state);
+    tSimTesmoState referenceState;
+    referenceState.PressureSource = line;
+    referenceState.SerialNumber = 44009999;
+    tSimTesmo reference(referenceState);
+    const int referencePort = typed || !reference.Start() ? 0 : reference.PublishOnFreePort();
+    // Two earlier checks of the instrument in the preview's archive, for its history: its error as found drifting.
+    if (const std::unique_ptr<tLogArchive> archive = ProgramArchive::Open(tArchiveAccess::Write)) {
+        for (const auto &[days, offset] : {std::pair(-400, 0.004), std::pair(-35, 0.012)}) {
+            tCalibrationRecord record;
+            record.Instrument.Model = QStringLiteral("HTM4100");
+            record.Instrument.Serial = QString::number(state.SerialNumber);
+            record.Figures = {QStringLiteral("bar"), 0, 16, 0.04, 0.0001, 0.002, tDecisionRule::SimpleAcceptance};
+            const QList<double> nominal{0, 8, 16};
+            for (int i = 0; i < 3; ++i) {
+                tCalibrationReading reading;
+                reading.Point = i;
+                reading.Reference = nominal[i];
+                reading.Instrument = nominal[i] + offset;
+                record.AsFound.Readings << reading;
+            }
+            record.AsFound.Result = tCalibrationCheck::Evaluate(nominal, record.AsFound.Readings, record.Figures);
+            record.Finished = QDateTime::currentDateTimeUtc().addDays(days);
+            tKeptCalibrations::Keep(*archive, record, [](const QString &) { return QByteArray("%PDF-1.4\n%%EOF\n"); });
+        }
+    }
     TfrmDeviceConfig window(QStringLiteral("HTM4100"));
     TfrmConfigTesmo *frame = ShowTesmoFrame(sim, window);
     if (!frame)
@@ -58,10 +90,16 @@ int main(int argc, char *argv[])
         }
         if (small)
             dialog->resize(dialog->minimumSizeHint());
-        dialog->findChild<QLineEdit *>(QStringLiteral("edtReferenceType"))->setText(QStringLiteral("Druckwaage DW-60"));
-        dialog->findChild<QLineEdit *>(QStringLiteral("edtReferenceSerial"))->setText(QStringLiteral("DW-1187"));
+        if (referencePort > 0) {
+            qobject_cast<TdlgCalibration *>(dialog)->SetReferenceDevice(std::make_unique<tOwnedCalibrationDevice<tTesmo>>(
+                std::make_unique<tTesmo>(tLinkFactory::SerialLink(std::uint16_t(referencePort), tTesmo::cBaudrate)),
+                tDevice::Tesmo));
+        } else {
+            dialog->findChild<QLineEdit *>(QStringLiteral("edtReferenceType"))->setText(QStringLiteral("Druckwaage DW-60"));
+            dialog->findChild<QLineEdit *>(QStringLiteral("edtReferenceSerial"))->setText(QStringLiteral("DW-1187"));
+            dialog->findChild<QLineEdit *>(QStringLiteral("edtReferenceUncertainty"))->setText(QStringLiteral("0,002"));
+        }
         dialog->findChild<QLineEdit *>(QStringLiteral("edtReferenceCertificate"))->setText(QStringLiteral("D-K-15090-2025-11"));
-        dialog->findChild<QLineEdit *>(QStringLiteral("edtReferenceUncertainty"))->setText(QStringLiteral("0,002"));
         dialog->findChild<QLineEdit *>(QStringLiteral("edtCustomer"))->setText(QStringLiteral("Stadtwerke Nord"));
         auto *sequence = dialog->findChild<QComboBox *>(QStringLiteral("cbSequence"));
         sequence->setCurrentIndex(sequence->findData(QStringLiteral("quick")));
@@ -78,18 +116,31 @@ int main(int argc, char *argv[])
             const QRegularExpressionMatch match = target.match(instruction->text());
             if (match.hasMatch())
                 line->SetPressure(QString(match.captured(1)).replace(u',', u'.').toDouble());
-            if (take->isEnabled()) {
+            if (take->isEnabled() || (!typed && step == 40)) {
                 if (!shownRunning) {
                     std::printf("%s\n", qPrintable(preview.Save(*dialog, QStringLiteral("reading"))));
                     pause();
                     shownRunning = true;
                 }
-                take->click();
+                if (take->isEnabled())
+                    take->click();
             }
             QTest::qWait(100);
         }
         std::printf("%s\n", qPrintable(preview.Save(*dialog, QStringLiteral("as_found"))));
         pause();
+        // The adjustment written (the boxes are answered yes), then the instrument's history with it kept.
+        dialog->findChild<QPushButton *>(QStringLiteral("btnAdjust"))->click();
+        QTimer::singleShot(1500, [&] {
+            if (QWidget *history = QApplication::activeModalWidget()) {
+                if (small)
+                    history->resize(history->minimumSizeHint());
+                std::printf("%s\n", qPrintable(preview.Save(*history, QStringLiteral("history"))));
+                pause();
+                history->close();
+            }
+        });
+        dialog->findChild<QPushButton *>(QStringLiteral("btnHistory"))->click();
         QCoreApplication::exit(0);
     });
     frame->findChild<QToolButton *>(QStringLiteral("btnCheckCalibration"))->click();
