@@ -317,7 +317,7 @@ void tCalibrateCommand::Prepare()
     });
     if (!mReference.Manual())
         mReference.With([&](auto &pInstrument) {
-            RefuseNotCheckable(pInstrument, QStringLiteral("the reference %1 %2").arg(mReference.Identity.Model,
+            RefuseNotCheckable(pInstrument, CliText::tr("the reference %1 %2").arg(mReference.Identity.Model,
                                                                                       mReference.Identity.Serial));
         });
 
@@ -452,7 +452,7 @@ void tCalibrateCommand::Adjust()
     });
     if (refused) {
         adjustment.Refused = *refused;
-        tCliOutput::ErrorLine(QStringLiteral("the adjustment was not written: %1").arg(*refused));
+        tCliOutput::ErrorLine(CliText::tr("the adjustment was not written: %1").arg(*refused));
         return;
     }
     const QString unit = mRecord.Figures.Unit;

@@ -2358,5 +2358,13 @@ Protokoll gezeigt.</translation>
         <source>export: times shifted by the instrument&apos;s clock offset onto the computer&apos;s clock</source>
         <translation>export: die Zeiten um die Uhrabweichung des Geräts auf die Uhr des Computers verschoben</translation>
     </message>
+    <message>
+        <source>the reference %1 %2</source>
+        <translation>die Referenz %1 %2</translation>
+    </message>
+    <message>
+        <source>the adjustment was not written: %1</source>
+        <translation>die Justage wurde nicht geschrieben: %1</translation>
+    </message>
 </context>
 </TS>

@@ -2357,5 +2357,13 @@ protocolo hecho con él.</translation>
         <source>export: times shifted by the instrument&apos;s clock offset onto the computer&apos;s clock</source>
         <translation>export: las horas desplazadas según la desviación del reloj del instrumento al reloj del ordenador</translation>
     </message>
+    <message>
+        <source>the reference %1 %2</source>
+        <translation>la referencia %1 %2</translation>
+    </message>
+    <message>
+        <source>the adjustment was not written: %1</source>
+        <translation>el ajuste no se escribió: %1</translation>
+    </message>
 </context>
 </TS>

@@ -2366,5 +2366,13 @@ montrés sur chaque rapport établi à partir de lui.</translation>
         <source>export: times shifted by the instrument&apos;s clock offset onto the computer&apos;s clock</source>
         <translation>export : les heures décalées de l&apos;écart d&apos;horloge de l&apos;instrument sur l&apos;horloge de l&apos;ordinateur</translation>
     </message>
+    <message>
+        <source>the reference %1 %2</source>
+        <translation>la référence %1 %2</translation>
+    </message>
+    <message>
+        <source>the adjustment was not written: %1</source>
+        <translation>l&apos;ajustage n&apos;a pas été écrit : %1</translation>
+    </message>
 </context>
 </TS>

@@ -2364,5 +2364,13 @@ conservati e mostrati su ogni rapporto fatto a partire da esso.</translation>
         <source>export: times shifted by the instrument&apos;s clock offset onto the computer&apos;s clock</source>
         <translation>export: gli orari spostati dello scarto dell&apos;orologio dello strumento sull&apos;orologio del computer</translation>
     </message>
+    <message>
+        <source>the reference %1 %2</source>
+        <translation>il riferimento %1 %2</translation>
+    </message>
+    <message>
+        <source>the adjustment was not written: %1</source>
+        <translation>la regolazione non è stata scritta: %1</translation>
+    </message>
 </context>
 </TS>

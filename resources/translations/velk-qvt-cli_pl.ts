@@ -2350,5 +2350,13 @@ nagłówka). Nazwa i SHA-256 pliku są przechowywane i pokazywane na każdym pro
         <source>export: times shifted by the instrument&apos;s clock offset onto the computer&apos;s clock</source>
         <translation>export: czasy przesunięte o odchyłkę zegara przyrządu na zegar komputera</translation>
     </message>
+    <message>
+        <source>the reference %1 %2</source>
+        <translation>wzorzec %1 %2</translation>
+    </message>
+    <message>
+        <source>the adjustment was not written: %1</source>
+        <translation>adiustacja nie została zapisana: %1</translation>
+    </message>
 </context>
 </TS>

@@ -2353,5 +2353,13 @@ yyyy-mm-ddThh:mm:ss, dd.mm.yyyy hh:mm:ss, h:mm:ss или секунды от н�
         <source>export: times shifted by the instrument&apos;s clock offset onto the computer&apos;s clock</source>
         <translation>export: время, сдвинутое на расхождение часов прибора к часам компьютера</translation>
     </message>
+    <message>
+        <source>the reference %1 %2</source>
+        <translation>эталон %1 %2</translation>
+    </message>
+    <message>
+        <source>the adjustment was not written: %1</source>
+        <translation>юстировка не записана: %1</translation>
+    </message>
 </context>
 </TS>
