@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QToolButton>
 
 const QString TfrmConfigVorla::MinimumUpdateVersion = QStringLiteral("01.01.005");
@@ -342,9 +343,13 @@ bool TfrmConfigVorla::ReadGeneralPage()
         ui->edtHWVersion->setText(boards(&tVorla::GetHWVersionAWE, &tVorla::GetHWVersionSMU));
         reading->Step();
         ui->edtSNIntern->setText(boards(&tVorla::GetSerialnumberAWE, &tVorla::GetSerialnumberSMU));
-        // A line too long for its field shows its beginning.
-        for (QLineEdit *edit : {ui->edtFWVersion, ui->edtHWVersion, ui->edtSNIntern})
+        // Each field is at least as wide as its two boards' line, so the window's least size shows it whole in
+        // every language (the labels beside them run long in Spanish and Russian); it shows its beginning if not.
+        for (QLineEdit *edit : {ui->edtFWVersion, ui->edtHWVersion, ui->edtSNIntern}) {
+            const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+            edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(edit->text()) + 2 * frame + 8);
             edit->setCursorPosition(0);
+        }
         reading->Step();
         ui->edtTagNo->setText(device.GetTagName());
         tPendingEdit::Of(ui->edtTagNo)->SetPending(false);
