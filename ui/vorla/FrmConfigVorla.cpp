@@ -33,6 +33,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include <algorithm>
+
 const QString TfrmConfigVorla::MinimumUpdateVersion = QStringLiteral("01.01.005");
 const QString TfrmConfigVorla::AdjustmentVersion = QStringLiteral("01.01.005");
 const QString TfrmConfigVorla::ExtendedLockVersion = QString::fromLatin1(tVorla::cExtendedLockFirmware);
@@ -344,10 +346,13 @@ bool TfrmConfigVorla::ReadGeneralPage()
         reading->Step();
         ui->edtSNIntern->setText(boards(&tVorla::GetSerialnumberAWE, &tVorla::GetSerialnumberSMU));
         // Each field is at least as wide as its two boards' line, so the window's least size shows it whole in
-        // every language (the labels beside them run long in Spanish and Russian); it shows its beginning if not.
+        // every language (the labels beside them run long in Spanish and Russian). The instrument writes the line:
+        // an overlong answer widens the field only so far and shows its beginning.
+        constexpr int cWidestVersionField = 360;
         for (QLineEdit *edit : {ui->edtFWVersion, ui->edtHWVersion, ui->edtSNIntern}) {
             const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
-            edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(edit->text()) + 2 * frame + 8);
+            edit->setMinimumWidth(std::min(edit->fontMetrics().horizontalAdvance(edit->text()) + 2 * frame + 8,
+                                           cWidestVersionField));
             edit->setCursorPosition(0);
         }
         reading->Step();
