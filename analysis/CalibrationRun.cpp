@@ -127,12 +127,14 @@ void tCalibrationRun::Feed(const tCalibrationSample &pSample)
         Next();
         return;
     }
-    // The window holds the values of the last WindowSeconds, while they are near the target.
+    // The window holds the values of the last WindowSeconds, while they are near the target, and the one just before
+    // them: it is full once its first value is WindowSeconds old, at whatever uneven pace the values come (dropping
+    // every value older than WindowSeconds left it full only where one was exactly that old).
     if (!Near(pSample)) {
         mWindow.clear();
         return;
     }
-    while (!mWindow.empty() && pSample.Ms - mWindow.front().Ms > qint64(mRule.WindowSeconds * 1000))
+    while (mWindow.size() > 1 && pSample.Ms - mWindow[1].Ms >= qint64(mRule.WindowSeconds * 1000))
         mWindow.pop_front();
     const bool stable = Stable(pSample);
     mWindow.push_back(pSample);

@@ -100,8 +100,9 @@ public:
     qint64 Evaluations() const { return mEvaluations; }
     double EvaluationSeconds() const { return mEvaluationSeconds; }
 
-    // The factor VELKQVT_TEST_TIME_SCALE sets for the durations of a program run live (tests only: a test runs
-    // a rule book's hours in seconds); 1 when it is not set or no number from 0.0001 to 1.
+    // The factor VELKQVT_TEST_TIME_SCALE sets for the durations of a program run live and for the stability window
+    // of the calibration check's window (tests only: a test runs a rule book's hours in seconds); 1 when it is not
+    // set or no number from 0.0001 to 1.
     static double TimeScale();
     // pProgram with each phase's duration, each extension and the longest gap allowed times pScale.
     static std::shared_ptr<const tTestProgram> Scaled(const tTestProgram &pProgram, double pScale);

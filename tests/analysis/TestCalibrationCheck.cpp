@@ -313,7 +313,8 @@ private slots:
         int revision = -1, leaves = 0;
         QList<qint64> readAt;
         qint64 ms = 0;
-        for (; ms < 24 * 3600 * 1000 && !run.Done(); ms += 500) {
+        // Read about twice a second at a timer's uneven pace: a value exactly the window's length old is rare.
+        for (int tick = 0; ms < 24 * 3600 * 1000 && !run.Done(); ms += 500 + (tick++ % 3) * 7 - 4) {
             if (run.Revision() != revision) {
                 revision = run.Revision();
                 QVERIFY(!run.Instruction(QStringLiteral("bar")).isEmpty());

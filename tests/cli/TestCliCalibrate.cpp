@@ -8,6 +8,7 @@
 #include "sim/SimPressureSource.h"
 #include "sim/SimTesmo.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/QuickCalibrationSequence.h"
 #include "tests/support/SimTesmoOnPort.h"
 
 #include <QDate>
@@ -30,15 +31,6 @@ constexpr int cInstrumentPort = 161;
 constexpr int cReferencePort = 162;
 // 0.25 % of 0 … 16 bar.
 constexpr double cTolerance = 0.04;
-
-// Three points up and down with one preload, held briefly: the order of a real sequence at a test's pace.
-const QByteArray cSequence = R"({
-  "format": "velk-qvt-calibration-sequence", "formatVersion": 1, "id": "quick",
-  "name": "Quick", "method": "Test",
-  "preloads": 1, "preloadHoldSeconds": 0.2,
-  "points": [0, 50, 100], "series": ["up", "down"],
-  "holdSeconds": 0.3, "topHoldSeconds": 0.6
-})";
 
 tSimSensorError SensorError(double pOffsetBar, double pGain, double pHysteresisBar)
 {
@@ -68,9 +60,7 @@ private slots:
         QVERIFY(mRuntime.isValid() && mFiles.isValid());
         qputenv("XDG_RUNTIME_DIR", mRuntime.path().toUtf8());
         mRunner = std::make_unique<tCliRunner>(mRuntime.path());
-        QFile sequence(mFiles.filePath(QStringLiteral("quick.json")));
-        QVERIFY(sequence.open(QIODevice::WriteOnly));
-        sequence.write(cSequence);
+        QVERIFY(WriteQuickCalibrationSequence(mFiles.filePath(QStringLiteral("quick.json"))));
     }
 
     void asFoundAdjustAsLeft()

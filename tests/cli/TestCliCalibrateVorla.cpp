@@ -13,6 +13,7 @@
 #include "sim/SimTesmo.h"
 #include "sim/SimVorla.h"
 #include "sim/SimVorlaService.h"
+#include "tests/support/QuickCalibrationSequence.h"
 #include "tests/support/SimTesmoOnPort.h"
 
 #include <QDeadlineTimer>
@@ -36,14 +37,6 @@ namespace
 {
 constexpr tBluetoothAddress cVorla = 0x0012A0449911;
 constexpr int cReferencePort = 164;
-
-const QByteArray cSequence = R"({
-  "format": "velk-qvt-calibration-sequence", "formatVersion": 1, "id": "quick",
-  "name": "Quick", "method": "Test",
-  "preloads": 1, "preloadHoldSeconds": 0.2,
-  "points": [0, 50, 100], "series": ["up", "down"],
-  "holdSeconds": 0.3, "topHoldSeconds": 0.6
-})";
 
 // Puts a pipe in place of the descriptor pFd while it lives; Other() is the test's end.
 class tPipeOnDescriptor
@@ -92,9 +85,7 @@ private slots:
         QVERIFY(mFiles.isValid());
         qputenv("VELKQVT_ARCHIVE", mFiles.filePath(QStringLiteral("archive.sqlite")).toUtf8());
         qputenv("XDG_CACHE_HOME", mFiles.filePath(QStringLiteral("cache")).toUtf8());
-        QFile sequence(mFiles.filePath(QStringLiteral("quick.json")));
-        QVERIFY(sequence.open(QIODevice::WriteOnly));
-        sequence.write(cSequence);
+        QVERIFY(WriteQuickCalibrationSequence(mFiles.filePath(QStringLiteral("quick.json"))));
     }
 
     void adjustedThroughItsWriteProtection()

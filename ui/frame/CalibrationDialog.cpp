@@ -1,5 +1,6 @@
 #include "ui/frame/CalibrationDialog.h"
 
+#include "analysis/LiveTestRun.h"
 #include "archive/ProgramArchive.h"
 #include "core/DateTime.h"
 #include "core/OutputFile.h"
@@ -325,7 +326,9 @@ void TdlgCalibration::Start()
             std::pow(10.0, -tLocaleNumber::DecimalsForRange(instrument.RangeLow, instrument.RangeHigh));
         mRecord.Figures.ReferenceUncertainty = uncertainty;
         mRecord.Figures.Rule = mGuardBand->isChecked() ? tDecisionRule::GuardBand : tDecisionRule::SimpleAcceptance;
-        mRecord.Stability = tStabilityRule::For(mRecord.Figures, manual);
+        // Tests shorten the stability window as they shorten a live test's durations.
+        mRecord.Stability = tStabilityRule::For(mRecord.Figures, manual,
+                                                tStabilityRule().WindowSeconds * tLiveTestRun::TimeScale());
         mRecord.Technician = ProgramSettings::RememberedTechnician();
         mRecord.Customer = mCustomer->text().trimmed();
         mRecord.IntervalDays = mIntervalDays->value();
