@@ -14,6 +14,7 @@
 #include "tests/support/FrameFixture.h"
 #include "tests/support/QuickCalibrationSequence.h"
 #include "tests/ui/ModalHelper.h"
+#include "ui/common/MessageBoxes.h"
 #include "ui/common/Resources.h"
 #include "ui/controls/QnComboCOM.h"
 #include "ui/frame/CalibrationDialog.h"
@@ -379,7 +380,11 @@ private slots:
             pState.SensorError.Gain = 1.001;
             pState.LockAdjustment = true;
         }));
-        QVERIFY(f.Open());
+        // The pairing's question while the frame connects is not what is tried here.
+        SetMessageBoxHook([](tMessageBoxKind, const QString &, QString &) { return true; });
+        const bool connected = f.Open();
+        SetMessageBoxHook(nullptr);
+        QVERIFY(connected);
         auto untouched = [&] {
             const tSimVorlaState now = f.Sim->State();
             return now.OffsetBar == 0 && now.Span == 1 && now.LockAdjustment;
