@@ -221,9 +221,10 @@ TfrmCalibrations::TfrmCalibrations(const tArchiveLocation &pLocation, QWidget *p
     connect(mClose, &QPushButton::clicked, this, &QWidget::close);
     Retranslate();
     Reload();
-    // The least size shows every column whole and a few instruments.
+    // The least size shows a few instruments and the buttons' words whole; the table scrolls sideways.
     mTable->setMinimumHeight(mTable->horizontalHeader()->sizeHint().height() +
                              4 * mTable->verticalHeader()->defaultSectionSize() + 2 * mTable->frameWidth());
+    setMinimumWidth(buttons->sizeHint().width() + layout->contentsMargins().left() + layout->contentsMargins().right());
 }
 
 bool TfrmCalibrations::Call(const std::function<void(tLogArchive &)> &pJob)
@@ -253,8 +254,9 @@ void TfrmCalibrations::Reload()
 
 void TfrmCalibrations::Fill()
 {
-    mTable->setHorizontalHeaderLabels({tr("Gerät"), tr("Seriennummer"), tr("Letzte Prüfung"), tr("Nummer"),
-                                       tr("Urteil"), tr("Größte Abw. bei Eingang"), tr("Nächste fällig")});
+    // When the next check is due stands beside the instrument: the list is read for it, also at its least width.
+    mTable->setHorizontalHeaderLabels({tr("Gerät"), tr("Seriennummer"), tr("Nächste fällig"), tr("Urteil"),
+                                       tr("Letzte Prüfung"), tr("Nummer"), tr("Größte Abw. bei Eingang")});
     mTable->clearContents();
     mTable->setRowCount(int(mLatest.size()));
     int overdue = 0;
@@ -263,10 +265,9 @@ void TfrmCalibrations::Fill()
         const bool late = tCalibrationHistoryTable::Overdue(kept);
         overdue += late ? 1 : 0;
         SetRow(mTable, row,
-               {kept.Model, kept.Serial, DayText(kept.MadeAt.toLocalTime().date()), kept.Number,
-                tCalibrationHistoryTable::VerdictText(kept),
-                tCalibrationHistoryTable::ErrorText(kept, kept.AsFoundLargestError()),
-                late ? tr("%1 – überfällig").arg(DayText(kept.NextDue)) : DayText(kept.NextDue)},
+               {kept.Model, kept.Serial, late ? tr("%1 – überfällig").arg(DayText(kept.NextDue)) : DayText(kept.NextDue),
+                tCalibrationHistoryTable::VerdictText(kept), DayText(kept.MadeAt.toLocalTime().date()), kept.Number,
+                tCalibrationHistoryTable::ErrorText(kept, kept.AsFoundLargestError())},
                late || kept.Damaged);
     }
     if (mLocation.Kind == tArchiveLocation::Off)

@@ -792,4 +792,6 @@ void TfrmArchive::Retranslate()
     mTo->setDisplayFormat(LocaleDatePattern());
     UpdateStatus();
     ShowJournal();
+    // Never so narrow that a button's words are cut (the buttons may shrink to a fixed width otherwise).
+    setMinimumWidth(layout()->sizeHint().width());
 }

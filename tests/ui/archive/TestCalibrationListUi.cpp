@@ -86,12 +86,12 @@ private slots:
         QCOMPARE(table->rowCount(), 2);
         // The overdue instrument first, said and marked.
         QCOMPARE(table->item(0, 1)->text(), QStringLiteral("41009999"));
-        QVERIFY2(table->item(0, 6)->text().endsWith(QStringLiteral("überfällig")), qPrintable(table->item(0, 6)->text()));
-        QVERIFY(table->item(0, 6)->font().bold());
+        QVERIFY2(table->item(0, 2)->text().endsWith(QStringLiteral("überfällig")), qPrintable(table->item(0, 2)->text()));
+        QVERIFY(table->item(0, 2)->font().bold());
         QCOMPARE(table->item(1, 1)->text(), QStringLiteral("41001234"));
-        QVERIFY(!table->item(1, 6)->text().contains(QStringLiteral("überfällig")));
-        QVERIFY(!table->item(1, 6)->font().bold());
-        QCOMPARE(table->item(1, 3)->text(), window.Latest().at(1).Number);
+        QVERIFY(!table->item(1, 2)->text().contains(QStringLiteral("überfällig")));
+        QVERIFY(!table->item(1, 2)->font().bold());
+        QCOMPARE(table->item(1, 5)->text(), window.Latest().at(1).Number);
         QCOMPARE(window.StatusLabel()->text(), QStringLiteral("Geräte mit Kalibrierprüfung: 2 · überfällig: 1"));
         auto *history = window.findChild<QPushButton *>(QStringLiteral("btnHistory"));
         QVERIFY(!history->isEnabled());
@@ -145,7 +145,7 @@ private slots:
             QVERIFY(window.SaveCertificate(id, refused).contains(QStringLiteral("nicht mehr, was abgelegt wurde")));
         QVERIFY(!QFile::exists(refused));
         // A row whose record no longer reads says so, and offers no certificate.
-        QCOMPARE(window.Table()->item(0, 4)->text(), QStringLiteral("verändert"));
+        QCOMPARE(window.Table()->item(0, 3)->text(), QStringLiteral("verändert"));
         window.Table()->selectRow(0);
         QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("btnCertificate"))->isEnabled());
         window.Table()->selectRow(1);
