@@ -303,11 +303,13 @@ void TfrmCalibrations::ShowHistory()
         return;
     const tKeptCalibration latest = mLatest.at(row);
     const QList<tKeptCalibration> history = HistoryOf(latest);
+    if (history.isEmpty())
+        return; // not read (said), or gone since the list was read
     QDialog dialog(this);
     dialog.setObjectName(QStringLiteral("dlgCalibrationHistory"));
     dialog.setWindowTitle(tr("Kalibrierverlauf von %1 %2").arg(latest.Model, latest.Serial));
     auto *layout = new QVBoxLayout(&dialog);
-    auto *due = new QLabel(history.isEmpty() ? QString() : tCalibrationHistoryTable::DueText(history.last()), &dialog);
+    auto *due = new QLabel(tCalibrationHistoryTable::DueText(history.last()), &dialog);
     due->setObjectName(QStringLiteral("lblDue"));
     layout->addWidget(due);
     auto *table = new tCalibrationHistoryTable(&dialog);
