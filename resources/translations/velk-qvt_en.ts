@@ -6212,6 +6212,10 @@ Replace the file?</translation>
         <source>Differenz %1 − %2</source>
         <translation>Difference %1 − %2</translation>
     </message>
+    <message>
+        <source>Mit der Maus über den Kurven: die Werte aller Geräte zu dieser Zeit.</source>
+        <translation>Point at the curves with the mouse: the values of every instrument at that time.</translation>
+    </message>
 </context>
 <context>
     <name>tStatisticsStep</name>

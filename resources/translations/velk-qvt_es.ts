@@ -6212,6 +6212,10 @@ Soll die Datei ersetzt werden?</source>
         <source>Differenz %1 − %2</source>
         <translation>Diferencia %1 − %2</translation>
     </message>
+    <message>
+        <source>Mit der Maus über den Kurven: die Werte aller Geräte zu dieser Zeit.</source>
+        <translation>Con el ratón sobre las curvas: los valores de todos los instrumentos en ese momento.</translation>
+    </message>
 </context>
 <context>
     <name>tStatisticsStep</name>

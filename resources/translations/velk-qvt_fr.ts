@@ -6212,6 +6212,10 @@ Remplacer le fichier&#xa0;?</translation>
         <source>Differenz %1 − %2</source>
         <translation>Différence %1 − %2</translation>
     </message>
+    <message>
+        <source>Mit der Maus über den Kurven: die Werte aller Geräte zu dieser Zeit.</source>
+        <translation>Souris sur les courbes : les valeurs de tous les instruments à cet instant.</translation>
+    </message>
 </context>
 <context>
     <name>tStatisticsStep</name>

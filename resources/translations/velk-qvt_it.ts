@@ -6212,6 +6212,10 @@ Sostituire il file?</translation>
         <source>Differenz %1 − %2</source>
         <translation>Differenza %1 − %2</translation>
     </message>
+    <message>
+        <source>Mit der Maus über den Kurven: die Werte aller Geräte zu dieser Zeit.</source>
+        <translation>Con il mouse sulle curve: i valori di tutti gli strumenti in quell&apos;istante.</translation>
+    </message>
 </context>
 <context>
     <name>tStatisticsStep</name>

@@ -6218,6 +6218,10 @@ Zastąpić plik?</translation>
         <source>Differenz %1 − %2</source>
         <translation>Różnica %1 − %2</translation>
     </message>
+    <message>
+        <source>Mit der Maus über den Kurven: die Werte aller Geräte zu dieser Zeit.</source>
+        <translation>Myszą nad krzywymi: wartości wszystkich przyrządów w tej chwili.</translation>
+    </message>
 </context>
 <context>
     <name>tStatisticsStep</name>

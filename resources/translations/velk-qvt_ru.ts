@@ -6218,6 +6218,10 @@ Soll die Datei ersetzt werden?</source>
         <source>Differenz %1 − %2</source>
         <translation>Разность %1 − %2</translation>
     </message>
+    <message>
+        <source>Mit der Maus über den Kurven: die Werte aller Geräte zu dieser Zeit.</source>
+        <translation>Наведите мышь на кривые: значения всех приборов в этот момент.</translation>
+    </message>
 </context>
 <context>
     <name>tStatisticsStep</name>
