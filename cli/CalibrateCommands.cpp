@@ -541,6 +541,7 @@ QJsonObject KeptJson(const tKeptCalibration &pKept)
                        {QStringLiteral("adjusted"), pKept.Adjusted},
                        {QStringLiteral("nextDue"), pKept.NextDue.toString(Qt::ISODate)},
                        {QStringLiteral("overdue"), pKept.NextDue < QDate::currentDate()},
+                       {QStringLiteral("unit"), pKept.Unit()},
                        {QStringLiteral("asFoundLargestError"),
                         std::isfinite(pKept.AsFoundLargestError()) ? QJsonValue(pKept.AsFoundLargestError()) : QJsonValue()},
                        {QStringLiteral("damaged"), pKept.Damaged}};
@@ -595,12 +596,12 @@ void CalibrationsCommand(tCliContext &pContext)
             const double error = kept.AsFoundLargestError();
             // The drift: how the error as found moved since the check before.
             const QString drift = action == u"history" && std::isfinite(drifts.at(row))
-                                      ? CliText::tr("\tdrift %1").arg(Figure(drifts.at(row)))
+                                      ? CliText::tr("\tdrift %1").arg(Figure(drifts.at(row)) + u' ' + kept.Unit())
                                       : QString();
             tCliOutput::Line(CliText::tr("%1\t%2 %3\t%4\t%5\t%6\tas found %7%8\tnext due %9%10")
                                  .arg(kept.Id)
                                  .arg(kept.Model, kept.Serial, kept.Number, kept.MadeAt.toString(Qt::ISODate), kept.Verdict,
-                                      Figure(error), kept.Adjusted ? CliText::tr(", adjusted") : QString())
+                                      std::isfinite(error) ? Figure(error) + u' ' + kept.Unit() : Figure(error), kept.Adjusted ? CliText::tr(", adjusted") : QString())
                                  .arg(kept.NextDue.toString(Qt::ISODate),
                                       kept.NextDue < QDate::currentDate() ? CliText::tr(" (overdue)") : QString()) +
                              drift);

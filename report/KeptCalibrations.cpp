@@ -65,6 +65,11 @@ double JsonFigure(const QJsonValue &pValue)
 }
 } // namespace
 
+QString tKeptCalibration::Unit() const
+{
+    return Record.value(QStringLiteral("unit")).toString();
+}
+
 double tKeptCalibration::AsFoundLargestError() const
 {
     return JsonFigure(Record.value(QStringLiteral("asFound")).toObject().value(QStringLiteral("largestError")));
@@ -96,7 +101,7 @@ std::optional<std::pair<double, double>> tKeptCalibration::AdjustmentBefore(cons
     const std::optional<std::pair<double, double>> before = AdjustmentBefore();
     if (!before)
         return std::nullopt;
-    const auto factor = tProgramStep::UnitFactor(Record.value(QStringLiteral("unit")).toString(), pUnit);
+    const auto factor = tProgramStep::UnitFactor(Unit(), pUnit);
     if (!factor)
         return std::nullopt;
     return std::pair<double, double>(before->first * *factor, before->second);
@@ -104,12 +109,18 @@ std::optional<std::pair<double, double>> tKeptCalibration::AdjustmentBefore(cons
 
 QList<double> tKeptCalibrations::Drift(const QList<tKeptCalibration> &pHistory)
 {
+    // Each drift in the later check's unit: an instrument whose unit was changed between two checks drifts by the
+    // earlier error converted, and by nothing where the two units cannot be converted.
     QList<double> drift;
     double previous = std::nan("");
+    QString previousUnit;
     for (const tKeptCalibration &kept : pHistory) {
         const double error = kept.AsFoundLargestError();
-        drift << (std::isfinite(previous) && std::isfinite(error) ? error - previous : std::nan(""));
+        const std::optional<double> factor =
+            previousUnit == kept.Unit() ? std::optional<double>(1.0) : tProgramStep::UnitFactor(previousUnit, kept.Unit());
+        drift << (std::isfinite(previous) && std::isfinite(error) && factor ? error - previous * *factor : std::nan(""));
         previous = error;
+        previousUnit = kept.Unit();
     }
     return drift;
 }

@@ -33,6 +33,8 @@ struct tKeptCalibration
     QByteArray Pdf;     // only from Load
     bool Damaged = false; // the record or the PDF no longer is what was kept
 
+    // The unit of the check's figures (the instrument's unit then).
+    QString Unit() const;
     // The largest error of the "as found" run, as the history's drift shows it (NaN where the record has none).
     double AsFoundLargestError() const;
     // The errors of the "as found" run's points (NaN where a point had no reading).

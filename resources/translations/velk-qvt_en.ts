@@ -442,56 +442,12 @@ The values until now stay in the log archive; the adjustment can be undone.</tra
         <translation>Calibration history of %1 %2</translation>
     </message>
     <message>
-        <source>Datum</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Nummer</source>
-        <translation>Number</translation>
-    </message>
-    <message>
-        <source>Größte Abw. bei Eingang</source>
-        <translation>Largest error as found</translation>
-    </message>
-    <message>
-        <source>Drift</source>
-        <translation>Drift</translation>
-    </message>
-    <message>
-        <source>Justiert</source>
-        <translation>Adjusted</translation>
-    </message>
-    <message>
-        <source>Nächste fällig</source>
-        <translation>Next due</translation>
-    </message>
-    <message>
         <source>Justage &amp;zurücknehmen…</source>
         <translation>&amp;Undo adjustment…</translation>
     </message>
     <message>
-        <source>verändert</source>
-        <translation>changed</translation>
-    </message>
-    <message>
-        <source>ja</source>
-        <translation>yes</translation>
-    </message>
-    <message>
-        <source>nein</source>
-        <translation>no</translation>
-    </message>
-    <message>
         <source>Das Log-Archiv enthält keine Kalibrierung dieses Geräts.</source>
         <translation>The log archive holds no calibration of this instrument.</translation>
-    </message>
-    <message>
-        <source>Nächste Kalibrierung fällig am %1 – überfällig.</source>
-        <translation>Next calibration due on %1 – overdue.</translation>
-    </message>
-    <message>
-        <source>Nächste Kalibrierung fällig am %1.</source>
-        <translation>Next calibration due on %1.</translation>
     </message>
     <message>
         <source>Die Kalibrierung %1 hat ihren Offset in keiner Druckeinheit abgelegt.</source>
@@ -947,6 +903,10 @@ Replace the file?</translation>
         <source>Die gewählten Logs in einem Diagramm zeigen, jeder um die Uhrabweichung seines Geräts verschoben</source>
         <translation>Show the selected logs in one chart, each shifted by its instrument&apos;s clock offset</translation>
     </message>
+    <message>
+        <source>Kalibrierungen…</source>
+        <translation>Calibrations…</translation>
+    </message>
 </context>
 <context>
     <name>TfrmArchiveSettings</name>
@@ -1025,6 +985,97 @@ Replace the file?</translation>
     <message>
         <source>Das Archiv wird geprüft …</source>
         <translation>Checking the archive …</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCalibrations</name>
+    <message>
+        <source>Das Archiv ist ausgeschaltet.</source>
+        <translation>The archive is switched off.</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Instrument</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Letzte Prüfung</source>
+        <translation>Last check</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Urteil</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Größte Abw. bei Eingang</source>
+        <translation>Largest error as found</translation>
+    </message>
+    <message>
+        <source>Nächste fällig</source>
+        <translation>Next due</translation>
+    </message>
+    <message>
+        <source>%1 – überfällig</source>
+        <translation>%1 – overdue</translation>
+    </message>
+    <message>
+        <source>Das Log-Archiv enthält keine Kalibrierprüfung.</source>
+        <translation>The log archive holds no calibration check.</translation>
+    </message>
+    <message>
+        <source>Geräte mit Kalibrierprüfung: %1 · überfällig: %2</source>
+        <translation>Instruments with a calibration check: %1 · overdue: %2</translation>
+    </message>
+    <message>
+        <source>Kalibrierverlauf von %1 %2</source>
+        <translation>Calibration history of %1 %2</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein &amp;speichern…</source>
+        <translation>&amp;Save calibration certificate…</translation>
+    </message>
+    <message>
+        <source>Schl&amp;ießen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält diese Kalibrierung nicht mehr.</source>
+        <translation>The archive no longer holds this calibration.</translation>
+    </message>
+    <message>
+        <source>Die Kalibrierung %1 ist nicht mehr, was abgelegt wurde (Aufzeichnung oder Zertifikat verändert).</source>
+        <translation>Calibration %1 is no longer what was kept (its record or certificate was changed).</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein %1</source>
+        <translation>Calibration certificate %1</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein speichern</source>
+        <translation>Save calibration certificate</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein %1 gespeichert: %2 (SHA-256 %3)</source>
+        <translation>Calibration certificate %1 saved: %2 (SHA-256 %3)</translation>
+    </message>
+    <message>
+        <source>Kalibrierungen</source>
+        <translation>Calibrations</translation>
+    </message>
+    <message>
+        <source>&amp;Verlauf…</source>
+        <translation>&amp;History…</translation>
     </message>
 </context>
 <context>
@@ -3456,6 +3507,61 @@ Switch the tare on?</translation>
     <message>
         <source>Die Tara ist eingeschaltet (%L1 %2): Die Abweichungen wären die der Differenz, eine Justage nähme die Tara in den Offset. Bitte die Tara ausschalten.</source>
         <translation>The tare is switched on (%L1 %2): the errors would be those of the difference, and an adjustment would take the tare into the offset. Please switch the tare off.</translation>
+    </message>
+</context>
+<context>
+    <name>tCalibrationHistoryTable</name>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Urteil</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Größte Abw. bei Eingang</source>
+        <translation>Largest error as found</translation>
+    </message>
+    <message>
+        <source>Drift</source>
+        <translation>Drift</translation>
+    </message>
+    <message>
+        <source>Justiert</source>
+        <translation>Adjusted</translation>
+    </message>
+    <message>
+        <source>Nächste fällig</source>
+        <translation>Next due</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Wann die nächste Kalibrierung fällig ist, ist nicht bekannt.</source>
+        <translation>When the next calibration is due is not known.</translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung fällig am %1 – überfällig.</source>
+        <translation>Next calibration due on %1 – overdue.</translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung fällig am %1.</source>
+        <translation>Next calibration due on %1.</translation>
+    </message>
+    <message>
+        <source>verändert</source>
+        <translation>changed</translation>
     </message>
 </context>
 <context>
@@ -6105,6 +6211,10 @@ Replace the file?</translation>
     <message>
         <source>Differenz %1 − %2</source>
         <translation>Difference %1 − %2</translation>
+    </message>
+    <message>
+        <source>Mit der Maus über den Kurven: die Werte aller Geräte zu dieser Zeit.</source>
+        <translation>Point at the curves with the mouse: the values of every instrument at that time.</translation>
     </message>
 </context>
 <context>

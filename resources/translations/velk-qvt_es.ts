@@ -442,56 +442,12 @@ Los valores anteriores quedan en el archivo de registros; el ajuste se puede anu
         <translation>Historial de calibración de %1 %2</translation>
     </message>
     <message>
-        <source>Datum</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Nummer</source>
-        <translation>Número</translation>
-    </message>
-    <message>
-        <source>Größte Abw. bei Eingang</source>
-        <translation>Mayor error a la recepción</translation>
-    </message>
-    <message>
-        <source>Drift</source>
-        <translation>Deriva</translation>
-    </message>
-    <message>
-        <source>Justiert</source>
-        <translation>Ajustado</translation>
-    </message>
-    <message>
-        <source>Nächste fällig</source>
-        <translation>Próxima</translation>
-    </message>
-    <message>
         <source>Justage &amp;zurücknehmen…</source>
         <translation>&amp;Anular ajuste…</translation>
     </message>
     <message>
-        <source>verändert</source>
-        <translation>modificado</translation>
-    </message>
-    <message>
-        <source>ja</source>
-        <translation>sí</translation>
-    </message>
-    <message>
-        <source>nein</source>
-        <translation>no</translation>
-    </message>
-    <message>
         <source>Das Log-Archiv enthält keine Kalibrierung dieses Geräts.</source>
         <translation>El archivo de registros no contiene ninguna calibración de este instrumento.</translation>
-    </message>
-    <message>
-        <source>Nächste Kalibrierung fällig am %1 – überfällig.</source>
-        <translation>Próxima calibración el %1 – vencida.</translation>
-    </message>
-    <message>
-        <source>Nächste Kalibrierung fällig am %1.</source>
-        <translation>Próxima calibración el %1.</translation>
     </message>
     <message>
         <source>Die Kalibrierung %1 hat ihren Offset in keiner Druckeinheit abgelegt.</source>
@@ -947,6 +903,10 @@ Soll die Datei ersetzt werden?</source>
         <source>Die gewählten Logs in einem Diagramm zeigen, jeder um die Uhrabweichung seines Geräts verschoben</source>
         <translation>Mostrar los registros seleccionados en un gráfico, cada uno desplazado por la desviación del reloj de su equipo</translation>
     </message>
+    <message>
+        <source>Kalibrierungen…</source>
+        <translation>Calibraciones…</translation>
+    </message>
 </context>
 <context>
     <name>TfrmArchiveSettings</name>
@@ -1025,6 +985,97 @@ Soll die Datei ersetzt werden?</source>
     <message>
         <source>Das Archiv wird geprüft …</source>
         <translation>Comprobando el archivo …</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCalibrations</name>
+    <message>
+        <source>Das Archiv ist ausgeschaltet.</source>
+        <translation>El archivo está desactivado.</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Instrumento</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Letzte Prüfung</source>
+        <translation>Última comprobación</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Urteil</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Größte Abw. bei Eingang</source>
+        <translation>Mayor error a la recepción</translation>
+    </message>
+    <message>
+        <source>Nächste fällig</source>
+        <translation>Próxima</translation>
+    </message>
+    <message>
+        <source>%1 – überfällig</source>
+        <translation>%1 – vencida</translation>
+    </message>
+    <message>
+        <source>Das Log-Archiv enthält keine Kalibrierprüfung.</source>
+        <translation>El archivo de registros no contiene ninguna comprobación de calibración.</translation>
+    </message>
+    <message>
+        <source>Geräte mit Kalibrierprüfung: %1 · überfällig: %2</source>
+        <translation>Instrumentos con comprobación de calibración: %1 · vencidas: %2</translation>
+    </message>
+    <message>
+        <source>Kalibrierverlauf von %1 %2</source>
+        <translation>Historial de calibración de %1 %2</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein &amp;speichern…</source>
+        <translation>&amp;Guardar certificado de calibración…</translation>
+    </message>
+    <message>
+        <source>Schl&amp;ießen</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält diese Kalibrierung nicht mehr.</source>
+        <translation>El archivo ya no contiene esta calibración.</translation>
+    </message>
+    <message>
+        <source>Die Kalibrierung %1 ist nicht mehr, was abgelegt wurde (Aufzeichnung oder Zertifikat verändert).</source>
+        <translation>La calibración %1 ya no es la que se guardó (registro o certificado modificado).</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein %1</source>
+        <translation>Certificado de calibración %1</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein speichern</source>
+        <translation>Guardar certificado de calibración</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>Ficheros PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein %1 gespeichert: %2 (SHA-256 %3)</source>
+        <translation>Certificado de calibración %1 guardado: %2 (SHA-256 %3)</translation>
+    </message>
+    <message>
+        <source>Kalibrierungen</source>
+        <translation>Calibraciones</translation>
+    </message>
+    <message>
+        <source>&amp;Verlauf…</source>
+        <translation>&amp;Historial…</translation>
     </message>
 </context>
 <context>
@@ -3456,6 +3507,61 @@ Tara einschalten?</source>
     <message>
         <source>Die Tara ist eingeschaltet (%L1 %2): Die Abweichungen wären die der Differenz, eine Justage nähme die Tara in den Offset. Bitte die Tara ausschalten.</source>
         <translation>La tara está activada (%L1 %2): los errores serían los de la diferencia y un ajuste llevaría la tara al offset. Desactive la tara.</translation>
+    </message>
+</context>
+<context>
+    <name>tCalibrationHistoryTable</name>
+    <message>
+        <source>Datum</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Urteil</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Größte Abw. bei Eingang</source>
+        <translation>Mayor error a la recepción</translation>
+    </message>
+    <message>
+        <source>Drift</source>
+        <translation>Deriva</translation>
+    </message>
+    <message>
+        <source>Justiert</source>
+        <translation>Ajustado</translation>
+    </message>
+    <message>
+        <source>Nächste fällig</source>
+        <translation>Próxima</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Wann die nächste Kalibrierung fällig ist, ist nicht bekannt.</source>
+        <translation>No se sabe cuándo toca la próxima calibración.</translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung fällig am %1 – überfällig.</source>
+        <translation>Próxima calibración el %1 – vencida.</translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung fällig am %1.</source>
+        <translation>Próxima calibración el %1.</translation>
+    </message>
+    <message>
+        <source>verändert</source>
+        <translation>modificado</translation>
     </message>
 </context>
 <context>
@@ -6105,6 +6211,10 @@ Soll die Datei ersetzt werden?</source>
     <message>
         <source>Differenz %1 − %2</source>
         <translation>Diferencia %1 − %2</translation>
+    </message>
+    <message>
+        <source>Mit der Maus über den Kurven: die Werte aller Geräte zu dieser Zeit.</source>
+        <translation>Con el ratón sobre las curvas: los valores de todos los instrumentos en ese momento.</translation>
     </message>
 </context>
 <context>

@@ -442,56 +442,12 @@ Les valeurs actuelles restent dans l&apos;archive des enregistrements ; l&apos;a
         <translation>Historique d&apos;étalonnage de %1 %2</translation>
     </message>
     <message>
-        <source>Datum</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Nummer</source>
-        <translation>Numéro</translation>
-    </message>
-    <message>
-        <source>Größte Abw. bei Eingang</source>
-        <translation>Plus grand écart à réception</translation>
-    </message>
-    <message>
-        <source>Drift</source>
-        <translation>Dérive</translation>
-    </message>
-    <message>
-        <source>Justiert</source>
-        <translation>Ajusté</translation>
-    </message>
-    <message>
-        <source>Nächste fällig</source>
-        <translation>Prochain</translation>
-    </message>
-    <message>
         <source>Justage &amp;zurücknehmen…</source>
         <translation>&amp;Annuler l&apos;ajustage…</translation>
     </message>
     <message>
-        <source>verändert</source>
-        <translation>modifié</translation>
-    </message>
-    <message>
-        <source>ja</source>
-        <translation>oui</translation>
-    </message>
-    <message>
-        <source>nein</source>
-        <translation>non</translation>
-    </message>
-    <message>
         <source>Das Log-Archiv enthält keine Kalibrierung dieses Geräts.</source>
         <translation>L&apos;archive des enregistrements ne contient aucun étalonnage de cet instrument.</translation>
-    </message>
-    <message>
-        <source>Nächste Kalibrierung fällig am %1 – überfällig.</source>
-        <translation>Prochain étalonnage le %1 – en retard.</translation>
-    </message>
-    <message>
-        <source>Nächste Kalibrierung fällig am %1.</source>
-        <translation>Prochain étalonnage le %1.</translation>
     </message>
     <message>
         <source>Die Kalibrierung %1 hat ihren Offset in keiner Druckeinheit abgelegt.</source>
@@ -947,6 +903,10 @@ Remplacer le fichier&#xa0;?</translation>
         <source>Die gewählten Logs in einem Diagramm zeigen, jeder um die Uhrabweichung seines Geräts verschoben</source>
         <translation>Afficher les enregistrements sélectionnés dans un graphique, chacun décalé de l&apos;écart d&apos;horloge de son appareil</translation>
     </message>
+    <message>
+        <source>Kalibrierungen…</source>
+        <translation>Étalonnages…</translation>
+    </message>
 </context>
 <context>
     <name>TfrmArchiveSettings</name>
@@ -1025,6 +985,97 @@ Remplacer le fichier&#xa0;?</translation>
     <message>
         <source>Das Archiv wird geprüft …</source>
         <translation>Vérification de l&apos;archive …</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCalibrations</name>
+    <message>
+        <source>Das Archiv ist ausgeschaltet.</source>
+        <translation>L&apos;archive est désactivée.</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Appareil</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Letzte Prüfung</source>
+        <translation>Dernière vérification</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>Urteil</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Größte Abw. bei Eingang</source>
+        <translation>Plus grand écart à réception</translation>
+    </message>
+    <message>
+        <source>Nächste fällig</source>
+        <translation>Prochain</translation>
+    </message>
+    <message>
+        <source>%1 – überfällig</source>
+        <translation>%1 – en retard</translation>
+    </message>
+    <message>
+        <source>Das Log-Archiv enthält keine Kalibrierprüfung.</source>
+        <translation>L&apos;archive des enregistrements ne contient aucune vérification d&apos;étalonnage.</translation>
+    </message>
+    <message>
+        <source>Geräte mit Kalibrierprüfung: %1 · überfällig: %2</source>
+        <translation>Instruments avec vérification d&apos;étalonnage : %1 · en retard : %2</translation>
+    </message>
+    <message>
+        <source>Kalibrierverlauf von %1 %2</source>
+        <translation>Historique d&apos;étalonnage de %1 %2</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein &amp;speichern…</source>
+        <translation>&amp;Enregistrer le certificat d&apos;étalonnage…</translation>
+    </message>
+    <message>
+        <source>Schl&amp;ießen</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält diese Kalibrierung nicht mehr.</source>
+        <translation>L&apos;archive ne contient plus cet étalonnage.</translation>
+    </message>
+    <message>
+        <source>Die Kalibrierung %1 ist nicht mehr, was abgelegt wurde (Aufzeichnung oder Zertifikat verändert).</source>
+        <translation>L&apos;étalonnage %1 n&apos;est plus ce qui a été conservé (enregistrement ou certificat modifié).</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein %1</source>
+        <translation>Certificat d&apos;étalonnage %1</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein speichern</source>
+        <translation>Enregistrer le certificat d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein %1 gespeichert: %2 (SHA-256 %3)</source>
+        <translation>Certificat d&apos;étalonnage %1 enregistré : %2 (SHA-256 %3)</translation>
+    </message>
+    <message>
+        <source>Kalibrierungen</source>
+        <translation>Étalonnages</translation>
+    </message>
+    <message>
+        <source>&amp;Verlauf…</source>
+        <translation>&amp;Historique…</translation>
     </message>
 </context>
 <context>
@@ -3456,6 +3507,61 @@ Activer la tare&#xa0;?</translation>
     <message>
         <source>Die Tara ist eingeschaltet (%L1 %2): Die Abweichungen wären die der Differenz, eine Justage nähme die Tara in den Offset. Bitte die Tara ausschalten.</source>
         <translation>La tare est activée (%L1 %2) : les écarts seraient ceux de la différence, et un ajustage reporterait la tare dans l&apos;offset. Veuillez désactiver la tare.</translation>
+    </message>
+</context>
+<context>
+    <name>tCalibrationHistoryTable</name>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>Urteil</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Größte Abw. bei Eingang</source>
+        <translation>Plus grand écart à réception</translation>
+    </message>
+    <message>
+        <source>Drift</source>
+        <translation>Dérive</translation>
+    </message>
+    <message>
+        <source>Justiert</source>
+        <translation>Ajusté</translation>
+    </message>
+    <message>
+        <source>Nächste fällig</source>
+        <translation>Prochain</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Wann die nächste Kalibrierung fällig ist, ist nicht bekannt.</source>
+        <translation>La date du prochain étalonnage n&apos;est pas connue.</translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung fällig am %1 – überfällig.</source>
+        <translation>Prochain étalonnage le %1 – en retard.</translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung fällig am %1.</source>
+        <translation>Prochain étalonnage le %1.</translation>
+    </message>
+    <message>
+        <source>verändert</source>
+        <translation>modifié</translation>
     </message>
 </context>
 <context>
@@ -6105,6 +6211,10 @@ Remplacer le fichier&#xa0;?</translation>
     <message>
         <source>Differenz %1 − %2</source>
         <translation>Différence %1 − %2</translation>
+    </message>
+    <message>
+        <source>Mit der Maus über den Kurven: die Werte aller Geräte zu dieser Zeit.</source>
+        <translation>Souris sur les courbes : les valeurs de tous les instruments à cet instant.</translation>
     </message>
 </context>
 <context>

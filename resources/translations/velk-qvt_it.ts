@@ -442,56 +442,12 @@ I valori attuali restano nell&apos;archivio delle registrazioni; la regolazione 
         <translation>Cronologia delle tarature di %1 %2</translation>
     </message>
     <message>
-        <source>Datum</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>Nummer</source>
-        <translation>Numero</translation>
-    </message>
-    <message>
-        <source>Größte Abw. bei Eingang</source>
-        <translation>Errore massimo al ricevimento</translation>
-    </message>
-    <message>
-        <source>Drift</source>
-        <translation>Deriva</translation>
-    </message>
-    <message>
-        <source>Justiert</source>
-        <translation>Regolato</translation>
-    </message>
-    <message>
-        <source>Nächste fällig</source>
-        <translation>Prossima</translation>
-    </message>
-    <message>
         <source>Justage &amp;zurücknehmen…</source>
         <translation>&amp;Annulla regolazione…</translation>
     </message>
     <message>
-        <source>verändert</source>
-        <translation>modificato</translation>
-    </message>
-    <message>
-        <source>ja</source>
-        <translation>sì</translation>
-    </message>
-    <message>
-        <source>nein</source>
-        <translation>no</translation>
-    </message>
-    <message>
         <source>Das Log-Archiv enthält keine Kalibrierung dieses Geräts.</source>
         <translation>L&apos;archivio delle registrazioni non contiene tarature di questo strumento.</translation>
-    </message>
-    <message>
-        <source>Nächste Kalibrierung fällig am %1 – überfällig.</source>
-        <translation>Prossima taratura il %1 – scaduta.</translation>
-    </message>
-    <message>
-        <source>Nächste Kalibrierung fällig am %1.</source>
-        <translation>Prossima taratura il %1.</translation>
     </message>
     <message>
         <source>Die Kalibrierung %1 hat ihren Offset in keiner Druckeinheit abgelegt.</source>
@@ -947,6 +903,10 @@ Sostituire il file?</translation>
         <source>Die gewählten Logs in einem Diagramm zeigen, jeder um die Uhrabweichung seines Geräts verschoben</source>
         <translation>Mostrare le registrazioni selezionate in un grafico, ciascuno spostato dello scarto dell&apos;orologio del suo strumento</translation>
     </message>
+    <message>
+        <source>Kalibrierungen…</source>
+        <translation>Tarature…</translation>
+    </message>
 </context>
 <context>
     <name>TfrmArchiveSettings</name>
@@ -1025,6 +985,97 @@ Sostituire il file?</translation>
     <message>
         <source>Das Archiv wird geprüft …</source>
         <translation>Verifica dell&apos;archivio …</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCalibrations</name>
+    <message>
+        <source>Das Archiv ist ausgeschaltet.</source>
+        <translation>L&apos;archivio è disattivato.</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Strumento</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Letzte Prüfung</source>
+        <translation>Ultima verifica</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Urteil</source>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <source>Größte Abw. bei Eingang</source>
+        <translation>Errore massimo al ricevimento</translation>
+    </message>
+    <message>
+        <source>Nächste fällig</source>
+        <translation>Prossima</translation>
+    </message>
+    <message>
+        <source>%1 – überfällig</source>
+        <translation>%1 – scaduta</translation>
+    </message>
+    <message>
+        <source>Das Log-Archiv enthält keine Kalibrierprüfung.</source>
+        <translation>L&apos;archivio delle registrazioni non contiene verifiche di taratura.</translation>
+    </message>
+    <message>
+        <source>Geräte mit Kalibrierprüfung: %1 · überfällig: %2</source>
+        <translation>Strumenti con verifica di taratura: %1 · scadute: %2</translation>
+    </message>
+    <message>
+        <source>Kalibrierverlauf von %1 %2</source>
+        <translation>Cronologia delle tarature di %1 %2</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein &amp;speichern…</source>
+        <translation>&amp;Salva certificato di taratura…</translation>
+    </message>
+    <message>
+        <source>Schl&amp;ießen</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält diese Kalibrierung nicht mehr.</source>
+        <translation>L&apos;archivio non contiene più questa taratura.</translation>
+    </message>
+    <message>
+        <source>Die Kalibrierung %1 ist nicht mehr, was abgelegt wurde (Aufzeichnung oder Zertifikat verändert).</source>
+        <translation>La taratura %1 non è più quella conservata (registrazione o certificato modificato).</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein %1</source>
+        <translation>Certificato di taratura %1</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein speichern</source>
+        <translation>Salva certificato di taratura</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein %1 gespeichert: %2 (SHA-256 %3)</source>
+        <translation>Certificato di taratura %1 salvato: %2 (SHA-256 %3)</translation>
+    </message>
+    <message>
+        <source>Kalibrierungen</source>
+        <translation>Tarature</translation>
+    </message>
+    <message>
+        <source>&amp;Verlauf…</source>
+        <translation>&amp;Cronologia…</translation>
     </message>
 </context>
 <context>
@@ -3456,6 +3507,61 @@ Attivare la tara?</translation>
     <message>
         <source>Die Tara ist eingeschaltet (%L1 %2): Die Abweichungen wären die der Differenz, eine Justage nähme die Tara in den Offset. Bitte die Tara ausschalten.</source>
         <translation>La tara è attivata (%L1 %2): gli errori sarebbero quelli della differenza e una regolazione porterebbe la tara nell&apos;offset. Disattivare la tara.</translation>
+    </message>
+</context>
+<context>
+    <name>tCalibrationHistoryTable</name>
+    <message>
+        <source>Datum</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Numero</translation>
+    </message>
+    <message>
+        <source>Urteil</source>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <source>Größte Abw. bei Eingang</source>
+        <translation>Errore massimo al ricevimento</translation>
+    </message>
+    <message>
+        <source>Drift</source>
+        <translation>Deriva</translation>
+    </message>
+    <message>
+        <source>Justiert</source>
+        <translation>Regolato</translation>
+    </message>
+    <message>
+        <source>Nächste fällig</source>
+        <translation>Prossima</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Wann die nächste Kalibrierung fällig ist, ist nicht bekannt.</source>
+        <translation>Non è noto quando sia prevista la prossima taratura.</translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung fällig am %1 – überfällig.</source>
+        <translation>Prossima taratura il %1 – scaduta.</translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung fällig am %1.</source>
+        <translation>Prossima taratura il %1.</translation>
+    </message>
+    <message>
+        <source>verändert</source>
+        <translation>modificato</translation>
     </message>
 </context>
 <context>
@@ -6105,6 +6211,10 @@ Sostituire il file?</translation>
     <message>
         <source>Differenz %1 − %2</source>
         <translation>Differenza %1 − %2</translation>
+    </message>
+    <message>
+        <source>Mit der Maus über den Kurven: die Werte aller Geräte zu dieser Zeit.</source>
+        <translation>Con il mouse sulle curve: i valori di tutti gli strumenti in quell&apos;istante.</translation>
     </message>
 </context>
 <context>

@@ -442,56 +442,12 @@ Dotychczasowe wartości pozostają w archiwum rejestrów; adiustację można cof
         <translation>Historia wzorcowań %1 %2</translation>
     </message>
     <message>
-        <source>Datum</source>
-        <translation>Data</translation>
-    </message>
-    <message>
-        <source>Nummer</source>
-        <translation>Numer</translation>
-    </message>
-    <message>
-        <source>Größte Abw. bei Eingang</source>
-        <translation>Największy błąd przy przyjęciu</translation>
-    </message>
-    <message>
-        <source>Drift</source>
-        <translation>Dryft</translation>
-    </message>
-    <message>
-        <source>Justiert</source>
-        <translation>Adiustowany</translation>
-    </message>
-    <message>
-        <source>Nächste fällig</source>
-        <translation>Następne</translation>
-    </message>
-    <message>
         <source>Justage &amp;zurücknehmen…</source>
         <translation>&amp;Cofnij adiustację…</translation>
     </message>
     <message>
-        <source>verändert</source>
-        <translation>zmieniony</translation>
-    </message>
-    <message>
-        <source>ja</source>
-        <translation>tak</translation>
-    </message>
-    <message>
-        <source>nein</source>
-        <translation>nie</translation>
-    </message>
-    <message>
         <source>Das Log-Archiv enthält keine Kalibrierung dieses Geräts.</source>
         <translation>Archiwum rejestrów nie zawiera wzorcowania tego przyrządu.</translation>
-    </message>
-    <message>
-        <source>Nächste Kalibrierung fällig am %1 – überfällig.</source>
-        <translation>Następne wzorcowanie %1 – po terminie.</translation>
-    </message>
-    <message>
-        <source>Nächste Kalibrierung fällig am %1.</source>
-        <translation>Następne wzorcowanie %1.</translation>
     </message>
     <message>
         <source>Die Kalibrierung %1 hat ihren Offset in keiner Druckeinheit abgelegt.</source>
@@ -950,6 +906,10 @@ Zastąpić plik?</translation>
         <source>Die gewählten Logs in einem Diagramm zeigen, jeder um die Uhrabweichung seines Geräts verschoben</source>
         <translation>Pokaż wybrane logi na jednym wykresie, każdy przesunięty o odchyłkę zegara swojego urządzenia</translation>
     </message>
+    <message>
+        <source>Kalibrierungen…</source>
+        <translation>Wzorcowania…</translation>
+    </message>
 </context>
 <context>
     <name>TfrmArchiveSettings</name>
@@ -1028,6 +988,97 @@ Zastąpić plik?</translation>
     <message>
         <source>Das Archiv wird geprüft …</source>
         <translation>Sprawdzanie archiwum …</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCalibrations</name>
+    <message>
+        <source>Das Archiv ist ausgeschaltet.</source>
+        <translation>Archiwum jest wyłączone.</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Przyrząd</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Numer seryjny</translation>
+    </message>
+    <message>
+        <source>Letzte Prüfung</source>
+        <translation>Ostatnie sprawdzenie</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Numer</translation>
+    </message>
+    <message>
+        <source>Urteil</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Größte Abw. bei Eingang</source>
+        <translation>Największy błąd przy przyjęciu</translation>
+    </message>
+    <message>
+        <source>Nächste fällig</source>
+        <translation>Następne</translation>
+    </message>
+    <message>
+        <source>%1 – überfällig</source>
+        <translation>%1 – po terminie</translation>
+    </message>
+    <message>
+        <source>Das Log-Archiv enthält keine Kalibrierprüfung.</source>
+        <translation>Archiwum rejestrów nie zawiera sprawdzeń wzorcowania.</translation>
+    </message>
+    <message>
+        <source>Geräte mit Kalibrierprüfung: %1 · überfällig: %2</source>
+        <translation>Przyrządy ze sprawdzeniem wzorcowania: %1 · po terminie: %2</translation>
+    </message>
+    <message>
+        <source>Kalibrierverlauf von %1 %2</source>
+        <translation>Historia wzorcowań %1 %2</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein &amp;speichern…</source>
+        <translation>&amp;Zapisz świadectwo wzorcowania…</translation>
+    </message>
+    <message>
+        <source>Schl&amp;ießen</source>
+        <translation>Za&amp;mknij</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält diese Kalibrierung nicht mehr.</source>
+        <translation>Archiwum nie zawiera już tego wzorcowania.</translation>
+    </message>
+    <message>
+        <source>Die Kalibrierung %1 ist nicht mehr, was abgelegt wurde (Aufzeichnung oder Zertifikat verändert).</source>
+        <translation>Wzorcowanie %1 nie jest już tym, co zapisano (zmieniony zapis lub świadectwo).</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein %1</source>
+        <translation>Świadectwo wzorcowania %1</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein speichern</source>
+        <translation>Zapisz świadectwo wzorcowania</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein %1 gespeichert: %2 (SHA-256 %3)</source>
+        <translation>Świadectwo wzorcowania %1 zapisane: %2 (SHA-256 %3)</translation>
+    </message>
+    <message>
+        <source>Kalibrierungen</source>
+        <translation>Wzorcowania</translation>
+    </message>
+    <message>
+        <source>&amp;Verlauf…</source>
+        <translation>&amp;Historia…</translation>
     </message>
 </context>
 <context>
@@ -3459,6 +3510,61 @@ Włączyć tarę?</translation>
     <message>
         <source>Die Tara ist eingeschaltet (%L1 %2): Die Abweichungen wären die der Differenz, eine Justage nähme die Tara in den Offset. Bitte die Tara ausschalten.</source>
         <translation>Tara jest włączona (%L1 %2): błędy byłyby błędami różnicy, a adiustacja przeniosłaby tarę do przesunięcia. Wyłącz tarę.</translation>
+    </message>
+</context>
+<context>
+    <name>tCalibrationHistoryTable</name>
+    <message>
+        <source>Datum</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Numer</translation>
+    </message>
+    <message>
+        <source>Urteil</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Größte Abw. bei Eingang</source>
+        <translation>Największy błąd przy przyjęciu</translation>
+    </message>
+    <message>
+        <source>Drift</source>
+        <translation>Dryft</translation>
+    </message>
+    <message>
+        <source>Justiert</source>
+        <translation>Adiustowany</translation>
+    </message>
+    <message>
+        <source>Nächste fällig</source>
+        <translation>Następne</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>tak</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>Wann die nächste Kalibrierung fällig ist, ist nicht bekannt.</source>
+        <translation>Nie wiadomo, kiedy przypada następne wzorcowanie.</translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung fällig am %1 – überfällig.</source>
+        <translation>Następne wzorcowanie %1 – po terminie.</translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung fällig am %1.</source>
+        <translation>Następne wzorcowanie %1.</translation>
+    </message>
+    <message>
+        <source>verändert</source>
+        <translation>zmieniony</translation>
     </message>
 </context>
 <context>
@@ -6111,6 +6217,10 @@ Zastąpić plik?</translation>
     <message>
         <source>Differenz %1 − %2</source>
         <translation>Różnica %1 − %2</translation>
+    </message>
+    <message>
+        <source>Mit der Maus über den Kurven: die Werte aller Geräte zu dieser Zeit.</source>
+        <translation>Myszą nad krzywymi: wartości wszystkich przyrządów w tej chwili.</translation>
     </message>
 </context>
 <context>

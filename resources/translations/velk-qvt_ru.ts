@@ -442,56 +442,12 @@ Die bisherigen Werte bleiben im Log-Archiv, die Justage kann zurückgenommen wer
         <translation>История калибровок %1 %2</translation>
     </message>
     <message>
-        <source>Datum</source>
-        <translation>Дата</translation>
-    </message>
-    <message>
-        <source>Nummer</source>
-        <translation>Номер</translation>
-    </message>
-    <message>
-        <source>Größte Abw. bei Eingang</source>
-        <translation>Наибольшая погрешность при поступлении</translation>
-    </message>
-    <message>
-        <source>Drift</source>
-        <translation>Дрейф</translation>
-    </message>
-    <message>
-        <source>Justiert</source>
-        <translation>Юстирован</translation>
-    </message>
-    <message>
-        <source>Nächste fällig</source>
-        <translation>Следующая</translation>
-    </message>
-    <message>
         <source>Justage &amp;zurücknehmen…</source>
         <translation>&amp;Отменить юстировку…</translation>
     </message>
     <message>
-        <source>verändert</source>
-        <translation>изменён</translation>
-    </message>
-    <message>
-        <source>ja</source>
-        <translation>да</translation>
-    </message>
-    <message>
-        <source>nein</source>
-        <translation>нет</translation>
-    </message>
-    <message>
         <source>Das Log-Archiv enthält keine Kalibrierung dieses Geräts.</source>
         <translation>Архив журналов не содержит калибровок этого прибора.</translation>
-    </message>
-    <message>
-        <source>Nächste Kalibrierung fällig am %1 – überfällig.</source>
-        <translation>Следующая калибровка %1 – просрочена.</translation>
-    </message>
-    <message>
-        <source>Nächste Kalibrierung fällig am %1.</source>
-        <translation>Следующая калибровка %1.</translation>
     </message>
     <message>
         <source>Die Kalibrierung %1 hat ihren Offset in keiner Druckeinheit abgelegt.</source>
@@ -950,6 +906,10 @@ Soll die Datei ersetzt werden?</source>
         <source>Die gewählten Logs in einem Diagramm zeigen, jeder um die Uhrabweichung seines Geräts verschoben</source>
         <translation>Показать выбранные логи на одном графике, каждый сдвинут на расхождение часов своего прибора</translation>
     </message>
+    <message>
+        <source>Kalibrierungen…</source>
+        <translation>Калибровки…</translation>
+    </message>
 </context>
 <context>
     <name>TfrmArchiveSettings</name>
@@ -1028,6 +988,97 @@ Soll die Datei ersetzt werden?</source>
     <message>
         <source>Das Archiv wird geprüft …</source>
         <translation>Проверка архива …</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCalibrations</name>
+    <message>
+        <source>Das Archiv ist ausgeschaltet.</source>
+        <translation>Архив выключен.</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Прибор</translation>
+    </message>
+    <message>
+        <source>Seriennummer</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Letzte Prüfung</source>
+        <translation>Последняя проверка</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>Urteil</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Größte Abw. bei Eingang</source>
+        <translation>Наибольшая погрешность при поступлении</translation>
+    </message>
+    <message>
+        <source>Nächste fällig</source>
+        <translation>Следующая</translation>
+    </message>
+    <message>
+        <source>%1 – überfällig</source>
+        <translation>%1 – просрочена</translation>
+    </message>
+    <message>
+        <source>Das Log-Archiv enthält keine Kalibrierprüfung.</source>
+        <translation>Архив журналов не содержит проверок калибровки.</translation>
+    </message>
+    <message>
+        <source>Geräte mit Kalibrierprüfung: %1 · überfällig: %2</source>
+        <translation>Приборов с проверкой калибровки: %1 · просрочено: %2</translation>
+    </message>
+    <message>
+        <source>Kalibrierverlauf von %1 %2</source>
+        <translation>История калибровок %1 %2</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein &amp;speichern…</source>
+        <translation>&amp;Сохранить сертификат калибровки…</translation>
+    </message>
+    <message>
+        <source>Schl&amp;ießen</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Das Archiv enthält diese Kalibrierung nicht mehr.</source>
+        <translation>Архив больше не содержит эту калибровку.</translation>
+    </message>
+    <message>
+        <source>Die Kalibrierung %1 ist nicht mehr, was abgelegt wurde (Aufzeichnung oder Zertifikat verändert).</source>
+        <translation>Калибровка %1 больше не та, что была сохранена (запись или сертификат изменены).</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein %1</source>
+        <translation>Сертификат калибровки %1</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein speichern</source>
+        <translation>Сохранить сертификат калибровки</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Kalibrierschein %1 gespeichert: %2 (SHA-256 %3)</source>
+        <translation>Сертификат калибровки %1 сохранён: %2 (SHA-256 %3)</translation>
+    </message>
+    <message>
+        <source>Kalibrierungen</source>
+        <translation>Калибровки</translation>
+    </message>
+    <message>
+        <source>&amp;Verlauf…</source>
+        <translation>&amp;История…</translation>
     </message>
 </context>
 <context>
@@ -3459,6 +3510,61 @@ Tara einschalten?</source>
     <message>
         <source>Die Tara ist eingeschaltet (%L1 %2): Die Abweichungen wären die der Differenz, eine Justage nähme die Tara in den Offset. Bitte die Tara ausschalten.</source>
         <translation>Тара включена (%L1 %2): погрешности были бы погрешностями разности, а юстировка перенесла бы тару в смещение. Выключите тару.</translation>
+    </message>
+</context>
+<context>
+    <name>tCalibrationHistoryTable</name>
+    <message>
+        <source>Datum</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Nummer</source>
+        <translation>Номер</translation>
+    </message>
+    <message>
+        <source>Urteil</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Größte Abw. bei Eingang</source>
+        <translation>Наибольшая погрешность при поступлении</translation>
+    </message>
+    <message>
+        <source>Drift</source>
+        <translation>Дрейф</translation>
+    </message>
+    <message>
+        <source>Justiert</source>
+        <translation>Юстирован</translation>
+    </message>
+    <message>
+        <source>Nächste fällig</source>
+        <translation>Следующая</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Wann die nächste Kalibrierung fällig ist, ist nicht bekannt.</source>
+        <translation>Срок следующей калибровки неизвестен.</translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung fällig am %1 – überfällig.</source>
+        <translation>Следующая калибровка %1 – просрочена.</translation>
+    </message>
+    <message>
+        <source>Nächste Kalibrierung fällig am %1.</source>
+        <translation>Следующая калибровка %1.</translation>
+    </message>
+    <message>
+        <source>verändert</source>
+        <translation>изменён</translation>
     </message>
 </context>
 <context>
@@ -6111,6 +6217,10 @@ Soll die Datei ersetzt werden?</source>
     <message>
         <source>Differenz %1 − %2</source>
         <translation>Разность %1 − %2</translation>
+    </message>
+    <message>
+        <source>Mit der Maus über den Kurven: die Werte aller Geräte zu dieser Zeit.</source>
+        <translation>Наведите мышь на кривые: значения всех приборов в этот момент.</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,7 @@ private slots:
         const QJsonObject check = checks.at(0).toObject();
         QCOMPARE(check.value("number").toString(), number.captured(1));
         QVERIFY(check.value("adjusted").toBool());
+        QCOMPARE(check.value("unit").toString(), QStringLiteral("bar"));
         QCOMPARE(check.value("verdict").toString(), QStringLiteral("pass"));
         QCOMPARE(check.value("nextDue").toString(), QDateTime::currentDateTimeUtc().date().addDays(365).toString(Qt::ISODate));
         QVERIFY(std::abs(check.value("asFoundLargestError").toDouble() - asFound.value("largestError").toDouble()) < 1e-12);

@@ -103,6 +103,44 @@ private slots:
         QVERIFY(!tKeptCalibrations::Load(archive, 999999));
     }
 
+    // The drift from check to check in the later check's unit: an instrument whose unit was changed in between
+    // drifts by its earlier error converted, by nothing where the units do not convert.
+    void driftInTheLaterUnit_data()
+    {
+        QTest::addColumn<QString>("unitBefore");
+        QTest::addColumn<double>("errorBefore");
+        QTest::addColumn<QString>("unitAfter");
+        QTest::addColumn<double>("errorAfter");
+        QTest::addColumn<double>("drift"); // NaN: none
+        QTest::newRow("same unit") << "bar" << 0.03 << "bar" << 0.05 << 0.02;
+        QTest::newRow("bar, then mbar") << "bar" << 0.03 << "mbar" << 50.0 << 20.0;
+        QTest::newRow("kPa, then bar") << "kPa" << 2.0 << "bar" << 0.01 << -0.01;
+        QTest::newRow("same non-pressure unit") << "kg/m³" << 0.2 << "kg/m³" << 0.1 << -0.1;
+        QTest::newRow("no conversion") << "bar" << 0.03 << "kg/m³" << 0.1 << std::nan("");
+    }
+
+    void driftInTheLaterUnit()
+    {
+        QFETCH(QString, unitBefore);
+        QFETCH(double, errorBefore);
+        QFETCH(QString, unitAfter);
+        QFETCH(double, errorAfter);
+        QFETCH(double, drift);
+        auto kept = [](const QString &pUnit, double pError) {
+            tKeptCalibration check;
+            check.Record = QJsonObject{{QStringLiteral("unit"), pUnit},
+                                       {QStringLiteral("asFound"), QJsonObject{{QStringLiteral("largestError"), pError}}}};
+            return check;
+        };
+        const QList<double> drifts = tKeptCalibrations::Drift({kept(unitBefore, errorBefore), kept(unitAfter, errorAfter)});
+        QCOMPARE(drifts.size(), 2);
+        QVERIFY(std::isnan(drifts[0]));
+        if (std::isnan(drift))
+            QVERIFY2(std::isnan(drifts[1]), qPrintable(QString::number(drifts[1])));
+        else
+            QVERIFY2(std::abs(drifts[1] - drift) < 1e-9, qPrintable(QString::number(drifts[1])));
+    }
+
     // A certificate changed behind the program's back is no longer what was kept, and the journal says so.
     void changedCertificateIsTold()
     {

@@ -139,8 +139,8 @@ QWidget *OpenAlignedLogs(const QList<tArchivedLog> &pLogs, QWidget *pParent)
     auto *cursor = new QLabel(window);
     cursor->setObjectName(QStringLiteral("lblCursor"));
     cursor->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QObject::connect(trend, &tStackedTrend::CursorMoved, cursor,
-                     [trend, cursor] { cursor->setText(trend->CursorReadings().join(QStringLiteral("   "))); });
+    cursor->setText(trend->CursorText());
+    QObject::connect(trend, &tStackedTrend::CursorMoved, cursor, [trend, cursor] { cursor->setText(trend->CursorText()); });
     auto *layout = new QVBoxLayout(window);
     layout->addWidget(lines);
     layout->addWidget(trend, 1);

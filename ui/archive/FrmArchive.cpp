@@ -12,6 +12,7 @@
 #include "hardware/devices/Customization.h"
 #include "archive/EquipmentRegister.h"
 #include "ui/archive/ArchiveTableModel.h"
+#include "ui/archive/CalibrationList.h"
 #include "ui/archive/FrmRegister.h"
 #include "ui/archive/FrmRegisterEntry.h"
 #include "ui/common/MessageBoxes.h"
@@ -142,6 +143,8 @@ TfrmArchive::TfrmArchive(const tArchiveLocation &pLocation, QWidget *pParent) : 
     mAssign->setObjectName(QStringLiteral("btnAssign"));
     mRegister = new QPushButton(this);
     mRegister->setObjectName(QStringLiteral("btnRegister"));
+    mCalibrations = new QPushButton(this);
+    mCalibrations->setObjectName(QStringLiteral("btnCalibrations"));
 
     auto *filters = new QHBoxLayout;
     filters->addWidget(mSearch, 3);
@@ -151,6 +154,10 @@ TfrmArchive::TfrmArchive(const tArchiveLocation &pLocation, QWidget *pParent) : 
     filters->addWidget(mFrom);
     filters->addWidget(mToLabel);
     filters->addWidget(mTo);
+    // The archive's other lists: the equipment register and the calibration checks.
+    filters->addSpacing(12);
+    filters->addWidget(mRegister);
+    filters->addWidget(mCalibrations);
     auto *buttons = new QHBoxLayout;
     // The status stands on a line of its own: the buttons take the row's whole width at 1024 pixels.
     buttons->addWidget(mOpen);
@@ -160,7 +167,6 @@ TfrmArchive::TfrmArchive(const tArchiveLocation &pLocation, QWidget *pParent) : 
     buttons->addSpacing(12);
     buttons->addWidget(mImport);
     buttons->addWidget(mAssign);
-    buttons->addWidget(mRegister);
     buttons->addStretch(1);
     buttons->addWidget(mClose);
     auto *layout = new QVBoxLayout(this);
@@ -185,6 +191,7 @@ TfrmArchive::TfrmArchive(const tArchiveLocation &pLocation, QWidget *pParent) : 
     connect(mClose, &QPushButton::clicked, this, &QWidget::close);
     connect(mAssign, &QPushButton::clicked, this, &TfrmArchive::AssignSelected);
     connect(mRegister, &QPushButton::clicked, this, [this] { ShowRegisterWindow(this); });
+    connect(mCalibrations, &QPushButton::clicked, this, [this] { ShowCalibrationsWindow(this); });
 
     Retranslate();
     mLocation = pLocation;
@@ -200,14 +207,9 @@ bool TfrmArchive::Call(tArchiveAccess pAccess, const std::function<void(tLogArch
 {
     if (mBusy || mLocation.Kind == tArchiveLocation::Off)
         return false;
-    const tWaitCursor wait;
     mBusy = true;
-    setEnabled(false);
-    const auto done = qScopeGuard([this] {
-        mBusy = false;
-        setEnabled(true);
-    });
-    ProgramArchive::Worker().Call(mLocation, pAccess, pJob);
+    const auto done = qScopeGuard([this] { mBusy = false; });
+    CallArchive(*this, mLocation, pAccess, pJob);
     return true;
 }
 
@@ -277,6 +279,7 @@ void TfrmArchive::UpdateActions()
     mImport->setEnabled(mLocation.Kind != tArchiveLocation::Off);
     mAssign->setEnabled(selected > 0);
     mRegister->setEnabled(mLocation.Kind != tArchiveLocation::Off);
+    mCalibrations->setEnabled(mLocation.Kind != tArchiveLocation::Off);
 }
 
 void TfrmArchive::UpdateStatus()
@@ -783,9 +786,12 @@ void TfrmArchive::Retranslate()
                            "Programms als Log ins Archiv übernehmen"));
     mAssign->setText(tr("Messstelle zuordnen…"));
     mRegister->setText(tr("Anlagenregister…"));
+    mCalibrations->setText(tr("Kalibrierungen…"));
     mClose->setText(tr("Schließen"));
     mFrom->setDisplayFormat(LocaleDatePattern());
     mTo->setDisplayFormat(LocaleDatePattern());
     UpdateStatus();
     ShowJournal();
+    // Never so narrow that a button's words are cut (the buttons may shrink to a fixed width otherwise).
+    setMinimumWidth(layout()->sizeHint().width());
 }

@@ -24,7 +24,8 @@ class tArchiveTableModel;
 // filter and filters by instrument and download dates; a log opens in the logger page's view; selected logs are
 // exported as CSV files or workbooks into a folder under their usual names (or into one workbook, a sheet each) or
 // deleted after a question; another logger's file is
-// imported as a log of its own ("Importieren…"). An archive that cannot be
+// imported as a log of its own ("Importieren…"); the equipment register and the list of calibration checks open
+// from it. An archive that cannot be
 // opened is said in the window, which then shows nothing. The window reads and deletes on the program's archive
 // thread (ProgramArchive::Worker): while the archive keeps it waiting (another program's lock, a slow server) the
 // window is disabled and every other window of the program goes on.
@@ -132,6 +133,7 @@ private:
     QPushButton *mDelete;
     QPushButton *mAssign;
     QPushButton *mRegister;
+    QPushButton *mCalibrations;
     QPushButton *mImport;
     QPushButton *mClose;
 };

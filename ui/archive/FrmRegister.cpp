@@ -7,6 +7,7 @@
 #include "core/OutputFile.h"
 #include "report/RegisterSheet.h"
 #include "services/ProgramVersion.h"
+#include "ui/archive/CalibrationList.h"
 #include "ui/archive/FrmRegisterEntry.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/WaitCursor.h"
@@ -219,11 +220,8 @@ bool TfrmRegister::Call(tArchiveAccess pAccess, const std::function<void(tLogArc
         mStatus->setText(tr("Das Archiv ist ausgeschaltet."));
         return false;
     }
-    const tWaitCursor wait;
-    setEnabled(false);
-    const auto done = qScopeGuard([this] { setEnabled(true); });
     try {
-        ProgramArchive::Worker().Call(mLocation, pAccess, pJob);
+        CallArchive(*this, mLocation, pAccess, pJob);
         return true;
     } catch (const eException &error) {
         ShowMessage(this, error.Message());

@@ -29,6 +29,15 @@ QString tLocaleNumber::Fixed(long double pValue, int pDigits)
     return UserLocale().toString(static_cast<double>(pValue), 'f', pDigits);
 }
 
+QString tLocaleNumber::Figure(double pValue, int pDigits)
+{
+    if (!std::isfinite(pValue))
+        return QStringLiteral("–");
+    const double scale = std::pow(10.0, pDigits);
+    const double rounded = std::round(pValue * scale) / scale;
+    return Fixed(rounded == 0 ? 0.0 : rounded, pDigits);
+}
+
 std::optional<long double> tLocaleNumber::Parse(const QString &pText)
 {
     const QLocale locale = UserLocale();

@@ -13,6 +13,9 @@ public:
     static QString Shortest(long double pValue);
     // Fixed-point with pDigits decimals.
     static QString Fixed(long double pValue, int pDigits);
+    // A figure of a table: fixed-point with pDigits decimals, never "-0,000" for one that rounds to nothing, and "–"
+    // where there is none (not finite).
+    static QString Figure(double pValue, int pDigits);
     // The number in pText (blanks around it allowed; a point is a decimal separator too); nothing when the text is
     // no number.
     static std::optional<long double> Parse(const QString &pText);

@@ -9,6 +9,7 @@
 #include "report/KeptCalibrations.h"
 #include "services/ProgramSettings.h"
 #include "services/ProgramVersion.h"
+#include "ui/archive/CalibrationList.h"
 #include "ui/common/LocaleNumber.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/WaitCursor.h"
@@ -38,14 +39,8 @@ namespace
 // The values are read twice a second, as on the Sensor page.
 constexpr int cIntervalMs = 500;
 
-QString Shown(double pValue, int pDecimals)
-{
-    if (!std::isfinite(pValue))
-        return QStringLiteral("–");
-    // No "-0,0000" for a value that rounds to nothing.
-    const double rounded = std::round(pValue * std::pow(10.0, pDecimals)) / std::pow(10.0, pDecimals);
-    return tLocaleNumber::Fixed(rounded == 0 ? 0.0 : rounded, pDecimals);
-}
+// The window's figures: "–" where there is none, never "-0,000".
+constexpr auto Shown = &tLocaleNumber::Figure;
 
 TdlgCalibration::tChooseReference &ChooseWireless()
 {
@@ -677,16 +672,7 @@ void TdlgCalibration::ShowHistory()
     auto *due = new QLabel(&dialog);
     due->setObjectName(QStringLiteral("lblDue"));
     layout->addWidget(due);
-    auto *table = new QTableWidget(0, 7, &dialog);
-    table->setObjectName(QStringLiteral("tblHistory"));
-    table->setHorizontalHeaderLabels({tr("Datum"), tr("Nummer"), tr("Urteil"), tr("Größte Abw. bei Eingang"),
-                                      tr("Drift"), tr("Justiert"), tr("Nächste fällig")});
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->verticalHeader()->hide();
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto *table = new tCalibrationHistoryTable(&dialog);
     layout->addWidget(table, 1);
     auto *buttons = new QDialogButtonBox(&dialog);
     QPushButton *undo = buttons->addButton(tr("Justage &zurücknehmen…"), QDialogButtonBox::ActionRole);
@@ -696,48 +682,20 @@ void TdlgCalibration::ShowHistory()
     layout->addWidget(buttons);
     connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
 
-    QList<tKeptCalibration> history;
     const int decimals = tLocaleNumber::DecimalsForRange(mRecord.Instrument.RangeLow, mRecord.Instrument.RangeHigh);
-    auto fill = [&] {
-        history = HistoryOf(&dialog, mRecord.Instrument);
-        const QList<double> drift = tKeptCalibrations::Drift(history);
-        table->setRowCount(int(history.size()));
-        for (int row = 0; row < history.size(); ++row) {
-            const tKeptCalibration &kept = history.at(row);
-            const QStringList cells{QLocale().toString(kept.MadeAt.toLocalTime(), QLocale::ShortFormat),
-                                    kept.Number,
-                                    kept.Damaged ? tr("verändert")
-                                                 : tCalibrationCheck::VerdictText(
-                                                       kept.Verdict == u"pass"   ? tCalibrationVerdict::Pass
-                                                       : kept.Verdict == u"fail" ? tCalibrationVerdict::Fail
-                                                                                 : tCalibrationVerdict::Undetermined),
-                                    Shown(kept.AsFoundLargestError(), decimals) + u' ' + mRecord.Instrument.Unit,
-                                    Shown(drift.at(row), decimals),
-                                    kept.Adjusted ? tr("ja") : tr("nein"),
-                                    QLocale().toString(kept.NextDue, QLocale::ShortFormat)};
-            for (int column = 0; column < cells.size(); ++column)
-                table->setItem(row, column, new QTableWidgetItem(cells.at(column)));
-        }
-        if (history.isEmpty()) {
-            due->setText(tr("Das Log-Archiv enthält keine Kalibrierung dieses Geräts."));
-        } else {
-            const QDate next = history.last().NextDue;
-            due->setText((next < QDate::currentDate() ? tr("Nächste Kalibrierung fällig am %1 – überfällig.")
-                                                      : tr("Nächste Kalibrierung fällig am %1."))
-                             .arg(QLocale().toString(next, QLocale::LongFormat)));
-        }
-        undo->setEnabled(false);
-    };
+    const QList<tKeptCalibration> history = HistoryOf(&dialog, mRecord.Instrument);
+    table->Show(history);
+    due->setText(history.isEmpty() ? tr("Das Log-Archiv enthält keine Kalibrierung dieses Geräts.")
+                                   : tCalibrationHistoryTable::DueText(history.last()));
+    undo->setEnabled(false);
     connect(table, &QTableWidget::itemSelectionChanged, &dialog, [&] {
-        const int row = table->currentRow();
-        undo->setEnabled(row >= 0 && row < history.size() && !mRun && !history.at(row).Damaged &&
-                         history.at(row).AdjustmentBefore().has_value());
+        const tKeptCalibration *kept = table->Chosen();
+        undo->setEnabled(kept && !mRun && !kept->Damaged && kept->AdjustmentBefore().has_value());
     });
     connect(undo, &QPushButton::clicked, &dialog, [&] {
-        const int row = table->currentRow();
-        if (row < 0 || row >= history.size())
+        if (!table->Chosen())
             return;
-        const tKeptCalibration &kept = history.at(row);
+        const tKeptCalibration kept = *table->Chosen();
         try {
             tCalibrationFacts facts;
             const tCalibrationParty instrument = mDevice->Identify(facts);
@@ -773,12 +731,9 @@ void TdlgCalibration::ShowHistory()
             ShowMessage(&dialog, tr("Die Justage konnte nicht geschrieben werden: %1").arg(QString::fromUtf8(error.what())));
         }
     });
-    fill();
     // Every column readable at the least size, a few checks seen at once.
     table->setMinimumHeight(table->horizontalHeader()->height() + 4 * table->verticalHeader()->defaultSectionSize());
-    dialog.setMinimumWidth(std::min(table->horizontalHeader()->length() + 2 * table->frameWidth() +
-                                        layout->contentsMargins().left() + layout->contentsMargins().right() + 4,
-                                    1000));
+    dialog.setMinimumWidth(table->WholeWidth(1000) + layout->contentsMargins().left() + layout->contentsMargins().right());
     dialog.resize(std::max(720, dialog.minimumWidth()), 360);
     dialog.exec();
 }

@@ -89,8 +89,8 @@ TfrmWorkplace::TfrmWorkplace(QWidget *pParent)
     connect(ui->cmbSubtrahend, &QComboBox::currentIndexChanged, this, &TfrmWorkplace::DifferenceChanged);
     connect(ui->cmbSpan, &QComboBox::currentIndexChanged, this,
             [this] { ui->trend->FollowNewest(ui->cmbSpan->currentData().toDouble()); });
-    connect(ui->trend, &tStackedTrend::CursorMoved, this,
-            [this] { ui->lblCursor->setText(ui->trend->CursorReadings().join(QStringLiteral("   "))); });
+    connect(ui->trend, &tStackedTrend::CursorMoved, this, [this] { ui->lblCursor->setText(ui->trend->CursorText()); });
+    ui->lblCursor->setText(ui->trend->CursorText());
     connect(ui->tblInstruments->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TfrmWorkplace::UpdateButtons);
     connect(&mPump, &QTimer::timeout, this, &TfrmWorkplace::Pump);
@@ -478,6 +478,7 @@ void TfrmWorkplace::changeEvent(QEvent *pEvent)
 void TfrmWorkplace::Retranslate()
 {
     ui->retranslateUi(this);
+    ui->lblCursor->setText(ui->trend->CursorText());
     FillChoices();
     mModel->Retranslate();
     UpdateButtons();

@@ -175,6 +175,12 @@ void tStackedTrend::SetCursor(std::optional<double> pTimeMs)
     emit CursorMoved();
 }
 
+QString tStackedTrend::CursorText() const
+{
+    return mCursor ? CursorReadings().join(QStringLiteral("   "))
+                   : tr("Mit der Maus über den Kurven: die Werte aller Geräte zu dieser Zeit.");
+}
+
 QStringList tStackedTrend::CursorReadings() const
 {
     QStringList lines;

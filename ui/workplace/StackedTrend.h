@@ -79,6 +79,8 @@ public:
     // The cursor at pTimeMs (none: hidden), and what it reads on every curve, a line each.
     void SetCursor(std::optional<double> pTimeMs);
     QStringList CursorReadings() const;
+    // The line above or below the charts: the cursor's readings, or without a cursor how to get them.
+    QString CursorText() const;
 
     // Paints the charts into pPainter's device of pSize (the widget's paint and the benchmark's).
     void PaintCharts(QPainter &pPainter, const QSize &pSize) const;

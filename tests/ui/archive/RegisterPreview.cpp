@@ -4,14 +4,20 @@
 //   build/tests/ui/archive/register_preview de /tmp/register [wait]
 // writes /tmp/register_de_register.png, /tmp/register_de_archive.png and the correction dialogs of a leak check and a
 // compartment (..._correct_check.png, ..._correct_point.png); "wait" leaves the windows open for 30 s
-// (for a picture of the whole screen under a window manager).
+// (for a picture of the whole screen under a window manager). The list of calibration checks (three instruments, one
+// overdue) and an instrument's history: ..._calibrations.png, ..._calibrations_least.png (at its least size),
+// ..._calibration_history.png, ..._calibration_history_least.png, and the archive window at its least size,
+// ..._archive_least.png.
 
 #include "archive/EquipmentRegister.h"
 #include "tests/support/PreviewApp.h"
+#include "report/KeptCalibrations.h"
+#include "ui/archive/CalibrationList.h"
 #include "ui/archive/FrmArchive.h"
 #include "ui/archive/FrmRegister.h"
 #include "ui/archive/FrmRegisterEntry.h"
 
+#include <QDialog>
 #include <QTableWidget>
 
 #include <QTimer>
@@ -72,6 +78,34 @@ int main(int argc, char *argv[])
             reg.Write(check);
         }
     }
+    {
+        // Checks of three instruments: one checked twice (its unit changed in between), one overdue.
+        tLogArchive archive(location);
+        const auto check = [&](const char *pModel, const char *pSerial, const char *pUnit, double pHigh, double pOffset,
+                               int pDaysAgo, int pInterval) {
+            tCalibrationRecord record;
+            record.Instrument.Model = QString::fromUtf8(pModel);
+            record.Instrument.Serial = QString::fromUtf8(pSerial);
+            record.Figures = {QString::fromUtf8(pUnit), 0, pHigh, pHigh / 400, pHigh / 100000, pHigh / 8000,
+                              tDecisionRule::SimpleAcceptance};
+            const QList<double> nominal{0, pHigh / 2, pHigh};
+            for (int i = 0; i < 3; ++i) {
+                tCalibrationReading reading;
+                reading.Point = i;
+                reading.Reference = nominal[i];
+                reading.Instrument = nominal[i] + pOffset;
+                record.AsFound.Readings << reading;
+            }
+            record.AsFound.Result = tCalibrationCheck::Evaluate(nominal, record.AsFound.Readings, record.Figures);
+            record.Finished = QDateTime::currentDateTimeUtc().addDays(-pDaysAgo);
+            record.IntervalDays = pInterval;
+            tKeptCalibrations::Keep(archive, record, [](const QString &) { return QByteArray("%PDF-1.4\n%%EOF\n"); });
+        };
+        check("HTM4100", "41001234", "bar", 16, 0.004, 400, 365);
+        check("HTM4100", "41001234", "mbar", 16000, 12, 30, 365);
+        check("HTM4400", "44020077", "bar", 40, 0.3, 200, 180);
+        check("RXD-700-M", "70000815", "bar", 10, 0.002, 90, 365);
+    }
     TfrmArchive archiveWindow(location);
     archiveWindow.resize(1100, 420);
     archiveWindow.move(20, 560);
@@ -84,6 +118,28 @@ int main(int argc, char *argv[])
     QApplication::processEvents();
     std::printf("%s\n", qPrintable(preview.Save(window, QStringLiteral("register"))));
     std::printf("%s\n", qPrintable(preview.Save(archiveWindow, QStringLiteral("archive"))));
+    archiveWindow.resize(archiveWindow.minimumSizeHint());
+    QApplication::processEvents();
+    std::printf("%s\n", qPrintable(preview.Save(archiveWindow, QStringLiteral("archive_least"))));
+    TfrmCalibrations calibrations(location);
+    calibrations.resize(980, 420);
+    calibrations.show();
+    QApplication::processEvents();
+    std::printf("%s\n", qPrintable(preview.Save(calibrations, QStringLiteral("calibrations"))));
+    calibrations.resize(calibrations.minimumSizeHint());
+    QApplication::processEvents();
+    std::printf("%s\n", qPrintable(preview.Save(calibrations, QStringLiteral("calibrations_least"))));
+    calibrations.Table()->selectRow(2);
+    QTimer::singleShot(500, [&] {
+        if (auto *history = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            std::printf("%s\n", qPrintable(preview.Save(*history, QStringLiteral("calibration_history"))));
+            history->resize(history->minimumSizeHint());
+            QApplication::processEvents();
+            std::printf("%s\n", qPrintable(preview.Save(*history, QStringLiteral("calibration_history_least"))));
+            history->close();
+        }
+    });
+    calibrations.ShowHistory();
     // The dialogs of a correction: a leak check's and a compartment's, started from the valid version.
     QString picture;
     TfrmRegisterEntry::SetHook([&](TfrmRegisterEntry &pDialog) {
