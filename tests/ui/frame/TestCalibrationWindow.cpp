@@ -370,7 +370,8 @@ private slots:
 
     // A Vorla whose adjustment is write-protected: the adjustment asks its question, then the PIN in a box that hides
     // it. Declined, cancelled or a wrong PIN write nothing (and say so); the right PIN writes the offset and span the
-    // question named and the protection is on again afterwards.
+    // question named and the protection is on again afterwards; the run as left then finds every error within a tenth
+    // of the tolerance.
     void writeProtectedAdjustment()
     {
         const auto line = tSimPressureSource::Create(0.0);
@@ -447,6 +448,23 @@ private slots:
                      qPrintable(QString::number(now.OffsetBar)));
             QVERIFY2(std::abs(now.Span - QLocale().toDouble(values.captured(2))) < 2e-7 && now.Span != 1,
                      qPrintable(QString::number(now.Span, 'g', 10)));
+
+            // As left, in the same window and against the same reference: the adjustment leaves every error within a
+            // tenth of the tolerance.
+            Child<QPushButton>(w, "btnStart")->click();
+            QVERIFY(Child<QPushButton>(w, "btnCancelRun")->isEnabled());
+            QVERIFY(RunToEnd(w, *line));
+            const double tolerance = QLocale().toDouble(Child<QLineEdit>(w, "edtTolerance")->text());
+            QVERIFY(tolerance > 0);
+            auto *points = Child<QTableWidget>(w, "tblPoints");
+            QCOMPARE(points->rowCount(), 3);
+            for (int row = 0; row < points->rowCount(); ++row)
+                for (const int column : {3, 4}) {
+                    const QString error = points->item(row, column)->text();
+                    QVERIFY2(std::abs(QLocale().toDouble(error)) <= tolerance / 10, qPrintable(error));
+                }
+            const QString verdict = Child<QLabel>(w, "lblVerdict")->text();
+            QVERIFY2(verdict.startsWith(QStringLiteral("Nach Justage: bestanden")), qPrintable(verdict));
         });
         QVERIFY(opened);
     }
