@@ -2,7 +2,8 @@
 // driven through its widgets, the test acting as the person at the pressure source and answering the real message
 // boxes: a second Tesmo as the reference (its identity and calibration date in the kept record and the certificate;
 // the instrument itself refused as its own reference), the adjustment of a write-protected Vorla written only with
-// its PIN and locked again afterwards, and a kept adjustment undone from the instrument's history.
+// its PIN and locked again afterwards with the run as left after it, a run broken off, and a kept adjustment undone
+// from the instrument's history.
 
 #include "analysis/CalibrationSequence.h"
 #include "archive/ProgramArchive.h"
@@ -465,6 +466,51 @@ private slots:
                 }
             const QString verdict = Child<QLabel>(w, "lblVerdict")->text();
             QVERIFY2(verdict.startsWith(QStringLiteral("Nach Justage: bestanden")), qPrintable(verdict));
+        });
+        QVERIFY(opened);
+    }
+
+    // A run broken off after its question: no verdict and no adjustment offered; the readings, kept nowhere yet, are
+    // not thrown away by the close button without a question.
+    void cancelledRun()
+    {
+        const auto line = tSimPressureSource::Create(0.0);
+        tSimTesmoState state;
+        state.PressureSource = line;
+        state.SensorError.OffsetBar = 0.03;
+        tTesmoFrameFixture f(state);
+        QVERIFY(f.Open());
+        const bool opened = InCalibrationWindow(f, [&](QDialog &w) {
+            const auto boxes = std::make_shared<tBoxLog>();
+            Child<QLineEdit>(w, "edtReferenceType")->setText(QStringLiteral("Druckwaage DW-60"));
+            Child<QLineEdit>(w, "edtReferenceSerial")->setText(QStringLiteral("DW-1187"));
+            Child<QLineEdit>(w, "edtReferenceCertificate")->setText(QStringLiteral("D-K-15090-2025-11"));
+            Child<QLineEdit>(w, "edtReferenceUncertainty")->setText(QStringLiteral("0.002"));
+            Start(w, boxes);
+            if (QTest::currentTestFailed())
+                return;
+            auto *cancel = Child<QPushButton>(w, "btnCancelRun");
+            // Declined, the run goes on; confirmed, it ends.
+            AnswerInOrder(boxes, {No()}, &w);
+            cancel->click();
+            QTRY_COMPARE_WITH_TIMEOUT(boxes->Left, 0, cBoxMs);
+            QCOMPARE(boxes->Said.last(), QStringLiteral("Die laufende Prüfung abbrechen?"));
+            QVERIFY(cancel->isEnabled());
+            AnswerInOrder(boxes, {Yes()}, &w);
+            cancel->click();
+            QTRY_COMPARE_WITH_TIMEOUT(boxes->Left, 0, cBoxMs);
+            QCOMPARE(Child<QLabel>(w, "lblInstruction")->text(), QStringLiteral("Abgebrochen."));
+            QVERIFY(!cancel->isEnabled());
+            QVERIFY(!Child<QPushButton>(w, "btnAdjust")->isEnabled());
+            const QString verdict = Child<QLabel>(w, "lblVerdict")->text();
+            QVERIFY2(verdict.startsWith(QStringLiteral("Bei Eingang: keine Aussage – abgebrochen")), qPrintable(verdict));
+            // Closing asks first; declined, the window stays.
+            AnswerInOrder(boxes, {No()}, &w);
+            w.reject();
+            QTRY_COMPARE_WITH_TIMEOUT(boxes->Left, 0, cBoxMs);
+            QVERIFY2(boxes->Said.last().startsWith(QStringLiteral("Die Ablesungen dieser Prüfung sind nicht gespeichert.")),
+                     qPrintable(boxes->Said.last()));
+            QVERIFY(w.isVisible());
         });
         QVERIFY(opened);
     }
