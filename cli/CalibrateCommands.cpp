@@ -529,7 +529,8 @@ QString Figure(double pValue)
     return std::isfinite(pValue) ? tCliValues::Number(pValue) : QStringLiteral("-");
 }
 
-QJsonObject KeptJson(const tKeptCalibration &pKept)
+// pSuperseded: a later check of the instrument took its place (it is not overdue).
+QJsonObject KeptJson(const tKeptCalibration &pKept, bool pSuperseded)
 {
     return QJsonObject{{QStringLiteral("id"), pKept.Id},
                        {QStringLiteral("family"), DeviceCodeNames[pKept.Family]},
@@ -540,7 +541,7 @@ QJsonObject KeptJson(const tKeptCalibration &pKept)
                        {QStringLiteral("verdict"), pKept.Verdict},
                        {QStringLiteral("adjusted"), pKept.Adjusted},
                        {QStringLiteral("nextDue"), pKept.NextDue.toString(Qt::ISODate)},
-                       {QStringLiteral("overdue"), pKept.NextDue < QDate::currentDate()},
+                       {QStringLiteral("overdue"), !pSuperseded && pKept.NextDue < QDate::currentDate()},
                        {QStringLiteral("unit"), pKept.Unit()},
                        {QStringLiteral("asFoundLargestError"),
                         std::isfinite(pKept.AsFoundLargestError()) ? QJsonValue(pKept.AsFoundLargestError()) : QJsonValue()},
@@ -583,16 +584,23 @@ void CalibrationsCommand(tCliContext &pContext)
             std::stable_sort(rows.begin(), rows.end(),
                              [](const tKeptCalibration &a, const tKeptCalibration &b) { return a.MadeAt < b.MadeAt; });
         }
+        // Only an instrument's latest check can be overdue: a later one took the place of the others.
+        auto supersededAt = [&](qsizetype pRow) {
+            return std::any_of(rows.begin() + pRow + 1, rows.end(), [&](const tKeptCalibration &pLater) {
+                return pLater.IsOf(rows.at(pRow).Family, rows.at(pRow).Serial);
+            });
+        };
         if (json) {
             QJsonArray array;
-            for (const tKeptCalibration &kept : rows)
-                array.append(KeptJson(kept));
+            for (qsizetype row = 0; row < rows.size(); ++row)
+                array.append(KeptJson(rows.at(row), supersededAt(row)));
             tCliOutput::Raw(tCliOutput::TerminalSafeJson(QJsonDocument(array).toJson(QJsonDocument::Indented)));
             return;
         }
         const QList<double> drifts = tKeptCalibrations::Drift(rows);
         for (qsizetype row = 0; row < rows.size(); ++row) {
             const tKeptCalibration &kept = rows.at(row);
+            const bool superseded = supersededAt(row);
             const double error = kept.AsFoundLargestError();
             // The drift: how the error as found moved since the check before.
             const QString drift = action == u"history" && std::isfinite(drifts.at(row))
@@ -603,7 +611,7 @@ void CalibrationsCommand(tCliContext &pContext)
                                  .arg(kept.Model, kept.Serial, kept.Number, kept.MadeAt.toString(Qt::ISODate), kept.Verdict,
                                       std::isfinite(error) ? Figure(error) + u' ' + kept.Unit() : Figure(error), kept.Adjusted ? CliText::tr(", adjusted") : QString())
                                  .arg(kept.NextDue.toString(Qt::ISODate),
-                                      kept.NextDue < QDate::currentDate() ? CliText::tr(" (overdue)") : QString()) +
+                                      !superseded && kept.NextDue < QDate::currentDate() ? CliText::tr(" (overdue)") : QString()) +
                              drift);
         }
         return;

@@ -5,9 +5,12 @@
 // tolerance fails. The check is kept in the archive, its certificate written and read back with pdftotext.
 
 #include "CliRunner.h"
+#include "archive/LogArchive.h"
+#include "report/KeptCalibrations.h"
 #include "sim/SimPressureSource.h"
 #include "sim/SimTesmo.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/KeptCheck.h"
 #include "tests/support/QuickCalibrationSequence.h"
 #include "tests/support/SimTesmoOnPort.h"
 
@@ -239,6 +242,46 @@ private slots:
 
     // Wrong usage is told before anything is sent (exit status 2): the reference missing or given twice, a
     // sequence file that is none (with its line and column), a typed-in reference not described.
+    // An instrument's history and every instrument's latest check: each error in its check's unit, the drift across
+    // the change of unit in the later one's, and only the latest check of an instrument overdue (a check past its day
+    // that a later one replaced is not).
+    void historyAndLatest()
+    {
+        const QString path = mFiles.filePath(QStringLiteral("seeded.sqlite"));
+        {
+            tArchiveLocation location;
+            location.Kind = tArchiveLocation::SQLite;
+            location.Path = path;
+            tLogArchive archive(location);
+            auto pdf = [](const QString &) { return QByteArray("%PDF-1.4\n%%EOF\n"); };
+            const QString model = QStringLiteral("HTM4100");
+            tKeptCalibrations::Keep(archive, MadeUpCheck(model, QStringLiteral("41001234"), QStringLiteral("bar"), 16, 0.004, 400, 365), pdf);
+            tKeptCalibrations::Keep(archive, MadeUpCheck(model, QStringLiteral("41001234"), QStringLiteral("mbar"), 16000, 12, 30, 365), pdf);
+            tKeptCalibrations::Keep(archive, MadeUpCheck(model, QStringLiteral("41009999"), QStringLiteral("bar"), 16, 0.01, 200, 180), pdf);
+        }
+        const QStringList environment{QStringLiteral("VELKQVT_ARCHIVE=") + path};
+        const tCliRun history = mRunner->Run({"calibrations", "history", "41001234"}, environment);
+        QVERIFY2(history.ExitCode == 0, history.Err.constData());
+        const QList<QByteArray> lines = history.Out.trimmed().split('\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0].contains("\tas found 0.004 bar\t") && !lines[0].contains("overdue") && !lines[0].contains("drift"),
+                 lines[0].constData());
+        QVERIFY2(lines[1].contains("\tas found 12 mbar\t") && lines[1].endsWith("\tdrift 8 mbar"), lines[1].constData());
+        const tCliRun json = mRunner->Run({"calibrations", "history", "41001234", "--json"}, environment);
+        const QJsonArray checks = QJsonDocument::fromJson(json.Out).array();
+        QCOMPARE(checks.size(), 2);
+        QCOMPARE(checks[0].toObject().value("unit").toString(), QStringLiteral("bar"));
+        QCOMPARE(checks[1].toObject().value("unit").toString(), QStringLiteral("mbar"));
+        QVERIFY(!checks[0].toObject().value("overdue").toBool() && !checks[1].toObject().value("overdue").toBool());
+
+        const tCliRun latest = mRunner->Run({"calibrations", "list"}, environment);
+        QVERIFY2(latest.ExitCode == 0, latest.Err.constData());
+        const QList<QByteArray> rows = latest.Out.trimmed().split('\n');
+        QCOMPARE(rows.size(), 2);
+        QVERIFY2(rows[0].contains("41009999") && rows[0].endsWith("(overdue)"), rows[0].constData());
+        QVERIFY2(rows[1].contains("41001234") && !rows[1].contains("overdue"), rows[1].constData());
+    }
+
     void wrongUsage_data()
     {
         QTest::addColumn<QStringList>("arguments");

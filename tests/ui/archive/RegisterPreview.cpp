@@ -12,6 +12,7 @@
 #include "archive/EquipmentRegister.h"
 #include "tests/support/PreviewApp.h"
 #include "report/KeptCalibrations.h"
+#include "tests/support/KeptCheck.h"
 #include "ui/archive/CalibrationList.h"
 #include "ui/archive/FrmArchive.h"
 #include "ui/archive/FrmRegister.h"
@@ -83,23 +84,10 @@ int main(int argc, char *argv[])
         tLogArchive archive(location);
         const auto check = [&](const char *pModel, const char *pSerial, const char *pUnit, double pHigh, double pOffset,
                                int pDaysAgo, int pInterval) {
-            tCalibrationRecord record;
-            record.Instrument.Model = QString::fromUtf8(pModel);
-            record.Instrument.Serial = QString::fromUtf8(pSerial);
-            record.Figures = {QString::fromUtf8(pUnit), 0, pHigh, pHigh / 400, pHigh / 100000, pHigh / 8000,
-                              tDecisionRule::SimpleAcceptance};
-            const QList<double> nominal{0, pHigh / 2, pHigh};
-            for (int i = 0; i < 3; ++i) {
-                tCalibrationReading reading;
-                reading.Point = i;
-                reading.Reference = nominal[i];
-                reading.Instrument = nominal[i] + pOffset;
-                record.AsFound.Readings << reading;
-            }
-            record.AsFound.Result = tCalibrationCheck::Evaluate(nominal, record.AsFound.Readings, record.Figures);
-            record.Finished = QDateTime::currentDateTimeUtc().addDays(-pDaysAgo);
-            record.IntervalDays = pInterval;
-            tKeptCalibrations::Keep(archive, record, [](const QString &) { return QByteArray("%PDF-1.4\n%%EOF\n"); });
+            tKeptCalibrations::Keep(archive,
+                                    MadeUpCheck(QString::fromUtf8(pModel), QString::fromUtf8(pSerial), QString::fromUtf8(pUnit),
+                                                pHigh, pOffset, pDaysAgo, pInterval),
+                                    [](const QString &) { return QByteArray("%PDF-1.4\n%%EOF\n"); });
         };
         check("HTM4100", "41001234", "bar", 16, 0.004, 400, 365);
         check("HTM4100", "41001234", "mbar", 16000, 12, 30, 365);

@@ -4,6 +4,7 @@
 // refused.
 
 #include "report/KeptCalibrations.h"
+#include "tests/support/KeptCheck.h"
 #include "tests/ui/ModalHelper.h"
 #include "ui/archive/CalibrationList.h"
 #include "ui/archive/FrmArchive.h"
@@ -19,32 +20,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace
-{
-// A check of the Tesmo pSerial that found every point off by pOffset (in pUnit over a range of 0 … pHigh), finished
-// pDaysAgo days ago with the interval pInterval.
-tCalibrationRecord Check(const QString &pSerial, const QString &pUnit, double pHigh, double pOffset, int pDaysAgo,
-                         int pInterval)
-{
-    tCalibrationRecord record;
-    record.Instrument.Family = tDevice::Tesmo;
-    record.Instrument.Model = QStringLiteral("HTM4100");
-    record.Instrument.Serial = pSerial;
-    record.Figures = {pUnit, 0, pHigh, pHigh / 400, pHigh / 100000, pHigh / 8000, tDecisionRule::SimpleAcceptance};
-    const QList<double> nominal{0, pHigh / 2, pHigh};
-    for (int i = 0; i < 3; ++i) {
-        tCalibrationReading reading;
-        reading.Point = i;
-        reading.Reference = nominal[i];
-        reading.Instrument = nominal[i] + pOffset;
-        record.AsFound.Readings << reading;
-    }
-    record.AsFound.Result = tCalibrationCheck::Evaluate(nominal, record.AsFound.Readings, record.Figures);
-    record.Finished = QDateTime::currentDateTimeUtc().addDays(-pDaysAgo);
-    record.IntervalDays = pInterval;
-    return record;
-}
-} // namespace
 
 class TestCalibrationListUi : public QObject
 {
@@ -66,14 +41,14 @@ private slots:
         tLogArchive archive(mLocation);
         // 41001234: checked in bar a year ago, then in mbar a month ago (due in eleven months); 41009999: checked
         // 200 days ago with an interval of 180 days (overdue).
-        mFirst = tKeptCalibrations::Keep(archive, Check(QStringLiteral("41001234"), QStringLiteral("bar"), 16, 0.004, 400, 365),
+        mFirst = tKeptCalibrations::Keep(archive, MadeUpCheck(QStringLiteral("HTM4100"), QStringLiteral("41001234"), QStringLiteral("bar"), 16, 0.004, 400, 365),
                                          Pdf)
                      .Id;
         mSecond = tKeptCalibrations::Keep(archive,
-                                          Check(QStringLiteral("41001234"), QStringLiteral("mbar"), 16000, 12, 30, 365), Pdf)
+                                          MadeUpCheck(QStringLiteral("HTM4100"), QStringLiteral("41001234"), QStringLiteral("mbar"), 16000, 12, 30, 365), Pdf)
                       .Id;
         mOverdue = tKeptCalibrations::Keep(archive,
-                                           Check(QStringLiteral("41009999"), QStringLiteral("bar"), 16, 0.01, 200, 180), Pdf)
+                                           MadeUpCheck(QStringLiteral("HTM4100"), QStringLiteral("41009999"), QStringLiteral("bar"), 16, 0.01, 200, 180), Pdf)
                        .Id;
     }
 
