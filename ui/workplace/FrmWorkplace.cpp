@@ -84,6 +84,7 @@ TfrmWorkplace::TfrmWorkplace(QWidget *pParent)
     connect(ui->cmbStacking, &QComboBox::currentIndexChanged, this, [this] {
         ui->trend->SetStacking(ui->cmbStacking->currentIndex() == 1 ? tStackedTrend::tStacking::PerInstrument
                                                                      : tStackedTrend::tStacking::PerMeasurand);
+        FitTable();
     });
     connect(ui->cmbMinuend, &QComboBox::currentIndexChanged, this, &TfrmWorkplace::DifferenceChanged);
     connect(ui->cmbSubtrahend, &QComboBox::currentIndexChanged, this, &TfrmWorkplace::DifferenceChanged);
@@ -117,11 +118,15 @@ void TfrmWorkplace::FitTable()
     QTableView *table = ui->tblInstruments;
     const int rows = std::clamp(mModel->rowCount(), 2, 6);
     const int rowHeight = mModel->rowCount() > 0 ? table->rowHeight(0) : table->verticalHeader()->defaultSectionSize();
-    int height = table->horizontalHeader()->height() + 2 * table->frameWidth() + rows * rowHeight;
+    int frame = table->horizontalHeader()->height() + 2 * table->frameWidth();
     if (table->horizontalHeader()->length() > table->viewport()->width())
-        height += table->horizontalScrollBar()->sizeHint().height();
+        frame += table->horizontalScrollBar()->sizeHint().height();
+    int height = frame + rows * rowHeight;
     const QList<int> sizes = ui->splMain->sizes();
     const int total = sizes.value(0) + sizes.value(1);
+    // The charts keep the room to be read (the table then scrolls, showing two instruments at the least).
+    const int beside = sizes.value(1) - ui->trend->height();
+    height = std::max(frame + 2 * rowHeight, std::min(height, total - beside - ui->trend->ReadableHeight()));
     if (total > height)
         ui->splMain->setSizes({height, total - height});
 }
@@ -388,6 +393,7 @@ void TfrmWorkplace::IntervalChanged()
 void TfrmWorkplace::DifferenceChanged()
 {
     ui->trend->SetDifference(ui->cmbMinuend->currentData().toInt(), ui->cmbSubtrahend->currentData().toInt());
+    FitTable();
 }
 
 void TfrmWorkplace::Pump()

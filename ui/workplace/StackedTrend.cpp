@@ -19,6 +19,8 @@ constexpr int cTitle = 18;
 constexpr int cTimeAxis = 18;
 // Between two charts, whose time axis is the one under the last chart.
 constexpr int cChartGap = 5;
+// A chart lower than this shows its curves in a strip too narrow to read.
+constexpr int cReadableChart = 70;
 constexpr float cNaN = std::numeric_limits<float>::quiet_NaN();
 // The shortest span the wheel zooms to, and the longest.
 constexpr double cLeastSpanMs = 2000;
@@ -173,6 +175,11 @@ void tStackedTrend::SetCursor(std::optional<double> pTimeMs)
     mCursor = pTimeMs;
     update();
     emit CursorMoved();
+}
+
+int tStackedTrend::ReadableHeight() const
+{
+    return int(Charts().size()) * cReadableChart + cTimeAxis;
 }
 
 QString tStackedTrend::CursorText() const

@@ -81,6 +81,8 @@ public:
     QStringList CursorReadings() const;
     // The line above or below the charts: the cursor's readings, or without a cursor how to get them.
     QString CursorText() const;
+    // The height at which every chart has room for its title, a few ticks and its curves.
+    int ReadableHeight() const;
 
     // Paints the charts into pPainter's device of pSize (the widget's paint and the benchmark's).
     void PaintCharts(QPainter &pPainter, const QSize &pSize) const;

@@ -1,6 +1,7 @@
 // workplace_preview [de|en] [prefix] [least|wait]: the workplace window with a simulated Tesmo, a classic and a Low
 // Energy Vorla, after some seconds of values with the Low Energy one lost (out of range), the charts per measurand with
-// the difference curve and per instrument; at 1024 x 768 or at the window's least size ("least").
+// the difference curve and per instrument; at 1024 x 768 or at the window's least size ("least"). With VELK_PREVIEW_FIVE
+// set in the environment, two simulated Tesmos more (five instruments, six charts per instrument).
 
 #include "../../support/PreviewApp.h"
 #include "hardware/bluetooth/stack/BluetoothStack.h"
@@ -23,6 +24,20 @@ int main(int argc, char **argv)
         return 1;
     tWorkplaceDevice serial;
     serial.Port = tesmo.PublishOnFreePort();
+    // VELK_PREVIEW_FIVE set: two Tesmos more, five instruments in all.
+    const bool five = qEnvironmentVariableIsSet("VELK_PREVIEW_FIVE");
+    tSimTesmoState moreState;
+    moreState.SerialNumber = 41001235;
+    tSimTesmo more1(moreState);
+    moreState.SerialNumber = 41001236;
+    tSimTesmo more2(moreState);
+    QList<tWorkplaceDevice> more;
+    for (tSimTesmo *sim : {&more1, &more2})
+        if (five && sim->Start()) {
+            tWorkplaceDevice device;
+            device.Port = sim->PublishOnFreePort();
+            more << device;
+        }
     tSimVorlaState classicState = tSimVorlaState::Factory(tSimVorlaState::Vorla);
     classicState.SerialNumber = 44008801;
     const auto classic = tSimVorla::Create(0x0012A0448801, QStringLiteral("HTM4400 44008801"), dtClassic, classicState,
@@ -49,6 +64,8 @@ int main(int argc, char **argv)
     window.AddInstrument(serial);
     window.AddInstrument(first);
     window.AddInstrument(second);
+    for (const tWorkplaceDevice &device : more)
+        window.AddInstrument(device);
     QTest::qWait(12000);
     // The second Vorla goes out of range: its row and the status tell since when and that it is connected again.
     lowEnergy->Detach();
