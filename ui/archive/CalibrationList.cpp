@@ -198,15 +198,15 @@ TfrmCalibrations::TfrmCalibrations(const tArchiveLocation &pLocation, QWidget *p
     mCertificate->setObjectName(QStringLiteral("btnCertificate"));
     mClose = new QPushButton(this);
     mClose->setObjectName(QStringLiteral("btnClose"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(mHistory);
-    buttons->addWidget(mCertificate);
-    buttons->addStretch(1);
-    buttons->addWidget(mClose);
+    mButtons = new QHBoxLayout;
+    mButtons->addWidget(mHistory);
+    mButtons->addWidget(mCertificate);
+    mButtons->addStretch(1);
+    mButtons->addWidget(mClose);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(mTable, 1);
     layout->addWidget(mStatus);
-    layout->addLayout(buttons);
+    layout->addLayout(mButtons);
 
     connect(mTable, &QTableWidget::itemSelectionChanged, this, &TfrmCalibrations::UpdateActions);
     connect(mTable, &QTableWidget::cellDoubleClicked, this, &TfrmCalibrations::ShowHistory);
@@ -221,10 +221,9 @@ TfrmCalibrations::TfrmCalibrations(const tArchiveLocation &pLocation, QWidget *p
     connect(mClose, &QPushButton::clicked, this, &QWidget::close);
     Retranslate();
     Reload();
-    // The least size shows a few instruments and the buttons' words whole; the table scrolls sideways.
+    // The least size shows a few instruments; the table scrolls sideways.
     mTable->setMinimumHeight(mTable->horizontalHeader()->sizeHint().height() +
                              4 * mTable->verticalHeader()->defaultSectionSize() + 2 * mTable->frameWidth());
-    setMinimumWidth(buttons->sizeHint().width() + layout->contentsMargins().left() + layout->contentsMargins().right());
 }
 
 bool TfrmCalibrations::Call(const std::function<void(tLogArchive &)> &pJob)
@@ -372,6 +371,8 @@ void TfrmCalibrations::Retranslate()
     mHistory->setText(tr("&Verlauf…"));
     mCertificate->setText(tr("Kalibrierschein &speichern…"));
     mClose->setText(tr("Schl&ießen"));
+    // Never so narrow that the buttons' words are cut.
+    setMinimumWidth(mButtons->sizeHint().width() + layout()->contentsMargins().left() + layout()->contentsMargins().right());
 }
 
 void TfrmCalibrations::changeEvent(QEvent *pEvent)

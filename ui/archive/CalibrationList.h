@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -97,4 +98,5 @@ private:
     QPushButton *mHistory;
     QPushButton *mCertificate;
     QPushButton *mClose;
+    QHBoxLayout *mButtons;
 };
