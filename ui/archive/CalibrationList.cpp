@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
@@ -66,17 +67,43 @@ void SetUpTable(QTableWidget *pTable)
 }
 } // namespace
 
-void CallArchive(QWidget &pWindow, const tArchiveLocation &pLocation, tArchiveAccess pAccess,
+bool CallArchive(QWidget &pWindow, const tArchiveLocation &pLocation, tArchiveAccess pAccess,
                  const std::function<void(tLogArchive &)> &pJob)
 {
+    static const char *const cWaiting = "velkWaitsForArchive";
+    if (pWindow.property(cWaiting).toBool())
+        return false;
+    // Holds back every close of the window and of the windows it belongs to (whose end would delete it).
+    class tHoldClose : public QObject
+    {
+    public:
+        bool eventFilter(QObject *, QEvent *pEvent) override
+        {
+            if (pEvent->type() != QEvent::Close)
+                return false;
+            pEvent->ignore();
+            return true;
+        }
+    } hold;
+    QList<QPointer<QWidget>> held;
+    for (QWidget *window = &pWindow; window; window = window->parentWidget()) {
+        window->installEventFilter(&hold);
+        held << window;
+    }
     const tWaitCursor wait;
     pWindow.setEnabled(false);
-    const QPointer<QWidget> window(&pWindow);
-    const auto done = qScopeGuard([window] {
-        if (window)
-            window->setEnabled(true);
+    pWindow.setProperty(cWaiting, true);
+    const auto done = qScopeGuard([&] {
+        for (const QPointer<QWidget> &window : held)
+            if (window)
+                window->removeEventFilter(&hold);
+        if (!held.isEmpty() && held.first()) {
+            held.first()->setProperty(cWaiting, false);
+            held.first()->setEnabled(true);
+        }
     });
     ProgramArchive::Worker().Call(pLocation, pAccess, pJob);
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------------------------------
@@ -233,8 +260,7 @@ bool TfrmCalibrations::Call(const std::function<void(tLogArchive &)> &pJob)
         return false;
     }
     try {
-        CallArchive(*this, mLocation, tArchiveAccess::Read, pJob);
-        return true;
+        return CallArchive(*this, mLocation, tArchiveAccess::Read, pJob);
     } catch (const eException &error) {
         mError = error.Message();
         ShowMessage(this, error.Message());
@@ -320,6 +346,8 @@ void TfrmCalibrations::ShowHistory()
     save->setEnabled(false);
     QPushButton *close = buttons->addButton(QDialogButtonBox::Close);
     close->setText(tr("Schl&ießen"));
+    // Return closes, as Escape does: saving a certificate is chosen by its button.
+    close->setDefault(true);
     layout->addWidget(buttons);
     connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
     connect(table, &QTableWidget::itemSelectionChanged, &dialog, [table, save] {
@@ -373,6 +401,20 @@ void TfrmCalibrations::Retranslate()
     mClose->setText(tr("Schl&ießen"));
     // Never so narrow that the buttons' words are cut.
     setMinimumWidth(mButtons->sizeHint().width() + layout()->contentsMargins().left() + layout()->contentsMargins().right());
+}
+
+void TfrmCalibrations::keyPressEvent(QKeyEvent *pEvent)
+{
+    if ((pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter) && mTable->hasFocus()) {
+        ShowHistory();
+        return;
+    }
+    // Nothing here is unsaved: the window is a view of what the archive keeps.
+    if (pEvent->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(pEvent);
 }
 
 void TfrmCalibrations::changeEvent(QEvent *pEvent)

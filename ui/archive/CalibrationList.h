@@ -13,8 +13,10 @@ class QLabel;
 class QPushButton;
 
 // Runs pJob with the archive at pLocation on the program's archive thread, pWindow disabled under the wait cursor
-// meanwhile (every other window goes on); raises what the job raises.
-void CallArchive(QWidget &pWindow, const tArchiveLocation &pLocation, tArchiveAccess pAccess,
+// meanwhile (every other window goes on). The job writes into the window's variables, so neither the window nor a
+// window it belongs to closes before the job is done (a close asked for meanwhile is not done). False, and nothing
+// run, while the window waits for another job already; raises what the job raises.
+bool CallArchive(QWidget &pWindow, const tArchiveLocation &pLocation, tArchiveAccess pAccess,
                  const std::function<void(tLogArchive &)> &pJob);
 
 // The calibration checks of one instrument as a table, oldest first: date, certificate number, verdict (or that the
@@ -82,6 +84,7 @@ public:
 
 protected:
     void changeEvent(QEvent *pEvent) override;
+    void keyPressEvent(QKeyEvent *pEvent) override;
 
 private:
     void Fill();

@@ -209,8 +209,7 @@ bool TfrmArchive::Call(tArchiveAccess pAccess, const std::function<void(tLogArch
         return false;
     mBusy = true;
     const auto done = qScopeGuard([this] { mBusy = false; });
-    CallArchive(*this, mLocation, pAccess, pJob);
-    return true;
+    return CallArchive(*this, mLocation, pAccess, pJob);
 }
 
 void TfrmArchive::Reload()
@@ -748,16 +747,6 @@ void TfrmArchive::keyPressEvent(QKeyEvent *pEvent)
         return;
     }
     QWidget::keyPressEvent(pEvent);
-}
-
-void TfrmArchive::closeEvent(QCloseEvent *pEvent)
-{
-    // Closed once the archive has answered (at most its time-out), not under a job that still runs.
-    if (mBusy) {
-        pEvent->ignore();
-        return;
-    }
-    QWidget::closeEvent(pEvent);
 }
 
 void TfrmArchive::changeEvent(QEvent *pEvent)

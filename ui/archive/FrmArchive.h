@@ -96,7 +96,6 @@ signals:
 protected:
     void changeEvent(QEvent *pEvent) override;
     void keyPressEvent(QKeyEvent *pEvent) override;
-    void closeEvent(QCloseEvent *pEvent) override;
 
 private:
     void ApplyFilters();

@@ -221,8 +221,7 @@ bool TfrmRegister::Call(tArchiveAccess pAccess, const std::function<void(tLogArc
         return false;
     }
     try {
-        CallArchive(*this, mLocation, pAccess, pJob);
-        return true;
+        return CallArchive(*this, mLocation, pAccess, pJob);
     } catch (const eException &error) {
         ShowMessage(this, error.Message());
     }

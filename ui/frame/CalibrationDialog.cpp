@@ -679,6 +679,8 @@ void TdlgCalibration::ShowHistory()
     undo->setObjectName(QStringLiteral("btnUndo"));
     QPushButton *close = buttons->addButton(QDialogButtonBox::Close);
     close->setText(tr("Schl&ießen"));
+    // Return closes, as Escape does: the undoing is chosen by its button.
+    close->setDefault(true);
     layout->addWidget(buttons);
     connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
 

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -76,6 +77,7 @@ private slots:
         QVERIFY(history->isEnabled());
         QStringList errors, drifts;
         QString due;
+        bool closedByReturn = false;
         OnNextModal([&](QWidget *pDialog) {
             auto *rows = pDialog->findChild<tCalibrationHistoryTable *>(QStringLiteral("tblHistory"));
             for (int row = 0; rows && row < rows->rowCount(); ++row) {
@@ -83,9 +85,13 @@ private slots:
                 drifts << rows->item(row, 4)->text();
             }
             due = pDialog->findChild<QLabel *>(QStringLiteral("lblDue"))->text();
+            // Return closes it (no certificate saved by a stray key).
+            QTest::keyClick(pDialog, Qt::Key_Return);
+            closedByReturn = !pDialog->isVisible();
             pDialog->close();
         });
         history->click();
+        QVERIFY(closedByReturn);
         QCOMPARE(errors, QStringList({QStringLiteral("0,0040 bar"), QStringLiteral("12,0 mbar")}));
         QCOMPARE(drifts, QStringList({QStringLiteral("–"), QStringLiteral("8,0 mbar")}));
         QVERIFY2(due.startsWith(QStringLiteral("Nächste Kalibrierung fällig am")) && !due.contains(QStringLiteral("überfällig")),
@@ -125,6 +131,35 @@ private slots:
         QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("btnCertificate"))->isEnabled());
         window.Table()->selectRow(1);
         QVERIFY(window.findChild<QPushButton *>(QStringLiteral("btnCertificate"))->isEnabled());
+    }
+
+    // A window waiting for the archive, and the window it belongs to, stay open until the job is done (the job writes
+    // into the window's variables); a second job meanwhile is not started.
+    void windowsHeldOpenWhileTheArchiveWorks()
+    {
+        QWidget owner;
+        QWidget window(&owner, Qt::Window);
+        owner.show();
+        window.show();
+        QSemaphore tried;
+        bool second = true, answered = false;
+        QVERIFY(CallArchive(window, mLocation, tArchiveAccess::Read, [&](tLogArchive &) {
+            QMetaObject::invokeMethod(
+                &owner,
+                [&] {
+                    owner.close();
+                    window.close();
+                    second = CallArchive(window, mLocation, tArchiveAccess::Read, [](tLogArchive &) {});
+                    tried.release();
+                },
+                Qt::QueuedConnection);
+            answered = tried.tryAcquire(1, 60000);
+        }));
+        QVERIFY(answered);
+        QVERIFY(owner.isVisible() && window.isVisible());
+        QVERIFY(!second);
+        QVERIFY(window.isEnabled());
+        QVERIFY(window.close() && owner.close());
     }
 
     // The archive window opens the list.
