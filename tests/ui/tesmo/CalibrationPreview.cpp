@@ -13,6 +13,7 @@
 #include "report/KeptCalibrations.h"
 #include "ui/frame/CalibrationDialog.h"
 #include "sim/SimPressureSource.h"
+#include "tests/support/KeptCheck.h"
 #include "tests/support/PreviewApp.h"
 #include "tests/ui/tesmo/TesmoPreviewWindow.h"
 #include "ui/controls/QnNumberEdit.h"
@@ -47,23 +48,11 @@ int main(int argc, char *argv[])
     const int referencePort = typed || !reference.Start() ? 0 : reference.PublishOnFreePort();
     // Two earlier checks of the instrument in the preview's archive, for its history: its error as found drifting.
     if (const std::unique_ptr<tLogArchive> archive = ProgramArchive::Open(tArchiveAccess::Write)) {
-        for (const auto &[days, offset] : {std::pair(-400, 0.004), std::pair(-35, 0.012)}) {
-            tCalibrationRecord record;
-            record.Instrument.Model = QStringLiteral("HTM4100");
-            record.Instrument.Serial = QString::number(state.SerialNumber);
-            record.Figures = {QStringLiteral("bar"), 0, 16, 0.04, 0.0001, 0.002, tDecisionRule::SimpleAcceptance};
-            const QList<double> nominal{0, 8, 16};
-            for (int i = 0; i < 3; ++i) {
-                tCalibrationReading reading;
-                reading.Point = i;
-                reading.Reference = nominal[i];
-                reading.Instrument = nominal[i] + offset;
-                record.AsFound.Readings << reading;
-            }
-            record.AsFound.Result = tCalibrationCheck::Evaluate(nominal, record.AsFound.Readings, record.Figures);
-            record.Finished = QDateTime::currentDateTimeUtc().addDays(days);
-            tKeptCalibrations::Keep(*archive, record, [](const QString &) { return QByteArray("%PDF-1.4\n%%EOF\n"); });
-        }
+        for (const auto &[daysAgo, offset] : {std::pair(400, 0.004), std::pair(35, 0.012)})
+            tKeptCalibrations::Keep(*archive,
+                                    MadeUpCheck(QStringLiteral("HTM4100"), QString::number(state.SerialNumber),
+                                                QStringLiteral("bar"), 16, offset, daysAgo, 365),
+                                    [](const QString &) { return QByteArray("%PDF-1.4\n%%EOF\n"); });
     }
     TfrmDeviceConfig window(QStringLiteral("HTM4100"));
     TfrmConfigTesmo *frame = ShowTesmoFrame(sim, window);
